@@ -1,0 +1,36 @@
+# Two set-up commands: `make run` and `make test`. Both install what is
+# missing (Debian packages), build, and then start the station or run every test.
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+BUILD_TEST := build/test
+BUILD_RUN := build/release
+WERROR := $(if $(CI),ON,OFF)
+
+.PHONY: deps configure-test configure-run build-test build-run test run bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+configure-test:
+	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWQ_SANITIZE=ON -DWQ_WERROR=$(WERROR) >/dev/null
+
+configure-run:
+	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_BENCH=ON >/dev/null
+
+build-test: deps configure-test
+	@cmake --build $(BUILD_TEST) -j $(JOBS)
+
+build-run: deps configure-run
+	@cmake --build $(BUILD_RUN) -j $(JOBS)
+
+test: build-test
+	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+run: build-run
+	@bash scripts/run-station.sh $(BUILD_RUN)/bin
+
+bench: build-run
+	@for b in $(BUILD_RUN)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+clean:
+	rm -rf build

@@ -1,0 +1,39 @@
+#include "platform/app/AppHost.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <memory>
+
+namespace Platform {
+namespace {
+std::unique_ptr<QApplication>& App() {
+    static std::unique_ptr<QApplication> app;
+    return app;
+}
+}  // namespace
+
+void CreateApplicationObject(int& argc, char** argv) {
+    if (App() || QApplication::instance()) return;
+    // The Parts' pixel geometry assumes 96 DPI without scaling.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
+    App() = std::make_unique<QApplication>(argc, argv);
+}
+
+bool HasApplicationObject() { return QApplication::instance() != nullptr; }
+
+void DestroyApplicationObject() { App().reset(); }
+
+int RunPlaceholderWindow(const char* title) {
+    QMainWindow window;
+    window.setWindowTitle(QString::fromUtf8(title));
+    auto* label = new QLabel(QString::fromUtf8(title), &window);
+    label->setAlignment(Qt::AlignCenter);
+    window.setCentralWidget(label);
+    window.resize(800, 600);
+    window.show();
+    return QApplication::exec();
+}
+
+}  // namespace Platform

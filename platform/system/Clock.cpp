@@ -1,0 +1,58 @@
+#include "platform/system/Clock.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
+
+namespace Platform {
+namespace {
+
+std::unique_ptr<Clock>& Installed() {
+    static std::unique_ptr<Clock> clock = std::make_unique<SystemClock>();
+    return clock;
+}
+
+std::map<int, ClockListener>& Listeners() {
+    static std::map<int, ClockListener> listeners;
+    return listeners;
+}
+
+int nextListenerId = 1;
+
+}  // namespace
+
+std::uint64_t SystemClock::NowMs() {
+    static const auto start = std::chrono::steady_clock::now();
+    return static_cast<std::uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count());
+}
+
+void SystemClock::SleepMs(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+void ManualClock::Advance(std::uint64_t ms) {
+    now_ += ms;
+    // Copy: a listener may add or remove listeners while it runs.
+    const auto listeners = Listeners();
+    for (const auto& [id, listener] : listeners) listener(now_);
+}
+
+Clock& CurrentClock() { return *Installed(); }
+
+void SetClock(std::unique_ptr<Clock> clock) {
+    Installed() = clock ? std::move(clock) : std::make_unique<SystemClock>();
+}
+
+ManualClock* CurrentManualClock() { return dynamic_cast<ManualClock*>(Installed().get()); }
+
+int AddClockListener(ClockListener listener) {
+    const int id = nextListenerId++;
+    Listeners().emplace(id, std::move(listener));
+    return id;
+}
+
+void RemoveClockListener(int id) { Listeners().erase(id); }
+
+}  // namespace Platform
+
+std::uint32_t GetTickCount() { return static_cast<std::uint32_t>(Platform::CurrentClock().NowMs()); }
+void Sleep(std::uint32_t ms) { Platform::CurrentClock().SleepMs(ms); }

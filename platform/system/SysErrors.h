@@ -1,0 +1,15 @@
+#pragma once
+// The class library's exception types that the system catches by name.
+#include <stdexcept>
+#include <string>
+
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+};
+
+class EConvertError : public Exception { using Exception::Exception; };
+class ERangeError : public Exception { using Exception::Exception; };
+class EInOutError : public Exception { using Exception::Exception; };
+class EOutOfMemory : public Exception { using Exception::Exception; };

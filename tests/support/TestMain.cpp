@@ -1,0 +1,56 @@
+// The main of every test binary: the offscreen platform is forced before the
+// application object exists, and every test gets its own drive root, registry
+// file and manual clock.
+#include "platform/app/AppHost.h"
+#include "platform/system/Clock.h"
+#include "platform/testing/TestEnvironment.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <unistd.h>
+
+namespace Platform::Testing {
+namespace {
+
+class PerTestEnvironment : public ::testing::EmptyTestEventListener {
+public:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        namespace fs = std::filesystem;
+        std::string tmpl = (fs::temp_directory_path() / "wqzqrnx-test-XXXXXX").string();
+        if (!::mkdtemp(tmpl.data())) { ADD_FAILURE() << "cannot create a test folder"; return; }
+        SetTestFolder(tmpl);
+        fs::create_directories(fs::path(tmpl) / "drives");
+        ::setenv("WQZQRNX_DRIVES", (fs::path(tmpl) / "drives").c_str(), 1);
+        ::setenv("WQZQRNX_REGISTRY", (fs::path(tmpl) / "registry").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", tmpl.c_str(), 1);
+        ::setenv("TMPDIR", tmpl.c_str(), 1);
+        SetClock(std::make_unique<ManualClock>());
+        RunStartHooks();
+    }
+
+    void OnTestEnd(const ::testing::TestInfo&) override {
+        RunEndHooks();
+        SetClock(nullptr);
+        std::error_code ec;
+        if (!TestFolder().empty()) std::filesystem::remove_all(TestFolder(), ec);
+        SetTestFolder({});
+        ::unsetenv("TMPDIR");
+    }
+};
+
+}  // namespace
+
+}  // namespace Platform::Testing
+
+int main(int argc, char** argv) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    static int appArgc = 1;
+    Platform::CreateApplicationObject(appArgc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new Platform::Testing::PerTestEnvironment);
+    const int rc = RUN_ALL_TESTS();
+    Platform::DestroyApplicationObject();
+    return rc;
+}
