@@ -46,11 +46,16 @@ public:
 
 int main(int argc, char** argv) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // A private runtime folder before the application object exists; each test then gets its own.
+    std::string runtime = (std::filesystem::temp_directory_path() / "wqzqrnx-run-XXXXXX").string();
+    if (::mkdtemp(runtime.data())) ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     ::testing::InitGoogleTest(&argc, argv);
     static int appArgc = 1;
     Platform::CreateApplicationObject(appArgc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Platform::Testing::PerTestEnvironment);
     const int rc = RUN_ALL_TESTS();
     Platform::DestroyApplicationObject();
+    std::error_code ec;
+    std::filesystem::remove_all(runtime, ec);
     return rc;
 }
