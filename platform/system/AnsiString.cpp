@@ -34,6 +34,10 @@ AnsiString::AnsiString(unsigned long v) : data_(std::to_string(v)) {}
 AnsiString::AnsiString(long long v) : data_(std::to_string(v)) {}
 AnsiString::AnsiString(double v) : data_(fmt::format("{}", v)) {}
 
+AnsiString AnsiString::StringOfChar(char c, int count) {
+    return AnsiString(std::string(static_cast<std::size_t>(std::max(0, count)), c));
+}
+
 void AnsiString::SetLength(int n) { data_.resize(static_cast<std::size_t>(std::max(0, n)), '\0'); }
 
 char& AnsiString::operator[](int i) {
@@ -152,6 +156,24 @@ bool AnsiString::IsTrailByte(int index) const {
         return static_cast<int>(i) + 1 < index;
     });
     return trail;
+}
+
+bool AnsiString::IsDelimiter(const AnsiString& delimiters, int index) const {
+    if (index < 1 || index > Length()) return false;
+    bool hit = false;
+    ForEachChar(data_, [&](std::size_t i, std::size_t len) {
+        if (static_cast<int>(i) + 1 != index) return static_cast<int>(i) + 1 < index;
+        hit = len == 1 && delimiters.data_.find(data_[i]) != std::string::npos;
+        return false;
+    });
+    return hit;
+}
+
+const char* AnsiString::LastChar() const {
+    if (data_.empty()) return nullptr;
+    std::size_t last = 0;
+    ForEachChar(data_, [&](std::size_t i, std::size_t) { last = i; return true; });
+    return data_.data() + last;
 }
 
 int AnsiString::LastDelimiter(const AnsiString& delimiters) const {

@@ -16,6 +16,7 @@ public:
     AnsiString(std::string s) : data_(std::move(s)) {}
     AnsiString(std::string_view s) : data_(s) {}
     explicit AnsiString(char c) : data_(1, c) {}
+    static AnsiString StringOfChar(char c, int count);
     AnsiString(int v);
     AnsiString(unsigned v);
     AnsiString(long v);
@@ -71,7 +72,12 @@ public:
     // Byte-type queries for double-byte code pages (1-based index).
     bool IsLeadByte(int index) const;
     bool IsTrailByte(int index) const;
+    // True when the byte at index is a one-byte character listed in delimiters.
+    bool IsDelimiter(const AnsiString& delimiters, int index) const;
     int LastDelimiter(const AnsiString& delimiters) const;
+    // Start of the last character (a double-byte character counts whole);
+    // null for the empty string, as in the class library.
+    const char* LastChar() const;
 
     int AnsiCompare(const AnsiString& o) const;
     int AnsiCompareIC(const AnsiString& o) const;
