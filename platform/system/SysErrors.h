@@ -13,3 +13,4 @@ class EConvertError : public Exception { using Exception::Exception; };
 class ERangeError : public Exception { using Exception::Exception; };
 class EInOutError : public Exception { using Exception::Exception; };
 class EOutOfMemory : public Exception { using Exception::Exception; };
+class ERegistryException : public Exception { using Exception::Exception; };

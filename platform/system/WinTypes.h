@@ -16,6 +16,17 @@ using HMODULE = void*;
 using HWND = void*;
 using HKEY = void*;
 using FARPROC = void (*)();
+using PHKEY = HKEY*;
+using LPDWORD = DWORD*;
+using LPBYTE = BYTE*;
+using REGSAM = DWORD;
+
+struct SECURITY_ATTRIBUTES {
+    DWORD nLength;
+    void* lpSecurityDescriptor;
+    BOOL bInheritHandle;
+};
+using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
 
 #ifndef TRUE
 #define TRUE 1

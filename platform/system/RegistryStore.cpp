@@ -1,0 +1,172 @@
+#include "platform/system/RegistryStore.h"
+
+#include "platform/system/AtomicFile.h"
+#include "platform/system/RegistryText.h"
+#include "platform/system/WinErrors.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform::Registry {
+
+const char* const kHiveNames[5] = {"HKEY_CLASSES_ROOT", "HKEY_CURRENT_USER", "HKEY_LOCAL_MACHINE",
+                                   "HKEY_USERS", "HKEY_CURRENT_CONFIG"};
+
+namespace {
+
+// Settings files are small; anything this big is not ours.
+constexpr off_t kMaxFileSize = 16 * 1024 * 1024;
+
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    long long mtimeNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+struct State {
+    bool loaded = false;
+    std::string path;
+    FileStamp stamp;
+    Key root;
+    std::string damage;        // set while the file cannot be read as a registry
+    std::string writeFailure;  // the last failed write, cleared by a good one
+};
+
+std::mutex& Lock() {
+    static std::mutex m;
+    return m;
+}
+
+State& TheState() {
+    static State s;
+    return s;
+}
+
+FileStamp StampOf(const std::string& path) {
+    struct stat st {};
+    FileStamp stamp;
+    if (::stat(path.c_str(), &st) != 0) return stamp;
+    stamp.exists = true;
+    stamp.dev = st.st_dev;
+    stamp.ino = st.st_ino;
+    stamp.size = st.st_size;
+    stamp.mtimeNs = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
+void AddHives(Key& root) {
+    for (const char* hive : kHiveNames) CreatePath(root, {hive});
+}
+
+// Reads the whole file; false with a reason when it cannot be read.
+bool ReadFile(const std::string& path, std::string& bytes, std::string& why) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) { why = std::strerror(errno); return false; }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kMaxFileSize) {
+        why = "not a registry file";
+        ::close(fd);
+        return false;
+    }
+    bytes.clear();
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) { why = std::strerror(errno); ::close(fd); return false; }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > static_cast<std::size_t>(kMaxFileSize)) { why = "not a registry file"; ::close(fd); return false; }
+    }
+    ::close(fd);
+    return true;
+}
+
+void Load(State& s, const std::string& path, const FileStamp& stamp) {
+    s.loaded = true;
+    s.path = path;
+    s.stamp = stamp;
+    s.root = Key{};
+    s.damage.clear();
+    s.writeFailure.clear();
+    if (stamp.exists) {
+        std::string bytes, why;
+        if (!ReadFile(path, bytes, why) || !ReadRegistryText(bytes, s.root, &why)) {
+            s.root = Key{};
+            s.damage = "The registry file " + path + " cannot be read (" + why +
+                       "). Settings are not saved until it is repaired or removed.";
+            std::fprintf(stderr, "%s\n", s.damage.c_str());
+        }
+    }
+    AddHives(s.root);
+}
+
+State& Current() {
+    State& s = TheState();
+    const std::string path = RegistryFilePath();
+    const FileStamp stamp = StampOf(path);
+    if (!s.loaded || s.path != path || !(s.stamp == stamp)) Load(s, path, stamp);
+    return s;
+}
+
+// Creates the missing folders of the registry file's path, private to the user.
+void MakeParentFolders(const std::string& path) {
+    for (std::size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1))
+        ::mkdir(path.substr(0, slash).c_str(), 0700);
+}
+
+}  // namespace
+
+std::string RegistryFilePath() {
+    if (const char* p = std::getenv("WQZQRNX_REGISTRY"); p && *p) return p;
+    std::string config;
+    if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') config = x;
+    else if (const char* home = std::getenv("HOME"); home && *home) config = std::string(home) + "/.config";
+    else config = "/tmp";
+    return config + "/wqzqrnx/registry";
+}
+
+LONG Read(const std::function<LONG(const Key& root)>& look) {
+    std::lock_guard guard(Lock());
+    return look(Current().root);
+}
+
+LONG Change(const std::function<LONG(Key& root)>& change) {
+    std::lock_guard guard(Lock());
+    State& s = Current();
+    if (!s.damage.empty()) return ERROR_REGISTRY_CORRUPT;
+    Key copy = s.root;
+    const LONG rc = change(copy);
+    if (rc != ERROR_SUCCESS) return rc;
+    MakeParentFolders(s.path);
+    std::string error;
+    if (!ReplaceFileContents(s.path, WriteRegistryText(copy), &error)) {
+        s.writeFailure = "The registry file " + s.path + " cannot be written (" + error + ").";
+        return ERROR_REGISTRY_IO_FAILED;
+    }
+    s.root = std::move(copy);
+    s.stamp = StampOf(s.path);
+    s.writeFailure.clear();
+    return ERROR_SUCCESS;
+}
+
+}  // namespace Platform::Registry
+
+namespace Platform {
+
+std::string RegistryProblem() {
+    std::lock_guard guard(Registry::Lock());
+    const auto& s = Registry::Current();
+    return !s.damage.empty() ? s.damage : s.writeFailure;
+}
+
+}  // namespace Platform
