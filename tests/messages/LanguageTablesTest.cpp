@@ -1,5 +1,6 @@
 // The tables as the language libraries deliver them.
 #include "messages/MessageTableExports.h"
+#include "platform/system/CodePage.h"
 
 #include <cstdio>
 #include <cstring>
@@ -91,6 +92,11 @@ TEST(LanguageTables, RowsHoldTheirExactBytes) {
         {GetLanguageAddressEng, 863, "Plaese Select Probe Head ...   "},
         {GetLanguageAddressEng, 1045, "UnDefined String  ENG (0x415)"},
         {GetLanguageAddressEng, 1279, "UnDefined String  ENG (0x4FF)"},
+        {GetLanguageAddressJpn, 251, "128"},
+        {GetLanguageAddressJpn, 252, "9"},
+        {GetLanguageAddressJpn, 253, "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
+        {GetLanguageAddressJpn, 254, "10"},
+        {GetLanguageAddressJpn, 255, "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
     };
     for (const ExactRow& c : cases) EXPECT_EQ(std::string_view(c.address()[c.row]), c.bytes) << "row " << c.row;
 }
@@ -100,6 +106,16 @@ TEST(LanguageTables, EnglishIsPlainAsciiWithoutControlBytesButLineBreaks) {
     for (int n = 0; n < kMessageRowCount; ++n)
         for (unsigned char c : std::string_view(table[n]))
             EXPECT_TRUE((c >= 0x20 && c < 0x7F) || c == '\n') << "row " << n << " byte " << int(c);
+}
+
+TEST(LanguageTables, JapaneseRowsAreWholeCodePage932Text) {
+    const char* const* table = GetLanguageAddressJpn();
+    for (int n = 0; n < kMessageRowCount; ++n) {
+        const std::string_view text = table[n];
+        const std::string utf8 = Platform::ToUtf8(text, 932);
+        EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << "row " << n << " holds bytes that do not decode";
+        EXPECT_EQ(Platform::FromUtf8(utf8, 932), text) << "row " << n << " does not survive a round trip";
+    }
 }
 
 TEST(LanguageTables, ChineseStandInsServeTheEnglishTexts) {
