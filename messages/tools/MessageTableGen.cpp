@@ -1,11 +1,11 @@
 // Build-time generator of one language's message table.
 //
-//   MessageTableGen <encoding> <output> <input>[:<first>-<last>]...
+//   MessageTableGen <encoding> <output> <input>...
 //
 // Each input is a table text file, one row a line: four digits, a tab, the
 // text. The text uses the escapes \n, \t, \\ and \xHH (control bytes only);
-// leading and trailing blanks are part of the text. A ":first-last" suffix
-// takes only the rows of that range from the file. The texts are converted
+// leading and trailing blanks are part of the text. Together the inputs give
+// every row exactly once. The texts are converted
 // from UTF-8 to <encoding> ("ASCII" accepts plain ASCII only, any other name
 // is an iconv code page such as "CP932") and written as a C++ array.
 // Anything wrong with the input fails the build; nothing is guessed.
@@ -24,12 +24,6 @@
 namespace {
 
 constexpr int kRowCount = 1280;
-
-struct Input {
-    std::string path;
-    int first = 0;
-    int last = kRowCount - 1;
-};
 
 struct Row {
     bool present = false;
@@ -82,43 +76,21 @@ std::string Unescape(std::string_view text, const std::string& where) {
     return out;
 }
 
-bool AllDigits(std::string_view s) {
-    if (s.empty() || s.size() > 4) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
-Input ParseInputArgument(const std::string& arg) {
-    Input in{arg};
-    const auto colon = arg.rfind(':');
-    if (colon == std::string::npos) return in;
-    const std::string range = arg.substr(colon + 1);
-    const auto dash = range.find('-');
-    if (dash == std::string::npos || !AllDigits(range.substr(0, dash)) || !AllDigits(range.substr(dash + 1))) return in;
-    in.path = arg.substr(0, colon);
-    in.first = std::stoi(range.substr(0, dash));
-    in.last = std::stoi(range.substr(dash + 1));
-    if (in.first > in.last || in.last >= kRowCount) Fail(arg + ": bad row range");
-    return in;
-}
-
-void ReadTableFile(const Input& in, std::vector<Row>& rows) {
-    std::ifstream file(in.path, std::ios::binary);
-    if (!file) Fail(in.path + ": cannot open");
+void ReadTableFile(const std::string& path, std::vector<Row>& rows) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Fail(path + ": cannot open");
     std::string line;
     for (int lineNo = 1; std::getline(file, line); ++lineNo) {
-        const std::string where = in.path + ":" + std::to_string(lineNo);
+        const std::string where = path + ":" + std::to_string(lineNo);
         const auto tab = line.find('\t');
         if (tab == std::string::npos) Fail(where + ": expected <row><tab><text>");
         const int n = ParseRowNumber(std::string_view(line).substr(0, tab), where);
-        if (n < in.first || n > in.last) continue;
         std::string text = Unescape(std::string_view(line).substr(tab + 1), where);
         if (text.empty()) Fail(where + ": row " + std::to_string(n) + " is empty");
         if (rows[n].present) Fail(where + ": row " + std::to_string(n) + " already given at " + rows[n].origin);
         rows[n] = Row{true, std::move(text), where};
     }
-    if (file.bad()) Fail(in.path + ": read error");
+    if (file.bad()) Fail(path + ": read error");
 }
 
 std::string ConvertFromUtf8(const std::string& text, const std::string& encoding, const std::string& where) {
@@ -173,11 +145,11 @@ std::string WriteTableSource(const std::vector<Row>& rows) {
 }
 
 void Run(int argc, char** argv) {
-    if (argc < 4) Fail("usage: MessageTableGen <encoding> <output> <input>[:<first>-<last>]...");
+    if (argc < 4) Fail("usage: MessageTableGen <encoding> <output> <input>...");
     const std::string encoding = argv[1];
     const std::string output = argv[2];
     std::vector<Row> rows(kRowCount);
-    for (int i = 3; i < argc; ++i) ReadTableFile(ParseInputArgument(argv[i]), rows);
+    for (int i = 3; i < argc; ++i) ReadTableFile(argv[i], rows);
 
     std::string missing;
     int missingCount = 0;

@@ -2,6 +2,8 @@
 #include "messages/MessageTableExports.h"
 #include "platform/system/CodePage.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -52,6 +54,7 @@ struct PlaceholderCase {
 TEST(LanguageTables, PlaceholderRowsNameTheirRowAndOnlyThoseDo) {
     const PlaceholderCase cases[] = {
         {GetLanguageAddressEng, "ENG"},
+        {GetLanguageAddressJpn, "JPN"},
     };
     for (const PlaceholderCase& c : cases) {
         const char* const* table = c.address();
@@ -97,6 +100,9 @@ TEST(LanguageTables, RowsHoldTheirExactBytes) {
         {GetLanguageAddressJpn, 253, "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
         {GetLanguageAddressJpn, 254, "10"},
         {GetLanguageAddressJpn, 255, "\x82\x6C\x82\x72\x20\x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"},
+        {GetLanguageAddressJpn, 774, "UnDefined String  JPN 842 (0x306)"},
+        {GetLanguageAddressJpn, 1045, "UnDefined String  JPN (0x415)"},
+        {GetLanguageAddressJpn, 1279, "UnDefined String  JPN (0x4FF)"},
     };
     for (const ExactRow& c : cases) EXPECT_EQ(std::string_view(c.address()[c.row]), c.bytes) << "row " << c.row;
 }
@@ -115,6 +121,42 @@ TEST(LanguageTables, JapaneseRowsAreWholeCodePage932Text) {
         const std::string utf8 = Platform::ToUtf8(text, 932);
         EXPECT_EQ(utf8.find("\xEF\xBF\xBD"), std::string::npos) << "row " << n << " holds bytes that do not decode";
         EXPECT_EQ(Platform::FromUtf8(utf8, 932), text) << "row " << n << " does not survive a round trip";
+    }
+}
+
+bool HasLowerCaseWord(std::string_view text) {
+    for (std::size_t i = 1; i < text.size(); ++i)
+        if (std::islower(static_cast<unsigned char>(text[i - 1])) && std::islower(static_cast<unsigned char>(text[i])))
+            return true;
+    return false;
+}
+
+bool IsAscii(std::string_view text) {
+    for (unsigned char c : text)
+        if (c >= 0x80) return false;
+    return true;
+}
+
+// A Japanese row may stay as the English one only when that is a code, a name
+// in capitals, "OK" or a sign (no word in lower case), or one of the addresses.
+TEST(LanguageTables, JapaneseRowsAreTranslated) {
+    const char* const* english = GetLanguageAddressEng();
+    const char* const* japanese = GetLanguageAddressJpn();
+    for (int n = 0; n < kMessageRowCount; ++n) {
+        if (IsPlaceholderRow(n) || n == 774 || (n >= 251 && n <= 255)) continue;
+        const std::string_view text = japanese[n];
+        if (!IsAscii(text)) continue;
+        const bool keptAsIs = n == 768 || n == 769 || !HasLowerCaseWord(english[n]);
+        EXPECT_TRUE(keptAsIs && text == english[n]) << "row " << n << " is not translated: " << text;
+    }
+}
+
+TEST(LanguageTables, JapaneseRowsKeepTheLineBreaksOfEnglish) {
+    const char* const* english = GetLanguageAddressEng();
+    const char* const* japanese = GetLanguageAddressJpn();
+    for (int n = 0; n < kMessageRowCount; ++n) {
+        const auto breaks = [](std::string_view t) { return std::count(t.begin(), t.end(), '\n'); };
+        EXPECT_EQ(breaks(japanese[n]), breaks(english[n])) << "row " << n;
     }
 }
 
