@@ -1,63 +1,92 @@
 #include "platform/system/AtomicFile.h"
 
+#include "platform/system/Paths.h"
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
-namespace {
 
-bool Fail(std::string* error, const std::string& what) {
-    if (error) *error = what + ": " + std::strerror(errno);
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+bool AtomicFileWriter::Fail(const std::string& what) {
+    error_ = what + ": " + std::strerror(errno);
     return false;
 }
 
-}  // namespace
+bool AtomicFileWriter::Begin(const AnsiString& windowsPath) { return BeginNative(NativePath(windowsPath)); }
 
-bool ReplaceFileContents(const std::string& nativePath, std::string_view bytes, std::string* error) {
+bool AtomicFileWriter::BeginNative(const std::string& nativePath) {
+    Discard();
+    error_.clear();
+    target_ = nativePath;
     const auto slash = nativePath.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : nativePath.substr(0, slash);
+    const std::string folder = slash == std::string::npos ? "." : nativePath.substr(0, slash == 0 ? 1 : slash);
     const std::string base = slash == std::string::npos ? nativePath : nativePath.substr(slash + 1);
-    std::string tmp = folder + "/." + base + ".XXXXXX";
-    const int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return Fail(error, "cannot create a temporary file in " + folder);
+    std::string tmp = (folder == "/" ? "" : folder) + "/." + base + ".XXXXXX";
+    const int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    if (fd < 0) return Fail("cannot create a temporary file in " + folder);
 
-    // Keep the permissions of the file being replaced; new files get the usual 0644 less umask.
+    // Keep the permissions of the file being replaced; a new file gets 0644 less umask.
     struct stat st {};
     mode_t mode = 0644;
-    if (::stat(nativePath.c_str(), &st) == 0) mode = st.st_mode & 07777;
-    else { const mode_t mask = ::umask(0); ::umask(mask); mode &= ~mask; }
+    if (::stat(nativePath.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
     ::fchmod(fd, mode);
-
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int saved = errno;
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            errno = saved ? saved : EIO;
-            return Fail(error, "cannot write " + tmp);
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const int saved = errno;
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return Fail(error, "cannot flush " + tmp);
-    }
-    if (::rename(tmp.c_str(), nativePath.c_str()) != 0) {
-        const int saved = errno;
-        ::unlink(tmp.c_str());
-        errno = saved;
-        return Fail(error, "cannot replace " + nativePath);
-    }
+    temporary_ = tmp;
+    out_.Adopt(fd, tmp);
     return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (!out_.IsOpen()) {
+        if (error_.empty()) error_ = "nothing to commit";
+        return false;
+    }
+    const bool synced = out_.Sync();
+    const std::string writeError = out_.Error();
+    if (!out_.Close() || !synced) {
+        error_ = writeError.empty() ? out_.Error() : writeError;
+        if (error_.empty()) error_ = "cannot write " + temporary_;
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        return false;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        const int saved = errno;
+        ::unlink(temporary_.c_str());
+        temporary_.clear();
+        errno = saved;
+        return Fail("cannot replace " + target_);
+    }
+    temporary_.clear();
+    return true;
+}
+
+void AtomicFileWriter::Discard() {
+    if (out_.IsOpen()) out_.Close();
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    temporary_.clear();
+}
+
+bool ReplaceFileContents(const std::string& nativePath, std::string_view bytes, std::string* error) {
+    AtomicFileWriter writer;
+    const bool ok = writer.BeginNative(nativePath) && writer.Write(bytes) == bytes.size() && writer.Commit();
+    if (!ok && error) *error = writer.Error().empty() ? writer.Out().Error() : writer.Error();
+    return ok;
+}
+
+bool WriteFileAtomically(const AnsiString& windowsPath, std::string_view bytes, std::string* error) {
+    return ReplaceFileContents(NativePath(windowsPath), bytes, error);
 }
 
 }  // namespace Platform
