@@ -45,3 +45,89 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile) {
     for (const auto& e : std::filesystem::directory_iterator(Platform::Testing::TestFolder())) files += e.is_regular_file();
     EXPECT_EQ(files, 1) << "the temporary file is removed";
 }
+
+namespace {
+
+std::string Pattern(std::size_t size) {
+    std::string s(size, '\0');
+    for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>(i * 13 + i / 509);
+    return s;
+}
+
+int FilesIn(const std::string& folder) {
+    int n = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(folder)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(AtomicFileWriter, StreamsABigFileAndPatchesItsHeader) {
+    const std::string folder = Platform::Testing::TestFolder() + "/drives/c/Board";
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder + "/PartsW.QRN") << "old";
+    Platform::AtomicFileWriter out;
+    ASSERT_TRUE(out.Begin("C:\\BOARD\\PARTSW.QRN")) << out.Error();
+    const std::string header(352, '\0'), body = Pattern(3 * 1024 * 1024 + 17);
+    ASSERT_EQ(out.Write(header), header.size());
+    for (std::size_t at = 0; at < body.size(); at += 152) {
+        const std::string_view record = std::string_view(body).substr(at, 152);
+        ASSERT_EQ(out.Write(record), record.size());
+    }
+    ASSERT_TRUE(out.Out().Seek(0));
+    ASSERT_EQ(out.Write("HDR"), 3u);
+    EXPECT_EQ(ReadAll(folder + "/PartsW.QRN"), "old") << "nothing changes before the commit";
+    ASSERT_TRUE(out.Commit()) << out.Error();
+    EXPECT_EQ(ReadAll(folder + "/PartsW.QRN"), "HDR" + header.substr(3) + body);
+    EXPECT_EQ(FilesIn(folder), 1);
+}
+
+TEST(AtomicFileWriter, DiscardAndFailuresKeepTheOldFile) {
+    const std::string folder = Platform::Testing::TestFolder() + "/drives/c";
+    std::filesystem::create_directories(folder);
+    const std::string path = folder + "/ApsW.QRN";
+    std::ofstream(path) << "old";
+
+    {
+        Platform::AtomicFileWriter out;
+        ASSERT_TRUE(out.Begin("C:\\APSW.QRN"));
+        out.Write(Pattern(1000));
+        out.Discard();
+        EXPECT_FALSE(out.Commit());
+    }
+    {
+        Platform::AtomicFileWriter out;   // dropped without a commit
+        ASSERT_TRUE(out.Begin("C:\\APSW.QRN"));
+        out.Write(Pattern(200 * 1024));
+    }
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(FilesIn(folder), 1);
+
+    // Writes that fail while streaming (large, unbuffered) or only when the
+    // buffer is flushed at the commit (small): both keep the old file.
+    for (const std::size_t size : {std::size_t{100}, std::size_t{300 * 1024}}) {
+        Platform::AtomicFileWriter out;
+        ASSERT_TRUE(out.Begin("C:\\APSW.QRN"));
+        rlimit saved{};
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        auto* previous = ::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = saved;
+        small.rlim_cur = 50;
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        out.Write(Pattern(size));
+        const bool committed = out.Commit();
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, previous);
+        EXPECT_FALSE(committed) << size;
+        EXPECT_FALSE(out.Error().empty());
+        EXPECT_EQ(ReadAll(path), "old");
+        EXPECT_EQ(FilesIn(folder), 1);
+    }
+}
+
+TEST(AtomicFileWriter, AFolderThatDoesNotExistFailsAtTheStart) {
+    Platform::AtomicFileWriter out;
+    EXPECT_FALSE(out.Begin("C:\\NO\\SUCH\\FILE.TXT"));
+    EXPECT_FALSE(out.Error().empty());
+    EXPECT_FALSE(out.Commit());
+}

@@ -1,0 +1,70 @@
+#include "platform/system/TextFiles.h"
+#include "platform/testing/TestEnvironment.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Drive() { return Platform::Testing::TestFolder() + "/drives/c"; }
+
+std::vector<std::string> ReadLines(const std::string& bytes) {
+    fs::create_directories(Drive());
+    std::ofstream(Drive() + "/Text.txt", std::ios::binary) << bytes;
+    Platform::TextReader in;
+    EXPECT_TRUE(in.Open("C:\\TEXT.TXT"));
+    std::vector<std::string> lines;
+    AnsiString line;
+    while (in.ReadLine(line)) lines.push_back(line.str());
+    return lines;
+}
+
+}  // namespace
+
+TEST(TextFiles, LinesEndWithCrLfOrLf) {
+    const std::string longLine(70000, 'x');   // crosses the read chunk
+    struct Case { std::string bytes; std::vector<std::string> lines; };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb\n", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb\r\n\r\nc\n", {"a", "b", "", "c"}},
+        {"", {}},
+        {"\n", {""}},
+        {"\r\n\r\n", {"", ""}},
+        {"a\rb\n", {"a\rb"}},   // a lone CR is not a line end
+        {longLine + "\r\nz", {longLine, "z"}},
+        {std::string(65535, 'y') + "\r\nz", {std::string(65535, 'y'), "z"}},   // CR at the end of a chunk
+        {std::string("\x83\x5C\r\n", 4), {"\x83\x5C"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.bytes.substr(0, 20);
+}
+
+TEST(TextFiles, AMissingFileCannotBeOpened) {
+    Platform::TextReader in;
+    EXPECT_FALSE(in.Open("C:\\MISSING.TXT"));
+    AnsiString line;
+    EXPECT_FALSE(in.ReadLine(line));
+}
+
+TEST(TextFiles, WrittenLinesEndWithCrLfAndReplaceTheFileWhole) {
+    fs::create_directories(Drive());
+    std::ofstream(Drive() + "/Report.txt") << "old";
+    Platform::TextWriter out;
+    ASSERT_TRUE(out.Begin("C:\\REPORT.TXT"));
+    out.WriteLine("first");
+    out.WriteLine("");
+    out.Write("par");
+    out.WriteLine("tial");
+    std::string before;
+    ASSERT_TRUE(Platform::ReadWholeFile("C:\\REPORT.TXT", before));
+    EXPECT_EQ(before, "old");
+    ASSERT_TRUE(out.Commit());
+    std::string after;
+    ASSERT_TRUE(Platform::ReadWholeFile("C:\\report.txt", after));
+    EXPECT_EQ(after, "first\r\n\r\npartial\r\n");
+}
