@@ -8,6 +8,7 @@ using DWORD = std::uint32_t;
 using UINT = unsigned int;
 using BOOL = int;
 using LONG = std::int32_t;
+using ULONG = std::uint32_t;
 using LPCSTR = const char*;
 using LPSTR = char*;
 using HANDLE = void*;
@@ -27,6 +28,16 @@ struct SECURITY_ATTRIBUTES {
     BOOL bInheritHandle;
 };
 using LPSECURITY_ATTRIBUTES = SECURITY_ATTRIBUTES*;
+
+// Show commands of windows and started programs.
+constexpr int SW_HIDE = 0;
+constexpr int SW_SHOWNORMAL = 1;
+constexpr int SW_SHOWMINIMIZED = 2;
+constexpr int SW_SHOWMAXIMIZED = 3;
+constexpr int SW_SHOW = 5;
+constexpr int SW_MINIMIZE = 6;
+constexpr int SW_RESTORE = 9;
+constexpr int SW_SHOWDEFAULT = 10;
 
 #ifndef TRUE
 #define TRUE 1

@@ -1,0 +1,83 @@
+#include "platform/system/Process.h"
+
+#include <cerrno>
+#include <csignal>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace Platform {
+namespace {
+
+int StatusOf(int raw) {
+    if (WIFEXITED(raw)) return WEXITSTATUS(raw);
+    if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+    return -1;
+}
+
+}  // namespace
+
+int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                 int* errorNumber) {
+    std::vector<std::string> words;
+    words.reserve(args.size() + 1);
+    words.push_back(program);
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    // The child starts with default signal handling and nothing blocked,
+    // whatever this process (Qt, the sanitizers) changed.
+    posix_spawnattr_t attr;
+    posix_spawnattr_init(&attr);
+    sigset_t none, defaults;
+    sigemptyset(&none);
+    sigemptyset(&defaults);
+    sigaddset(&defaults, SIGPIPE);
+    sigaddset(&defaults, SIGCHLD);
+    posix_spawnattr_setsigmask(&attr, &none);
+    posix_spawnattr_setsigdefault(&attr, &defaults);
+    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+
+    pid_t pid = -1;
+    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    posix_spawnattr_destroy(&attr);
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) {
+        if (errorNumber) *errorNumber = rc;
+        return -1;
+    }
+    return pid;
+}
+
+int WaitForProcess(int pid) {
+    int raw = 0;
+    for (;;) {
+        if (::waitpid(pid, &raw, 0) == pid) return StatusOf(raw);
+        if (errno != EINTR) return -1;
+    }
+}
+
+bool ProcessHasEnded(int pid, int& status) {
+    int raw = 0;
+    pid_t got;
+    do got = ::waitpid(pid, &raw, WNOHANG);
+    while (got < 0 && errno == EINTR);
+    if (got == pid) { status = StatusOf(raw); return true; }
+    if (got < 0) { status = -1; return true; }   // not ours (any more)
+    return false;
+}
+
+void ReleaseProcess(int pid) {
+    if (pid <= 0) return;
+    std::thread([pid] { WaitForProcess(pid); }).detach();
+}
+
+}  // namespace Platform

@@ -1,0 +1,26 @@
+#pragma once
+// Native child processes: started from an argument vector, never through a
+// shell; every child is waited for, by its owner or by a reaper, so none is
+// left behind as a zombie.
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Starts program (a path, or a bare name looked up in PATH) with args after
+// argv[0]; folder is the working folder, empty for ours. Returns the process
+// id, or -1 with the system's error number in *errorNumber.
+int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                 int* errorNumber = nullptr);
+
+// Blocks until the child ends. Returns its exit status, 128 + the signal
+// number when a signal ended it, -1 when pid is not a child of ours.
+int WaitForProcess(int pid);
+
+// True when the child has ended, with its status as WaitForProcess gives it.
+bool ProcessHasEnded(int pid, int& status);
+
+// Hands a child that nobody will wait for to a reaper.
+void ReleaseProcess(int pid);
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+// The native programs that stand in for the Windows programs the system
+// starts ("NotePad.exe", "ARJ.EXE"...). A Windows program without a stand-in
+// is reported as missing, as a program that is not installed would be.
+#include "platform/system/AnsiString.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+// Turns the Windows program's arguments into the stand-in's (paths mapped,
+// options translated). Without one, the arguments pass as they are, in UTF-8.
+using ArgumentMapper = std::function<std::vector<std::string>(const std::vector<AnsiString>& windowsArgs)>;
+
+// windowsName is a file name ("NotePad.exe"), matched without regard to case
+// against the last part of the program path the system gives. nativeProgram
+// is a path or a name looked up in PATH. Registering a name again replaces it.
+void RegisterProgramStandIn(const AnsiString& windowsName, const std::string& nativeProgram,
+                            ArgumentMapper mapper = {});
+
+struct NativeCommand {
+    std::string program;
+    std::vector<std::string> args;
+};
+
+// The command for a Windows program and its arguments: its stand-in, or the
+// program itself when it is a native path ("/..." without a backslash) to an
+// executable file. False when there is neither.
+bool NativeCommandFor(const AnsiString& windowsProgram, const std::vector<AnsiString>& args, NativeCommand& out);
+
+}  // namespace Platform
