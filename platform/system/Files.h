@@ -50,7 +50,6 @@ public:
     const std::string& NativeName() const { return name_; }
     // The last system error, as text.
     const std::string& Error() const { return error_; }
-    int Descriptor() const { return fd_; }
 
 private:
     bool Fail(const std::string& what);
