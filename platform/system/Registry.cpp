@@ -131,18 +131,18 @@ bool TRegistry::DeleteValue(const AnsiString& name) {
     return currentKey_ && RegDeleteValueA(currentKey_, name.c_str()) == ERROR_SUCCESS;
 }
 
-void TRegistry::GetKeyNames(std::vector<AnsiString>& names) {
-    names.clear();
+void TRegistry::GetKeyNames(TStringList* names) {
     std::vector<std::string> found;
     if (currentKey_) Platform::RegistrySubKeyNames(currentKey_, found);
-    for (auto& n : found) names.emplace_back(std::move(n));
+    names->Clear();
+    for (const auto& n : found) names->Add(n);
 }
 
-void TRegistry::GetValueNames(std::vector<AnsiString>& names) {
-    names.clear();
+void TRegistry::GetValueNames(TStringList* names) {
     std::vector<std::string> found;
     if (currentKey_) Platform::RegistryValueNames(currentKey_, found);
-    for (auto& n : found) names.emplace_back(std::move(n));
+    names->Clear();
+    for (const auto& n : found) names->Add(n);
 }
 
 void TRegistry::Write(const AnsiString& name, DWORD type, const void* data, DWORD size) {

@@ -6,9 +6,9 @@
 // twice must find the same key.
 #include "platform/system/AnsiString.h"
 #include "platform/system/RegistryApi.h"
+#include "platform/system/StringList.h"
 #include "platform/system/SysErrors.h"
 
-#include <vector>
 
 class TRegistry {
 public:
@@ -44,8 +44,9 @@ public:
     void WriteBinaryData(const AnsiString& name, const void* buffer, int bufSize);
     bool DeleteValue(const AnsiString& name);
 
-    void GetKeyNames(std::vector<AnsiString>& names);
-    void GetValueNames(std::vector<AnsiString>& names);
+    // Clear the list and fill it with the open key's sub-keys or values.
+    void GetKeyNames(TStringList* names);
+    void GetValueNames(TStringList* names);
 
 private:
     void Write(const AnsiString& name, DWORD type, const void* data, DWORD size);

@@ -108,12 +108,18 @@ TEST(Registry, NamesIgnoreCaseAndKeepTheirFirstCase) {
     TRegistry reg;
     reg.RootKey = HKEY_LOCAL_MACHINE;
     ASSERT_TRUE(reg.OpenKey("SOFTWARE", false));
-    std::vector<AnsiString> names;
-    reg.GetKeyNames(names);
-    EXPECT_EQ(names, std::vector<AnsiString>{"Corvane"});
+    ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Alpha", true));
+    ASSERT_TRUE(reg.OpenKey("SOFTWARE", false));
+    TStringList names;
+    names.Add("left over");
+    reg.GetKeyNames(&names);
+    ASSERT_EQ(static_cast<int>(names.Count), 2);
+    EXPECT_EQ(names[0], "Alpha");
+    EXPECT_EQ(names[1], "Corvane");
     ASSERT_TRUE(reg.OpenKey("software\\corvane\\wqzqrn", false));
-    reg.GetValueNames(names);
-    EXPECT_EQ(names, std::vector<AnsiString>{"LangMode"}) << "one value, named as first written";
+    reg.GetValueNames(&names);
+    ASSERT_EQ(static_cast<int>(names.Count), 1) << "one value, named as first written";
+    EXPECT_EQ(names[0], "LangMode");
 }
 
 TEST(Registry, HivesAreSeparateTrees) {
