@@ -1,0 +1,304 @@
+#include "tests/station/support/BoardFixture.h"
+
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Paths.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+namespace BoardFixture {
+
+using namespace BoardRecords;
+
+namespace {
+
+template <std::size_t N>
+void CopyText(char (&field)[N], const std::string& text) {
+    const std::size_t n = std::min(text.size(), N - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
+template <typename T>
+void AppendRecord(std::string& bytes, const T& record) {
+    bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+}  // namespace
+
+POINT_DATA ApsPoint(const ApsSpec& spec) {
+    POINT_DATA p;
+    p.Chnb = spec.chnb;
+    p.Net = spec.net;
+    p.ImportX = p.X = p.FixtureX = spec.x;
+    p.ImportY = p.Y = p.FixtureY = spec.y;
+    p.PadHalfWidth = spec.padHalfWidth;
+    p.PadHalfHeight = spec.padHalfHeight;
+    p.Shape = spec.shape;
+    p.Side = spec.side;
+    CopyText(p.PartsId, spec.name);
+    return p;
+}
+
+POINT_DATA PartPin(const PinSpec& spec) {
+    POINT_DATA p;
+    p.Chnb = spec.chnb;
+    p.Net = spec.net;
+    p.ImportX = p.X = spec.x;
+    p.ImportY = p.Y = spec.y;
+    p.PadHalfWidth = spec.padHalfWidth;
+    p.PadHalfHeight = spec.padHalfHeight;
+    p.Shape = spec.shape;
+    p.Side = spec.side;
+    CopyText(p.PartsId, spec.part + "." + spec.pin);
+    CopyText(p.Contents, spec.contents);
+    return p;
+}
+
+IMAGE_OBJ_DATA Line(const LineSpec& spec) {
+    IMAGE_OBJ_DATA r;
+    r.Kind = ImageKindLine;
+    r.Shape = spec.shape;
+    r.Polarity = ImageDark;
+    r.SizeX = r.SizeY = spec.halfWidth;
+    r.X = spec.from.x;
+    r.Y = spec.from.y;
+    r.X2 = spec.to.x;
+    r.Y2 = spec.to.y;
+    r.Net = spec.net;
+    return r;
+}
+
+IMAGE_OBJ_DATA Flash(const FlashSpec& spec) {
+    IMAGE_OBJ_DATA r;
+    r.Kind = ImageKindFlash;
+    r.Shape = spec.shape;
+    r.Polarity = ImageDark;
+    r.SizeX = spec.halfX;
+    r.SizeY = spec.halfY != 0 ? spec.halfY : spec.halfX;
+    r.Rotation = spec.rotation;
+    r.Flags = spec.flags;
+    r.X = r.X2 = spec.x;
+    r.Y = r.Y2 = spec.y;
+    r.Net = spec.net;
+    return r;
+}
+
+std::vector<IMAGE_OBJ_DATA> Polygon(const PolygonSpec& spec) {
+    std::vector<IMAGE_OBJ_DATA> records;
+    if (spec.vertices.empty()) return records;
+    auto at = [&](std::int16_t kind, XY v) {
+        IMAGE_OBJ_DATA r;
+        r.Kind = kind;
+        r.Shape = ShapeRound;
+        r.Polarity = spec.polarity;
+        r.SizeX = r.SizeY = 5;
+        r.X = r.X2 = v.x;
+        r.Y = r.Y2 = v.y;
+        r.Net = spec.net;
+        records.push_back(r);
+    };
+    const XY first = spec.vertices.front();
+    at(ImageKindPolygonStart, first);
+    for (const XY& v : spec.vertices) at(ImageKindPolygonVertex, v);
+    at(ImageKindPolygonVertex, first);
+    at(ImageKindPolygonEnd, first);
+    return records;
+}
+
+POINT_FILE_HEADER PointFileHeaderFor(const std::vector<POINT_DATA>& points) {
+    POINT_FILE_HEADER h;
+    h.Count = static_cast<std::int32_t>(points.size());
+    h.Version = PointFileVersion;
+    h.DataOffset = sizeof(POINT_FILE_HEADER);
+    if (!points.empty()) {
+        h.MinX = h.MaxX = points.front().X;
+        h.MinY = h.MaxY = points.front().Y;
+    }
+    for (int side = 0; side < 2; ++side) {
+        h.LowestChnb[side] = NoLowestChnb;
+        h.HighestChnb[side] = NoHighestChnb;
+    }
+    for (const POINT_DATA& p : points) {
+        h.MinX = std::min(h.MinX, p.X);
+        h.MaxX = std::max(h.MaxX, p.X);
+        h.MinY = std::min(h.MinY, p.Y);
+        h.MaxY = std::max(h.MaxY, p.Y);
+        if (p.Chnb < 0 || (p.Side != PointSideTop && p.Side != PointSideBottom)) continue;
+        h.LowestChnb[p.Side] = std::min(h.LowestChnb[p.Side], p.Chnb);
+        h.HighestChnb[p.Side] = std::max(h.HighestChnb[p.Side], p.Chnb);
+    }
+    return h;
+}
+
+LAYER_HEAD_DATA LayerHeaderFor(const Layer& layer) {
+    LAYER_HEAD_DATA h;
+    h.FirstOffset = sizeof(LAYER_HEAD_DATA);
+    h.EndOffset = static_cast<std::int32_t>(sizeof(LAYER_HEAD_DATA) + layer.records.size() * sizeof(IMAGE_OBJ_DATA));
+    h.LayerType = layer.type;
+    h.Version = LayerFileVersion;
+    h.Polarity = LayerPolarityPositive;
+    if (layer.records.empty()) return h;
+    float minX = layer.records.front().X, maxX = minX;
+    float minY = layer.records.front().Y, maxY = minY;
+    auto widen = [&](float x, float y) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    for (const IMAGE_OBJ_DATA& r : layer.records) {
+        widen(r.X, r.Y);
+        h.MaxNet = std::max(h.MaxNet, r.Net);
+        if (CountsAsFlash(r.Kind)) {
+            ++h.FlashCount;
+        } else {
+            widen(r.X2, r.Y2);
+            ++h.LineCount;
+        }
+    }
+    h.MinX = minX - LayerBoxMargin;
+    h.MinY = minY - LayerBoxMargin;
+    h.MaxX = maxX + LayerBoxMargin;
+    h.MaxY = maxY + LayerBoxMargin;
+    return h;
+}
+
+std::string PointFileBytes(const POINT_FILE_HEADER& header, const std::vector<POINT_DATA>& points) {
+    std::string bytes;
+    AppendRecord(bytes, header);
+    for (const POINT_DATA& p : points) AppendRecord(bytes, p);
+    return bytes;
+}
+
+std::string PointFileBytes(const std::vector<POINT_DATA>& points) {
+    return PointFileBytes(PointFileHeaderFor(points), points);
+}
+
+std::string LayerFileBytes(const LAYER_HEAD_DATA& header, const std::vector<IMAGE_OBJ_DATA>& records) {
+    std::string bytes;
+    AppendRecord(bytes, header);
+    for (const IMAGE_OBJ_DATA& r : records) AppendRecord(bytes, r);
+    return bytes;
+}
+
+std::string LayerFileBytes(const Layer& layer) {
+    return LayerFileBytes(LayerHeaderFor(layer), layer.records);
+}
+
+std::string LayerListBytes(const std::vector<std::string>& names) {
+    std::string bytes;
+    for (const std::string& name : names) bytes += name + "\r\n";
+    return bytes;
+}
+
+void WriteNativeFile(const std::string& nativePath, std::string_view bytes) {
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(nativePath).parent_path(), ec);
+    std::string error;
+    if (!Platform::ReplaceFileContents(nativePath, bytes, &error))
+        throw std::runtime_error("cannot write " + nativePath + ": " + error);
+}
+
+void WriteBoard(const std::string& nativeFolder, const Board& board) {
+    const std::filesystem::path folder(nativeFolder);
+    std::vector<std::string> names;
+    for (const Layer& layer : board.layers) {
+        names.push_back(layer.name);
+        WriteNativeFile((folder / layer.name / LayerImageFileName).string(), LayerFileBytes(layer));
+    }
+    WriteNativeFile((folder / LayerListFileName).string(), LayerListBytes(names));
+    if (board.aps) WriteNativeFile((folder / ApsFileName).string(), PointFileBytes(*board.aps));
+    if (board.parts) WriteNativeFile((folder / PartsFileName).string(), PointFileBytes(*board.parts));
+    if (board.partsFrame) WriteNativeFile((folder / PartsFrameFileName).string(), PointFileBytes(*board.partsFrame));
+}
+
+BoardFolder NewBoardFolder(const std::string& name) {
+    BoardFolder folder;
+    folder.native = (std::filesystem::path(Platform::DriveRoot('C')) / name).string();
+    std::filesystem::create_directories(folder.native);
+    folder.windows = AnsiString("C:\\") + AnsiString(name.c_str());
+    return folder;
+}
+
+void PatchInt32(std::string& bytes, std::size_t offset, std::int32_t value) {
+    if (offset > bytes.size() || bytes.size() - offset < sizeof value)
+        throw std::out_of_range("patch beyond the bytes");
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+std::vector<HostileFile> HostilePointFiles(const std::vector<POINT_DATA>& points) {
+    if (points.empty()) throw std::invalid_argument("hostile point files need a point");
+    const std::string good = PointFileBytes(points);
+    const auto n = static_cast<std::int32_t>(points.size());
+    constexpr std::size_t count = offsetof(POINT_FILE_HEADER, Count);
+    std::vector<HostileFile> files;
+    auto withCount = [&](const std::string& what, std::int32_t value) {
+        std::string bytes = good;
+        PatchInt32(bytes, count, value);
+        files.push_back({what, bytes});
+    };
+    files.push_back({"header cut short", good.substr(0, sizeof(POINT_FILE_HEADER) - 1)});
+    withCount("count one beyond the records", n + 1);
+    withCount("count INT32_MAX", INT32_MAX);
+    withCount("count whose byte size overflows int32", INT32_MAX / 152 + 1);
+    withCount("negative count", -1);
+    withCount("count INT32_MIN", INT32_MIN);
+    files.push_back({"last record cut mid-way", good.substr(0, good.size() - sizeof(POINT_DATA) / 2)});
+    return files;
+}
+
+std::vector<HostileFile> HostileLayerFiles(const Layer& layer) {
+    if (layer.records.empty()) throw std::invalid_argument("hostile layer files need a record");
+    const LAYER_HEAD_DATA header = LayerHeaderFor(layer);
+    const std::string good = LayerFileBytes(header, layer.records);
+    const auto size = static_cast<std::int32_t>(good.size());
+    std::vector<HostileFile> files;
+    auto patched = [&](const std::string& what, std::initializer_list<std::pair<std::size_t, std::int32_t>> edits) {
+        std::string bytes = good;
+        for (const auto& [offset, value] : edits) PatchInt32(bytes, offset, value);
+        files.push_back({what, bytes});
+    };
+    constexpr std::size_t flashes = offsetof(LAYER_HEAD_DATA, FlashCount);
+    constexpr std::size_t lines = offsetof(LAYER_HEAD_DATA, LineCount);
+    constexpr std::size_t first = offsetof(LAYER_HEAD_DATA, FirstOffset);
+    constexpr std::size_t end = offsetof(LAYER_HEAD_DATA, EndOffset);
+    files.push_back({"header cut short", good.substr(0, sizeof(LAYER_HEAD_DATA) - 1)});
+    patched("line count one beyond the records", {{lines, header.LineCount + 1}});
+    patched("flash count INT32_MAX", {{flashes, INT32_MAX}});
+    patched("counts whose sum overflows int32", {{flashes, INT32_MAX}, {lines, INT32_MAX}});
+    patched("counts whose byte size overflows int32", {{flashes, INT32_MAX / 40 + 1}, {lines, 0}});
+    patched("negative flash count", {{flashes, -1}, {lines, header.FlashCount + header.LineCount + 1}});
+    patched("negative counts", {{flashes, -5}, {lines, -7}});
+    patched("end offset past the end", {{end, size + 40 * 1000}});
+    patched("first offset past the end", {{first, size + 40}});
+    patched("end offset before the first record", {{end, 0}});
+    files.push_back({"last record cut mid-way", good.substr(0, good.size() - sizeof(IMAGE_OBJ_DATA) / 2)});
+    return files;
+}
+
+std::vector<std::string> HostileLayerNames() {
+    return {
+        "..",
+        ".",
+        "..\\..\\ETC",
+        "../../etc",
+        "TOP\\..\\..",
+        "A\\B",
+        "A/B",
+        "C:",
+        "C:\\WINDOWS",
+        "D:TOP",
+        "\\ROOT",
+        "/tmp",
+        std::string("TO\tP"),
+        std::string("TO\nP"),
+        std::string(1, '\x01'),
+        "",
+    };
+}
+
+}  // namespace BoardFixture
