@@ -2,10 +2,9 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/SysErrors.h"
+#include "platform/system/SysText.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <ostream>
 
@@ -32,7 +31,7 @@ AnsiString::AnsiString(unsigned v) : data_(std::to_string(v)) {}
 AnsiString::AnsiString(long v) : data_(std::to_string(v)) {}
 AnsiString::AnsiString(unsigned long v) : data_(std::to_string(v)) {}
 AnsiString::AnsiString(long long v) : data_(std::to_string(v)) {}
-AnsiString::AnsiString(double v) : data_(fmt::format("{}", v)) {}
+AnsiString::AnsiString(double v) : data_(FloatToStr(v).str()) {}
 
 AnsiString AnsiString::StringOfChar(char c, int count) {
     return AnsiString(std::string(static_cast<std::size_t>(std::max(0, count)), c));
@@ -112,31 +111,9 @@ AnsiString AnsiString::TrimRight() const {
 
 AnsiString AnsiString::Trim() const { return TrimLeft().TrimRight(); }
 
-int AnsiString::ToInt() const {
-    const std::string t = Trim().str();
-    if (t.empty()) throw EConvertError(fmt::format("'{}' is not a valid integer value", data_));
-    errno = 0;
-    char* end = nullptr;
-    const bool hex = t[0] == '$' || (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'));
-    const long long v = hex ? std::strtoll(t.c_str() + (t[0] == '$' ? 1 : 2), &end, 16) : std::strtoll(t.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < INT32_MIN || v > INT32_MAX)
-        throw EConvertError(fmt::format("'{}' is not a valid integer value", data_));
-    return static_cast<int>(v);
-}
-
-int AnsiString::ToIntDef(int def) const {
-    try { return ToInt(); } catch (const EConvertError&) { return def; }
-}
-
-double AnsiString::ToDouble() const {
-    const std::string t = Trim().str();
-    errno = 0;
-    char* end = nullptr;
-    const double v = t.empty() ? 0.0 : std::strtod(t.c_str(), &end);
-    if (t.empty() || errno == ERANGE || *end != '\0')
-        throw EConvertError(fmt::format("'{}' is not a valid floating point value", data_));
-    return v;
-}
+int AnsiString::ToInt() const { return StrToInt(*this); }
+int AnsiString::ToIntDef(int def) const { return StrToIntDef(*this, def); }
+double AnsiString::ToDouble() const { return StrToFloat(*this); }
 
 bool AnsiString::IsLeadByte(int index) const {
     if (index < 1 || index > Length()) return false;
