@@ -25,6 +25,12 @@ bool HasApplicationObject() { return QApplication::instance() != nullptr; }
 
 void DestroyApplicationObject() { App().reset(); }
 
+void ProcessPendingEvents() {
+    if (!QCoreApplication::instance()) return;
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 int RunPlaceholderWindow(const char* title) {
     QMainWindow window;
     window.setWindowTitle(QString::fromUtf8(title));

@@ -10,6 +10,10 @@ void CreateApplicationObject(int& argc, char** argv);
 bool HasApplicationObject();
 void DestroyApplicationObject();
 
+// Runs what is waiting in the event loop, deferred deletes included, and
+// returns without waiting for more.
+void ProcessPendingEvents();
+
 // A plain window with a title, shown until the user closes it. Returns the
 // event loop's exit code.
 int RunPlaceholderWindow(const char* title);
