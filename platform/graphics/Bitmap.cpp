@@ -1,0 +1,92 @@
+#include "platform/graphics/Bitmap.h"
+
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Paths.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+
+namespace {
+
+bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
+    if (s.size() < suffix.size()) return false;
+    for (std::size_t i = 0; i < suffix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+TBitmap::PixelFormatProperty& TBitmap::PixelFormatProperty::operator=(TPixelFormat f) {
+    // Pixels stay 32-bit whatever is asked; only formats the system uses are taken.
+    if (f != pfDevice && f != pf24bit && f != pf32bit) throw EInvalidGraphic("Unsupported bitmap pixel format");
+    b_.format_ = f;
+    return *this;
+}
+
+TBitmap::TBitmap() : image_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>()) {
+    canvas_->SetImageTarget(image_.get());
+}
+
+TBitmap::~TBitmap() = default;
+
+int TBitmap::GetWidth() const { return image_->width(); }
+int TBitmap::GetHeight() const { return image_->height(); }
+
+void TBitmap::SetSize(int width, int height) {
+    width = std::max(0, width);
+    height = std::max(0, height);
+    if (width == image_->width() && height == image_->height()) return;
+    QImage next;
+    if (width > 0 && height > 0) {
+        next = QImage(width, height, QImage::Format_RGB32);
+        if (next.isNull()) throw EOutOfMemory("Out of memory for a bitmap");
+        next.fill(Qt::white);
+        if (!image_->isNull()) {
+            QPainter p(&next);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(0, 0, *image_);
+        }
+    }
+    *image_ = std::move(next);
+}
+
+void* TBitmap::GetScanLine(int row) {
+    if (row < 0 || row >= image_->height()) throw ERangeError("Scan line index out of range");
+    return image_->scanLine(row);
+}
+
+void TBitmap::LoadFromFile(const AnsiString& fileName) {
+    QFile file(QString::fromStdString(Platform::NativePath(fileName)));
+    if (!file.open(QIODevice::ReadOnly)) throw EFOpenError("Cannot open file \"" + fileName.str() + "\"");
+    QImageReader reader(&file);
+    QImage loaded = reader.read();
+    if (loaded.isNull()) throw EInvalidGraphic("Bitmap image is not valid");
+    *image_ = loaded.convertToFormat(QImage::Format_RGB32);
+}
+
+void TBitmap::SaveToFile(const AnsiString& fileName) const {
+    const std::string path = Platform::NativePath(fileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image_->save(&buffer, EndsWithNoCase(path, ".png") ? "PNG" : "BMP"))
+        throw EInvalidGraphic("Cannot encode the bitmap");
+    std::string error;
+    if (!Platform::ReplaceFileContents(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                       &error))
+        throw EFCreateError("Cannot create file \"" + fileName.str() + "\": " + error);
+}
+
+void TBitmap::Assign(const TBitmap* source) {
+    if (!source || source == this) return;
+    *image_ = *source->image_;
+    format_ = source->format_;
+    HandleType = source->HandleType;
+}
+
+QImage* TBitmap::Image() { return image_.get(); }
+const QImage* TBitmap::Image() const { return image_.get(); }

@@ -1,0 +1,23 @@
+#include "platform/graphics/Font.h"
+
+#include <cstdlib>
+
+namespace {
+constexpr int kPixelsPerInch = 96;
+
+// Rounds half away from zero, as the class library's MulDiv does.
+int MulDivRound(int value, int numerator, int denominator) {
+    const long long p = static_cast<long long>(value) * numerator;
+    const long long half = denominator / 2;
+    return static_cast<int>(p >= 0 ? (p + half) / denominator : (p - half) / denominator);
+}
+}  // namespace
+
+int TFont::GetSize() const { return -MulDivRound(height_, 72, kPixelsPerInch); }
+
+void TFont::SetSize(int points) { height_ = -MulDivRound(points, kPixelsPerInch, 72); }
+
+int TFont::PixelSize() const {
+    const int h = std::abs(height_);
+    return h > 0 ? h : 1;
+}

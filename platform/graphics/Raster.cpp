@@ -1,0 +1,323 @@
+#include "platform/graphics/Raster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <span>
+
+namespace Platform::Graphics {
+namespace {
+
+// On/off run lengths of the dashed 1-pixel styles, in pixels along the line.
+std::span<const int> DashPattern(TPenStyle style) {
+    static constexpr std::array<int, 2> dash{18, 6};
+    static constexpr std::array<int, 2> dot{3, 3};
+    static constexpr std::array<int, 4> dashDot{9, 6, 3, 6};
+    static constexpr std::array<int, 6> dashDotDot{9, 3, 3, 3, 3, 3};
+    switch (style) {
+        case psDash: return dash;
+        case psDot: return dot;
+        case psDashDot: return dashDot;
+        case psDashDotDot: return dashDotDot;
+        default: return {};
+    }
+}
+
+bool DashOn(std::span<const int> pattern, int phase) {
+    int period = 0;
+    for (int n : pattern) period += n;
+    int p = phase % period;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (p < pattern[i]) return i % 2 == 0;
+        p -= pattern[i];
+    }
+    return true;
+}
+
+// Rounds n / d (d > 0) to the nearest integer, halves away from zero.
+std::int64_t RoundDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d); }
+
+std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
+
+// First and one-past-last pixel inside the open interval (lo, hi).
+void OpenToPixels(double lo, double hi, int& x0, int& x1) {
+    x0 = static_cast<int>(std::floor(lo)) + 1;
+    x1 = static_cast<int>(std::ceil(hi));
+}
+
+struct Interval {
+    double lo = 0, hi = 0;
+    bool valid = false;
+    void Unite(double l, double h) {
+        if (!(l < h)) return;
+        if (!valid) { lo = l; hi = h; valid = true; return; }
+        lo = std::min(lo, l);
+        hi = std::max(hi, h);
+    }
+};
+
+// x where a*x + c lies strictly between lo and hi; false when no x does.
+bool LinearRange(double a, double c, double lo, double hi, double& xl, double& xh) {
+    if (a == 0) {
+        if (c > lo && c < hi) { xl = -1e300; xh = 1e300; return true; }
+        return false;
+    }
+    double p = (lo - c) / a, q = (hi - c) / a;
+    if (p > q) std::swap(p, q);
+    xl = p;
+    xh = q;
+    return true;
+}
+
+// The part of row yc within distance r of the segment a-b (a capsule).
+Interval CapsuleRow(double ax, double ay, double bx, double by, double r, double yc) {
+    Interval out;
+    for (auto [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
+        const double dy = yc - cy;
+        if (std::abs(dy) < r) {
+            const double h = std::sqrt(r * r - dy * dy);
+            out.Unite(cx - h, cx + h);
+        }
+    }
+    const double dx = bx - ax, dy = by - ay;
+    const double len2 = dx * dx + dy * dy;
+    if (len2 > 0) {
+        const double len = std::sqrt(len2);
+        double l1, h1, l2, h2;
+        // Projection onto the segment within [0, len2], distance from its line below r.
+        if (LinearRange(dx, (yc - ay) * dy - ax * dx, 0, len2, l1, h1) &&
+            LinearRange(dy, -(yc - ay) * dx - ax * dy, -r * len, r * len, l2, h2)) {
+            out.Unite(std::max(l1, l2), std::min(h1, h2));
+        }
+    }
+    return out;
+}
+
+// Row extent of a box with rounded corners, the box grown by s on every side
+// (s < 0 shrinks it). Edges and corner centres are at pixel centres.
+struct RoundedGeometry {
+    double el, et, er, eb;  // edges (pixel centres)
+    double ca, cb;          // corner radii
+
+    Interval Row(int y, double s) const {
+        Interval out;
+        if (!(y > et - s && y < eb + s)) return out;
+        const double cyT = et + cb, cyB = eb - cb;
+        double dyc = 0;
+        if (y < cyT) dyc = cyT - y;
+        else if (y > cyB) dyc = y - cyB;
+        const double rx = ca + s, ry = cb + s;
+        if (dyc > 0 && rx > 0 && ry > 0) {
+            const double t = dyc / ry;
+            if (t >= 1) return out;
+            const double half = rx * std::sqrt(1 - t * t);
+            out.Unite(el + ca - half, er - ca + half);
+        } else {
+            out.Unite(el - s, er + s);
+        }
+        return out;
+    }
+};
+
+double Angle(double x, double y, double cx, double cy) { return std::atan2(-(y - cy), x - cx); }
+
+double CcwFrom(double from, double to) {
+    double d = std::fmod(to - from, 2 * std::numbers::pi);
+    if (d < 0) d += 2 * std::numbers::pi;
+    return d;
+}
+
+// Forwards runs, keeping only the pixels of a sector.
+class SectorFilter : public ShapeSink {
+public:
+    SectorFilter(ShapeSink& next, const Sector& s, double cx, double cy)
+        : next_(next), s_(s), cx_(cx), cy_(cy), span_(CcwFrom(s.start, s.end)) {
+        if (span_ == 0) span_ = 2 * std::numbers::pi;
+    }
+    void Pen(int y, int x0, int x1) override { Filter(y, x0, x1, true); }
+    void Brush(int y, int x0, int x1) override { Filter(y, x0, x1, false); }
+
+private:
+    void Filter(int y, int x0, int x1, bool pen) {
+        int runStart = x0;
+        for (int x = x0; x <= x1; ++x) {
+            const bool in = x < x1 && (x == cx_ && y == cy_ ? true : CcwFrom(s_.start, Angle(x, y, cx_, cy_)) <= span_);
+            if (in) continue;
+            if (x > runStart) pen ? next_.Pen(y, runStart, x) : next_.Brush(y, runStart, x);
+            runStart = x + 1;
+        }
+    }
+    ShapeSink& next_;
+    Sector s_;
+    double cx_, cy_;
+    double span_;
+};
+
+}  // namespace
+
+TRect Normalized(TRect r) {
+    if (r.Left > r.Right) std::swap(r.Left, r.Right);
+    if (r.Top > r.Bottom) std::swap(r.Top, r.Bottom);
+    return r;
+}
+
+void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    const int adx = std::abs(dx), ady = std::abs(dy);
+    const int n = std::max(adx, ady);
+    if (n == 0) return;
+    const auto pattern = DashPattern(dash.style);
+    if (pattern.empty() && dy == 0) {
+        // Horizontal runs are the common case: one run instead of n pixels.
+        if (dx > 0) sink.Pen(a.y, a.x, b.x);
+        else sink.Pen(a.y, b.x + 1, a.x + 1);
+        return;
+    }
+    for (int i = 0; i < n; ++i) {
+        int x, y;
+        if (adx >= ady) {
+            x = a.x + (dx > 0 ? i : -i);
+            y = a.y + static_cast<int>(RoundDiv(static_cast<std::int64_t>(i) * dy, adx));
+        } else {
+            y = a.y + (dy > 0 ? i : -i);
+            x = a.x + static_cast<int>(RoundDiv(static_cast<std::int64_t>(i) * dx, ady));
+        }
+        const bool on = pattern.empty() || DashOn(pattern, dash.phase);
+        ++dash.phase;
+        if (on) sink.Pen(y, x, x + 1);
+    }
+}
+
+void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {
+    // An even width has no middle pixel: its centre sits on the pixel corner
+    // up and left of the point.
+    const double shift = (w % 2 == 0) ? -0.5 : 0.0;
+    const double ax = a.x + shift, ay = a.y + shift, bx = b.x + shift, by = b.y + shift;
+    const double r = w / 2.0;
+    int y0, y1;
+    OpenToPixels(std::min(ay, by) - r, std::max(ay, by) + r, y0, y1);
+    for (int y = y0; y < y1; ++y) {
+        const Interval row = CapsuleRow(ax, ay, bx, by, r, y);
+        if (!row.valid) continue;
+        int x0, x1;
+        OpenToPixels(row.lo, row.hi, x0, x1);
+        if (x0 < x1) sink.Pen(y, x0, x1);
+    }
+}
+
+TRect RoundedBoxBounds(TRect box, int penWidth) {
+    box = Normalized(box);
+    const int grow = penWidth > 0 ? (penWidth - 1) / 2 + 1 : 0;
+    return {box.Left - grow, box.Top - grow, box.Right + grow, box.Bottom + grow};
+}
+
+TRect LineBounds(TPoint a, TPoint b, int penWidth) {
+    const int grow = penWidth / 2 + 1;
+    return {std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow + 1,
+            std::max(a.y, b.y) + grow + 1};
+}
+
+void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, const Sector& sector, ShapeSink& out) {
+    box = Normalized(box);
+    if (penWidth <= 0) {
+        // Without a pen the filled area is one pixel smaller to the right and below.
+        box.Right -= 1;
+        box.Bottom -= 1;
+    }
+    if (box.Right - box.Left < 1 || box.Bottom - box.Top < 1) return;
+    RoundedGeometry g{double(box.Left), double(box.Top), double(box.Right - 1), double(box.Bottom - 1), 0, 0};
+    g.ca = std::clamp((std::abs(cornerW) - 1) / 2.0, 0.0, (g.er - g.el) / 2);
+    g.cb = std::clamp((std::abs(cornerH) - 1) / 2.0, 0.0, (g.eb - g.et) / 2);
+
+    SectorFilter filtered(out, sector, (g.el + g.er) / 2, (g.et + g.eb) / 2);
+    ShapeSink& sink = sector.active ? static_cast<ShapeSink&>(filtered) : out;
+
+    const double outer = penWidth > 0 ? penWidth / 2.0 : 0.5;
+    const double inner = penWidth > 0 ? -penWidth / 2.0 : 0.5;
+    int y0, y1;
+    OpenToPixels(g.et - outer, g.eb + outer, y0, y1);
+    for (int y = y0; y < y1; ++y) {
+        const Interval o = g.Row(y, outer);
+        if (!o.valid) continue;
+        int ox0, ox1;
+        OpenToPixels(o.lo, o.hi, ox0, ox1);
+        if (ox0 >= ox1) continue;
+        if (penWidth <= 0) {
+            if (brush) sink.Brush(y, ox0, ox1);
+            continue;
+        }
+        const Interval i = g.Row(y, inner);
+        int ix0 = ox1, ix1 = ox1;
+        if (i.valid) {
+            OpenToPixels(i.lo, i.hi, ix0, ix1);
+            ix0 = std::max(ix0, ox0);
+            ix1 = std::min(ix1, ox1);
+            if (ix0 >= ix1) ix0 = ix1 = ox1;
+        }
+        sink.Pen(y, ox0, ix0);
+        if (brush && ix0 < ix1) sink.Brush(y, ix0, ix1);
+        if (ix1 < ox1) sink.Pen(y, std::max(ix1, ix0), ox1);
+    }
+}
+
+void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink) {
+    const std::size_t n = points.size();
+    if (n < 3) return;
+    int yMin = points[0].y, yMax = points[0].y;
+    for (const auto& p : points) {
+        yMin = std::min(yMin, p.y);
+        yMax = std::max(yMax, p.y);
+    }
+    std::vector<int> xs;
+    for (int y = yMin; y < yMax; ++y) {
+        xs.clear();
+        for (std::size_t i = 0; i < n; ++i) {
+            TPoint p = points[i], q = points[(i + 1) % n];
+            if (p.y == q.y) continue;
+            if (p.y > q.y) std::swap(p, q);
+            if (y < p.y || y >= q.y) continue;
+            // First pixel at or right of the crossing: the crossing itself is exact.
+            const std::int64_t num = static_cast<std::int64_t>(y - p.y) * (q.x - p.x);
+            xs.push_back(p.x + static_cast<int>(CeilDiv(num, q.y - p.y)));
+        }
+        std::sort(xs.begin(), xs.end());
+        for (std::size_t k = 0; k + 1 < xs.size(); k += 2)
+            if (xs[k] < xs[k + 1]) sink.Brush(y, xs[k], xs[k + 1]);
+    }
+}
+
+CoverageMask::CoverageMask(TRect bounds) : bounds_(Normalized(bounds)) {
+    const auto w = static_cast<std::size_t>(std::max(0, bounds_.Width()));
+    const auto h = static_cast<std::size_t>(std::max(0, bounds_.Height()));
+    cells_.assign(w * h, 0);
+}
+
+void CoverageMask::Mark(int y, int x0, int x1, unsigned char v) {
+    if (y < bounds_.Top || y >= bounds_.Bottom) return;
+    x0 = std::max(x0, bounds_.Left);
+    x1 = std::min(x1, bounds_.Right);
+    if (x0 >= x1) return;
+    unsigned char* row = cells_.data() + static_cast<std::size_t>(y - bounds_.Top) * bounds_.Width();
+    for (int x = x0; x < x1; ++x) row[x - bounds_.Left] = std::max(row[x - bounds_.Left], v);
+}
+
+void CoverageMask::Replay(ShapeSink& sink) const {
+    const int w = bounds_.Width();
+    for (int y = bounds_.Top; y < bounds_.Bottom; ++y) {
+        const unsigned char* row = cells_.data() + static_cast<std::size_t>(y - bounds_.Top) * w;
+        int x = 0;
+        while (x < w) {
+            const unsigned char v = row[x];
+            int e = x + 1;
+            while (e < w && row[e] == v) ++e;
+            if (v == 2) sink.Pen(y, bounds_.Left + x, bounds_.Left + e);
+            else if (v == 1) sink.Brush(y, bounds_.Left + x, bounds_.Left + e);
+            x = e;
+        }
+    }
+}
+
+}  // namespace Platform::Graphics

@@ -1,0 +1,197 @@
+// Lines and boxes follow the Windows drawing rules the board pictures rely on.
+#include "CanvasTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace CanvasTest;
+
+namespace {
+
+struct LineCase {
+    const char* name;
+    TPoint from, to;
+};
+
+// The pixels from `from` towards `to`, one step at a time, without `to`.
+PixelSet StepsWithoutEnd(TPoint a, TPoint b) {
+    PixelSet out;
+    const int sx = (b.x > a.x) - (b.x < a.x), sy = (b.y > a.y) - (b.y < a.y);
+    for (TPoint p = a; p != b; p = {p.x + sx, p.y + sy}) out.insert({p.x, p.y});
+    return out;
+}
+
+}  // namespace
+
+TEST(CanvasLine, OnePixelLineLeavesOutItsLastPixel) {
+    const LineCase cases[] = {
+        {"right", {3, 5}, {12, 5}},   {"left", {12, 5}, {3, 5}},     {"down", {4, 2}, {4, 14}},
+        {"up", {4, 14}, {4, 2}},      {"down-right", {2, 2}, {12, 12}}, {"up-left", {12, 12}, {2, 2}},
+        {"down-left", {14, 1}, {3, 12}}, {"up-right", {1, 14}, {11, 4}},
+    };
+    for (const auto& c : cases) {
+        TBitmap b;
+        Fill(b, 16, 16, clWhite);
+        b.Canvas->Pen->Color = clRed;
+        b.Canvas->MoveTo(c.from.x, c.from.y);
+        b.Canvas->LineTo(c.to.x, c.to.y);
+        EXPECT_EQ(PixelsNot(b, clWhite), StepsWithoutEnd(c.from, c.to)) << c.name;
+        EXPECT_EQ(PixelsOf(b, clRed), StepsWithoutEnd(c.from, c.to)) << c.name;
+        EXPECT_EQ(b.Canvas->PenPos, c.to) << c.name;
+    }
+}
+
+TEST(CanvasLine, SteepLineTakesOnePixelPerRowAndStaysNearTheIdealLine) {
+    TBitmap b;
+    Fill(b, 20, 20, clWhite);
+    b.Canvas->MoveTo(2, 1);
+    b.Canvas->LineTo(7, 18);
+    const PixelSet drawn = PixelsNot(b, clWhite);
+    ASSERT_EQ(drawn.size(), 17u);
+    std::set<int> rows;
+    for (auto [x, y] : drawn) {
+        rows.insert(y);
+        const double ideal = 2 + (y - 1) * 5.0 / 17.0;
+        EXPECT_LE(std::abs(x - ideal), 0.5 + 1e-9) << x << "," << y;
+    }
+    EXPECT_EQ(rows.size(), 17u);
+    EXPECT_TRUE(drawn.count({2, 1}));
+    EXPECT_FALSE(rows.count(18));
+}
+
+TEST(CanvasLine, ClearPenDrawsNothingButMoves) {
+    TBitmap b;
+    Fill(b, 10, 10, clWhite);
+    b.Canvas->Pen->Style = psClear;
+    b.Canvas->MoveTo(0, 0);
+    b.Canvas->LineTo(9, 9);
+    EXPECT_TRUE(PixelsNot(b, clWhite).empty());
+    EXPECT_EQ(b.Canvas->PenPos, Point(9, 9));
+}
+
+TEST(CanvasLine, WidePenHasRoundEndsAndOnePixelPenFlatEnds) {
+    TBitmap b;
+    Fill(b, 40, 30, clWhite);
+    b.Canvas->Pen->Width = 5;
+    b.Canvas->MoveTo(10, 15);
+    b.Canvas->LineTo(25, 15);
+    const PixelSet drawn = PixelsNot(b, clWhite);
+    // Five rows thick along the line, the end caps reach 2 pixels past both ends.
+    for (int y = 13; y <= 17; ++y) EXPECT_TRUE(drawn.count({17, y})) << y;
+    EXPECT_FALSE(drawn.count({17, 12}));
+    EXPECT_FALSE(drawn.count({17, 18}));
+    EXPECT_TRUE(drawn.count({8, 15}));
+    EXPECT_TRUE(drawn.count({27, 15}));
+    EXPECT_FALSE(drawn.count({7, 15}));
+    EXPECT_FALSE(drawn.count({28, 15}));
+    // Round, not square: the far corners of the caps stay empty.
+    EXPECT_FALSE(drawn.count({8, 13}));
+    EXPECT_FALSE(drawn.count({27, 17}));
+
+    Fill(b, 40, 30, clWhite);
+    b.Canvas->Pen->Width = 1;
+    b.Canvas->MoveTo(10, 15);
+    b.Canvas->LineTo(25, 15);
+    EXPECT_EQ(PixelsNot(b, clWhite), Box(10, 15, 25, 16));
+}
+
+TEST(CanvasBox, RectangleLeavesOutRightAndBottomEdgesAndFillsWithTheBrush) {
+    TBitmap b;
+    Fill(b, 16, 16, clWhite);
+    b.Canvas->Pen->Color = clRed;
+    b.Canvas->Brush->Color = clBlue;
+    b.Canvas->Rectangle(2, 3, 9, 8);
+    EXPECT_EQ(PixelsNot(b, clWhite), Box(2, 3, 9, 8));
+    EXPECT_EQ(PixelsOf(b, clBlue), Box(3, 4, 8, 7));
+    PixelSet frame = Box(2, 3, 9, 8);
+    for (auto p : Box(3, 4, 8, 7)) frame.erase(p);
+    EXPECT_EQ(PixelsOf(b, clRed), frame);
+
+    // Corners given the other way round draw the same box.
+    Fill(b, 16, 16, clWhite);
+    b.Canvas->Rectangle(Rect(9, 8, 2, 3));
+    EXPECT_EQ(PixelsNot(b, clWhite), Box(2, 3, 9, 8));
+}
+
+TEST(CanvasBox, RectangleWithClearBrushDrawsOnlyTheFrame) {
+    TBitmap b;
+    Fill(b, 16, 16, clWhite);
+    b.Canvas->Brush->Style = bsClear;
+    b.Canvas->Rectangle(2, 2, 7, 6);
+    PixelSet frame = Box(2, 2, 7, 6);
+    for (auto p : Box(3, 3, 6, 5)) frame.erase(p);
+    EXPECT_EQ(PixelsNot(b, clWhite), frame);
+}
+
+TEST(CanvasBox, RectangleWithClearPenFillsOnePixelLess) {
+    TBitmap b;
+    Fill(b, 16, 16, clWhite);
+    b.Canvas->Pen->Style = psClear;
+    b.Canvas->Brush->Color = clLime;
+    b.Canvas->Rectangle(2, 2, 7, 6);
+    EXPECT_EQ(PixelsNot(b, clWhite), Box(2, 2, 6, 5));
+}
+
+TEST(CanvasBox, FillRectCoversTheRectangleWithTheBrushWhateverThePenMode) {
+    TBitmap b;
+    Fill(b, 16, 16, clWhite);
+    b.Canvas->Pen->Mode = pmXor;
+    b.Canvas->Brush->Color = clNavy;
+    b.Canvas->FillRect(Rect(1, 2, 5, 9));
+    EXPECT_EQ(PixelsNot(b, clWhite), Box(1, 2, 5, 9));
+    EXPECT_EQ(PixelsOf(b, clNavy), Box(1, 2, 5, 9));
+}
+
+TEST(CanvasBox, FrameRectDrawsTheBrushColourAlongTheInsideOfTheRectangle) {
+    TBitmap b;
+    Fill(b, 16, 16, clWhite);
+    b.Canvas->Brush->Color = clGreen;
+    b.Canvas->FrameRect(Rect(1, 1, 6, 5));
+    PixelSet frame = Box(1, 1, 6, 5);
+    for (auto p : Box(2, 2, 5, 4)) frame.erase(p);
+    EXPECT_EQ(PixelsOf(b, clGreen), frame);
+    EXPECT_EQ(PixelsNot(b, clWhite), frame);
+}
+
+TEST(CanvasBox, EllipseStaysInsideItsBoxTouchingEveryEdgeButRightAndBottom) {
+    TBitmap b;
+    Fill(b, 30, 30, clWhite);
+    b.Canvas->Pen->Color = clBlack;
+    b.Canvas->Brush->Color = clYellow;
+    b.Canvas->Ellipse(3, 4, 20, 15);
+    const PixelSet drawn = PixelsNot(b, clWhite);
+    int minX = 99, maxX = -1, minY = 99, maxY = -1;
+    for (auto [x, y] : drawn) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+        // Symmetric about both middle lines of the box.
+        EXPECT_TRUE(drawn.count({22 - x, y})) << x << "," << y;
+        EXPECT_TRUE(drawn.count({x, 18 - y})) << x << "," << y;
+    }
+    EXPECT_EQ(minX, 3);
+    EXPECT_EQ(maxX, 19);
+    EXPECT_EQ(minY, 4);
+    EXPECT_EQ(maxY, 14);
+    // Corners of the box lie outside the ellipse; the middle is brush.
+    EXPECT_FALSE(drawn.count({3, 4}));
+    EXPECT_FALSE(drawn.count({19, 14}));
+    EXPECT_EQ(b.Canvas->Pixels[11][9], clYellow);
+    EXPECT_EQ(b.Canvas->Pixels[3][9], clBlack);
+}
+
+TEST(CanvasPixels, ReadAndWriteSinglePixels) {
+    TBitmap b;
+    Fill(b, 4, 3, clWhite);
+    b.Canvas->Pixels[2][1] = RGB(1, 2, 3);
+    EXPECT_EQ(b.Canvas->Pixels[2][1], RGB(1, 2, 3));
+    EXPECT_EQ(PixelsNot(b, clWhite), (PixelSet{{2, 1}}));
+    EXPECT_EQ(b.Canvas->Pixels[4][0], -1);
+    EXPECT_EQ(b.Canvas->Pixels[0][-1], -1);
+    b.Canvas->Pixels[-1][0] = clBlack;  // outside: ignored
+    b.Canvas->Pixels[0][3] = clBlack;
+    EXPECT_EQ(PixelsNot(b, clWhite).size(), 1u);
+    // System colours resolve to plain ones.
+    b.Canvas->Pixels[0][0] = clBtnFace;
+    EXPECT_EQ(b.Canvas->Pixels[0][0], ColorToRGB(clBtnFace));
+}
