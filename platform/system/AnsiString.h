@@ -15,7 +15,9 @@ public:
     AnsiString(const char* s, std::size_t n) : data_(s ? std::string(s, n) : std::string()) {}
     AnsiString(std::string s) : data_(std::move(s)) {}
     AnsiString(std::string_view s) : data_(s) {}
-    explicit AnsiString(char c) : data_(1, c) {}
+    // Not explicit: a char must never fall through to the int constructor,
+    // where s = 'x' or '\\' + s would give the character's code as digits.
+    AnsiString(char c) : data_(1, c) {}
     static AnsiString StringOfChar(char c, int count);
     AnsiString(int v);
     AnsiString(unsigned v);
@@ -46,6 +48,7 @@ public:
     friend AnsiString operator+(const AnsiString& a, const char* b) { return AnsiString(a.data_ + (b ? b : "")); }
     friend AnsiString operator+(const char* a, const AnsiString& b) { return AnsiString((a ? a : "") + b.data_); }
     friend AnsiString operator+(const AnsiString& a, char b) { return AnsiString(a.data_ + b); }
+    friend AnsiString operator+(char a, const AnsiString& b) { return AnsiString(a + b.data_); }
 
     friend bool operator==(const AnsiString& a, const AnsiString& b) { return a.data_ == b.data_; }
     friend bool operator==(const AnsiString& a, const char* b) { return a.data_ == (b ? b : ""); }

@@ -16,6 +16,9 @@ AnsiString Trim(const AnsiString& s) { return s.Trim(); }
 AnsiString TrimLeft(const AnsiString& s) { return s.TrimLeft(); }
 AnsiString TrimRight(const AnsiString& s) { return s.TrimRight(); }
 
+int CompareText(const AnsiString& a, const AnsiString& b) { return a.AnsiCompareIC(b); }
+bool SameText(const AnsiString& a, const AnsiString& b) { return CompareText(a, b) == 0; }
+
 namespace Platform::TextDetail {
 
 AnsiString SignedToText(long long value) { return AnsiString(std::to_string(value)); }

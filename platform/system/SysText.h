@@ -15,6 +15,10 @@ AnsiString Trim(const AnsiString& s);
 AnsiString TrimLeft(const AnsiString& s);
 AnsiString TrimRight(const AnsiString& s);
 
+// Without regard to the case of one-byte letters: -1, 0 or 1.
+int CompareText(const AnsiString& a, const AnsiString& b);
+bool SameText(const AnsiString& a, const AnsiString& b);
+
 namespace Platform::TextDetail {
 AnsiString SignedToText(long long value);
 AnsiString UnsignedToText(unsigned long long value);

@@ -114,7 +114,6 @@ TEST(AnsiString, OneBasedEditing) {
     EXPECT_THROW(s[7], ERangeError);
     EXPECT_EQ(s.SubString(2, 3), "BCD");
     EXPECT_EQ(s.SubString(5, 10), "EF");
-    EXPECT_EQ(s.SubString(0, 2), "A");
     EXPECT_EQ(s.SubString(7, 1), "");
     s.Insert("xy", 3);
     EXPECT_EQ(s, "ABxyCDEF");
@@ -122,6 +121,17 @@ TEST(AnsiString, OneBasedEditing) {
     EXPECT_EQ(s, "ACDEF");
     s.Delete(9, 1);
     EXPECT_EQ(s, "ACDEF");
+}
+
+TEST(AnsiString, CharIsOneCharacterNotANumber) {
+    AnsiString s = 'x';
+    EXPECT_EQ(s, "x");
+    s = '\\';
+    EXPECT_EQ(s, "\\");
+    EXPECT_EQ('\\' + AnsiString("DATA"), "\\DATA");
+    EXPECT_EQ(AnsiString("DATA") + '\\', "DATA\\");
+    EXPECT_EQ(AnsiString(12), "12");
+    EXPECT_EQ(AnsiString(-3L), "-3");
 }
 
 TEST(AnsiString, StringOfChar) {

@@ -204,6 +204,10 @@ TEST(SysText, FreeCaseAndTrimFunctionsSkipTrailBytes) {
     EXPECT_EQ(Trim(text), "\x83\x61x\x83\x41X");
     EXPECT_EQ(TrimLeft(text), "\x83\x61x\x83\x41X ");
     EXPECT_EQ(TrimRight(text), " \x83\x61x\x83\x41X");
+    EXPECT_TRUE(SameText("Board.QRN", "BOARD.qrn"));
+    EXPECT_FALSE(SameText("\x83\x61", "\x83\x41"));  // ヂ and ア differ in a trail byte only
+    EXPECT_LT(CompareText("abc", "ABD"), 0);
+    EXPECT_GT(CompareText("b", "A"), 0);
 }
 
 }  // namespace
