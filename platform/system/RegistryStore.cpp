@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -130,8 +131,9 @@ std::string RegistryFilePath() {
     if (const char* p = std::getenv("WQZQRNX_REGISTRY"); p && *p) return p;
     std::string config;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/') config = x;
-    else if (const char* home = std::getenv("HOME"); home && *home) config = std::string(home) + "/.config";
-    else config = "/tmp";
+    else if (const char* home = std::getenv("HOME"); home && *home == '/') config = std::string(home) + "/.config";
+    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir && *pw->pw_dir == '/') config = std::string(pw->pw_dir) + "/.config";
+    else return {};   // nowhere private: reads find nothing and writes fail
     return config + "/wqzqrnx/registry";
 }
 
@@ -147,6 +149,10 @@ LONG Change(const std::function<LONG(Key& root)>& change) {
     Key copy = s.root;
     const LONG rc = change(copy);
     if (rc != ERROR_SUCCESS) return rc;
+    if (s.path.empty()) {
+        s.writeFailure = "There is no home folder to keep the registry file in.";
+        return ERROR_REGISTRY_IO_FAILED;
+    }
     MakeParentFolders(s.path);
     std::string error;
     if (!ReplaceFileContents(s.path, WriteRegistryText(copy), &error)) {

@@ -10,7 +10,8 @@
 
 namespace Platform::Registry {
 
-// $WQZQRNX_REGISTRY, else $XDG_CONFIG_HOME/wqzqrnx/registry (~/.config when unset).
+// $WQZQRNX_REGISTRY, else $XDG_CONFIG_HOME/wqzqrnx/registry (~/.config when
+// unset). Empty when the user has no home folder.
 std::string RegistryFilePath();
 
 // The hives, as top-level keys, always exist.

@@ -325,17 +325,28 @@ TEST(Registry, AKeyDeletedUnderAnOpenHandleIsReported) {
 }
 
 TEST(Registry, TheDefaultFileLivesInTheUsersConfigFolder) {
-    const char* saved = std::getenv("WQZQRNX_REGISTRY");
-    const std::string keep = saved ? saved : "";
+    auto saved = [](const char* name) { const char* v = std::getenv(name); return std::string(v ? v : ""); };
+    const std::string keepRegistry = saved("WQZQRNX_REGISTRY"), keepHome = saved("HOME"), keepConfig = saved("XDG_CONFIG_HOME");
+    const std::string folder = Platform::Testing::TestFolder();
     ::unsetenv("WQZQRNX_REGISTRY");
-    const std::string config = Platform::Testing::TestFolder() + "/config";
-    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-    EXPECT_EQ(RegistryFile(), config + "/wqzqrnx/registry");
-    {
-        TRegistry reg;
-        ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Corvane", true)) << "missing folders are made";
+    struct Case { const char* config; const char* home; std::string want; };
+    const Case cases[] = {
+        {"/config", "/home", folder + "/config/wqzqrnx/registry"},
+        {nullptr, "/home", folder + "/home/.config/wqzqrnx/registry"},
+        {"relative", "/home", folder + "/home/.config/wqzqrnx/registry"},
+    };
+    for (const auto& c : cases) {
+        c.config ? ::setenv("XDG_CONFIG_HOME", (c.config[0] == '/' ? folder + c.config : std::string(c.config)).c_str(), 1)
+                 : ::unsetenv("XDG_CONFIG_HOME");
+        ::setenv("HOME", (folder + c.home).c_str(), 1);
+        EXPECT_EQ(RegistryFile(), c.want);
+        {
+            TRegistry reg;
+            ASSERT_TRUE(reg.OpenKey("SOFTWARE\\Corvane", true)) << "missing folders are made";
+        }
+        EXPECT_TRUE(std::filesystem::exists(c.want));
     }
-    EXPECT_TRUE(std::filesystem::exists(config + "/wqzqrnx/registry"));
-    ::unsetenv("XDG_CONFIG_HOME");
-    ::setenv("WQZQRNX_REGISTRY", keep.c_str(), 1);
+    keepConfig.empty() ? ::unsetenv("XDG_CONFIG_HOME") : ::setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
+    keepHome.empty() ? ::unsetenv("HOME") : ::setenv("HOME", keepHome.c_str(), 1);
+    ::setenv("WQZQRNX_REGISTRY", keepRegistry.c_str(), 1);
 }
