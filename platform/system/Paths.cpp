@@ -190,14 +190,19 @@ bool IsPlainComponent(const AnsiString& name, int maxLen) {
     return true;
 }
 
-std::string ProgramFolder() {
+std::string ProgramFile() {
     std::string buf(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size());
-    if (n <= 0) return ".";
+    if (n <= 0) return {};
     buf.resize(static_cast<std::size_t>(n));
-    const std::size_t slash = buf.rfind('/');
+    return buf;
+}
+
+std::string ProgramFolder() {
+    const std::string file = ProgramFile();
+    const std::size_t slash = file.rfind('/');
     if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : buf.substr(0, slash);
+    return slash == 0 ? "/" : file.substr(0, slash);
 }
 
 }  // namespace Platform

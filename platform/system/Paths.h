@@ -37,4 +37,7 @@ bool IsPlainComponent(const AnsiString& name, int maxLen = 0);
 // Native folder of the running program (no trailing slash).
 std::string ProgramFolder();
 
+// Native path of the running program's file, empty when unknown.
+std::string ProgramFile();
+
 }  // namespace Platform
