@@ -308,6 +308,29 @@ struct FLOAT_XYVAL {
     float Y = 0;
 };
 
+// One entry of the frame-name table read from "FrameName.Net".
+struct FRAME_NAME_DATA {
+    std::int32_t Side = 0;            // side code as read: 0 top, above 0 bottom
+    std::int32_t Net = 0;             // net of the part frame's point record
+    char PartsId[32]{};               // as read, line end included; at most 30 + line end
+};
+
+// The per-net extent index lives in memory only.
+struct NET_INDEX_ENTRY {
+    float MinX = 0;                   // box of the net's records; valid only when Used
+    float MinY = 0;
+    float MaxX = 0;
+    float MaxY = 0;
+    std::int32_t LineCount = 0;       // records of kind 9
+    bool Used = false;
+};
+
+// The net range of one slot of the index; -1, -1 when the slot is unused.
+struct NET_INDEX_RANGE {
+    std::int32_t FirstNet = -1;
+    std::int32_t LastNet = -1;
+};
+
 // ---------------------------------------------------------------------------
 // Names of the files in a board folder.
 inline constexpr char ApsFileName[] = "ApsW.QRN";
@@ -315,6 +338,7 @@ inline constexpr char PartsFileName[] = "PartsW.QRN";
 inline constexpr char PartsFrameFileName[] = "PartsFrameW.QRN";
 inline constexpr char LayerImageFileName[] = "QRNW.QZL";
 inline constexpr char LayerListFileName[] = "LayerName.QRN";
+inline constexpr char FrameNameFileName[] = "FrameName.Net";
 
 // ---------------------------------------------------------------------------
 // The layouts, checked.
@@ -473,5 +497,11 @@ static_assert(offsetof(POLYGON_DATA_INDEX, MaxY) == 20);
 
 static_assert(IsFileRecord<FLOAT_XYVAL> && sizeof(FLOAT_XYVAL) == 8);
 static_assert(offsetof(FLOAT_XYVAL, Y) == 4);
+
+static_assert(IsFileRecord<FRAME_NAME_DATA> && sizeof(FRAME_NAME_DATA) == 40);
+static_assert(offsetof(FRAME_NAME_DATA, Net) == 4);
+static_assert(offsetof(FRAME_NAME_DATA, PartsId) == 8);
+
+static_assert(IsFileRecord<NET_INDEX_RANGE> && sizeof(NET_INDEX_RANGE) == 8);
 
 }  // namespace BoardRecords
