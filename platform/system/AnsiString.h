@@ -61,7 +61,8 @@ public:
     AnsiString& Insert(const AnsiString& s, int index);
     AnsiString& Delete(int index, int count);
 
-    // Case and trim functions skip the trail bytes of double-byte code pages.
+    // Case functions change ASCII letters only and never the trail byte of a
+    // double-byte character; trim removes bytes up to ' ' from the ends.
     AnsiString UpperCase() const;
     AnsiString LowerCase() const;
     AnsiString Trim() const;
