@@ -1,6 +1,7 @@
 #include "platform/system/RegistryTree.h"
 
 #include "platform/system/AnsiString.h"
+#include "platform/system/CodePage.h"
 
 #include <algorithm>
 
@@ -42,14 +43,23 @@ auto FindValueIn(K& key, std::string_view name) -> decltype(&key.values.front())
 bool SameName(std::string_view a, std::string_view b) { return Folded(a) == Folded(b); }
 
 std::vector<std::string> SplitKeyPath(std::string_view path) {
+    // A backslash can be the trail byte of a double-byte character.
+    const int codePage = CurrentCodePage();
     std::vector<std::string> parts;
-    std::size_t start = 0;
-    while (start <= path.size()) {
-        std::size_t end = path.find('\\', start);
-        if (end == std::string_view::npos) end = path.size();
-        if (end > start) parts.emplace_back(path.substr(start, end - start));
-        start = end + 1;
+    std::string part;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const auto c = static_cast<unsigned char>(path[i]);
+        if (IsLeadByte(codePage, c) && i + 1 < path.size()) {
+            part.append(path.substr(i, 2));
+            ++i;
+        } else if (c == '\\') {
+            if (!part.empty()) parts.push_back(std::move(part));
+            part.clear();
+        } else {
+            part += path[i];
+        }
     }
+    if (!part.empty()) parts.push_back(std::move(part));
     return parts;
 }
 

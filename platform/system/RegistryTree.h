@@ -27,7 +27,8 @@ struct Key {
 bool SameName(std::string_view a, std::string_view b);
 
 // "\A\B\\C\" -> {"A", "B", "C"}: empty parts (a leading backslash, doubled
-// or trailing ones) are dropped.
+// or trailing ones) are dropped. The trail byte of a double-byte character of
+// the current code page never separates.
 std::vector<std::string> SplitKeyPath(std::string_view path);
 
 Key* FindSubKey(Key& key, std::string_view name);

@@ -1,3 +1,4 @@
+#include "platform/system/CodePage.h"
 #include "platform/system/Registry.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/testing/TestEnvironment.h"
@@ -349,4 +350,48 @@ TEST(Registry, TheDefaultFileLivesInTheUsersConfigFolder) {
     keepConfig.empty() ? ::unsetenv("XDG_CONFIG_HOME") : ::setenv("XDG_CONFIG_HOME", keepConfig.c_str(), 1);
     keepHome.empty() ? ::unsetenv("HOME") : ::setenv("HOME", keepHome.c_str(), 1);
     ::setenv("WQZQRNX_REGISTRY", keepRegistry.c_str(), 1);
+}
+
+TEST(Registry, OddKeyAndValueNamesSurviveAReloadFromTheFile) {
+    struct Case { std::string key; std::string value; };
+    const Case cases[] = {
+        {"SoftWare\\Corvane\\ReadCad\\Bom Dada", "GridFontSet"},
+        {"SoftWare\\100% [x] = y;", "name with \"quotes\" and a \\ backslash"},
+        {"SoftWare\\Tab\tLine\nEnd", ""},
+    };
+    for (const auto& c : cases) {
+        TRegistry reg;
+        reg.RootKey = HKEY_LOCAL_MACHINE;
+        ASSERT_TRUE(reg.OpenKey(c.key, true)) << c.key;
+        reg.WriteString(c.value, c.key);
+    }
+    ReloadFromCopy();
+    for (const auto& c : cases) {
+        TRegistry reg;
+        reg.RootKey = HKEY_LOCAL_MACHINE;
+        ASSERT_TRUE(reg.OpenKey(c.key, false)) << c.key;
+        EXPECT_EQ(reg.CurrentPath, c.key);
+        EXPECT_EQ(reg.ReadString(c.value).str(), c.key);
+    }
+}
+
+TEST(Registry, ADoubleByteNameIsOneKeyEvenWithABackslashTrailByte) {
+    const int saved = Platform::CurrentCodePage();
+    Platform::SetCurrentCodePage(932);
+    const std::string name = "\x83\x5c\x83\x74\x83\x67";   // three Japanese characters, the first ending in 0x5C
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey("SoftWare\\" + name, true));
+        reg.WriteString("\x83\x5c", name);
+    }
+    ReloadFromCopy();
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey("SoftWare", false));
+    TStringList names;
+    reg.GetKeyNames(&names);
+    ASSERT_EQ(static_cast<int>(names.Count), 1);
+    EXPECT_EQ(names[0].str(), name);
+    ASSERT_TRUE(reg.OpenKey("\\SoftWare\\" + name + "\\", false));
+    EXPECT_EQ(reg.ReadString("\x83\x5c").str(), name);
+    Platform::SetCurrentCodePage(saved);
 }
