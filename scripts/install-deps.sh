@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev libfmt-dev libjpeg-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick poppler-utils
-  fontconfig fonts-dejavu-core fonts-ipafont-gothic
+  fontconfig fonts-dejavu-core fonts-ipafont-gothic locales
 )
 missing=()
 for p in "${packages[@]}"; do
