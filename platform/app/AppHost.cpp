@@ -1,5 +1,7 @@
 #include "platform/app/AppHost.h"
 
+#include "platform/forms/Application.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
@@ -23,7 +25,11 @@ void CreateApplicationObject(int& argc, char** argv) {
 
 bool HasApplicationObject() { return QApplication::instance() != nullptr; }
 
-void DestroyApplicationObject() { App().reset(); }
+void DestroyApplicationObject() {
+    // Forms are windows: they go while the window system is still there.
+    if (App()) Application->Reset();
+    App().reset();
+}
 
 void ProcessPendingEvents() {
     if (!QCoreApplication::instance()) return;

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <map>
 #include <thread>
+#include <vector>
 
 namespace Platform {
 namespace {
@@ -31,9 +32,16 @@ void SystemClock::SleepMs(std::uint32_t ms) { std::this_thread::sleep_for(std::c
 
 void ManualClock::Advance(std::uint64_t ms) {
     now_ += ms;
-    // Copy: a listener may add or remove listeners while it runs.
-    const auto listeners = Listeners();
-    for (const auto& [id, listener] : listeners) listener(now_);
+    // A listener may add or remove listeners while it runs: walk the ids of
+    // this moment and skip those removed meanwhile.
+    std::vector<int> ids;
+    for (const auto& entry : Listeners()) ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = Listeners().find(id);
+        if (it == Listeners().end()) continue;
+        const ClockListener listener = it->second;
+        listener(now_);
+    }
 }
 
 Clock& CurrentClock() { return *Installed(); }

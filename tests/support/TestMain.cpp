@@ -2,6 +2,7 @@
 // application object exists, and every test gets its own drive root, registry
 // file and manual clock.
 #include "platform/app/AppHost.h"
+#include "platform/script/Script.h"
 #include "platform/system/Clock.h"
 #include "platform/testing/TestEnvironment.h"
 
@@ -56,6 +57,10 @@ public:
     }
 };
 
+// The scripted driver's failures (unexpected or left-over dialogs) fail the
+// running test.
+void ReportScriptFailure(const std::string& message) { ADD_FAILURE() << message; }
+
 }  // namespace
 
 }  // namespace Platform::Testing
@@ -69,6 +74,7 @@ int main(int argc, char** argv) {
     static int appArgc = 1;
     Platform::CreateApplicationObject(appArgc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Platform::Testing::PerTestEnvironment);
+    Script::InstallTestDriver(&Platform::Testing::ReportScriptFailure);
     const int rc = RUN_ALL_TESTS();
     Platform::DestroyApplicationObject();
     std::error_code ec;

@@ -1,0 +1,184 @@
+#include "platform/forms/Application.h"
+
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/FormHost.h"
+#include "platform/system/SysErrors.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+// The screen is made first so that it outlives the application's forms.
+TScreen theScreen;
+TApplication theApplication;
+}  // namespace
+
+TApplication* Application = &theApplication;
+TScreen* Screen = &theScreen;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+    // Forms left at exit would outlive the window system.
+    if (QCoreApplication::instance()) Reset();
+}
+
+void TApplication::SetTitle(const AnsiString& value) {
+    title_ = value;
+    if (QCoreApplication::instance()) QGuiApplication::setApplicationDisplayName(Platform::Forms::ToQt(value));
+}
+
+AnsiString TApplication::GetExeName() const {
+    if (!QCoreApplication::instance()) return {};
+    return Platform::Forms::FromQt(QCoreApplication::applicationFilePath());
+}
+
+void TApplication::FormCreated(TForm* form) {
+    if (!mainForm_ && form) mainForm_ = form;
+}
+
+void TApplication::Run() {
+    if (terminated_) return;
+    running_ = true;
+    if (mainForm_) {
+        mainForm_->Show();
+        // The main form's own window state (wsMaximized) is kept by Show.
+    }
+    QEventLoop loop;
+    while (!terminated_ && mainForm_) {
+        loop.processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+        FreeReleasedForms();
+    }
+    running_ = false;
+}
+
+void TApplication::Terminate() {
+    terminated_ = true;
+    // Wake the loop so that it sees the request.
+    if (QCoreApplication::instance()) QTimer::singleShot(0, QCoreApplication::instance(), [] {});
+}
+
+void TApplication::ProcessMessages() {
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreeReleasedForms();
+}
+
+void TApplication::HandleMessage() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents | QEventLoop::AllEvents);
+    FreeReleasedForms();
+}
+
+void TApplication::ShowException(const std::exception& e) {
+    AnsiString text = e.what();
+    if (!text.IsEmpty() && text[text.Length()] != '.') text += ".";
+    MessageBox(text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+void TApplication::HandleException(TObject* sender) {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        if (OnException) OnException(sender, e);
+        else ShowException(e);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown exception"));
+    }
+}
+
+int TApplication::MessageBox(const char* text, const char* caption, unsigned flags) {
+    HWND owner = mainForm_ ? mainForm_->GetHandle() : nullptr;
+    return ::MessageBox(owner, text, caption, flags);
+}
+
+void TApplication::Minimize() {
+    if (mainForm_) mainForm_->WindowState = wsMinimized;
+}
+
+void TApplication::Restore() {
+    if (mainForm_ && mainForm_->WindowState == wsMinimized) mainForm_->WindowState = wsNormal;
+}
+
+void TApplication::BringToFront() {
+    if (mainForm_) mainForm_->BringToFront();
+}
+
+void TApplication::ScheduleRelease(TForm* form) {
+    if (std::find(released_.begin(), released_.end(), form) != released_.end()) return;
+    released_.push_back(form);
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] { FreeReleasedForms(); });
+}
+
+void TApplication::FreeReleasedForms() {
+    while (!released_.empty()) {
+        TForm* form = released_.front();
+        released_.erase(released_.begin());
+        form->Free();
+    }
+}
+
+void TApplication::FormGone(TForm* form) {
+    released_.erase(std::remove(released_.begin(), released_.end(), form), released_.end());
+    if (form == mainForm_) mainForm_ = nullptr;
+}
+
+void TApplication::Reset() {
+    FreeReleasedForms();
+    DestroyComponents();
+    mainForm_ = nullptr;
+    terminated_ = false;
+    Screen->Cursor = crDefault;
+}
+
+TScreen::TScreen() : TComponent(nullptr) {}
+
+void TScreen::SetCursor(const TCursor& value) {
+    if (value == cursor_) return;
+    cursor_ = value;
+    if (!QGuiApplication::instance()) return;
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(Platform::Forms::CursorShapeOf(value)));
+}
+
+int TScreen::GetWidth() const {
+    QScreen* s = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? s->geometry().width() : 0;
+}
+
+int TScreen::GetHeight() const {
+    QScreen* s = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
+    return s ? s->geometry().height() : 0;
+}
+
+TForm* TScreen::GetForm(int index) const {
+    if (index < 0 || index >= GetFormCount())
+        throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+    return forms_[static_cast<std::size_t>(index)];
+}
+
+TForm* TScreen::GetActiveForm() const {
+    QWidget* active = QApplication::activeWindow();
+    if (!active) return nullptr;
+    for (TForm* f : forms_)
+        if (HostOf(*f).Widget() == active || HostOf(*f).Outer() == active) return f;
+    return nullptr;
+}
+
+TWinControl* TScreen::GetActiveControl() const {
+    TForm* f = GetActiveForm();
+    return f ? f->GetActiveControl() : nullptr;
+}
+
+void TScreen::AddForm(TForm* form) { forms_.push_back(form); }
+
+void TScreen::RemoveForm(TForm* form) { forms_.erase(std::remove(forms_.begin(), forms_.end(), form), forms_.end()); }
+
+TForm* TScreen::FormOfHandle(HWND handle) const {
+    for (TForm* f : forms_)
+        if (f->GetHandle() == handle) return f;
+    return nullptr;
+}

@@ -1,0 +1,127 @@
+#pragma once
+// The application object and the screen, as the system's code reaches them
+// through the globals `Application` and `Screen`.
+#include "platform/forms/Component.h"
+#include "platform/forms/Cursors.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Property.h"
+#include "platform/system/AnsiString.h"
+
+#include <exception>
+#include <functional>
+#include <new>
+#include <vector>
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+class TApplication : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+
+    Property<AnsiString> Title = BindProperty<&TApplication::GetTitle, &TApplication::SetTitle>(this);
+    ReadOnlyProperty<TForm*> MainForm = BindReadOnly<&TApplication::GetMainForm>(this);
+    ReadOnlyProperty<bool> Terminated = BindReadOnly<&TApplication::GetTerminated>(this);
+    ReadOnlyProperty<AnsiString> ExeName = BindReadOnly<&TApplication::GetExeName>(this);
+    ReadOnlyProperty<HWND> Handle = BindReadOnly<&TApplication::GetHandle>(this);
+
+    bool ShowHint = true;
+    int HintPause = 500;          // ms before a hint shows
+    int HintHidePause = 2500;     // ms a hint stays
+    TExceptionEvent OnException;
+
+    void Initialize() {}
+    // Creates a form owned by the application. As in the class library the
+    // reference is set before the constructor runs, so the form's own
+    // handlers can already reach it; the first form becomes the main form.
+    template <class F>
+    void CreateForm(F*& reference) {
+        void* memory = ::operator new(sizeof(F));
+        reference = static_cast<F*>(memory);
+        try {
+            new (memory) F(this);
+        } catch (...) {
+            reference = nullptr;
+            ::operator delete(memory);
+            throw;
+        }
+        FormCreated(reference);
+    }
+    // Shows the main form and runs the message loop until the main form
+    // closes or Terminate is called.
+    void Run();
+    void Terminate();
+    // Handles every pending event, including deferred deletes and released
+    // forms, then returns.
+    void ProcessMessages();
+    // Waits for one event and handles it.
+    void HandleMessage();
+    // The standard exception box.
+    void ShowException(const std::exception& e);
+    // For a catch block: OnException when set, else the standard box.
+    void HandleException(TObject* sender);
+    int MessageBox(const char* text, const char* caption, unsigned flags = 0);
+    void Minimize();
+    void Restore();
+    void BringToFront();
+
+    AnsiString GetTitle() const { return title_; }
+    void SetTitle(const AnsiString& value);
+    TForm* GetMainForm() const { return mainForm_; }
+    bool GetTerminated() const { return terminated_; }
+    AnsiString GetExeName() const;
+    HWND GetHandle() const { return const_cast<TApplication*>(this); }
+
+    // For the layer: forms register here; released forms are freed here.
+    void FormCreated(TForm* form);
+    void ScheduleRelease(TForm* form);
+    void FormGone(TForm* form);
+    // Frees every form and forgets the main form and the terminate request
+    // (between tests, and before the application object goes).
+    void Reset();
+
+private:
+    void FreeReleasedForms();
+
+    AnsiString title_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool running_ = false;
+    std::vector<TForm*> released_;
+};
+
+class TScreen : public TComponent {
+public:
+    TScreen();
+
+    // One value, as in the class library: set, change, restore to crDefault.
+    Property<TCursor> Cursor = BindProperty<&TScreen::GetCursor, &TScreen::SetCursor>(this);
+    ReadOnlyProperty<int> Width = BindReadOnly<&TScreen::GetWidth>(this);
+    ReadOnlyProperty<int> Height = BindReadOnly<&TScreen::GetHeight>(this);
+    ReadOnlyProperty<int> FormCount = BindReadOnly<&TScreen::GetFormCount>(this);
+    IndexedProperty<TForm*> Forms = BindIndexed<&TScreen::GetForm>(this);
+    ReadOnlyProperty<TForm*> ActiveForm = BindReadOnly<&TScreen::GetActiveForm>(this);
+    ReadOnlyProperty<TWinControl*> ActiveControl = BindReadOnly<&TScreen::GetActiveControl>(this);
+
+    TCursor GetCursor() const { return cursor_; }
+    void SetCursor(const TCursor& value);
+    int GetWidth() const;
+    int GetHeight() const;
+    int GetFormCount() const { return static_cast<int>(forms_.size()); }
+    TForm* GetForm(int index) const;
+    TForm* GetActiveForm() const;
+    TWinControl* GetActiveControl() const;
+
+    // For the layer: every live form, in creation order.
+    void AddForm(TForm* form);
+    void RemoveForm(TForm* form);
+    // Whether a window handle names a live form (message boxes check owners).
+    TForm* FormOfHandle(HWND handle) const;
+
+private:
+    TCursor cursor_ = crDefault;
+    std::vector<TForm*> forms_;
+};
+
+extern TApplication* Application;
+extern TScreen* Screen;

@@ -1,0 +1,184 @@
+#include "platform/forms/BasicControls.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/WidgetHost.h"
+#include "platform/system/CodePage.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+
+using Platform::Forms::FromQt;
+using Platform::Forms::MakeHost;
+using Platform::Forms::ToQt;
+
+namespace {
+
+Qt::Alignment QtAlignmentOf(TAlignment a) {
+    switch (a) {
+    case taRightJustify: return Qt::AlignRight;
+    case taCenter: return Qt::AlignHCenter;
+    default: return Qt::AlignLeft;
+    }
+}
+
+// A panel draws its caption in the middle of its face.
+class PanelWidget : public QFrame {
+public:
+    Qt::Alignment alignment = Qt::AlignHCenter;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QFrame::paintEvent(event);
+        const QString caption = property("caption").toString();
+        if (caption.isEmpty()) return;
+        QPainter painter(this);
+        painter.drawText(contentsRect(), static_cast<int>(alignment | Qt::AlignVCenter), caption);
+    }
+};
+
+QLabel* LabelOf(const TControl& c) { return static_cast<QLabel*>(HostOf(c).Widget()); }
+QLineEdit* LineEditOf(const TControl& c) { return static_cast<QLineEdit*>(HostOf(c).Widget()); }
+PanelWidget* PanelOf(const TControl& c) { return static_cast<PanelWidget*>(HostOf(c).Widget()); }
+
+}  // namespace
+
+// Label -------------------------------------------------------------------
+
+TLabel::TLabel(TComponent* owner) : TControl(owner, MakeHost(new QLabel)) {
+    LabelOf(*this)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelOf(*this)->setTextFormat(Qt::PlainText);
+}
+
+void TLabel::TextChanged() {
+    LabelOf(*this)->setText(ToQt(text_));
+    AdjustSize();
+}
+
+void TLabel::FontChanged() {
+    TControl::FontChanged();
+    AdjustSize();
+}
+
+void TLabel::AdjustSize() {
+    if (!autoSize_ || wordWrap_ || GetAlign() != alNone) return;
+    SyncFont();
+    const QSize hint = LabelOf(*this)->sizeHint();
+    const TRect r = BoundsRect();
+    SetBounds(r.Left, r.Top, hint.width(), hint.height());
+}
+
+void TLabel::SetAutoSize(const bool& value) {
+    autoSize_ = value;
+    AdjustSize();
+}
+
+void TLabel::SetAlignment(const TAlignment& value) {
+    alignment_ = value;
+    LabelOf(*this)->setAlignment(QtAlignmentOf(value) | Qt::AlignTop);
+}
+
+void TLabel::SetWordWrap(const bool& value) {
+    wordWrap_ = value;
+    LabelOf(*this)->setWordWrap(value);
+}
+
+// Edit --------------------------------------------------------------------
+
+TEdit::TEdit(TComponent* owner) : TWinControl(owner, MakeHost(new QLineEdit)) {
+    QLineEdit* edit = LineEditOf(*this);
+    SetColor(clWindow);
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString&) { UserEdited(); });
+}
+
+void TEdit::SetText(const AnsiString& value) {
+    if (value == text_) return;
+    text_ = value;
+    settingText_ = true;
+    LineEditOf(*this)->setText(ToQt(value));
+    settingText_ = false;
+    Change();
+}
+
+void TEdit::UserEdited() {
+    if (settingText_ || Destroying()) return;
+    QLineEdit* edit = LineEditOf(*this);
+    AnsiString typed = FromQt(edit->text());
+    if (maxLength_ > 0 && typed.Length() > maxLength_) {
+        // Typing stops at the byte limit: the last keystroke is refused.
+        settingText_ = true;
+        const int cursor = std::max(0, edit->cursorPosition() - 1);
+        edit->setText(ToQt(text_));
+        edit->setCursorPosition(std::min(cursor, static_cast<int>(edit->text().size())));
+        settingText_ = false;
+        return;
+    }
+    if (typed == text_) return;
+    text_ = typed;
+    Modified = true;
+    Change();
+}
+
+void TEdit::Change() {
+    if (OnChange) OnChange(this);
+}
+
+void TEdit::SelectAll() { LineEditOf(*this)->selectAll(); }
+
+bool TEdit::GetReadOnly() const { return LineEditOf(*this)->isReadOnly(); }
+
+void TEdit::SetReadOnly(const bool& value) { LineEditOf(*this)->setReadOnly(value); }
+
+void TEdit::ColorChanged() {
+    QWidget* w = HostOf(*this).Widget();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Platform::Forms::ToQColor(GetColor()));
+    w->setPalette(pal);
+}
+
+// Button ------------------------------------------------------------------
+
+TButton::TButton(TComponent* owner) : TWinControl(owner, MakeHost(new QPushButton)) {
+    auto* button = static_cast<QPushButton*>(HostOf(*this).Widget());
+    button->setAutoDefault(false);
+    HostOf(*this).Bridge()->synthesizeClick = false;
+    QObject::connect(button, &QPushButton::clicked, button, [this] {
+        if (!Destroying()) Click();
+    });
+}
+
+void TButton::Click() {
+    if (TForm* form = ParentForm()) form->ModalResult = ModalResult;
+    TWinControl::Click();
+}
+
+void TButton::TextChanged() { static_cast<QPushButton*>(HostOf(*this).Widget())->setText(ToQt(text_)); }
+
+// Panel -------------------------------------------------------------------
+
+TPanel::TPanel(TComponent* owner) : TWinControl(owner, MakeHost(new PanelWidget)) {
+    SetBevelOuter(bvRaised);
+}
+
+void TPanel::TextChanged() {
+    PanelOf(*this)->setProperty("caption", ToQt(text_));
+    PanelOf(*this)->update();
+}
+
+void TPanel::SetBevelOuter(const TPanelBevel& value) {
+    bevelOuter_ = value;
+    PanelWidget* panel = PanelOf(*this);
+    switch (value) {
+    case bvLowered: panel->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
+    case bvRaised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
+    default: panel->setFrameStyle(QFrame::NoFrame); break;
+    }
+}
+
+void TPanel::SetAlignment(const TAlignment& value) {
+    alignment_ = value;
+    PanelOf(*this)->alignment = QtAlignmentOf(value);
+    PanelOf(*this)->update();
+}

@@ -1,0 +1,227 @@
+#include "platform/forms/Control.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/WidgetHost.h"
+#include "platform/system/SysErrors.h"
+
+#include <QCursor>
+#include <QFont>
+#include <QPalette>
+
+using Platform::Forms::WidgetHost;
+
+namespace {
+Platform::Forms::PopupMenuHandler popupMenuHandler = nullptr;
+}
+
+namespace Platform::Forms {
+void SetPopupMenuHandler(PopupMenuHandler handler) { popupMenuHandler = handler; }
+PopupMenuHandler GetPopupMenuHandler() { return popupMenuHandler; }
+}  // namespace Platform::Forms
+
+WidgetHost& HostOf(const TControl& control) { return *control.host_; }
+
+TControl::TControl(TComponent* owner, WidgetHost* host) : TComponent(owner), Font(new TFont), host_(host) {
+    host_->Attach(this);
+    // A control made by a form or panel is placed on it, as a loaded design is.
+    if (!host_->IsWindow())
+        if (auto* owningWindow = dynamic_cast<TWinControl*>(owner)) SetParent(owningWindow);
+}
+
+TControl::~TControl() {
+    MarkDestroying();
+    DestroyComponents();
+    if (parent_) parent_->RemoveControl(this);
+    delete Font;
+}
+
+void TControl::SetText(const AnsiString& value) {
+    if (value == text_) return;
+    text_ = value;
+    TextChanged();
+}
+
+void TControl::SetHint(const AnsiString& value) {
+    hint_ = value;
+    host_->Widget()->setToolTip(showHint_ ? Platform::Forms::ToQt(hint_) : QString());
+}
+
+void TControl::SetShowHint(const bool& value) {
+    showHint_ = value;
+    SetHint(hint_);
+}
+
+bool TControl::GetEnabled() const { return !host_->Outer()->testAttribute(Qt::WA_Disabled); }
+
+void TControl::SetEnabled(const bool& value) { host_->Outer()->setEnabled(value); }
+
+bool TControl::GetVisible() const { return visible_; }
+
+void TControl::SetVisible(const bool& value) {
+    if (value == visible_) return;
+    visible_ = value;
+    if (parent_) {
+        host_->Outer()->setVisible(value);
+        if (align_ != alNone) parent_->AlignControls();
+    }
+}
+
+bool TControl::Showing() const { return host_->Outer()->isVisible(); }
+
+TRect TControl::BoundsRect() const {
+    const QRect r = host_->Bounds();
+    return TRect(r.left(), r.top(), r.left() + r.width(), r.top() + r.height());
+}
+
+TRect TControl::ClientRect() const {
+    const QSize s = host_->ClientSize();
+    return TRect(0, 0, s.width(), s.height());
+}
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    host_->SetBounds(QRect(left, top, std::max(width, 0), std::max(height, 0)));
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
+    if (parent_ && align_ != alNone) parent_->AlignControls();
+}
+
+void TControl::SetLeft(const int& v) { const TRect r = BoundsRect(); SetBounds(v, r.Top, r.Width(), r.Height()); }
+void TControl::SetTop(const int& v) { const TRect r = BoundsRect(); SetBounds(r.Left, v, r.Width(), r.Height()); }
+void TControl::SetWidth(const int& v) { const TRect r = BoundsRect(); SetBounds(r.Left, r.Top, v, r.Height()); }
+void TControl::SetHeight(const int& v) { const TRect r = BoundsRect(); SetBounds(r.Left, r.Top, r.Width(), v); }
+
+void TControl::SetClientWidth(const int& v) {
+    const TRect r = BoundsRect();
+    SetBounds(r.Left, r.Top, r.Width() + (v - GetClientWidth()), r.Height());
+}
+
+void TControl::SetClientHeight(const int& v) {
+    const TRect r = BoundsRect();
+    SetBounds(r.Left, r.Top, r.Width(), r.Height() + (v - GetClientHeight()));
+}
+
+void TControl::SetAlign(const TAlign& value) {
+    if (value == align_) return;
+    align_ = value;
+    if (parent_) parent_->AlignControls();
+}
+
+void TControl::SetColor(const TColor& value) {
+    color_ = value;
+    ColorChanged();
+}
+
+void TControl::ColorChanged() {
+    QWidget* w = host_->Client();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Window, Platform::Forms::ToQColor(color_));
+    w->setPalette(pal);
+    w->setAutoFillBackground(true);
+}
+
+void TControl::SyncFont() {
+    const TFont& f = *Font;
+    const TFont& s = shownFont_;
+    if (fontShown_ && f.Name == s.Name && f.Color == s.Color && f.Style == s.Style && f.Charset == s.Charset &&
+        f.Height.get() == s.Height.get())
+        return;
+    shownFont_.Assign(Font);
+    fontShown_ = true;
+    FontChanged();
+}
+
+void TControl::FontChanged() {
+    QWidget* w = host_->Widget();
+    QFont f(Platform::Forms::ToQt(Font->Name));
+    f.setPixelSize(Font->PixelSize());
+    const TFontStyles style = Font->Style;
+    f.setBold(style.Contains(fsBold));
+    f.setItalic(style.Contains(fsItalic));
+    f.setUnderline(style.Contains(fsUnderline));
+    f.setStrikeOut(style.Contains(fsStrikeOut));
+    w->setFont(f);
+    QPalette pal = w->palette();
+    const QColor text = Platform::Forms::ToQColor(Font->Color);
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    w->setPalette(pal);
+}
+
+void TControl::SetCursor(const TCursor& value) {
+    cursor_ = value;
+    if (value == crDefault) host_->Widget()->unsetCursor();
+    else host_->Widget()->setCursor(QCursor(Platform::Forms::CursorShapeOf(value)));
+}
+
+void TControl::SetParent(TWinControl* const& parent) {
+    if (parent == parent_) return;
+    for (const TControl* p = parent; p; p = p->parent_)
+        if (p == this) throw Exception("A control cannot have itself as its parent");
+    if (parent_) parent_->RemoveControl(this);
+    parent_ = parent;
+    if (!parent) {
+        host_->Outer()->hide();
+        host_->Outer()->setParent(nullptr);
+        return;
+    }
+    parent->InsertControl(this);
+    const QRect keep = host_->Bounds();
+    host_->Outer()->setParent(HostOf(*parent).Client());
+    host_->SetBounds(keep);
+    host_->Outer()->setVisible(visible_);
+    if (align_ != alNone) parent->AlignControls();
+}
+
+void TControl::Invalidate() { host_->Widget()->update(); }
+void TControl::Repaint() { host_->Widget()->repaint(); }
+void TControl::Update() { host_->Widget()->update(); }
+void TControl::BringToFront() { host_->Outer()->raise(); }
+void TControl::SendToBack() { host_->Outer()->lower(); }
+
+TPoint TControl::ClientToScreen(const TPoint& p) const {
+    const QPoint g = host_->Client()->mapToGlobal(QPoint(p.x, p.y));
+    return TPoint(g.x(), g.y());
+}
+
+TPoint TControl::ScreenToClient(const TPoint& p) const {
+    const QPoint c = host_->Client()->mapFromGlobal(QPoint(p.x, p.y));
+    return TPoint(c.x(), c.y());
+}
+
+TForm* TControl::ParentForm() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (auto* form = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(form);
+    return nullptr;
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+void TControl::DblClick() {
+    if (OnDblClick) OnDblClick(this);
+}
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseDown) OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (OnMouseUp) OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, int x, int y) {
+    if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+void TControl::Resize() {
+    if (OnResize) OnResize(this);
+}
+
+void TControl::ReportSize() {
+    const QSize s = host_->Outer()->size();
+    if (s.width() == reportedWidth_ && s.height() == reportedHeight_) return;
+    reportedWidth_ = s.width();
+    reportedHeight_ = s.height();
+    Resize();
+}

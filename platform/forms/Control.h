@@ -1,0 +1,245 @@
+#pragma once
+// Controls: the visual components of a form.
+//
+// How a control class is built (follow this for every new control):
+//  * The header declares the class with its properties and events only; no Qt
+//    type appears in it. Properties are `Property<T>` members bound to public
+//    Get/Set functions (see Property.h); pure state is a plain field.
+//  * The constructor, defined in the control's .cpp, passes a widget host to
+//    the base: `TEdit::TEdit(TComponent* o) : TWinControl(o, MakeHost(new QLineEdit)) {}`.
+//    The host (WidgetHost.h, Qt inside) owns the widget and forwards mouse,
+//    key, focus and resize events to the control.
+//  * Setters change the widget and fire the events the class library fires on
+//    a program change (an edit's OnChange, a check box's OnClick). A signal of
+//    the widget that only the user can cause calls the same event.
+//  * Texts are AnsiString in the current code page; the control keeps the
+//    bytes it was given, so that reading a property returns exactly them, and
+//    converts with ToQt/FromQt where the text meets the widget.
+//  * A control created with a form (or panel) as owner is placed on it; set
+//    `Parent` to move it elsewhere.
+#include "platform/forms/Component.h"
+#include "platform/forms/Cursors.h"
+#include "platform/forms/Property.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Font.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/EnumSet.h"
+#include "platform/system/WinTypes.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Platform::Forms {
+class WidgetHost;
+class EventBridge;
+}  // namespace Platform::Forms
+
+class TWinControl;
+class TForm;
+class TPopupMenu;
+
+enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDouble };
+using TShiftState = EnumSet<TShiftStateFlag>;
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
+using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
+using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
+using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    Property<AnsiString> Caption = BindProperty<&TControl::GetText, &TControl::SetText>(this);
+    Property<AnsiString> Text = BindProperty<&TControl::GetText, &TControl::SetText>(this);
+    Property<AnsiString> Hint = BindProperty<&TControl::GetHint, &TControl::SetHint>(this);
+    Property<bool> ShowHint = BindProperty<&TControl::GetShowHint, &TControl::SetShowHint>(this);
+    Property<bool> Enabled = BindProperty<&TControl::GetEnabled, &TControl::SetEnabled>(this);
+    Property<bool> Visible = BindProperty<&TControl::GetVisible, &TControl::SetVisible>(this);
+    Property<int> Left = BindProperty<&TControl::GetLeft, &TControl::SetLeft>(this);
+    Property<int> Top = BindProperty<&TControl::GetTop, &TControl::SetTop>(this);
+    Property<int> Width = BindProperty<&TControl::GetWidth, &TControl::SetWidth>(this);
+    Property<int> Height = BindProperty<&TControl::GetHeight, &TControl::SetHeight>(this);
+    Property<int> ClientWidth = BindProperty<&TControl::GetClientWidth, &TControl::SetClientWidth>(this);
+    Property<int> ClientHeight = BindProperty<&TControl::GetClientHeight, &TControl::SetClientHeight>(this);
+    Property<TAlign> Align = BindProperty<&TControl::GetAlign, &TControl::SetAlign>(this);
+    Property<TColor> Color = BindProperty<&TControl::GetColor, &TControl::SetColor>(this);
+    Property<TCursor> Cursor = BindProperty<&TControl::GetCursor, &TControl::SetCursor>(this);
+    Property<TWinControl*> Parent = BindProperty<&TControl::GetParent, &TControl::SetParent>(this);
+
+    TFont* const Font;                  // owned; changes show at the next paint
+    TPopupMenu* PopupMenu = nullptr;    // shown on a right click (see SetPopupMenuHandler)
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+    TNotifyEvent OnResize;
+
+    void SetBounds(int left, int top, int width, int height);
+    TRect BoundsRect() const;
+    TRect ClientRect() const;
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    void Invalidate();
+    void Repaint();
+    void Refresh() { Repaint(); }
+    void Update();
+    void BringToFront();
+    void SendToBack();
+    TPoint ClientToScreen(const TPoint& p) const;
+    TPoint ScreenToClient(const TPoint& p) const;
+    // The form this control sits on (itself for a form); null when none.
+    TForm* ParentForm() const;
+    bool Showing() const;
+
+    // Fires OnClick; controls with a click action of their own extend it.
+    virtual void Click();
+    virtual void DblClick();
+
+    // Property access.
+    virtual AnsiString GetText() const { return text_; }
+    virtual void SetText(const AnsiString& value);
+    AnsiString GetHint() const { return hint_; }
+    void SetHint(const AnsiString& value);
+    bool GetShowHint() const { return showHint_; }
+    void SetShowHint(const bool& value);
+    bool GetEnabled() const;
+    virtual void SetEnabled(const bool& value);
+    virtual bool GetVisible() const;
+    virtual void SetVisible(const bool& value);
+    int GetLeft() const { return BoundsRect().Left; }
+    int GetTop() const { return BoundsRect().Top; }
+    int GetWidth() const { return BoundsRect().Width(); }
+    int GetHeight() const { return BoundsRect().Height(); }
+    void SetLeft(const int& v);
+    void SetTop(const int& v);
+    void SetWidth(const int& v);
+    void SetHeight(const int& v);
+    int GetClientWidth() const { return ClientRect().Width(); }
+    int GetClientHeight() const { return ClientRect().Height(); }
+    void SetClientWidth(const int& v);
+    void SetClientHeight(const int& v);
+    TAlign GetAlign() const { return align_; }
+    void SetAlign(const TAlign& value);
+    TColor GetColor() const { return color_; }
+    virtual void SetColor(const TColor& value);
+    TCursor GetCursor() const { return cursor_; }
+    void SetCursor(const TCursor& value);
+    TWinControl* GetParent() const { return parent_; }
+    virtual void SetParent(TWinControl* const& parent);
+
+protected:
+    // The host is created by the concrete control's .cpp (see the top).
+    TControl(TComponent* owner, Platform::Forms::WidgetHost* host);
+
+    // Called after the text changed; shows it on the widget.
+    virtual void TextChanged() {}
+    // Shows Font on the widget when it changed since it was last shown (the
+    // font's fields are plain, so the control looks before it paints).
+    void SyncFont();
+    virtual void FontChanged();
+    virtual void ColorChanged();
+
+    // Event entry points, called by the host for window-system input.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    // Fires OnResize once per real change of the size.
+    virtual void Resize();
+    void ReportSize();
+
+    AnsiString text_;
+
+private:
+    friend class Platform::Forms::EventBridge;
+    friend class TWinControl;
+    friend Platform::Forms::WidgetHost& HostOf(const TControl& control);
+
+    std::unique_ptr<Platform::Forms::WidgetHost> host_;
+    TWinControl* parent_ = nullptr;
+    AnsiString hint_;
+    bool showHint_ = false;
+    TAlign align_ = alNone;
+    TColor color_ = clBtnFace;
+    TCursor cursor_ = crDefault;
+    bool visible_ = true;
+    TFont shownFont_;
+    bool fontShown_ = false;
+    int reportedWidth_ = -1;
+    int reportedHeight_ = -1;
+};
+
+// The widget host behind a control; for the layer's own .cpp files.
+Platform::Forms::WidgetHost& HostOf(const TControl& control);
+
+class TWinControl : public TControl {
+public:
+    ~TWinControl() override;
+
+    Property<int> TabOrder = BindProperty<&TWinControl::GetTabOrder, &TWinControl::SetTabOrder>(this);
+    Property<bool> TabStop = BindProperty<&TWinControl::GetTabStop, &TWinControl::SetTabStop>(this);
+    ReadOnlyProperty<int> ControlCount = BindReadOnly<&TWinControl::GetControlCount>(this);
+    IndexedProperty<TControl*> Controls = BindIndexed<&TWinControl::GetControl>(this);
+    // Identifies the window (message boxes take it as their owner).
+    ReadOnlyProperty<HWND> Handle = BindReadOnly<&TWinControl::GetHandle>(this);
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+    virtual void SetFocus();
+    bool Focused() const;
+    bool CanFocus() const;
+    // Lays out the aligned children in the client area, as the class library
+    // does: top, bottom, left, right, then client, each in creation order.
+    virtual void AlignControls();
+
+    int GetTabOrder() const;
+    void SetTabOrder(const int& value);
+    bool GetTabStop() const { return tabStop_; }
+    void SetTabStop(const bool& value);
+    int GetControlCount() const { return static_cast<int>(children_.size()); }
+    TControl* GetControl(int index) const;
+    HWND GetHandle() const { return const_cast<TWinControl*>(this); }
+
+    // Key entry points: a form with KeyPreview sees each key first and can
+    // swallow it by setting it to 0. They return true when the key was used.
+    bool KeyDown(WORD& key, TShiftState shift);
+    bool KeyPress(char& key);
+    bool KeyUp(WORD& key, TShiftState shift);
+
+protected:
+    TWinControl(TComponent* owner, Platform::Forms::WidgetHost* host);
+
+    virtual void DoEnter();
+    virtual void DoExit();
+    // The rectangle of the client area left to the children; a form takes out
+    // what its MDI area needs.
+    virtual void AlignedRemainder(const TRect& remainder) {}
+
+private:
+    friend class TControl;
+    friend class Platform::Forms::EventBridge;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+
+    std::vector<TControl*> children_;
+    bool tabStop_ = true;
+    bool aligning_ = false;
+};
+
+namespace Platform::Forms {
+// Shows a control's popup menu at a screen point; the menus register it.
+using PopupMenuHandler = void (*)(TPopupMenu* menu, TControl* control, int screenX, int screenY);
+void SetPopupMenuHandler(PopupMenuHandler handler);
+PopupMenuHandler GetPopupMenuHandler();
+}  // namespace Platform::Forms

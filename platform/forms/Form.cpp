@@ -1,0 +1,464 @@
+#include "platform/forms/Form.h"
+
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/FormHost.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/script/Script.h"
+#include "platform/system/SysErrors.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+
+using Platform::Forms::FormHost;
+
+namespace {
+Platform::Forms::MdiChildActivatedHook mdiChildActivatedHook = nullptr;
+
+// The frame that MDI children go to: the main form when it is a frame,
+// else the first frame that exists.
+TForm* MdiFrame() {
+    if (TForm* main = Application->MainForm; main && main->FormStyle == fsMDIForm) return main;
+    for (int i = 0; i < Screen->FormCount; ++i)
+        if (Screen->Forms[i]->FormStyle == fsMDIForm) return Screen->Forms[i];
+    return nullptr;
+}
+void RaiseWindow(QWidget* w) {
+    // The headless platform cannot raise windows and says so each time.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    w->activateWindow();
+}
+}  // namespace
+
+namespace Platform::Forms {
+void SetMdiChildActivatedHook(MdiChildActivatedHook hook) { mdiChildActivatedHook = hook; }
+}  // namespace Platform::Forms
+
+TForm::TForm(TComponent* owner) : TWinControl(owner, new FormHost) {
+    Screen->AddForm(this);
+    HostOf(*this).Watch(Host().Client());
+    SetTabStop(false);
+}
+
+TForm::~TForm() {
+    MarkDestroying();
+    if (modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
+    Screen->RemoveForm(this);
+    Application->FormGone(this);
+    DestroyComponents();
+}
+
+FormHost& TForm::Host() const { return Platform::Forms::FormHostOf(*this); }
+
+void TForm::BeforeDestruction() {
+    if (destroyFired_) return;
+    destroyFired_ = true;
+    if (OnDestroy) OnDestroy(this);
+    MarkDestroying();
+}
+
+void TForm::DoCreate() {
+    if (OnCreate) OnCreate(this);
+}
+
+void TForm::TextChanged() {
+    Host().Widget()->setWindowTitle(Platform::Forms::ToQt(text_));
+    if (Host().SubWindow()) Host().SubWindow()->setWindowTitle(Platform::Forms::ToQt(text_));
+}
+
+void TForm::SetBorderStyle(const TFormBorderStyle& value) {
+    borderStyle_ = value;
+    if (Host().SubWindow()) return;
+    QWidget* w = Host().Widget();
+    Qt::WindowFlags flags = Qt::Window;
+    switch (value) {
+    case bsNone: flags |= Qt::FramelessWindowHint; break;
+    case bsDialog: flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint; break;
+    case bsToolWindow:
+    case bsSizeToolWin: flags = Qt::Tool; break;
+    default: break;
+    }
+    const bool wasVisible = w->isVisible();
+    w->setWindowFlags(flags);
+    if (wasVisible) w->show();
+}
+
+void TForm::SetBorderIcons(const TBorderIcons& value) { borderIcons_ = value; }
+
+void TForm::SetFormStyle(const TFormStyle& value) {
+    if (value == formStyle_) return;
+    if (formStyle_ == fsMDIChild || (formStyle_ == fsMDIForm && value != fsMDIForm && Host().MdiArea()))
+        throw Exception("Cannot change the style of an MDI form");
+    if (value == fsMDIChild) {
+        TForm* frame = MdiFrame();
+        if (!frame || frame == this) throw Exception("Cannot create form. No MDI forms are currently active");
+        formStyle_ = value;
+        Host().BecomeMdiChild(frame->Host().MdiArea(), this);
+        // An MDI child appears by itself once its constructor is done: when
+        // the event loop turns, or at once when the program shows it first.
+        mdiShowPending_ = true;
+        QPointer<QWidget> guard(Host().Widget());
+        QTimer::singleShot(0, Host().Widget(), [this, guard] {
+            if (guard && !Destroying()) ShowPendingMdiChild();
+        });
+        return;
+    }
+    formStyle_ = value;
+    if (value == fsMDIForm) {
+        Host().CreateMdiArea(this);
+        QMdiArea* area = Host().MdiArea();
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
+            if (Destroying()) return;
+            TForm* child = FormHost::FormOfSubWindow(sub);
+            if (child && !child->Destroying() && child->OnActivate) child->OnActivate(child);
+            if (mdiChildActivatedHook) mdiChildActivatedHook(this, child);
+        });
+        AlignControls();
+    }
+    if (value == fsStayOnTop) {
+        Host().Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+}
+
+void TForm::ShowPendingMdiChild() {
+    if (!mdiShowPending_) return;
+    mdiShowPending_ = false;
+    if (!shown_) SetVisible(true);
+}
+
+TWindowState TForm::GetWindowState() const {
+    if (!shown_) return windowState_;
+    const Qt::WindowStates s = Host().Outer()->windowState();
+    if (s & Qt::WindowMinimized) return wsMinimized;
+    if (s & Qt::WindowMaximized) return wsMaximized;
+    return wsNormal;
+}
+
+void TForm::SetWindowState(const TWindowState& value) {
+    windowState_ = value;
+    if (mdiShowPending_) {
+        ShowPendingMdiChild();
+        return;
+    }
+    if (!shown_) return;
+    QWidget* w = Host().Outer();
+    switch (value) {
+    case wsMaximized: w->showMaximized(); break;
+    case wsMinimized: w->showMinimized(); break;
+    default: w->showNormal(); break;
+    }
+}
+
+void TForm::SetModalResult(const TModalResult& value) {
+    modalResult_ = value;
+    if (modal_ && value != mrNone && modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
+}
+
+void TForm::SetActiveControl(TWinControl* const& control) {
+    if (control == activeControl_) return;
+    activeControl_ = control;
+    if (control && shown_ && control->CanFocus()) HostOf(*control).Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::ControlRemoved(TControl* control) {
+    if (control == activeControl_) activeControl_ = nullptr;
+}
+
+void TForm::ControlEntered(TWinControl* control) { activeControl_ = control; }
+
+bool TForm::GetActive() const { return Host().Outer()->isActiveWindow(); }
+
+TForm* TForm::GetActiveMDIChild() const {
+    QMdiArea* area = Host().MdiArea();
+    if (!area) return nullptr;
+    TForm* child = FormHost::FormOfSubWindow(area->currentSubWindow());
+    return child && child->shown_ && !child->Destroying() ? child : nullptr;
+}
+
+namespace {
+// MDI children from the most recently active to the least, as the class
+// library orders them.
+std::vector<TForm*> MdiChildrenOf(QMdiArea* area) {
+    std::vector<TForm*> list;
+    if (!area) return list;
+    const auto subs = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+        if (TForm* f = FormHost::FormOfSubWindow(*it); f && !f->Destroying()) list.push_back(f);
+    return list;
+}
+}  // namespace
+
+int TForm::GetMDIChildCount() const { return static_cast<int>(MdiChildrenOf(Host().MdiArea()).size()); }
+
+TForm* TForm::GetMDIChild(int index) const {
+    const auto list = MdiChildrenOf(Host().MdiArea());
+    if (index < 0 || index >= static_cast<int>(list.size()))
+        throw ERangeError("List index out of bounds (" + std::to_string(index) + ")");
+    return list[static_cast<std::size_t>(index)];
+}
+
+void TForm::AlignControls() {
+    Host().LayoutClient();
+    TWinControl::AlignControls();
+}
+
+void TForm::AlignedRemainder(const TRect& r) {
+    if (QMdiArea* area = Host().MdiArea())
+        area->setGeometry(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+}
+
+void TForm::SetParent(TWinControl* const& parent) {
+    if (parent) throw Exception("A form cannot be placed on another control");
+}
+
+void TForm::DoShow() {
+    if (OnShow) OnShow(this);
+}
+
+void TForm::DoHide() {
+    if (OnHide) OnHide(this);
+}
+
+void TForm::SetVisible(const bool& value) {
+    if (value == shown_) return;
+    if (!value && formStyle_ == fsMDIChild) throw Exception("Cannot hide an MDI Child Form");
+    mdiShowPending_ = false;
+    shown_ = value;
+    if (value) {
+        DoShow();
+        if (!shown_ || Destroying()) return;
+        ShowWindow();
+    } else {
+        DoHide();
+        Host().Outer()->hide();
+    }
+}
+
+void TForm::PlaceOnFirstShow() {
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    if (Host().SubWindow()) return;
+    QRect area;
+    if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+        if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
+        TForm* over = Application->MainForm;
+        if (position_ == poOwnerFormCenter) over = dynamic_cast<TForm*>(GetOwner());
+        if (over && over != this) area = HostOf(*over).Outer()->geometry();
+        else if (QScreen* screen = QGuiApplication::primaryScreen()) area = screen->availableGeometry();
+    }
+    if (area.isValid()) {
+        const QRect b = Host().Bounds();
+        SetBounds(area.left() + (area.width() - b.width()) / 2, area.top() + (area.height() - b.height()) / 2,
+                  b.width(), b.height());
+    }
+}
+
+void TForm::ShowWindow() {
+    PlaceOnFirstShow();
+    QWidget* w = Host().Outer();
+    switch (windowState_) {
+    case wsMaximized: w->showMaximized(); break;
+    case wsMinimized: w->showMinimized(); break;
+    default: w->show(); break;
+    }
+    if (QMdiSubWindow* sub = Host().SubWindow()) {
+        if (windowState_ != wsMinimized) sub->mdiArea()->setActiveSubWindow(sub);
+    } else {
+        RaiseWindow(w);
+    }
+    if (activeControl_ && activeControl_->CanFocus())
+        HostOf(*activeControl_).Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::Show() {
+    SetVisible(true);
+    BringToFront();
+}
+
+void TForm::Hide() { SetVisible(false); }
+
+void TForm::BringToFront() {
+    if (!shown_) return;
+    if (QMdiSubWindow* sub = Host().SubWindow()) {
+        sub->mdiArea()->setActiveSubWindow(sub);
+        return;
+    }
+    RaiseWindow(Host().Outer());
+}
+
+void TForm::SetFocus() {
+    BringToFront();
+    Host().Widget()->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm::WindowActivated(bool active) {
+    if (Host().SubWindow() || Destroying()) return;
+    if (active && OnActivate) OnActivate(this);
+    if (!active && OnDeactivate) OnDeactivate(this);
+}
+
+void TForm::SchedulePaint() {
+    if (paintPending_ || !OnPaint) return;
+    paintPending_ = true;
+    QPointer<QWidget> guard(Host().Widget());
+    QTimer::singleShot(0, Host().Widget(), [this, guard] {
+        if (!guard || Destroying()) return;
+        paintPending_ = false;
+        if (OnPaint) OnPaint(this);
+    });
+}
+
+bool TForm::DialogKey(WORD key, TWinControl* from) {
+    if (key == VK_RETURN) {
+        if (auto* focusedButton = dynamic_cast<TButton*>(from)) {
+            focusedButton->Click();
+            return true;
+        }
+    }
+    for (int i = 0; i < GetComponentCount(); ++i) {
+        auto* button = dynamic_cast<TButton*>(GetComponent(i));
+        if (!button || !button->Visible || !button->Enabled) continue;
+        if ((key == VK_RETURN && button->Default) || (key == VK_ESCAPE && button->Cancel)) {
+            button->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TForm::CloseQuery() {
+    // An MDI frame does not ask its children first: the system's frame walks
+    // them itself in its own close query and closes in any case.
+    bool canClose = true;
+    if (OnCloseQuery) OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TForm::DoClose(TCloseAction& action) {
+    if (OnClose) OnClose(this, action);
+}
+
+void TForm::Close() {
+    if (modal_) {
+        SetModalResult(mrCancel);
+        return;
+    }
+    if (!CloseQuery()) return;
+    TCloseAction action = caHide;
+    if (formStyle_ == fsMDIChild) action = borderIcons_.Contains(biMinimize) ? caMinimize : caNone;
+    DoClose(action);
+    if (action == caNone || Destroying()) return;
+    if (Application->MainForm == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case caHide: Hide(); break;
+    case caMinimize: WindowState = wsMinimized; break;
+    default: Release(); break;
+    }
+}
+
+void TForm::Release() {
+    if (releasePending_) return;
+    releasePending_ = true;
+    Application->ScheduleRelease(this);
+}
+
+void TForm::CloseModal() {
+    TCloseAction action = caNone;
+    if (CloseQuery()) {
+        action = caHide;
+        DoClose(action);
+    }
+    if (action == caNone) modalResult_ = mrNone;
+    else if (action == caFree) Release();
+}
+
+int TForm::ShowModal() {
+    if (shown_ || modal_ || formStyle_ == fsMDIChild || !GetEnabled())
+        throw Exception("Cannot make a visible window modal");
+    if (Script::Active()) return RunScriptedModal();
+    return RunModalLoop();
+}
+
+int TForm::RunModalLoop() {
+    modal_ = true;
+    Host().Outer()->setWindowModality(Qt::ApplicationModal);
+    Show();
+    modalResult_ = mrNone;
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<QWidget> alive(Host().Widget());
+    while (true) {
+        if (modalResult_ == mrNone && !Application->Terminated) loop.exec();
+        if (!alive || Destroying()) return mrCancel;
+        if (Application->Terminated) modalResult_ = mrCancel;
+        else if (modalResult_ != mrNone) CloseModal();
+        if (modalResult_ != mrNone) break;
+    }
+    const int result = modalResult_;
+    FinishModal();
+    return result;
+}
+
+int TForm::RunScriptedModal() {
+    modal_ = true;
+    Show();
+    modalResult_ = mrNone;
+    QPointer<QWidget> alive(Host().Widget());
+    const AnsiString name = Name;
+    const bool answered = Script::Play(Script::kModalForm, name, *this);
+    if (!alive || Destroying()) return mrCancel;
+    if (!answered) {
+        modalResult_ = mrCancel;
+    } else {
+        if (modalResult_ != mrNone) CloseModal();
+        if (modalResult_ == mrNone) {
+            Script::fail("The modal form \"" + name.str() + "\" is still open after its script ran");
+            modalResult_ = mrCancel;
+        }
+    }
+    const int result = modalResult_;
+    FinishModal();
+    return result;
+}
+
+void TForm::FinishModal() {
+    modalLoop_ = nullptr;
+    modal_ = false;
+    if (shown_) Hide();
+    Host().Outer()->setWindowModality(Qt::NonModal);
+}
+
+void TForm::Cascade() {
+    if (QMdiArea* area = Host().MdiArea()) area->cascadeSubWindows();
+}
+
+void TForm::Tile() {
+    if (QMdiArea* area = Host().MdiArea()) area->tileSubWindows();
+}
+
+void TForm::ArrangeIcons() {
+    // Minimised children line up at the bottom of the area.
+    QMdiArea* area = Host().MdiArea();
+    if (!area) return;
+    int x = 0;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->isMinimized()) {
+            sub->move(x, area->viewport()->height() - sub->height());
+            x += sub->width();
+        }
+}
+
+void TForm::Next() {
+    if (QMdiArea* area = Host().MdiArea()) area->activateNextSubWindow();
+}
+
+void TForm::Previous() {
+    if (QMdiArea* area = Host().MdiArea()) area->activatePreviousSubWindow();
+}

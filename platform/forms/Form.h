@@ -1,0 +1,177 @@
+#pragma once
+// Forms: top-level windows, modal dialogs, the MDI frame and its children.
+//
+// A form class follows one shape (see form-pattern.md in the design notes):
+// its constructor runs BuildLayout() (the design: controls, values, event
+// bindings, in <Form>Layout.cpp), then FormCreate where the class library
+// would run it (first when the design sets OldCreateOrder, else last), then
+// its own body. TForm's own constructor calls no handler.
+//
+// Event order, as in the class library:
+//   Show():        OnShow, then the window appears (OnActivate, OnResize).
+//   Close():       OnCloseQuery(CanClose); when allowed OnClose(Action) with
+//                  caHide (caNone for an MDI child without a minimise box);
+//                  then caHide hides, caMinimize minimises, caFree releases,
+//                  and closing the main form ends the application.
+//   Free/Release:  OnDestroy while the form is whole, then destruction. A form
+//                  destroyed with plain `delete` (or on the stack) gets no
+//                  OnDestroy.
+//   ShowModal():   ModalResult := 0 after OnShow; the nested loop runs until
+//                  ModalResult is set and the close rules allow it. In tests
+//                  the scripted driver (platform/script/Script.h) answers.
+#include "platform/forms/Control.h"
+#include "platform/forms/ModalResult.h"
+#include "platform/system/EnumSet.h"
+
+#include <functional>
+
+namespace Platform::Forms {
+class FormHost;
+}
+
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition {
+    poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly,
+    poScreenCenter, poDesktopCenter, poMainFormCenter, poOwnerFormCenter
+};
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TBorderIcon { biSystemMenu, biMinimize, biMaximize, biHelp };
+using TBorderIcons = EnumSet<TBorderIcon>;
+
+using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
+using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
+
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    Property<TFormBorderStyle> BorderStyle = BindProperty<&TForm::GetBorderStyle, &TForm::SetBorderStyle>(this);
+    Property<TBorderIcons> BorderIcons = BindProperty<&TForm::GetBorderIcons, &TForm::SetBorderIcons>(this);
+    Property<TPosition> Position = BindProperty<&TForm::GetPosition, &TForm::SetPosition>(this);
+    Property<TFormStyle> FormStyle = BindProperty<&TForm::GetFormStyle, &TForm::SetFormStyle>(this);
+    Property<TWindowState> WindowState = BindProperty<&TForm::GetWindowState, &TForm::SetWindowState>(this);
+    Property<TModalResult> ModalResult = BindProperty<&TForm::GetModalResult, &TForm::SetModalResult>(this);
+    Property<TWinControl*> ActiveControl = BindProperty<&TForm::GetActiveControl, &TForm::SetActiveControl>(this);
+    ReadOnlyProperty<bool> Active = BindReadOnly<&TForm::GetActive>(this);
+    ReadOnlyProperty<TForm*> ActiveMDIChild = BindReadOnly<&TForm::GetActiveMDIChild>(this);
+    ReadOnlyProperty<int> MDIChildCount = BindReadOnly<&TForm::GetMDIChildCount>(this);
+    IndexedProperty<TForm*> MDIChildren = BindIndexed<&TForm::GetMDIChild>(this);
+
+    bool KeyPreview = false;
+    bool OldCreateOrder = false;
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+    TNotifyEvent OnDestroy;
+    // Runs from the event loop after the client area was exposed, never
+    // inside the window system's paint; the canvas draws on a surface.
+    TNotifyEvent OnPaint;
+    TCloseQueryEvent OnCloseQuery;
+    TCloseEvent OnClose;
+
+    void Show();
+    void Hide();
+    int ShowModal();
+    void Close();
+    // Frees the form once the events being handled are done.
+    void Release();
+    // Asks OnCloseQuery; true when the form may close.
+    virtual bool CloseQuery();
+    void BringToFront();
+    void SetFocus() override;
+    // Fires OnCreate; a form constructor calls it (or FormCreate directly).
+    void DoCreate();
+
+    // MDI frame window commands.
+    void Cascade();
+    void Tile();
+    void ArrangeIcons();
+    void Next();
+    void Previous();
+
+    void BeforeDestruction() override;
+
+    // Property access.
+    TFormBorderStyle GetBorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(const TFormBorderStyle& value);
+    TBorderIcons GetBorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(const TBorderIcons& value);
+    TPosition GetPosition() const { return position_; }
+    void SetPosition(const TPosition& value) { position_ = value; }
+    TFormStyle GetFormStyle() const { return formStyle_; }
+    void SetFormStyle(const TFormStyle& value);
+    TWindowState GetWindowState() const;
+    void SetWindowState(const TWindowState& value);
+    TModalResult GetModalResult() const { return modalResult_; }
+    void SetModalResult(const TModalResult& value);
+    TWinControl* GetActiveControl() const { return activeControl_; }
+    void SetActiveControl(TWinControl* const& control);
+    bool GetActive() const;
+    TForm* GetActiveMDIChild() const;
+    int GetMDIChildCount() const;
+    TForm* GetMDIChild(int index) const;
+    bool GetVisible() const override { return shown_; }
+    void SetVisible(const bool& value) override;
+    void SetParent(TWinControl* const& parent) override;
+
+    bool IsModal() const { return modal_; }
+
+protected:
+    void TextChanged() override;
+    void DoShow();
+    void DoHide();
+    void DoClose(TCloseAction& action);
+
+private:
+    friend class Platform::Forms::EventBridge;
+    friend class TWinControl;
+    friend class TApplication;
+
+    Platform::Forms::FormHost& Host() const;
+    void ShowWindow();
+    void PlaceOnFirstShow();
+    void CloseModal();
+    int RunModalLoop();
+    int RunScriptedModal();
+    void FinishModal();
+
+    // From the event bridge and the controls.
+    void WindowActivated(bool active);
+    void SchedulePaint();
+    void ControlRemoved(TControl* control);
+    void ControlEntered(TWinControl* control);
+    // Enter and Escape: the default and cancel buttons. True when used.
+    bool DialogKey(WORD key, TWinControl* from);
+    void AlignedRemainder(const TRect& remainder) override;
+    void AlignControls() override;
+    void ShowPendingMdiChild();
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
+    TPosition position_ = poDesigned;
+    TFormStyle formStyle_ = fsNormal;
+    TWindowState windowState_ = wsNormal;
+    TModalResult modalResult_ = mrNone;
+    TWinControl* activeControl_ = nullptr;
+    bool shown_ = false;
+    bool modal_ = false;
+    bool mdiShowPending_ = false;
+    bool shownOnce_ = false;
+    bool paintPending_ = false;
+    bool destroyFired_ = false;
+    bool releasePending_ = false;
+    void* modalLoop_ = nullptr;
+};
+
+namespace Platform::Forms {
+// Called whenever the active child of an MDI frame changes (child may be
+// null); the menus merge the child's main menu into the frame's there.
+using MdiChildActivatedHook = void (*)(TForm* frame, TForm* child);
+void SetMdiChildActivatedHook(MdiChildActivatedHook hook);
+}  // namespace Platform::Forms

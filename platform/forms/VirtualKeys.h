@@ -1,0 +1,61 @@
+#pragma once
+// Virtual key codes as the system's key handlers test them. Letters and
+// digits are their upper-case character codes ('A', '0').
+#include "platform/system/WinTypes.h"
+
+constexpr WORD VK_LBUTTON = 0x01;
+constexpr WORD VK_RBUTTON = 0x02;
+constexpr WORD VK_MBUTTON = 0x04;
+constexpr WORD VK_BACK = 0x08;
+constexpr WORD VK_TAB = 0x09;
+constexpr WORD VK_CLEAR = 0x0C;
+constexpr WORD VK_RETURN = 0x0D;
+constexpr WORD VK_SHIFT = 0x10;
+constexpr WORD VK_CONTROL = 0x11;
+constexpr WORD VK_MENU = 0x12;
+constexpr WORD VK_PAUSE = 0x13;
+constexpr WORD VK_CAPITAL = 0x14;
+constexpr WORD VK_ESCAPE = 0x1B;
+constexpr WORD VK_SPACE = 0x20;
+constexpr WORD VK_PRIOR = 0x21;
+constexpr WORD VK_NEXT = 0x22;
+constexpr WORD VK_END = 0x23;
+constexpr WORD VK_HOME = 0x24;
+constexpr WORD VK_LEFT = 0x25;
+constexpr WORD VK_UP = 0x26;
+constexpr WORD VK_RIGHT = 0x27;
+constexpr WORD VK_DOWN = 0x28;
+constexpr WORD VK_SNAPSHOT = 0x2C;
+constexpr WORD VK_INSERT = 0x2D;
+constexpr WORD VK_DELETE = 0x2E;
+constexpr WORD VK_HELP = 0x2F;
+constexpr WORD VK_NUMPAD0 = 0x60;
+constexpr WORD VK_NUMPAD1 = 0x61;
+constexpr WORD VK_NUMPAD2 = 0x62;
+constexpr WORD VK_NUMPAD3 = 0x63;
+constexpr WORD VK_NUMPAD4 = 0x64;
+constexpr WORD VK_NUMPAD5 = 0x65;
+constexpr WORD VK_NUMPAD6 = 0x66;
+constexpr WORD VK_NUMPAD7 = 0x67;
+constexpr WORD VK_NUMPAD8 = 0x68;
+constexpr WORD VK_NUMPAD9 = 0x69;
+constexpr WORD VK_MULTIPLY = 0x6A;
+constexpr WORD VK_ADD = 0x6B;
+constexpr WORD VK_SEPARATOR = 0x6C;
+constexpr WORD VK_SUBTRACT = 0x6D;
+constexpr WORD VK_DECIMAL = 0x6E;
+constexpr WORD VK_DIVIDE = 0x6F;
+constexpr WORD VK_F1 = 0x70;
+constexpr WORD VK_F2 = 0x71;
+constexpr WORD VK_F3 = 0x72;
+constexpr WORD VK_F4 = 0x73;
+constexpr WORD VK_F5 = 0x74;
+constexpr WORD VK_F6 = 0x75;
+constexpr WORD VK_F7 = 0x76;
+constexpr WORD VK_F8 = 0x77;
+constexpr WORD VK_F9 = 0x78;
+constexpr WORD VK_F10 = 0x79;
+constexpr WORD VK_F11 = 0x7A;
+constexpr WORD VK_F12 = 0x7B;
+constexpr WORD VK_NUMLOCK = 0x90;
+constexpr WORD VK_SCROLL = 0x91;

@@ -1,0 +1,247 @@
+#include "platform/forms/WidgetHost.h"
+
+#include "platform/forms/Form.h"
+#include "platform/forms/KeyTranslation.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/system/CodePage.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QContextMenuEvent>
+
+namespace Platform::Forms {
+
+QString ToQt(const AnsiString& text) { return QString::fromStdString(Platform::ToUtf8(text.str())); }
+
+AnsiString FromQt(const QString& text) { return AnsiString(Platform::FromUtf8(text.toStdString())); }
+
+QColor ToQColor(TColor color) {
+    const TColor rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
+    TShiftState shift;
+    if (modifiers & Qt::ShiftModifier) shift << ssShift;
+    if (modifiers & Qt::ControlModifier) shift << ssCtrl;
+    if (modifiers & Qt::AltModifier) shift << ssAlt;
+    if (buttons & Qt::LeftButton) shift << ssLeft;
+    if (buttons & Qt::RightButton) shift << ssRight;
+    if (buttons & Qt::MiddleButton) shift << ssMiddle;
+    return shift;
+}
+
+Qt::CursorShape CursorShapeOf(TCursor cursor) {
+    switch (cursor) {
+    case crNone: return Qt::BlankCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeNESW: return Qt::SizeBDiagCursor;
+    case crSizeNS: return Qt::SizeVerCursor;
+    case crSizeNWSE: return Qt::SizeFDiagCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crUpArrow: return Qt::UpArrowCursor;
+    case crHourGlass:
+    case crSQLWait: return Qt::WaitCursor;
+    case crDrag:
+    case crMultiDrag: return Qt::DragCopyCursor;
+    case crNoDrop:
+    case crNo: return Qt::ForbiddenCursor;
+    case crHSplit: return Qt::SplitHCursor;
+    case crVSplit: return Qt::SplitVCursor;
+    case crAppStart: return Qt::BusyCursor;
+    case crHelp: return Qt::WhatsThisCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    case crSizeAll: return Qt::SizeAllCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+namespace {
+
+TMouseButton ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::RightButton: return mbRight;
+    case Qt::MiddleButton: return mbMiddle;
+    default: return mbLeft;
+    }
+}
+
+bool IsFormFocusNoise(Qt::FocusReason reason) {
+    // Switching windows or opening a menu is no change of the active control.
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+}  // namespace
+
+bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
+    if (replaying_ || control_->Destroying()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        return HandleMouse(widget, event);
+    case QEvent::ContextMenu: {
+        auto* handler = GetPopupMenuHandler();
+        if (!control_->PopupMenu || !handler) return false;
+        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        handler(control_->PopupMenu, control_, at.x(), at.y());
+        return true;
+    }
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        return HandleKey(watched, event);
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        auto* win = dynamic_cast<TWinControl*>(control_);
+        if (!win || IsFormFocusNoise(static_cast<QFocusEvent*>(event)->reason())) return false;
+        if (event->type() == QEvent::FocusIn) win->DoEnter();
+        else win->DoExit();
+        return false;
+    }
+    case QEvent::Resize:
+        if (widget == HostOf(*control_).Widget()) {
+            if (auto* win = dynamic_cast<TWinControl*>(control_)) win->AlignControls();
+            control_->ReportSize();
+        }
+        return false;
+    case QEvent::Close:
+        if (auto* form = dynamic_cast<TForm*>(control_)) {
+            // The window system asks; the form decides through its close rules.
+            event->ignore();
+            form->Close();
+            return true;
+        }
+        return false;
+    case QEvent::WindowActivate:
+    case QEvent::WindowDeactivate:
+        if (auto* form = dynamic_cast<TForm*>(control_); form && widget == HostOf(*form).Widget())
+            form->WindowActivated(event->type() == QEvent::WindowActivate);
+        return false;
+    case QEvent::Show:
+    case QEvent::Paint:
+        control_->SyncFont();
+        if (auto* form = dynamic_cast<TForm*>(control_);
+            form && event->type() == QEvent::Paint && widget == HostOf(*form).Client())
+            form->SchedulePaint();
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    const QPoint pos = me->position().toPoint();
+    TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (me->button() == Qt::LeftButton) pressedInside_ = true;
+        control_->MouseDown(ButtonOf(me->button()), shift, pos.x(), pos.y());
+        return false;
+    case QEvent::MouseButtonDblClick:
+        pressedInside_ = false;
+        control_->DblClick();
+        if (control_->Destroying()) return true;
+        control_->MouseDown(ButtonOf(me->button()), shift << ssDouble, pos.x(), pos.y());
+        return false;
+    case QEvent::MouseButtonRelease: {
+        // The released button is no longer in buttons(); the class library
+        // reports it in the shift state of the release.
+        const bool click = me->button() == Qt::LeftButton && pressedInside_ && widget->rect().contains(pos);
+        if (me->button() == Qt::LeftButton) pressedInside_ = false;
+        if (click && synthesizeClick) {
+            control_->Click();
+            if (control_->Destroying()) return true;
+        }
+        control_->MouseUp(ButtonOf(me->button()), shift, pos.x(), pos.y());
+        return false;
+    }
+    default:
+        control_->MouseMove(shift, pos.x(), pos.y());
+        return false;
+    }
+}
+
+bool EventBridge::HandleKey(QObject* watched, QEvent* event) {
+    auto* win = dynamic_cast<TWinControl*>(control_);
+    if (!win) return false;
+    if (TranslateKey(watched, static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    // The widget gets the key here, and a key it leaves unused goes no
+    // further: the parent control and the form see keys only through key
+    // preview, as in the class library.
+    replaying_ = true;
+    static_cast<QObject*>(watched)->event(event);
+    replaying_ = false;
+    event->accept();
+    return true;
+}
+
+bool EventBridge::TranslateKey(QObject* watched, QKeyEvent* ke) {
+    auto* win = static_cast<TWinControl*>(control_);
+    const TShiftState shift = ShiftFromQt(ke->modifiers(), Qt::NoButton);
+    WORD key = VirtualKeyOf(*ke);
+    if (ke->type() == QEvent::KeyRelease) {
+        if (ke->isAutoRepeat()) return false;
+        return key != 0 && win->KeyUp(key, shift);
+    }
+    if (key == VK_RETURN || key == VK_ESCAPE) {
+        if (TForm* form = control_->ParentForm(); form && form->DialogKey(key, win)) return true;
+    }
+    if (key != 0 && win->KeyDown(key, shift)) return true;
+    if (control_->Destroying()) return true;
+    const std::string bytes = Platform::FromUtf8(ke->text().toStdString());
+    if (bytes.size() != 1) return false;
+    char ch = bytes[0];
+    const char typed = ch;
+    if (win->KeyPress(ch)) return true;
+    if (ch == typed) return false;
+    // A handler replaced the character: the widget gets the new one instead.
+    QKeyEvent replaced(QEvent::KeyPress, 0, ke->modifiers(), ToQt(AnsiString(ch)));
+    replaying_ = true;
+    static_cast<QObject*>(watched)->event(&replaced);
+    replaying_ = false;
+    return true;
+}
+
+WidgetHost::WidgetHost(QWidget* widget) : widget_(widget) {}
+
+WidgetHost::~WidgetHost() {
+    if (widget_) delete widget_.data();
+}
+
+void WidgetHost::Attach(TControl* control) {
+    control_ = control;
+    bridge_ = new EventBridge(control, widget_);
+    Watch(widget_);
+}
+
+void WidgetHost::Watch(QWidget* widget) {
+    widget->installEventFilter(bridge_);
+    widget->setMouseTracking(true);
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+}
+
+QRect WidgetHost::Bounds() const { return Outer()->geometry(); }
+
+void WidgetHost::SetBounds(const QRect& bounds) { Outer()->setGeometry(bounds); }
+
+QSize WidgetHost::ClientSize() const { return Client()->size(); }
+
+void WidgetHost::SetClientSize(const QSize& size) {
+    const QSize outer = Outer()->size();
+    const QSize inner = ClientSize();
+    Outer()->resize(outer + (size - inner));
+}
+
+WidgetHost* MakeHost(QWidget* widget) { return new WidgetHost(widget); }
+
+}  // namespace Platform::Forms

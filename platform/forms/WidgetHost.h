@@ -1,0 +1,79 @@
+#pragma once
+// The Qt side of a control: the widget it wraps and the bridge that turns the
+// widget's events into the control's events. Only the layer's .cpp files
+// include this header.
+#include "platform/forms/Control.h"
+
+#include <QKeyEvent>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+namespace Platform::Forms {
+
+QString ToQt(const AnsiString& text);
+AnsiString FromQt(const QString& text);
+QColor ToQColor(TColor color);
+TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
+Qt::CursorShape CursorShapeOf(TCursor cursor);
+
+// Forwards the widget's input to its control.
+class EventBridge : public QObject {
+public:
+    EventBridge(TControl* control, QObject* parent) : QObject(parent), control_(control) {}
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether a press and release inside the widget make a click; widgets
+    // with a clicked signal of their own (buttons) turn it off.
+    bool synthesizeClick = true;
+
+private:
+    bool HandleMouse(QWidget* widget, QEvent* event);
+    bool HandleKey(QObject* watched, QEvent* event);
+    bool TranslateKey(QObject* watched, QKeyEvent* event);
+    TControl* control_;
+    bool pressedInside_ = false;
+    bool replaying_ = false;
+};
+
+class WidgetHost {
+public:
+    explicit WidgetHost(QWidget* widget);
+    virtual ~WidgetHost();
+    WidgetHost(const WidgetHost&) = delete;
+    WidgetHost& operator=(const WidgetHost&) = delete;
+
+    // Connects the widget's events to the control; done by TControl.
+    void Attach(TControl* control);
+
+    // The control's own widget.
+    QWidget* Widget() const { return widget_; }
+    // The widget placed in the parent's client area (a form's window or its
+    // MDI sub-window).
+    virtual QWidget* Outer() const { return widget_; }
+    // Where child controls go.
+    virtual QWidget* Client() const { return widget_; }
+    // Forms are windows of their own, never placed on their owner.
+    virtual bool IsWindow() const { return false; }
+    // Watches another widget of the same control (a form's client area).
+    void Watch(QWidget* widget);
+
+    virtual QRect Bounds() const;
+    virtual void SetBounds(const QRect& bounds);
+    virtual QSize ClientSize() const;
+    virtual void SetClientSize(const QSize& size);
+
+    EventBridge* Bridge() const { return bridge_; }
+
+protected:
+    TControl* control_ = nullptr;
+
+private:
+    QPointer<QWidget> widget_;
+    EventBridge* bridge_ = nullptr;
+};
+
+WidgetHost* MakeHost(QWidget* widget);
+
+}  // namespace Platform::Forms

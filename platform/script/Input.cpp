@@ -1,0 +1,109 @@
+#include "platform/script/Input.h"
+
+#include "platform/forms/KeyTranslation.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/forms/WidgetHost.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPointer>
+
+namespace Script {
+namespace {
+
+Qt::KeyboardModifiers ModifiersOf(TShiftState shift) {
+    Qt::KeyboardModifiers m;
+    if (shift.Contains(ssShift)) m |= Qt::ShiftModifier;
+    if (shift.Contains(ssCtrl)) m |= Qt::ControlModifier;
+    if (shift.Contains(ssAlt)) m |= Qt::AltModifier;
+    return m;
+}
+
+QString TextOf(WORD key, TShiftState shift) {
+    if (shift.Contains(ssCtrl) || shift.Contains(ssAlt)) return {};
+    if (key >= 'A' && key <= 'Z') return QString(QChar(shift.Contains(ssShift) ? key : key - 'A' + 'a'));
+    if (key >= '0' && key <= '9') return QString(QChar(key));
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD9) return QString(QChar('0' + key - VK_NUMPAD0));
+    switch (key) {
+    case VK_SPACE: return QStringLiteral(" ");
+    case VK_RETURN: return QStringLiteral("\r");
+    case VK_ESCAPE: return QStringLiteral("\x1b");
+    case VK_BACK: return QStringLiteral("\b");
+    case VK_TAB: return QStringLiteral("\t");
+    default: return {};
+    }
+}
+
+void SendKey(QWidget* widget, QEvent::Type type, int qtKey, Qt::KeyboardModifiers mods, const QString& text) {
+    QKeyEvent event(type, qtKey, mods, text);
+    QApplication::sendEvent(widget, &event);
+}
+
+void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void pressKey(TWinControl* target, WORD key, TShiftState shift) {
+    QPointer<QWidget> widget(HostOf(*target).Widget());
+    bool keypad = false;
+    const int qtKey = Platform::Forms::QtKeyOf(key, &keypad);
+    Qt::KeyboardModifiers mods = ModifiersOf(shift);
+    if (keypad) mods |= Qt::KeypadModifier;
+    const QString text = TextOf(key, shift);
+    SendKey(widget, QEvent::KeyPress, qtKey, mods, text);
+    if (widget) SendKey(widget, QEvent::KeyRelease, qtKey, mods, text);
+}
+
+void typeText(TWinControl* target, const AnsiString& text) {
+    for (int i = 1; i <= text.Length(); ++i) {
+        const char c = text[i];
+        QPointer<QWidget> widget(HostOf(*target).Widget());
+        const QString qtext = Platform::Forms::ToQt(AnsiString(c));
+        const int qtKey = (c >= 'a' && c <= 'z') ? Qt::Key_A + (c - 'a') : static_cast<unsigned char>(c);
+        SendKey(widget, QEvent::KeyPress, qtKey, Qt::NoModifier, qtext);
+        if (!widget) return;
+        SendKey(widget, QEvent::KeyRelease, qtKey, Qt::NoModifier, qtext);
+    }
+}
+
+void typeScreenText(TWinControl* target, const std::string& utf8) {
+    QInputMethodEvent event;
+    event.setCommitString(QString::fromStdString(utf8));
+    QApplication::sendEvent(HostOf(*target).Widget(), &event);
+}
+
+std::string screenText(const TControl& control) {
+    QWidget* w = HostOf(control).Widget();
+    QString text;
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+    else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+    else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+    else if (w->isWindow() || HostOf(control).IsWindow()) text = w->windowTitle();
+    else text = w->property("caption").toString();
+    return text.toStdString();
+}
+
+void clickAt(TControl* target, int x, int y) {
+    QPointer<QWidget> widget(HostOf(*target).Client());
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(x, y));
+    if (widget) SendMouse(widget, QEvent::MouseButtonRelease, QPoint(x, y));
+}
+
+void doubleClickAt(TControl* target, int x, int y) {
+    QPointer<QWidget> widget(HostOf(*target).Client());
+    SendMouse(widget, QEvent::MouseButtonPress, QPoint(x, y));
+    if (widget) SendMouse(widget, QEvent::MouseButtonRelease, QPoint(x, y));
+    if (widget) SendMouse(widget, QEvent::MouseButtonDblClick, QPoint(x, y));
+    if (widget) SendMouse(widget, QEvent::MouseButtonRelease, QPoint(x, y));
+}
+
+}  // namespace Script

@@ -1,0 +1,24 @@
+#pragma once
+// Simulated user input for tests: the events go through the window system's
+// path (the controls' event translation, key preview, default buttons), as a
+// user's keys and clicks would.
+#include "platform/forms/Control.h"
+#include "platform/system/AnsiString.h"
+
+#include <string>
+
+namespace Script {
+// A key press and release on the control (VK_* codes).
+void pressKey(TWinControl* target, WORD key, TShiftState shift = {});
+// Each character typed in turn (printable single-byte characters).
+void typeText(TWinControl* target, const AnsiString& text);
+// Text entered through the input method (UTF-8), as a user types Japanese.
+void typeScreenText(TWinControl* target, const std::string& utf8);
+// A left click at a point of the control's client area.
+void clickAt(TControl* target, int x, int y);
+void doubleClickAt(TControl* target, int x, int y);
+
+// What the screen shows for the control, in UTF-8: a form's title, a label's,
+// button's or panel's caption, an edit's text.
+std::string screenText(const TControl& control);
+}  // namespace Script

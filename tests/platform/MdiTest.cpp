@@ -1,0 +1,56 @@
+// MDI children live in the frame's MDI area; the active child follows the
+// last shown one, and a child that frees itself leaves the list.
+#include "SampleForms.h"
+#include "platform/system/SysErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(Mdi, ChildShowsInTheFrameAndBecomesActive) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    Application->ProcessMessages();
+    EXPECT_EQ(frame->MDIChildCount, 0);
+    EXPECT_EQ(frame->ActiveMDIChild.get(), nullptr);
+
+    auto* first = new TChildForm(frame);
+    first->Name = "First";
+    Application->ProcessMessages();   // the child appears once its constructor is done
+    EXPECT_TRUE(first->Visible);
+    EXPECT_EQ(frame->ActiveMDIChild.get(), first);
+
+    auto* second = new TChildForm(frame);
+    second->Name = "Second";
+    second->WindowState = wsMaximized;   // shows it at once
+    EXPECT_TRUE(second->Visible);
+    EXPECT_EQ(frame->MDIChildCount, 2);
+    EXPECT_EQ(frame->ActiveMDIChild.get(), second);
+    EXPECT_EQ(frame->MDIChildren[0], second);   // the most recently active first
+    EXPECT_EQ(second->WindowState, wsMaximized);
+
+    second->Close();   // caFree
+    Application->ProcessMessages();
+    EXPECT_EQ(frame->MDIChildCount, 1);
+    EXPECT_EQ(frame->MDIChildren[0], first);
+    EXPECT_EQ(frame->FindComponent("Second"), nullptr);
+}
+
+TEST(Mdi, ChildWithoutAFrameIsRefused) {
+    EXPECT_THROW(TChildForm child(nullptr), Exception);
+}
+
+TEST(Mdi, AlignedPanelLeavesTheRestToTheMdiArea) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->ClientWidth = 640;
+    frame->ClientHeight = 480;
+    EXPECT_EQ(frame->ToolPanel->BoundsRect(), Rect(0, 0, 640, 30));
+    auto* child = new TChildForm(frame);
+    child->Show();
+    child->SetBounds(5, 6, 200, 100);
+    EXPECT_EQ(child->BoundsRect(), Rect(5, 6, 205, 106));
+}
+
+}  // namespace
