@@ -150,6 +150,39 @@ TEST(BoardFixture, BoardFolderIsReachedThroughItsWindowsPath) {
     EXPECT_EQ(Platform::NativePath(AnsiString("C:\\BOARD7\\APSW.QRN")), folder.native + "/ApsW.QRN");
 }
 
+TEST(BoardFixture, OlderLayoutsKeepTheLeadingFieldsAndCutTheTexts) {
+    const std::vector<POINT_DATA> points = {
+        PartPin({.part = "CONNECTOR_LONG_NAME", .pin = "12", .x = 1234.5f, .y = -20, .net = 70000,
+                 .side = PointSideBottom, .padHalfWidth = 15, .shape = ShapeRectangle,
+                 .contents = "A VALUE LONGER THAN TWENTY-THREE", .chnb = 5}),
+        ApsPoint({.x = 10, .y = 20, .chnb = 3, .net = 4, .side = PointSideTop}),
+    };
+
+    const std::string v1999 = PointFile1999Bytes(points);
+    ASSERT_EQ(v1999.size(), 352u + 2 * 88);
+    EXPECT_EQ(RecordAt<POINT_FILE_HEADER>(v1999, 0).Version / 10000, PointFileVersion1999Year);
+    EXPECT_EQ(RecordAt<POINT_FILE_HEADER>(v1999, 0).Count, 2);
+    const auto first = RecordAt<POINT_DATA_1999>(v1999, 352);
+    EXPECT_EQ(std::memcmp(&first, &points[0], 48), 0);
+    EXPECT_STREQ(first.PartsId, "CONNECTOR_LONG_");
+    EXPECT_STREQ(first.Contents, "A VALUE LONGER THAN TWE");
+
+    const std::string old = OldPointFileBytes(points);
+    ASSERT_EQ(old.size(), 180u + 2 * 64);
+    const auto h = RecordAt<OLD_POINT_FILE_HEADER>(old, 0);
+    EXPECT_EQ(h.Count, 2);
+    EXPECT_EQ(h.SideCountTop, 1);
+    EXPECT_EQ(h.SideCountBottom, 1);
+    EXPECT_FLOAT_EQ(h.MaxX, 1234.5f);
+    const auto pin = RecordAt<OLD_POINT_DATA>(old, 180);
+    EXPECT_FLOAT_EQ(pin.X, 1234.5f);
+    EXPECT_FLOAT_EQ(pin.PadHalfWidth, 15);
+    EXPECT_EQ(pin.Net, 65535);
+    EXPECT_EQ(pin.Shape, 0);
+    EXPECT_EQ(std::string(pin.PartsId, 10), std::string("CONNECTOR", 9) + '\0');
+    EXPECT_EQ(RecordAt<OLD_POINT_DATA>(old, 180 + 64).Shape, 1);
+}
+
 // What a careful loader checks: the header is whole, the count is not
 // negative and the records it announces lie inside the file.
 bool PointFileHeaderFits(const std::string& bytes) {

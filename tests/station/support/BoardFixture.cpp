@@ -22,6 +22,12 @@ void CopyText(char (&field)[N], const std::string& text) {
     field[n] = '\0';
 }
 
+// A text field up to its NUL, never beyond the field.
+template <std::size_t N>
+std::string TextOf(const char (&field)[N]) {
+    return std::string(field, strnlen(field, N));
+}
+
 template <typename T>
 void AppendRecord(std::string& bytes, const T& record) {
     bytes.append(reinterpret_cast<const char*>(&record), sizeof record);
@@ -193,6 +199,75 @@ std::string LayerListBytes(const std::vector<std::string>& names) {
     std::string bytes;
     for (const std::string& name : names) bytes += name + "\r\n";
     return bytes;
+}
+
+std::string PointFile1999Bytes(const std::vector<POINT_DATA>& points, std::int32_t version) {
+    POINT_FILE_HEADER header = PointFileHeaderFor(points);
+    header.Version = version;
+    std::string bytes;
+    AppendRecord(bytes, header);
+    for (const POINT_DATA& p : points) {
+        POINT_DATA_1999 old;
+        old.Chnb = p.Chnb;
+        old.Net = p.Net;
+        old.ImportX = p.ImportX;
+        old.ImportY = p.ImportY;
+        old.X = p.X;
+        old.Y = p.Y;
+        old.PadHalfWidth = p.PadHalfWidth;
+        old.PadHalfHeight = p.PadHalfHeight;
+        old.FixtureX = p.FixtureX;
+        old.FixtureY = p.FixtureY;
+        old.Shape = p.Shape;
+        old.Rotation = p.Rotation;
+        old.Side = p.Side;
+        old.State = p.State;
+        old.Grid = p.Grid;
+        CopyText(old.PartsId, TextOf(p.PartsId));
+        CopyText(old.Contents, TextOf(p.Contents));
+        AppendRecord(bytes, old);
+    }
+    return bytes;
+}
+
+std::string OldPointFileBytes(const std::vector<POINT_DATA>& points) {
+    const POINT_FILE_HEADER current = PointFileHeaderFor(points);
+    auto word = [](std::int32_t v) { return static_cast<std::uint16_t>(std::clamp(v, 0, 65535)); };
+    OLD_POINT_FILE_HEADER header;
+    header.MinX = current.MinX;
+    header.MinY = current.MinY;
+    header.MaxX = current.MaxX;
+    header.MaxY = current.MaxY;
+    header.LowestChnbTop = word(current.LowestChnb[0]);
+    header.LowestChnbBottom = word(current.LowestChnb[1]);
+    header.HighestChnbTop = word(current.HighestChnb[0]);
+    header.HighestChnbBottom = word(current.HighestChnb[1]);
+    header.Count = word(current.Count);
+    std::string bytes;
+    std::string records;
+    for (const POINT_DATA& p : points) {
+        OLD_POINT_DATA old;
+        old.Chnb = word(p.Chnb);
+        old.Net = word(p.Net);
+        old.ImportX = p.ImportX;
+        old.ImportY = p.ImportY;
+        old.FixtureX = static_cast<std::int16_t>(p.FixtureX);
+        old.FixtureY = static_cast<std::int16_t>(p.FixtureY);
+        old.Shape = (p.Shape & PointShapeMask) == ShapeRound ? 1 : 0;
+        old.X = p.X;
+        old.Y = p.Y;
+        old.PadHalfWidth = p.PadHalfWidth;
+        old.PadHalfHeight = p.PadHalfHeight;
+        old.Side = p.Side;
+        CopyText(old.PartsId, TextOf(p.PartsId));
+        CopyText(old.Contents, TextOf(p.Contents));
+        old.Grid = word(p.Grid);
+        if (p.Side == PointSideTop) ++header.SideCountTop;
+        if (p.Side == PointSideBottom) ++header.SideCountBottom;
+        AppendRecord(records, old);
+    }
+    AppendRecord(bytes, header);
+    return bytes + records;
 }
 
 void WriteNativeFile(const std::string& nativePath, std::string_view bytes) {

@@ -121,6 +121,15 @@ std::string LayerFileBytes(const LAYER_HEAD_DATA& header, const std::vector<IMAG
 // One name per line, each ended by CR LF.
 std::string LayerListBytes(const std::vector<std::string>& names);
 
+// Files of the older layouts that a load upgrades, made from current records
+// with their texts cut to the old fields. A working point file of the 1999
+// layout (88-byte records) with the given version:
+std::string PointFile1999Bytes(const std::vector<POINT_DATA>& points, std::int32_t version = 19990603);
+// An old point file ("QRNAPS.DAT", "QRNPARTS.REF"): channels, nets and grid as
+// 16-bit words, fixture positions in whole mils without half-steps, and the
+// shape word 1 for a round pad, 0 for any other.
+std::string OldPointFileBytes(const std::vector<POINT_DATA>& points);
+
 // Writes the bytes whole, creating missing folders; throws std::runtime_error
 // on failure.
 void WriteNativeFile(const std::string& nativePath, std::string_view bytes);
