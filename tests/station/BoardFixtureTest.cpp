@@ -205,7 +205,8 @@ TEST(BoardFixture, HostileFilesEachBreakTheHeaderChecks) {
     ASSERT_TRUE(PointFileHeaderFits(PointFileBytes(*board.aps)));
     ASSERT_TRUE(LayerFileHeaderFits(LayerFileBytes(board.layers[0])));
     for (const HostileFile& f : HostilePointFiles(*board.aps)) EXPECT_FALSE(PointFileHeaderFits(f.bytes)) << f.what;
-    for (const HostileFile& f : HostileLayerFiles(board.layers[0])) EXPECT_FALSE(LayerFileHeaderFits(f.bytes)) << f.what;
+    for (const HostileFile& f : HostileLayerFiles(board.layers[0]))
+        EXPECT_FALSE(LayerFileHeaderFits(f.bytes)) << f.what;
 }
 
 TEST(BoardFixture, HostileLayerNamesAreNoPlainComponents) {

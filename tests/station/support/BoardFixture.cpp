@@ -35,81 +35,81 @@ void AppendRecord(std::string& bytes, const T& record) {
 
 }  // namespace
 
-POINT_DATA ApsPoint(const ApsSpec& spec) {
+POINT_DATA ApsPoint(const ApsFields& fields) {
     POINT_DATA p;
-    p.Chnb = spec.chnb;
-    p.Net = spec.net;
-    p.ImportX = p.X = p.FixtureX = spec.x;
-    p.ImportY = p.Y = p.FixtureY = spec.y;
-    p.PadHalfWidth = spec.padHalfWidth;
-    p.PadHalfHeight = spec.padHalfHeight;
-    p.Shape = spec.shape;
-    p.Side = spec.side;
-    CopyText(p.PartsId, spec.name);
+    p.Chnb = fields.chnb;
+    p.Net = fields.net;
+    p.ImportX = p.X = p.FixtureX = fields.x;
+    p.ImportY = p.Y = p.FixtureY = fields.y;
+    p.PadHalfWidth = fields.padHalfWidth;
+    p.PadHalfHeight = fields.padHalfHeight;
+    p.Shape = fields.shape;
+    p.Side = fields.side;
+    CopyText(p.PartsId, fields.name);
     return p;
 }
 
-POINT_DATA PartPin(const PinSpec& spec) {
+POINT_DATA PartPin(const PinFields& fields) {
     POINT_DATA p;
-    p.Chnb = spec.chnb;
-    p.Net = spec.net;
-    p.ImportX = p.X = spec.x;
-    p.ImportY = p.Y = spec.y;
-    p.PadHalfWidth = spec.padHalfWidth;
-    p.PadHalfHeight = spec.padHalfHeight;
-    p.Shape = spec.shape;
-    p.Side = spec.side;
-    CopyText(p.PartsId, spec.part + "." + spec.pin);
-    CopyText(p.Contents, spec.contents);
+    p.Chnb = fields.chnb;
+    p.Net = fields.net;
+    p.ImportX = p.X = fields.x;
+    p.ImportY = p.Y = fields.y;
+    p.PadHalfWidth = fields.padHalfWidth;
+    p.PadHalfHeight = fields.padHalfHeight;
+    p.Shape = fields.shape;
+    p.Side = fields.side;
+    CopyText(p.PartsId, fields.part + "." + fields.pin);
+    CopyText(p.Contents, fields.contents);
     return p;
 }
 
-IMAGE_OBJ_DATA Line(const LineSpec& spec) {
+IMAGE_OBJ_DATA Line(const LineFields& fields) {
     IMAGE_OBJ_DATA r;
     r.Kind = ImageKindLine;
-    r.Shape = spec.shape;
+    r.Shape = fields.shape;
     r.Polarity = ImageDark;
-    r.SizeX = r.SizeY = spec.halfWidth;
-    r.X = spec.from.x;
-    r.Y = spec.from.y;
-    r.X2 = spec.to.x;
-    r.Y2 = spec.to.y;
-    r.Net = spec.net;
+    r.SizeX = r.SizeY = fields.halfWidth;
+    r.X = fields.from.x;
+    r.Y = fields.from.y;
+    r.X2 = fields.to.x;
+    r.Y2 = fields.to.y;
+    r.Net = fields.net;
     return r;
 }
 
-IMAGE_OBJ_DATA Flash(const FlashSpec& spec) {
+IMAGE_OBJ_DATA Flash(const FlashFields& fields) {
     IMAGE_OBJ_DATA r;
     r.Kind = ImageKindFlash;
-    r.Shape = spec.shape;
+    r.Shape = fields.shape;
     r.Polarity = ImageDark;
-    r.SizeX = spec.halfX;
-    r.SizeY = spec.halfY != 0 ? spec.halfY : spec.halfX;
-    r.Rotation = spec.rotation;
-    r.Flags = spec.flags;
-    r.X = r.X2 = spec.x;
-    r.Y = r.Y2 = spec.y;
-    r.Net = spec.net;
+    r.SizeX = fields.halfX;
+    r.SizeY = fields.halfY != 0 ? fields.halfY : fields.halfX;
+    r.Rotation = fields.rotation;
+    r.Flags = fields.flags;
+    r.X = r.X2 = fields.x;
+    r.Y = r.Y2 = fields.y;
+    r.Net = fields.net;
     return r;
 }
 
-std::vector<IMAGE_OBJ_DATA> Polygon(const PolygonSpec& spec) {
+std::vector<IMAGE_OBJ_DATA> Polygon(const PolygonFields& fields) {
     std::vector<IMAGE_OBJ_DATA> records;
-    if (spec.vertices.empty()) return records;
+    if (fields.vertices.empty()) return records;
     auto at = [&](std::int16_t kind, XY v) {
         IMAGE_OBJ_DATA r;
         r.Kind = kind;
         r.Shape = ShapeRound;
-        r.Polarity = spec.polarity;
+        r.Polarity = fields.polarity;
         r.SizeX = r.SizeY = 5;
         r.X = r.X2 = v.x;
         r.Y = r.Y2 = v.y;
-        r.Net = spec.net;
+        r.Net = fields.net;
         records.push_back(r);
     };
-    const XY first = spec.vertices.front();
+    const XY first = fields.vertices.front();
     at(ImageKindPolygonStart, first);
-    for (const XY& v : spec.vertices) at(ImageKindPolygonVertex, v);
+    for (const XY& v : fields.vertices) at(ImageKindPolygonVertex, v);
     at(ImageKindPolygonVertex, first);
     at(ImageKindPolygonEnd, first);
     return records;

@@ -28,7 +28,7 @@ struct XY {
 // Records
 
 // An APS test point. Its imported and fixture positions start at its position.
-struct ApsSpec {
+struct ApsFields {
     float x = 0;
     float y = 0;
     std::int32_t chnb = -1;
@@ -39,10 +39,10 @@ struct ApsSpec {
     std::int16_t shape = BoardRecords::ShapeRound;
     std::string name;                 // parts ID, if any
 };
-POINT_DATA ApsPoint(const ApsSpec& spec);
+POINT_DATA ApsPoint(const ApsFields& fields);
 
 // A part pin, named "part.pin". Its imported position starts at its position.
-struct PinSpec {
+struct PinFields {
     std::string part;
     std::string pin;
     float x = 0;
@@ -55,20 +55,20 @@ struct PinSpec {
     std::string contents;
     std::int32_t chnb = -1;
 };
-POINT_DATA PartPin(const PinSpec& spec);
+POINT_DATA PartPin(const PinFields& fields);
 
 // A trace from one point to another, drawn with a round aperture.
-struct LineSpec {
+struct LineFields {
     XY from;
     XY to;
     std::int16_t halfWidth = 5;
     std::int32_t net = 0;
     std::int16_t shape = BoardRecords::ShapeRound;
 };
-IMAGE_OBJ_DATA Line(const LineSpec& spec);
+IMAGE_OBJ_DATA Line(const LineFields& fields);
 
 // A pad. A zero halfY takes halfX.
-struct FlashSpec {
+struct FlashFields {
     float x = 0;
     float y = 0;
     std::int16_t halfX = 10;
@@ -78,16 +78,16 @@ struct FlashSpec {
     std::uint8_t flags = 0;
     std::int16_t rotation = 0;
 };
-IMAGE_OBJ_DATA Flash(const FlashSpec& spec);
+IMAGE_OBJ_DATA Flash(const FlashFields& fields);
 
 // A filled outline: the start record at the first vertex, one vertex record
 // per vertex, the first vertex again, and the end record at the first vertex.
-struct PolygonSpec {
+struct PolygonFields {
     std::vector<XY> vertices;
     std::int32_t net = 0;
     std::int16_t polarity = BoardRecords::ImageDark;
 };
-std::vector<IMAGE_OBJ_DATA> Polygon(const PolygonSpec& spec);
+std::vector<IMAGE_OBJ_DATA> Polygon(const PolygonFields& fields);
 
 // ---------------------------------------------------------------------------
 // Files
