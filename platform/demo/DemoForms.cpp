@@ -1,0 +1,179 @@
+#include "platform/demo/DemoForms.h"
+
+#include "platform/dialogs/MessageBoxes.h"
+
+TDemoFrame* DemoFrame = nullptr;
+TDemoRenameForm* DemoRenameForm = nullptr;
+
+// Frame -------------------------------------------------------------------
+
+TDemoFrame::TDemoFrame(TComponent* owner) : TForm(owner) { BuildLayout(); }
+
+void TDemoFrame::BuildLayout() {
+    Name = "DemoFrame";
+    Caption = "Layer demo";
+    SetBounds(40, 40, 1000, 700);
+    FormStyle = fsMDIForm;
+
+    MenuPlaceholder = new TPanel(this);
+    MenuPlaceholder->Name = "MenuPlaceholder";
+    MenuPlaceholder->SetBounds(0, 0, 1000, 22);
+    MenuPlaceholder->Align = alTop;
+    MenuPlaceholder->BevelOuter = bvNone;
+    MenuPlaceholder->Alignment = taLeftJustify;
+    MenuPlaceholder->Caption = "  File   Window   Help   (menu bar placeholder)";
+
+    ToolPanel = new TPanel(this);
+    ToolPanel->Name = "ToolPanel";
+    ToolPanel->SetBounds(0, 22, 1000, 36);
+    ToolPanel->Align = alTop;
+
+    NewChildBtn = new TButton(this);
+    NewChildBtn->Name = "NewChildBtn";
+    NewChildBtn->Parent = ToolPanel;
+    NewChildBtn->SetBounds(6, 5, 90, 25);
+    NewChildBtn->Caption = "New child";
+    NewChildBtn->OnClick = [this](TObject* s) { NewChildBtnClick(s); };
+
+    MessageBtn = new TButton(this);
+    MessageBtn->Name = "MessageBtn";
+    MessageBtn->Parent = ToolPanel;
+    MessageBtn->SetBounds(102, 5, 90, 25);
+    MessageBtn->Caption = "Message";
+    MessageBtn->OnClick = [this](TObject* s) { MessageBtnClick(s); };
+
+    RenameBtn = new TButton(this);
+    RenameBtn->Name = "RenameBtn";
+    RenameBtn->Parent = ToolPanel;
+    RenameBtn->SetBounds(198, 5, 90, 25);
+    RenameBtn->Caption = "Rename...";
+    RenameBtn->OnClick = [this](TObject* s) { RenameBtnClick(s); };
+
+    StatusPanel = new TPanel(this);
+    StatusPanel->Name = "StatusPanel";
+    StatusPanel->SetBounds(0, 680, 1000, 20);
+    StatusPanel->Align = alBottom;
+    StatusPanel->BevelOuter = bvLowered;
+    StatusPanel->Alignment = taLeftJustify;
+
+    StartTimer = new TTimer(this);
+    StartTimer->Name = "StartTimer";
+    StartTimer->Enabled = false;
+    StartTimer->Interval = 500;
+    StartTimer->OnTimer = [this](TObject* s) { StartTimerTimer(s); };
+
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TDemoFrame::FormShow(TObject*) {
+    NewChildBtnClick(this);
+    NewChildBtnClick(this);
+    StatusPanel->Caption = "  Ready";
+    StartTimer->Enabled = OpenDialogAtStart;
+}
+
+void TDemoFrame::NewChildBtnClick(TObject*) {
+    auto* child = new TDemoChild(this);
+    ++ChildCount;
+    child->Caption = AnsiString("Board ") + AnsiString(ChildCount);
+    child->SetBounds(20 + 30 * (ChildCount - 1), 20 + 30 * (ChildCount - 1), 420, 260);
+    child->Show();
+    StatusPanel->Caption = AnsiString("  Children: ") + AnsiString(MDIChildCount.get());
+}
+
+void TDemoFrame::MessageBtnClick(TObject*) {
+    TForm* active = ActiveMDIChild;
+    const AnsiString text = active ? "The active child is " + active->Caption.get() : AnsiString("No child is active");
+    Application->MessageBox(text.c_str(), "Layer demo", MB_OK | MB_ICONINFORMATION);
+}
+
+void TDemoFrame::RenameBtnClick(TObject*) {
+    TForm* active = ActiveMDIChild;
+    if (!active) return;
+    DemoRenameForm->NewName = active->Caption;
+    if (DemoRenameForm->ShowModal() == mrOk) active->Caption = DemoRenameForm->NewName;
+}
+
+void TDemoFrame::StartTimerTimer(TObject*) {
+    StartTimer->Enabled = false;
+    RenameBtnClick(this);
+}
+
+// Child -------------------------------------------------------------------
+
+TDemoChild::TDemoChild(TComponent* owner) : TForm(owner) { BuildLayout(); }
+
+void TDemoChild::BuildLayout() {
+    Name = "";
+    Caption = "Board";
+    FormStyle = fsMDIChild;
+    Color = clBlack;
+
+    Label1 = new TLabel(this);
+    Label1->Name = "Label1";
+    Label1->SetBounds(12, 14, 80, 16);
+    Label1->Caption = "Point name";
+    Label1->Font->Color = clWhite;
+
+    Edit1 = new TEdit(this);
+    Edit1->Name = "Edit1";
+    Edit1->SetBounds(100, 10, 160, 21);
+    Edit1->Text = "TP1";
+
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
+
+void TDemoChild::FormClose(TObject*, TCloseAction& action) { action = caFree; }
+
+// Rename dialog -----------------------------------------------------------
+
+TDemoRenameForm::TDemoRenameForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
+
+void TDemoRenameForm::BuildLayout() {
+    Name = "DemoRenameForm";
+    Caption = "Rename";
+    BorderStyle = bsDialog;
+    Position = poMainFormCenter;
+    SetBounds(0, 0, 270, 110);
+    ClientWidth = 262;
+    ClientHeight = 96;
+
+    Label1 = new TLabel(this);
+    Label1->Name = "Label1";
+    Label1->SetBounds(10, 16, 40, 16);
+    Label1->Caption = "Name";
+
+    Edit1 = new TEdit(this);
+    Edit1->Name = "Edit1";
+    Edit1->SetBounds(60, 12, 190, 21);
+    Edit1->MaxLength = 31;
+
+    OKBtn = new TButton(this);
+    OKBtn->Name = "OKBtn";
+    OKBtn->SetBounds(56, 56, 75, 25);
+    OKBtn->Caption = "OK";
+    OKBtn->Default = true;
+    OKBtn->OnClick = [this](TObject* s) { OKBtnClick(s); };
+
+    CancelBtn = new TButton(this);
+    CancelBtn->Name = "CancelBtn";
+    CancelBtn->SetBounds(140, 56, 75, 25);
+    CancelBtn->Caption = "Cancel";
+    CancelBtn->Cancel = true;
+    CancelBtn->ModalResult = mrCancel;
+
+    OnShow = [this](TObject* s) { FormShow(s); };
+}
+
+void TDemoRenameForm::FormShow(TObject*) {
+    Edit1->Text = NewName;
+    Edit1->SelectAll();
+    ActiveControl = Edit1;
+}
+
+void TDemoRenameForm::OKBtnClick(TObject*) {
+    const AnsiString typed = Edit1->Text.get().Trim();
+    if (typed.IsEmpty()) return;
+    NewName = typed;
+    ModalResult = mrOk;
+}
