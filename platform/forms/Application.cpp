@@ -63,9 +63,16 @@ void TApplication::Terminate() {
 }
 
 void TApplication::ProcessMessages() {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    FreeReleasedForms();
+    // Until the queue is empty, including what handling posted meanwhile;
+    // bounded, so that a handler that always posts again cannot hang it.
+    QEventLoop loop;
+    for (int round = 0; round < 64; ++round) {
+        const bool handled = loop.processEvents(QEventLoop::AllEvents);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const bool released = !released_.empty();
+        FreeReleasedForms();
+        if (!handled && !released) break;
+    }
 }
 
 void TApplication::HandleMessage() {

@@ -41,15 +41,9 @@ void TControl::SetText(const AnsiString& value) {
     TextChanged();
 }
 
-void TControl::SetHint(const AnsiString& value) {
-    hint_ = value;
-    host_->Widget()->setToolTip(showHint_ ? Platform::Forms::ToQt(hint_) : QString());
-}
+void TControl::SetHint(const AnsiString& value) { hint_ = value; }
 
-void TControl::SetShowHint(const bool& value) {
-    showHint_ = value;
-    SetHint(hint_);
-}
+void TControl::SetShowHint(const bool& value) { showHint_ = value; }
 
 bool TControl::GetEnabled() const { return !host_->Outer()->testAttribute(Qt::WA_Disabled); }
 

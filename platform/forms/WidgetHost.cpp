@@ -1,5 +1,6 @@
 #include "platform/forms/WidgetHost.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/VirtualKeys.h"
@@ -11,6 +12,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
+#include <QToolTip>
 
 namespace Platform::Forms {
 
@@ -123,6 +126,18 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
         if (auto* form = dynamic_cast<TForm*>(control_); form && widget == HostOf(*form).Widget())
             form->WindowActivated(event->type() == QEvent::WindowActivate);
         return false;
+    case QEvent::ToolTip: {
+        // The short hint (before a "|") shows for the application's pause.
+        const AnsiString hint = control_->GetHint();
+        const int bar = hint.Pos("|");
+        const AnsiString shortHint = bar > 0 ? hint.SubString(1, bar - 1) : hint;
+        if (control_->GetShowHint() && Application->ShowHint && !shortHint.IsEmpty())
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), ToQt(shortHint), widget, QRect(),
+                               Application->HintHidePause);
+        else
+            QToolTip::hideText();
+        return true;
+    }
     case QEvent::Show:
     case QEvent::Paint:
         control_->SyncFont();

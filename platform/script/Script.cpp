@@ -138,6 +138,9 @@ void verifyAndReset() {
     s.recorded.clear();
 }
 
+RealDialogs::RealDialogs() : wasActive_(S().active) { S().active = false; }
+RealDialogs::~RealDialogs() { S().active = wasActive_; }
+
 bool TestDriverInstalled() { return S().reporter != nullptr; }
 
 void InstallTestDriver(FailureReporter reporter) {

@@ -94,6 +94,19 @@ bool Play(const char* kind, const AnsiString& name, Call& call) {
     return PlayRaw(kind, name, typeid(Call), &call);
 }
 
+// Lets a test run real dialogs and modal loops (something else must close
+// them, a timer for instance) while it lives.
+class RealDialogs {
+public:
+    RealDialogs();
+    ~RealDialogs();
+    RealDialogs(const RealDialogs&) = delete;
+    RealDialogs& operator=(const RealDialogs&) = delete;
+
+private:
+    bool wasActive_;
+};
+
 // The test main connects failures to the test framework.
 using FailureReporter = void (*)(const std::string& message);
 void InstallTestDriver(FailureReporter reporter);

@@ -82,6 +82,7 @@ TEST_P(FormClose, QueryCloseDestroyOrder) {
     Application->ProcessMessages();
     log.clear();
     form->Close();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Destroy"), 0);   // a released form goes later
     Application->ProcessMessages();
     EXPECT_EQ(log, c.expected);
     EXPECT_EQ(freed, c.freed);

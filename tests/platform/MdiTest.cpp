@@ -54,3 +54,23 @@ TEST(Mdi, AlignedPanelLeavesTheRestToTheMdiArea) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mdi, ActiveChildStaysWhileAnotherWindowHasTheFocus) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    auto* child = new TChildForm(frame);
+    child->Show();
+    Application->ProcessMessages();
+    ASSERT_EQ(frame->ActiveMDIChild.get(), child);
+    TRenameForm other(nullptr);
+    other.Show();
+    Application->ProcessMessages();
+    EXPECT_TRUE(other.Active);
+    EXPECT_FALSE(frame->Active);
+    EXPECT_EQ(frame->ActiveMDIChild.get(), child);
+}
+
+}  // namespace

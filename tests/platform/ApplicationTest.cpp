@@ -1,0 +1,105 @@
+// The application object: creation order, the main form, exceptions, the
+// real modal loop, and the paint hook of forms.
+#include "SampleForms.h"
+#include "platform/forms/Timer.h"
+#include "platform/script/Script.h"
+#include "platform/system/Clock.h"
+#include "platform/system/SysErrors.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class TProbeForm;
+TProbeForm* ProbeForm = nullptr;
+
+class TProbeForm : public TForm {
+public:
+    explicit TProbeForm(TComponent* owner) : TForm(owner) {
+        Name = "ProbeForm";
+        FoundItselfInGlobal = ProbeForm == this;
+    }
+    bool FoundItselfInGlobal = false;
+};
+
+TEST(Application, CreateFormSetsTheGlobalBeforeTheConstructorRuns) {
+    Application->CreateForm(ProbeForm);
+    ASSERT_NE(ProbeForm, nullptr);
+    EXPECT_TRUE(ProbeForm->FoundItselfInGlobal);
+    EXPECT_EQ(Application->MainForm.get(), ProbeForm);
+    EXPECT_EQ(ProbeForm->Owner.get(), Application);
+    TRenameForm* second = nullptr;
+    Application->CreateForm(second);
+    EXPECT_EQ(Application->MainForm.get(), ProbeForm);   // only the first is the main form
+    EXPECT_EQ(Application->FindComponent("RenameForm"), second);
+}
+
+TEST(Application, OnExceptionReplacesTheStandardBox) {
+    std::string seen;
+    Application->OnException = [&](TObject*, const std::exception& e) { seen = e.what(); };
+    try {
+        throw EConvertError("'x' is not a valid integer value");
+    } catch (...) {
+        Application->HandleException(nullptr);
+    }
+    Application->OnException = nullptr;
+    EXPECT_EQ(seen, "'x' is not a valid integer value");
+}
+
+TEST(Application, RealModalLoopEndsWhenAButtonSetsTheResult) {
+    // Outside a script the form runs its own loop; a system-clock timer
+    // plays the user here.
+    Script::RealDialogs real;
+    Platform::SetClock(nullptr);
+    TRenameForm form(nullptr);
+    form.NewName = "OLD";
+    TTimer user(nullptr);
+    user.Interval = 20;
+    int ticks = 0;
+    user.OnTimer = [&](TObject*) {
+        ++ticks;
+        if (ticks == 1) {
+            form.Edit1->Text = "";
+            form.OKBtn->Click();   // refused: empty
+        } else if (ticks == 2) {
+            EXPECT_TRUE(form.Visible);
+            form.Edit1->Text = " NEW ";
+            form.OKBtn->Click();
+        }
+    };
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(ticks, 2);
+    EXPECT_EQ(form.NewName, AnsiString("NEW"));
+    EXPECT_FALSE(form.Visible);
+}
+
+TEST(Application, PaintRunsFromTheEventLoopAfterAnExpose) {
+    TRenameForm form(nullptr);
+    int paints = 0;
+    form.OnPaint = [&](TObject*) { ++paints; };
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_GE(paints, 1);
+    const int before = paints;
+    form.Invalidate();
+    Application->ProcessMessages();
+    EXPECT_EQ(paints, before + 1);
+}
+
+TEST(Application, ScreenListsLiveForms) {
+    const int before = Screen->FormCount;
+    {
+        TRenameForm form(nullptr);
+        EXPECT_EQ(Screen->FormCount, before + 1);
+        EXPECT_EQ(Screen->Forms[before], &form);
+        EXPECT_EQ(Screen->FormOfHandle(form.Handle), &form);
+    }
+    EXPECT_EQ(Screen->FormCount, before);
+    Screen->Cursor = crHourGlass;
+    Screen->Cursor = crCross;
+    EXPECT_EQ(Screen->Cursor, crCross);
+    Screen->Cursor = crDefault;
+    EXPECT_EQ(Screen->Cursor, crDefault);
+}
+
+}  // namespace
