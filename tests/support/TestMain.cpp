@@ -1,7 +1,8 @@
 // The main of every test binary: the offscreen platform is forced before the
 // application object exists, and every test gets its own drive root, registry
-// file and manual clock.
+// file and manual clock; print jobs go to a PDF file in that folder.
 #include "platform/app/AppHost.h"
+#include "platform/graphics/Printer.h"
 #include "platform/script/Script.h"
 #include "platform/system/Clock.h"
 #include "platform/testing/TestEnvironment.h"
@@ -44,12 +45,15 @@ public:
         ::setenv("XDG_RUNTIME_DIR", tmpl.c_str(), 1);
         ::setenv("TMPDIR", tmpl.c_str(), 1);
         SetClock(std::make_unique<ManualClock>());
+        SetPrinterPdfPath((fs::path(tmpl) / "printed.pdf").string());
         RunStartHooks();
     }
 
     void OnTestEnd(const ::testing::TestInfo&) override {
         RunEndHooks();
         SetClock(nullptr);
+        if (Printer()->Printing) Printer()->Abort();
+        SetPrinterPdfPath({});
         std::error_code ec;
         if (!TestFolder().empty()) std::filesystem::remove_all(TestFolder(), ec);
         SetTestFolder({});

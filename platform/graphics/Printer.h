@@ -1,0 +1,83 @@
+#pragma once
+// The printer. Pages are drawn on Canvas in device pixels through the
+// printer, so pen modes draw as pmCopy there. With no printer set up, or
+// when the layer names a PDF file, the job becomes a PDF file: the file is
+// complete after EndDoc and absent after Abort.
+#include "platform/graphics/Canvas.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/SysErrors.h"
+
+#include <memory>
+#include <string>
+
+class EPrinter : public Exception { using Exception::Exception; };
+
+enum TPrinterOrientation { poPortrait, poLandscape };
+
+class TPrinter {
+    struct Job;
+    std::unique_ptr<Job> job_;  // declared first: the properties below read it
+    std::unique_ptr<TCanvas> canvas_;
+
+    class IntProperty {
+    public:
+        IntProperty(const TPrinter& p, int (TPrinter::*get)() const) : p_(p), get_(get) {}
+        operator int() const { return (p_.*get_)(); }
+        int get() const { return (p_.*get_)(); }
+    private:
+        const TPrinter& p_;
+        int (TPrinter::*get_)() const;
+    };
+    class BoolProperty {
+    public:
+        BoolProperty(const TPrinter& p, bool (TPrinter::*get)() const) : p_(p), get_(get) {}
+        operator bool() const { return (p_.*get_)(); }
+        bool get() const { return (p_.*get_)(); }
+    private:
+        const TPrinter& p_;
+        bool (TPrinter::*get_)() const;
+    };
+
+public:
+    TPrinter();
+    ~TPrinter();
+    TPrinter(const TPrinter&) = delete;
+    TPrinter& operator=(const TPrinter&) = delete;
+
+    TCanvas* const Canvas = canvas_.get();
+    AnsiString Title;
+    // Read when a job begins.
+    TPrinterOrientation Orientation = poPortrait;
+    // Size of the printable page in device pixels.
+    IntProperty PageWidth{*this, &TPrinter::GetPageWidth};
+    IntProperty PageHeight{*this, &TPrinter::GetPageHeight};
+    IntProperty PageNumber{*this, &TPrinter::GetPageNumber};
+    BoolProperty Printing{*this, &TPrinter::GetPrinting};
+    BoolProperty Aborted{*this, &TPrinter::GetAborted};
+
+    // EPrinter when a job is running already or the printer cannot start one.
+    void BeginDoc();
+    void NewPage();
+    // EPrinter when no job is running or the output cannot be completed.
+    void EndDoc();
+    void Abort();
+
+private:
+    int GetPageWidth() const;
+    int GetPageHeight() const;
+    int GetPageNumber() const;
+    bool GetPrinting() const;
+    bool GetAborted() const;
+    bool aborted_ = false;
+};
+
+// The one printer of the program.
+TPrinter* Printer();
+
+namespace Platform {
+// Sends print jobs to this PDF file (native path) even when a printer is set
+// up; empty: print to the printer, or without one to "<title>.pdf" in the
+// user's documents folder.
+void SetPrinterPdfPath(const std::string& nativePath);
+std::string PrinterPdfPath();
+}  // namespace Platform

@@ -1,0 +1,98 @@
+// The bitmap: size changes, the 32-bit scan line layout, files and copies.
+#include "CanvasTestSupport.h"
+
+#include "platform/system/Paths.h"
+#include "platform/testing/TestEnvironment.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+using namespace CanvasTest;
+
+TEST(Bitmap, ResizingKeepsThePixelsThatFitAndPaintsNewOnesWhite) {
+    TBitmap b;
+    EXPECT_EQ(b.Width, 0);
+    Fill(b, 4, 3, clRed);
+    b.Width = 6;
+    b.Height = 5;
+    EXPECT_EQ(b.Width, 6);
+    EXPECT_EQ(b.Height, 5);
+    EXPECT_EQ(PixelsOf(b, clRed), Box(0, 0, 4, 3));
+    EXPECT_EQ(PixelsNot(b, clRed), [] { PixelSet s = Box(0, 0, 6, 5); for (auto p : Box(0, 0, 4, 3)) s.erase(p); return s; }());
+    EXPECT_EQ(b.Canvas->Pixels[5][4], clWhite);
+    b.SetSize(2, 2);
+    EXPECT_EQ(PixelsOf(b, clRed), Box(0, 0, 2, 2));
+    EXPECT_EQ(b.Canvas->ClipRect.get(), Rect(0, 0, 2, 2));
+}
+
+TEST(Bitmap, ScanLineHoldsFourBytesPerPixelBlueGreenRedFirst) {
+    TBitmap b;
+    b.PixelFormat = pf24bit;
+    b.SetSize(3, 2);
+    b.Canvas->Pixels[1][1] = RGB(0x11, 0x22, 0x33);
+    const auto* row = static_cast<const unsigned char*>(b.ScanLine[1]);
+    EXPECT_EQ(row[4], 0x33);
+    EXPECT_EQ(row[5], 0x22);
+    EXPECT_EQ(row[6], 0x11);
+    auto* first = static_cast<unsigned char*>(b.ScanLine[0]);
+    first[8] = 0x44;   // blue of pixel 2
+    first[9] = 0x55;   // green
+    first[10] = 0x66;  // red
+    EXPECT_EQ(b.Canvas->Pixels[2][0], RGB(0x66, 0x55, 0x44));
+    EXPECT_EQ(b.PixelFormat, pf24bit);
+    EXPECT_THROW(b.ScanLine[2], ERangeError);
+    EXPECT_THROW(b.PixelFormat = pf8bit, EInvalidGraphic);
+}
+
+TEST(Bitmap, SavedFilesLoadBackWithTheSamePixels) {
+    TBitmap b;
+    FillPattern(b, 7, 5);
+    const auto pixels = Snapshot(b);
+    for (const char* name : {"C:\\Pictures\\Board.bmp", "C:\\Pictures\\Board.PNG"}) {
+        std::filesystem::create_directories(Platform::NativePath("C:\\Pictures"));
+        b.SaveToFile(name);
+        TBitmap back;
+        back.LoadFromFile(name);
+        EXPECT_EQ(back.Width, 7) << name;
+        EXPECT_EQ(back.Height, 5) << name;
+        EXPECT_EQ(Snapshot(back), pixels) << name;
+    }
+    std::ifstream bmp(Platform::NativePath("C:\\Pictures\\Board.bmp"), std::ios::binary);
+    char magic[2] = {};
+    bmp.read(magic, 2);
+    EXPECT_EQ(std::string(magic, 2), "BM");
+    std::ifstream png(Platform::NativePath("C:\\Pictures\\Board.PNG"), std::ios::binary);
+    char sig[4] = {};
+    png.read(sig, 4);
+    EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+TEST(Bitmap, LoadingAMissingOrBrokenFileThrowsAndKeepsThePicture) {
+    TBitmap b;
+    Fill(b, 3, 3, clLime);
+    EXPECT_THROW(b.LoadFromFile("C:\\NoSuch.bmp"), EFOpenError);
+    std::filesystem::create_directories(Platform::NativePath("C:\\"));
+    std::ofstream(Platform::NativePath("C:\\Broken.bmp"), std::ios::binary) << "BM not really";
+    EXPECT_THROW(b.LoadFromFile("C:\\Broken.bmp"), EInvalidGraphic);
+    EXPECT_EQ(PixelsOf(b, clLime), Box(0, 0, 3, 3));
+}
+
+TEST(Bitmap, SavingIntoAMissingFolderThrowsAndWritesNothing) {
+    TBitmap b;
+    Fill(b, 3, 3, clLime);
+    EXPECT_THROW(b.SaveToFile("C:\\Missing\\Out.bmp"), EFCreateError);
+    EXPECT_FALSE(std::filesystem::exists(Platform::NativePath("C:\\Missing\\Out.bmp")));
+}
+
+TEST(Bitmap, AssignMakesAnIndependentCopy) {
+    TBitmap a, b;
+    FillPattern(a, 4, 4);
+    b.Assign(&a);
+    const auto original = Snapshot(a);
+    EXPECT_EQ(Snapshot(b), original);
+    b.Canvas->Pixels[1][1] = clBlack;
+    EXPECT_EQ(Snapshot(a), original);
+    EXPECT_EQ(b.Canvas->Pixels[1][1], clBlack);
+}

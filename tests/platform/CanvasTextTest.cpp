@@ -1,0 +1,77 @@
+// Text on a canvas: where it lands, its background, its measures. No test
+// asserts a width in pixels: faces differ between machines.
+#include "CanvasTestSupport.h"
+#include "CodePageScope.h"
+
+#include <gtest/gtest.h>
+
+using namespace CanvasTest;
+
+TEST(CanvasText, TextOutDrawsInTheFontColourInsideItsCellAndMovesThePen) {
+    TBitmap b;
+    Fill(b, 200, 60, clWhite);
+    b.Canvas->Font->Color = clRed;
+    b.Canvas->Brush->Style = bsClear;
+    b.Canvas->TextOut(10, 20, "Board 12");
+    const int w = b.Canvas->TextWidth("Board 12"), h = b.Canvas->TextHeight("Board 12");
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    const PixelSet drawn = PixelsNot(b, clWhite);
+    ASSERT_FALSE(drawn.empty());
+    for (auto [x, y] : drawn) {
+        EXPECT_TRUE(x >= 10 && x < 10 + w && y >= 20 && y < 20 + h) << x << "," << y;
+        EXPECT_EQ(b.Canvas->Pixels[x][y], clRed) << "no antialiasing";
+    }
+    EXPECT_EQ(b.Canvas->PenPos, Point(10 + w, 20));
+}
+
+TEST(CanvasText, SolidBrushPaintsTheTextCell) {
+    TBitmap b;
+    Fill(b, 200, 60, clWhite);
+    b.Canvas->Font->Color = clBlack;
+    b.Canvas->Brush->Color = clYellow;
+    b.Canvas->TextOut(5, 5, "Net");
+    const int w = b.Canvas->TextWidth("Net"), h = b.Canvas->TextHeight("Net");
+    const PixelSet cell = Box(5, 5, 5 + w, 5 + h);
+    EXPECT_EQ(PixelsNot(b, clWhite), cell);
+    EXPECT_FALSE(PixelsOf(b, clBlack).empty());
+    EXPECT_GT(PixelsOf(b, clYellow).size(), PixelsOf(b, clBlack).size());
+}
+
+TEST(CanvasText, TextRectKeepsTheTextInsideTheRectangle) {
+    TBitmap b;
+    Fill(b, 200, 60, clWhite);
+    b.Canvas->Brush->Color = clAqua;
+    b.Canvas->TextRect(Rect(10, 10, 30, 25), 5, 8, "A long caption that overflows");
+    EXPECT_EQ(PixelsNot(b, clWhite), Box(10, 10, 30, 25));
+    EXPECT_FALSE(PixelsOf(b, ColorToRGB(b.Canvas->Font->Color)).empty());
+}
+
+TEST(CanvasText, MeasuresFollowTheTextAndTheFontSize) {
+    TBitmap b;
+    b.SetSize(10, 10);
+    TCanvas& c = *b.Canvas;
+    EXPECT_LT(c.TextWidth("Net"), c.TextWidth("Net Net Net"));
+    EXPECT_EQ(c.TextWidth(""), 0);
+    const int small = c.TextHeight("X");
+    c.Font->Size = 20;
+    EXPECT_GT(c.TextHeight("X"), small);
+    EXPECT_EQ(c.Font->Size, 20);
+    EXPECT_EQ(c.Font->Height, -27);
+    c.Font->Height = -16;
+    EXPECT_EQ(c.Font->Size, 12);
+}
+
+TEST(CanvasText, DoubleByteTextOfTheCurrentCodePageIsDrawn) {
+    CodePageScope japanese(932);
+    TBitmap b;
+    Fill(b, 200, 40, clWhite);
+    b.Canvas->Font->Name = "\x82\x6c\x82\x72 \x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";  // the Japanese UI gothic
+    b.Canvas->Font->Size = 12;
+    b.Canvas->Brush->Style = bsClear;
+    const AnsiString text("\x93\xfa\x96\x7b");  // two kanji
+    b.Canvas->TextOut(2, 2, text);
+    EXPECT_FALSE(PixelsNot(b, clWhite).empty());
+    // Two full-width characters are wider than one.
+    EXPECT_GT(b.Canvas->TextWidth(text), b.Canvas->TextWidth(AnsiString("\x93\xfa")));
+}
