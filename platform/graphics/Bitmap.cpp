@@ -20,11 +20,10 @@ bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
 
 }  // namespace
 
-TBitmap::PixelFormatProperty& TBitmap::PixelFormatProperty::operator=(TPixelFormat f) {
+void TBitmap::SetPixelFormat(const TPixelFormat& f) {
     // Pixels stay 32-bit whatever is asked; only formats the system uses are taken.
     if (f != pfDevice && f != pf24bit && f != pf32bit) throw EInvalidGraphic("Unsupported bitmap pixel format");
-    b_.format_ = f;
-    return *this;
+    format_ = f;
 }
 
 TBitmap::TBitmap() : image_(std::make_unique<QImage>()), canvas_(std::make_unique<TCanvas>()) {
@@ -54,7 +53,7 @@ void TBitmap::SetSize(int width, int height) {
     *image_ = std::move(next);
 }
 
-void* TBitmap::GetScanLine(int row) {
+void* TBitmap::GetScanLine(int row) const {
     if (row < 0 || row >= image_->height()) throw ERangeError("Scan line index out of range");
     return image_->scanLine(row);
 }

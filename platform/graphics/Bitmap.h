@@ -3,6 +3,7 @@
 // set to, the pixels are stored as 32 bits: ScanLine(row) points at Width
 // 4-byte pixels laid out B, G, R, X (the X byte is 0xFF); note that TColor
 // keeps red in its low byte instead. New areas are white.
+#include "platform/forms/Property.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/SysErrors.h"
@@ -22,37 +23,6 @@ class TBitmap {
     std::unique_ptr<TCanvas> canvas_;
     TPixelFormat format_ = pfDevice;
 
-    class SizeProperty {
-    public:
-        SizeProperty(TBitmap& b, bool width) : b_(b), width_(width) {}
-        operator int() const { return get(); }
-        int get() const { return width_ ? b_.GetWidth() : b_.GetHeight(); }
-        SizeProperty& operator=(int v) {
-            width_ ? b_.SetSize(v, b_.GetHeight()) : b_.SetSize(b_.GetWidth(), v);
-            return *this;
-        }
-        SizeProperty& operator=(const SizeProperty& o) { return *this = o.get(); }
-    private:
-        TBitmap& b_;
-        bool width_;
-    };
-    class PixelFormatProperty {
-    public:
-        explicit PixelFormatProperty(TBitmap& b) : b_(b) {}
-        operator TPixelFormat() const { return b_.format_; }
-        TPixelFormat get() const { return b_.format_; }
-        PixelFormatProperty& operator=(TPixelFormat f);
-        PixelFormatProperty& operator=(const PixelFormatProperty& o) { return *this = o.get(); }
-    private:
-        TBitmap& b_;
-    };
-    class ScanLineProperty {
-    public:
-        explicit ScanLineProperty(TBitmap& b) : b_(b) {}
-        void* operator[](int row) const { return b_.GetScanLine(row); }
-    private:
-        TBitmap& b_;
-    };
 
 public:
     TBitmap();
@@ -60,11 +30,12 @@ public:
     TBitmap(const TBitmap&) = delete;
     TBitmap& operator=(const TBitmap&) = delete;
 
-    SizeProperty Width{*this, true};
-    SizeProperty Height{*this, false};
-    PixelFormatProperty PixelFormat{*this};
+    Property<int> Width = BindProperty<&TBitmap::GetWidth, &TBitmap::SetWidth>(this);
+    Property<int> Height = BindProperty<&TBitmap::GetHeight, &TBitmap::SetHeight>(this);
+    // Takes pfDevice, pf24bit and pf32bit (EInvalidGraphic for others); pixels stay 32-bit.
+    Property<TPixelFormat> PixelFormat = BindProperty<&TBitmap::GetPixelFormat, &TBitmap::SetPixelFormat>(this);
     // ScanLine[row]: the row's 32-bit B, G, R, X pixels; ERangeError outside.
-    ScanLineProperty ScanLine{*this};
+    IndexedProperty<void*> ScanLine = BindIndexed<&TBitmap::GetScanLine>(this);
     TBitmapHandleType HandleType = bmDIB;
 
     TCanvas* const Canvas = canvas_.get();
@@ -83,8 +54,11 @@ public:
     QImage* Image();
     const QImage* Image() const;
 
-private:
     int GetWidth() const;
+    void SetWidth(const int& width) { SetSize(width, GetHeight()); }
     int GetHeight() const;
-    void* GetScanLine(int row);
+    void SetHeight(const int& height) { SetSize(GetWidth(), height); }
+    TPixelFormat GetPixelFormat() const { return format_; }
+    void SetPixelFormat(const TPixelFormat& format);
+    void* GetScanLine(int row) const;
 };

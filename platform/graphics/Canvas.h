@@ -4,6 +4,7 @@
 // interface (see Raster.h); Pen->Mode is a raster operation on the pixels.
 // On a printer page it draws through the printer and every pen mode draws as
 // pmCopy: compose on a bitmap first and StretchDraw it where modes matter.
+#include "platform/forms/Property.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
@@ -64,15 +65,6 @@ class TCanvas {
     private:
         TCanvas& c_;
     };
-    class ClipRectProperty {
-    public:
-        explicit ClipRectProperty(const TCanvas& c) : c_(c) {}
-        operator TRect() const { return c_.GetClipRect(); }
-        TRect get() const { return c_.GetClipRect(); }
-    private:
-        const TCanvas& c_;
-    };
-
     // Declared first: the public pointers below are bound to them.
     TPen penObject_;
     TBrush brushObject_;
@@ -92,7 +84,7 @@ public:
     // Pixels[x][y]: read (-1 outside the surface) and write.
     PixelsProperty Pixels{*this};
     // The drawable area: the whole surface.
-    ClipRectProperty ClipRect{*this};
+    ReadOnlyProperty<TRect> ClipRect = BindReadOnly<&TCanvas::GetClipRect>(this);
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);
@@ -143,10 +135,11 @@ public:
 
     struct Impl;
 
+    TRect GetClipRect() const;
+
 private:
     TColor GetPixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
-    TRect GetClipRect() const;
 
     std::unique_ptr<Impl> d_;
 };

@@ -15,7 +15,7 @@ int MulDivRound(int value, int numerator, int denominator) {
 
 int TFont::GetSize() const { return -MulDivRound(height_, 72, kPixelsPerInch); }
 
-void TFont::SetSize(int points) { height_ = -MulDivRound(points, kPixelsPerInch, 72); }
+void TFont::SetSize(const int& points) { height_ = -MulDivRound(points, kPixelsPerInch, 72); }
 
 int TFont::PixelSize() const {
     const int h = std::abs(height_);

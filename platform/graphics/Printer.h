@@ -3,6 +3,7 @@
 // printer, so pen modes draw as pmCopy there. With no printer set up, or
 // when the layer names a PDF file, the job becomes a PDF file: the file is
 // complete after EndDoc and absent after Abort.
+#include "platform/forms/Property.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/SysErrors.h"
@@ -19,24 +20,6 @@ class TPrinter {
     std::unique_ptr<Job> job_;  // declared first: the properties below read it
     std::unique_ptr<TCanvas> canvas_;
 
-    class IntProperty {
-    public:
-        IntProperty(const TPrinter& p, int (TPrinter::*get)() const) : p_(p), get_(get) {}
-        operator int() const { return (p_.*get_)(); }
-        int get() const { return (p_.*get_)(); }
-    private:
-        const TPrinter& p_;
-        int (TPrinter::*get_)() const;
-    };
-    class BoolProperty {
-    public:
-        BoolProperty(const TPrinter& p, bool (TPrinter::*get)() const) : p_(p), get_(get) {}
-        operator bool() const { return (p_.*get_)(); }
-        bool get() const { return (p_.*get_)(); }
-    private:
-        const TPrinter& p_;
-        bool (TPrinter::*get_)() const;
-    };
 
 public:
     TPrinter();
@@ -49,11 +32,11 @@ public:
     // Read when a job begins.
     TPrinterOrientation Orientation = poPortrait;
     // Size of the printable page in device pixels.
-    IntProperty PageWidth{*this, &TPrinter::GetPageWidth};
-    IntProperty PageHeight{*this, &TPrinter::GetPageHeight};
-    IntProperty PageNumber{*this, &TPrinter::GetPageNumber};
-    BoolProperty Printing{*this, &TPrinter::GetPrinting};
-    BoolProperty Aborted{*this, &TPrinter::GetAborted};
+    ReadOnlyProperty<int> PageWidth = BindReadOnly<&TPrinter::GetPageWidth>(this);
+    ReadOnlyProperty<int> PageHeight = BindReadOnly<&TPrinter::GetPageHeight>(this);
+    ReadOnlyProperty<int> PageNumber = BindReadOnly<&TPrinter::GetPageNumber>(this);
+    ReadOnlyProperty<bool> Printing = BindReadOnly<&TPrinter::GetPrinting>(this);
+    ReadOnlyProperty<bool> Aborted = BindReadOnly<&TPrinter::GetAborted>(this);
 
     // EPrinter when a job is running already or the printer cannot start one.
     void BeginDoc();
@@ -62,12 +45,13 @@ public:
     void EndDoc();
     void Abort();
 
-private:
     int GetPageWidth() const;
     int GetPageHeight() const;
     int GetPageNumber() const;
     bool GetPrinting() const;
     bool GetAborted() const;
+
+private:
     bool aborted_ = false;
 };
 
