@@ -228,6 +228,7 @@ protected:
 
 private:
     friend class TControl;
+    friend class TForm;
     friend class Platform::Forms::EventBridge;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);

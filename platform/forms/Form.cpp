@@ -37,6 +37,19 @@ namespace Platform::Forms {
 void SetMdiChildActivatedHook(MdiChildActivatedHook hook) { mdiChildActivatedHook = hook; }
 }  // namespace Platform::Forms
 
+namespace {
+// MDI children from the most recently active to the least, as the class
+// library orders them.
+std::vector<TForm*> MdiChildrenOf(QMdiArea* area) {
+    std::vector<TForm*> list;
+    if (!area) return list;
+    const auto subs = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
+        if (TForm* f = FormHost::FormOfSubWindow(*it); f && !f->Destroying()) list.push_back(f);
+    return list;
+}
+}  // namespace
+
 TForm::TForm(TComponent* owner) : TWinControl(owner, new FormHost) {
     Screen->AddForm(this);
     HostOf(*this).Watch(Host().Client());
@@ -45,6 +58,8 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new FormHost) {
 
 TForm::~TForm() {
     MarkDestroying();
+    // MDI children are windows inside this one: they go first, whoever owns them.
+    for (TForm* child : MdiChildrenOf(Host().MdiArea())) child->Free();
     if (modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
     Screen->RemoveForm(this);
     Application->FormGone(this);
@@ -165,9 +180,17 @@ void TForm::SetActiveControl(TWinControl* const& control) {
 
 void TForm::ControlRemoved(TControl* control) {
     if (control == activeControl_) activeControl_ = nullptr;
+    if (control == focusedControl_) focusedControl_ = nullptr;
 }
 
-void TForm::ControlEntered(TWinControl* control) { activeControl_ = control; }
+void TForm::FocusMovedTo(TWinControl* control) {
+    if (control == focusedControl_ || Destroying()) return;
+    TWinControl* previous = focusedControl_;
+    focusedControl_ = control;
+    if (control != this) activeControl_ = control;
+    if (previous && previous != this) previous->DoExit();
+    if (control != this && focusedControl_ == control) control->DoEnter();
+}
 
 bool TForm::GetActive() const { return Host().Outer()->isActiveWindow(); }
 
@@ -178,18 +201,6 @@ TForm* TForm::GetActiveMDIChild() const {
     return child && child->shown_ && !child->Destroying() ? child : nullptr;
 }
 
-namespace {
-// MDI children from the most recently active to the least, as the class
-// library orders them.
-std::vector<TForm*> MdiChildrenOf(QMdiArea* area) {
-    std::vector<TForm*> list;
-    if (!area) return list;
-    const auto subs = area->subWindowList(QMdiArea::ActivationHistoryOrder);
-    for (auto it = subs.rbegin(); it != subs.rend(); ++it)
-        if (TForm* f = FormHost::FormOfSubWindow(*it); f && !f->Destroying()) list.push_back(f);
-    return list;
-}
-}  // namespace
 
 int TForm::GetMDIChildCount() const { return static_cast<int>(MdiChildrenOf(Host().MdiArea()).size()); }
 

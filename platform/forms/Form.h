@@ -145,7 +145,7 @@ private:
     void WindowActivated(bool active);
     void SchedulePaint();
     void ControlRemoved(TControl* control);
-    void ControlEntered(TWinControl* control);
+    void FocusMovedTo(TWinControl* control);
     // Enter and Escape: the default and cancel buttons. True when used.
     bool DialogKey(WORD key, TWinControl* from);
     void AlignedRemainder(const TRect& remainder) override;
@@ -159,6 +159,7 @@ private:
     TWindowState windowState_ = wsNormal;
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
+    TWinControl* focusedControl_ = nullptr;
     bool shown_ = false;
     bool modal_ = false;
     bool mdiShowPending_ = false;

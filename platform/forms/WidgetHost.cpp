@@ -73,11 +73,6 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
     }
 }
 
-bool IsFormFocusNoise(Qt::FocusReason reason) {
-    // Switching windows or opening a menu is no change of the active control.
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 }  // namespace
 
 bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
@@ -99,12 +94,12 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(watched, event);
-    case QEvent::FocusIn:
-    case QEvent::FocusOut: {
+    case QEvent::FocusIn: {
+        // Enter and exit follow the form's focused control, whatever the
+        // reason the focus came; leaving the window moves nothing.
         auto* win = dynamic_cast<TWinControl*>(control_);
-        if (!win || IsFormFocusNoise(static_cast<QFocusEvent*>(event)->reason())) return false;
-        if (event->type() == QEvent::FocusIn) win->DoEnter();
-        else win->DoExit();
+        if (!win || static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason) return false;
+        if (TForm* form = control_->ParentForm()) form->FocusMovedTo(win);
         return false;
     }
     case QEvent::Resize:

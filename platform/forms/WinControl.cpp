@@ -84,7 +84,6 @@ bool TWinControl::CanFocus() const {
 }
 
 void TWinControl::DoEnter() {
-    if (TForm* form = ParentForm(); form && form != this) form->ControlEntered(this);
     if (OnEnter) OnEnter(this);
 }
 

@@ -176,3 +176,29 @@ TEST(FormEvents, MouseClickOnAControlFiresDownClickUp) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormEvents, FocusMovesFireExitThenEnterAndTrackTheActiveControl) {
+    TRenameForm form(nullptr);
+    Log log;
+    auto* edit2 = new TEdit(&form);
+    edit2->Name = "Edit2";
+    edit2->SetBounds(72, 32, 170, 21);
+    for (TWinControl* c : {static_cast<TWinControl*>(form.Edit1), static_cast<TWinControl*>(edit2)}) {
+        c->OnEnter = [&log](TObject* s) { log.push_back("Enter " + static_cast<TComponent*>(s)->Name.str()); };
+        c->OnExit = [&log](TObject* s) { log.push_back("Exit " + static_cast<TComponent*>(s)->Name.str()); };
+    }
+    form.ActiveControl = form.Edit1;
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_TRUE(form.Edit1->Focused());
+    edit2->SetFocus();
+    Application->ProcessMessages();
+    EXPECT_EQ(log, (Log{"Enter Edit1", "Exit Edit1", "Enter Edit2"}));
+    EXPECT_EQ(form.ActiveControl.get(), edit2);
+    edit2->Free();   // the form forgets a freed active control
+    EXPECT_EQ(form.ActiveControl.get(), nullptr);
+}
+
+}  // namespace

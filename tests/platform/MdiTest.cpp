@@ -74,3 +74,17 @@ TEST(Mdi, ActiveChildStaysWhileAnotherWindowHasTheFocus) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Mdi, FreeingTheFrameFreesChildrenOwnedElsewhere) {
+    auto* frame = new TFrameForm(nullptr);
+    auto* child = new TChildForm(nullptr);   // owned by nobody
+    bool childDestroyed = false;
+    child->OnDestroy = [&](TObject*) { childDestroyed = true; };
+    child->Show();
+    frame->Free();
+    EXPECT_TRUE(childDestroyed);
+}
+
+}  // namespace
