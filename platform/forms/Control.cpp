@@ -112,25 +112,12 @@ void TControl::ColorChanged() {
     w->setAutoFillBackground(true);
 }
 
-namespace {
-bool SameFont(const TFont& a, const TFont& b) {
-    return a.Name == b.Name && a.Color == b.Color && a.Style == b.Style && a.Charset == b.Charset &&
-           a.Height.get() == b.Height.get();
-}
-}  // namespace
-
 void TControl::SyncFont() {
-    if (ParentFont && parent_) {
-        parent_->SyncFont();
-        // A font that differs from what was inherited was set by the program.
-        if (!SameFont(*Font, inheritedFont_)) {
-            ParentFont = false;
-        } else if (!SameFont(*Font, *parent_->Font)) {
-            Font->Assign(parent_->Font);
-            inheritedFont_.Assign(Font);
-        }
-    }
-    if (fontShown_ && SameFont(*Font, shownFont_)) return;
+    const TFont& f = *Font;
+    const TFont& s = shownFont_;
+    if (fontShown_ && f.Name == s.Name && f.Color == s.Color && f.Style == s.Style && f.Charset == s.Charset &&
+        f.Height.get() == s.Height.get())
+        return;
     shownFont_.Assign(Font);
     fontShown_ = true;
     FontChanged();
@@ -172,10 +159,6 @@ void TControl::SetParent(TWinControl* const& parent) {
         return;
     }
     parent->InsertControl(this);
-    if (ParentFont) {
-        Font->Assign(parent->Font);
-        inheritedFont_.Assign(Font);
-    }
     const QRect keep = host_->Bounds();
     host_->Outer()->setParent(HostOf(*parent).Client());
     host_->SetBounds(keep);
@@ -223,6 +206,39 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
 
 void TControl::MouseMove(TShiftState shift, int x, int y) {
     if (OnMouseMove) OnMouseMove(this, shift, x, y);
+}
+
+bool TControl::MouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
+    for (TControl* c = this; c; c = c->parent_) {
+        if (c->Destroying()) return true;
+        if (c->DoMouseWheel(shift, wheelDelta, mousePos)) return true;
+        if (!c->parent_) break;
+        // The same point in the parent's client pixels.
+        const QPoint at = c->host_->Client()->mapTo(HostOf(*c->parent_).Client(), QPoint(mousePos.x, mousePos.y));
+        mousePos = TPoint(at.x(), at.y());
+    }
+    return false;
+}
+
+bool TControl::DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos) {
+    bool handled = false;
+    if (OnMouseWheel) OnMouseWheel(this, shift, wheelDelta, mousePos, handled);
+    if (handled || Destroying()) return true;
+    if (!OnMouseWheelUp && !OnMouseWheelDown) return false;
+    // A fine-grained wheel sends parts of a notch; the up and down events
+    // come once per whole notch.
+    wheelRemainder_ += wheelDelta;
+    constexpr int kNotch = 120;
+    while (!Destroying() && (wheelRemainder_ >= kNotch || wheelRemainder_ <= -kNotch)) {
+        if (wheelRemainder_ > 0) {
+            wheelRemainder_ -= kNotch;
+            if (OnMouseWheelUp) OnMouseWheelUp(this, shift, mousePos, handled);
+        } else {
+            wheelRemainder_ += kNotch;
+            if (OnMouseWheelDown) OnMouseWheelDown(this, shift, mousePos, handled);
+        }
+    }
+    return handled || Destroying();
 }
 
 void TControl::Resize() {

@@ -50,6 +50,12 @@ using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TSh
 using TMouseMoveEvent = std::function<void(TObject* Sender, TShiftState Shift, int X, int Y)>;
 using TKeyEvent = std::function<void(TObject* Sender, WORD& Key, TShiftState Shift)>;
 using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
+// WheelDelta is 120 per notch, positive away from the user. MousePos is in the
+// pixels of the control whose handler runs (the class library gives screen
+// coordinates; nothing here depends on that).
+using TMouseWheelEvent =
+    std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
+using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
 class TControl : public TComponent {
 public:
@@ -73,8 +79,6 @@ public:
     Property<TWinControl*> Parent = BindProperty<&TControl::GetParent, &TControl::SetParent>(this);
 
     TFont* const Font;                  // owned; changes show at the next paint
-    // The control takes its parent's font until the program changes its own.
-    bool ParentFont = true;
     TPopupMenu* PopupMenu = nullptr;    // shown on a right click (see SetPopupMenuHandler)
 
     TNotifyEvent OnClick;
@@ -82,6 +86,12 @@ public:
     TMouseEvent OnMouseDown;
     TMouseEvent OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    // OnMouseWheel first; unless it handled the wheel, OnMouseWheelUp or
+    // OnMouseWheelDown once per whole notch; a wheel left unhandled goes on to
+    // the parent control.
+    TMouseWheelEvent OnMouseWheel;
+    TMouseWheelUpDownEvent OnMouseWheelUp;
+    TMouseWheelUpDownEvent OnMouseWheelDown;
     TNotifyEvent OnResize;
 
     void SetBounds(int left, int top, int width, int height);
@@ -89,8 +99,9 @@ public:
     TRect ClientRect() const;
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }
-    void Invalidate();
-    void Repaint();
+    // Controls that paint through OnPaint (a paint box) run it for these.
+    virtual void Invalidate();
+    virtual void Repaint();
     void Refresh() { Repaint(); }
     void Update();
     void BringToFront();
@@ -153,6 +164,10 @@ protected:
     virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
     virtual void MouseMove(TShiftState shift, int x, int y);
+    // Fires this control's wheel events, then the parent's while unhandled;
+    // true when a handler took it.
+    bool MouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
+    virtual bool DoMouseWheel(TShiftState shift, int wheelDelta, TPoint mousePos);
     // Fires OnResize once per real change of the size.
     virtual void Resize();
     void ReportSize();
@@ -173,10 +188,10 @@ private:
     TCursor cursor_ = crDefault;
     bool visible_ = true;
     TFont shownFont_;
-    TFont inheritedFont_;
     bool fontShown_ = false;
     int reportedWidth_ = -1;
     int reportedHeight_ = -1;
+    int wheelRemainder_ = 0;
 };
 
 // The widget host behind a control; for the layer's own .cpp files.

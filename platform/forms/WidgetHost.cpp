@@ -1,6 +1,7 @@
 #include "platform/forms/WidgetHost.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/CursorPos.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/VirtualKeys.h"
@@ -14,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <QWheelEvent>
 
 namespace Platform::Forms {
 
@@ -84,6 +86,18 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
         return HandleMouse(widget, event);
+    case QEvent::Wheel: {
+        auto* we = static_cast<QWheelEvent*>(event);
+        const int delta = we->angleDelta().y();
+        if (delta == 0) return false;
+        const QPoint global = we->globalPosition().toPoint();
+        NoteCursorAt(global.x(), global.y());
+        const QPoint at = HostOf(*control_).Client()->mapFromGlobal(global);
+        const bool handled =
+            control_->MouseWheel(ShiftFromQt(we->modifiers(), we->buttons()), delta, TPoint(at.x(), at.y()));
+        if (handled) we->accept();
+        return handled;
+    }
     case QEvent::ContextMenu: {
         auto* handler = GetPopupMenuHandler();
         if (!control_->PopupMenu || !handler) return false;
@@ -148,6 +162,8 @@ bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
 bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint pos = me->position().toPoint();
+    const QPoint global = me->globalPosition().toPoint();
+    NoteCursorAt(global.x(), global.y());
     TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     switch (event->type()) {
     case QEvent::MouseButtonPress:

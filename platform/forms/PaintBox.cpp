@@ -1,0 +1,41 @@
+#include "platform/forms/PaintBox.h"
+
+#include "platform/forms/SurfaceWidget.h"
+#include "platform/graphics/Bitmap.h"
+
+#include <QImage>
+
+using Platform::Forms::SurfaceHost;
+using Platform::Forms::SurfaceWidget;
+
+namespace {
+SurfaceWidget* SurfaceOf(const TControl& c) { return static_cast<SurfaceHost&>(HostOf(c)).Surface(); }
+}  // namespace
+
+TPaintBox::TPaintBox(TComponent* owner) : TControl(owner, new SurfaceHost), canvas_(std::make_unique<TCanvas>()) {
+    SurfaceWidget* surface = SurfaceOf(*this);
+    surface->Attach(Canvas, [this] { return GetColor(); });
+    surface->onExpose = [this] {
+        if (!Destroying()) Paint();
+    };
+}
+
+TPaintBox::~TPaintBox() { SurfaceOf(*this)->Detach(); }
+
+void TPaintBox::Paint() {
+    Canvas->Font->Assign(Font);
+    Canvas->Brush->Color = GetColor();
+    if (OnPaint) OnPaint(this);
+}
+
+void TPaintBox::Invalidate() { SurfaceOf(*this)->Invalidate(); }
+
+void TPaintBox::Repaint() { Invalidate(); }
+
+TColor TPaintBox::SurfacePixel(int x, int y) const { return Canvas->Pixels[x][y]; }
+
+void TPaintBox::CopySurfaceTo(TBitmap* bitmap) const {
+    const QImage& image = SurfaceOf(*this)->Image();
+    bitmap->SetSize(image.width(), image.height());
+    *bitmap->Image() = image.copy();
+}

@@ -1,0 +1,68 @@
+#include "platform/script/Mouse.h"
+
+#include "platform/forms/WidgetHost.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QWheelEvent>
+
+namespace Script {
+namespace {
+
+Qt::MouseButton QtButton(TMouseButton button) {
+    switch (button) {
+    case mbRight: return Qt::RightButton;
+    case mbMiddle: return Qt::MiddleButton;
+    default: return Qt::LeftButton;
+    }
+}
+
+Qt::MouseButtons HeldButtons(TShiftState shift) {
+    Qt::MouseButtons held;
+    if (shift.Contains(ssLeft)) held |= Qt::LeftButton;
+    if (shift.Contains(ssRight)) held |= Qt::RightButton;
+    if (shift.Contains(ssMiddle)) held |= Qt::MiddleButton;
+    return held;
+}
+
+Qt::KeyboardModifiers Modifiers(TShiftState shift) {
+    Qt::KeyboardModifiers m;
+    if (shift.Contains(ssShift)) m |= Qt::ShiftModifier;
+    if (shift.Contains(ssCtrl)) m |= Qt::ControlModifier;
+    if (shift.Contains(ssAlt)) m |= Qt::AltModifier;
+    return m;
+}
+
+void Send(TControl* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int x, int y,
+          TShiftState shift) {
+    QWidget* widget = HostOf(*target).Client();
+    const QPointF at(x, y);
+    QMouseEvent event(type, at, QPointF(widget->mapToGlobal(at.toPoint())), button, held, Modifiers(shift));
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace
+
+void mouseDown(TControl* target, TMouseButton button, int x, int y, TShiftState shift) {
+    const Qt::MouseButton b = QtButton(button);
+    Send(target, QEvent::MouseButtonPress, b, HeldButtons(shift) | b, x, y, shift);
+}
+
+void mouseMove(TControl* target, int x, int y, TShiftState shift) {
+    Send(target, QEvent::MouseMove, Qt::NoButton, HeldButtons(shift), x, y, shift);
+}
+
+void mouseUp(TControl* target, TMouseButton button, int x, int y, TShiftState shift) {
+    const Qt::MouseButton b = QtButton(button);
+    Send(target, QEvent::MouseButtonRelease, b, HeldButtons(shift) & ~Qt::MouseButtons(b), x, y, shift);
+}
+
+void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift) {
+    QWidget* widget = HostOf(*target).Client();
+    const QPointF at(x, y);
+    QWheelEvent event(at, QPointF(widget->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, delta), HeldButtons(shift),
+                      Modifiers(shift), Qt::NoScrollPhase, false);
+    QApplication::sendEvent(widget, &event);
+}
+
+}  // namespace Script

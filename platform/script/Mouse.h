@@ -1,0 +1,14 @@
+#pragma once
+// Simulated mouse input for tests, in the target control's client pixels. The
+// events take the window system's path (the control's event translation), and
+// the cursor moves to where they happen, as a real mouse's would. Buttons held
+// during a move and modifier keys come from `shift` (ssLeft, ssShift...).
+#include "platform/forms/Control.h"
+
+namespace Script {
+void mouseDown(TControl* target, TMouseButton button, int x, int y, TShiftState shift = {});
+void mouseMove(TControl* target, int x, int y, TShiftState shift = {});
+void mouseUp(TControl* target, TMouseButton button, int x, int y, TShiftState shift = {});
+// delta: 120 per notch, positive away from the user.
+void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift = {});
+}  // namespace Script
