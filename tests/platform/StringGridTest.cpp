@@ -1,0 +1,248 @@
+// The string grid as the system's grids use it: cells that survive count
+// changes, a current row that OnSelectCell may refuse, a selection, owner
+// drawing of exactly the visible cells and the in-place editor.
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/StringGrid.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/script/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <utility>
+
+namespace {
+
+AnsiString Label(int col, int row) { return AnsiString(std::to_string(col) + "," + std::to_string(row)); }
+
+struct GridFixture : ::testing::Test {
+    TForm form{nullptr};
+    TStringGrid* grid = new TStringGrid(&form);
+
+    void SetUp() override {
+        form.SetBounds(0, 0, 500, 400);
+        grid->SetBounds(0, 0, 400, 200);
+        grid->DefaultColWidth = 50;
+        grid->DefaultRowHeight = 20;
+    }
+    TPoint CenterOf(int col, int row) {
+        const TRect r = grid->CellRect(col, row);
+        return Point((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    }
+};
+
+struct CountChange {
+    int cols;
+    int rows;
+};
+
+TEST_F(GridFixture, CellsSurviveCountChangesInsideTheOldAndNewSizes) {
+    grid->ColCount = 4;
+    grid->RowCount = 4;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) grid->Cells[c][r] = Label(c, r);
+    const CountChange changes[] = {{8, 10}, {3, 2}, {6, 6}, {3, 3}};
+    int keptCols = 4, keptRows = 4;
+    for (const CountChange& change : changes) {
+        grid->ColCount = change.cols;
+        grid->RowCount = change.rows;
+        keptCols = std::min(keptCols, change.cols);
+        keptRows = std::min(keptRows, change.rows);
+        for (int c = 0; c < change.cols; ++c)
+            for (int r = 0; r < change.rows; ++r) {
+                const AnsiString expected = c < keptCols && r < keptRows ? Label(c, r) : AnsiString();
+                EXPECT_EQ(grid->Cells[c][r], expected) << change.cols << "x" << change.rows << " cell " << c << "," << r;
+            }
+    }
+}
+
+TEST_F(GridFixture, FixedCountsMustStayBelowTheCounts) {
+    grid->RowCount = 3;
+    EXPECT_THROW(grid->FixedRows = 3, EGridError);
+    grid->ColCount = 2;
+    EXPECT_THROW(grid->FixedCols = 2, EGridError);
+    EXPECT_THROW(grid->Cells[-1][0], EGridError);
+}
+
+struct RowChangeCase {
+    const char* name;
+    bool allow;
+    int newRow;
+    int expectedRow;
+};
+
+TEST_F(GridFixture, ChangingRowAsksOnSelectCellAndARefusalKeepsTheOldRow) {
+    const RowChangeCase cases[] = {
+        {"allowed", true, 7, 7},
+        {"refused", false, 7, 3},
+        {"same row asks nothing", false, 3, 3},
+    };
+    for (const RowChangeCase& tc : cases) {
+        grid->RowCount = 20;
+        grid->Row = 3;
+        std::vector<std::pair<int, int>> asked;
+        grid->OnSelectCell = [&](TObject* sender, int col, int row, bool& canSelect) {
+            EXPECT_EQ(sender, grid);
+            asked.emplace_back(col, row);
+            canSelect = tc.allow;
+        };
+        grid->Row = tc.newRow;
+        EXPECT_EQ(grid->Row.get(), tc.expectedRow) << tc.name;
+        const std::vector<std::pair<int, int>> expectedAsk =
+            tc.newRow == 3 ? std::vector<std::pair<int, int>>{} : std::vector<std::pair<int, int>>{{1, tc.newRow}};
+        EXPECT_EQ(asked, expectedAsk) << tc.name;
+        const TGridRect sel = grid->Selection;
+        EXPECT_EQ(sel, (TGridRect{1, tc.expectedRow, 1, tc.expectedRow})) << tc.name;
+        grid->OnSelectCell = nullptr;
+    }
+}
+
+TEST_F(GridFixture, ClicksSelectCellsAndShiftClickExtendsTheRange) {
+    grid->ColCount = 6;
+    grid->RowCount = 30;
+    form.Show();
+    Application->ProcessMessages();
+    std::vector<std::pair<int, int>> asked;
+    grid->OnSelectCell = [&](TObject*, int col, int row, bool&) { asked.emplace_back(col, row); };
+
+    TPoint p = CenterOf(2, 3);
+    Script::clickAt(grid, p.x, p.y);
+    EXPECT_EQ(grid->Col.get(), 2);
+    EXPECT_EQ(grid->Row.get(), 3);
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{2, 3}}));
+
+    // Shift+Down twice and Shift+Left extend from the current cell, which stays.
+    Script::pressKey(grid, VK_DOWN, TShiftState{ssShift});
+    Script::pressKey(grid, VK_DOWN, TShiftState{ssShift});
+    Script::pressKey(grid, VK_LEFT, TShiftState{ssShift});
+    EXPECT_EQ(grid->Selection.get(), (TGridRect{1, 3, 2, 5}));
+    EXPECT_EQ(grid->Row.get(), 3);
+
+    // A plain key moves the current cell and collapses the range.
+    Script::pressKey(grid, VK_DOWN);
+    EXPECT_EQ(grid->Row.get(), 4);
+    EXPECT_EQ(grid->Selection.get(), (TGridRect{2, 4, 2, 4}));
+
+    TGridOptions options = grid->Options;
+    grid->Options = options << goRowSelect;
+    EXPECT_EQ(grid->Selection.get(), (TGridRect{1, 4, 5, 4}));
+}
+
+struct MouseCase {
+    int x;
+    int y;
+    int col;
+    int row;
+};
+
+TEST_F(GridFixture, MouseToCellCountsTheGridLinesAndTheScrolledRows) {
+    grid->ColCount = 10;
+    grid->RowCount = 100;
+    grid->ColWidths[0] = 30;
+    grid->TopRow = 10;
+    // Column 0 covers x 0..30 (with its line), column 1 (the left column) 31..81.
+    const MouseCase cases[] = {
+        {0, 0, 0, 0}, {30, 20, 0, 0}, {31, 21, 1, 10}, {81, 41, 1, 10}, {82, 42, 2, 11}, {-1, 5, -1, -1},
+    };
+    for (const MouseCase& tc : cases) {
+        int col = 99, row = 99;
+        grid->MouseToCell(tc.x, tc.y, col, row);
+        EXPECT_EQ(col, tc.col) << tc.x << "," << tc.y;
+        EXPECT_EQ(row, tc.row) << tc.x << "," << tc.y;
+    }
+}
+
+TEST_F(GridFixture, OwnerDrawingGetsEachVisibleCellOnceWithItsRectangle) {
+    grid->ColCount = 4;
+    grid->RowCount = 100000;   // only what shows is drawn
+    grid->DefaultDrawing = false;
+    form.Show();
+    Application->ProcessMessages();
+    std::map<std::pair<int, int>, TRect> drawn;
+    int calls = 0;
+    grid->OnDrawCell = [&](TObject*, int col, int row, TRect rect, TGridDrawState state) {
+        ++calls;
+        drawn[{col, row}] = rect;
+        EXPECT_EQ(state.Contains(gdFixed), col == 0 || row == 0);
+        grid->Canvas->Brush->Color = clRed;
+        grid->Canvas->FillRect(rect);
+    };
+    grid->TopRow = 5000;
+    Application->ProcessMessages();
+
+    const int viewHeight = grid->ClientHeight;
+    const int shownRows = (viewHeight + 20) / 21;   // rows that start inside the view, the fixed one included
+    std::set<std::pair<int, int>> expected;
+    for (int c = 0; c < 4; ++c) {
+        expected.insert({c, 0});
+        for (int r = 5000; r < 5000 + shownRows - 1; ++r) expected.insert({c, r});
+    }
+    std::set<std::pair<int, int>> got;
+    for (const auto& [cell, rect] : drawn) {
+        got.insert(cell);
+        EXPECT_EQ(rect, grid->CellRect(cell.first, cell.second));
+    }
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(calls, static_cast<int>(expected.size()));
+    // The handler drew on the grid's own surface.
+    const TRect r = grid->CellRect(2, 5001);
+    EXPECT_EQ(static_cast<TColor>(grid->Canvas->Pixels[r.Left + 1][r.Top + 1]), clRed);
+}
+
+TEST_F(GridFixture, ScrollingKeepsTheCurrentRowInView) {
+    grid->RowCount = 5000;
+    form.Show();
+    Application->ProcessMessages();
+    grid->Row = 4000;
+    EXPECT_LE(grid->TopRow.get(), 4000);
+    EXPECT_GE(grid->TopRow.get() + grid->VisibleRowCount - 1, 4000);
+    grid->Row = 1;
+    EXPECT_EQ(grid->TopRow.get(), 1);
+}
+
+TEST_F(GridFixture, InPlaceEditorSetsTheCellAndEscapePutsTheTextBack) {
+    grid->ColCount = 3;
+    grid->RowCount = 3;
+    grid->Options = grid->Options.get() + TGridOptions{goEditing};
+    grid->Cells[1][1] = "old";
+    form.Show();
+    Application->ProcessMessages();
+    std::vector<AnsiString> set;
+    grid->OnGetEditText = [](TObject*, int, int, AnsiString& value) { value = value + "!"; };
+    grid->OnSetEditText = [&](TObject*, int col, int row, const AnsiString& value) {
+        set.push_back(Label(col, row) + ":" + value);
+    };
+    Script::pressKey(grid, VK_F2);
+    ASSERT_TRUE(grid->EditorMode.get());
+    Script::typeText(grid, "ab");
+    EXPECT_EQ(grid->Cells[1][1], AnsiString("old!ab"));
+    EXPECT_EQ(set, (std::vector<AnsiString>{"1,1:old!a", "1,1:old!ab"}));
+    Script::pressKey(grid, VK_ESCAPE);
+    EXPECT_FALSE(grid->EditorMode.get());
+    EXPECT_EQ(grid->Cells[1][1], AnsiString("old!"));
+
+    // Typing on a cell starts the editor with the typed character.
+    Script::pressKey(grid, VK_DOWN);
+    Script::typeText(grid, "x");
+    Script::pressKey(grid, VK_RETURN);
+    EXPECT_EQ(grid->Cells[1][2], AnsiString("x"));
+    EXPECT_FALSE(grid->EditorMode.get());
+}
+
+TEST_F(GridFixture, OnKeyDownSeesKeysFirstAndCanSwallowThem) {
+    grid->RowCount = 10;
+    int downs = 0;
+    grid->OnKeyDown = [&](TObject*, WORD& key, TShiftState) {
+        ++downs;
+        if (key == VK_DOWN) key = 0;
+    };
+    Script::pressKey(grid, VK_DOWN);
+    EXPECT_EQ(grid->Row.get(), 1);
+    Script::pressKey(grid, VK_NEXT);
+    EXPECT_GT(grid->Row.get(), 1);
+    EXPECT_EQ(downs, 2);
+}
+
+}  // namespace
