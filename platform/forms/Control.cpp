@@ -112,12 +112,25 @@ void TControl::ColorChanged() {
     w->setAutoFillBackground(true);
 }
 
+namespace {
+bool SameFont(const TFont& a, const TFont& b) {
+    return a.Name == b.Name && a.Color == b.Color && a.Style == b.Style && a.Charset == b.Charset &&
+           a.Height.get() == b.Height.get();
+}
+}  // namespace
+
 void TControl::SyncFont() {
-    const TFont& f = *Font;
-    const TFont& s = shownFont_;
-    if (fontShown_ && f.Name == s.Name && f.Color == s.Color && f.Style == s.Style && f.Charset == s.Charset &&
-        f.Height.get() == s.Height.get())
-        return;
+    if (ParentFont && parent_) {
+        parent_->SyncFont();
+        // A font that differs from what was inherited was set by the program.
+        if (!SameFont(*Font, inheritedFont_)) {
+            ParentFont = false;
+        } else if (!SameFont(*Font, *parent_->Font)) {
+            Font->Assign(parent_->Font);
+            inheritedFont_.Assign(Font);
+        }
+    }
+    if (fontShown_ && SameFont(*Font, shownFont_)) return;
     shownFont_.Assign(Font);
     fontShown_ = true;
     FontChanged();
@@ -159,6 +172,10 @@ void TControl::SetParent(TWinControl* const& parent) {
         return;
     }
     parent->InsertControl(this);
+    if (ParentFont) {
+        Font->Assign(parent->Font);
+        inheritedFont_.Assign(Font);
+    }
     const QRect keep = host_->Bounds();
     host_->Outer()->setParent(HostOf(*parent).Client());
     host_->SetBounds(keep);

@@ -79,6 +79,8 @@ public:
     Property<TWinControl*> Parent = BindProperty<&TControl::GetParent, &TControl::SetParent>(this);
 
     TFont* const Font;                  // owned; changes show at the next paint
+    // The control takes its parent's font until the program changes its own.
+    bool ParentFont = true;
     TPopupMenu* PopupMenu = nullptr;    // shown on a right click (see SetPopupMenuHandler)
 
     TNotifyEvent OnClick;
@@ -188,6 +190,7 @@ private:
     TCursor cursor_ = crDefault;
     bool visible_ = true;
     TFont shownFont_;
+    TFont inheritedFont_;
     bool fontShown_ = false;
     int reportedWidth_ = -1;
     int reportedHeight_ = -1;

@@ -37,9 +37,6 @@ bool DashOn(std::span<const int> pattern, int phase) {
     return true;
 }
 
-// Rounds n / d (d > 0) to the nearest integer, halves away from zero.
-std::int64_t RoundDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d / 2) / d : -((-n + d / 2) / d); }
-
 std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 
 // First and one-past-last pixel inside the open interval (lo, hi).
@@ -176,19 +173,38 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
         else sink.Pen(a.y, b.x + 1, a.x + 1);
         return;
     }
+    // Pixels that follow each other in a row go out as one run.
+    int runY = 0, runX0 = 0, runX1 = 0;
+    bool run = false;
+    // Minor offset of step i: round(i * minor / major), halves away from zero,
+    // kept as a running remainder.
+    const bool xMajor = adx >= ady;
+    const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1, minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+    int remainder = major / 2, offset = 0;
     for (int i = 0; i < n; ++i) {
-        int x, y;
-        if (adx >= ady) {
-            x = a.x + (dx > 0 ? i : -i);
-            y = a.y + static_cast<int>(RoundDiv(static_cast<std::int64_t>(i) * dy, adx));
-        } else {
-            y = a.y + (dy > 0 ? i : -i);
-            x = a.x + static_cast<int>(RoundDiv(static_cast<std::int64_t>(i) * dx, ady));
+        const int x = xMajor ? a.x + i * majorStep : a.x + offset * minorStep;
+        const int y = xMajor ? a.y + offset * minorStep : a.y + i * majorStep;
+        remainder += minor;
+        if (remainder >= major) {
+            remainder -= major;
+            ++offset;
         }
         const bool on = pattern.empty() || DashOn(pattern, dash.phase);
         ++dash.phase;
-        if (on) sink.Pen(y, x, x + 1);
+        if (!on) continue;
+        if (run && y == runY && (x == runX1 || x == runX0 - 1)) {
+            runX0 = std::min(runX0, x);
+            runX1 = std::max(runX1, x + 1);
+            continue;
+        }
+        if (run) sink.Pen(runY, runX0, runX1);
+        run = true;
+        runY = y;
+        runX0 = x;
+        runX1 = x + 1;
     }
+    if (run) sink.Pen(runY, runX0, runX1);
 }
 
 void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {

@@ -195,3 +195,27 @@ TEST(CanvasPixels, ReadAndWriteSinglePixels) {
     b.Canvas->Pixels[0][0] = clBtnFace;
     EXPECT_EQ(b.Canvas->Pixels[0][0], ColorToRGB(clBtnFace));
 }
+
+TEST(CanvasLine, DottedAndDashedThinPensFollowTheirPatternAndWidePensDrawSolid) {
+    struct Case {
+        TPenStyle style;
+        int on, off;
+    } cases[] = {{psDot, 3, 3}, {psDash, 18, 6}};
+    for (const auto& c : cases) {
+        TBitmap b;
+        Fill(b, 60, 10, clWhite);
+        b.Canvas->Pen->Style = c.style;
+        b.Canvas->MoveTo(0, 4);
+        b.Canvas->LineTo(50, 4);
+        PixelSet want;
+        for (int x = 0; x < 50; ++x)
+            if (x % (c.on + c.off) < c.on) want.insert({x, 4});
+        EXPECT_EQ(PixelsNot(b, clWhite), want) << c.style;
+
+        Fill(b, 60, 10, clWhite);
+        b.Canvas->Pen->Width = 3;
+        b.Canvas->MoveTo(5, 4);
+        b.Canvas->LineTo(50, 4);
+        for (int x = 5; x <= 50; ++x) EXPECT_EQ(b.Canvas->Pixels[x][4], clBlack) << c.style << " wide at " << x;
+    }
+}

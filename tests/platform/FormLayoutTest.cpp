@@ -116,3 +116,26 @@ TEST(FormLayout, OwnedComponentsAreFreedWithTheOwner) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(FormLayout, ControlsTakeTheFormFontUntilTheyGetTheirOwn) {
+    TForm form(nullptr);
+    form.Font->Name = "Arial";
+    form.Font->Size = 12;
+    TLabel plain(&form);
+    TLabel own(&form);
+    EXPECT_EQ(plain.Font->Name, AnsiString("Arial"));
+    EXPECT_EQ(plain.Font->Size, 12);
+    own.Font->Color = clRed;
+    form.Font->Size = 10;   // a later change reaches the controls that still follow
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_TRUE(plain.ParentFont);
+    EXPECT_EQ(plain.Font->Size, 10);
+    EXPECT_FALSE(own.ParentFont);
+    EXPECT_EQ(own.Font->Size, 12);
+    EXPECT_EQ(own.Font->Color, clRed);
+}
+
+}  // namespace

@@ -73,6 +73,12 @@ TEST(Printer, PagePrintedToPdfHoldsTheDrawingAndPenModesDrawAsCopy) {
     TBitmap composed;
     Fill(composed, 4, 4, clLime);
     c->StretchDraw(Rect(w / 2, 0, w, h / 2), &composed);
+    // Text sized in points whatever the page's resolution.
+    c->Font->Size = 48;
+    c->Font->Color = clBlack;
+    c->Brush->Style = bsClear;
+    c->TextOut(w / 8, 5 * h / 8, "WQ");
+    const int textWidth = c->TextWidth("WQ"), textHeight = c->TextHeight("WQ");
     printer->EndDoc();
     EXPECT_FALSE(printer->Printing);
     ASSERT_TRUE(std::filesystem::exists(Pdf()));
@@ -85,6 +91,12 @@ TEST(Printer, PagePrintedToPdfHoldsTheDrawingAndPenModesDrawAsCopy) {
     EXPECT_EQ(page.Canvas->Pixels[3 * pw / 4][3 * ph / 4], clBlue);
     EXPECT_EQ(page.Canvas->Pixels[3 * pw / 4][ph / 4], clLime);
     EXPECT_EQ(page.Canvas->Pixels[pw / 4][3 * ph / 4], clWhite);
+    // 48 points are 48 pixels at 72 per inch; the text cell adds some leading.
+    EXPECT_NEAR(textHeight * double(pw) / w, 56, 14);
+    int dark = 0;
+    for (int y = 5 * ph / 8; y < 5 * ph / 8 + textHeight * ph / h; ++y)
+        for (int x = pw / 8; x < pw / 8 + textWidth * pw / w; ++x) dark += page.Canvas->Pixels[x][y] == clBlack;
+    EXPECT_GT(dark, 50);
 }
 
 TEST(Printer, NewPageStartsASecondPageAndLandscapeTurnsThePage) {

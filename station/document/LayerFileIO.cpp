@@ -1,0 +1,92 @@
+#include "station/document/LayerFileIO.h"
+
+#include "platform/system/AtomicFile.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace LayerFiles {
+
+using namespace BoardRecords;
+
+namespace {
+constexpr std::int64_t kHeaderSize = sizeof(LAYER_HEAD_DATA);
+constexpr std::int64_t kRecordSize = sizeof(IMAGE_OBJ_DATA);
+}  // namespace
+
+std::int64_t RecordCount(const LAYER_HEAD_DATA& header) {
+    return static_cast<std::int64_t>(header.FlashCount) + header.LineCount;
+}
+
+bool HeaderFitsFile(const LAYER_HEAD_DATA& header, std::int64_t fileSize) {
+    if (header.FlashCount < 0 || header.LineCount < 0) return false;
+    const std::int64_t count = RecordCount(header);
+    if (count * kRecordSize > std::numeric_limits<std::int32_t>::max()) return false;
+    if (kHeaderSize + count * kRecordSize > fileSize) return false;
+    return kHeaderSize <= header.FirstOffset && header.FirstOffset <= header.EndOffset &&
+           header.EndOffset <= fileSize;
+}
+
+bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header) {
+    LAYER_HEAD_DATA read;
+    if (!file.IsOpen() || !file.Seek(0) || file.Read(&read, sizeof read) != sizeof read) return false;
+    header = read;
+    return true;
+}
+
+bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
+                    std::string* error) {
+    Platform::AtomicFileWriter out;
+    if (!out.Begin(path)) {
+        if (error) *error = out.Error();
+        return false;
+    }
+    LAYER_HEAD_DATA h = header;
+    h.Version = LayerFileVersion;
+    h.Polarity = LayerPolarityPositive;
+    h.FirstOffset = h.EndOffset = static_cast<std::int32_t>(kHeaderSize);
+    h.FlashCount = h.LineCount = 0;
+    bool written = out.Write(&h, sizeof h) == sizeof h;
+
+    bool first = true;
+    auto widen = [&h](float x, float y) {
+        h.MinX = std::min(h.MinX, x);
+        h.MaxX = std::max(h.MaxX, x);
+        h.MinY = std::min(h.MinY, y);
+        h.MaxY = std::max(h.MaxY, y);
+    };
+    for (int i = 0; written && records && i < count; ++i) {
+        const IMAGE_OBJ_DATA& r = records[i];
+        if ((r.Shape & ImageShapeMask) == ShapeDeleted) continue;
+        written = out.Write(&r, sizeof r) == sizeof r;
+        if (!written) break;
+        if (first) {
+            h.MinX = h.MaxX = r.X;
+            h.MinY = h.MaxY = r.Y;
+            h.MaxNet = 0;
+            first = false;
+        }
+        widen(r.X, r.Y);
+        h.MaxNet = std::max(h.MaxNet, r.Net);
+        if (CountsAsFlash(r.Kind)) {
+            ++h.FlashCount;
+        } else {
+            widen(r.X2, r.Y2);
+            ++h.LineCount;
+        }
+    }
+    h.MinX -= LayerBoxMargin;
+    h.MinY -= LayerBoxMargin;
+    h.MaxX += LayerBoxMargin;
+    h.MaxY += LayerBoxMargin;
+    h.EndOffset = static_cast<std::int32_t>(out.Out().Position());
+    written = written && out.Out().Seek(0) && out.Write(&h, sizeof h) == sizeof h;
+    if (!written || !out.Commit()) {
+        if (error) *error = !out.Error().empty() ? out.Error() : out.Out().Error().empty() ? "short write" : out.Out().Error();
+        return false;
+    }
+    header = h;
+    return true;
+}
+
+}  // namespace LayerFiles

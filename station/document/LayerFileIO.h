@@ -1,0 +1,40 @@
+#pragma once
+// Gerber image layer files ("<layer>\QRNW.QZL") on disk: the header checked
+// against the file it heads, the records read whole, and a buffer written
+// back through a temporary file. The board window's open, merge and save
+// wrap these with its layer table and messages.
+#include "platform/system/AnsiString.h"
+#include "platform/system/Files.h"
+#include "station/document/BoardRecords.h"
+
+#include <cstdint>
+#include <string>
+
+namespace LayerFiles {
+
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::LAYER_HEAD_DATA;
+
+// Flash count plus line count, in 64 bits (the sum of two int32 may not fit).
+std::int64_t RecordCount(const LAYER_HEAD_DATA& header);
+
+// True when the counts are not negative, their records fit in int32 and in
+// the file behind the header, and the first and end offsets lie in order
+// within the file. Nothing is allocated or read for a header that fails.
+bool HeaderFitsFile(const LAYER_HEAD_DATA& header, std::int64_t fileSize);
+
+// Reads the 64-byte header from offset 0.
+bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header);
+
+// Writes `count` records of `records`, leaving out those of aperture shape 0,
+// as a layer file at `path` through a temporary file renamed over it. The
+// header starts as `header` (type, auxiliary value, reserved bytes and mark
+// kept), with the version, positive polarity, offsets, counts, the written
+// records' box widened by the margin and their highest net. With no record
+// written the box is the old one widened and the highest net stays.
+// `header` receives what was written. False (reason in `error`): the old
+// file is as it was.
+bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
+                    std::string* error = nullptr);
+
+}  // namespace LayerFiles

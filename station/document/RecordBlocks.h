@@ -1,0 +1,19 @@
+#pragma once
+// The board document's record arrays: one zero-initialised block each, its
+// size fixed when it is allocated. A block is released with FreeRecordBlock;
+// tools that grow an array allocate the new block, copy, then free the old.
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <new>
+
+// Null when count is not positive, when the byte size does not fit or when
+// the memory is not there.
+template <typename T>
+T* AllocateRecordBlock(std::int64_t count) {
+    if (count <= 0 || static_cast<std::uint64_t>(count) > std::numeric_limits<std::size_t>::max() / sizeof(T))
+        return nullptr;
+    return static_cast<T*>(std::calloc(static_cast<std::size_t>(count), sizeof(T)));
+}
+
+inline void FreeRecordBlock(void* block) { std::free(block); }
