@@ -117,7 +117,9 @@ void TApplication::BringToFront() {
 void TApplication::ScheduleRelease(TForm* form) {
     if (std::find(released_.begin(), released_.end(), form) != released_.end()) return;
     released_.push_back(form);
-    QTimer::singleShot(0, QCoreApplication::instance(), [this] { FreeReleasedForms(); });
+    QTimer::singleShot(0, QCoreApplication::instance(), [this] {
+        Platform::Forms::Guarded(this, [this] { FreeReleasedForms(); });
+    });
 }
 
 void TApplication::FreeReleasedForms() {

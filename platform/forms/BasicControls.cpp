@@ -90,7 +90,9 @@ void TLabel::SetWordWrap(const bool& value) {
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, MakeHost(new QLineEdit)) {
     QLineEdit* edit = LineEditOf(*this);
     SetColor(clWindow);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString&) { UserEdited(); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString&) {
+        Platform::Forms::Guarded(this, [this] { UserEdited(); });
+    });
 }
 
 void TEdit::SetText(const AnsiString& value) {
@@ -145,7 +147,7 @@ TButton::TButton(TComponent* owner) : TWinControl(owner, MakeHost(new QPushButto
     button->setAutoDefault(false);
     HostOf(*this).Bridge()->synthesizeClick = false;
     QObject::connect(button, &QPushButton::clicked, button, [this] {
-        if (!Destroying()) Click();
+        if (!Destroying()) Platform::Forms::Guarded(this, [this] { Click(); });
     });
 }
 

@@ -117,7 +117,7 @@ void TForm::SetFormStyle(const TFormStyle& value) {
         mdiShowPending_ = true;
         QPointer<QWidget> guard(Host().Widget());
         QTimer::singleShot(0, Host().Widget(), [this, guard] {
-            if (guard && !Destroying()) ShowPendingMdiChild();
+            if (guard && !Destroying()) Platform::Forms::Guarded(this, [this] { ShowPendingMdiChild(); });
         });
         return;
     }
@@ -127,9 +127,11 @@ void TForm::SetFormStyle(const TFormStyle& value) {
         QMdiArea* area = Host().MdiArea();
         QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
             if (Destroying()) return;
-            TForm* child = FormHost::FormOfSubWindow(sub);
-            if (child && !child->Destroying() && child->OnActivate) child->OnActivate(child);
-            if (mdiChildActivatedHook) mdiChildActivatedHook(this, child);
+            Platform::Forms::Guarded(this, [this, sub] {
+                TForm* child = FormHost::FormOfSubWindow(sub);
+                if (child && !child->Destroying() && child->OnActivate) child->OnActivate(child);
+                if (mdiChildActivatedHook) mdiChildActivatedHook(this, child);
+            });
         });
         AlignControls();
     }
@@ -319,7 +321,7 @@ void TForm::SchedulePaint() {
     QTimer::singleShot(0, Host().Widget(), [this, guard] {
         if (!guard || Destroying()) return;
         paintPending_ = false;
-        if (OnPaint) OnPaint(this);
+        if (OnPaint) Platform::Forms::Guarded(this, [this] { OnPaint(this); });
     });
 }
 

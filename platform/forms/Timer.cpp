@@ -1,5 +1,6 @@
 #include "platform/forms/Timer.h"
 
+#include "platform/forms/WidgetHost.h"
 #include "platform/system/Clock.h"
 
 #include <QTimer>
@@ -10,7 +11,9 @@ struct TTimer::Engine {
 
 TTimer::TTimer(TComponent* owner) : TComponent(owner), engine_(std::make_unique<Engine>()) {
     clockListener_ = Platform::AddClockListener([this](std::uint64_t now) { ClockMoved(now); });
-    QObject::connect(&engine_->timer, &QTimer::timeout, &engine_->timer, [this] { Tick(); });
+    QObject::connect(&engine_->timer, &QTimer::timeout, &engine_->timer, [this] {
+        Platform::Forms::Guarded(this, [this] { Tick(); });
+    });
     Restart();
 }
 

@@ -77,8 +77,22 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
+void ReportEventException(TObject* sender) noexcept {
+    try {
+        Application->HandleException(sender);
+    } catch (...) {
+        // The box itself failed; nothing more can be shown.
+    }
+}
+
 bool EventBridge::eventFilter(QObject* watched, QEvent* event) {
     if (replaying_ || control_->Destroying()) return false;
+    bool result = false;
+    Guarded(control_, [&] { result = Dispatch(watched, event); });
+    return result;
+}
+
+bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::MouseButtonPress:

@@ -29,6 +29,7 @@ public:
     bool synthesizeClick = true;
 
 private:
+    bool Dispatch(QObject* watched, QEvent* event);
     bool HandleMouse(QWidget* widget, QEvent* event);
     bool HandleKey(QObject* watched, QEvent* event);
     bool TranslateKey(QObject* watched, QKeyEvent* event);
@@ -75,5 +76,18 @@ private:
 };
 
 WidgetHost* MakeHost(QWidget* widget);
+
+// Runs an event handler from the window system's side. An exception must not
+// unwind through Qt: it goes to Application->HandleException (the standard
+// box), as the class library's message loop does.
+void ReportEventException(TObject* sender) noexcept;
+template <class F>
+void Guarded(TObject* sender, F&& handler) noexcept {
+    try {
+        handler();
+    } catch (...) {
+        ReportEventException(sender);
+    }
+}
 
 }  // namespace Platform::Forms

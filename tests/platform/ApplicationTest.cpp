@@ -2,6 +2,8 @@
 // real modal loop, and the paint hook of forms.
 #include "SampleForms.h"
 #include "platform/forms/Timer.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysErrors.h"
@@ -100,6 +102,22 @@ TEST(Application, ScreenListsLiveForms) {
     EXPECT_EQ(Screen->Cursor, crCross);
     Screen->Cursor = crDefault;
     EXPECT_EQ(Screen->Cursor, crDefault);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Application, ExceptionFromAnEventHandlerShowsTheStandardBox) {
+    TRenameForm form(nullptr);
+    form.Show();
+    form.Edit1->OnKeyDown = [](TObject*, WORD&, TShiftState) { throw EConvertError("'x' is not a valid number"); };
+    Script::expectMessageBox(IDOK, "'x' is not a valid number.");
+    Script::pressKey(form.Edit1, 'X');
+    // The loop goes on: the next key reaches the handler again.
+    form.Edit1->OnKeyDown = nullptr;
+    Script::pressKey(form.Edit1, 'Y');
+    EXPECT_EQ(form.Edit1->Text.get(), AnsiString("xy"));
 }
 
 }  // namespace
