@@ -28,8 +28,9 @@ TApplication::~TApplication() {
 }
 
 void TApplication::SetTitle(const AnsiString& value) {
+    // The title names the program, as on a task bar button. Qt's display name
+    // would be added to every window caption, so it is not set.
     title_ = value;
-    if (QCoreApplication::instance()) QGuiApplication::setApplicationDisplayName(Platform::Forms::ToQt(value));
 }
 
 AnsiString TApplication::GetExeName() const {
