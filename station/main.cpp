@@ -1,8 +1,11 @@
-// The repair station's entry. The main window comes with the start-up spine;
-// until then the program shows its title in a plain window.
+// The repair station's entry. It takes no command-line arguments; the
+// window system's own are left to the application object.
 #include "platform/app/AppHost.h"
+#include "station/shell/Program.h"
 
 int main(int argc, char** argv) {
     Platform::CreateApplicationObject(argc, argv);
-    return Platform::RunPlaceholderWindow("QZ-QrnX PCB Repairing Station");
+    const int exitCode = RunStation();
+    Platform::DestroyApplicationObject();
+    return exitCode;
 }

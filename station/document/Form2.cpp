@@ -1,0 +1,129 @@
+#include "station/document/Form2.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/system/StringList.h"
+#include "station/shell/Form1.h"
+
+TForm2::TForm2(TComponent* owner) : TForm(owner) {
+    BuildLayout();
+    FormCreate(this);
+
+    MouseEnabled = true;
+    NumberingRowTolerance = 10;
+    NumberingPartsId = "===";
+    NumberingContents = "===";
+    ViewFlipY = 1;
+    ViewFlipX = 1;
+    Side = 1;
+    RedrawEnabled = true;
+    MaxNetNumber = -999;
+    ShowCursorInfo(-1, "-1", 0, 0, 0);
+
+    ApplyEditionMenus();
+}
+
+TForm2::~TForm2() {
+    // A window freed without its close still gives back what it holds.
+    FreeApsData();
+    FreePartsData();
+    CloseGerberImage(1);
+    FreeViewResources();
+    FreeFrameNames();
+}
+
+void TForm2::FormCreate(TObject*) {
+    LayerTable = new LAYER_HEAD_DATA[MaxLayers]();
+    LayerList = new TStringList;
+    for (auto& file : LayerFile) file.Close();
+    ApplyLayerColors();
+    FrameNames = nullptr;
+    FrameNameCount = 0;
+    PanScreenImage = nullptr;
+    PanWorkImage = nullptr;
+}
+
+void TForm2::SetDataChanged(bool value, int which) {
+    if (which == 1) PartsChanged = value;
+    else ApsChanged = value;
+}
+
+void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
+    CanClose = true;
+    if (ApsChanged || PartsChanged) {
+        const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(38);
+        const int answer = MessageBox(Handle, text.c_str(), MessageText(13).c_str(),
+                                      MB_YESNOCANCEL | MB_ICONEXCLAMATION);
+        if (answer == IDCANCEL) {
+            CanClose = false;
+            return;
+        }
+        if (answer == IDNO) {
+            ApsChanged = false;
+            PartsChanged = false;
+            return;
+        }
+    }
+    // A failed save keeps the window, and with it the changed data, open;
+    // the save has said what went wrong.
+    if (!SaveAllPointFiles()) CanClose = false;
+}
+
+void TForm2::FormClose(TObject*, TCloseAction& Action) {
+    if (Form1 && Form1->KeyinNotePanel && Form1->KeyinNotePanel->Tag > 0) {
+        Form1->LoadSaveKeyInNotes(true);
+        Form1->CreateKeyInNoteReport(0);
+    }
+    if (Form1) Form1->ClearKeyInNoteCells();
+
+    SwapLayerOrder();
+    if (Form1) SaveLayerListFile(Form1->LayerListFile);
+
+    CloseGerberImage(1);
+    FreeApsData();
+    FreePartsData();
+    ShowCursorInfo(-1, "-1", 0, 0, 0);
+    Action = caFree;
+
+    FreeViewResources();
+    if (Form1) Form1->ShowNoBoardTools();
+    FreeFrameNames();
+}
+
+void TForm2::FormDestroy(TObject*) {
+    if (!Form1) return;
+    Form1->ChildCount = 0;
+    ClearPaintBox(Form1->PaintBox1);
+    ClearPaintBox(Form1->PaintBox2);
+    ClearPaintBox(Form1->ViewPaintBox1);
+    if (Form1->Label1) Form1->Label1->Caption = "";
+    if (Form1->Label2) Form1->Label2->Caption = "";
+}
+
+void TForm2::FreeViewResources() {
+    if (NetIndexBlocks) {
+        for (int i = 0; i < NetIndexBlockCount; ++i) delete[] NetIndexBlocks[i];
+        delete[] NetIndexBlocks;
+        NetIndexBlocks = nullptr;
+    }
+    delete[] NetIndexRanges;
+    NetIndexRanges = nullptr;
+    NetIndexBlockCount = 0;
+    for (TBitmap** bitmap : {&OverviewBitmap, &TopOverviewCache, &BottomOverviewCache, &TopHomeCache,
+                             &BottomHomeCache, &BackBuffer, &PanScreenImage, &PanWorkImage}) {
+        delete *bitmap;
+        *bitmap = nullptr;
+    }
+    delete[] LayerTable;
+    LayerTable = nullptr;
+    delete LayerList;
+    LayerList = nullptr;
+}
+
+void TForm2::FreeFrameNames() {
+    delete[] FrameNames;
+    FrameNames = nullptr;
+    FrameNameCount = 0;
+}

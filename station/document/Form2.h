@@ -1,0 +1,308 @@
+#pragma once
+// The board window: the MDI child that holds one open board as its document.
+// Every subsystem works on these members directly, so they are public and
+// keep one name each; the arrays are plain blocks with counts and capacities,
+// allocated when a file is loaded and freed when the board closes.
+#include "platform/forms/Form.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Geometry.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/Files.h"
+#include "station/document/BoardRecords.h"
+
+#include <cstddef>
+#include <cstdint>
+
+class TBitmap;
+class TMainMenu;
+class TMenuItem;
+class TPaintBox;
+class TPopupMenu;
+class TStringList;
+class TTimer;
+
+class TForm2 : public TForm {
+public:
+    using POINT_FILE_HEADER = BoardRecords::POINT_FILE_HEADER;
+    using POINT_DATA = BoardRecords::POINT_DATA;
+    using POINT_DATA_1999 = BoardRecords::POINT_DATA_1999;
+    using OLD_POINT_FILE_HEADER = BoardRecords::OLD_POINT_FILE_HEADER;
+    using OLD_POINT_DATA = BoardRecords::OLD_POINT_DATA;
+    using LAYER_HEAD_DATA = BoardRecords::LAYER_HEAD_DATA;
+    using IMAGE_OBJ_DATA = BoardRecords::IMAGE_OBJ_DATA;
+    using QZL_DCODE = BoardRecords::QZL_DCODE;
+    using TEST_POINT_DATA = BoardRecords::TEST_POINT_DATA;
+    using NET_CHNB_DATA = BoardRecords::NET_CHNB_DATA;
+    using OUT_FOREVER_DATA = BoardRecords::OUT_FOREVER_DATA;
+    using COMPILE_DATA_INDEX = BoardRecords::COMPILE_DATA_INDEX;
+    using POLYGON_DATA_INDEX = BoardRecords::POLYGON_DATA_INDEX;
+    using FLOAT_XYVAL = BoardRecords::FLOAT_XYVAL;
+    using FRAME_NAME_DATA = BoardRecords::FRAME_NAME_DATA;
+    using NET_INDEX_ENTRY = BoardRecords::NET_INDEX_ENTRY;
+    using NET_INDEX_RANGE = BoardRecords::NET_INDEX_RANGE;
+
+    // Slots of the layer table.
+    static constexpr int MaxLayers = 64;
+
+    explicit TForm2(TComponent* owner);
+    ~TForm2() override;
+
+    // Design components. The menus and the paint box are created by the
+    // Parts that own them; until then these stay null.
+    TMainMenu* MainMenu1 {};
+    TPopupMenu* PopupMenu1 {};
+    TPaintBox* PaintBox1 {};
+    TTimer* MouseWheelTimer {};
+
+    // Mouse, measure and numbering state.
+    bool MouseDragging {};
+    bool MouseEnabled {};
+    int DragStartX {};
+    int DragStartY {};
+    int DragEndX {};
+    int DragEndY {};
+    bool MeasurePending {};
+    bool MeasureLineShown {};
+    float MeasureStartX {};
+    float MeasureStartY {};
+    bool NumberingReverseX {};
+    bool NumberingReverseY {};
+    bool NumberingAlongRows {};
+    int NumberingRowTolerance {};
+    AnsiString NumberingPartsId;
+    AnsiString NumberingContents;
+    bool RubberRectShown {};
+
+    // Layers.
+    int LayerCount {};
+    LAYER_HEAD_DATA* LayerTable {};          // MaxLayers entries while the window lives
+    Platform::File LayerFile[MaxLayers];      // closed: not IsOpen()
+    TColor LayerColor[MaxLayers] {};
+    std::uint8_t LayerFlag[MaxLayers] {};
+
+    // View state.
+    int MarkedNets[4] {};
+    int ViewWidth {};
+    int ViewHeight {};
+    int ViewHalfWidth {};
+    int ViewHalfHeight {};
+    int ViewOriginX {};
+    int ViewOriginY {};
+    float ViewScale {};
+    float ViewWindow[11] {};
+    TRect BackBufferRect {};
+    TBitmap* BackBuffer {};
+
+    // Image buffers.
+    IMAGE_OBJ_DATA* TopImage {};
+    IMAGE_OBJ_DATA* BottomImage {};
+    void* TopImageHandle {};
+    void* BottomImageHandle {};
+    int TopImageCount {};
+    int BottomImageCount {};
+
+    // Point sets.
+    POINT_DATA* ApsPoints {};
+    POINT_DATA* PartsPoints {};
+    void* ApsPointsHandle {};
+    void* PartsPointsHandle {};
+    int ApsCount {};
+    int PartsCount {};
+    POINT_FILE_HEADER ApsHeader {};
+    POINT_FILE_HEADER PartsHeader {};
+    bool ApsChanged {};
+    bool PartsChanged {};
+
+    // Side and view flags.
+    int ViewFlipY {};
+    int ViewFlipX {};
+    int Side {};                             // 1 top; 0 or less bottom
+    bool AtHomeView {};
+    int MarkKind[2] {};
+    TColor FirstLayerColor {};
+    bool RedrawEnabled {};
+
+    // Tool state.
+    int ShiftState {};
+    bool ShiftAreaMode {};
+    short ShiftSavedCursor {};
+    float ShiftArea[4] {};
+    AnsiString UdlDensityText;
+    NET_INDEX_ENTRY** NetIndexBlocks {};
+    NET_INDEX_RANGE* NetIndexRanges {};
+    int NetIndexBlockCount {};
+    int NetIndexBlockSize {};
+    bool RenderProgress {};
+    int ProgressNextAt {};
+    int ProgressDrawn {};
+    int ProgressStep {};
+    float ProgressPerStep {};
+    bool Printing {};
+    bool PaintDuringPrint {};
+    AnsiString CheckCompileText;
+    short PanSavedCursor {};
+    float PanSavedWindow[11] {};
+    float PanSavedScale {};
+    bool PanRedrawPending {};
+    TRect PanRect {};
+    TBitmap* PanScreenImage {};
+    TBitmap* PanWorkImage {};
+    int ApsCapacity {};
+    int PartsCapacity {};
+
+    // Tester output state (the dedicated generator's choices).
+    bool FilledEmptyChannel {};
+    int StartChnbNo {};
+    AnsiString TesterCompany;
+    bool AutoView {};
+    int PinCodeIndex {};
+    int FormatIndex {};
+    AnsiString TestOutputFile;
+    AnsiString TestOutputFile2;
+    AnsiString TcrFileName;
+    int VoltIndex {};
+    int ImpedIndex {};
+    int OpenImpedIndex {};
+    int* TcrPinCodes {};
+    TEST_POINT_DATA* TestPoints {};
+    TEST_POINT_DATA TestPointSwap {};
+
+    // Drawing flags.
+    bool AlignCrossShown {};
+    bool Drawing {};
+
+    // Tester output staging.
+    NET_CHNB_DATA NetChnbStage {};
+    TEST_POINT_DATA ForeverPointStage {};
+    OUT_FOREVER_DATA ForeverOutStage {};
+
+    // Import and compile state.
+    bool ObjBoard {};
+    void* ApsPointLinks {};
+    void* PartsPointLinks {};
+    COMPILE_DATA_INDEX CompileIndexEntry {};
+
+    // View caches.
+    int MarkStyle {};
+    bool DeferRedraw {};
+    bool TopHomeCached {};
+    bool BottomHomeCached {};
+    bool TopOverviewCached {};
+    bool BottomOverviewCached {};
+    TBitmap* OverviewBitmap {};
+    TBitmap* TopOverviewCache {};
+    TBitmap* BottomOverviewCache {};
+    TBitmap* TopHomeCache {};
+    TBitmap* BottomHomeCache {};
+    bool CachesStale {};
+    int CacheSizes[8] {};
+    float NetIndexBox[4] {};
+    bool SkipNextPaint {};
+
+    // Board, frames and tester choices.
+    FRAME_NAME_DATA* FrameNames {};
+    int FrameNameCount {};
+    TStringList* LayerList {};
+    AnsiString BoardFolder;
+    int ShowNetPairIndex {};
+    int MaxNetNumber {};
+    std::uint32_t TesterCode {};
+    float DownXGridShift {};
+    float DownYGridShift {};
+    float UpXGridShift {};
+    float UpYGridShift {};
+    AnsiString UnivSaveDir;
+    AnsiString UnivFileName;
+    AnsiString ForeverDefFileName;
+    AnsiString UnivOutputPath;
+    bool ForeverTwoPoint {};
+    bool ForeverMirrorX {};
+    bool ForeverUseDefFile {};
+    bool ForeverGenAllPoint {};
+    int KeyInFromDialog {};
+
+    // Window events.
+    void FormCreate(TObject* Sender);
+    void FormCloseQuery(TObject* Sender, bool& CanClose);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void FormDestroy(TObject* Sender);
+
+    // which 1: the parts set; any other value: the APS set.
+    void SetDataChanged(bool value, int which);
+
+    // The layer list file "LayerName.QRN" of the board folder, one name per
+    // CR LF line. An empty list never replaces a file that holds names.
+    // False when the file could not be written.
+    bool SaveLayerListFile(const AnsiString& path) const;
+
+    // Working point files.
+    bool SaveAllPointFiles();
+    void FreeApsData();
+    void FreePartsData();
+    // Gerber image layer files.
+    void CloseGerberImage(int mode);
+
+    // Status bar and view.
+    void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);
+    void SwapLayerOrder();
+    void ApplyLayerColors();
+    void ClearPaintBox(TPaintBox* box);
+
+    // Compile, net check and key-in.
+    void ShowKeyInDialog(const AnsiString& entry);
+    void ShiftUp2Click(TObject* Sender);
+    void Compile1Click(TObject* Sender);
+    void PartsAdvance1Click(TObject* Sender);
+    void CompileApsParts1Click(TObject* Sender);
+    void CheckCompile_PartialDataClick(TObject* Sender);
+    void CheckCompile_FullDataClick(TObject* Sender);
+    // vertices: count (X, Y) pairs.
+    static bool PointInPolygon(const double (*vertices)[2], int count, double x, double y);
+    static bool SegmentsIntersect(double& outX, double& outY, double a1X, double a1Y, double a2X, double a2Y,
+                                  double b1X, double b1Y, double b2X, double b2Y);
+
+    // Data import, conversion and parts frames.
+    int ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which);
+    void SwapSideLayers();
+    int FindFrameNetSide(int net, int* side) const;
+    void LoadFrameNames();
+    void FreeFrameNames();
+    void InputData(int which);
+    void LoadPartsFrame();
+    void GeneratePartsData1Click(TObject* Sender);
+    void GeneratePartsFrame1Click(TObject* Sender);
+    void LoadInternalPartsClick(TObject* Sender);
+
+    // Tester output.
+    static int RoundCoordinate(float x);
+    void OutputFile1Click(TObject* Sender);
+    void GenerateQz720DataClick(TObject* Sender);
+    void Dedicate_ItemClick(TObject* Sender);
+    void Universal_ItemClick(TObject* Sender);
+    void TestProgram2Click(TObject* Sender);
+    void GenerateTestData1Click(TObject* Sender);
+    void DataStatistic1Click(TObject* Sender);
+
+private:
+    void BuildLayout();
+    void ApplyEditionMenus();
+    void FreeViewResources();
+};
+
+// Compares the nets of the parts points with those of the APS points and
+// writes the comparison report and the key-in lists into the board folder.
+void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA* apsPoints,
+                 TForm2::POINT_DATA* partsPoints);
+
+// The nested names are the board files' records; the layouts they are read
+// and written by, including the block fields at +144/+148 of a point and
+// +172/+176 of a point file header.
+static_assert(sizeof(TForm2::POINT_DATA) == 152 && offsetof(TForm2::POINT_DATA, BlockNumber) == 144 &&
+              offsetof(TForm2::POINT_DATA, BlockWord) == 148);
+static_assert(sizeof(TForm2::POINT_FILE_HEADER) == 352 && offsetof(TForm2::POINT_FILE_HEADER, BlockCount) == 172 &&
+              offsetof(TForm2::POINT_FILE_HEADER, BlockWord) == 176);
+static_assert(sizeof(TForm2::LAYER_HEAD_DATA) == 64 && sizeof(TForm2::IMAGE_OBJ_DATA) == 40);
+static_assert(sizeof(TForm2::TEST_POINT_DATA) == 20 && sizeof(TForm2::NET_CHNB_DATA) == 52 &&
+              sizeof(TForm2::OUT_FOREVER_DATA) == 68);
+static_assert(sizeof(TForm2::COMPILE_DATA_INDEX) == 20 && sizeof(TForm2::POLYGON_DATA_INDEX) == 24 &&
+              sizeof(TForm2::FLOAT_XYVAL) == 8 && sizeof(TForm2::FRAME_NAME_DATA) == 40);

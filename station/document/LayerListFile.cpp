@@ -1,0 +1,40 @@
+#include "station/document/Form2.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysErrors.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+
+namespace {
+
+bool HoldsAName(const AnsiString& path) {
+    std::string bytes;
+    if (!FileExists(path) || !Platform::ReadWholeFile(path, bytes)) return false;
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) > ' ') return true;
+    return false;
+}
+
+}  // namespace
+
+bool TForm2::SaveLayerListFile(const AnsiString& path) const {
+    if (path.IsEmpty()) return false;
+    // The stored layer order is data: a list emptied by a failed load must
+    // not wipe it.
+    if ((!LayerList || LayerList->Count == 0) && HoldsAName(path)) return true;
+    try {
+        if (LayerList) {
+            LayerList->SaveToFile(path);
+        } else {
+            TStringList empty;
+            empty.SaveToFile(path);
+        }
+        return true;
+    } catch (const Exception&) {
+        const AnsiString text = MessageText(9) + "\n" + path;
+        MessageBox(nullptr, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+}

@@ -1,0 +1,15 @@
+#include "station/import/SelLoadSideForm.h"
+
+TSelLoadSideForm* SelLoadSideForm = nullptr;
+
+TSelLoadSideForm::TSelLoadSideForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
+
+TSelLoadSideForm::~TSelLoadSideForm() {
+    if (SelLoadSideForm == this) SelLoadSideForm = nullptr;
+}
+
+void TSelLoadSideForm::BuildLayout() {
+    Name = "SelLoadSideForm";
+    BorderStyle = bsDialog;
+    Position = poScreenCenter;
+}

@@ -1,0 +1,43 @@
+#include "station/repair/KeyInForm.h"
+
+#include "messages/MessageTables.h"
+#include "platform/forms/BasicControls.h"
+#include "station/shell/Form1.h"
+
+TKeyInForm* KeyInForm = nullptr;
+
+namespace {
+
+const char* const kModeNames[TKeyInForm::ModeCount] = {
+    "Dedicated", "Universal", "Real Distance", "Parts ID", "DownU/UpD", "Read", "Panel Distance", "Aps Net",
+};
+
+}  // namespace
+
+TKeyInForm::TKeyInForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
+
+TKeyInForm::~TKeyInForm() {
+    if (KeyInForm == this) KeyInForm = nullptr;
+}
+
+const char* TKeyInForm::ModeName(int mode) {
+    if (mode < 0 || mode >= ModeCount) return kModeNames[0];
+    return kModeNames[mode];
+}
+
+void TKeyInForm::Label1Click(TObject*) {
+    int mode = Label1->Tag + 1;
+    if (mode < 0 || mode >= ModeCount) mode = 0;
+    Label1->Tag = mode;
+    ShowMode();
+    EnableFactorControls(mode == 1 || mode == 2 || mode == 4 || mode == 6);
+}
+
+void TKeyInForm::ShowMode() {
+    const int mode = Label1->Tag;
+    TPanel* range = Form1 ? Form1->DedicatedRange1 : nullptr;
+    if (range) range->Visible = false;
+    Label1->Caption = MessageText(1069) + " : " + ModeName(mode);
+    Label1->Hint = ModeName(mode);
+    if (range && (mode == 0 || mode == 5) && range->Enabled) range->Visible = true;
+}

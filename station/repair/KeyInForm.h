@@ -1,0 +1,42 @@
+#pragma once
+// The Key In window: created at start and alive for the whole run. The main
+// window and the board window read its mode label (Label1: Tag the key-in
+// mode 0..7, hint its plain name) and its unit label (Label2: Tag the unit).
+#include "platform/forms/Form.h"
+#include "platform/system/AnsiString.h"
+
+class TCheckBox;
+class TComboBox;
+class TEdit;
+class TLabel;
+
+class TKeyInForm : public TForm {
+public:
+    static constexpr int ModeCount = 8;
+
+    explicit TKeyInForm(TComponent* owner);
+    ~TKeyInForm() override;
+
+    TLabel* Label1 {};
+    TLabel* Label2 {};
+    TEdit* Edit1 {};
+    TCheckBox* CheckBox3 {};
+    TCheckBox* CheckBox4 {};
+    TCheckBox* MultiplicatorCkBox {};
+    TCheckBox* DivisorCkBox {};
+    TComboBox* NumericalComboBox {};
+
+    // Steps the key-in mode (after 7 comes 0) and shows it.
+    void Label1Click(TObject* Sender);
+    void ShowMode();
+
+    // The plain name of a mode ("Dedicated" for any value outside 0..7).
+    static const char* ModeName(int mode);
+
+private:
+    void BuildLayout();
+    // "* ", "/ " and the factor combo box serve modes 1, 2, 4 and 6 only.
+    void EnableFactorControls(bool enabled);
+};
+
+extern TKeyInForm* KeyInForm;

@@ -1,0 +1,11 @@
+// Calls of the main window into the key-in notes, which are not built yet.
+// Neither touches a file until its Part replaces it here.
+#include "station/shell/Form1.h"
+
+void TForm1::LoadSaveKeyInNotes(bool) {}
+void TForm1::CreateKeyInNoteReport(int) {}
+
+#include "station/repair/KeyInForm.h"
+
+// The factor check boxes and combo box are not laid out yet.
+void TKeyInForm::EnableFactorControls(bool) {}

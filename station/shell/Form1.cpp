@@ -1,0 +1,185 @@
+#include "station/shell/Form1.h"
+
+#include "messages/MessageTables.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Timer.h"
+#include "platform/system/Clock.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "station/document/Form2.h"
+#include "station/repair/KeyInForm.h"
+#include "station/shell/FileVersionText.h"
+#include "station/shell/LanguageChoice.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr TColor kDefaultLayerColors[TForm1::LayerColorCount] = {
+    clAqua, clBlue, clGreen, clGray, clPurple, clRed, clYellow, clFuchsia, clOlive,
+    clSilver, clNavy, clMaroon, clLime, clWhite, clTeal, clBlack,
+    clBlack,  // background
+};
+
+}  // namespace
+
+void SetEditionFlag(TForm1* form) { form->BaseEdition = 0; }
+
+TForm1::TForm1(TComponent* owner) : TForm(owner) {
+    BuildLayout();
+    FormCreate(this);
+
+    ChildCount = 0;
+    BoardPath = "";
+    DisplayUnit = 0;
+    ReopenNext2 = 0;
+    ReopenNext = 0;
+    MaxNetNumber = -999;
+    Application->HintHidePause = 100000;
+    CompanyText = "Corvane";
+    VersionText = "2.4.0.5";
+    AnsiString fileVersion;
+    if (GetFileVersionText("WQzQrnX.exe", fileVersion) && fileVersion.Length() > 1) VersionText = fileVersion;
+    ProgramFolder = GetProgramFolder();
+    NoConvertedLayers = 1;
+    LayerDragActive = 0;
+    LayerDragIndex = -1;
+    FixedToolItemCount = 0;  // the Tool menu has no items until its Part lays it out
+    BoardName = "";
+    LayerListFile = "";
+    CoolBarAlignType = 0;
+    SearchWindowScale = 4;
+    ViewWindowScale = 4;
+    SearchWindowMarkStyle = 0;
+    ViewWindowMarkStyle = 0;
+    DrawingMarkStyle = 0;
+    for (int i = 0; i < LayerColorCount; ++i) LayerColors[i] = kDefaultLayerColors[i];
+    SetupLayerColors(-1);
+    ApplyExtendedEditionLayout();
+    DataFolder = "C:\\WinQrnX.qzl";
+    if (PanelBar1) PanelBar1->Color = clPurple;
+    RegistryRoot = "\\SOFTWARE\\Corvane\\WQZQRNX";
+    ChildDrawMark = 0;
+    ChildMarkStyle = 0;
+}
+
+TForm1::~TForm1() {
+    delete LayerList;
+    LayerList = nullptr;
+    // The board window, freed after this body, finds no main window to update.
+    if (Form1 == this) Form1 = nullptr;
+}
+
+void TForm1::FormCreate(TObject*) {
+    SetEditionFlag(this);
+    LayerList = new TStringList;
+    LangMode = -1;
+    try {
+        BindMessageTables();
+    } catch (...) {
+        // The window is not to be used with unbound tables.
+        Application->Terminate();
+        return;
+    }
+    LangMode = ChooseLangMode();
+    CurMessageTable = MessageTableOfLangMode(LangMode);
+    LayerListActive = 0;
+}
+
+void TForm1::FormShow(TObject*) {
+    LoadSaveSettings(false);
+    ApplyLanguage();
+    ShowHelpFile(false, 0);
+    ShowIntroduction(false);
+    CheckSiblingProgramItem();
+    RunFileManager(false);
+    CopyFileMenuToPopup(true);
+    UpdateBarMenus();
+    // The menu items are the senders once the menus exist (ShowText1, ShowTitle1).
+    ShowText1Click(nullptr);
+    if (KeyInForm) {
+        KeyInForm->Label1->Tag = KeyInForm->Label1->Tag - 1;
+        KeyInForm->Label1Click(KeyInForm->Label1);
+    }
+    if (!DirectoryExists(DataFolder)) CreateDir(DataFolder);
+    SetCoolBarAlign(CoolBarAlignType);
+    SetStatusPanelWidths();
+    CheckViewWindowItems();
+    SetupLayerColors(16);
+    ArrangeViews(-1);
+    Thinline1Click(nullptr);
+    LoadScreenCursors();
+    CheckApsModeItem(KeyInForm ? KeyInForm->Label1->Tag : 0);
+    StatusRefreshPending = 1;
+    PrepareKeyInNoteControls();
+    KeyinNoteSelectEnabled = 1;
+    ShowSplash(true);
+}
+
+void TForm1::FormResize(TObject*) {
+    // Image1 fills the client area, so its corner is the client origin.
+    if (DedicatedRange1 && DedicatedRange1->Enabled) {
+        DedicatedRange1->Left = 1;
+        DedicatedRange1->Top = 1;
+    }
+    if (StatusRefreshPending == 1) {
+        RefreshStatusBar();
+        StatusRefreshPending = 0;
+    }
+}
+
+void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
+    // Settings that cannot be written never keep the program from ending.
+    try {
+        LoadSaveSettings(true);
+    } catch (const std::exception&) {
+    }
+    for (int i = MDIChildCount - 1; i >= 0; --i) {
+        auto* board = dynamic_cast<TForm2*>(MDIChildren[i]);
+        if (board) {
+            // Cancel, or a save that failed, keeps the board and so the program.
+            if (!board->CloseQuery()) {
+                CanClose = false;
+                return;
+            }
+            board->Close();
+        }
+        Sleep(10);
+        Application->ProcessMessages();
+    }
+    OnResize = nullptr;
+    OnPaint = nullptr;
+    CanClose = true;
+}
+
+void TForm1::FormClose(TObject*, TCloseAction& Action) { Action = caFree; }
+
+void TForm1::FormDestroy(TObject*) {
+    delete LayerList;
+    LayerList = nullptr;
+    ShowSplash(false);
+}
+
+void TForm1::Exit1Click(TObject*) { Close(); }
+
+void TForm1::WaitTimerTimer(TObject*) {
+    auto* board = dynamic_cast<TForm2*>(ActiveMDIChild.get());
+    if (!board) return;
+    board->SkipNextPaint = false;
+    WaitTimer->Enabled = false;
+}
+
+int TForm1::CopyFileMenuToPopup(bool) {
+    // The File menu and PopupMenu3 come with the menus of the main window;
+    // until then there is no Reopen File item to count or copy.
+    return 0;
+}
+
+void TForm1::ShowNoBoardTools() {
+    if (DedicatedRange1) {
+        DedicatedRange1->Enabled = false;
+        DedicatedRange1->Visible = false;
+    }
+    ShowNoBoardBarTools();
+}

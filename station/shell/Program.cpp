@@ -1,0 +1,60 @@
+#include "station/shell/Program.h"
+
+#include "platform/forms/Application.h"
+#include "platform/system/SingleInstance.h"
+#include "station/import/SelLoadSideForm.h"
+#include "station/output/TPForm.h"
+#include "station/repair/CheckCompileForm.h"
+#include "station/repair/KeyInForm.h"
+#include "station/shell/Form1.h"
+#include "station/shell/ParaForm.h"
+#include "station/shell/SelectNetForm.h"
+#include "station/view/AddApsPartForm.h"
+#include "station/view/PointForm.h"
+#include "station/view/PointForm2.h"
+#include "station/view/WireHand.h"
+
+#include <exception>
+
+void CreateStationForms() {
+    Application->CreateForm(Form1);
+    Application->CreateForm(ParaForm);
+    Application->CreateForm(KeyInForm);
+    Application->CreateForm(PointForm);
+    Application->CreateForm(PointForm2);
+    Application->CreateForm(WireHand);
+    Application->CreateForm(SelLoadSideForm);
+    Application->CreateForm(AddApsPartForm);
+    Application->CreateForm(CheckCompileForm);
+    Application->CreateForm(TPForm);
+    Application->CreateForm(SelectNetForm);
+}
+
+void ActivateRunningCopy() {
+    Application->Restore();
+    if (Form1) {
+        if (Form1->WindowState == wsMinimized) Form1->WindowState = wsMaximized;
+        Form1->BringToFront();
+    }
+    Application->BringToFront();
+}
+
+int RunStation() {
+    Platform::SingleInstance instance(StationMutexName);
+    if (!instance.IsFirst()) {
+        // Not found by the search for the running copy's window.
+        Application->Title = "";
+        instance.ActivateFirst();
+        return 0;
+    }
+    try {
+        Application->Initialize();
+        Application->Title = "WQzQrnX";
+        instance.Listen(ActivateRunningCopy);
+        CreateStationForms();
+        Application->Run();
+    } catch (const std::exception& e) {
+        Application->ShowException(e);
+    }
+    return 0;
+}

@@ -1,0 +1,5 @@
+#include "station/shell/Form1.h"
+
+#include "platform/system/Paths.h"
+
+AnsiString TForm1::GetProgramFolder() { return Platform::WindowsPath(Platform::ProgramFolder()); }

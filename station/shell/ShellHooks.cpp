@@ -1,0 +1,36 @@
+// Calls of the main window into the shell Parts that are not built yet, and
+// the steps of this window's start and of the board window's close that work
+// on controls those Parts lay out. Each does nothing until its Part replaces
+// it here: no setting is read or written, no caption changes, no file opens.
+#include "station/shell/Form1.h"
+
+// Settings in the registry.
+void TForm1::LoadSaveSettings(bool) {}
+// Language switch and captions.
+void TForm1::ApplyLanguage() {}
+// Bars, panels and the layer list.
+void TForm1::SetupLayerColors(int) {}
+void TForm1::UpdateBarMenus() {}
+void TForm1::ShowText1Click(TObject*) {}
+void TForm1::SetStatusPanelWidths() {}
+void TForm1::ArrangeViews(int) {}
+// View options, modes and the status bar.
+void TForm1::SetCoolBarAlign(int) {}
+void TForm1::CheckViewWindowItems() {}
+void TForm1::Thinline1Click(TObject*) {}
+void TForm1::CheckApsModeItem(int) {}
+void TForm1::RefreshStatusBar() {}
+// User tools, help, about and launch commands.
+void TForm1::ShowHelpFile(bool, int) {}
+void TForm1::ShowIntroduction(bool) {}
+void TForm1::CheckSiblingProgramItem() {}
+void TForm1::RunFileManager(bool) {}
+void TForm1::ShowSplash(bool) {}
+void TForm1::LoadScreenCursors() {}
+// Controls of the main window's design that the layer cannot build yet: the
+// tool bars, menus and notebook of the extended edition, the key-in note
+// grid and its boxes, the layer check list.
+void TForm1::ApplyExtendedEditionLayout() {}
+void TForm1::PrepareKeyInNoteControls() {}
+void TForm1::ClearKeyInNoteCells() {}
+void TForm1::ShowNoBoardBarTools() {}

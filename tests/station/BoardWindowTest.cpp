@@ -1,0 +1,242 @@
+// The board window's life: its initial document, the save question on close,
+// the layer list written on close, and the main window's board count.
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Timer.h"
+#include "platform/script/Script.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char kBoard[] = "C:\\WinQrnX.qzl\\BOARD1";
+const char kLayerListFile[] = "C:\\WinQrnX.qzl\\BOARD1\\LayerName.QRN";
+
+class BoardWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ::setenv("LC_ALL", "C", 1);
+        Application->CreateForm(Form1);
+        ASSERT_TRUE(ForceDirectories(kBoard));
+        Form1->LayerListFile = kLayerListFile;
+    }
+    void TearDown() override { ::unsetenv("LC_ALL"); }
+
+    // As the board load does: a new window for the first board, counted.
+    TForm2* OpenBoard(std::initializer_list<const char*> layers) {
+        auto* board = new TForm2(Form1);
+        board->BoardFolder = kBoard;
+        for (const char* name : layers) board->LayerList->Add(name);
+        ++Form1->ChildCount;
+        board->Show();
+        return board;
+    }
+
+    static bool IsOpen(TForm2* board) {
+        for (int i = 0; i < Form1->MDIChildCount; ++i)
+            if (Form1->MDIChildren[i] == board) return true;
+        return false;
+    }
+
+    static std::string FileBytes(const char* path) {
+        std::string bytes;
+        if (!Platform::ReadWholeFile(path, bytes)) return "<missing>";
+        return bytes;
+    }
+
+    static void CloseAndSettle(TForm2* board) {
+        board->Close();
+        Application->ProcessMessages();
+    }
+};
+
+TEST_F(BoardWindow, StartsAsAnEmptyTopSideDocument) {
+    TForm2* board = OpenBoard({});
+    EXPECT_EQ(board->FormStyle.get(), fsMDIChild);
+    EXPECT_EQ(board->Caption.get(), "QZ-QrnX Child Form");
+    EXPECT_TRUE(board->MouseEnabled);
+    EXPECT_EQ(board->NumberingRowTolerance, 10);
+    EXPECT_EQ(board->NumberingPartsId, "===");
+    EXPECT_EQ(board->NumberingContents, "===");
+    EXPECT_EQ(board->ViewFlipX, 1);
+    EXPECT_EQ(board->ViewFlipY, 1);
+    EXPECT_EQ(board->Side, 1);
+    EXPECT_TRUE(board->RedrawEnabled);
+    EXPECT_EQ(board->MaxNetNumber, -999);
+    EXPECT_EQ(board->LayerCount, 0);
+    ASSERT_NE(board->LayerTable, nullptr);
+    for (const auto& file : board->LayerFile) EXPECT_FALSE(file.IsOpen());
+    for (int i = 0; i < TForm2::MaxLayers; ++i) EXPECT_EQ(board->LayerColor[i], Form1->LayerColors[i % 16]) << i;
+    EXPECT_EQ(board->FirstLayerColor, Form1->LayerColors[0]);
+    EXPECT_EQ(board->Color.get(), Form1->LayerColors[16]);
+    EXPECT_EQ(Form1->PanelBar1->Color.get(), board->Color.get());
+    EXPECT_EQ(board->FrameNames, nullptr);
+    EXPECT_EQ(board->ApsPoints, nullptr);
+    EXPECT_FALSE(board->ApsChanged);
+    EXPECT_FALSE(board->PartsChanged);
+    EXPECT_EQ(board->TesterCode, 0u);
+    EXPECT_EQ(board->MouseWheelTimer->Interval.get(), 100u);
+    EXPECT_FALSE(board->MouseWheelTimer->Enabled.get());
+}
+
+TEST_F(BoardWindow, SetDataChangedMarksTheNamedSet) {
+    TForm2* board = OpenBoard({});
+    board->SetDataChanged(true, 1);
+    EXPECT_TRUE(board->PartsChanged);
+    EXPECT_FALSE(board->ApsChanged);
+    board->SetDataChanged(true, 0);
+    board->SetDataChanged(false, 1);
+    EXPECT_TRUE(board->ApsChanged);
+    EXPECT_FALSE(board->PartsChanged);
+    board->SetDataChanged(false, 7);
+    EXPECT_FALSE(board->ApsChanged);
+}
+
+// The save question and what each answer leaves. Until the point file writer
+// exists, a save of changed data fails and says so.
+TEST_F(BoardWindow, CloseQuestionTable) {
+    const AnsiString question = AnsiString("APS / PARTS Data\n\n") + MessageText(38);
+    const struct {
+        const char* what;
+        bool apsChanged;
+        bool partsChanged;
+        std::optional<int> answer;   // none: no question
+        bool saveReported;           // the failed save says so
+        bool closes;
+        bool changedAfter;
+    } cases[] = {
+        {"unchanged", false, false, std::nullopt, false, true, false},
+        {"No", true, false, IDNO, false, true, false},
+        {"Cancel", false, true, IDCANCEL, false, false, true},
+        {"Yes, save fails", true, true, IDYES, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TForm2* board = OpenBoard({"TOP", "BOT"});
+        board->ApsChanged = c.apsChanged;
+        board->PartsChanged = c.partsChanged;
+        if (c.answer) {
+            Script::expectMessageBox(*c.answer, [&](const Script::MessageBoxCall& call) {
+                EXPECT_EQ(call.text, question);
+                EXPECT_EQ(call.caption, MessageText(13));
+                EXPECT_EQ(call.offered, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+            });
+        }
+        if (c.saveReported) {
+            Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& call) {
+                EXPECT_EQ(call.caption, MessageText(10));
+            });
+        }
+        CloseAndSettle(board);
+        EXPECT_EQ(!IsOpen(board), c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(board->ApsChanged || board->PartsChanged, c.changedAfter);
+            EXPECT_EQ(board->ApsChanged, c.apsChanged);
+            EXPECT_EQ(board->PartsChanged, c.partsChanged);
+            board->ApsChanged = false;
+            board->PartsChanged = false;
+            CloseAndSettle(board);
+            ASSERT_FALSE(IsOpen(board));
+        }
+        EXPECT_FALSE(FileExists(AnsiString(kBoard) + "\\ApsW.QRN")) << "no point file is written";
+        EXPECT_FALSE(FileExists(AnsiString(kBoard) + "\\PartsW.QRN"));
+        Script::verifyAndReset();
+    }
+}
+
+TEST_F(BoardWindow, MainWindowCloseStopsWhenTheBoardKeepsItsChanges) {
+    TForm2* board = OpenBoard({"TOP"});
+    board->ApsChanged = true;
+    Script::expectMessageBox(IDCANCEL);
+    bool canClose = true;
+    Form1->FormCloseQuery(Form1, canClose);
+    EXPECT_FALSE(canClose);
+    EXPECT_TRUE(IsOpen(board));
+    EXPECT_TRUE(board->ApsChanged);
+
+    Script::expectMessageBox(IDNO);
+    Form1->FormCloseQuery(Form1, canClose);
+    EXPECT_TRUE(canClose);
+    EXPECT_EQ(Form1->MDIChildCount, 0);
+    EXPECT_EQ(Form1->ChildCount, 0);
+}
+
+TEST_F(BoardWindow, ChildCountReturnsToZeroWhenTheWindowGoesAndANewOneIsMadeNextTime) {
+    TForm2* first = OpenBoard({"TOP"});
+    ++Form1->ChildCount;  // a second board opened into the same window
+    EXPECT_EQ(Form1->ChildCount, 2);
+    CloseAndSettle(first);
+    EXPECT_EQ(Form1->ChildCount, 0);
+    EXPECT_EQ(Form1->MDIChildCount, 0);
+
+    TForm2* second = OpenBoard({"TOP"});
+    EXPECT_EQ(Form1->ChildCount, 1);
+    EXPECT_EQ(Form1->MDIChildCount, 1);
+    EXPECT_EQ(Form1->MDIChildren[0], second);
+    CloseAndSettle(second);
+    EXPECT_EQ(Form1->ChildCount, 0);
+}
+
+TEST_F(BoardWindow, ClosingWritesTheLayerListInLayerOrder) {
+    TForm2* board = OpenBoard({"TOP", "INNER2", "BOTTOM"});
+    CloseAndSettle(board);
+    EXPECT_EQ(FileBytes(kLayerListFile), "TOP\r\nINNER2\r\nBOTTOM\r\n");
+}
+
+TEST_F(BoardWindow, AnEmptyListNeverOverwritesAStoredLayerOrder) {
+    {
+        TStringList stored;
+        stored.Add("TOP");
+        stored.Add("BOTTOM");
+        stored.SaveToFile(kLayerListFile);
+    }
+    TForm2* board = OpenBoard({});
+    CloseAndSettle(board);
+    EXPECT_EQ(FileBytes(kLayerListFile), "TOP\r\nBOTTOM\r\n");
+}
+
+TEST_F(BoardWindow, ClosingWithoutABoardPathWritesNothing) {
+    Form1->LayerListFile = "";
+    TForm2* board = OpenBoard({"TOP"});
+    CloseAndSettle(board);
+    EXPECT_FALSE(IsOpen(board));
+    EXPECT_EQ(FileBytes(kLayerListFile), "<missing>");
+}
+
+TEST_F(BoardWindow, ClosingHidesTheChannelRangePanel) {
+    Form1->DedicatedRange1->Enabled = true;
+    Form1->DedicatedRange1->Visible = true;
+    Form1->Label1->Caption = "net 12";
+    TForm2* board = OpenBoard({"TOP"});
+    CloseAndSettle(board);
+    EXPECT_FALSE(Form1->DedicatedRange1->Enabled.get());
+    EXPECT_FALSE(Form1->DedicatedRange1->Visible.get());
+    EXPECT_EQ(Form1->Label1->Caption.get(), "");
+}
+
+TEST_F(BoardWindow, WaitTimerStopsAtTheFirstTickWithABoardWindowActive) {
+    Form1->WaitTimer->Enabled = true;
+    Form1->WaitTimerTimer(Form1->WaitTimer);
+    EXPECT_TRUE(Form1->WaitTimer->Enabled.get()) << "no board window: it keeps running";
+
+    TForm2* board = OpenBoard({"TOP"});
+    board->SkipNextPaint = true;
+    Application->ProcessMessages();
+    ASSERT_EQ(Form1->ActiveMDIChild.get(), board);
+    Form1->WaitTimerTimer(Form1->WaitTimer);
+    EXPECT_FALSE(board->SkipNextPaint);
+    EXPECT_FALSE(Form1->WaitTimer->Enabled.get());
+}
+
+}  // namespace

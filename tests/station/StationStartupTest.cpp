@@ -1,0 +1,250 @@
+// The program's start: the forms and their order, the language of the run,
+// the main window's defaults and version text, and the first copy coming
+// forward when a second one starts.
+#include "messages/MessageTables.h"
+#include "platform/app/AppHost.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Timer.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Registry.h"
+#include "platform/system/SingleInstance.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/Version.h"
+#include "station/repair/KeyInForm.h"
+#include "station/shell/FileVersionText.h"
+#include "station/shell/Form1.h"
+#include "station/shell/LanguageChoice.h"
+#include "station/shell/Program.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const char kLanguageKey[] = "SOFTWARE\\Corvane\\WQZQRN";
+
+// Sets the locale variables the system language comes from, and puts back
+// what was there.
+class LocaleScope {
+public:
+    explicit LocaleScope(const char* lcAll) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            ::unsetenv(name);
+        }
+        ::setenv("LC_ALL", lcAll, 1);
+    }
+    ~LocaleScope() {
+        for (const auto& [name, value] : saved_) {
+            if (value) ::setenv(name, value->c_str(), 1);
+            else ::unsetenv(name);
+        }
+    }
+
+private:
+    std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
+};
+
+void StoreLangMode(int value) {
+    TRegistry registry;
+    registry.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(registry.OpenKey(kLanguageKey, true));
+    registry.WriteInteger("LangMode", value);
+}
+
+std::optional<int> StoredLangMode() {
+    TRegistry registry;
+    registry.RootKey = HKEY_LOCAL_MACHINE;
+    if (!registry.OpenKeyReadOnly(kLanguageKey) || !registry.ValueExists("LangMode")) return std::nullopt;
+    return registry.ReadInteger("LangMode");
+}
+
+template <typename Done>
+bool PumpUntil(Done done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+        Platform::ProcessPendingEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    Platform::ProcessPendingEvents();
+    return done();
+}
+
+TEST(StationStartup, FormsAreCreatedInTheirOrderAndTheFirstIsTheMainWindow) {
+    LocaleScope locale("C");
+    CreateStationForms();
+    const char* const order[] = {"Form1",          "ParaForm",        "KeyInForm",      "PointForm",
+                                 "PointForm2",     "WireHand",        "SelLoadSideForm", "AddApsPartForm",
+                                 "CheckCompileForm", "TPForm",        "SelectNetForm"};
+    ASSERT_EQ(Application->ComponentCount, 11);
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(Application->Components[i]->Name, order[i]) << i;
+    EXPECT_EQ(Application->MainForm.get(), Form1);
+    ASSERT_NE(KeyInForm, nullptr);
+    EXPECT_EQ(Application->Components[2], KeyInForm);
+    EXPECT_FALSE(Application->Terminated.get());
+}
+
+TEST(StationStartup, LangModeComesFromTheRegistryElseFromTheLocaleAndIsStored) {
+    const struct {
+        const char* locale;
+        std::optional<int> stored;
+        int chosen;
+        int storedAfter;
+    } cases[] = {
+        {"ja_JP.UTF-8", std::nullopt, 3, 3},
+        {"zh_TW.UTF-8", std::nullopt, 1, 1},
+        {"zh_CN.UTF-8", std::nullopt, 2, 2},
+        {"de_DE.UTF-8", std::nullopt, 0, 0},
+        {"ja_JP.UTF-8", 0, 0, 0},       // a stored choice wins over the locale
+        {"C", 3, 3, 3},
+        {"C", 7, 7, 7},                 // kept as it is
+        {"zh_CN.UTF-8", -1, 2, 2},      // a negative value leaves it to the locale
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + " stored " + (c.stored ? std::to_string(*c.stored) : "none"));
+        {
+            TRegistry registry;
+            registry.RootKey = HKEY_LOCAL_MACHINE;
+            registry.DeleteKey(kLanguageKey);
+        }
+        if (c.stored) StoreLangMode(*c.stored);
+        LocaleScope locale(c.locale);
+        EXPECT_EQ(ChooseLangMode(), c.chosen);
+        EXPECT_EQ(StoredLangMode(), std::optional<int>(c.storedAfter));
+    }
+}
+
+TEST(StationStartup, TheMainWindowTakesTheTableOfItsLanguage) {
+    const struct { const char* locale; std::optional<int> stored; int langMode; } cases[] = {
+        {"ja_JP.UTF-8", std::nullopt, 3},
+        {"C", 7, 7},
+        {"C", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale);
+        {
+            TRegistry registry;
+            registry.RootKey = HKEY_LOCAL_MACHINE;
+            registry.DeleteKey(kLanguageKey);
+        }
+        if (c.stored) StoreLangMode(*c.stored);
+        LocaleScope locale(c.locale);
+        Application->CreateForm(Form1);
+        EXPECT_EQ(Form1->LangMode, c.langMode);
+        EXPECT_EQ(CurMessageTable, c.langMode == 3 ? MessageTableJpn : MessageTableEng);
+        EXPECT_EQ(MessageText(256), c.langMode == 3 ? AnsiString(MessageTableJpn[256]) : "QZ-QrnX PCB Repairing Station");
+        Application->Reset();
+    }
+}
+
+TEST(StationStartup, MainWindowDefaults) {
+    LocaleScope locale("C");
+    Application->CreateForm(Form1);
+    EXPECT_EQ(Form1->Tag, 9);
+    EXPECT_EQ(Form1->BaseEdition, 0);
+    EXPECT_EQ(Form1->ChildCount, 0);
+    EXPECT_EQ(Form1->MaxNetNumber, -999);
+    EXPECT_EQ(Form1->LayerDragIndex, -1);
+    EXPECT_EQ(Form1->NoConvertedLayers, 1);
+    EXPECT_EQ(Form1->SearchWindowScale, 4);
+    EXPECT_EQ(Form1->ViewWindowScale, 4);
+    EXPECT_EQ(Form1->CompanyText, "Corvane");
+    EXPECT_EQ(Form1->DataFolder, "C:\\WinQrnX.qzl");
+    EXPECT_EQ(Form1->RegistryRoot, "\\SOFTWARE\\Corvane\\WQZQRNX");
+    EXPECT_EQ(Form1->FormStyle.get(), fsMDIForm);
+    ASSERT_NE(Form1->LayerList, nullptr);
+    EXPECT_EQ(Form1->LayerList->Count, 0);
+    const TColor colors[17] = {0xFFFF00, 0xFF0000, 0x008000, 0x808080, 0x800080, 0x0000FF, 0x00FFFF, 0xFF00FF, 0x008080,
+                               0xC0C0C0, 0x800000, 0x000080, 0x00FF00, 0xFFFFFF, 0x808000, 0x000000, 0x000000};
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(Form1->LayerColors[i], colors[i]) << i;
+    EXPECT_EQ(Form1->PanelBar1->Color.get(), clPurple);
+    EXPECT_EQ(Form1->WaitTimer->Interval.get(), 1000u);
+    EXPECT_FALSE(Form1->WaitTimer->Enabled.get());
+    EXPECT_EQ(Form1->ProgramFolder, Platform::WindowsPath(Platform::ProgramFolder()));
+}
+
+TEST(StationStartup, VersionTextComesFromTheProgramFileElseStaysAtTheDefault) {
+    LocaleScope locale("C");
+    // The test program is not "WQzQrnX.exe", which therefore has no version here.
+    Application->CreateForm(Form1);
+    EXPECT_EQ(Form1->VersionText, "2.4.0.5");
+
+    AnsiString text = "old";
+    EXPECT_FALSE(GetFileVersionText("NoSuchProgram.exe", text));
+    EXPECT_EQ(text, "");
+
+    const Platform::FileVersion v = Platform::ProgramFileVersion();
+    const std::string expected = "V " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." +
+                                 std::to_string(v.release) + "." + std::to_string(v.build) + " ";
+    ASSERT_TRUE(GetFileVersionText(ExtractFileName(Platform::ProgramFile().c_str()), text));
+    EXPECT_EQ(text, expected.c_str());
+}
+
+TEST(StationStartup, TheFirstCopyComesForwardWhenAnotherStarts) {
+    LocaleScope locale("C");
+    Platform::SingleInstance first(StationMutexName);
+    ASSERT_TRUE(first.IsFirst());
+    ASSERT_TRUE(first.Listen(ActivateRunningCopy));
+    CreateStationForms();
+    Form1->Show();
+    Form1->WindowState = wsMinimized;
+    ASSERT_EQ(Form1->WindowState.get(), wsMinimized);
+
+    Platform::SingleInstance second(StationMutexName);
+    ASSERT_FALSE(second.IsFirst());
+    ASSERT_TRUE(second.ActivateFirst());
+    EXPECT_TRUE(PumpUntil([] { return Form1->WindowState.get() != wsMinimized; }));
+    EXPECT_TRUE(Form1->Visible.get());
+}
+
+TEST(KeyInForm, ModeLabelStepsThroughTheEightModes) {
+    LocaleScope locale("C");
+    CreateStationForms();
+    const char* const names[] = {"Dedicated", "Universal", "Real Distance", "Parts ID",
+                                 "DownU/UpD", "Read",      "Panel Distance", "Aps Net"};
+    KeyInForm->Label1->Tag = -1;
+    for (int step = 0; step < 10; ++step) {
+        KeyInForm->Label1Click(nullptr);
+        const int mode = step % 8;
+        EXPECT_EQ(KeyInForm->Label1->Tag, mode);
+        EXPECT_EQ(KeyInForm->Label1->Hint.get(), names[mode]);
+        EXPECT_EQ(KeyInForm->Label1->Caption.get(), MessageText(1069) + " : " + names[mode]);
+    }
+}
+
+TEST(KeyInForm, TheChannelRangePanelShowsOnlyInModesZeroAndFiveWhenEnabled) {
+    LocaleScope locale("C");
+    CreateStationForms();
+    TPanel* range = Form1->DedicatedRange1;
+    for (const bool enabled : {true, false}) {
+        range->Enabled = enabled;
+        KeyInForm->Label1->Tag = 7;
+        for (int mode = 0; mode < 8; ++mode) {
+            range->Visible = true;
+            KeyInForm->Label1Click(nullptr);
+            EXPECT_EQ(range->Visible.get(), enabled && (mode == 0 || mode == 5)) << mode << " " << enabled;
+        }
+    }
+}
+
+TEST(StationStartup, ShowingTheMainWindowShowsTheStoredKeyInModeAndCreatesTheDataFolder) {
+    LocaleScope locale("C");
+    CreateStationForms();
+    KeyInForm->Label1->Tag = 3;
+    ASSERT_TRUE(ForceDirectories("C:\\"));
+    ASSERT_FALSE(DirectoryExists("C:\\WinQrnX.qzl"));
+    Form1->Show();
+    EXPECT_EQ(KeyInForm->Label1->Tag, 3);
+    EXPECT_EQ(KeyInForm->Label1->Hint.get(), "Parts ID");
+    EXPECT_TRUE(DirectoryExists("C:\\WinQrnX.qzl"));
+    EXPECT_EQ(Form1->KeyinNoteSelectEnabled, 1);
+}
+
+}  // namespace
