@@ -5,6 +5,7 @@
 #include "platform/graphics/CanvasImpl.h"
 #include "platform/graphics/Raster.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/SysErrors.h"
 
 #include <cmath>
 #include <numbers>
@@ -129,19 +130,21 @@ QPen ToQPen(const TPen& pen) {
     return p;
 }
 
-QBrush ToQBrush(const TBrush& brush) {
-    const QColor c = ToQColor(brush.Color);
-    switch (brush.Style) {
+Qt::BrushStyle ToQtBrushStyle(TBrushStyle style) {
+    switch (style) {
         case bsClear: return Qt::NoBrush;
-        case bsHorizontal: return {c, Qt::HorPattern};
-        case bsVertical: return {c, Qt::VerPattern};
-        case bsFDiagonal: return {c, Qt::FDiagPattern};
-        case bsBDiagonal: return {c, Qt::BDiagPattern};
-        case bsCross: return {c, Qt::CrossPattern};
-        case bsDiagCross: return {c, Qt::DiagCrossPattern};
-        default: return {c, Qt::SolidPattern};
+        case bsHorizontal: return Qt::HorPattern;
+        case bsVertical: return Qt::VerPattern;
+        case bsFDiagonal: return Qt::FDiagPattern;
+        case bsBDiagonal: return Qt::BDiagPattern;
+        case bsCross: return Qt::CrossPattern;
+        case bsDiagCross: return Qt::DiagCrossPattern;
+        default: return Qt::SolidPattern;
     }
 }
+
+// Hatches are in device pixels, as on the printers of the Windows platform.
+QBrush ToQBrush(const TBrush& brush) { return QBrush(ToQColor(brush.Color), ToQtBrushStyle(brush.Style)); }
 
 void PreparePainter(QPainter& p, const TPen& pen, const TBrush& brush) {
     p.setRenderHint(QPainter::Antialiasing, false);
@@ -180,6 +183,8 @@ TCanvas::TCanvas() : d_(std::make_unique<Impl>()) {}
 TCanvas::~TCanvas() = default;
 
 void TCanvas::SetImageTarget(QImage* image, std::function<void(const TRect&)> changed) {
+    // The pixel writer works on 32-bit words.
+    if (image && !image->isNull() && image->depth() != 32) throw Exception("A canvas draws on 32-bit images only");
     d_->image = image;
     d_->changed = std::move(changed);
     d_->painter = nullptr;
