@@ -121,3 +121,44 @@ TEST(Application, ExceptionFromAnEventHandlerShowsTheStandardBox) {
 }
 
 }  // namespace
+
+namespace {
+
+class TTerminatingForm : public TForm {
+public:
+    explicit TTerminatingForm(TComponent* owner) : TForm(owner) {
+        OnShow = [this](TObject*) { Shown = true; };
+        Application->Terminate();   // as a failed start-up does in FormCreate
+    }
+    bool Shown = false;
+};
+
+TEST(Application, RunEndsAtOnceWhenTerminatedDuringCreation) {
+    TTerminatingForm* form = nullptr;
+    Application->CreateForm(form);
+    Application->Run();
+    EXPECT_FALSE(form->Shown);
+}
+
+TEST(Application, RunShowsTheMainFormAndEndsWhenItCloses) {
+    Platform::SetClock(nullptr);
+    std::vector<std::string> log;
+    TLoggedForm* main = nullptr;
+    Application->CreateForm(main);
+    main->Log = &log;
+    TTimer closer(nullptr);
+    closer.Interval = 20;
+    closer.OnTimer = [&](TObject*) {
+        closer.Enabled = false;
+        main->Close();
+    };
+    Application->Run();
+    EXPECT_TRUE(Application->Terminated);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "Show");
+    EXPECT_EQ(std::count(log.begin(), log.end(), "CloseQuery"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Close"), 1);
+    main->Log = nullptr;
+}
+
+}  // namespace
