@@ -20,7 +20,6 @@ void TForm2::FreePartsData() {}
 void TForm2::CloseGerberImage(int) {}
 void TForm2::ShowCursorInfo(int, const AnsiString&, float, float, std::uint8_t) {}
 
-// The menus of this edition: items hidden, disabled and shortcuts moved, then
-// the paint box enabled. Neither the board window's menus nor its paint box
-// exist yet.
+// The menus of this edition: items hidden and disabled, shortcuts moved. The
+// board window's menus do not exist yet.
 void TForm2::ApplyEditionMenus() {}

@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
@@ -11,6 +12,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     BuildLayout();
     FormCreate(this);
 
+    PaintBox1->Enabled = false;
     MouseEnabled = true;
     NumberingRowTolerance = 10;
     NumberingPartsId = "===";
@@ -23,6 +25,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     ShowCursorInfo(-1, "-1", 0, 0, 0);
 
     ApplyEditionMenus();
+    PaintBox1->Enabled = true;
 }
 
 TForm2::~TForm2() {

@@ -1,6 +1,7 @@
 // The board window's design.
 #include "station/document/Form2.h"
 
+#include "platform/forms/PaintBox.h"
 #include "platform/forms/Timer.h"
 
 void TForm2::BuildLayout() {
@@ -12,6 +13,10 @@ void TForm2::BuildLayout() {
     BorderIcons = TBorderIcons{};
     WindowState = wsMinimized;
     OldCreateOrder = true;
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->Name = "PaintBox1";
+    PaintBox1->Align = alClient;
 
     MouseWheelTimer = new TTimer(this);
     MouseWheelTimer->Name = "MouseWheelTimer";

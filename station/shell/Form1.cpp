@@ -3,9 +3,11 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 #include "platform/system/Clock.h"
 #include "platform/system/StringList.h"
+#include "platform/system/SysText.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
@@ -112,6 +114,7 @@ void TForm1::FormShow(TObject*) {
     LoadScreenCursors();
     CheckApsModeItem(KeyInForm ? KeyInForm->Label1->Tag : 0);
     StatusRefreshPending = 1;
+    SetupKeyInNoteGrid();
     PrepareKeyInNoteControls();
     KeyinNoteSelectEnabled = 1;
     ShowSplash(true);
@@ -168,6 +171,32 @@ void TForm1::WaitTimerTimer(TObject*) {
     if (!board) return;
     board->SkipNextPaint = false;
     WaitTimer->Enabled = false;
+}
+
+void TForm1::SetupKeyInNoteGrid() {
+    TStringGrid* grid = KeyinNoteStringGrid;
+    grid->ColCount = 5;
+    grid->RowCount = 65;
+    grid->DefaultColWidth = 64;
+    grid->DefaultRowHeight = 17;
+    const int widths[5] = {24, 64, 30, 36, 128};
+    for (int col = 0; col < 5; ++col) grid->ColWidths[col] = widths[col];
+    grid->Cells[0][0] = "No";
+    grid->Cells[1][0] = MessageText(1187);
+    grid->Cells[2][0] = MessageText(1179) + "/" + MessageText(1180);
+    grid->Cells[3][0] = MessageText(1185) + "/" + MessageText(1186);
+    grid->Cells[4][0] = MessageText(1188);
+    for (int row = 1; row < 65; ++row) {
+        grid->Cells[0][row] = IntToStr(row);
+        for (int col = 1; col < 5; ++col) grid->Cells[col][row] = "";
+    }
+}
+
+void TForm1::ClearKeyInNoteCells() {
+    ClearCheckStateItems();
+    TStringGrid* grid = KeyinNoteStringGrid;
+    for (int row = 1; row < grid->RowCount; ++row)
+        for (int col = 1; col < grid->ColCount; ++col) grid->Cells[col][row] = "";
 }
 
 int TForm1::CopyFileMenuToPopup(bool) {

@@ -169,11 +169,14 @@ public:
     void LoadSaveKeyInNotes(bool save);
     void CreateKeyInNoteReport(int tell);
     void UpdateCheckStateList();
-    // The key-in note grid (shape, header row, numbers), its check-state box,
-    // the parameter form's key-in page mark and the exclusive note check boxes.
+    // The key-in note grid: its shape, header row and row numbers.
+    void SetupKeyInNoteGrid();
+    // The check-state box, the parameter form's key-in page mark and the
+    // exclusive note check boxes.
     void PrepareKeyInNoteControls();
     // Empties the check-state box and every note cell from row 1, column 1 on.
     void ClearKeyInNoteCells();
+    void ClearCheckStateItems();
 
     // Data import.
     void InputGerber1Click(TObject* Sender);

@@ -3,6 +3,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 
 void TForm1::BuildLayout() {
@@ -28,6 +29,11 @@ void TForm1::BuildLayout() {
     KeyinNotePanel->Align = alRight;
     KeyinNotePanel->Width = 300;
     KeyinNotePanel->Visible = false;
+
+    KeyinNoteStringGrid = new TStringGrid(this);
+    KeyinNoteStringGrid->Name = "KeyinNoteStringGrid";
+    KeyinNoteStringGrid->Parent = KeyinNotePanel;
+    KeyinNoteStringGrid->Align = alClient;
 
     DedicatedRange1 = new TPanel(this);
     DedicatedRange1->Name = "DedicatedRange1";

@@ -4,6 +4,8 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
@@ -223,6 +225,27 @@ TEST_F(BoardWindow, ClosingHidesTheChannelRangePanel) {
     EXPECT_FALSE(Form1->DedicatedRange1->Enabled.get());
     EXPECT_FALSE(Form1->DedicatedRange1->Visible.get());
     EXPECT_EQ(Form1->Label1->Caption.get(), "");
+}
+
+TEST_F(BoardWindow, ClosingEmptiesTheKeyInNoteCellsButNotTheirNumbersAndHeaders) {
+    Form1->SetupKeyInNoteGrid();
+    TStringGrid* grid = Form1->KeyinNoteStringGrid;
+    grid->Cells[1][1] = "12 34";
+    grid->Cells[4][64] = "Repaired";
+    const AnsiString header = grid->Cells[1][0];
+    TForm2* board = OpenBoard({"TOP"});
+    CloseAndSettle(board);
+    EXPECT_EQ(grid->Cells[1][1], "");
+    EXPECT_EQ(grid->Cells[4][64], "");
+    EXPECT_EQ(grid->Cells[0][64], "64");
+    EXPECT_EQ(grid->Cells[1][0], header);
+}
+
+TEST_F(BoardWindow, ThePaintBoxFillsTheWindowAndTakesInput) {
+    TForm2* board = OpenBoard({});
+    ASSERT_NE(board->PaintBox1, nullptr);
+    EXPECT_EQ(board->PaintBox1->Align.get(), alClient);
+    EXPECT_TRUE(board->PaintBox1->Enabled.get());
 }
 
 TEST_F(BoardWindow, WaitTimerStopsAtTheFirstTickWithABoardWindowActive) {

@@ -5,6 +5,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Registry.h"
@@ -245,6 +246,20 @@ TEST(StationStartup, ShowingTheMainWindowShowsTheStoredKeyInModeAndCreatesTheDat
     EXPECT_EQ(KeyInForm->Label1->Hint.get(), "Parts ID");
     EXPECT_TRUE(DirectoryExists("C:\\WinQrnX.qzl"));
     EXPECT_EQ(Form1->KeyinNoteSelectEnabled, 1);
+
+    TStringGrid* grid = Form1->KeyinNoteStringGrid;
+    EXPECT_EQ(grid->ColCount.get(), 5);
+    EXPECT_EQ(grid->RowCount.get(), 65);
+    const int widths[5] = {24, 64, 30, 36, 128};
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(grid->ColWidths[col], widths[col]) << col;
+    EXPECT_EQ(grid->Cells[0][0], "No");
+    EXPECT_EQ(grid->Cells[1][0], "Keyin Data");
+    EXPECT_EQ(grid->Cells[2][0], "Open/Short");
+    EXPECT_EQ(grid->Cells[3][0], "Repair/Scrap");
+    EXPECT_EQ(grid->Cells[4][0], "Check State");
+    EXPECT_EQ(grid->Cells[0][1], "1");
+    EXPECT_EQ(grid->Cells[0][64], "64");
+    EXPECT_EQ(grid->Cells[3][20], "");
 }
 
 }  // namespace
