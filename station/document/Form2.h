@@ -235,12 +235,50 @@ public:
     // False when the file could not be written.
     bool SaveLayerListFile(const AnsiString& path) const;
 
-    // Working point files.
-    bool SaveAllPointFiles();
+    // Working point files. which 1: the parts set; any other value: the APS
+    // set. Loads return the records loaded, 0 on any failure (reported).
+    int LoadApsData();
+    int LoadPartsData();
     void FreeApsData();
     void FreePartsData();
-    // Gerber image layer files.
+    // An empty path saves the set's own file, only when it changed, and clears
+    // its flag; a given path is written as it stands. False (reported) when
+    // the file could not be written: the old one and the flag are kept.
+    bool SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which, const AnsiString& path);
+    // True when every changed set was written; clears only their flags.
+    bool SaveAllPointFiles();
+    int ReloadPointData(int which);
+    static void UpdateDataHeader(POINT_FILE_HEADER& header, int count, const POINT_DATA* records);
+    static void UpdateChnbRange(POINT_FILE_HEADER& header, int count, const POINT_DATA* records);
+    void ShowChnbRange();
+    // A file of the board folder, upper-cased.
+    AnsiString BoardFilePath(const AnsiString& name) const;
+
+    // Gerber image layer files. Returns LayerCount, 0 on failure.
+    int OpenGerberImage();
+    // Closes every layer file and frees both buffers; mode 1 also sets
+    // LayerCount to 0.
     void CloseGerberImage(int mode);
+    void FreeImageBuffers();
+    // One whole layer into a buffer; 1 when read, else negative (buffer null).
+    int ReadTopImageBuffer(int index, int& count);
+    int ReadBottomImageBuffer(int index, int& count);
+    // Several outer layers into a buffer, as many as the parameter form's box
+    // says: 1 when merged, negative when the single outer layer is to be read
+    // instead, 254 when there was no memory.
+    int MergeTopLayers(int& count);
+    int MergeBottomLayers(int& count);
+    int MergeOuterLayers(bool top, int layers, int& count);
+    // Writes `count` records of the top buffer as layer `index`'s file; 1
+    // when written, -1 when not (reported; the old file is kept), 0 without a
+    // top buffer. The layer stays closed until the layers are reopened.
+    int SaveTopImageBuffer(int index, int count);
+    // "<board>\<layer>\QRNW.QZL", upper-cased.
+    AnsiString LayerFilePath(int index) const;
+    // The layer's name is one plain folder name of the board folder.
+    bool LayerNameUsable(int index) const;
+    // The per-net extent index of the open layers.
+    void BuildNetIndex();
 
     // Status bar and view.
     void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);
@@ -284,6 +322,8 @@ public:
     void DataStatistic1Click(TObject* Sender);
 
 private:
+    int LoadPointSet(int which);
+    int ReadOuterImageBuffer(bool top, int index, int& count);
     void BuildLayout();
     void ApplyEditionMenus();
     void FreeViewResources();

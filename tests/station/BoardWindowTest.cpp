@@ -105,27 +105,39 @@ TEST_F(BoardWindow, SetDataChangedMarksTheNamedSet) {
     EXPECT_FALSE(board->ApsChanged);
 }
 
-// The save question and what each answer leaves. Until the point file writer
-// exists, a save of changed data fails and says so.
+// The save question and what each answer leaves. Yes writes the changed
+// sets that are held; a save that fails keeps the window and the changes.
 TEST_F(BoardWindow, CloseQuestionTable) {
     const AnsiString question = AnsiString("APS / PARTS Data\n\n") + MessageText(38);
+    const AnsiString apsFile = AnsiString(kBoard) + "\\ApsW.QRN";
     const struct {
         const char* what;
         bool apsChanged;
         bool partsChanged;
+        bool holdsAps;               // an APS set is loaded
+        bool apsFileBlocked;         // a folder stands where the file goes
         std::optional<int> answer;   // none: no question
-        bool saveReported;           // the failed save says so
         bool closes;
-        bool changedAfter;
+        bool apsWritten;
     } cases[] = {
-        {"unchanged", false, false, std::nullopt, false, true, false},
-        {"No", true, false, IDNO, false, true, false},
-        {"Cancel", false, true, IDCANCEL, false, false, true},
-        {"Yes, save fails", true, true, IDYES, true, false, true},
+        {"unchanged", false, false, true, false, std::nullopt, true, false},
+        {"No", true, false, true, false, IDNO, true, false},
+        {"Cancel", false, true, true, false, IDCANCEL, false, false},
+        {"Yes", true, true, true, false, IDYES, true, true},
+        {"Yes, nothing held to save", true, true, false, false, IDYES, true, false},
+        {"Yes, save fails", true, false, true, true, IDYES, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TForm2* board = OpenBoard({"TOP", "BOT"});
+        if (c.holdsAps) {
+            board->ApsPoints = static_cast<TForm2::POINT_DATA*>(std::calloc(1, sizeof(TForm2::POINT_DATA)));
+            board->ApsPointsHandle = board->ApsPoints;
+            board->ApsCount = board->ApsCapacity = 1;
+        }
+        if (c.apsFileBlocked) {
+            ASSERT_TRUE(ForceDirectories(apsFile + "\\KEEP"));
+        }
         board->ApsChanged = c.apsChanged;
         board->PartsChanged = c.partsChanged;
         if (c.answer) {
@@ -135,15 +147,15 @@ TEST_F(BoardWindow, CloseQuestionTable) {
                 EXPECT_EQ(call.offered, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
             });
         }
-        if (c.saveReported) {
+        if (c.apsFileBlocked) {
             Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& call) {
+                EXPECT_EQ(call.text, MessageText(9) + "\n" + AnsiString(apsFile).UpperCase());
                 EXPECT_EQ(call.caption, MessageText(10));
             });
         }
         CloseAndSettle(board);
         EXPECT_EQ(!IsOpen(board), c.closes);
         if (!c.closes) {
-            EXPECT_EQ(board->ApsChanged || board->PartsChanged, c.changedAfter);
             EXPECT_EQ(board->ApsChanged, c.apsChanged);
             EXPECT_EQ(board->PartsChanged, c.partsChanged);
             board->ApsChanged = false;
@@ -151,8 +163,14 @@ TEST_F(BoardWindow, CloseQuestionTable) {
             CloseAndSettle(board);
             ASSERT_FALSE(IsOpen(board));
         }
-        EXPECT_FALSE(FileExists(AnsiString(kBoard) + "\\ApsW.QRN")) << "no point file is written";
-        EXPECT_FALSE(FileExists(AnsiString(kBoard) + "\\PartsW.QRN"));
+        EXPECT_EQ(FileExists(apsFile), c.apsWritten);
+        EXPECT_FALSE(FileExists(AnsiString(kBoard) + "\\PartsW.QRN")) << "no parts set is held";
+        if (c.apsFileBlocked) {
+            EXPECT_TRUE(DirectoryExists(apsFile + "\\KEEP"));
+        }
+        DeleteFile(apsFile);
+        RemoveDir(apsFile + "\\KEEP");
+        RemoveDir(apsFile);
         Script::verifyAndReset();
     }
 }

@@ -1,0 +1,166 @@
+// The board window's point sets: load with its messages, save through
+// a temporary file, reload, statistics and the channel range panel.
+#include "station/document/Form2.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/system/SysFiles.h"
+#include "station/document/PointFileIO.h"
+#include "station/document/RecordBlocks.h"
+#include "station/shell/Form1.h"
+
+#include <algorithm>
+
+namespace {
+
+struct PointSetTexts {
+    const char* openCaption;   // null: a missing file is silent
+    const char* wrongVersion;
+    const char* noMemory;
+    const char* readError;
+};
+
+constexpr PointSetTexts kApsTexts{"Open QRN_APS Data Error...", "APS Data in Incorrect version !!",
+                                  "Work APS Buffer Allocation...", "APS Data Reading Error..."};
+constexpr PointSetTexts kPartsTexts{nullptr, "Parts Data in Incorrect version !!", "Work Parts Buffer Allocation...",
+                                    "Parts Data Reading Error..."};
+
+}  // namespace
+
+AnsiString TForm2::BoardFilePath(const AnsiString& name) const {
+    return (IncludeTrailingBackslash(BoardFolder) + name).UpperCase();
+}
+
+int TForm2::LoadPointSet(int which) {
+    const bool parts = which == 1;
+    const PointSetTexts& texts = parts ? kPartsTexts : kApsTexts;
+    if (parts) FreePartsData();
+    else FreeApsData();
+
+    const AnsiString path = BoardFilePath(parts ? BoardRecords::PartsFileName : BoardRecords::ApsFileName);
+    if (PointFiles::ConvertOldPointFile(path, parts ? 1 : 0) < 0) return 0;
+    PointFiles::UpgradePointFile(path);
+
+    POINT_FILE_HEADER& header = parts ? PartsHeader : ApsHeader;
+    POINT_DATA* records = nullptr;
+    int count = 0;
+    const char* text = nullptr;
+    const char* caption = nullptr;
+    switch (PointFiles::ReadPointFile(path, header, records, count)) {
+    case PointFiles::ReadStatus::Loaded:
+        break;
+    case PointFiles::ReadStatus::NotOpened:
+        if (texts.openCaption) MessageBox(Handle, path.c_str(), texts.openCaption, MB_OK | MB_ICONWARNING);
+        return 0;
+    case PointFiles::ReadStatus::WrongVersion:
+        text = texts.wrongVersion;
+        caption = "Version Error...";
+        break;
+    case PointFiles::ReadStatus::NoMemory:
+        text = texts.noMemory;
+        caption = "Memory Edrror";
+        break;
+    case PointFiles::ReadStatus::ReadError:
+        text = texts.readError;
+        caption = "Data Error";
+        break;
+    }
+    if (text) {
+        MessageBox(Handle, text, caption, MB_OK | MB_ICONWARNING);
+        return 0;
+    }
+
+    (parts ? PartsPoints : ApsPoints) = records;
+    (parts ? PartsPointsHandle : ApsPointsHandle) = records;
+    (parts ? PartsCount : ApsCount) = count;
+    (parts ? PartsCapacity : ApsCapacity) = count;
+    UpdateDataHeader(header, count, records);
+    SetDataChanged(false, which);
+    if (!parts) ShowChnbRange();
+    return count;
+}
+
+int TForm2::LoadApsData() { return LoadPointSet(0); }
+int TForm2::LoadPartsData() { return LoadPointSet(1); }
+
+void TForm2::FreeApsData() {
+    FreeRecordBlock(ApsPoints);
+    ApsPoints = nullptr;
+    ApsPointsHandle = nullptr;
+    ApsCount = ApsCapacity = 0;
+}
+
+void TForm2::FreePartsData() {
+    FreeRecordBlock(PartsPoints);
+    PartsPoints = nullptr;
+    PartsPointsHandle = nullptr;
+    PartsCount = PartsCapacity = 0;
+}
+
+bool TForm2::SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which,
+                           const AnsiString& path) {
+    const bool parts = which == 1;
+    if (!records) {
+        if (!path.IsEmpty()) ShowMessage(AnsiString(parts ? "Parts " : "APS ") + "Data not found...");
+        return true;   // nothing held, nothing to lose
+    }
+    AnsiString file = path;
+    if (file.IsEmpty()) {
+        if (!(parts ? PartsChanged : ApsChanged)) return true;
+        file = BoardFilePath(parts ? BoardRecords::PartsFileName : BoardRecords::ApsFileName);
+    }
+    UpdateDataHeader(header, count, records);
+    UpdateChnbRange(header, count, records);
+    if (!PointFiles::WritePointFile(file, header, count, records)) {
+        // The old file is in place and the set stays changed.
+        const AnsiString text = MessageText(9) + "\n" + file;
+        MessageBox(Handle, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (path.IsEmpty()) SetDataChanged(false, which);
+    return true;
+}
+
+bool TForm2::SaveAllPointFiles() {
+    const bool aps = SavePointFile(ApsHeader, ApsCount, ApsPoints, 0, "");
+    const bool parts = SavePointFile(PartsHeader, PartsCount, PartsPoints, 1, "");
+    return aps && parts;
+}
+
+int TForm2::ReloadPointData(int which) {
+    TopHomeCached = false;
+    BottomHomeCached = false;
+    if (which == 1) {
+        const int count = LoadPartsData();
+        UpdateDataHeader(PartsHeader, PartsCount, PartsPoints);
+        UpdateChnbRange(PartsHeader, PartsCount, PartsPoints);
+        return count;
+    }
+    const int count = LoadApsData();
+    UpdateDataHeader(ApsHeader, ApsCount, ApsPoints);
+    UpdateChnbRange(ApsHeader, ApsCount, ApsPoints);
+    return count;
+}
+
+void TForm2::UpdateDataHeader(POINT_FILE_HEADER& header, int count, const POINT_DATA* records) {
+    PointFiles::UpdateDataHeader(header, count, records);
+}
+
+void TForm2::UpdateChnbRange(POINT_FILE_HEADER& header, int count, const POINT_DATA* records) {
+    PointFiles::UpdateChnbRange(header, count, records);
+}
+
+void TForm2::ShowChnbRange() {
+    if (!Form1 || !Form1->DedicatedRange1) return;
+    TPanel* panel = Form1->DedicatedRange1;
+    if (!ApsPoints) {
+        panel->Caption = "";
+        return;
+    }
+    const int side = Side > 0 ? 0 : 1;
+    const AnsiString caption = AnsiString("Chnb : ") + AnsiString(ApsHeader.LowestChnb[side]) + "~" +
+                               AnsiString(ApsHeader.HighestChnb[side]);
+    panel->Caption = caption;
+    panel->Width = std::max(120, 8 * caption.Length());
+}
