@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +16,17 @@ namespace {
 // The screen is made first so that it outlives the application's forms.
 TScreen theScreen;
 TApplication theApplication;
+
+// Hints wait the application's HintPause before they show.
+class HintPauseStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return theApplication.HintPause;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
 }  // namespace
 
 TApplication* Application = &theApplication;
@@ -45,6 +57,7 @@ void TApplication::FormCreated(TForm* form) {
 void TApplication::Run() {
     if (terminated_) return;
     running_ = true;
+    if (!dynamic_cast<HintPauseStyle*>(QApplication::style())) QApplication::setStyle(new HintPauseStyle);
     if (mainForm_) {
         mainForm_->Show();
         // The main form's own window state (wsMaximized) is kept by Show.
