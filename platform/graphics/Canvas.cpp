@@ -8,6 +8,7 @@
 #include "platform/system/SysErrors.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace Platform::Graphics {
@@ -48,6 +49,9 @@ using namespace Platform::Graphics;
 
 namespace {
 
+// Corner size of a rounded box that makes it an ellipse.
+constexpr int kWholeBox = std::numeric_limits<int>::max();
+
 int PenWidth(const TPen& pen) { return pen.Style == psClear ? 0 : std::max(1, pen.Width); }
 
 // Paints the runs of a figure with the pen and brush colours.
@@ -57,6 +61,10 @@ public:
         : w_(w), pen_(ToPixel(pen.Color)), brush_(ToPixel(brush.Color)), style_(brush.Style) {}
     void Pen(int y, int x0, int x1) override { w_.Span(y, x0, x1, pen_); }
     void Brush(int y, int x0, int x1) override { w_.HatchSpan(y, x0, x1, brush_, style_); }
+    TRect Limit() const override {
+        const PixelRect& c = w_.Clip();
+        return {c.left, c.top, c.right, c.bottom};
+    }
 
 private:
     PixelWriter& w_;
@@ -92,8 +100,7 @@ TRect PointsBounds(const std::vector<TPoint>& pts, int penWidth) {
         b.Right = std::max(b.Right, p.x);
         b.Bottom = std::max(b.Bottom, p.y);
     }
-    const int grow = penWidth / 2 + 1;
-    return {b.Left - grow, b.Top - grow, b.Right + grow + 1, b.Bottom + grow + 1};
+    return GrownBox(b, penWidth / 2 + 2);
 }
 
 void StrokeSegments(const std::vector<TPoint>& pts, bool closed, const TPen& pen, ShapeSink& sink) {
@@ -153,23 +160,31 @@ void PreparePainter(QPainter& p, const TPen& pen, const TBrush& brush) {
     p.setBackgroundMode(Qt::TransparentMode);
 }
 
+// Page coordinates far beyond any page are cut, so that sizes stay in range.
+TRect OnPageRange(TRect r) {
+    constexpr int far = 1 << 28;
+    r = Normalized(r);
+    return {std::clamp(r.Left, -far, far), std::clamp(r.Top, -far, far), std::clamp(r.Right, -far, far),
+            std::clamp(r.Bottom, -far, far)};
+}
+
 QRect BoxOnPage(TRect box) {
-    box = Normalized(box);
+    box = OnPageRange(box);
     return QRect(box.Left, box.Top, std::max(0, box.Width() - 1), std::max(0, box.Height() - 1));
 }
 
 // Angle of a ray from the box centre, radians, y up, for Arc and Pie.
 double RayAngle(TRect box, int x, int y) {
     box = Normalized(box);
-    const double cx = (box.Left + box.Right - 1) / 2.0, cy = (box.Top + box.Bottom - 1) / 2.0;
+    const double cx = (double(box.Left) + box.Right - 1) / 2, cy = (double(box.Top) + box.Bottom - 1) / 2;
     return std::atan2(-(y - cy), x - cx);
 }
 
 // Where the ray from the centre at angle a meets the ellipse of the box.
 TPoint RayEnd(TRect box, double a) {
     box = Normalized(box);
-    const double cx = (box.Left + box.Right - 1) / 2.0, cy = (box.Top + box.Bottom - 1) / 2.0;
-    const double rx = (box.Width() - 1) / 2.0, ry = (box.Height() - 1) / 2.0;
+    const double cx = (double(box.Left) + box.Right - 1) / 2, cy = (double(box.Top) + box.Bottom - 1) / 2;
+    const double rx = (double(box.Right) - box.Left - 1) / 2, ry = (double(box.Bottom) - box.Top - 1) / 2;
     const double ux = std::cos(a), uy = -std::sin(a);
     const double k = (rx > 0 && ry > 0) ? 1.0 / std::sqrt((ux / rx) * (ux / rx) + (uy / ry) * (uy / ry)) : 0.0;
     return {static_cast<int>(std::lround(cx + k * ux)), static_cast<int>(std::lround(cy + k * uy))};
@@ -269,8 +284,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (d_->image) {
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
-        const TRect n = Normalized(box);
-        RoundedBox(box, n.Width(), n.Height(), PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
+        RoundedBox(box, kWholeBox, kWholeBox, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
     } else if (d_->painter) {
         PreparePainter(*d_->painter, *Pen, *Brush);
         d_->painter->drawEllipse(BoxOnPage(box));
@@ -284,7 +298,7 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
         if (PenWidth(*Pen) == 0) return;
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
-        RoundedBox(box, box.Width(), box.Height(), PenWidth(*Pen), false, sector, paint);
+        RoundedBox(box, kWholeBox, kWholeBox, PenWidth(*Pen), false, sector, paint);
     } else if (d_->painter) {
         PreparePainter(*d_->painter, *Pen, *Brush);
         double span = std::fmod(sector.end - sector.start, 2 * std::numbers::pi);
@@ -298,9 +312,10 @@ void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
     const Sector sector{true, RayAngle(box, x3, y3), RayAngle(box, x4, y4)};
     if (d_->image) {
         const int w = PenWidth(*Pen);
-        const TPoint centre((box.Left + box.Right - 1) / 2, (box.Top + box.Bottom - 1) / 2);
+        const TPoint centre(static_cast<int>((std::int64_t{box.Left} + box.Right - 1) / 2),
+                            static_cast<int>((std::int64_t{box.Top} + box.Bottom - 1) / 2));
         PaintOverlapping(*d_, *Pen, *Brush, RoundedBoxBounds(box, w), [&](ShapeSink& sink) {
-            RoundedBox(box, box.Width(), box.Height(), w, Brush->Style != bsClear, sector, sink);
+            RoundedBox(box, kWholeBox, kWholeBox, w, Brush->Style != bsClear, sector, sink);
             StrokeSegments({RayEnd(box, sector.start), centre, RayEnd(box, sector.end)}, false, *Pen, sink);
         });
     } else if (d_->painter) {
@@ -356,9 +371,11 @@ void TCanvas::FillRect(const TRect& r) {
     if (d_->image) {
         ImageDrawCall call(*d_, pmCopy);
         const std::uint32_t c = ToPixel(Brush->Color);
-        for (int y = n.Top; y < n.Bottom; ++y) call.Writer().HatchSpan(y, n.Left, n.Right, c, Brush->Style);
+        const int top = std::max(n.Top, 0), bottom = std::min(n.Bottom, d_->image->height());
+        for (int y = top; y < bottom; ++y) call.Writer().HatchSpan(y, n.Left, n.Right, c, Brush->Style);
     } else if (d_->painter) {
-        d_->painter->fillRect(QRect(n.Left, n.Top, n.Width(), n.Height()), ToQBrush(*Brush));
+        const TRect p = OnPageRange(n);
+        d_->painter->fillRect(QRect(p.Left, p.Top, p.Width(), p.Height()), ToQBrush(*Brush));
     }
 }
 
@@ -371,14 +388,16 @@ void TCanvas::FrameRect(const TRect& r) {
         auto& w = call.Writer();
         const std::uint32_t c = ToPixel(Brush->Color);
         w.Span(n.Top, n.Left, n.Right, c);
-        if (n.Height() > 1) w.Span(n.Bottom - 1, n.Left, n.Right, c);
-        for (int y = n.Top + 1; y < n.Bottom - 1; ++y) {
+        if (std::int64_t{n.Bottom} - n.Top > 1) w.Span(n.Bottom - 1, n.Left, n.Right, c);
+        const int top = std::max(n.Top + 1, 0), bottom = std::min(n.Bottom - 1, d_->image->height());
+        for (int y = top; y < bottom; ++y) {
             w.Pixel(n.Left, y, c);
-            if (n.Width() > 1) w.Pixel(n.Right - 1, y, c);
+            if (std::int64_t{n.Right} - n.Left > 1) w.Pixel(n.Right - 1, y, c);
         }
     } else if (d_->painter) {
         const QColor c = ToQColor(Brush->Color);
         auto& p = *d_->painter;
+        const TRect n = OnPageRange(r);
         p.fillRect(QRect(n.Left, n.Top, n.Width(), 1), c);
         p.fillRect(QRect(n.Left, n.Bottom - 1, n.Width(), 1), c);
         p.fillRect(QRect(n.Left, n.Top, 1, n.Height()), c);

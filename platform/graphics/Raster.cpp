@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <numbers>
 #include <span>
 
@@ -26,10 +27,10 @@ std::span<const int> DashPattern(TPenStyle style) {
     }
 }
 
-bool DashOn(std::span<const int> pattern, int phase) {
+bool DashOn(std::span<const int> pattern, std::int64_t phase) {
     int period = 0;
     for (int n : pattern) period += n;
-    int p = phase % period;
+    int p = static_cast<int>(phase % period);
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (p < pattern[i]) return i % 2 == 0;
         p -= pattern[i];
@@ -136,6 +137,7 @@ public:
     }
     void Pen(int y, int x0, int x1) override { Filter(y, x0, x1, true); }
     void Brush(int y, int x0, int x1) override { Filter(y, x0, x1, false); }
+    TRect Limit() const override { return next_.Limit(); }
 
 private:
     void Filter(int y, int x0, int x1, bool pen) {
@@ -162,9 +164,9 @@ TRect Normalized(TRect r) {
 }
 
 void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
-    const int dx = b.x - a.x, dy = b.y - a.y;
-    const int adx = std::abs(dx), ady = std::abs(dy);
-    const int n = std::max(adx, ady);
+    const std::int64_t dx = std::int64_t{b.x} - a.x, dy = std::int64_t{b.y} - a.y;
+    const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+    const std::int64_t n = std::max(adx, ady);
     if (n == 0) return;
     const auto pattern = DashPattern(dash.style);
     if (pattern.empty() && dy == 0) {
@@ -173,18 +175,35 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
         else sink.Pen(a.y, b.x + 1, a.x + 1);
         return;
     }
-    // Pixels that follow each other in a row go out as one run.
-    int runY = 0, runX0 = 0, runX1 = 0;
-    bool run = false;
     // Minor offset of step i: round(i * minor / major), halves away from zero,
     // kept as a running remainder.
     const bool xMajor = adx >= ady;
-    const int major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
+    const std::int64_t major = xMajor ? adx : ady, minor = xMajor ? ady : adx;
     const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1, minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
-    int remainder = major / 2, offset = 0;
-    for (int i = 0; i < n; ++i) {
-        const int x = xMajor ? a.x + i * majorStep : a.x + offset * minorStep;
-        const int y = xMajor ? a.y + offset * minorStep : a.y + i * majorStep;
+    const std::int64_t start = xMajor ? a.x : a.y;
+
+    // Only the steps whose major coordinate lies within the limit are walked.
+    const TRect limit = sink.Limit();
+    const std::int64_t lo = xMajor ? limit.Left : limit.Top, hi = xMajor ? limit.Right : limit.Bottom;
+    std::int64_t first = majorStep > 0 ? lo - start : start - hi + 1;
+    std::int64_t last = majorStep > 0 ? hi - start : start - lo + 1;  // one past
+    first = std::max<std::int64_t>(first, 0);
+    last = std::min(last, n);
+    if (first >= last) {
+        dash.phase += n;
+        return;
+    }
+    const __int128 startNumerator = static_cast<__int128>(first) * minor + major / 2;
+    std::int64_t offset = static_cast<std::int64_t>(startNumerator / major);
+    std::int64_t remainder = static_cast<std::int64_t>(startNumerator % major);
+    dash.phase += first;
+
+    // Pixels that follow each other in a row go out as one run.
+    int runY = 0, runX0 = 0, runX1 = 0;
+    bool run = false;
+    for (std::int64_t i = first; i < last; ++i) {
+        const std::int64_t along = start + i * majorStep;
+        const std::int64_t across = (xMajor ? a.y : a.x) + offset * minorStep;
         remainder += minor;
         if (remainder >= major) {
             remainder -= major;
@@ -193,6 +212,9 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
         const bool on = pattern.empty() || DashOn(pattern, dash.phase);
         ++dash.phase;
         if (!on) continue;
+        const std::int64_t x64 = xMajor ? along : across, y64 = xMajor ? across : along;
+        if (y64 < limit.Top || y64 >= limit.Bottom || x64 < limit.Left || x64 >= limit.Right) continue;
+        const int x = static_cast<int>(x64), y = static_cast<int>(y64);
         if (run && y == runY && (x == runX1 || x == runX0 - 1)) {
             runX0 = std::min(runX0, x);
             runX1 = std::max(runX1, x + 1);
@@ -205,6 +227,7 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
         runX1 = x + 1;
     }
     if (run) sink.Pen(runY, runX0, runX1);
+    dash.phase += n - last;
 }
 
 void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {
@@ -213,28 +236,28 @@ void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {
     const double shift = (w % 2 == 0) ? -0.5 : 0.0;
     const double ax = a.x + shift, ay = a.y + shift, bx = b.x + shift, by = b.y + shift;
     const double r = w / 2.0;
+    const TRect limit = sink.Limit();
     int y0, y1;
-    OpenToPixels(std::min(ay, by) - r, std::max(ay, by) + r, y0, y1);
+    OpenToPixels(std::max(std::min(ay, by) - r, limit.Top - 1.0), std::min(std::max(ay, by) + r, double(limit.Bottom)), y0, y1);
     for (int y = y0; y < y1; ++y) {
         const Interval row = CapsuleRow(ax, ay, bx, by, r, y);
         if (!row.valid) continue;
         int x0, x1;
-        OpenToPixels(row.lo, row.hi, x0, x1);
+        OpenToPixels(std::max(row.lo, limit.Left - 1.0), std::min(row.hi, double(limit.Right)), x0, x1);
         if (x0 < x1) sink.Pen(y, x0, x1);
     }
 }
 
-TRect RoundedBoxBounds(TRect box, int penWidth) {
+TRect GrownBox(TRect box, int grow) {
     box = Normalized(box);
-    const int grow = penWidth > 0 ? (penWidth - 1) / 2 + 1 : 0;
-    return {box.Left - grow, box.Top - grow, box.Right + grow, box.Bottom + grow};
+    const auto clampInt = [](std::int64_t v) {
+        return static_cast<int>(std::clamp<std::int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    };
+    return {clampInt(std::int64_t{box.Left} - grow), clampInt(std::int64_t{box.Top} - grow),
+            clampInt(std::int64_t{box.Right} + grow), clampInt(std::int64_t{box.Bottom} + grow)};
 }
 
-TRect LineBounds(TPoint a, TPoint b, int penWidth) {
-    const int grow = penWidth / 2 + 1;
-    return {std::min(a.x, b.x) - grow, std::min(a.y, b.y) - grow, std::max(a.x, b.x) + grow + 1,
-            std::max(a.y, b.y) + grow + 1};
-}
+TRect RoundedBoxBounds(TRect box, int penWidth) { return GrownBox(box, penWidth > 0 ? (penWidth - 1) / 2 + 1 : 0); }
 
 void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, const Sector& sector, ShapeSink& out) {
     box = Normalized(box);
@@ -243,23 +266,24 @@ void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, c
         box.Right -= 1;
         box.Bottom -= 1;
     }
-    if (box.Right - box.Left < 1 || box.Bottom - box.Top < 1) return;
+    if (std::int64_t{box.Right} - box.Left < 1 || std::int64_t{box.Bottom} - box.Top < 1) return;
     RoundedGeometry g{double(box.Left), double(box.Top), double(box.Right - 1), double(box.Bottom - 1), 0, 0};
-    g.ca = std::clamp((std::abs(cornerW) - 1) / 2.0, 0.0, (g.er - g.el) / 2);
-    g.cb = std::clamp((std::abs(cornerH) - 1) / 2.0, 0.0, (g.eb - g.et) / 2);
+    g.ca = std::clamp((std::abs(double(cornerW)) - 1) / 2, 0.0, (g.er - g.el) / 2);
+    g.cb = std::clamp((std::abs(double(cornerH)) - 1) / 2, 0.0, (g.eb - g.et) / 2);
 
     SectorFilter filtered(out, sector, (g.el + g.er) / 2, (g.et + g.eb) / 2);
     ShapeSink& sink = sector.active ? static_cast<ShapeSink&>(filtered) : out;
 
     const double outer = penWidth > 0 ? penWidth / 2.0 : 0.5;
     const double inner = penWidth > 0 ? -penWidth / 2.0 : 0.5;
+    const TRect limit = sink.Limit();
     int y0, y1;
-    OpenToPixels(g.et - outer, g.eb + outer, y0, y1);
+    OpenToPixels(std::max(g.et - outer, limit.Top - 1.0), std::min(g.eb + outer, double(limit.Bottom)), y0, y1);
     for (int y = y0; y < y1; ++y) {
         const Interval o = g.Row(y, outer);
         if (!o.valid) continue;
         int ox0, ox1;
-        OpenToPixels(o.lo, o.hi, ox0, ox1);
+        OpenToPixels(std::max(o.lo, limit.Left - 1.0), std::min(o.hi, double(limit.Right)), ox0, ox1);
         if (ox0 >= ox1) continue;
         if (penWidth <= 0) {
             if (brush) sink.Brush(y, ox0, ox1);
@@ -268,7 +292,7 @@ void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, c
         const Interval i = g.Row(y, inner);
         int ix0 = ox1, ix1 = ox1;
         if (i.valid) {
-            OpenToPixels(i.lo, i.hi, ix0, ix1);
+            OpenToPixels(std::max(i.lo, limit.Left - 1.0), std::min(i.hi, double(limit.Right)), ix0, ix1);
             ix0 = std::max(ix0, ox0);
             ix1 = std::min(ix1, ox1);
             if (ix0 >= ix1) ix0 = ix1 = ox1;
@@ -287,6 +311,9 @@ void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink) {
         yMin = std::min(yMin, p.y);
         yMax = std::max(yMax, p.y);
     }
+    const TRect limit = sink.Limit();
+    yMin = std::max(yMin, limit.Top);
+    yMax = std::min(yMax, limit.Bottom);
     std::vector<int> xs;
     for (int y = yMin; y < yMax; ++y) {
         xs.clear();
@@ -296,8 +323,9 @@ void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink) {
             if (p.y > q.y) std::swap(p, q);
             if (y < p.y || y >= q.y) continue;
             // First pixel at or right of the crossing: the crossing itself is exact.
-            const std::int64_t num = static_cast<std::int64_t>(y - p.y) * (q.x - p.x);
-            xs.push_back(p.x + static_cast<int>(CeilDiv(num, q.y - p.y)));
+            const std::int64_t num = (std::int64_t{y} - p.y) * (std::int64_t{q.x} - p.x);
+            const std::int64_t x = p.x + CeilDiv(num, std::int64_t{q.y} - p.y);
+            xs.push_back(static_cast<int>(std::clamp<std::int64_t>(x, limit.Left - 1, limit.Right + 1)));
         }
         std::sort(xs.begin(), xs.end());
         for (std::size_t k = 0; k + 1 < xs.size(); k += 2)

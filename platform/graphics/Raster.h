@@ -9,24 +9,28 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Pen.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 namespace Platform::Graphics {
 
 // Receives the runs [x0, x1) of row y, split into pen and brush pixels.
+// Limit is the box outside which runs are dropped: the rasterisers do not
+// walk beyond it, so far-away coordinates cost nothing.
 class ShapeSink {
 public:
     virtual ~ShapeSink() = default;
     virtual void Pen(int y, int x0, int x1) = 0;
     virtual void Brush(int y, int x0, int x1) = 0;
+    virtual TRect Limit() const = 0;
 };
 
 // Where a dashed 1-pixel pen is in its pattern; carried from one segment of a
 // polyline to the next.
 struct DashState {
     TPenStyle style = psSolid;
-    int phase = 0;
+    std::int64_t phase = 0;
 };
 
 // 1-pixel line from a to b without b.
@@ -51,9 +55,10 @@ void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, c
 // Fill of a closed polygon (alternate rule).
 void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink);
 
-// Bounding box of the pixels a rounded box or a line can touch (for masks).
+// The box grown by grow pixels on every side, kept within the int range.
+TRect GrownBox(TRect box, int grow);
+// Bounding box of the pixels a rounded box can touch (for masks).
 TRect RoundedBoxBounds(TRect box, int penWidth);
-TRect LineBounds(TPoint a, TPoint b, int penWidth);
 
 // Collects pen and brush runs over a box, pen over brush, and hands each pixel
 // on once.
@@ -62,6 +67,7 @@ public:
     explicit CoverageMask(TRect bounds);
     void Pen(int y, int x0, int x1) override { Mark(y, x0, x1, 2); }
     void Brush(int y, int x0, int x1) override { Mark(y, x0, x1, 1); }
+    TRect Limit() const override { return bounds_; }
     void Replay(ShapeSink& sink) const;
 
 private:

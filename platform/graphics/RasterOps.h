@@ -110,6 +110,8 @@ public:
 
     void HatchSpan(int y, int x0, int x1, std::uint32_t colour, TBrushStyle style) {
         if (style == bsSolid) { Span(y, x0, x1, colour); return; }
+        x0 = std::max(x0, clip_.left);
+        x1 = std::min(x1, clip_.right);
         for (int x = x0; x < x1; ++x)
             if (HatchCovers(style, x, y)) Span(y, x, x + 1, colour);
     }

@@ -1,6 +1,7 @@
 // Lines and boxes follow the Windows drawing rules the board pictures rely on.
 #include "CanvasTestSupport.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace CanvasTest;
@@ -218,4 +219,51 @@ TEST(CanvasLine, DottedAndDashedThinPensFollowTheirPatternAndWidePensDrawSolid) 
         b.Canvas->LineTo(50, 4);
         for (int x = 5; x <= 50; ++x) EXPECT_EQ(b.Canvas->Pixels[x][4], clBlack) << c.style << " wide at " << x;
     }
+}
+
+TEST(CanvasClip, FarAwayCoordinatesAreClippedWithoutWalkingThem) {
+    constexpr int far = 2000000000;
+    TBitmap b;
+    Fill(b, 20, 20, clWhite);
+    b.Canvas->MoveTo(-far, -far);
+    b.Canvas->LineTo(far, far);
+    PixelSet diagonal;
+    for (int k = 0; k < 20; ++k) diagonal.insert({k, k});
+    EXPECT_EQ(PixelsNot(b, clWhite), diagonal);
+
+    // A dotted line keeps its pattern where it enters the surface.
+    Fill(b, 20, 20, clWhite);
+    b.Canvas->Pen->Style = psDot;
+    b.Canvas->MoveTo(-600000, 3);
+    b.Canvas->LineTo(600000, 3);
+    PixelSet dots;
+    for (int x = 0; x < 20; ++x)
+        if ((x + 600000) % 6 < 3) dots.insert({x, 3});
+    EXPECT_EQ(PixelsNot(b, clWhite), dots);
+    b.Canvas->Pen->Style = psSolid;
+
+    // Figures far larger than the surface: only the part on it is walked.
+    const struct {
+        const char* name;
+        std::function<void(TCanvas&)> draw;
+        TColor everywhere;
+    } cases[] = {
+        {"rectangle", [](TCanvas& c) { c.Rectangle(-far, -far, far, far); }, clBlue},
+        {"ellipse", [](TCanvas& c) { c.Ellipse(-far, -far, far, far); }, clBlue},
+        {"polygon", [](TCanvas& c) { c.Polygon({{-far, -far}, {far, -far}, {far, far}, {-far, far}}); }, clBlue},
+        {"wide line", [](TCanvas& c) { c.Pen->Width = 100; c.MoveTo(-far, 10); c.LineTo(far, 10); }, clRed},
+        {"fill", [](TCanvas& c) { c.FillRect(Rect(-far, -far, far, far)); }, clBlue},
+    };
+    for (const auto& c : cases) {
+        Fill(b, 20, 20, clWhite);
+        b.Canvas->Pen->Width = 1;
+        b.Canvas->Pen->Color = clRed;
+        b.Canvas->Brush->Color = clBlue;
+        c.draw(*b.Canvas);
+        EXPECT_EQ(PixelsOf(b, c.everywhere), Box(0, 0, 20, 20)) << c.name;
+    }
+    Fill(b, 20, 20, clWhite);
+    b.Canvas->Brush->Style = bsCross;
+    b.Canvas->FillRect(Rect(-far, -far, far, far));
+    EXPECT_FALSE(PixelsOf(b, clBlue).empty());
 }
