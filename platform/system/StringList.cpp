@@ -47,6 +47,13 @@ const TStringList::Item& TStringList::At(int index) const {
 
 void TStringList::InsertItem(int index, const AnsiString& s, void* object) {
     items_.insert(items_.begin() + index, Item{s, object});
+    Notify(Change::Inserted, index);
+}
+
+AnsiString& TStringList::TextForChange(int index) {
+    Item& item = At(index);
+    Notify(Change::Text, index);
+    return item.text;
 }
 
 int TStringList::Add(const AnsiString& s) { return AddObject(s, nullptr); }
@@ -61,23 +68,65 @@ int TStringList::AddObject(const AnsiString& s, void* object) {
     return index;
 }
 
-void TStringList::Insert(int index, const AnsiString& s) {
+void TStringList::Insert(int index, const AnsiString& s) { InsertObject(index, s, nullptr); }
+
+void TStringList::InsertObject(int index, const AnsiString& s, void* object) {
     if (sorted_) throw EStringListError("Operation not allowed on sorted string list");
     if (index < 0 || index > static_cast<int>(items_.size()))
         throw EStringListError(fmt::format("List index out of bounds ({})", index));
-    InsertItem(index, s, nullptr);
+    InsertItem(index, s, object);
 }
 
 void TStringList::Delete(int index) {
     At(index);
     items_.erase(items_.begin() + index);
+    Notify(Change::Deleted, index);
 }
 
-void TStringList::Clear() { items_.clear(); }
+void TStringList::Move(int curIndex, int newIndex) {
+    if (curIndex == newIndex) return;
+    if (sorted_) throw EStringListError("Operation not allowed on sorted string list");
+    Item item = At(curIndex);
+    At(newIndex);
+    items_.erase(items_.begin() + curIndex);
+    items_.insert(items_.begin() + newIndex, std::move(item));
+    Notify(Change::Moved, curIndex, newIndex);
+}
+
+void TStringList::Exchange(int index1, int index2) {
+    if (index1 == index2) return;
+    std::swap(At(index1), At(index2));
+    Notify(Change::Reset);
+}
+
+void TStringList::Assign(const TStringList* source) {
+    if (source == this) return;
+    items_.clear();
+    for (const Item& item : source->items_) items_.push_back(Item{item.text, item.object});
+    if (sorted_) Sort();
+    Notify(Change::Reset);
+}
+
+void TStringList::AddStrings(const TStringList* source) {
+    const std::vector<Item> copy = source->items_;   // the source may be this list
+    for (const Item& item : copy) AddObject(item.text, item.object);
+}
+
+int TStringList::IndexOfObject(const void* object) const {
+    for (std::size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].object == object) return static_cast<int>(i);
+    return -1;
+}
+
+void TStringList::Clear() {
+    items_.clear();
+    Notify(Change::Reset);
+}
 
 void TStringList::Sort() {
     std::stable_sort(items_.begin(), items_.end(),
                      [](const Item& a, const Item& b) { return CompareText(a.text, b.text) < 0; });
+    Notify(Change::Reset);
 }
 
 bool TStringList::Find(const AnsiString& s, int& index) const {
@@ -134,7 +183,7 @@ TStringList::ValueRef& TStringList::ValueRef::operator=(const AnsiString& value)
     } else if (i < 0) {
         list->Add(name + "=" + value);
     } else {
-        list->items_[static_cast<std::size_t>(i)].text = name + "=" + value;
+        list->TextForChange(i) = name + "=" + value;
     }
     return *this;
 }

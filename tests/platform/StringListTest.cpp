@@ -197,3 +197,67 @@ TEST(StringList, FilesAreReadWithAnyLineEndAndWrittenWithCrLf) {
     EXPECT_EQ(list.Count, 4) << "a failed load keeps the list";
     EXPECT_THROW(list.SaveToFile("C:\\NO\\SUCH\\FOLDER.TXT"), EFCreateError);
 }
+
+struct ReorderCase {
+    const char* name;
+    void (*apply)(TStringList&);
+    std::vector<std::string> texts;
+};
+
+TEST(StringList, MoveAndExchangeCarryObjectAndItemState) {
+    static int objects[4];
+    const ReorderCase cases[] = {
+        {"move down", [](TStringList& l) { l.Move(0, 2); }, {"b", "c", "a", "d"}},
+        {"move up", [](TStringList& l) { l.Move(3, 1); }, {"a", "d", "b", "c"}},
+        {"exchange", [](TStringList& l) { l.Exchange(0, 3); }, {"d", "b", "c", "a"}},
+    };
+    for (const ReorderCase& tc : cases) {
+        TStringList list;
+        const char* texts[] = {"a", "b", "c", "d"};
+        for (int i = 0; i < 4; ++i) {
+            list.AddObject(texts[i], &objects[i]);
+            list.SetItemState(i, 100 + i);
+        }
+        tc.apply(list);
+        EXPECT_EQ(Items(list), tc.texts) << tc.name;
+        for (int i = 0; i < 4; ++i) {
+            const int original = list[i].str()[0] - 'a';
+            EXPECT_EQ(list.Objects[i], &objects[original]) << tc.name;
+            EXPECT_EQ(list.ItemState(i), 100u + original) << tc.name;
+        }
+    }
+}
+
+TEST(StringList, ListenerHearsEachChangeAndTextsBeforeTheyAreWritten) {
+    TStringList list;
+    std::vector<std::string> heard;
+    list.SetListener([&](TStringList::Change change, int index, int other) {
+        static const char* names[] = {"ins", "del", "move", "text", "reset"};
+        heard.push_back(std::string(names[static_cast<int>(change)]) + " " + std::to_string(index) + " " +
+                        std::to_string(other));
+    });
+    list.Add("x");
+    list.Insert(0, "y");
+    list.Move(0, 1);
+    list.Strings[1] = "z";
+    list.Values["k"] = "v";
+    list.Values["k"] = "w";
+    list.Delete(0);
+    list.Clear();
+    EXPECT_EQ(heard, (std::vector<std::string>{"ins 0 -1", "ins 0 -1", "move 0 1", "text 1 -1", "ins 2 -1",
+                                               "text 2 -1", "del 0 -1", "reset -1 -1"}));
+}
+
+TEST(StringList, AssignAndAddStringsCopyTextsAndObjects) {
+    int object = 0;
+    TStringList source;
+    source.AddObject("one", &object);
+    source.Add("two");
+    TStringList list;
+    list.Add("old");
+    list.Assign(&source);
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"one", "two"}));
+    EXPECT_EQ(list.IndexOfObject(&object), 0);
+    list.AddStrings(&list);
+    EXPECT_EQ(Items(list), (std::vector<std::string>{"one", "two", "one", "two"}));
+}
