@@ -128,6 +128,17 @@ void expectInputCancelled() {
     Expect<InputCall>(kInputBox, {}, [](InputCall& call) { call.accepted = false; }, "cancel");
 }
 
+void expectFolder(const AnsiString& directory) {
+    Expect<FolderCall>(kFolderDialog, {}, [directory](FolderCall& call) {
+        call.directory = directory;
+        call.accepted = true;
+    }, "\"" + directory.str() + "\"");
+}
+
+void expectFolderCancelled() {
+    Expect<FolderCall>(kFolderDialog, {}, [](FolderCall& call) { call.accepted = false; }, "cancel");
+}
+
 void verifyAndReset() {
     State& s = S();
     if (!s.queue.empty()) {

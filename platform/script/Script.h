@@ -1,6 +1,6 @@
 #pragma once
 // The scripted driver: in tests, modal forms, message boxes, input boxes and
-// (later) common dialogs are answered from a first-in-first-out queue of
+// common dialogs are answered from a first-in-first-out queue of
 // expectations instead of waiting for a user.
 //
 //   Script::expectModal("RenameForm", [](TForm& f) {
@@ -32,6 +32,14 @@ namespace Script {
 inline constexpr const char* kModalForm = "modal form";
 inline constexpr const char* kMessageBox = "message box";
 inline constexpr const char* kInputBox = "input box";
+// Common dialogs (platform/dialogs/).
+inline constexpr const char* kOpenDialog = "open dialog";
+inline constexpr const char* kSaveDialog = "save dialog";
+inline constexpr const char* kColorDialog = "color dialog";
+inline constexpr const char* kFontDialog = "font dialog";
+inline constexpr const char* kFolderDialog = "folder dialog";
+inline constexpr const char* kPrintDialog = "print dialog";
+inline constexpr const char* kPrinterSetupDialog = "printer setup dialog";
 
 // A message box or message dialog: what it shows and which answers it offers
 // (IDOK... / mrOk..., the same numbers). The answer is what the box returns.
@@ -50,6 +58,22 @@ struct InputCall {
     bool accepted = false;
 };
 
+// A common dialog being answered: the answer sets the dialog's result fields
+// (FileName, FilterIndex, Color...) and accepts it or not.
+template <class Dialog>
+struct DialogCall {
+    Dialog* dialog = nullptr;
+    bool accepted = false;
+};
+
+// The folder browser: the answer sets `directory` and `accepted`.
+struct FolderCall {
+    AnsiString caption;
+    AnsiString root;
+    AnsiString directory;
+    bool accepted = false;
+};
+
 // True while a test runs with the driver installed.
 bool Active();
 
@@ -62,6 +86,20 @@ void expectMessageBox(int answer, std::function<void(const MessageBoxCall&)> che
 // The input box is answered with OK and this text.
 void expectInput(const AnsiString& typed);
 void expectInputCancelled();
+
+// The next common dialog of this kind (kOpenDialog...; a TOpenDialog,
+// TColorDialog...) is answered by `answer`, which sets its result fields and
+// returns true for OK, false for Cancel. `name`, when given, must be the
+// dialog's component Name.
+//   Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog& d) {
+//       d.FileName = "C:\\BOARDS\\A.NCL";
+//       return true;
+//   });
+template <class Dialog>
+void expectDialog(const char* kind, std::function<bool(Dialog&)> answer, const AnsiString& name = {});
+// The folder browser returns this folder (OK), or is cancelled.
+void expectFolder(const AnsiString& directory);
+void expectFolderCancelled();
 
 // Every message box text and caption, and every input prompt, in order.
 const std::vector<AnsiString>& recordedTexts();
@@ -106,6 +144,13 @@ public:
 private:
     bool wasActive_;
 };
+
+template <class Dialog>
+void expectDialog(const char* kind, std::function<bool(Dialog&)> answer, const AnsiString& name) {
+    Expect<DialogCall<Dialog>>(
+        kind, name, [answer = std::move(answer)](DialogCall<Dialog>& call) { call.accepted = answer(*call.dialog); },
+        {});
+}
 
 // The test main connects failures to the test framework.
 using FailureReporter = void (*)(const std::string& message);

@@ -1,0 +1,31 @@
+#pragma once
+// The print dialog and the printer set-up dialog. Both work on the program's
+// printer (platform/graphics/Printer.h): a confirmed dialog gives it the
+// orientation that was chosen.
+#include "platform/dialogs/CommonDialog.h"
+#include "platform/system/EnumSet.h"
+
+enum TPrintRange { prAllPages, prSelection, prPageNums };
+enum TPrintDialogOption { poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile };
+using TPrintDialogOptions = EnumSet<TPrintDialogOption>;
+
+class TPrintDialog : public TCommonDialog {
+public:
+    using TCommonDialog::TCommonDialog;
+
+    int Copies = 1;
+    int MinPage = 0;
+    int MaxPage = 0;
+    int FromPage = 0;
+    int ToPage = 0;
+    TPrintRange PrintRange = prAllPages;
+    TPrintDialogOptions Options;
+
+    bool Execute() override;
+};
+
+class TPrinterSetupDialog : public TCommonDialog {
+public:
+    using TCommonDialog::TCommonDialog;
+    bool Execute() override;
+};
