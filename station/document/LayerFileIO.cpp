@@ -34,6 +34,23 @@ bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header) {
     return true;
 }
 
+RecordStream::RecordStream(Platform::File& file, const LAYER_HEAD_DATA& header) : file_(file) {
+    if (!file.IsOpen() || header.FirstOffset < kHeaderSize || header.EndOffset < header.FirstOffset) return;
+    if (!file.Seek(header.FirstOffset)) return;
+    const std::int64_t room = (static_cast<std::int64_t>(header.EndOffset) - header.FirstOffset) / kRecordSize;
+    left_ = std::clamp<std::int64_t>(RecordCount(header), 0, room);
+}
+
+bool RecordStream::Next(IMAGE_OBJ_DATA& record) {
+    if (left_ <= 0) return false;
+    if (file_.Read(&record, sizeof record) != sizeof record) {
+        left_ = 0;
+        return false;
+    }
+    --left_;
+    return true;
+}
+
 bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
                     std::string* error) {
     Platform::AtomicFileWriter out;

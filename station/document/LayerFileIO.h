@@ -26,6 +26,20 @@ bool HeaderFitsFile(const LAYER_HEAD_DATA& header, std::int64_t fileSize);
 // Reads the 64-byte header from offset 0.
 bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header);
 
+// The records of an open layer file one at a time, as the readers of the
+// middle layers take them: from the header's first-record offset, never more
+// than the header counts nor past its end offset.
+class RecordStream {
+public:
+    RecordStream(Platform::File& file, const LAYER_HEAD_DATA& header);
+    // False at the end of the records or when a read fails.
+    bool Next(IMAGE_OBJ_DATA& record);
+
+private:
+    Platform::File& file_;
+    std::int64_t left_ = 0;
+};
+
 // Writes `count` records of `records`, leaving out those of aperture shape 0,
 // as a layer file at `path` through a temporary file renamed over it. The
 // header starts as `header` (type, auxiliary value, reserved bytes and mark

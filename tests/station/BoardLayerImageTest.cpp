@@ -7,6 +7,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
 #include "platform/system/TextFiles.h"
+#include "station/document/LayerFileIO.h"
 #include "station/shell/Form1.h"
 
 #include <cstring>
@@ -70,6 +71,14 @@ TEST_F(BoardLayerImage, OpensEveryLayerBuffersTheOuterOnesAndKeepsTheMiddleOpen)
     EXPECT_FALSE(window->TopHomeCached);
     EXPECT_FALSE(window->BottomOverviewCached);
     EXPECT_TRUE(window->AtHomeView);
+
+    // The middle layer is streamed from its open file, wherever it was left.
+    window->LayerFile[1].Seek(7);
+    LayerFiles::RecordStream stream(window->LayerFile[1], window->LayerTable[1]);
+    std::vector<IMAGE_OBJ_DATA> streamed;
+    for (IMAGE_OBJ_DATA r; stream.Next(r);) streamed.push_back(r);
+    ASSERT_EQ(streamed.size(), 2u);
+    EXPECT_TRUE(SameRecords(streamed.data(), board.layers[1].records));
 
     window->CloseGerberImage(0);
     EXPECT_EQ(window->LayerCount, 3);
@@ -135,22 +144,31 @@ TEST_F(BoardLayerImage, NamesThatLeaveTheBoardFolderAreRefusedAndNothingOutsideI
     EXPECT_EQ(ListNames(window->LayerList), (std::vector<std::string>{"L0", "L1"}));
 }
 
-TEST_F(BoardLayerImage, HostileMiddleLayersAreRefusedWithTheReadErrorBeforeAnythingIsRead) {
+TEST_F(BoardLayerImage, HostileLayerFilesAreRefusedWithTheReadErrorBeforeAnythingIsRead) {
     const Board board = NumberedBoard(3);
-    const Layer middle = NumberedLayer("L1", 4);
-    for (const HostileFile& file : HostileLayerFiles(middle)) {
-        SCOPED_TRACE(file.what);
-        OpenWindow("HOSTILE", board);
-        WriteNativeFile(folder.native + "/L1/QRNW.QZL", file.bytes);
-        if (file.bytes.size() < sizeof(LAYER_HEAD_DATA)) ExpectBox("Data in Incorrect version !!", "Version Error...");
-        else ExpectBox("PAD Data Reading Error...", "Data Error");
-        EXPECT_EQ(window->OpenGerberImage(), 2);
-        EXPECT_EQ(ListNames(window->LayerList), (std::vector<std::string>{"L0", "L2"}));
-        EXPECT_EQ(ReadNative(folder.native + "/L1/QRNW.QZL"), file.bytes) << "nothing written";
-        Script::verifyAndReset();
-        delete window;
-        window = nullptr;
-        fs::remove_all(folder.native);
+    for (int at = 0; at < 3; ++at) {
+        const std::string name = "L" + std::to_string(at);
+        std::vector<std::string> rest = {"L0", "L1", "L2"};
+        rest.erase(rest.begin() + at);
+        for (const HostileFile& file : HostileLayerFiles(NumberedLayer(name, 4))) {
+            SCOPED_TRACE(name + ": " + file.what);
+            OpenWindow("HOSTILE", board);
+            WriteNativeFile(folder.native + "/" + name + "/QRNW.QZL", file.bytes);
+            if (file.bytes.size() < sizeof(LAYER_HEAD_DATA)) {
+                ExpectBox("Data in Incorrect version !!", "Version Error...");
+            } else {
+                ExpectBox("PAD Data Reading Error...", "Data Error");
+            }
+            EXPECT_EQ(window->OpenGerberImage(), 2);
+            EXPECT_EQ(ListNames(window->LayerList), rest);
+            EXPECT_NE(window->TopImage, nullptr);
+            EXPECT_NE(window->BottomImage, nullptr);
+            EXPECT_EQ(ReadNative(folder.native + "/" + name + "/QRNW.QZL"), file.bytes) << "nothing written";
+            Script::verifyAndReset();
+            delete window;
+            window = nullptr;
+            fs::remove_all(folder.native);
+        }
     }
 }
 

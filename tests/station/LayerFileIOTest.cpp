@@ -60,6 +60,40 @@ TEST(LayerFileHeader, ReadHeaderNeedsAllSixtyFourBytes) {
     EXPECT_EQ(h.LayerType, 77);
 }
 
+TEST(LayerFileStream, NeverReadsMoreThanTheHeaderCountsOrPastTheEndOffset) {
+    const BoardFolder folder = NewBoardFolder("STREAM");
+    const Layer layer = TopLayer();
+    struct Case {
+        const char* what;
+        std::int32_t flashes, lines, first, end;
+        std::size_t streamed;
+    };
+    const Case cases[] = {
+        {"as written", 2, 1, 64, 64 + 120, 3},
+        {"fewer counted", 1, 0, 64, 64 + 120, 1},
+        {"end offset short of the counts", 2, 1, 64, 64 + 80, 2},
+        {"first offset inside the header", 2, 1, 0, 64 + 120, 0},
+        {"end before first", 2, 1, 104, 64, 0},
+        {"negative counts", -5, 1, 64, 64 + 120, 0},
+        {"counts past the file", 1000, 0, 64, 64 + 40000, 3},
+    };
+    WriteNativeFile(folder.native + "/QRNW.QZL", LayerFileBytes(layer));
+    Platform::File file;
+    ASSERT_TRUE(file.Open(folder.windows + "\\QRNW.QZL", Platform::File::Access::Read));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LAYER_HEAD_DATA h = LayerHeaderFor(layer);
+        h.FlashCount = c.flashes;
+        h.LineCount = c.lines;
+        h.FirstOffset = c.first;
+        h.EndOffset = c.end;
+        LayerFiles::RecordStream stream(file, h);
+        std::size_t n = 0;
+        for (IMAGE_OBJ_DATA r; stream.Next(r); ++n) EXPECT_EQ(std::memcmp(&r, &layer.records[n], sizeof r), 0);
+        EXPECT_EQ(n, c.streamed);
+    }
+}
+
 TEST(LayerFileWrite, CountsBoxAndNetOfTheWrittenRecordsShapeZeroLeftOut) {
     const BoardFolder folder = NewBoardFolder("LWRITE");
     WriteNativeFile(folder.native + "/TOP/QRNW.QZL", "old");
