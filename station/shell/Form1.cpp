@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 #include "platform/system/Clock.h"
@@ -127,7 +128,7 @@ void TForm1::FormResize(TObject*) {
         DedicatedRange1->Top = 1;
     }
     if (StatusRefreshPending == 1) {
-        RefreshStatusBar();
+        StatusBar1->Refresh();
         StatusRefreshPending = 0;
     }
 }

@@ -187,7 +187,6 @@ public:
     void ShowNoBoardTools();
     // The tool bar, menu and list part of it.
     void ShowNoBoardBarTools();
-    void RefreshStatusBar();
 
 private:
     void BuildLayout();

@@ -3,6 +3,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 
@@ -23,6 +24,10 @@ void TForm1::BuildLayout() {
     ColorPanel1->Name = "ColorPanel1";
     ColorPanel1->Parent = PanelBar1;
     ColorPanel1->SetBounds(0, 0, 200, 24);
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->Name = "StatusBar1";
+    StatusBar1->Align = alBottom;
 
     KeyinNotePanel = new TPanel(this);
     KeyinNotePanel->Name = "KeyinNotePanel";

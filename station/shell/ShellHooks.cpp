@@ -19,7 +19,6 @@ void TForm1::SetCoolBarAlign(int) {}
 void TForm1::CheckViewWindowItems() {}
 void TForm1::Thinline1Click(TObject*) {}
 void TForm1::CheckApsModeItem(int) {}
-void TForm1::RefreshStatusBar() {}
 // User tools, help, about and launch commands.
 void TForm1::ShowHelpFile(bool, int) {}
 void TForm1::ShowIntroduction(bool) {}

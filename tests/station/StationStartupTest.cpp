@@ -171,6 +171,21 @@ TEST(StationStartup, MainWindowDefaults) {
     EXPECT_EQ(Form1->ProgramFolder, Platform::WindowsPath(Platform::ProgramFolder()));
 }
 
+TEST(StationStartup, ResizePlacesTheChannelRangePanelAndRefreshesTheStatusOnce) {
+    LocaleScope locale("C");
+    Application->CreateForm(Form1);
+    TPanel* range = Form1->DedicatedRange1;
+    range->SetBounds(40, 50, 160, 40);
+    Form1->FormResize(Form1);
+    EXPECT_EQ(range->Left.get(), 40) << "a disabled panel stays";
+    range->Enabled = true;
+    Form1->StatusRefreshPending = 1;
+    Form1->FormResize(Form1);
+    EXPECT_EQ(range->Left.get(), 1);
+    EXPECT_EQ(range->Top.get(), 1);
+    EXPECT_EQ(Form1->StatusRefreshPending, 0);
+}
+
 TEST(StationStartup, VersionTextComesFromTheProgramFileElseStaysAtTheDefault) {
     LocaleScope locale("C");
     // The test program is not "WQzQrnX.exe", which therefore has no version here.
