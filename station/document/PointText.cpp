@@ -3,6 +3,7 @@
 #include "station/document/FieldCopy.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -40,7 +41,8 @@ public:
         float value = 0;
         const auto [end, ec] = std::from_chars(text_.data() + at, text_.data() + text_.size(), value);
         if (end == text_.data() + at) return std::nullopt;
-        if (ec != std::errc{}) return std::nullopt;         // beyond float: not a usable field
+        // Beyond float, "inf" and "nan" are no position.
+        if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
         at_ = static_cast<std::size_t>(end - text_.data());
         return value;
     }

@@ -97,6 +97,8 @@ TEST(PointText, AnIncompletePointEndsTheTextAndIsNotWritten) {
         {"last point short of a field", "1 2 3 4 5 0 A B 1\n6 7 8 9 10 0 C D\n", 1, 1},
         {"a word where a number belongs", "1 2 3 4 5 0 A B 1\n6 7 8 9 X 0 C D 1\n11 2 3 4 5 0 A B 1\n", 1, 1},
         {"an integer beyond int32", "1 2 3 4 5 1 2 0 1 1\n1 2 3 4 99999999999 1 2 0 1 1\n", 0, 1},
+        {"a position that is no number", "1 2 3 4 5 1 2 0 1 1\nnan 2 3 4 5 1 2 0 1 1\n", 0, 1},
+        {"a position beyond float", "1 2 3 4 5 1 2 0 1 1\n1e99 2 3 4 5 1 2 0 1 1\n", 0, 1},
         {"nothing", "  \r\n\n", 0, 0},
         {"first point cut", "1 2 3", 0, 0},
     };
