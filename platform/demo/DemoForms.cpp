@@ -1,5 +1,6 @@
 #include "platform/demo/DemoForms.h"
 
+#include "platform/demo/DrawingDemo.h"
 #include "platform/dialogs/MessageBoxes.h"
 
 TDemoFrame* DemoFrame = nullptr;
@@ -49,12 +50,37 @@ void TDemoFrame::BuildLayout() {
     RenameBtn->Caption = "Rename...";
     RenameBtn->OnClick = [this](TObject* s) { RenameBtnClick(s); };
 
-    StatusPanel = new TPanel(this);
-    StatusPanel->Name = "StatusPanel";
-    StatusPanel->SetBounds(0, 680, 1000, 20);
-    StatusPanel->Align = alBottom;
-    StatusPanel->BevelOuter = bvLowered;
-    StatusPanel->Alignment = taLeftJustify;
+    DrawingBtn = new TButton(this);
+    DrawingBtn->Name = "DrawingBtn";
+    DrawingBtn->Parent = ToolPanel;
+    DrawingBtn->SetBounds(294, 5, 90, 25);
+    DrawingBtn->Caption = "Drawing";
+    DrawingBtn->OnClick = [this](TObject* s) { DrawingBtnClick(s); };
+
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->Name = "StatusBar1";
+    for (int width : {160, 85, 85, 90, 200, 300}) StatusBar1->Panels->Add()->Width = width;
+    StatusBar1->Panels[3]->Style = psOwnerDraw;
+    StatusBar1->Panels[3]->Text = "mils";
+    StatusBar1->Panels[4]->Style = psOwnerDraw;
+    StatusBar1->Panels[5]->Text = "Drag on a drawing for a rubber band";
+    StatusBar1->OnDrawPanel = [this](TStatusBar* b, TStatusPanel* p, const TRect& r) { StatusBar1DrawPanel(b, p, r); };
+
+    ModeButton = new TButton(this);
+    ModeButton->Name = "ModeButton";
+    ModeButton->Visible = false;
+    ModeButton->OnClick = [this](TObject* s) { ModeButtonClick(s); };
+
+    ProgressBar1 = new TProgressBar(this);
+    ProgressBar1->Name = "ProgressBar1";
+    ProgressBar1->Visible = false;
+    ProgressBar1->Max = 40;
+    ProgressBar1->Step = 1;
+
+    ProgressTimer = new TTimer(this);
+    ProgressTimer->Name = "ProgressTimer";
+    ProgressTimer->Interval = 100;
+    ProgressTimer->OnTimer = [this](TObject* s) { ProgressTimerTimer(s); };
 
     StartTimer = new TTimer(this);
     StartTimer->Name = "StartTimer";
@@ -68,7 +94,8 @@ void TDemoFrame::BuildLayout() {
 void TDemoFrame::FormShow(TObject*) {
     NewChildBtnClick(this);
     NewChildBtnClick(this);
-    StatusPanel->Caption = "  Ready";
+    DrawingBtnClick(this);
+    StatusBar1->Panels[0]->Text = "Ready";
     StartTimer->Enabled = OpenDialogAtStart;
 }
 
@@ -78,7 +105,7 @@ void TDemoFrame::NewChildBtnClick(TObject*) {
     child->Caption = AnsiString("Board ") + AnsiString(ChildCount);
     child->SetBounds(20 + 30 * (ChildCount - 1), 20 + 30 * (ChildCount - 1), 420, 260);
     child->Show();
-    StatusPanel->Caption = AnsiString("  Children: ") + AnsiString(MDIChildCount.get());
+    StatusBar1->Panels[0]->Text = AnsiString("Children: ") + AnsiString(MDIChildCount.get());
 }
 
 void TDemoFrame::MessageBtnClick(TObject*) {
@@ -97,6 +124,39 @@ void TDemoFrame::RenameBtnClick(TObject*) {
 void TDemoFrame::StartTimerTimer(TObject*) {
     StartTimer->Enabled = false;
     RenameBtnClick(this);
+}
+
+void TDemoFrame::DrawingBtnClick(TObject*) {
+    auto* drawing = new TDemoDrawing(this);
+    drawing->SetBounds(480, 30, 460, 380);
+    drawing->Show();
+}
+
+void TDemoFrame::ModeButtonClick(TObject*) {
+    TStatusPanel* unit = StatusBar1->Panels[3];
+    unit->Text = unit->Text.get() == "mils" ? "mm" : "mils";
+}
+
+// Panel 3 carries a button and panel 4 the progress bar; both follow their
+// panel whenever the bar draws.
+void TDemoFrame::StatusBar1DrawPanel(TStatusBar* bar, TStatusPanel* panel, const TRect& rect) {
+    if (panel->Index == 3) {
+        ModeButton->Parent = bar;
+        ModeButton->Caption = panel->Text;
+        ModeButton->SetBounds(rect.Left, rect.Top, panel->Width - 3, rect.Height());
+        ModeButton->Show();
+    } else if (panel->Index == 4) {
+        ProgressBar1->Parent = bar;
+        ProgressBar1->SetBounds(rect.Left, rect.Top, rect.Width(), rect.Height());
+        ProgressBar1->Show();
+    }
+}
+
+void TDemoFrame::ProgressTimerTimer(TObject*) { ProgressBar1->StepIt(); }
+
+void TDemoFrame::ShowCursorAt(int x, int y) {
+    StatusBar1->Panels[1]->Text = AnsiString("X= ") + AnsiString(x);
+    StatusBar1->Panels[2]->Text = AnsiString("Y= ") + AnsiString(y);
 }
 
 // Child -------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/forms/Timer.h"
 
 class TDemoFrame : public TForm {
@@ -15,8 +17,12 @@ public:
     TButton* NewChildBtn {};
     TButton* MessageBtn {};
     TButton* RenameBtn {};
-    TPanel* StatusPanel {};
+    TButton* DrawingBtn {};
+    TStatusBar* StatusBar1 {};
+    TButton* ModeButton {};
+    TProgressBar* ProgressBar1 {};
     TTimer* StartTimer {};
+    TTimer* ProgressTimer {};
 
     int ChildCount {};
     bool OpenDialogAtStart {};
@@ -26,6 +32,12 @@ public:
     void MessageBtnClick(TObject* sender);
     void RenameBtnClick(TObject* sender);
     void StartTimerTimer(TObject* sender);
+    void DrawingBtnClick(TObject* sender);
+    void ModeButtonClick(TObject* sender);
+    void StatusBar1DrawPanel(TStatusBar* bar, TStatusPanel* panel, const TRect& rect);
+    void ProgressTimerTimer(TObject* sender);
+    // The cursor of a drawing child, in its paint box's pixels.
+    void ShowCursorAt(int x, int y);
 
 private:
     void BuildLayout();
