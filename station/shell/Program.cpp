@@ -1,6 +1,7 @@
 #include "station/shell/Program.h"
 
 #include "platform/forms/Application.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SingleInstance.h"
 #include "station/import/SelLoadSideForm.h"
 #include "station/output/TPForm.h"
@@ -15,6 +16,8 @@
 #include "station/view/WireHand.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 
 void CreateStationForms() {
     Application->CreateForm(Form1);
@@ -47,6 +50,10 @@ int RunStation() {
         instance.ActivateFirst();
         return 0;
     }
+    // Drive C always exists where the station came from; its data folder is
+    // made one level below it.
+    std::error_code ignored;
+    std::filesystem::create_directories(Platform::DriveRoot('c'), ignored);
     try {
         Application->Initialize();
         Application->Title = "WQzQrnX";

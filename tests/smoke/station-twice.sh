@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Starts the station twice on a private virtual display: the second copy must
 # end with 0 at once while the first keeps running, and the first copy's main
-# window must carry the station's title.
+# window must carry the station's title; showing it makes the data folder.
 set -uo pipefail
 program="$1"
 suppressions="$2"
@@ -40,6 +40,8 @@ for _ in $(seq 1 200); do
 done
 [ -n "$window" ] || fail "no window titled \"$title\""
 [ "$(xdotool getwindowname "$window")" = "$title" ] || fail "the window title is \"$(xdotool getwindowname "$window")\""
+
+compgen -G "$WQZQRNX_DRIVES/*/WinQrnX.qzl" >/dev/null || fail "no data folder was made on drive C"
 
 timeout 20 "$program" >"$work/second.log" 2>&1
 rc=$?

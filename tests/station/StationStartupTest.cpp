@@ -13,6 +13,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/Version.h"
+#include "platform/testing/TestEnvironment.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/FileVersionText.h"
 #include "station/shell/Form1.h"
@@ -20,6 +21,7 @@
 #include "station/shell/Program.h"
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -120,6 +122,18 @@ TEST(StationStartup, LangModeComesFromTheRegistryElseFromTheLocaleAndIsStored) {
         EXPECT_EQ(ChooseLangMode(), c.chosen);
         EXPECT_EQ(StoredLangMode(), std::optional<int>(c.storedAfter));
     }
+}
+
+TEST(StationStartup, TheLocaleDecidesForTheRunEvenWhenTheChoiceCannotBeStored) {
+    // A file where the registry's folder should be: every write fails.
+    const std::string blocker = Platform::Testing::TestFolder() + "/blocker";
+    std::FILE* f = std::fopen(blocker.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    ::setenv("WQZQRNX_REGISTRY", (blocker + "/registry").c_str(), 1);
+    LocaleScope locale("ja_JP.UTF-8");
+    EXPECT_EQ(ChooseLangMode(), 3);
+    EXPECT_EQ(StoredLangMode(), std::nullopt);
 }
 
 TEST(StationStartup, TheMainWindowTakesTheTableOfItsLanguage) {
