@@ -187,6 +187,8 @@ public:
     void ShowNoBoardTools();
     // The tool bar, menu and list part of it.
     void ShowNoBoardBarTools();
+    // Shows ProgressBar1 over the status bar with the given maximum, or hides it.
+    void ShowProgress(bool show, int maximum);
 
 private:
     void BuildLayout();
