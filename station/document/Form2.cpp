@@ -106,14 +106,7 @@ void TForm2::FormDestroy(TObject*) {
 }
 
 void TForm2::FreeViewResources() {
-    if (NetIndexBlocks) {
-        for (int i = 0; i < NetIndexBlockCount; ++i) delete[] NetIndexBlocks[i];
-        delete[] NetIndexBlocks;
-        NetIndexBlocks = nullptr;
-    }
-    delete[] NetIndexRanges;
-    NetIndexRanges = nullptr;
-    NetIndexBlockCount = 0;
+    FreeNetIndex();
     for (TBitmap** bitmap : {&OverviewBitmap, &TopOverviewCache, &BottomOverviewCache, &TopHomeCache,
                              &BottomHomeCache, &BackBuffer, &PanScreenImage, &PanWorkImage}) {
         delete *bitmap;

@@ -277,8 +277,20 @@ public:
     AnsiString LayerFilePath(int index) const;
     // The layer's name is one plain folder name of the board folder.
     bool LayerNameUsable(int index) const;
-    // The per-net extent index of the open layers.
-    void BuildNetIndex();
+    // The per-net extent index of the open layers: per net number the box of
+    // its image records and the number of its lines. Always true.
+    bool BuildNetIndex();
+    // The net's line count; 0 when the index holds no record of the net.
+    int GetNetValue(int net) const;
+    // The net's box; the outputs are written only when it is found.
+    bool GetNetBox(int net, float& minX, float& minY, float& maxX, float& maxY) const;
+    // Leave the view on one or two nets (below 1: no net) or on the pins of a
+    // part, without drawing; false when nothing was found.
+    bool ZoomToNets(int netA, int netB);
+    bool ZoomToPart(const AnsiString& name);
+    void FreeNetIndex();
+    // Fits the whole board again and renders unless DeferRedraw is set.
+    void RedrawView();
 
     // Status bar and view.
     void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);

@@ -1,0 +1,12 @@
+#pragma once
+// Conversion of a real to an integer with rounding toward zero. Board data
+// come from files, so a value beyond int saturates instead of being undefined.
+#include <cmath>
+#include <limits>
+
+inline int TruncToInt(long double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<long double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<long double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The board window's view: paint-box pixels to board units and back, the
+// board window that the view covers and its fitted scale and origin.
+class TForm2;
+
+// Indexes of TForm2::ViewWindow.
+enum ViewWindowWord { ViewMinX = 0, ViewMinY = 1, ViewMaxX = 2, ViewMaxY = 3, ViewCentreX = 4, ViewCentreY = 5 };
+
+void ScreenToBoard(const TForm2* form, int screenX, int screenY, float* boardX, float* boardY);
+void BoardToScreen(const TForm2* form, int* screenX, int* screenY, float boardX, float boardY);
+
+// The four window bounds around a centre for a scale; neither the scale nor
+// the centre is stored.
+void SetViewWindow(TForm2* form, float scale, float centreX, float centreY);
+// Scale, centre and origin from the window bounds and the surface size.
+void FitViewScale(TForm2* form);
+// Optionally reloads the document and the back buffer, then fits the whole
+// board into the paint box (the home view) and renders it.
+void LoadBoardView(TForm2* form, bool reload);
+
+// A board coordinate already divided by the scale and truncated, placed
+// against the origin by the axis's mirror flag (any value of 0 or less
+// mirrors). Y grows upwards on the board and downwards on the screen.
+inline int ClampPixel(long long v) {
+    return v > 2147483647LL ? 2147483647 : v < -2147483647LL ? -2147483647 : static_cast<int>(v);
+}
+inline int PixelX(int scaled, int flip, int origin) {
+    return ClampPixel(flip > 0 ? static_cast<long long>(scaled) - origin : static_cast<long long>(origin) - scaled);
+}
+inline int PixelY(int scaled, int flip, int origin) {
+    return ClampPixel(flip > 0 ? static_cast<long long>(origin) - scaled : static_cast<long long>(scaled) - origin);
+}

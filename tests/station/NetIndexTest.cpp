@@ -1,0 +1,222 @@
+// The per-net extent index built from the open layers, its look-ups, and the
+// zooms onto nets and parts that it serves.
+#include "platform/forms/PaintBox.h"
+#include "station/view/ViewTransform.h"
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+struct Box {
+    float minX, minY, maxX, maxY;
+    friend bool operator==(const Box&, const Box&) = default;
+};
+
+class NetIndex : public BoardWindowTest {
+protected:
+    TForm2* Open(const Board& board, int width = 200, int height = 200) {
+        Board withPoints = board;
+        if (!withPoints.aps) withPoints.aps = std::vector<POINT_DATA>{};
+        OpenWindow("NETS", withPoints);
+        window->PaintBox1->Align = alNone;
+        window->PaintBox1->SetBounds(0, 0, width, height);
+        EXPECT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
+        return window;
+    }
+    std::optional<Box> NetBox(int net) const {
+        Box b{};
+        if (!window->GetNetBox(net, b.minX, b.minY, b.maxX, b.maxY)) return std::nullopt;
+        return b;
+    }
+};
+
+// Three layers: the middle one is read from its file.
+Board ThreeLayers() {
+    Layer top{"TOP", LayerTypeSignalTop, {}};
+    top.records.push_back(Line({.from = {0, 0}, .to = {1000, 0}, .halfWidth = 5, .net = 5}));
+    top.records.push_back(Flash({.x = 2000, .y = 2000, .halfX = 10, .net = 999}));
+    top.records.push_back(Flash({.x = 3000, .y = 3000, .halfX = 20, .halfY = 8, .net = 1000}));
+    top.records.push_back(Flash({.x = 9000, .y = 9000, .net = 0}));
+    Layer middle{"MID", LayerTypeSignalInner, {}};
+    middle.records.push_back(Line({.from = {0, 1500}, .to = {0, 500}, .halfWidth = 5, .net = 5}));
+    middle.records.push_back(Flash({.x = -9000, .y = -9000, .net = -7}));
+    middle.records.push_back(Flash({.x = 9000, .y = -9000, .shape = ShapeDeleted, .net = 8}));
+    for (IMAGE_OBJ_DATA r : Polygon({.vertices = {{100, 100}, {200, 100}, {200, 300}}, .net = 9})) middle.records.push_back(r);
+    Layer bottom{"BOT", LayerTypeSignalBottom, {}};
+    bottom.records.push_back(Flash({.x = 4000, .y = 4000, .halfX = 10, .net = 6}));
+    bottom.records.push_back(Line({.from = {4000, 4000}, .to = {4000, 4100}, .halfWidth = 3, .net = 6}));
+    return {{top, middle, bottom}};
+}
+
+TEST_F(NetIndex, BoxesAndLineCountsOverEveryLayer) {
+    Open(ThreeLayers());
+    ASSERT_NE(window->NetIndexBlocks, nullptr);
+    EXPECT_EQ(window->NetIndexBlockCount, 100);
+    EXPECT_EQ(window->NetIndexBlockSize, 1000);
+
+    EXPECT_EQ(NetBox(5), (Box{-5, -5, 1005, 1505}));   // a top line and a middle line
+    EXPECT_EQ(window->GetNetValue(5), 2);
+    EXPECT_EQ(NetBox(6), (Box{3990, 3990, 4010, 4103}));
+    EXPECT_EQ(window->GetNetValue(6), 1);
+    EXPECT_EQ(NetBox(1000), (Box{2980, 2992, 3020, 3008}));
+    EXPECT_EQ(NetBox(9), (Box{95, 95, 205, 305}));     // polygon records are indexed too
+    EXPECT_EQ(window->GetNetValue(9), 0);
+
+    // Net 0, a negative net and a deleted record never reach the index.
+    EXPECT_FALSE(NetBox(0));
+    EXPECT_FALSE(NetBox(-7));
+    EXPECT_FALSE(NetBox(7));
+    EXPECT_FALSE(NetBox(8));
+    // The box over everything indexed: max X, min X, max Y, min Y.
+    EXPECT_EQ(window->NetIndexBox[0], 4010.0f);
+    EXPECT_EQ(window->NetIndexBox[1], -5.0f);
+    EXPECT_EQ(window->NetIndexBox[2], 4103.0f);
+    EXPECT_EQ(window->NetIndexBox[3], -5.0f);
+}
+
+TEST_F(NetIndex, NetsArePagedInBlocksOfAThousand) {
+    Open(ThreeLayers());
+    // 999 and 1000 fall into two slots, in the order they were met.
+    EXPECT_EQ(window->NetIndexRanges[0].FirstNet, 0);
+    EXPECT_EQ(window->NetIndexRanges[0].LastNet, 999);
+    EXPECT_EQ(window->NetIndexRanges[1].FirstNet, 1000);
+    EXPECT_EQ(window->NetIndexRanges[1].LastNet, 1999);
+    EXPECT_TRUE(window->NetIndexBlocks[1][0].Used);    // net 1000 is entry 0
+    EXPECT_EQ(window->NetIndexRanges[2].FirstNet, -1);
+    EXPECT_EQ(window->NetIndexBlocks[2], nullptr);
+    // Flashes only: a box, but no lines.
+    EXPECT_TRUE(NetBox(999));
+    EXPECT_EQ(window->GetNetValue(999), 0);
+    // A net inside an existing block with no records of its own.
+    EXPECT_FALSE(NetBox(998));
+    EXPECT_FALSE(NetBox(1001));
+    EXPECT_FALSE(NetBox(5000));
+}
+
+TEST_F(NetIndex, TheSlotTablesGrowPastAHundredBlocksAndKeepTheEarlierOnes) {
+    Layer layer{"TOP", LayerTypeSignalTop, {}};
+    for (int block = 0; block <= 100; ++block)
+        layer.records.push_back(Line({.from = {float(block), 0}, .to = {float(block), 10}, .net = block * 1000 + 1}));
+    Open({{layer}});
+    EXPECT_EQ(window->NetIndexBlockCount, 200);
+    EXPECT_EQ(window->NetIndexRanges[100].FirstNet, 100000);
+    EXPECT_EQ(window->NetIndexRanges[101].FirstNet, -1);
+    for (int block : {0, 1, 57, 99, 100}) {
+        EXPECT_EQ(window->GetNetValue(block * 1000 + 1), 1) << block;
+        EXPECT_EQ(NetBox(block * 1000 + 1), (Box{block - 5.0f, -5, block + 5.0f, 15})) << block;
+    }
+}
+
+TEST_F(NetIndex, ANewLoadRebuildsAndNoLayersKeepsTheOldIndex) {
+    Open(ThreeLayers());
+    window->BuildNetIndex();
+    EXPECT_EQ(window->GetNetValue(5), 2);      // not counted twice
+    window->CloseGerberImage(1);
+    EXPECT_TRUE(window->BuildNetIndex());
+    EXPECT_EQ(window->GetNetValue(5), 2);      // nothing open: the index stays
+}
+
+// A board whose index box is 0..1000 square (two corner pads of net 1),
+// with a small net 2 and the given extra records.
+Board Square(std::vector<IMAGE_OBJ_DATA> extra = {}) {
+    Layer layer{"TOP", LayerTypeSignalTop, {}};
+    layer.records.push_back(Flash({.x = 10, .y = 10, .halfX = 10, .net = 1}));
+    layer.records.push_back(Flash({.x = 990, .y = 990, .halfX = 10, .net = 1}));
+    layer.records.push_back(Flash({.x = 300, .y = 400, .halfX = 50, .net = 2}));
+    for (const auto& r : extra) layer.records.push_back(r);
+    return {{layer}};
+}
+
+TEST_F(NetIndex, ZoomToNetsFramesTheNetsWithAMargin) {
+    Open(Square({Flash({.x = 600, .y = 450, .halfX = 50, .net = 3})}));
+    LoadBoardView(window, false);
+    window->ViewWidth = window->ViewHeight = 200;
+
+    ASSERT_TRUE(window->ZoomToNets(2, 3));
+    // Union 250..650 x 350..500: centre 450, 425; halves 200, 75; margins 240, 90.
+    // The fitted scale, 480 / 200, then sets the window around the centre.
+    EXPECT_FALSE(window->AtHomeView);
+    EXPECT_EQ(window->ViewScale, 2.4f);
+    EXPECT_EQ(window->ViewWindow[ViewCentreX], 450.0f);
+    EXPECT_EQ(window->ViewWindow[ViewCentreY], 425.0f);
+    EXPECT_FLOAT_EQ(window->ViewWindow[ViewMinX], 210.0f);
+    EXPECT_FLOAT_EQ(window->ViewWindow[ViewMaxY], 665.0f);
+
+    // One unknown net: the other alone.
+    ASSERT_TRUE(window->ZoomToNets(77, 2));
+    EXPECT_EQ(window->ViewWindow[ViewCentreX], 300.0f);
+    EXPECT_EQ(window->ViewScale, 0.6f);       // margin 60 x 2 over 200 pixels
+
+    // Two unknown nets: false, and the view stays.
+    const float scale = window->ViewScale;
+    EXPECT_FALSE(window->ZoomToNets(77, -1));
+    EXPECT_EQ(window->ViewScale, scale);
+}
+
+TEST_F(NetIndex, ZoomToNetsShowsTheWholeBoardAboveSixTenthsAndStopsAtPointFour) {
+    // Net 4 covers exactly 0.6 of the board's area; net 5 a bit more; net 6 is tiny.
+    Open(Square({Flash({.x = 500, .y = 300, .halfX = 500, .halfY = 300, .net = 4}),
+                 Flash({.x = 500, .y = 301, .halfX = 500, .halfY = 301, .net = 5}),
+                 Flash({.x = 700, .y = 700, .halfX = 1, .net = 6})}));
+    LoadBoardView(window, false);
+    const float homeScale = window->ViewScale;
+
+    ASSERT_TRUE(window->ZoomToNets(4, 0));
+    EXPECT_FALSE(window->AtHomeView);          // zoomed onto, not the whole board
+    EXPECT_EQ(window->ViewWindow[ViewCentreY], 300.0f);
+    EXPECT_EQ(window->ViewScale, 6.0f);        // 1200 mils with the margin over 200 pixels
+
+    ASSERT_TRUE(window->ZoomToNets(5, 0));
+    EXPECT_TRUE(window->AtHomeView);           // the whole board, fitted without drawing
+    EXPECT_EQ(window->ViewScale, homeScale);
+    EXPECT_FALSE(window->DeferRedraw);
+
+    ASSERT_TRUE(window->ZoomToNets(6, 6));
+    EXPECT_EQ(window->ViewScale, 0.4f);
+    EXPECT_EQ(window->ViewWindow[ViewCentreX], 700.0f);
+    EXPECT_FALSE(window->AtHomeView);
+}
+
+TEST_F(NetIndex, ZoomToNetsWithoutAnIndexFindsNothing) {
+    OpenWindow("NOINDEX", {});
+    EXPECT_FALSE(window->ZoomToNets(1, 2));
+    EXPECT_FALSE(window->ZoomToPart("U1"));
+}
+
+POINT_DATA Pin(const char* name, float x, float y) {
+    POINT_DATA p = PartPin({.part = "", .pin = "", .x = x, .y = y});
+    std::snprintf(p.PartsId, sizeof p.PartsId, "%s", name);
+    return p;
+}
+
+TEST_F(NetIndex, ZoomToPartMatchesTheNameBeforeItsPinCaseBlind) {
+    Board board = Square();
+    board.parts = std::vector<POINT_DATA>{Pin("U12.1", 100, 100), Pin("U12-7", 200, 140), Pin("u12", 160, 120),
+                                          Pin("U120.1", 900, 900), Pin("R-1.5", 500, 500), Pin("R-1.6", 520, 540),
+                                          Pin("R-12", 800, 100)};
+    Open(board);
+    LoadBoardView(window, false);
+    window->LoadPartsData();
+    ASSERT_EQ(window->PartsCount, 7);
+
+    for (const char* query : {"u12.3", "U12-3", "U12"}) {
+        ASSERT_TRUE(window->ZoomToPart(query)) << query;
+        // 100..200 x 100..140 tripled about its centre; the fit is 300 / 200 pixels.
+        EXPECT_EQ(window->ViewWindow[ViewCentreX], 150.0f) << query;
+        EXPECT_EQ(window->ViewWindow[ViewCentreY], 120.0f) << query;
+        EXPECT_EQ(window->ViewScale, 1.5f) << query;
+        EXPECT_FALSE(window->AtHomeView);
+    }
+    ASSERT_TRUE(window->ZoomToPart("R-1.2"));   // key R-1: not R-12
+    EXPECT_EQ(window->ViewWindow[ViewCentreX], 510.0f);
+    EXPECT_EQ(window->ViewWindow[ViewCentreY], 520.0f);
+
+    EXPECT_FALSE(window->ZoomToPart("C7"));
+    EXPECT_FALSE(window->ZoomToPart(""));
+}
+
+}  // namespace
