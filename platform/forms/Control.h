@@ -143,7 +143,7 @@ public:
     void SetClientHeight(const int& v);
     TAlign GetAlign() const { return align_; }
     void SetAlign(const TAlign& value);
-    TColor GetColor() const { return color_; }
+    virtual TColor GetColor() const { return color_; }
     virtual void SetColor(const TColor& value);
     TCursor GetCursor() const { return cursor_; }
     void SetCursor(const TCursor& value);

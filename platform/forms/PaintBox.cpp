@@ -28,6 +28,16 @@ void TPaintBox::Paint() {
     if (OnPaint) OnPaint(this);
 }
 
+TColor TPaintBox::GetColor() const {
+    if (ParentColor && GetParent()) return GetParent()->GetColor();
+    return TControl::GetColor();
+}
+
+void TPaintBox::SetColor(const TColor& value) {
+    ParentColor = false;
+    TControl::SetColor(value);
+}
+
 void TPaintBox::Invalidate() { SurfaceOf(*this)->Invalidate(); }
 
 void TPaintBox::Repaint() { Invalidate(); }

@@ -19,11 +19,15 @@ public:
     ~TPaintBox() override;
 
     TCanvas* const Canvas = canvas_.get();
+    // Color is the parent's until the program sets the paint box's own.
+    bool ParentColor = true;
     TNotifyEvent OnPaint;
 
     // Both run OnPaint from the event loop, as the window system's repaint does.
     void Invalidate() override;
     void Repaint() override;
+    TColor GetColor() const override;
+    void SetColor(const TColor& value) override;
 
     // The surface as it is now (tests read pixels here, never from the screen).
     TColor SurfacePixel(int x, int y) const;

@@ -59,7 +59,8 @@ void SurfaceWidget::Invalidate() {
     // already on its way: that paint event is no new expose.
     ownUpdates_ = QRegion(rect());
     update();
-    ScheduleExpose();
+    // A hidden control paints when it shows.
+    if (isVisible()) ScheduleExpose();
 }
 
 void SurfaceWidget::paintEvent(QPaintEvent* event) {

@@ -64,6 +64,23 @@ TEST(PaintBox, SurfaceKeepsItsPixelsAcrossResizesAndClearsNewAreaToColor) {
     EXPECT_EQ(copy.Canvas->Pixels[11][15], clRed);
 }
 
+TEST(PaintBox, TakesItsParentsColourUntilGivenItsOwn) {
+    TForm form(nullptr);
+    form.Color = clNavy;
+    auto* box = new TPaintBox(&form);
+    box->SetBounds(0, 0, 20, 20);
+    EXPECT_TRUE(box->ParentColor);
+    EXPECT_EQ(box->Color.get(), clNavy);
+    box->Width = 30;   // the new area takes the colour shown
+    EXPECT_EQ(box->SurfacePixel(25, 5), clNavy);
+    form.Color = clMaroon;
+    EXPECT_EQ(box->Color.get(), clMaroon);
+    box->Color = clGreen;
+    EXPECT_FALSE(box->ParentColor);
+    form.Color = clNavy;
+    EXPECT_EQ(box->Color.get(), clGreen);
+}
+
 TEST(PaintBox, OnPaintRunsFromTheEventLoopNotFromDrawing) {
     TBoxForm form(nullptr);
     TPaintBox* box = form.PaintBox1;
