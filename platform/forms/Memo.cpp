@@ -1,0 +1,124 @@
+#include "platform/forms/Memo.h"
+
+#include "platform/forms/WidgetHost.h"
+
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+
+using Platform::Forms::FromQt;
+using Platform::Forms::ToQt;
+
+namespace {
+QPlainTextEdit* EditOf(const TControl& c) { return static_cast<QPlainTextEdit*>(HostOf(c).Widget()); }
+
+class MemoHost : public Platform::Forms::WidgetHost {
+public:
+    explicit MemoHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {}
+    QWidget* Client() const override { return edit_->viewport(); }
+
+private:
+    QPlainTextEdit* edit_;
+};
+}  // namespace
+
+TMemo::TMemo(TComponent* owner) : TWinControl(owner, new MemoHost(new QPlainTextEdit)), Lines(new TStringList) {
+    QPlainTextEdit* edit = EditOf(*this);
+    HostOf(*this).Watch(edit->viewport());
+    edit->setTabChangesFocus(true);
+    Lines->SetListener([this](TStringList::Change change, int, int) { LinesChanged(change); });
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { UserEdited(); });
+    SetColor(clWindow);
+    SetWordWrap(true);
+    SetScrollBars(ssNone);
+    SetBounds(0, 0, 185, 89);
+}
+
+TMemo::~TMemo() {
+    MarkDestroying();
+    Lines->SetListener({});
+    delete Lines;
+}
+
+void TMemo::LinesChanged(TStringList::Change change) {
+    if (showing_) return;
+    if (change != TStringList::Change::Text) {
+        ShowLines();
+        Change();
+        return;
+    }
+    // The new text is written after this notice: shown from the event loop.
+    if (textPending_) return;
+    textPending_ = true;
+    QPointer<QWidget> guard(EditOf(*this));
+    QTimer::singleShot(0, EditOf(*this), [this, guard] {
+        if (!guard || Destroying()) return;
+        textPending_ = false;
+        ShowLines();
+        Change();
+    });
+}
+
+void TMemo::ShowLines() {
+    showing_ = true;
+    EditOf(*this)->setPlainText(ToQt(GetText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    showing_ = false;
+}
+
+void TMemo::UserEdited() {
+    if (showing_ || Destroying()) return;
+    showing_ = true;
+    Lines->Text = FromQt(EditOf(*this)->toPlainText());
+    showing_ = false;
+    Modified = true;
+    Change();
+}
+
+void TMemo::Change() {
+    if (!Destroying() && OnChange) OnChange(this);
+}
+
+AnsiString TMemo::GetText() const {
+    std::string out;
+    for (int i = 0; i < Lines->Count; ++i) {
+        if (i > 0) out += "\r\n";
+        out += (*static_cast<const TStringList*>(Lines))[i].str();
+    }
+    return AnsiString(std::move(out));
+}
+
+void TMemo::SetText(const AnsiString& value) {
+    showing_ = true;
+    Lines->Text = value;
+    showing_ = false;
+    ShowLines();
+    Change();
+}
+
+void TMemo::SelectAll() { EditOf(*this)->selectAll(); }
+
+void TMemo::SetReadOnly(const bool& value) {
+    readOnly_ = value;
+    EditOf(*this)->setReadOnly(value);
+}
+
+void TMemo::SetWordWrap(const bool& value) {
+    wordWrap_ = value;
+    EditOf(*this)->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TMemo::SetScrollBars(const TScrollStyle& value) {
+    scrollBars_ = value;
+    QPlainTextEdit* edit = EditOf(*this);
+    const bool h = value == ssHorizontal || value == ssBoth;
+    const bool v = value == ssVertical || value == ssBoth;
+    edit->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::ColorChanged() {
+    QWidget* w = HostOf(*this).Widget();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Platform::Forms::ToQColor(GetColor()));
+    w->setPalette(pal);
+}
