@@ -44,9 +44,9 @@ DWORD ErrorOfSpawn(int err) {
 }
 
 // Starts the Windows program; the process id, or -1 with the last error set.
-int Start(const AnsiString& program, std::string_view parameters, const char* folder) {
+int Start(const AnsiString& program, const std::vector<AnsiString>& args, const char* folder) {
     Platform::NativeCommand command;
-    if (program.IsEmpty() || !Platform::NativeCommandFor(program, Platform::SplitCommandLineArguments(parameters), command)) {
+    if (program.IsEmpty() || !Platform::NativeCommandFor(program, args, command)) {
         Platform::SetLastError(ERROR_FILE_NOT_FOUND, "The program " + program.str() + " is not available.");
         return -1;
     }
@@ -66,13 +66,21 @@ UINT WinExec(LPCSTR lpCmdLine, UINT) {
     if (!lpCmdLine) return ERROR_FILE_NOT_FOUND;
     std::string_view rest;
     const AnsiString program = Platform::SplitProgramName(lpCmdLine, &rest);
-    const int pid = Start(program, rest, nullptr);
+    const int pid = Start(program, Platform::SplitCommandLineArguments(rest), nullptr);
     if (pid < 0) return GetLastError();
     Platform::ReleaseProcess(pid);
     return 33;
 }
 
 BOOL ShellExecuteExA(SHELLEXECUTEINFOA* info) {
+    if (!info) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return FALSE;
+    }
+    return ShellExecuteExArgs(info, Platform::SplitCommandLineArguments(info->lpParameters ? info->lpParameters : ""));
+}
+
+BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& args) {
     if (!info || !info->lpFile) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -82,7 +90,7 @@ BOOL ShellExecuteExA(SHELLEXECUTEINFOA* info) {
         SetLastError(ERROR_NO_ASSOCIATION);
         return FALSE;
     }
-    const int pid = Start(info->lpFile, info->lpParameters ? info->lpParameters : "", info->lpDirectory);
+    const int pid = Start(info->lpFile, args, info->lpDirectory);
     if (pid < 0) {
         info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(SE_ERR_FNF));
         return FALSE;

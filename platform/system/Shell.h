@@ -3,9 +3,12 @@
 // run through their native stand-ins (ProgramStandIns.h) with an argument
 // vector: the parameter text is split by the Windows quoting rules and no
 // shell ever sees it.
+#include "platform/system/AnsiString.h"
 #include "platform/system/Handles.h"
 #include "platform/system/WinErrors.h"
 #include "platform/system/WinTypes.h"
+
+#include <vector>
 
 constexpr ULONG SEE_MASK_NOCLOSEPROCESS = 0x00000040;
 constexpr DWORD INFINITE = 0xFFFFFFFF;
@@ -35,6 +38,11 @@ UINT WinExec(LPCSTR lpCmdLine, UINT uCmdShow);
 
 // FALSE with GetLastError ERROR_FILE_NOT_FOUND for a missing program.
 BOOL ShellExecuteExA(SHELLEXECUTEINFOA* info);
+
+// As ShellExecuteExA, with the program's arguments given one by one: a
+// filled-in path stays one argument whatever blanks or quotes it holds.
+// lpParameters is not read; callers keep their parameter text for display.
+BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& args);
 
 // Waits in real time for a started process: another program does not follow
 // the test clock.

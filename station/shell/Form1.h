@@ -5,8 +5,10 @@
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
 #include "platform/system/AnsiString.h"
+#include "platform/system/WinTypes.h"
 
 #include <cstdint>
+#include <vector>
 
 class TCheckBox;
 class TCheckListBox;
@@ -177,6 +179,25 @@ public:
     // Empties the check-state box and every note cell from row 1, column 1 on.
     void ClearKeyInNoteCells();
     void ClearCheckStateItems();
+
+    // Shared shell routines.
+    // A length in mils shown in the display unit (toMm), or a typed value in
+    // the display unit back to mils; unchanged unless the unit is mm.
+    long double ConvertUnit(bool toMm, float value) const;
+    // Starts a program or document and returns at once; a failure to start
+    // is not reported. The parameter text is split by the Windows rules.
+    void RunProgram(const AnsiString& file, const AnsiString& parameters);
+    // As RunProgram, then blocks until the started program has ended.
+    void RunProgramAndWait(const AnsiString& file, const AnsiString& parameters);
+    // The same with the arguments given one by one: a filled-in path stays
+    // one argument. `parameters` above is then only their recorded form.
+    void RunProgram(const AnsiString& file, const std::vector<AnsiString>& args);
+    void RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args);
+    // Creates every missing level of a folder path; false at the first level
+    // that cannot be created (the levels made so far stay).
+    bool ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES security = nullptr);
+    // The destination becomes a copy of the source's lines.
+    static void CopyStringList(TStringList* destination, const TStringList* source);
 
     // Data import.
     void InputGerber1Click(TObject* Sender);

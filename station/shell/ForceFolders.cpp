@@ -1,0 +1,39 @@
+#include "station/shell/Form1.h"
+
+#include "platform/system/CodePage.h"
+#include "platform/system/SysFiles.h"
+
+// Paths of any length are handled: a long path is never cut into another one.
+// The security attributes have no meaning here; new folders get the user's
+// default permissions.
+bool TForm1::ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES) {
+    const std::string walked = path.str() + "\\";
+    std::string prefix;
+    std::string element;
+    bool first = true;
+    const int codePage = Platform::CurrentCodePage();
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        const char c = walked[i];
+        if (Platform::IsLeadByte(codePage, static_cast<unsigned char>(c)) && i + 2 < walked.size()) {
+            // A trail byte is never a separator.
+            element += walked.substr(i, 2);
+            ++i;
+            continue;
+        }
+        if (c != '\\') {
+            element += c;
+            continue;
+        }
+        if (first) {
+            // The drive is taken as existing.
+            prefix = element + "\\";
+            first = false;
+        } else if (!element.empty()) {
+            const std::string next = prefix + element + "\\";
+            if (!DirectoryExists(next) && !CreateDir(next)) return false;
+            prefix = next;
+        }
+        element.clear();
+    }
+    return true;
+}

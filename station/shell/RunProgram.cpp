@@ -1,0 +1,56 @@
+// Outside programs and documents, started with an argument vector; no shell
+// ever sees a file name or a parameter.
+#include "station/shell/Form1.h"
+
+#include "platform/forms/Application.h"
+#include "platform/system/CommandLine.h"
+#include "platform/system/Shell.h"
+
+namespace {
+
+// The started process's handle, or null when it did not start.
+HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool noParameters, HWND owner) {
+    Application->ProcessMessages();
+    SHELLEXECUTEINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS;
+    info.hwnd = owner;
+    info.lpVerb = noParameters ? nullptr : "open";
+    info.lpFile = file.c_str();
+    info.nShow = SW_SHOWDEFAULT;
+    if (!ShellExecuteExArgs(&info, args)) return nullptr;
+    return info.hProcess;
+}
+
+std::vector<AnsiString> Arguments(const AnsiString& parameters) {
+    return Platform::SplitCommandLineArguments(parameters.str());
+}
+
+HWND ActiveWindow() {
+    TForm* active = Screen->ActiveForm;
+    return active ? active->Handle.get() : nullptr;
+}
+
+void Wait(HANDLE process) {
+    if (!process) return;
+    WaitForSingleObject(process, INFINITE);
+    CloseHandle(process);
+}
+
+}  // namespace
+
+void TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
+    if (HANDLE process = Start(file, Arguments(parameters), parameters.IsEmpty(), nullptr)) CloseHandle(process);
+}
+
+void TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {
+    if (HANDLE process = Start(file, args, args.empty(), nullptr)) CloseHandle(process);
+}
+
+void TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& parameters) {
+    Wait(Start(file, Arguments(parameters), parameters.IsEmpty(), ActiveWindow()));
+}
+
+void TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {
+    Wait(Start(file, args, args.empty(), ActiveWindow()));
+}

@@ -1,0 +1,142 @@
+// The main window's small shared routines: the display-unit conversion, the
+// string-list copy, the level-by-level folder creation and the start of
+// outside programs.
+#include "platform/forms/Application.h"
+#include "platform/system/Paths.h"
+#include "platform/system/ProgramStandIns.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/SysText.h"
+#include "platform/testing/TestEnvironment.h"
+#include "station/shell/Form1.h"
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+class ShellRoutines : public ::testing::Test {
+protected:
+    void SetUp() override { Application->CreateForm(Form1); }
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+std::string ArgsFile() { return Platform::Testing::TestFolder() + "/args.txt"; }
+
+// A stand-in that writes the arguments it got, each ended by "|", after a
+// pause: a caller that does not wait returns before the file exists.
+void RegisterArgsWriter(const char* windowsName, const char* pause) {
+    const std::string script = std::string("sleep ") + pause + "; printf '%s|' \"$@\" > '" + ArgsFile() + ".part' && mv '" +
+                               ArgsFile() + ".part' '" + ArgsFile() + "'";
+    Platform::RegisterProgramStandIn(windowsName, "/bin/sh", [script](const std::vector<AnsiString>& args) {
+        std::vector<std::string> out{"-c", script, "sh"};
+        for (const auto& a : args) out.push_back(a.str());
+        return out;
+    });
+}
+
+bool WaitForArgsFile() {
+    for (int i = 0; i < 500 && !std::filesystem::exists(ArgsFile()); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(ArgsFile());
+}
+
+TEST_F(ShellRoutines, ConvertUnitChangesOnlyWhenMillimetresAreShown) {
+    const float mmPerMil = std::bit_cast<float>(std::uint32_t{0x3CD013A9});
+    Form1->DisplayUnit = 0;
+    EXPECT_EQ(Form1->ConvertUnit(true, 100.0f), 100.0L);
+    EXPECT_EQ(Form1->ConvertUnit(false, 2.54f), static_cast<long double>(2.54f));
+    Form1->DisplayUnit = 2;
+    EXPECT_EQ(Form1->ConvertUnit(true, 100.0f), 100.0L);
+
+    Form1->DisplayUnit = 1;
+    EXPECT_EQ(Form1->ConvertUnit(true, 1.0f), static_cast<long double>(mmPerMil));
+    EXPECT_EQ(Form1->ConvertUnit(true, 100.0f), 100.0L * mmPerMil);
+    EXPECT_EQ(Form1->ConvertUnit(false, 2.54f), static_cast<long double>(2.54f) / mmPerMil);
+    EXPECT_NEAR(static_cast<double>(Form1->ConvertUnit(true, 1000.0f)), 25.4, 1e-5);
+    EXPECT_NEAR(static_cast<double>(Form1->ConvertUnit(false, 25.4f)), 1000.0, 1e-3);
+}
+
+TEST_F(ShellRoutines, CopyStringListReplacesTheDestinationInOrder) {
+    TStringList source, destination;
+    for (const char* line : {"TOP", "", "BOTTOM", "top"}) source.Add(line);
+    destination.Add("OLD");
+    TForm1::CopyStringList(&destination, &source);
+    ASSERT_EQ(destination.Count, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(destination[i], source[i]);
+    TStringList empty;
+    TForm1::CopyStringList(&destination, &empty);
+    EXPECT_EQ(destination.Count, 0);
+}
+
+TEST_F(ShellRoutines, ForceFoldersCreatesEachMissingLevel) {
+    ASSERT_TRUE(ForceDirectories("C:\\A"));
+    EXPECT_TRUE(Form1->ForceFolders("C:\\A\\B\\\\C"));
+    EXPECT_TRUE(DirectoryExists("C:\\A\\B"));
+    EXPECT_TRUE(DirectoryExists("C:\\A\\B\\C"));
+
+    // Everything there: nothing new, still true.
+    const auto before = std::distance(std::filesystem::recursive_directory_iterator(Platform::DriveRoot('C')), {});
+    EXPECT_TRUE(Form1->ForceFolders("C:\\A\\B\\C\\"));
+    EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(Platform::DriveRoot('C')), {}), before);
+}
+
+TEST_F(ShellRoutines, ForceFoldersStopsAtTheFirstLevelItCannotCreate) {
+    ASSERT_TRUE(ForceDirectories("C:\\A"));
+    std::ofstream(Platform::NativePath("C:\\A\\FILE")) << "x";
+    EXPECT_FALSE(Form1->ForceFolders("C:\\A\\FILE\\X"));
+    EXPECT_FALSE(DirectoryExists("C:\\A\\FILE\\X"));
+    // A name the file system refuses: the level made before it stays.
+    const AnsiString tooLong = AnsiString(std::string(300, 'N').c_str());
+    EXPECT_FALSE(Form1->ForceFolders("C:\\A\\NEW\\" + tooLong + "\\X"));
+    EXPECT_TRUE(DirectoryExists("C:\\A\\NEW"));
+}
+
+TEST_F(ShellRoutines, ForceFoldersTakesLongPathsWhole) {
+    std::filesystem::create_directories(Platform::DriveRoot('C'));
+    AnsiString path = "C:\\LONG";
+    for (int i = 0; i < 12; ++i) path = path + "\\LEVEL_NUMBER_" + IntToStr(i);
+    ASSERT_GT(path.Length(), 126);
+    EXPECT_TRUE(Form1->ForceFolders(path));
+    EXPECT_TRUE(DirectoryExists(path));
+}
+
+TEST_F(ShellRoutines, RunProgramAndWaitReturnsAfterTheProgramEnded) {
+    RegisterArgsWriter("Writer.exe", "0.2");
+    Form1->RunProgramAndWait("C:\\TOOLS\\WRITER.EXE", "\"C:\\WinQrnX.qzl\\My Board\\A.TXT\" -n");
+    EXPECT_EQ(ReadAll(ArgsFile()), "C:\\WinQrnX.qzl\\My Board\\A.TXT|-n|");
+}
+
+TEST_F(ShellRoutines, AFilledInPathStaysOneArgumentWhateverItHolds) {
+    RegisterArgsWriter("Writer.exe", "0");
+    const std::vector<AnsiString> args{"C:\\My Boards\\a \"b\" c\\", "x;touch pwned", "$(id)", ""};
+    Form1->RunProgramAndWait("Writer.exe", args);
+    EXPECT_EQ(ReadAll(ArgsFile()), "C:\\My Boards\\a \"b\" c\\|x;touch pwned|$(id)||");
+    EXPECT_FALSE(std::filesystem::exists(Platform::Testing::TestFolder() + "/pwned"));
+}
+
+TEST_F(ShellRoutines, RunProgramReturnsBeforeTheProgramEnds) {
+    RegisterArgsWriter("Writer.exe", "0.3");
+    Form1->RunProgram("Writer.exe", std::vector<AnsiString>{"one arg"});
+    EXPECT_FALSE(std::filesystem::exists(ArgsFile()));
+    ASSERT_TRUE(WaitForArgsFile());
+    EXPECT_EQ(ReadAll(ArgsFile()), "one arg|");
+}
+
+TEST_F(ShellRoutines, AProgramThatCannotStartIsNotReported) {
+    // A message box here would fail the test: the driver expects none.
+    Form1->RunProgram("C:\\NOWHERE\\MISSING.EXE", "x");
+    Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", "");
+    Form1->RunProgramAndWait("C:\\WinQrnX.qzl\\BOARD\\REPORT.TXT", std::vector<AnsiString>{});
+}
+
+}  // namespace
