@@ -42,7 +42,11 @@ public:
     // `Form->ActiveControl->Name` for properties that hold an object.
     T operator->() const requires std::is_pointer_v<T> { return get(); }
 
-    friend bool operator==(const Property& p, const T& v) { return p.get() == v; }
+    // `Edit1->Text == "abc"`: compares the value, with no detour through
+    // conversions that could make the call ambiguous.
+    template <class U>
+        requires(!std::is_same_v<std::decay_t<U>, Property> && requires(const T& t, const U& u) { t == u; })
+    friend bool operator==(const Property& p, const U& v) { return p.get() == v; }
 
 private:
     void* self_;
@@ -61,7 +65,9 @@ public:
     T get() const { return get_(self_); }
     operator T() const { return get(); }
     T operator->() const requires std::is_pointer_v<T> { return get(); }
-    friend bool operator==(const ReadOnlyProperty& p, const T& v) { return p.get() == v; }
+    template <class U>
+        requires(!std::is_same_v<std::decay_t<U>, ReadOnlyProperty> && requires(const T& t, const U& u) { t == u; })
+    friend bool operator==(const ReadOnlyProperty& p, const U& v) { return p.get() == v; }
 
 private:
     const void* self_;
