@@ -88,3 +88,35 @@ TEST(Mdi, FreeingTheFrameFreesChildrenOwnedElsewhere) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ChildCloseCase {
+    const char* name;
+    TBorderIcons icons;
+    TWindowState after;
+};
+
+class MdiChildClose : public ::testing::TestWithParam<ChildCloseCase> {};
+
+TEST_P(MdiChildClose, DefaultActionMinimisesOnlyWithAMinimiseBox) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    auto* child = new TChildForm(frame);
+    child->OnClose = nullptr;   // the default action stands
+    child->BorderIcons = GetParam().icons;
+    child->Show();
+    child->Close();
+    Application->ProcessMessages();
+    ASSERT_EQ(frame->MDIChildCount, 1);
+    EXPECT_EQ(child->WindowState, GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MdiChildClose,
+    ::testing::Values(ChildCloseCase{"MinimiseBox", TBorderIcons{biSystemMenu, biMinimize}, wsMinimized},
+                      ChildCloseCase{"NoBorderIcons", TBorderIcons{}, wsNormal}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
