@@ -57,6 +57,29 @@ void TDemoFrame::BuildLayout() {
     DrawingBtn->Caption = "Drawing";
     DrawingBtn->OnClick = [this](TObject* s) { DrawingBtnClick(s); };
 
+    OpenBtn = new TButton(this);
+    OpenBtn->Name = "OpenBtn";
+    OpenBtn->Parent = ToolPanel;
+    OpenBtn->SetBounds(390, 5, 90, 25);
+    OpenBtn->Caption = "Open...";
+    OpenBtn->OnClick = [this](TObject* s) { OpenBtnClick(s); };
+
+    ColorBtn = new TButton(this);
+    ColorBtn->Name = "ColorBtn";
+    ColorBtn->Parent = ToolPanel;
+    ColorBtn->SetBounds(486, 5, 90, 25);
+    ColorBtn->Caption = "Colour...";
+    ColorBtn->OnClick = [this](TObject* s) { ColorBtnClick(s); };
+
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->Name = "OpenDialog1";
+    OpenDialog1->Filter = "Color File (*.ncl)|*.ncl|All|*.*";
+    OpenDialog1->Title = "Open Color File";
+    OpenDialog1->Options << ofFileMustExist;
+
+    ColorDialog1 = new TColorDialog(this);
+    ColorDialog1->Name = "ColorDialog1";
+
     StatusBar1 = new TStatusBar(this);
     StatusBar1->Name = "StatusBar1";
     for (int width : {160, 85, 85, 90, 200, 300}) StatusBar1->Panels->Add()->Width = width;
@@ -130,6 +153,16 @@ void TDemoFrame::DrawingBtnClick(TObject*) {
     auto* drawing = new TDemoDrawing(this);
     drawing->SetBounds(480, 30, 460, 380);
     drawing->Show();
+}
+
+void TDemoFrame::OpenBtnClick(TObject*) {
+    if (OpenDialog1->Execute())
+        StatusBar1->Panels[5]->Text = OpenDialog1->FileName + " (filter " + AnsiString(OpenDialog1->FilterIndex) + ")";
+}
+
+void TDemoFrame::ColorBtnClick(TObject*) {
+    if (!ColorDialog1->Execute()) return;
+    StatusBar1->Color = ColorDialog1->Color;
 }
 
 void TDemoFrame::ModeButtonClick(TObject*) {

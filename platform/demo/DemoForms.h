@@ -3,6 +3,8 @@
 // children, and a small modal dialog, written the way the system's forms are.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/dialogs/ColorDialog.h"
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
@@ -18,6 +20,10 @@ public:
     TButton* MessageBtn {};
     TButton* RenameBtn {};
     TButton* DrawingBtn {};
+    TButton* OpenBtn {};
+    TButton* ColorBtn {};
+    TOpenDialog* OpenDialog1 {};
+    TColorDialog* ColorDialog1 {};
     TStatusBar* StatusBar1 {};
     TButton* ModeButton {};
     TProgressBar* ProgressBar1 {};
@@ -33,6 +39,8 @@ public:
     void RenameBtnClick(TObject* sender);
     void StartTimerTimer(TObject* sender);
     void DrawingBtnClick(TObject* sender);
+    void OpenBtnClick(TObject* sender);
+    void ColorBtnClick(TObject* sender);
     void ModeButtonClick(TObject* sender);
     void StatusBar1DrawPanel(TStatusBar* bar, TStatusPanel* panel, const TRect& rect);
     void ProgressTimerTimer(TObject* sender);

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QRegularExpression>
 #include <QStringList>
 
 using Platform::Forms::ToQt;
@@ -17,15 +19,56 @@ namespace {
 
 QString NativeQt(const AnsiString& windowsPath) { return QString::fromStdString(Platform::NativePath(windowsPath)); }
 
-AnsiString FromNative(const QString& native) { return Platform::WindowsPath(native.toStdString()); }
+// The system's form of a chosen file, with the name it has on disk when it
+// exists in another case.
+AnsiString FromNative(const QString& native) {
+    const AnsiString typed = Platform::WindowsPath(QFileInfo(native).absoluteFilePath().toStdString());
+    return Platform::WindowsPath(Platform::NativePath(typed));
+}
 
-// Qt reads the patterns from the last parentheses of each filter.
+// Qt checks names with their case; the system finds files without regard to
+// case, so the dialog checks existence through the path mapping itself.
+class MappedFileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    bool mustExist = false;
+    bool overwritePrompt = false;
+
+    void accept() override {
+        const QStringList chosen = selectedFiles();
+        for (const QString& f : chosen) {
+            if (QFileInfo(f).isDir()) return QFileDialog::accept();   // opens the folder
+            if (mustExist && !FileExists(FromNative(f))) {
+                QMessageBox::warning(this, windowTitle(),
+                                     QFileInfo(f).fileName() +
+                                         "\nFile not found.\nPlease verify the correct file name was given.");
+                return;
+            }
+        }
+        if (overwritePrompt && chosen.size() == 1 && FileExists(FromNative(chosen.front())) &&
+            QMessageBox::question(this, windowTitle(),
+                                  QFileInfo(chosen.front()).fileName() +
+                                      " already exists.\nDo you want to replace it?") != QMessageBox::Yes)
+            return;
+        QFileDialog::accept();
+    }
+};
+
+// Qt reads the space-separated patterns from the last parentheses of each
+// filter; a description that ends in its own pattern list gives it up.
 QStringList QtFilters(const AnsiString& filter) {
     QStringList list;
     for (const auto& entry : Platform::Dialogs::ParseFileFilter(filter)) {
         QStringList patterns;
         for (const AnsiString& p : entry.patterns) patterns << ToQt(p);
-        list << ToQt(entry.description) + " (" + patterns.join(' ') + ")";
+        QString description = ToQt(entry.description).trimmed();
+        if (const qsizetype open = description.lastIndexOf('('); open >= 0 && description.endsWith(')')) {
+            const QStringList shown = description.mid(open + 1, description.size() - open - 2)
+                                          .split(QRegularExpression("[,; ]+"), Qt::SkipEmptyParts);
+            if (shown.join(' ').compare(patterns.join(' '), Qt::CaseInsensitive) == 0)
+                description = description.left(open).trimmed();
+        }
+        list << description + " (" + patterns.join(' ') + ")";
     }
     return list;
 }
@@ -88,14 +131,14 @@ bool TOpenDialog::TakeScriptedAnswer() {
 }
 
 bool TOpenDialog::RunDialog() {
-    QFileDialog dialog(Platform::Dialogs::DialogOwner());
+    MappedFileDialog dialog(Platform::Dialogs::DialogOwner());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.mustExist = !save_ && Options.Contains(ofFileMustExist);
+    dialog.overwritePrompt = save_ && Options.Contains(ofOverwritePrompt);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setWindowTitle(Title.IsEmpty() ? (save_ ? QStringLiteral("Save As") : QStringLiteral("Open")) : ToQt(Title));
     dialog.setAcceptMode(save_ ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    if (Options.Contains(ofAllowMultiSelect)) dialog.setFileMode(QFileDialog::ExistingFiles);
-    else if (!save_ && Options.Contains(ofFileMustExist)) dialog.setFileMode(QFileDialog::ExistingFile);
-    else dialog.setFileMode(QFileDialog::AnyFile);
-    if (save_ && !Options.Contains(ofOverwritePrompt)) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setFileMode(Options.Contains(ofAllowMultiSelect) ? QFileDialog::ExistingFiles : QFileDialog::AnyFile);
     // The system's names match without regard to case.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     const QStringList filters = QtFilters(Filter);
@@ -112,7 +155,7 @@ bool TOpenDialog::RunDialog() {
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty()) return false;
     Files->Clear();
-    for (const QString& f : chosen) Files->Add(FromNative(QFileInfo(f).absoluteFilePath()));
+    for (const QString& f : chosen) Files->Add(FromNative(f));
     FileName = Files->Strings[0];
     if (const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())); index >= 0)
         FilterIndex = index + 1;
