@@ -58,6 +58,12 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new FormHost) {
 
 TForm::~TForm() {
     MarkDestroying();
+    if (QMdiSubWindow* sub = Host().SubWindow()) {
+        // The sub-window outlives this object by a moment and sends signals.
+        Host().ForgetForm();
+        if (TForm* frame = FormHost::FormOfArea(sub->mdiArea()); frame && !frame->Destroying())
+            frame->MdiActivationChanged();
+    }
     // MDI children are windows inside this one: they go first, whoever owns them.
     for (TForm* child : MdiChildrenOf(Host().MdiArea())) child->Free();
     if (modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
@@ -125,19 +131,26 @@ void TForm::SetFormStyle(const TFormStyle& value) {
     if (value == fsMDIForm) {
         Host().CreateMdiArea(this);
         QMdiArea* area = Host().MdiArea();
-        QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow* sub) {
-            if (Destroying()) return;
-            Platform::Forms::Guarded(this, [this, sub] {
-                TForm* child = FormHost::FormOfSubWindow(sub);
-                if (child && !child->Destroying() && child->OnActivate) child->OnActivate(child);
-                if (mdiChildActivatedHook) mdiChildActivatedHook(this, child);
-            });
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [this](QMdiSubWindow*) {
+            if (!Destroying()) Platform::Forms::Guarded(this, [this] { MdiActivationChanged(); });
         });
         AlignControls();
     }
     if (value == fsStayOnTop) {
         Host().Widget()->setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
+}
+
+void TForm::MdiActivationChanged() {
+    // The active child as the class library sees it: a dialog taking the
+    // focus changes nothing, a child activated or closed does.
+    TForm* now = GetActiveMDIChild();
+    if (now == activeMdiChild_) return;
+    TForm* before = activeMdiChild_;
+    activeMdiChild_ = now;
+    if (before && !before->Destroying() && before->OnDeactivate) before->OnDeactivate(before);
+    if (now && now->OnActivate) now->OnActivate(now);
+    if (mdiChildActivatedHook && activeMdiChild_ == now) mdiChildActivatedHook(this, now);
 }
 
 void TForm::ShowPendingMdiChild() {

@@ -151,6 +151,7 @@ private:
     void AlignedRemainder(const TRect& remainder) override;
     void AlignControls() override;
     void ShowPendingMdiChild();
+    void MdiActivationChanged();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};
@@ -160,6 +161,7 @@ private:
     TModalResult modalResult_ = mrNone;
     TWinControl* activeControl_ = nullptr;
     TWinControl* focusedControl_ = nullptr;
+    TForm* activeMdiChild_ = nullptr;   // as last reported; cleared when that child goes
     bool shown_ = false;
     bool modal_ = false;
     bool mdiShowPending_ = false;
@@ -171,8 +173,10 @@ private:
 };
 
 namespace Platform::Forms {
-// Called whenever the active child of an MDI frame changes (child may be
-// null); the menus merge the child's main menu into the frame's there.
+// Called whenever the active child of an MDI frame changes: another child
+// activated, or the active one closed (child null when none is left). A dialog
+// or another window taking the focus is no change. The menus merge the
+// child's main menu into the frame's there.
 using MdiChildActivatedHook = void (*)(TForm* frame, TForm* child);
 void SetMdiChildActivatedHook(MdiChildActivatedHook hook);
 }  // namespace Platform::Forms

@@ -78,9 +78,18 @@ void FormHost::BecomeMdiChild(QMdiArea* area, TForm* child) {
     sub->resize(size);
 }
 
+void FormHost::ForgetForm() {
+    if (subWindow_) subWindow_->setProperty(kFormProperty, QVariant::fromValue(static_cast<void*>(nullptr)));
+}
+
 TForm* FormHost::FormOfSubWindow(QMdiSubWindow* sub) {
     if (!sub) return nullptr;
     return static_cast<TForm*>(sub->property(kFormProperty).value<void*>());
+}
+
+TForm* FormHost::FormOfArea(QMdiArea* area) {
+    if (!area) return nullptr;
+    return static_cast<TForm*>(area->property(kFormProperty).value<void*>());
 }
 
 FormHost& FormHostOf(const TForm& form) { return static_cast<FormHost&>(HostOf(form)); }

@@ -36,7 +36,10 @@ public:
     QMdiSubWindow* SubWindow() const { return subWindow_; }
     void BecomeMdiChild(QMdiArea* area, TForm* child);
 
+    // The form goes; its sub-window no longer names it.
+    void ForgetForm();
     static TForm* FormOfSubWindow(QMdiSubWindow* sub);
+    static TForm* FormOfArea(QMdiArea* area);
 
 private:
     QWidget* client_;

@@ -120,3 +120,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+TEST(Mdi, HookHearsOfEachActiveChildChangeButNotOfOtherWindows) {
+    static std::vector<std::pair<TForm*, TForm*>> calls;
+    calls.clear();
+    Platform::Forms::SetMdiChildActivatedHook([](TForm* frame, TForm* child) { calls.emplace_back(frame, child); });
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    auto* first = new TChildForm(frame);
+    first->Show();
+    auto* second = new TChildForm(frame);
+    second->Show();
+    Application->ProcessMessages();
+    TRenameForm dialog(nullptr);
+    dialog.Show();   // another window takes the focus: no change
+    Application->ProcessMessages();
+    EXPECT_EQ(frame->ActiveMDIChild.get(), second);
+    dialog.Hide();
+    first->BringToFront();
+    second->Free();
+    Application->ProcessMessages();
+    first->Free();
+    Application->ProcessMessages();
+    Platform::Forms::SetMdiChildActivatedHook(nullptr);
+    using Call = std::pair<TForm*, TForm*>;
+    EXPECT_EQ(calls, (std::vector<Call>{{frame, first}, {frame, second}, {frame, first}, {frame, nullptr}}));
+}
+
+}  // namespace
