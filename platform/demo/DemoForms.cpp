@@ -2,6 +2,10 @@
 
 #include "platform/demo/DrawingDemo.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Printer.h"
+
+#include <algorithm>
 
 TDemoFrame* DemoFrame = nullptr;
 TDemoRenameForm* DemoRenameForm = nullptr;
@@ -70,6 +74,16 @@ void TDemoFrame::BuildLayout() {
     ColorBtn->SetBounds(486, 5, 90, 25);
     ColorBtn->Caption = "Colour...";
     ColorBtn->OnClick = [this](TObject* s) { ColorBtnClick(s); };
+
+    PrintBtn = new TButton(this);
+    PrintBtn->Name = "PrintBtn";
+    PrintBtn->Parent = ToolPanel;
+    PrintBtn->SetBounds(582, 5, 90, 25);
+    PrintBtn->Caption = "Print...";
+    PrintBtn->OnClick = [this](TObject* s) { PrintBtnClick(s); };
+
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->Name = "PrintDialog1";
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Name = "OpenDialog1";
@@ -163,6 +177,27 @@ void TDemoFrame::OpenBtnClick(TObject*) {
 void TDemoFrame::ColorBtnClick(TObject*) {
     if (!ColorDialog1->Execute()) return;
     StatusBar1->Color = ColorDialog1->Color;
+}
+
+// Prints the active drawing, fitted to the page.
+void TDemoFrame::PrintBtnClick(TObject*) {
+    auto* drawing = dynamic_cast<TDemoDrawing*>(ActiveMDIChild.get());
+    if (!drawing || !PrintDialog1->Execute()) return;
+    TBitmap picture;
+    drawing->PaintBox1->CopySurfaceTo(&picture);
+    TPrinter* printer = Printer();
+    printer->Title = "Layer demo";
+    try {
+        printer->BeginDoc();
+        const int w = printer->PageWidth;
+        const int h = w * picture.Height / std::max(1, picture.Width.get());
+        printer->Canvas->StretchDraw(Rect(0, 0, w, h), &picture);
+        printer->EndDoc();
+        StatusBar1->Panels[5]->Text = "Printed";
+    } catch (const std::exception& e) {
+        if (printer->Printing) printer->Abort();
+        Application->ShowException(e);
+    }
 }
 
 void TDemoFrame::ModeButtonClick(TObject*) {

@@ -5,6 +5,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/PrintDialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
@@ -22,6 +23,8 @@ public:
     TButton* DrawingBtn {};
     TButton* OpenBtn {};
     TButton* ColorBtn {};
+    TButton* PrintBtn {};
+    TPrintDialog* PrintDialog1 {};
     TOpenDialog* OpenDialog1 {};
     TColorDialog* ColorDialog1 {};
     TStatusBar* StatusBar1 {};
@@ -41,6 +44,7 @@ public:
     void DrawingBtnClick(TObject* sender);
     void OpenBtnClick(TObject* sender);
     void ColorBtnClick(TObject* sender);
+    void PrintBtnClick(TObject* sender);
     void ModeButtonClick(TObject* sender);
     void StatusBar1DrawPanel(TStatusBar* bar, TStatusPanel* panel, const TRect& rect);
     void ProgressTimerTimer(TObject* sender);

@@ -13,11 +13,21 @@ namespace {
 // A device that shows the program printer's settings in the dialogs.
 void ShowSettings(QPrinter& device) {
     device.setPageOrientation(Printer()->Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (const std::string chosen = Platform::PrinterName(); !chosen.empty())
+        device.setPrinterName(QString::fromStdString(chosen));
 }
 
+// The program's printer takes what the user chose: the orientation, and the
+// printer, or the PDF file of "print to file".
 void TakeSettings(const QPrinter& device) {
     Printer()->Orientation =
         device.pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
+    if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
+        Platform::SetPrinterPdfPath(device.outputFileName().toStdString());
+    } else if (device.outputFormat() == QPrinter::NativeFormat) {
+        Platform::SetPrinterPdfPath({});
+        Platform::SetPrinterName(device.printerName().toStdString());
+    }
 }
 
 }  // namespace

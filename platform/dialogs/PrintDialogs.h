@@ -1,7 +1,8 @@
 #pragma once
 // The print dialog and the printer set-up dialog. Both work on the program's
 // printer (platform/graphics/Printer.h): a confirmed dialog gives it the
-// orientation that was chosen.
+// printer and orientation that were chosen ("print to file" prints the next
+// jobs to that PDF file).
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/system/EnumSet.h"
 

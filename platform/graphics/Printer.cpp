@@ -26,6 +26,10 @@ std::string& ForcedPdfPath() {
     static std::string path;
     return path;
 }
+std::string& ChosenPrinterName() {
+    static std::string name;
+    return name;
+}
 
 QPageLayout PdfLayout(TPrinterOrientation orientation) {
     const auto size = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
@@ -68,6 +72,8 @@ std::unique_ptr<QPrinter> MakePrinter(const AnsiString& title, TPrinterOrientati
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setPageOrientation(orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     p->setDocName(QString::fromStdString(Platform::ToUtf8(title.str())));
+    if (const std::string chosen = Platform::PrinterName(); !chosen.empty())
+        p->setPrinterName(QString::fromStdString(chosen));
     return p;
 }
 
@@ -180,6 +186,16 @@ void SetPrinterPdfPath(const std::string& nativePath) {
 std::string PrinterPdfPath() {
     std::lock_guard lock(PdfPathMutex());
     return ForcedPdfPath();
+}
+
+void SetPrinterName(const std::string& name) {
+    std::lock_guard lock(PdfPathMutex());
+    ChosenPrinterName() = name;
+}
+
+std::string PrinterName() {
+    std::lock_guard lock(PdfPathMutex());
+    return ChosenPrinterName();
 }
 
 }  // namespace Platform

@@ -64,4 +64,8 @@ namespace Platform {
 // user's documents folder.
 void SetPrinterPdfPath(const std::string& nativePath);
 std::string PrinterPdfPath();
+// The printer that jobs go to (its system name), as the print dialogs chose
+// it; empty: the system's default printer.
+void SetPrinterName(const std::string& name);
+std::string PrinterName();
 }  // namespace Platform
