@@ -1,7 +1,55 @@
 #pragma once
 // The board renderer: the image layers back to front, the points, the net
-// highlight and the marks, into the back buffer and the paint box.
+// highlight and the marks, into the back buffer and the paint box. Every
+// entry point takes one reading of the drawing options; the overloads with
+// RenderOptions draw with the options given.
+#include "station/document/BoardRecords.h"
+#include "station/view/RenderOptions.h"
+
+class TCanvas;
 class TForm2;
+struct TPoint;
+namespace Platform { class File; }
 
 // The full render of the board window's view.
 void DrawBoard(TForm2* form);
+void DrawBoard(TForm2* form, const RenderOptions& options);
+
+// Layer code: code mod 1000 below the layer count is a plain layer index;
+// from the layer count on it is net mode for layer (code mod 1000 - count)
+// with the net pair of MarkedNets at (code div 1000). With direct false a
+// negative layer is composed off screen and XOR-copied onto the canvas.
+void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct,
+                     const BoardRecords::IMAGE_OBJ_DATA* records, int count);
+void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct,
+                     const BoardRecords::IMAGE_OBJ_DATA* records, int count, const RenderOptions& options);
+
+// One middle layer read from the start of its open file.
+void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas);
+void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
+                   const RenderOptions& options);
+
+// The net pair of MarkedNets at pairIndex over the picture; with
+// bufferedOnly only layer 0.
+void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly);
+void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, const RenderOptions& options);
+
+// One flash or one trace at its board position in the canvas's pen colour,
+// sizes taken with the given scale.
+void DrawPad(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
+void DrawTrace(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
+
+// The APS (kind 0) or parts (kind 1) points of one board side (1 top, 0 or
+// less bottom) over the image.
+void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, BoardRecords::POINT_DATA* points);
+void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, BoardRecords::POINT_DATA* points,
+                const RenderOptions& options);
+
+// Up to 36 vertices around a centre, the first repeated after the last
+// (`points` holds 37); returns the vertices made.
+int RegularPolygon(TForm2* form, int centreX, int centreY, float rotation, TPoint* points, int vertices,
+                   float radius);
+// The four corners of a rotated rectangle in pixels, the first repeated;
+// count is 5.
+void RotatedRectangle(TForm2* form, TPoint* points, int* count, float scaleX, float scaleY, int originY, int originX,
+                      float rotation, float halfY, float halfX, float boardY, float boardX);

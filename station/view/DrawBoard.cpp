@@ -1,0 +1,177 @@
+// The full render: the layers back to front, the points, the net highlight
+// and the overlays, at the home view through the per-side cache.
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/system/Clock.h"
+#include "platform/system/SysText.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+#include "station/view/RenderProgress.h"
+#include "station/view/Renderer.h"
+#include "station/view/SurfaceBitmap.h"
+
+#include <algorithm>
+
+namespace {
+
+// A home view with more records than this shows progress.
+constexpr long long kProgressThreshold = 10000;
+constexpr int kRenderTimePanel = 6;
+
+struct HomeCache {
+    bool& valid;
+    TBitmap*& bitmap;
+    int& width;
+    int& height;
+};
+
+HomeCache HomeCacheOf(TForm2& form) {
+    if (form.Side > 0) return {form.TopHomeCached, form.TopHomeCache, form.CacheSizes[4], form.CacheSizes[5]};
+    return {form.BottomHomeCached, form.BottomHomeCache, form.CacheSizes[6], form.CacheSizes[7]};
+}
+
+// The layers behind the top buffer, drawn back to front onto `canvas`.
+void DrawBackLayers(TForm2& form, TCanvas* canvas, const RenderOptions& options, bool home) {
+    if (!options.showImage) return;
+    const int count = form.LayerCount;
+    if (!options.light) {
+        if (home) {
+            if (count > 1) DrawImageBuffer(&form, count - 1, canvas, false, form.BottomImage, form.BottomImageCount, options);
+            for (int j = count - 2; j >= 1; --j) DrawImageFile(&form, j, form.LayerFile[j], false, canvas, options);
+        } else {
+            const int lowest = form.TopImage ? 1 : 0;
+            const int highest = form.BottomImage ? count - 2 : count - 1;
+            if (form.BottomImage)
+                DrawImageBuffer(&form, count - 1, canvas, false, form.BottomImage, form.BottomImageCount, options);
+            for (int j = highest; j >= lowest; --j) DrawImageFile(&form, j, form.LayerFile[j], false, canvas, options);
+        }
+        return;
+    }
+    const int shown = std::min(form.Side > 0 ? options.topLightLayers : options.bottomLightLayers, count);
+    for (int k = shown - 1; k >= 1; --k) {
+        int layer = form.Side > 0 ? k : count - k - 1;
+        if (layer == 0) layer = count - 1;
+        DrawImageFile(&form, layer, form.LayerFile[layer], false, canvas, options);
+    }
+}
+
+long long HomeRecordTotal(const TForm2& form, const RenderOptions& options) {
+    long long total = 0;
+    if (!options.showImage) return total;
+    if (!options.light) {
+        if (form.LayerCount > 1) total += form.BottomImageCount;
+        for (int j = form.LayerCount - 2; j >= 1; --j)
+            if (form.LayerFile[j].IsOpen())
+                total += static_cast<long long>(form.LayerTable[j].FlashCount) + form.LayerTable[j].LineCount;
+    }
+    return total + form.TopImageCount;
+}
+
+void FillWithFormColour(TForm2& form, TCanvas& canvas, const TRect& area) {
+    canvas.Pen->Style = psSolid;
+    canvas.Pen->Mode = pmCopy;
+    canvas.Pen->Width = 1;
+    canvas.Pen->Color = form.Color.get();
+    canvas.Brush->Style = bsSolid;
+    canvas.Brush->Color = form.Color.get();
+    canvas.FillRect(area);
+}
+
+void ShowRenderTime(std::uint32_t startTicks) {
+    if (!Form1 || !Form1->StatusBar1 || Form1->StatusBar1->Panels->Count <= kRenderTimePanel) return;
+    const double seconds = (GetTickCount() - startTicks) * 0.001;
+    Form1->StatusBar1->Panels[kRenderTimePanel]->Text = FloatToStr(seconds) + " Second";
+}
+
+}  // namespace
+
+void TForm2::ClearPaintBox(TPaintBox* box) {
+    if (!box) return;
+    FillWithFormColour(*this, *box->Canvas, Rect(0, 0, box->Width, box->Height));
+}
+
+void DrawBoard(TForm2* form, const RenderOptions& options) {
+    TPaintBox* box = form->PaintBox1;
+    if (!box) return;
+    if (form->LayerCount < 1) {
+        form->ClearPaintBox(box);
+        return;
+    }
+    const int width = box->Width;
+    const int height = box->Height;
+    if (width < 1 || height < 1) return;
+    if (!form->BackBuffer || form->BackBuffer->Width != width || form->BackBuffer->Height != height) {
+        delete form->BackBuffer;
+        form->BackBuffer = nullptr;
+        form->BackBuffer = NewSurfaceBitmap(width, height);
+        form->BackBufferRect = Rect(0, 0, width, height);
+    }
+    TCanvas* screen = box->Canvas;
+    TCanvas* back = form->BackBuffer->Canvas;
+    const TRect area = form->BackBufferRect;
+
+    form->Drawing = true;
+    const bool home = form->AtHomeView;
+    HomeCache cache = HomeCacheOf(*form);
+    bool cached = false;
+    if (home) {
+        screen->CopyMode = cmSrcCopy;
+        if (cache.valid && cache.bitmap && cache.width == width && cache.height == height) {
+            screen->Draw(0, 0, cache.bitmap);
+            back->Draw(0, 0, cache.bitmap);
+            cached = true;
+        }
+    }
+    const std::uint32_t start = GetTickCount();
+    const TCursor savedCursor = Screen->Cursor;
+    Screen->Cursor = crHourGlass;
+
+    if (!cached) {
+        TPanel* range = Form1 ? Form1->DedicatedRange1 : nullptr;
+        const bool rangeVisible = range && range->Visible;
+        if (range) range->Visible = false;
+
+        if (home) {
+            BeginRenderProgress(*form, HomeRecordTotal(*form, options), kProgressThreshold);
+            FillWithFormColour(*form, *back, area);
+            DrawBackLayers(*form, back, options, true);
+            if (options.showImage) DrawImageBuffer(form, 0, back, false, form->TopImage, form->TopImageCount, options);
+            DrawPoints(form, back, form->ApsCount, 0, form->Side, form->ApsPoints, options);
+            DrawPoints(form, back, form->PartsCount, 1, form->Side, form->PartsPoints, options);
+            screen->CopyMode = cmSrcCopy;
+            screen->CopyRect(area, back, area);
+            EndRenderProgress(*form);
+
+            delete cache.bitmap;
+            cache.bitmap = nullptr;
+            cache.bitmap = NewSurfaceBitmap(width, height);
+            cache.bitmap->Canvas->CopyRect(area, back, area);
+            cache.width = width;
+            cache.height = height;
+            cache.valid = true;
+        } else {
+            form->ClearPaintBox(box);
+            DrawBackLayers(*form, screen, options, false);
+            if (options.showImage) {
+                if (form->TopImage) DrawImageBuffer(form, 0, screen, false, form->TopImage, form->TopImageCount, options);
+                else DrawImageFile(form, 0, form->LayerFile[0], false, screen, options);
+            }
+            DrawPoints(form, screen, form->ApsCount, 0, form->Side, form->ApsPoints, options);
+            DrawPoints(form, screen, form->PartsCount, 1, form->Side, form->PartsPoints, options);
+            back->CopyMode = cmSrcCopy;
+            back->CopyRect(area, screen, area);
+        }
+        if (range) range->Visible = rangeVisible;
+    }
+
+    DrawNets(form, form->ShowNetPairIndex, screen, false, options);
+    form->AlignCrossShown = false;
+    form->Drawing = false;
+    Screen->Cursor = savedCursor;
+    ShowRenderTime(start);
+}
+
+void DrawBoard(TForm2* form) { DrawBoard(form, ReadRenderOptions()); }

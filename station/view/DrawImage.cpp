@@ -1,0 +1,205 @@
+// The two record drawers: a layer held in memory (the outer layers, also in
+// net mode for the highlight) and a middle layer streamed from its file.
+#include "platform/graphics/Bitmap.h"
+#include "station/document/Form2.h"
+#include "station/view/LayerPainter.h"
+#include "station/view/LayerRecordStream.h"
+#include "station/view/RenderProgress.h"
+#include "station/view/Renderer.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+
+using namespace BoardRecords;
+constexpr int kLayerCodeStep = 1000;
+
+int ActionLayers(const TForm2& form, const RenderOptions& options) {
+    return std::clamp(options.actionLayers, 1, std::max(form.LayerCount, 1));
+}
+
+bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
+
+// Whether a net draws as big, from the per-net index.
+struct BigNets {
+    bool a = false;
+    bool b = false;
+};
+
+BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
+    BigNets big;
+    if (!form.NetIndexBlocks) return big;
+    big.a = netA > 0 && form.GetNetValue(netA) >= options.bigNetLines;
+    big.b = netB > 0 && form.GetNetValue(netB) >= options.bigNetLines;
+    return big;
+}
+
+}  // namespace
+
+void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, const IMAGE_OBJ_DATA* records,
+                     int count, const RenderOptions& options) {
+    if (!records || count <= 0 || !canvas || form->LayerCount < 1) return;
+    const int actionLayers = ActionLayers(*form, options);
+    int layer = layerCode % kLayerCodeStep;
+    const bool netMode = layer >= form->LayerCount;
+    int pair = 0;
+    TColor colourA = 0, colourB = 0;
+    if (netMode) {
+        layer -= form->LayerCount;
+        pair = std::clamp(layerCode / kLayerCodeStep, 0, 2);
+        if (layer < actionLayers) {
+            colourA = options.netColorA;
+            colourB = options.netColorB;
+        } else if (layer == form->LayerCount - 1) {
+            colourA = colourB = form->LayerColor[layer];
+        } else {
+            return;
+        }
+    }
+    if (layer < 0 || layer >= TForm2::MaxLayers) return;
+
+    const bool overview = form->OverviewBitmap && canvas == form->OverviewBitmap->Canvas;
+    const TForm2::LAYER_HEAD_DATA& header = form->LayerTable[layer];
+    LayerPainter::Setup setup;
+    setup.target = canvas;
+    setup.direct = direct;
+    setup.layerColor = layer == 0 ? form->FirstLayerColor : form->LayerColor[layer];
+    setup.background = form->Color.get();
+    setup.layerPolarity = header.Polarity;
+    setup.thin = (options.thin && !netMode) || overview;
+    setup.lines = options.lines || netMode;
+    setup.base = 1;
+    LayerPainter painter(*form, setup);
+    if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(painter.ViewWindowPixels());
+
+    int netA = 0, netB = 0, netBase = 1;
+    BigNets big;
+    if (netMode) {
+        netA = form->MarkedNets[pair];
+        netB = form->MarkedNets[pair + 1];
+        netBase = options.thinNet ? 1 : 2;
+        big = FindBigNets(*form, netA, netB, options);
+        painter.SetNetStyle(colourA, true, false, netBase);
+    }
+    const bool bigA = big.a && options.bigNetMode != 0;
+    const bool bigB = big.b && options.bigNetMode != 0;
+    int lastNet = INT_MIN;
+
+    for (int i = 0; i < count; ++i) {
+        const IMAGE_OBJ_DATA& r = records[i];
+        StepRenderProgress(*form);
+        const int shape = r.Shape & ImageShapeMask;
+        if (form->ObjBoard && shape == ShapeRoundedRectangle) continue;
+        if (netMode) {
+            if (r.Net != netA && r.Net != netB) {
+                if (r.Kind == ImageKindPolygonStart) {
+                    while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
+                        ++i;
+                        StepRenderProgress(*form);
+                    }
+                }
+                continue;
+            }
+            const bool isBig = r.Net == netA ? bigA : bigB;
+            if (isBig && options.bigNetMode == 2 && r.Kind == ImageKindLine) continue;
+            if (r.Net != lastNet) {
+                lastNet = r.Net;
+                const bool thinBig = isBig && options.bigNetMode == 1;
+                painter.SetNetStyle(r.Net == netA ? colourA : colourB, !(isBig && options.bigNetMode == 2), thinBig,
+                                    thinBig ? 1 : netBase);
+            }
+        }
+        if (!painter.TakeAperture(r)) continue;
+        painter.TakePolarity(r, netMode);
+        if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) continue;
+        switch (r.Kind) {
+        case ImageKindFlash:
+            painter.Flash(r);
+            break;
+        case ImageKindLine:
+            painter.Line(r);
+            break;
+        case ImageKindPolygonStart:
+            if (!painter.LinesShown()) break;
+            while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
+                ++i;
+                StepRenderProgress(*form);
+                painter.AddVertex(records[i]);
+            }
+            painter.ClosePolygon();
+            break;
+        default:
+            break;
+        }
+    }
+    painter.Finish();
+}
+
+void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, const IMAGE_OBJ_DATA* records,
+                     int count) {
+    DrawImageBuffer(form, layerCode, canvas, direct, records, count, ReadRenderOptions());
+}
+
+void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
+                   const RenderOptions& options) {
+    if (!canvas || !file.IsOpen() || layer < 0 || layer >= TForm2::MaxLayers) return;
+    TForm2::LAYER_HEAD_DATA header;
+    if (!file.Seek(0) || file.Read(&header, sizeof header) != sizeof header) return;
+
+    LayerPainter::Setup setup;
+    setup.target = canvas;
+    setup.direct = direct;
+    setup.layerColor = form->LayerColor[layer];
+    setup.background = form->Color.get();
+    setup.layerPolarity = header.Polarity;
+    setup.thin = options.thin;
+    setup.lines = options.lines;
+    setup.base = 1;
+    setup.markedShapes = false;
+    LayerPainter painter(*form, setup);
+    if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(form->BackBufferRect);
+
+    LayerRecordStream stream(file);
+    while (const IMAGE_OBJ_DATA* next = stream.Next()) {
+        StepRenderProgress(*form);
+        const IMAGE_OBJ_DATA& r = *next;
+        const int shape = r.Shape & ImageShapeMask;
+        if (form->ObjBoard && shape == ShapeRoundedRectangle) continue;
+        if (!painter.TakeAperture(r)) continue;
+        painter.TakePolarity(r, false);
+        if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) continue;
+        switch (r.Kind) {
+        case ImageKindFlash:
+            painter.Flash(r);
+            break;
+        case ImageKindLine:
+            painter.Line(r);
+            break;
+        case ImageKindPolygonStart:
+        case ImageKindPolygonVertex: {
+            if (!painter.LinesShown()) break;
+            // A vertex met outside a polygon starts one, as a start record does.
+            std::size_t points = 0;
+            while (const IMAGE_OBJ_DATA* v = stream.Next()) {
+                StepRenderProgress(*form);
+                if (v->Kind == ImageKindPolygonEnd) break;
+                // Another start once the polygon has its points ends it and
+                // is taken no further.
+                if (v->Kind == ImageKindPolygonStart && points >= 4) break;
+                painter.AddVertex(*v);
+                ++points;
+            }
+            painter.ClosePolygon();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    painter.Finish();
+}
+
+void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas) {
+    DrawImageFile(form, layer, file, direct, canvas, ReadRenderOptions());
+}

@@ -1,0 +1,322 @@
+#include "station/view/LayerPainter.h"
+
+#include "platform/graphics/Bitmap.h"
+#include "station/document/Form2.h"
+#include "station/view/Renderer.h"
+#include "station/view/SurfaceBitmap.h"
+#include "station/view/Truncate.h"
+#include "station/view/ViewTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using Ext = long double;
+using namespace BoardRecords;
+
+}  // namespace
+
+LayerPainter::LayerPainter(TForm2& form, const Setup& setup)
+    : form_(form),
+      setup_(setup),
+      draw_(setup.target),
+      scale_(form.ViewScale),
+      invScale_(1.0f / form.ViewScale),
+      originX_(form.ViewOriginX),
+      originY_(form.ViewOriginY),
+      flipX_(form.ViewFlipX),
+      flipY_(form.ViewFlipY),
+      minX_(form.ViewWindow[ViewMinX]),
+      minY_(form.ViewWindow[ViewMinY]),
+      maxX_(form.ViewWindow[ViewMaxX]),
+      maxY_(form.ViewWindow[ViewMaxY]),
+      colour_(setup.layerColor),
+      hollow_(setup.thin),
+      thin_(setup.thin),
+      lines_(setup.lines),
+      base_(setup.base),
+      polarity_(setup.layerPolarity) {
+    polygon_.reserve(64);
+    ApplyColour();
+}
+
+LayerPainter::~LayerPainter() = default;
+
+int LayerPainter::ToX(float x) const { return PixelX(TruncToInt(Ext{x} * invScale_), flipX_, originX_); }
+int LayerPainter::ToY(float y) const { return PixelY(TruncToInt(Ext{y} * invScale_), flipY_, originY_); }
+
+void LayerPainter::ApplyColour() {
+    TCanvas& c = *draw_;
+    c.Pen->Color = colour_;
+    c.Pen->Style = psSolid;
+    c.Pen->Mode = pmCopy;
+    c.Pen->Width = base_;
+    c.Brush->Color = colour_;
+    c.Brush->Style = hollow_ ? bsClear : bsSolid;
+}
+
+TRect LayerPainter::ViewWindowPixels() const {
+    const int x0 = ToX(minX_), y0 = ToY(maxY_);
+    const int x1 = ToX(maxX_), y1 = ToY(minY_);
+    return Rect(std::min(x0, x1) - 1, std::min(y0, y1) - 1, std::max(x0, x1) + 1, std::max(y0, y1) + 1);
+}
+
+void LayerPainter::BeginNegative(const TRect& pixels) {
+    if (!setup_.direct) {
+        // Composed on a surface of its own, never on the target itself (the
+        // target may be the back buffer), then XOR-copied onto the target.
+        const TRect& size = form_.BackBufferRect;
+        const TRect area = size.IsEmpty() ? setup_.target->GetClipRect() : size;
+        scratch_.reset(NewSurfaceBitmap(area.Right, area.Bottom));
+        scratch_->Canvas->Brush->Color = clBlack;
+        scratch_->Canvas->Brush->Style = bsSolid;
+        scratch_->Canvas->FillRect(Rect(0, 0, area.Right, area.Bottom));
+        draw_ = scratch_->Canvas;
+        pending_ = true;
+    }
+    draw_->Brush->Color = setup_.layerColor;
+    draw_->Brush->Style = bsSolid;
+    draw_->FillRect(pixels);
+    colour_ = setup_.background;
+    ApplyColour();
+}
+
+void LayerPainter::Compose() {
+    if (!pending_) return;
+    const TRect& size = form_.BackBufferRect;
+    const TRect area = size.IsEmpty() ? Rect(0, 0, scratch_->Width, scratch_->Height) : size;
+    TCanvas& target = *setup_.target;
+    const TCopyMode mode = target.CopyMode;
+    target.CopyMode = cmSrcInvert;
+    target.CopyRect(area, scratch_->Canvas, area);
+    target.CopyMode = mode;
+    pending_ = false;
+    draw_ = setup_.target;
+}
+
+void LayerPainter::Finish() { Compose(); }
+
+void LayerPainter::SetNetStyle(TColor colour, bool lines, bool thin, int base) {
+    colour_ = colour;
+    lines_ = lines;
+    thin_ = thin;
+    base_ = base;
+    haveAperture_ = false;   // the pen widths depend on the base
+    ApplyColour();
+}
+
+bool LayerPainter::TakeAperture(const Record& r) {
+    const int shape = r.Shape & ImageShapeMask;
+    if (shape == ShapeDeleted) return false;
+    if (!haveAperture_ || shape != lastShape_ || r.SizeX != lastSizeX_ || r.SizeY != lastSizeY_) {
+        haveAperture_ = true;
+        lastShape_ = shape;
+        lastSizeX_ = r.SizeX;
+        lastSizeY_ = r.SizeY;
+        fx_ = static_cast<float>(r.SizeX / Ext{scale_});
+        fy_ = static_cast<float>(r.SizeY / Ext{scale_});
+        f_ = TruncToInt(fx_);
+        g_ = TruncToInt(fy_);
+        h_ = std::max(f_, g_);
+        const bool wide = !thin_ && fx_ > 1 && fy_ > 1;
+        if ((shape == 4 || shape == 8 || shape == 9)) {
+            const int m = std::min(f_, g_);
+            if (thin_ || f_ < 1) w_ = base_;
+            else if (m < h_) w_ = h_ - m;
+            else w_ = TruncToInt(f_ * Ext{0.4});
+            if (w_ < 1) w_ = base_;
+        } else if (shape == 14 && setup_.markedShapes) {
+            w_ = wide ? TruncToInt(std::fabs(Ext{fx_} - fy_)) + 1 : base_;
+        } else if (shape == 17 && setup_.markedShapes) {
+            w_ = wide ? TruncToInt(std::fabs(Ext{fx_} - fy_) * 0.2) + 1 : base_;
+        } else {
+            w_ = thin_ || f_ < 1 ? base_ : 2 * f_;
+        }
+        draw_->Pen->Width = base_;
+    }
+    if (thin_) w_ = base_;
+    return true;
+}
+
+void LayerPainter::TakePolarity(const Record& r, bool keepColour) {
+    const int p = r.Polarity * setup_.layerPolarity;
+    if (p == polarity_) return;
+    polarity_ = p;
+    Compose();
+    if (!keepColour) colour_ = p == 1 ? setup_.layerColor : setup_.background;
+    TCanvas& c = *draw_;
+    c.Pen->Color = colour_;
+    c.Brush->Color = colour_;
+    c.Brush->Style = hollow_ ? bsClear : bsSolid;
+}
+
+void LayerPainter::Circle(int x, int y, int r, int inset, bool hollow) {
+    TCanvas& c = *draw_;
+    const TBrushStyle style = c.Brush->Style;
+    if (hollow) c.Brush->Style = bsClear;
+    c.Ellipse(x - r + inset, y - r + inset, x + r - inset, y + r - inset);
+    c.Brush->Style = style;
+}
+
+// A rectangle pad; one pixel or less across becomes a line along its edge.
+void LayerPainter::LineBox(int x, int y, int f, int g) {
+    TCanvas& c = *draw_;
+    if (2 * f <= 1) {
+        c.MoveTo(x - f, y - g);
+        c.LineTo(x - f, y + g);
+    } else if (2 * g <= 1) {
+        c.MoveTo(x - f, y - g);
+        c.LineTo(x + f, y - g);
+    } else {
+        c.Rectangle(x - f, y - g, x + f, y + g);
+    }
+}
+
+void LayerPainter::Flash(const Record& r) {
+    if (r.X < minX_ || r.Y < minY_ || r.X > maxX_ || r.Y > maxY_) return;
+    const int x = ToX(r.X);
+    const int y = ToY(r.Y);
+    draw_->Pen->Width = base_;
+    DrawFlashShape(lastShape_, r, x, y);
+}
+
+void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
+    TCanvas& c = *draw_;
+    const int f = f_, g = g_, h = h_, w = w_;
+    bool centre = true;
+    if (!setup_.markedShapes && shape >= 13) shape = 1;   // streamed layers: plain circles
+    switch (shape) {
+    case 3:
+    case 5:
+        LineBox(x, y, f, g);
+        break;
+    case 6:
+        if (2 * f <= 1 || 2 * g <= 1) {
+            LineBox(x, y, f, g);
+        } else {
+            const int corner = 2 * std::min(f, g);
+            c.RoundRect(x - f, y - g, x + f, y + g, corner, corner);
+        }
+        break;
+    case 4:
+        if (h < 2) break;
+        centre = false;
+        c.Pen->Width = w;
+        {
+            const int i = w / 2;
+            const int l = x - h + i, t = y - h + i, rt = x + h - i, b = y + h - i;
+            const int half = h / 2;
+            c.Arc(l, t, rt, b, x + half, y - h, x - half, y - h);
+            c.Arc(l, t, rt, b, x - h, y - half, x - h, y + half);
+            c.Arc(l, t, rt, b, x - half, y + h, x + half, y + h);
+            c.Arc(l, t, rt, b, x + h, y + half, x + h, y - half);
+        }
+        break;
+    case 8:
+    case 9:
+        if (h < 2) break;
+        centre = false;
+        c.Pen->Width = w;
+        Circle(x, y, h, w / 2, true);
+        break;
+    case 10:
+        if (r.ShapeParam >= 2) {
+            TPoint points[37];
+            const int n = RegularPolygon(&form_, x, y, r.Rotation, points, r.ShapeParam, static_cast<float>(f));
+            c.Polygon(points, n);
+            break;
+        }
+        [[fallthrough]];
+    case 12: {
+        TPoint points[5];
+        int n = 0;
+        RotatedRectangle(&form_, points, &n, scale_, scale_, originY_, originX_, r.Rotation, r.SizeY, r.SizeX, r.Y,
+                         r.X);
+        c.Polygon(points, n - 1);
+        break;
+    }
+    case 14: {
+        c.Pen->Width = w;
+        Circle(x, y, f, w / 2, true);
+        int cross = TruncToInt(r.ShapeParam * Ext{0.001} / scale_);
+        if (cross < 1 || thin_) cross = 1;
+        c.Pen->Width = cross;
+        c.MoveTo(x - f + w / 2, y);
+        c.LineTo(x + f - w / 2, y);
+        c.MoveTo(x, y - f + w / 2);
+        c.LineTo(x, y + f - w / 2);
+        break;
+    }
+    case 15: {
+        Circle(x, y, f, 0, hollow_);
+        const float rot = r.Rotation;
+        auto near = [rot](float a) { return std::fabs(rot - a) < 0.001f; };
+        if (near(0)) c.Rectangle(x - f, y - g, x, y + g);
+        else if (near(90)) c.Rectangle(x - f, y, x + f, y + g);
+        else if (near(180)) c.Rectangle(x, y - g, x + f, y + g);
+        else if (near(270)) c.Rectangle(x - f, y - g, x + f, y);
+        break;
+    }
+    case 17: {
+        c.Pen->Width = w;
+        Circle(x, y, f, w / 2, true);
+        Circle(x, y, TruncToInt(std::abs(f - g) * Ext{0.5}) + g, 0, true);
+        Circle(x, y, g, -(w / 2), true);
+        c.Pen->Width = base_;
+        c.MoveTo(x - f, y);
+        c.LineTo(x + f, y);
+        c.MoveTo(x, y - f);
+        c.LineTo(x, y + f);
+        break;
+    }
+    default:
+        Circle(x, y, f, 0, hollow_);
+        break;
+    }
+    if (centre) c.Pixels[x][y] = colour_;
+}
+
+bool LayerPainter::RepeatsLastSegment(const TPoint& a, const TPoint& b) {
+    if (haveSegment_ && a == segmentFrom_ && b == segmentTo_) return true;
+    haveSegment_ = true;
+    segmentFrom_ = a;
+    segmentTo_ = b;
+    return false;
+}
+
+void LayerPainter::Line(const Record& r) {
+    if ((r.X < minX_ && r.X2 < minX_) || (r.Y < minY_ && r.Y2 < minY_) || (r.X > maxX_ && r.X2 > maxX_) ||
+        (r.Y > maxY_ && r.Y2 > maxY_))
+        return;
+    const TPoint a(ToX(r.X), ToY(r.Y));
+    const TPoint b(ToX(r.X2), ToY(r.Y2));
+    if (RepeatsLastSegment(a, b)) return;
+    TCanvas& c = *draw_;
+    if (thin_) {
+        c.MoveTo(a.x, a.y);
+        c.LineTo(b.x, b.y);
+        return;
+    }
+    c.Pen->Width = w_;
+    c.MoveTo(a.x, a.y);
+    c.LineTo(b.x, b.y);
+    if (lastShape_ == 3 || lastShape_ == 5) {
+        const int f = f_;
+        c.Pen->Width = base_;
+        c.Rectangle(a.x - f, a.y - f, a.x + f, a.y + f);
+        c.Rectangle(b.x - f, b.y - f, b.x + f, b.y + f);
+    }
+}
+
+void LayerPainter::AddVertex(const Record& r) { polygon_.emplace_back(ToX(r.X), ToY(r.Y)); }
+
+void LayerPainter::ClosePolygon() {
+    if (!polygon_.empty()) polygon_.push_back(polygon_.front());
+    if (polygon_.size() >= 2) {
+        if (thin_) draw_->Polyline(polygon_);
+        else draw_->Polygon(polygon_);
+    }
+    polygon_.clear();
+}

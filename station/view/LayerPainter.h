@@ -1,0 +1,100 @@
+#pragma once
+// Draws the image records of one layer onto a canvas: flashes by aperture
+// shape, traces with the pen width of their aperture, polygons, and the
+// composition of negative layers. One painter lives for one drawing call, so
+// the memory of the last segment drawn lasts exactly that call.
+#include "platform/graphics/Canvas.h"
+#include "station/document/BoardRecords.h"
+
+#include <memory>
+#include <vector>
+
+class TBitmap;
+class TForm2;
+
+class LayerPainter {
+public:
+    using Record = BoardRecords::IMAGE_OBJ_DATA;
+
+    struct Setup {
+        TCanvas* target = nullptr;
+        bool direct = false;        // false: a negative layer is composed off screen
+        TColor layerColor = 0;
+        TColor background = 0;
+        int layerPolarity = 1;
+        bool thin = false;
+        bool lines = true;
+        int base = 1;               // base pen width
+        bool markedShapes = true;   // shapes 14, 15 and 17 with their marks (buffers only)
+    };
+
+    LayerPainter(TForm2& form, const Setup& setup);
+    ~LayerPainter();
+    LayerPainter(const LayerPainter&) = delete;
+    LayerPainter& operator=(const LayerPainter&) = delete;
+
+    // A negative layer: fills `pixels` with the layer colour (off screen
+    // unless direct) and draws dark records in the background colour.
+    void BeginNegative(const TRect& pixels);
+    // The pixel rectangle of the view window, widened by one pixel.
+    TRect ViewWindowPixels() const;
+
+    // Net mode: the drawing colour, and the pens of the net's size class.
+    void SetNetStyle(TColor colour, bool lines, bool thin, int base);
+    bool LinesShown() const { return lines_; }
+
+    // Recomputes the pen width when the aperture changed; false for a
+    // record of aperture shape 0.
+    bool TakeAperture(const Record& record);
+    // Record polarity times layer polarity; a change ends a pending
+    // composition and switches the drawing colour (unless keepColour).
+    void TakePolarity(const Record& record, bool keepColour);
+
+    void Flash(const Record& record);
+    void Line(const Record& record);
+    // A polygon's vertex records, already collected.
+    void AddVertex(const Record& record);
+    void ClosePolygon();
+
+    // Ends a pending composition.
+    void Finish();
+
+    TCanvas& Canvas() { return *draw_; }
+
+private:
+    void ApplyColour();
+    void Compose();
+    int ToX(float x) const;
+    int ToY(float y) const;
+    void DrawFlashShape(int shape, const Record& record, int x, int y);
+    void Circle(int x, int y, int r, int inset, bool hollow);
+    void LineBox(int x, int y, int f, int g);
+    bool RepeatsLastSegment(const TPoint& a, const TPoint& b);
+
+    TForm2& form_;
+    Setup setup_;
+    TCanvas* draw_;
+    std::unique_ptr<TBitmap> scratch_;
+    bool pending_ = false;
+
+    float scale_, invScale_;
+    int originX_, originY_, flipX_, flipY_;
+    float minX_, minY_, maxX_, maxY_;
+
+    TColor colour_;
+    bool hollow_;
+    bool thin_;
+    bool lines_;
+    int base_;
+    int polarity_;
+
+    bool haveAperture_ = false;
+    int lastShape_ = 0, lastSizeX_ = 0, lastSizeY_ = 0;
+    float fx_ = 0, fy_ = 0;
+    int f_ = 0, g_ = 0, h_ = 0, w_ = 1;
+
+    bool haveSegment_ = false;
+    TPoint segmentFrom_, segmentTo_;
+
+    std::vector<TPoint> polygon_;
+};

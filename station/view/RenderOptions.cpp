@@ -1,0 +1,6 @@
+#include "station/view/RenderOptions.h"
+
+RenderOptions ReadRenderOptions() {
+    RenderOptions options;
+    return options;
+}

@@ -1,0 +1,151 @@
+// The APS and parts points over the image: side, state and window filters,
+// pad shapes, and the hatching of parts points without a parts ID.
+#include "platform/forms/PaintBox.h"
+#include "platform/graphics/Bitmap.h"
+#include "station/view/Renderer.h"
+#include "station/view/ViewTransform.h"
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+class PointDrawing : public BoardWindowTest {
+protected:
+    // A 200 x 200 bitmap with a view of board 0..200 at one mil per pixel.
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        OpenWindow("POINTS", {});
+        window->ViewWidth = window->ViewHeight = 200;
+        window->ViewHalfWidth = window->ViewHalfHeight = 100;
+        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
+        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
+        FitViewScale(window);
+        bitmap.SetSize(200, 200);
+        Clear();
+    }
+    void Clear() {
+        bitmap.Canvas->Brush->Color = clBlack;
+        bitmap.Canvas->Brush->Style = bsSolid;
+        bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
+    }
+    TColor At(float x, float y) {
+        int sx, sy;
+        BoardToScreen(window, &sx, &sy, x, y);
+        return bitmap.Canvas->Pixels[sx][sy];
+    }
+    TBitmap bitmap;
+};
+
+POINT_DATA Aps(float x, float y, std::int16_t side, std::int16_t half = 6, std::int16_t shape = ShapeRound) {
+    return ApsPoint({.x = x, .y = y, .side = side, .padHalfWidth = half, .padHalfHeight = half, .shape = shape});
+}
+
+TEST_F(PointDrawing, OnlyLiveApsPointsOfTheViewedSideInsideTheWindow) {
+    std::vector<POINT_DATA> points = {Aps(40, 40, PointSideTop), Aps(80, 40, PointSideBottom),
+                                      Aps(120, 40, PointSideTop), Aps(201, 100, PointSideTop, 20)};
+    points[2].State = PointStateDeleted;
+    RenderOptions options;
+    options.showAps = true;
+    DrawPoints(window, bitmap.Canvas, 4, 0, 1, points.data(), options);
+    EXPECT_EQ(At(40, 40), options.apsColor);
+    EXPECT_EQ(At(43, 40), options.apsColor);       // solid pad
+    EXPECT_EQ(At(80, 40), clBlack);                // the other side
+    EXPECT_EQ(At(120, 40), clBlack);               // deleted
+    EXPECT_EQ(At(195, 100), clBlack);              // its centre is outside the window
+
+    Clear();
+    DrawPoints(window, bitmap.Canvas, 4, 0, 0, points.data(), options);   // bottom side viewed
+    EXPECT_EQ(At(40, 40), clBlack);
+    EXPECT_EQ(At(80, 40), options.apsColor);
+
+    bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
+    options.showAps = false;
+    Clear();
+    DrawPoints(window, bitmap.Canvas, 4, 0, 1, points.data(), options);
+    EXPECT_EQ(At(40, 40), clBlack);
+}
+
+TEST_F(PointDrawing, PadShapesAndATinyPadOfRadiusOne) {
+    std::vector<POINT_DATA> points = {Aps(40, 100, PointSideTop, 8, ShapeRectangle),
+                                      Aps(100, 100, PointSideTop, 0), Aps(160, 100, PointSideTop, 8)};
+    RenderOptions options;
+    options.showAps = true;
+    DrawPoints(window, bitmap.Canvas, 3, 0, 1, points.data(), options);
+    EXPECT_EQ(At(33, 107), options.apsColor);      // square corner
+    EXPECT_EQ(At(167, 107), clBlack);              // round: no corner
+    EXPECT_EQ(At(100, 100), options.apsColor);
+    EXPECT_EQ(At(99, 100), options.apsColor);      // radius 1, not 0
+    EXPECT_EQ(At(102, 100), clBlack);
+}
+
+POINT_DATA Pin(const char* name, float x, float y) {
+    POINT_DATA p = PartPin({.part = "P", .pin = "1", .x = x, .y = y, .padHalfWidth = 10, .padHalfHeight = 10});
+    std::snprintf(p.PartsId, sizeof p.PartsId, "%s", name);
+    return p;
+}
+
+TEST_F(PointDrawing, PartsPointsWithoutAPartsIdAreHatched) {
+    std::vector<POINT_DATA> points = {Pin("U1.1", 40, 100), Pin("", 100, 100), Pin("R==3", 160, 100)};
+    RenderOptions options;
+    options.showParts = true;
+    DrawPoints(window, bitmap.Canvas, 3, 1, 1, points.data(), options);
+    auto countIn = [&](float cx, TColor colour) {
+        int n = 0;
+        for (int dx = -5; dx <= 5; ++dx)
+            for (int dy = -5; dy <= 5; ++dy)
+                if ((dx || dy) && At(cx + dx, 100 + dy) == colour) ++n;
+        return n;
+    };
+    EXPECT_EQ(At(40, 100), options.partsColor);          // the centre pixel
+    EXPECT_EQ(countIn(40, options.partsColor), 0);       // hollow inside
+    EXPECT_EQ(At(30, 100), options.partsColor);          // its outline at radius 10
+    EXPECT_GT(countIn(100, options.partsColor), 10);     // hatched
+    EXPECT_GT(countIn(160, options.partsColor), 10);
+    EXPECT_GT(countIn(100, clBlack), 10);                // only the hatch lines
+
+    bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
+    options.checkPartsId = true;
+    DrawPoints(window, bitmap.Canvas, 3, 1, 1, points.data(), options);
+    EXPECT_GT(countIn(100, options.partsLocColor), 10);
+    EXPECT_EQ(At(40, 100), options.partsColor);
+}
+
+TEST(RegularPolygon, CapsAtThirtySixAndStopsBeforeClosingTheCircle) {
+    TPoint points[37];
+    struct Case {
+        int vertices;
+        float rotation;
+        int made;
+    };
+    // Rotation 0 stops at 350 degrees: 35 vertices of the 36 (the stop test
+    // is not strict).
+    for (const Case& c : {Case{4, 0, 4}, Case{6, 0, 6}, Case{36, 0, 35}, Case{40, 0, 35}, Case{36, 45, 36}}) {
+        const int made = RegularPolygon(nullptr, 100, 100, c.rotation, points, c.vertices, 50);
+        EXPECT_EQ(made, c.made) << c.vertices << " at " << c.rotation;
+        EXPECT_EQ(points[made], points[0]);
+    }
+    RegularPolygon(nullptr, 100, 100, 0, points, 4, 50);
+    EXPECT_EQ(points[0], TPoint(150, 100));
+    // 57.2958 degrees per radian and the cut toward zero leave 49.99... as 49.
+    EXPECT_EQ(points[1], TPoint(100, 149));
+    EXPECT_EQ(points[2], TPoint(51, 100));
+}
+
+TEST_F(PointDrawing, RotatedRectangleCornersFollowTheViewFlips) {
+    TPoint points[5];
+    int count = 0;
+    RotatedRectangle(window, points, &count, 1.0f, 1.0f, window->ViewOriginY, window->ViewOriginX, 90, 5, 20, 100, 50);
+    ASSERT_EQ(count, 5);
+    // Half sizes 20 x 5 turned by 90 degrees about (50, 100): 5 wide, 20 high.
+    int x, y;
+    BoardToScreen(window, &x, &y, 55, 120);
+    EXPECT_NEAR(points[0].x, x, 1);
+    EXPECT_NEAR(points[0].y, y, 1);
+    EXPECT_EQ(points[4], points[0]);
+}
+
+}  // namespace
