@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class TButton;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
@@ -75,6 +76,9 @@ public:
     TSpeedButton* SmdPartsIdEdit {};
     TSpeedButton* CheckPartsId {};
     TPanel* PanelBar1 {};
+    TPanel* Panel2 {};
+    TPanel* Panel3 {};
+    TPanel* Panel4 {};
     TPanel* ColorPanel1 {};
     TPanel* DedicatedRange1 {};
     TPanel* KeyinNotePanel {};
@@ -84,6 +88,9 @@ public:
     TCheckBox* ShortCheckBox {};
     TCheckBox* RepairCheckBox {};
     TCheckBox* ScrapCheckBox {};
+    TButton* AddButton {};
+    TButton* ModifyButton {};
+    TButton* DeleteButton {};
     TCheckListBox* CheckListBox1 {};
     TPaintBox* PaintBox1 {};
     TPaintBox* PaintBox2 {};
@@ -213,6 +220,11 @@ public:
 
 private:
     void BuildLayout();
+    // Parts of the design, in the order BuildLayout creates them.
+    void BuildStatusBar();
+    void BuildColorBar();
+    void BuildViewBar();
+    void BuildKeyInNotePanel();
     void ApplyExtendedEditionLayout();
 };
 

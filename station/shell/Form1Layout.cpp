@@ -1,10 +1,9 @@
-// The main window's design: what the start-up and the shutdown reach. The
-// bars, menus, grids and views are laid out by the Parts that own them.
+// The main window's design. Align order matters: the status bar takes the
+// bottom first, then the colour bar and the view bar the sides, and the
+// picture fills what is left.
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/StatusBar.h"
-#include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 
 void TForm1::BuildLayout() {
@@ -13,50 +12,21 @@ void TForm1::BuildLayout() {
     FormStyle = fsMDIForm;
     OldCreateOrder = true;
     WindowState = wsMaximized;
+    SetBounds(0, 0, 1024, 740);
     Tag = 9;
 
-    PanelBar1 = new TPanel(this);
-    PanelBar1->Name = "PanelBar1";
-    PanelBar1->Align = alTop;
-    PanelBar1->Height = 24;
+    BuildStatusBar();
+    BuildColorBar();
+    BuildViewBar();
+    BuildKeyInNotePanel();
 
-    ColorPanel1 = new TPanel(this);
-    ColorPanel1->Name = "ColorPanel1";
-    ColorPanel1->Parent = PanelBar1;
-    ColorPanel1->SetBounds(0, 0, 200, 24);
-
-    StatusBar1 = new TStatusBar(this);
-    StatusBar1->Name = "StatusBar1";
-    StatusBar1->Align = alBottom;
-
-    KeyinNotePanel = new TPanel(this);
-    KeyinNotePanel->Name = "KeyinNotePanel";
-    KeyinNotePanel->Align = alRight;
-    KeyinNotePanel->Width = 300;
-    KeyinNotePanel->Visible = false;
-
-    KeyinNoteStringGrid = new TStringGrid(this);
-    KeyinNoteStringGrid->Name = "KeyinNoteStringGrid";
-    KeyinNoteStringGrid->Parent = KeyinNotePanel;
-    KeyinNoteStringGrid->Align = alClient;
-
+    // Over the picture's top-left corner; FormResize keeps it there.
     DedicatedRange1 = new TPanel(this);
     DedicatedRange1->Name = "DedicatedRange1";
     DedicatedRange1->SetBounds(1, 1, 160, 40);
+    DedicatedRange1->Caption = "";
     DedicatedRange1->Enabled = false;
     DedicatedRange1->Visible = false;
-
-    Label1 = new TLabel(this);
-    Label1->Name = "Label1";
-    Label1->Parent = PanelBar1;
-    Label1->SetBounds(210, 4, 100, 16);
-    Label1->Caption = "";
-
-    Label2 = new TLabel(this);
-    Label2->Name = "Label2";
-    Label2->Parent = PanelBar1;
-    Label2->SetBounds(320, 4, 100, 16);
-    Label2->Caption = "";
 
     WaitTimer = new TTimer(this);
     WaitTimer->Name = "WaitTimer";

@@ -1,0 +1,160 @@
+// The main window's panels: the status bar, the colour bar, the view bar with
+// its two zoom windows and the overview, and the key-in note panel.
+#include "station/shell/Form1.h"
+
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/StringGrid.h"
+
+namespace {
+
+// Panels 0 cursor X, 1 cursor Y, 2 net, 3 key-in mode, 4 unit, 5 status
+// text, 6 render time or point text.
+constexpr int kStatusPanelWidths[] = {85, 85, 80, 150, 30, 300, 50};
+constexpr int kModePanel = 3;
+constexpr int kUnitPanel = 4;
+
+}  // namespace
+
+void TForm1::BuildStatusBar() {
+    StatusBar1 = new TStatusBar(this);
+    StatusBar1->Name = "StatusBar1";
+    StatusBar1->Align = alBottom;
+    StatusBar1->Height = 19;
+    for (int width : kStatusPanelWidths) StatusBar1->Panels->Add()->Width = width;
+    // The key-in mode and unit buttons sit on these two.
+    StatusBar1->Panels[kModePanel]->Style = psOwnerDraw;
+    StatusBar1->Panels[kUnitPanel]->Style = psOwnerDraw;
+    StatusBar1->Panels[kUnitPanel]->Text = "mils";
+
+    // Shown over the status text while a full render runs.
+    ProgressBar1 = new TProgressBar(this);
+    ProgressBar1->Name = "ProgressBar1";
+    ProgressBar1->Parent = StatusBar1;
+    ProgressBar1->SetBounds(432, 2, 296, 15);
+    ProgressBar1->Min = 0;
+    ProgressBar1->Max = 20;
+    ProgressBar1->Visible = false;
+}
+
+void TForm1::BuildColorBar() {
+    // The 17 swatches are made by the constructor (SetupLayerColors).
+    ColorPanel1 = new TPanel(this);
+    ColorPanel1->Name = "ColorPanel1";
+    ColorPanel1->Align = alLeft;
+    ColorPanel1->Width = 20;
+    ColorPanel1->BevelOuter = bvLowered;
+    ColorPanel1->Caption = "";
+}
+
+void TForm1::BuildViewBar() {
+    PanelBar1 = new TPanel(this);
+    PanelBar1->Name = "PanelBar1";
+    PanelBar1->Align = alRight;
+    PanelBar1->Width = 152;
+    PanelBar1->BevelOuter = bvNone;
+    PanelBar1->Caption = "";
+
+    // Window 1 at the top.
+    Panel4 = new TPanel(this);
+    Panel4->Name = "Panel4";
+    Panel4->Parent = PanelBar1;
+    Panel4->Align = alTop;
+    Panel4->Height = 160;
+    Panel4->BevelOuter = bvLowered;
+    Panel4->Caption = "";
+
+    Label1 = new TLabel(this);
+    Label1->Name = "Label1";
+    Label1->Parent = Panel4;
+    Label1->Align = alTop;
+    Label1->Alignment = taCenter;
+    Label1->Color = clNavy;
+    Label1->Font->Color = clWhite;
+    Label1->Caption = "Window 1";
+
+    PaintBox1 = new TPaintBox(this);
+    PaintBox1->Name = "PaintBox1";
+    PaintBox1->Parent = Panel4;
+    PaintBox1->Align = alClient;
+    PaintBox1->Color = clBlack;
+    PaintBox1->Tag = 0;
+
+    // Window 2 at the bottom.
+    Panel2 = new TPanel(this);
+    Panel2->Name = "Panel2";
+    Panel2->Parent = PanelBar1;
+    Panel2->Align = alBottom;
+    Panel2->Height = 160;
+    Panel2->BevelOuter = bvLowered;
+    Panel2->Caption = "";
+
+    Label2 = new TLabel(this);
+    Label2->Name = "Label2";
+    Label2->Parent = Panel2;
+    Label2->Align = alBottom;
+    Label2->Alignment = taCenter;
+    Label2->Color = clNavy;
+    Label2->Font->Color = clWhite;
+    Label2->Caption = "Window 2";
+
+    PaintBox2 = new TPaintBox(this);
+    PaintBox2->Name = "PaintBox2";
+    PaintBox2->Parent = Panel2;
+    PaintBox2->Align = alClient;
+    PaintBox2->Color = clBlack;
+    PaintBox2->Tag = 1;
+
+    // The overview between them.
+    Panel3 = new TPanel(this);
+    Panel3->Name = "Panel3";
+    Panel3->Parent = PanelBar1;
+    Panel3->Align = alClient;
+    Panel3->BevelOuter = bvLowered;
+    Panel3->Caption = "";
+
+    ViewPaintBox1 = new TPaintBox(this);
+    ViewPaintBox1->Name = "ViewPaintBox1";
+    ViewPaintBox1->Parent = Panel3;
+    ViewPaintBox1->Align = alClient;
+    ViewPaintBox1->Color = clBlack;
+    ViewPaintBox1->Tag = 2;
+}
+
+void TForm1::BuildKeyInNotePanel() {
+    // Placed into one of the view-bar panels by the layout switch.
+    KeyinNotePanel = new TPanel(this);
+    KeyinNotePanel->Name = "KeyinNotePanel";
+    KeyinNotePanel->Parent = Panel3;
+    KeyinNotePanel->Align = alClient;
+    KeyinNotePanel->BevelOuter = bvNone;
+    KeyinNotePanel->Caption = "";
+    KeyinNotePanel->Visible = false;
+    KeyinNotePanel->Enabled = false;
+
+    AddButton = new TButton(this);
+    AddButton->Name = "AddButton";
+    AddButton->Parent = KeyinNotePanel;
+    AddButton->SetBounds(2, 66, 46, 22);
+    AddButton->Caption = "Add";
+
+    ModifyButton = new TButton(this);
+    ModifyButton->Name = "ModifyButton";
+    ModifyButton->Parent = KeyinNotePanel;
+    ModifyButton->SetBounds(50, 66, 46, 22);
+    ModifyButton->Caption = "Modify";
+
+    DeleteButton = new TButton(this);
+    DeleteButton->Name = "DeleteButton";
+    DeleteButton->Parent = KeyinNotePanel;
+    DeleteButton->SetBounds(98, 66, 46, 22);
+    DeleteButton->Caption = "Delete";
+
+    KeyinNoteStringGrid = new TStringGrid(this);
+    KeyinNoteStringGrid->Name = "KeyinNoteStringGrid";
+    KeyinNoteStringGrid->Parent = KeyinNotePanel;
+    KeyinNoteStringGrid->Align = alBottom;
+    KeyinNoteStringGrid->Height = 300;
+}

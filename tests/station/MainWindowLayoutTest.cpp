@@ -1,0 +1,103 @@
+// The main window's design: its controls are found by their names with the
+// design values that the board window, the renderer and the settings read.
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
+#include "platform/forms/StringGrid.h"
+#include "station/shell/Form1.h"
+#include "tests/station/support/FindControl.h"
+
+#include <gtest/gtest.h>
+
+using StationTest::Find;
+
+namespace {
+
+TForm1* MainWindow() {
+    Application->CreateForm(Form1);
+    return Form1;
+}
+
+}  // namespace
+
+TEST(MainWindowLayout, StatusBarHasSevenPanelsOfTheDesignWidths) {
+    TForm1* form = MainWindow();
+    auto* bar = Find<TStatusBar>(form, "StatusBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar, form->StatusBar1);
+    EXPECT_EQ(bar->Align.get(), alBottom);
+    const struct { int width; TStatusPanelStyle style; } panels[] = {
+        {85, psText}, {85, psText}, {80, psText}, {150, psOwnerDraw}, {30, psOwnerDraw}, {300, psText}, {50, psText},
+    };
+    ASSERT_EQ(bar->Panels->Count.get(), 7);
+    for (int i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(bar->Panels[i]->Width.get(), panels[i].width);
+        EXPECT_EQ(bar->Panels[i]->Style.get(), panels[i].style);
+    }
+    EXPECT_EQ(bar->Panels[4]->Text.get(), "mils") << "the display unit starts in mils";
+
+    auto* progress = Find<TProgressBar>(form, "ProgressBar1");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->Parent.get(), bar);
+    EXPECT_FALSE(progress->Visible.get()) << "only a running full render shows it";
+}
+
+TEST(MainWindowLayout, ViewBarHoldsTheTwoZoomWindowsAndTheOverview) {
+    TForm1* form = MainWindow();
+    auto* bar = Find<TPanel>(form, "PanelBar1");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->Align.get(), alRight);
+    EXPECT_EQ(bar->Width.get(), 152);
+    EXPECT_EQ(bar->Color.get(), clPurple);
+
+    // The paint boxes' Tags are the placement codes of the layer list.
+    const struct { const char* panel; TAlign align; const char* box; int tag; const char* title; } views[] = {
+        {"Panel4", alTop, "PaintBox1", 0, "Window 1"},
+        {"Panel2", alBottom, "PaintBox2", 1, "Window 2"},
+        {"Panel3", alClient, "ViewPaintBox1", 2, nullptr},
+    };
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.box);
+        auto* panel = Find<TPanel>(form, v.panel);
+        auto* box = Find<TPaintBox>(form, v.box);
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(panel->Parent.get(), bar);
+        EXPECT_EQ(panel->Align.get(), v.align);
+        EXPECT_EQ(box->Parent.get(), panel);
+        EXPECT_EQ(box->Align.get(), alClient);
+        EXPECT_EQ(box->Tag, v.tag);
+    }
+    EXPECT_EQ(form->Label1->Caption.get(), "Window 1");
+    EXPECT_EQ(form->Label1->Parent.get(), form->Panel4);
+    EXPECT_EQ(form->Label2->Caption.get(), "Window 2");
+    EXPECT_EQ(form->Label2->Parent.get(), form->Panel2);
+}
+
+TEST(MainWindowLayout, ColourBarAndKeyInNotePanel) {
+    TForm1* form = MainWindow();
+    auto* colours = Find<TPanel>(form, "ColorPanel1");
+    ASSERT_NE(colours, nullptr);
+    EXPECT_EQ(colours->Align.get(), alLeft);
+    EXPECT_EQ(colours->Width.get(), 20);
+
+    auto* notes = Find<TPanel>(form, "KeyinNotePanel");
+    ASSERT_NE(notes, nullptr);
+    EXPECT_FALSE(notes->Visible.get());
+    EXPECT_FALSE(notes->Enabled.get()) << "enabled only with a board and Show Keyin Note";
+    auto* grid = Find<TStringGrid>(form, "KeyinNoteStringGrid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->Parent.get(), notes);
+    const struct { const char* name; const char* caption; } buttons[] = {
+        {"AddButton", "Add"}, {"ModifyButton", "Modify"}, {"DeleteButton", "Delete"},
+    };
+    for (const auto& b : buttons) {
+        auto* button = Find<TButton>(form, b.name);
+        ASSERT_NE(button, nullptr) << b.name;
+        EXPECT_EQ(button->Parent.get(), notes);
+        EXPECT_EQ(button->Caption.get(), b.caption);
+    }
+}
