@@ -69,8 +69,13 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
     // Parts that this widget did not ask for were exposed by the window
     // system or a parent: the control paints them again.
-    const QRegion exposed = event->region() - ownUpdates_;
+    QRegion exposed = event->region() - ownUpdates_;
     ownUpdates_ = QRegion();
+    // What lies under a child control is the child's to show: a child that
+    // repaints itself (a progress bar on a status bar) exposes nothing here.
+    for (QObject* object : children())
+        if (auto* child = qobject_cast<QWidget*>(object); child && child->isVisible())
+            exposed -= child->geometry();
     if (!exposed.isEmpty()) ScheduleExpose();
 }
 

@@ -150,6 +150,17 @@ TEST(ProgressBar, PlacedOnTheStatusBar) {
     Application->ProcessMessages();
     EXPECT_TRUE(progress->Showing());
     EXPECT_EQ(progress->Position.get(), 17);
+    // Progress shown on the bar is no reason to draw the panels again.
+    int draws = 0;
+    bar->OnDrawPanel = [&](TStatusBar*, TStatusPanel*, const TRect&) { ++draws; };
+    bar->Invalidate();
+    Application->ProcessMessages();
+    ASSERT_EQ(draws, 2);
+    for (int i = 0; i < 5; ++i) {
+        progress->StepIt();
+        Application->ProcessMessages();
+    }
+    EXPECT_EQ(draws, 2);
     progress->Hide();
     EXPECT_FALSE(progress->Showing());
 }
