@@ -96,10 +96,13 @@ bool TOpenDialog::RunScripted() {
     const char* kind = save_ ? Script::kSaveDialog : Script::kOpenDialog;
     Files->Clear();
     const AnsiString before = FileName;
+    const int filterBefore = FilterIndex;
     const bool accepted = save_ ? Platform::Dialogs::PlayScripted(kind, static_cast<TSaveDialog&>(*this))
                                 : Platform::Dialogs::PlayScripted(kind, *this);
     if (!accepted) {
+        // A cancelled dialog leaves the program's values as they were.
         FileName = before;
+        FilterIndex = filterBefore;
         Files->Clear();
         return false;
     }

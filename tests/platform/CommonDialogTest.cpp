@@ -52,10 +52,12 @@ TEST(OpenDialog, CancelKeepsTheFileName) {
     open.FileName = "C:\\OLD.NCL";
     Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog& d) {
         d.FileName = "C:\\TYPED.NCL";   // typed, then cancelled
+        d.FilterIndex = 2;
         return false;
     });
     EXPECT_FALSE(open.Execute());
     EXPECT_EQ(open.FileName, AnsiString("C:\\OLD.NCL"));
+    EXPECT_EQ(open.FilterIndex, 1);
     EXPECT_EQ(open.Files->Count, 0);
 }
 
