@@ -507,6 +507,13 @@ TRect TStringGrid::CellRect(int ACol, int ARow) const {
 
 // Drawing ---------------------------------------------------------------------
 
+void TStringGrid::Invalidate() { Changed(); }
+
+void TStringGrid::Repaint() {
+    DrawCells();
+    View()->viewport()->update();
+}
+
 void TStringGrid::DrawCells() {
     const int width = ClientW();
     const int height = ClientH();

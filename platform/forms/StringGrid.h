@@ -132,6 +132,9 @@ public:
     // The cell under a client point; -1, -1 outside the cells.
     void MouseToCell(int x, int y, int& ACol, int& ARow) const;
     TGridCoord MouseCoord(int x, int y) const;
+    // Cells are drawn again at the next turn of the event loop; Repaint draws them now.
+    void Invalidate() override;
+    void Repaint() override;
     // The client rectangle of a cell; empty when it is scrolled out of view.
     TRect CellRect(int ACol, int ARow) const;
 
