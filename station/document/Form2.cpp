@@ -3,10 +3,12 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
+#include "station/shell/ParaForm.h"
 
 TForm2::TForm2(TComponent* owner) : TForm(owner) {
     BuildLayout();
@@ -25,6 +27,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     ShowCursorInfo(-1, "-1", 0, 0, 0);
 
     ApplyEditionMenus();
+    if (ParaForm && ParaForm->TabSheet5) ParaForm->TabSheet5->TabVisible = false;
     PaintBox1->Enabled = true;
 }
 

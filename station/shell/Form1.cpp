@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
@@ -14,6 +15,7 @@
 #include "station/repair/KeyInForm.h"
 #include "station/shell/FileVersionText.h"
 #include "station/shell/LanguageChoice.h"
+#include "station/shell/ParaForm.h"
 
 TForm1* Form1 = nullptr;
 
@@ -39,6 +41,8 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     ReopenNext2 = 0;
     ReopenNext = 0;
     MaxNetNumber = -999;
+    Notebook2->PageIndex = 0;
+    Notebook2->Enabled = false;
     Application->HintHidePause = 100000;
     CompanyText = "Corvane";
     VersionText = "2.4.0.5";
@@ -116,6 +120,7 @@ void TForm1::FormShow(TObject*) {
     CheckApsModeItem(KeyInForm ? KeyInForm->Label1->Tag : 0);
     StatusRefreshPending = 1;
     SetupKeyInNoteGrid();
+    if (ParaForm && ParaForm->KeyInPage) ParaForm->KeyInPage->Tag = 1;
     PrepareKeyInNoteControls();
     KeyinNoteSelectEnabled = 1;
     ShowSplash(true);
@@ -206,7 +211,13 @@ int TForm1::CopyFileMenuToPopup(bool) {
     return 0;
 }
 
+void TForm1::ApplyExtendedEditionLayout() {
+    Notebook2->Visible = false;
+    ApplyExtendedEditionItems();
+}
+
 void TForm1::ShowNoBoardTools() {
+    Notebook2->Enabled = false;
     if (DedicatedRange1) {
         DedicatedRange1->Enabled = false;
         DedicatedRange1->Visible = false;

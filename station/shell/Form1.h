@@ -180,8 +180,7 @@ public:
     void UpdateCheckStateList();
     // The key-in note grid: its shape, header row and row numbers.
     void SetupKeyInNoteGrid();
-    // The check-state box, the parameter form's key-in page mark and the
-    // exclusive note check boxes.
+    // The check-state box and the exclusive note check boxes.
     void PrepareKeyInNoteControls();
     // Empties the check-state box and every note cell from row 1, column 1 on.
     void ClearKeyInNoteCells();
@@ -226,6 +225,8 @@ private:
     void BuildViewBar();
     void BuildKeyInNotePanel();
     void ApplyExtendedEditionLayout();
+    // The menu items, tool buttons and speed buttons of that layout.
+    void ApplyExtendedEditionItems();
 };
 
 // Clears the edition flag: this program is the extended edition.

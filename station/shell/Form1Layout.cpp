@@ -4,6 +4,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/Timer.h"
 
 void TForm1::BuildLayout() {
@@ -19,6 +20,12 @@ void TForm1::BuildLayout() {
     BuildColorBar();
     BuildViewBar();
     BuildKeyInNotePanel();
+
+    // The function bar; its pages come with the bars of the main window.
+    Notebook2 = new TNotebook(this);
+    Notebook2->Name = "Notebook2";
+    Notebook2->Align = alLeft;
+    Notebook2->Width = 40;
 
     // Over the picture's top-left corner; FormResize keeps it there.
     DedicatedRange1 = new TPanel(this);

@@ -28,8 +28,8 @@ void TForm1::ShowSplash(bool) {}
 void TForm1::LoadScreenCursors() {}
 // Controls of the main window's design that the layer cannot build yet: the
 // tool bars, menus and notebook of the extended edition, the key-in note
-// boxes, the parameter form's pages, the layer check list.
-void TForm1::ApplyExtendedEditionLayout() {}
+// boxes, the layer check list.
+void TForm1::ApplyExtendedEditionItems() {}
 void TForm1::PrepareKeyInNoteControls() {}
 void TForm1::ClearCheckStateItems() {}
 void TForm1::ShowNoBoardBarTools() {}

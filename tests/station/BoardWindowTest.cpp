@@ -4,6 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
@@ -234,7 +235,8 @@ TEST_F(BoardWindow, ClosingWithoutABoardPathWritesNothing) {
     EXPECT_EQ(FileBytes(kLayerListFile), "<missing>");
 }
 
-TEST_F(BoardWindow, ClosingHidesTheChannelRangePanel) {
+TEST_F(BoardWindow, ClosingPutsTheBoardToolsBackToTheirNoBoardState) {
+    Form1->Notebook2->Enabled = true;
     Form1->DedicatedRange1->Enabled = true;
     Form1->DedicatedRange1->Visible = true;
     Form1->Label1->Caption = "net 12";
@@ -242,6 +244,7 @@ TEST_F(BoardWindow, ClosingHidesTheChannelRangePanel) {
     CloseAndSettle(board);
     EXPECT_FALSE(Form1->DedicatedRange1->Enabled.get());
     EXPECT_FALSE(Form1->DedicatedRange1->Visible.get());
+    EXPECT_FALSE(Form1->Notebook2->Enabled.get());
     EXPECT_EQ(Form1->Label1->Caption.get(), "");
 }
 

@@ -5,6 +5,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/PageControl.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 #include "platform/system/Paths.h"
@@ -180,6 +181,8 @@ TEST(StationStartup, MainWindowDefaults) {
                                0xC0C0C0, 0x800000, 0x000080, 0x00FF00, 0xFFFFFF, 0x808000, 0x000000, 0x000000};
     for (int i = 0; i < 17; ++i) EXPECT_EQ(Form1->LayerColors[i], colors[i]) << i;
     EXPECT_EQ(Form1->PanelBar1->Color.get(), clPurple);
+    EXPECT_FALSE(Form1->Notebook2->Visible.get()) << "the function bar is not part of this edition";
+    EXPECT_FALSE(Form1->Notebook2->Enabled.get());
     EXPECT_EQ(Form1->WaitTimer->Interval.get(), 1000u);
     EXPECT_FALSE(Form1->WaitTimer->Enabled.get());
     EXPECT_EQ(Form1->ProgramFolder, Platform::WindowsPath(Platform::ProgramFolder()));
