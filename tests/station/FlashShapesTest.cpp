@@ -1,0 +1,134 @@
+// Flashes of every aperture shape drawn from a buffer onto a bitmap, with the
+// pixels that each shape must and must not cover.
+#include "platform/graphics/Bitmap.h"
+#include "station/view/Renderer.h"
+#include "station/view/ViewTransform.h"
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+constexpr TColor kLayer = clRed;
+
+class FlashShapes : public BoardWindowTest {
+protected:
+    // One positive layer and a view of board 0..200 at one mil per pixel.
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        OpenWindow("SHAPES", {});
+        window->LayerCount = 1;
+        window->LayerTable[0].Polarity = LayerPolarityPositive;
+        window->FirstLayerColor = kLayer;
+        window->Color = clBlack;
+        window->ViewWidth = window->ViewHeight = 200;
+        window->ViewHalfWidth = window->ViewHalfHeight = 100;
+        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
+        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
+        FitViewScale(window);
+        bitmap.SetSize(200, 200);
+    }
+    void Draw(const IMAGE_OBJ_DATA& record, const RenderOptions& options = {}) {
+        bitmap.Canvas->Brush->Color = clBlack;
+        bitmap.Canvas->Brush->Style = bsSolid;
+        bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
+        DrawImageBuffer(window, 0, bitmap.Canvas, true, &record, 1, options);
+    }
+    // Pixel at an offset from the flash at board (100, 100), y upwards.
+    TColor At(int dx, int dy) { return bitmap.Canvas->Pixels[100 + dx][100 - dy]; }
+    TBitmap bitmap;
+};
+
+struct Probe {
+    int dx, dy;
+    bool drawn;
+};
+
+struct ShapeCase {
+    const char* what;
+    IMAGE_OBJ_DATA record;
+    std::vector<Probe> probes;
+};
+
+IMAGE_OBJ_DATA Shape(std::int16_t shape, std::int16_t halfX, std::int16_t halfY = 0, std::int16_t rotation = 0,
+                     std::uint16_t param = 0) {
+    IMAGE_OBJ_DATA r = Flash({.x = 100, .y = 100, .halfX = halfX, .halfY = halfY, .shape = shape, .rotation = rotation});
+    r.ShapeParam = param;
+    return r;
+}
+
+// Half height 0: less than a pixel high.
+IMAGE_OBJ_DATA Flat(IMAGE_OBJ_DATA r) {
+    r.SizeY = 0;
+    return r;
+}
+
+TEST_F(FlashShapes, EachShapeCoversItsOwnPixels) {
+    const ShapeCase cases[] = {
+        {"0: nothing", Shape(0, 10), {{0, 0, false}, {3, 0, false}}},
+        {"2: round", Shape(2, 10), {{0, 0, true}, {7, 0, true}, {8, 8, false}, {12, 0, false}}},
+        {"3: rectangle", Shape(3, 10, 5), {{9, 4, true}, {-9, -4, true}, {0, 8, false}, {12, 0, false}}},
+        {"5: one pixel high is a line", Flat(Shape(5, 10)), {{-5, 0, true}, {0, 1, false}, {0, -1, false}}},
+        {"6: oblong", Shape(6, 20, 10), {{15, 0, true}, {19, 9, false}, {0, 9, true}}},
+        {"4: thermal, no centre", Shape(4, 20), {{0, 0, false}, {0, 17, true}, {17, 0, true}, {14, 14, false}}},
+        {"4: thermal under two pixels is its centre", Shape(4, 1), {{0, 0, true}}},
+        {"8: ring, no centre", Shape(8, 20, 10), {{0, 0, false}, {0, 16, true}, {16, 0, true}, {0, 5, false}}},
+        {"10: square by vertices", Shape(10, 20, 0, 0, 4), {{0, 0, true}, {15, 0, true}, {0, 15, true}, {14, 14, false}}},
+        {"10: one vertex is a rotated rectangle", Shape(10, 20, 5, 90, 1), {{0, 15, true}, {15, 0, false}}},
+        {"12: rotated rectangle", Shape(12, 20, 5, 90), {{0, 15, true}, {0, -15, true}, {15, 0, false}}},
+        {"14: ring with a cross", Shape(14, 20, 12, 0, 2000), {{12, 0, true}, {0, -12, true}, {5, 5, false}}},
+        {"15: circle squared on one side", Shape(15, 10, 10, 0), {{-9, 9, true}, {9, 9, false}, {0, 0, true}}},
+        {"15: rotated 180", Shape(15, 10, 10, 180), {{9, 9, true}, {-9, 9, false}}},
+        {"17: three rings and a cross", Shape(17, 20, 6), {{0, 0, true}, {15, 0, true}, {3, 3, false}}},
+    };
+    for (const ShapeCase& c : cases) {
+        Draw(c.record);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(At(p.dx, p.dy) == kLayer, p.drawn) << c.what << " at " << p.dx << ", " << p.dy;
+    }
+}
+
+TEST_F(FlashShapes, ThinModeLeavesPadsHollowWithTheirCentrePixel) {
+    RenderOptions thin;
+    thin.thin = true;
+    Draw(Shape(2, 10), thin);
+    EXPECT_EQ(At(0, 0), kLayer);
+    EXPECT_EQ(At(5, 0), clBlack);
+    EXPECT_EQ(At(-10, 0), kLayer);
+    Draw(Shape(5, 10), thin);
+    EXPECT_EQ(At(5, 5), clBlack);
+    EXPECT_EQ(At(-10, 5), kLayer);
+}
+
+TEST_F(FlashShapes, ARecordOfAClearPolarityDrawsInTheBackgroundColour) {
+    IMAGE_OBJ_DATA records[2] = {Shape(2, 20), Shape(2, 5)};
+    records[1].Polarity = ImageClear;
+    bitmap.Canvas->Brush->Color = clBlack;
+    bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
+    DrawImageBuffer(window, 0, bitmap.Canvas, true, records, 2, RenderOptions{});
+    EXPECT_EQ(At(0, 0), clBlack);
+    EXPECT_EQ(At(3, 0), clBlack);
+    EXPECT_EQ(At(10, 0), kLayer);
+}
+
+TEST_F(FlashShapes, DrawPadAndDrawTraceUseTheGivenScaleForSizes) {
+    bitmap.Canvas->Brush->Color = clBlack;
+    bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
+    bitmap.Canvas->Pen->Color = clWhite;
+    bitmap.Canvas->Brush->Color = clWhite;
+    bitmap.Canvas->Pen->Width = 1;
+    DrawPad(window, bitmap.Canvas, 2.0f, Shape(5, 20, 10));   // 10 x 5 pixels at scale 2
+    EXPECT_EQ(At(9, 4), clWhite);
+    EXPECT_EQ(At(12, 0), clBlack);
+    EXPECT_EQ(bitmap.Canvas->Pen->Width, 1);
+    DrawTrace(window, bitmap.Canvas, 1.0f, Line({.from = {20, 40}, .to = {180, 40}, .halfWidth = 3}));
+    EXPECT_EQ(bitmap.Canvas->Pixels[100][160], clWhite);
+    EXPECT_EQ(bitmap.Canvas->Pixels[100][162], clWhite);
+    EXPECT_EQ(bitmap.Canvas->Pixels[100][165], clBlack);
+    EXPECT_EQ(bitmap.Canvas->Pen->Width, 1);
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+// The net highlight over the picture: big nets by their line count in the
+// net index, the action layers of the middle layers, and the pair colours.
+#include "platform/forms/PaintBox.h"
+#include "station/view/Renderer.h"
+#include "station/view/ViewTransform.h"
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+constexpr TColor kTop = clRed;
+constexpr TColor kMiddle = clLime;
+
+class NetHighlight : public BoardWindowTest {
+protected:
+    void Open(const Board& board) {
+        Board withPoints = board;
+        withPoints.aps = std::vector<POINT_DATA>{};
+        OpenWindow("NETS", withPoints);
+        window->PaintBox1->Align = alNone;
+        window->PaintBox1->SetBounds(0, 0, 200, 200);
+        window->Color = clBlack;
+        window->FirstLayerColor = kTop;
+        for (TColor& c : window->LayerColor) c = kMiddle;
+        window->LayerColor[0] = kTop;
+        ASSERT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
+        window->ViewWidth = window->ViewHeight = 200;
+        window->ViewHalfWidth = window->ViewHalfHeight = 100;
+        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
+        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
+        FitViewScale(window);
+        window->AtHomeView = false;
+        window->MarkedNets[0] = 5;
+        window->MarkedNets[1] = -1;
+    }
+    TColor Screen(float x, float y) const {
+        int sx, sy;
+        BoardToScreen(window, &sx, &sy, x, y);
+        return window->PaintBox1->SurfacePixel(sx, sy);
+    }
+    static RenderOptions Options() {
+        RenderOptions o;
+        o.light = false;
+        o.lines = true;
+        o.bigNetLines = 2;
+        return o;
+    }
+};
+
+// Net 5: two traces and a pad on the top layer (big at a threshold of 2);
+// net 6: one trace.
+Layer TopLayer() {
+    Layer layer{"TOP", LayerTypeSignalTop, {}};
+    layer.records.push_back(Line({.from = {20, 150}, .to = {80, 150}, .halfWidth = 3, .net = 5}));
+    layer.records.push_back(Line({.from = {20, 120}, .to = {80, 120}, .halfWidth = 3, .net = 5}));
+    layer.records.push_back(Flash({.x = 150, .y = 150, .halfX = 8, .net = 5}));
+    layer.records.push_back(Line({.from = {20, 60}, .to = {80, 60}, .halfWidth = 3, .net = 6}));
+    return layer;
+}
+
+TEST_F(NetHighlight, BigNetsAreDrawnFullThinOrWithoutLinesByTheShowMode) {
+    Open({{TopLayer()}});
+    ASSERT_EQ(window->GetNetValue(5), 2);
+    RenderOptions options = Options();
+
+    options.bigNetMode = 0;
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(50, 150), options.netColorA);
+    EXPECT_EQ(Screen(50, 152), options.netColorA);
+    EXPECT_EQ(Screen(150, 150), options.netColorA);
+
+    options.bigNetMode = 1;   // thin lines
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(50, 150), options.netColorA);
+    EXPECT_EQ(Screen(50, 152), kTop);
+    EXPECT_EQ(Screen(150, 150), options.netColorA);
+
+    options.bigNetMode = 2;   // no lines
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(50, 150), kTop);
+    EXPECT_EQ(Screen(50, 120), kTop);
+    EXPECT_EQ(Screen(150, 150), options.netColorA);
+
+    // Below the threshold a net is not big: net 6 has one line.
+    window->MarkedNets[0] = 6;
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(50, 60), options.netColorA);
+    EXPECT_EQ(Screen(50, 62), options.netColorA);
+    EXPECT_EQ(Screen(50, 150), kTop);
+}
+
+TEST_F(NetHighlight, ANetHighlightBasePenFollowsThine) {
+    Layer layer{"TOP", LayerTypeSignalTop, {}};
+    // A trace thinner than a pixel: drawn with the base pen.
+    layer.records.push_back(Line({.from = {20, 100}, .to = {180, 100}, .halfWidth = 0, .net = 5}));
+    Open({{layer}});
+    RenderOptions options = Options();
+    options.thinNet = false;
+    DrawBoard(window, options);
+    const int wide = (Screen(100, 101) == options.netColorA) + (Screen(100, 99) == options.netColorA);
+    EXPECT_EQ(wide, 1);   // two pixels across
+    options.thinNet = true;
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(100, 100), options.netColorA);
+    EXPECT_NE(Screen(100, 101), options.netColorA);
+    EXPECT_NE(Screen(100, 99), options.netColorA);
+}
+
+TEST_F(NetHighlight, MiddleLayersTakeTheNetColourOnlyInActionLayers) {
+    Layer top{"TOP", LayerTypeSignalTop, {Flash({.x = 5, .y = 5, .halfX = 1, .net = 9})}};
+    Layer middle{"MID", LayerTypeSignalInner, {}};
+    middle.records.push_back(Line({.from = {20, 40}, .to = {180, 40}, .halfWidth = 2, .net = 5}));
+    middle.records.push_back(Line({.from = {20, 80}, .to = {180, 80}, .halfWidth = 2, .net = 7}));
+    Layer bottom{"BOT", LayerTypeSignalBottom, {Flash({.x = 195, .y = 195, .halfX = 1, .net = 9})}};
+    Open({{top, middle, bottom}});
+    window->MarkedNets[1] = 7;
+    RenderOptions options = Options();
+    options.bigNetLines = 100;
+
+    options.actionLayers = 1;   // only layer 0 is an action layer
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(100, 40), kMiddle);
+    EXPECT_EQ(Screen(100, 80), kMiddle);
+
+    options.actionLayers = 2;
+    DrawBoard(window, options);
+    EXPECT_EQ(Screen(100, 40), options.netColorA);
+    EXPECT_EQ(Screen(100, 80), options.netColorB);
+    EXPECT_EQ(Screen(100, 41), options.netColorA);   // pen 2 x the half size: 4 wide
+    EXPECT_EQ(Screen(10, 40), clBlack);
+}
+
+}  // namespace
