@@ -1,6 +1,7 @@
 #include "platform/demo/DemoForms.h"
 
 #include "platform/demo/DrawingDemo.h"
+#include "platform/demo/NotesDemo.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Printer.h"
@@ -85,6 +86,13 @@ void TDemoFrame::BuildLayout() {
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->Name = "PrintDialog1";
 
+    NotesBtn = new TButton(this);
+    NotesBtn->Name = "NotesBtn";
+    NotesBtn->Parent = ToolPanel;
+    NotesBtn->SetBounds(582, 5, 90, 25);
+    NotesBtn->Caption = "Notes";
+    NotesBtn->OnClick = [this](TObject* s) { NotesBtnClick(s); };
+
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Name = "OpenDialog1";
     OpenDialog1->Filter = "Color File (*.ncl)|*.ncl|All|*.*";
@@ -132,6 +140,7 @@ void TDemoFrame::FormShow(TObject*) {
     NewChildBtnClick(this);
     NewChildBtnClick(this);
     DrawingBtnClick(this);
+    NotesBtnClick(this);
     StatusBar1->Panels[0]->Text = "Ready";
     StartTimer->Enabled = OpenDialogAtStart;
 }
@@ -167,6 +176,12 @@ void TDemoFrame::DrawingBtnClick(TObject*) {
     auto* drawing = new TDemoDrawing(this);
     drawing->SetBounds(480, 30, 460, 380);
     drawing->Show();
+}
+
+void TDemoFrame::NotesBtnClick(TObject*) {
+    auto* notes = new TDemoNotes(this);
+    notes->SetBounds(30, 300, 440, 330);
+    notes->Show();
 }
 
 void TDemoFrame::OpenBtnClick(TObject*) {

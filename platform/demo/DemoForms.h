@@ -23,6 +23,7 @@ public:
     TButton* DrawingBtn {};
     TButton* OpenBtn {};
     TButton* ColorBtn {};
+    TButton* NotesBtn {};
     TButton* PrintBtn {};
     TPrintDialog* PrintDialog1 {};
     TOpenDialog* OpenDialog1 {};
@@ -43,6 +44,7 @@ public:
     void StartTimerTimer(TObject* sender);
     void DrawingBtnClick(TObject* sender);
     void OpenBtnClick(TObject* sender);
+    void NotesBtnClick(TObject* sender);
     void ColorBtnClick(TObject* sender);
     void PrintBtnClick(TObject* sender);
     void ModeButtonClick(TObject* sender);
