@@ -19,6 +19,9 @@ int ActionLayers(const TForm2& form, const RenderOptions& options) {
     return std::clamp(options.actionLayers, 1, std::max(form.LayerCount, 1));
 }
 
+// A view that was never fitted has no scale to draw with.
+bool HasScale(const TForm2& form) { return form.ViewScale > 0; }
+
 bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
 
 // Whether a net draws as big, from the per-net index.
@@ -39,7 +42,7 @@ BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions&
 
 void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, const IMAGE_OBJ_DATA* records,
                      int count, const RenderOptions& options) {
-    if (!records || count <= 0 || !canvas || form->LayerCount < 1) return;
+    if (!records || count <= 0 || !canvas || form->LayerCount < 1 || !HasScale(*form)) return;
     const int actionLayers = ActionLayers(*form, options);
     int layer = layerCode % kLayerCodeStep;
     const bool netMode = layer >= form->LayerCount;
@@ -143,7 +146,7 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
 
 void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
                    const RenderOptions& options) {
-    if (!canvas || !file.IsOpen() || layer < 0 || layer >= TForm2::MaxLayers) return;
+    if (!canvas || !file.IsOpen() || layer < 0 || layer >= TForm2::MaxLayers || !HasScale(*form)) return;
     TForm2::LAYER_HEAD_DATA header;
     if (!file.Seek(0) || file.Read(&header, sizeof header) != sizeof header) return;
 

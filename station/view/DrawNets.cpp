@@ -105,7 +105,7 @@ void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const Rend
 }  // namespace
 
 void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, const RenderOptions& options) {
-    if (!options.showNet || !canvas || pairIndex < 0 || pairIndex > 2) return;
+    if (!options.showNet || !canvas || pairIndex < 0 || pairIndex > 2 || !(form->ViewScale > 0)) return;
     if (form->MarkedNets[pairIndex] < 1 && form->MarkedNets[pairIndex + 1] < 1) return;
     const bool overviewCached = form->Side > 0 ? form->TopOverviewCached : form->BottomOverviewCached;
     if (Form1 && Form1->ViewPaintBox1 && canvas == Form1->ViewPaintBox1->Canvas && overviewCached) return;

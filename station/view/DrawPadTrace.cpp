@@ -23,7 +23,7 @@ TPoint ToPixel(const TForm2& form, float x, float y) {
 
 void DrawPad(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record) {
     const int shape = record.Shape & ImageShapeMask;
-    if (!canvas || shape == ShapeDeleted || record.SizeX <= 0) return;
+    if (!canvas || shape == ShapeDeleted || record.SizeX <= 0 || !(scale > 0) || !(form->ViewScale > 0)) return;
     TCanvas& c = *canvas;
     const int savedWidth = c.Pen->Width;
     const TPoint p = ToPixel(*form, record.X, record.Y);
@@ -100,7 +100,7 @@ void DrawPad(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record) 
 }
 
 void DrawTrace(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record) {
-    if (!canvas) return;
+    if (!canvas || !(scale > 0) || !(form->ViewScale > 0)) return;
     TCanvas& c = *canvas;
     const int savedWidth = c.Pen->Width;
     const int half = TruncToInt(record.SizeX / Ext{scale});

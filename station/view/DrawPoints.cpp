@@ -27,7 +27,7 @@ bool HasNoPartsId(const POINT_DATA& point) {
 
 void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, POINT_DATA* points,
                 const RenderOptions& options) {
-    if (!points || !canvas) return;
+    if (!points || !canvas || !(form->ViewScale > 0)) return;
     TColor colour;
     TBrushStyle style;
     if (kind == 0) {

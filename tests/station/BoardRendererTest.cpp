@@ -2,8 +2,12 @@
 // the paint box: primitives where the transform puts them, in the layer's
 // colour, the option rules, negative layers, the net highlight and the home
 // view cache.
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/forms/StatusBar.h"
 #include "platform/graphics/Bitmap.h"
+#include "station/shell/Form1.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
@@ -303,10 +307,33 @@ TEST_F(BoardRenderer, ProgressShowsAboveTenThousandRecordsAtTheHomeView) {
         Open({{layer}});
         window->DeferRedraw = true;
         LoadBoardView(window, false);
+        Form1->ProgressBar1->Position = 0;
         DrawBoard(window, AllLayers());
         EXPECT_EQ(window->ProgressStep, records > 10000 ? 20 : 0) << records;
+        EXPECT_EQ(Form1->ProgressBar1->Position, records > 10000 ? 20 : 0) << records;
+        EXPECT_FALSE(Form1->ProgressBar1->Visible) << records;   // hidden at the end
         EXPECT_FALSE(window->RenderProgress) << records;
     }
+}
+
+TEST_F(BoardRenderer, TheRenderTimeGoesToTheSeventhStatusPanelAndTheRangePanelComesBack) {
+    Open({{TopLayer()}});
+    Form1->StatusBar1->Panels[6]->Text = "";
+    Form1->DedicatedRange1->Visible = true;
+    DrawBoard(window, AllLayers());
+    EXPECT_EQ(Form1->StatusBar1->Panels[6]->Text, "0 Second");   // the test clock stands still
+    EXPECT_TRUE(Form1->DedicatedRange1->Visible);
+    EXPECT_FALSE(window->Drawing);
+}
+
+TEST_F(BoardRenderer, AViewNeverFittedDrawsNothingAndDividesByNothing) {
+    Open({{TopLayer()}});
+    window->ViewScale = 0;
+    window->MarkedNets[0] = 5;
+    window->PaintBox1->Canvas->Pixels[120][50] = clWhite;
+    DrawBoard(window, AllLayers());
+    EXPECT_EQ(window->PaintBox1->SurfacePixel(120, 50), clBlack);   // cleared, nothing drawn
+    EXPECT_EQ(window->BackBuffer->Canvas->Pixels[120][50], clBlack);
 }
 
 TEST_F(BoardRenderer, WithoutLayersNothingIsDrawnNotEvenPoints) {
