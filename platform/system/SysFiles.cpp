@@ -185,6 +185,23 @@ bool CopyFile(const AnsiString& existingName, const AnsiString& newName, bool fa
     return out.Commit();
 }
 
+bool IsSymbolicLink(const AnsiString& path) {
+    std::string native = Platform::NativePath(path);
+    while (native.size() > 1 && native.back() == '/') native.pop_back();
+    struct stat st {};
+    return ::lstat(native.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+int FileSetAttr(const AnsiString& fileName, int attr) {
+    const std::string native = Platform::NativePath(fileName);
+    struct stat st {};
+    // A link's own mode cannot change; its target is not ours to touch.
+    if (::lstat(native.c_str(), &st) != 0) return errno;
+    if (S_ISLNK(st.st_mode)) return EPERM;
+    const mode_t mode = (attr & faReadOnly) ? (st.st_mode & ~mode_t{S_IWUSR | S_IWGRP | S_IWOTH}) : (st.st_mode | S_IWUSR);
+    return ::chmod(native.c_str(), mode & 07777) == 0 ? 0 : errno;
+}
+
 std::int64_t DiskFree(int drive) {
     if (drive < 0 || drive > 26) return -1;
     const char letter = drive == 0 ? 'c' : static_cast<char>('a' + drive - 1);

@@ -18,6 +18,12 @@ bool RenameFile(const AnsiString& oldName, const AnsiString& newName);
 // The copy is written whole or not at all.
 bool CopyFile(const AnsiString& existingName, const AnsiString& newName, bool failIfExists);
 
+// True for a symbolic link itself (never its target), even a dangling one.
+bool IsSymbolicLink(const AnsiString& path);
+// faReadOnly set or cleared (owner write permission); other bits have no
+// meaning here. 0 on success, else the system's error number.
+int FileSetAttr(const AnsiString& fileName, int attr);
+
 // Free bytes on a drive: 0 the default drive (C), 1 A, 2 B, 3 C ...; -1 when
 // the drive does not exist.
 std::int64_t DiskFree(int drive);

@@ -96,6 +96,32 @@ TEST(SysFiles, ALinkIsListedAsAFileAndDeletedWithoutFollowingIt) {
     EXPECT_TRUE(fs::exists(Drive() + "/Keep/precious.txt"));
 }
 
+TEST(SysFiles, LinksAreToldApartAndTheirTargetsKeepTheirAttributes) {
+    Touch(Drive() + "/Keep/precious.txt");
+    fs::create_directories(Drive() + "/Board");
+    fs::create_directory_symlink(Drive() + "/Keep", Drive() + "/Board/dirlink");
+    fs::create_symlink(Drive() + "/Keep/precious.txt", Drive() + "/Board/filelink");
+    fs::create_symlink(Drive() + "/nowhere", Drive() + "/Board/dangling");
+    EXPECT_TRUE(IsSymbolicLink("C:\\BOARD\\DIRLINK"));
+    EXPECT_TRUE(IsSymbolicLink("C:\\BOARD\\DIRLINK\\"));
+    EXPECT_TRUE(IsSymbolicLink("C:\\BOARD\\FILELINK"));
+    EXPECT_TRUE(IsSymbolicLink("C:\\BOARD\\DANGLING"));
+    EXPECT_FALSE(IsSymbolicLink("C:\\BOARD"));
+    EXPECT_FALSE(IsSymbolicLink("C:\\KEEP\\PRECIOUS.TXT"));
+    EXPECT_FALSE(IsSymbolicLink("C:\\MISSING"));
+
+    const auto mode = [](const std::string& p) { return fs::status(p).permissions(); };
+    const auto before = mode(Drive() + "/Keep/precious.txt");
+    EXPECT_NE(FileSetAttr("C:\\BOARD\\FILELINK", faReadOnly), 0);
+    EXPECT_EQ(mode(Drive() + "/Keep/precious.txt"), before);
+
+    EXPECT_EQ(FileSetAttr("C:\\KEEP\\PRECIOUS.TXT", faReadOnly), 0);
+    EXPECT_EQ(mode(Drive() + "/Keep/precious.txt") & fs::perms::owner_write, fs::perms::none);
+    EXPECT_EQ(FileSetAttr("C:\\KEEP\\PRECIOUS.TXT", 0), 0);
+    EXPECT_NE(mode(Drive() + "/Keep/precious.txt") & fs::perms::owner_write, fs::perms::none);
+    EXPECT_NE(FileSetAttr("C:\\MISSING", 0), 0);
+}
+
 TEST(SysFiles, DoubleByteNamesAreListedInTheCodePage) {
     const int saved = Platform::CurrentCodePage();
     Platform::SetCurrentCodePage(932);
