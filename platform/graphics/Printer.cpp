@@ -2,6 +2,7 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/CodePage.h"
+#include "platform/testing/TestEnvironment.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -171,9 +172,20 @@ int TPrinter::GetPageNumber() const { return job_ ? job_->page : 0; }
 bool TPrinter::GetPrinting() const { return job_ != nullptr; }
 bool TPrinter::GetAborted() const { return aborted_; }
 
+namespace {
+std::unique_ptr<TPrinter>& GlobalPrinter() {
+    static std::unique_ptr<TPrinter> printer;
+    return printer;
+}
+// Every test starts with a fresh printer, as every run of the program does:
+// pens, brushes and fonts left by one test never reach the next.
+const int freshPrinterPerTest = Platform::Testing::AddTestHooks({[] { GlobalPrinter().reset(); }, {}});
+}  // namespace
+
 TPrinter* Printer() {
-    static TPrinter printer;
-    return &printer;
+    auto& printer = GlobalPrinter();
+    if (!printer) printer = std::make_unique<TPrinter>();
+    return printer.get();
 }
 
 namespace Platform {

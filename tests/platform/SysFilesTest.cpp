@@ -191,7 +191,10 @@ TEST(SysFiles, CopyFile) {
 TEST(SysFiles, DiskFreeOfAMappedDrive) {
     fs::create_directories(Drive());
     EXPECT_GT(DiskFree(3), 0);
-    EXPECT_EQ(DiskFree(0), DiskFree(3));
+    // Other processes write to the same disk meanwhile: both calls see the same
+    // file system, so they agree up to what changed in between.
+    const auto current = DiskFree(0), driveC = DiskFree(3);
+    EXPECT_NEAR(static_cast<double>(current), static_cast<double>(driveC), 256.0 * 1024 * 1024);
     EXPECT_EQ(DiskFree(4), -1) << "no drive D";
     EXPECT_EQ(DiskFree(27), -1);
 }
