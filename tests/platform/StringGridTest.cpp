@@ -6,6 +6,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
+#include "platform/script/Mouse.h"
 
 #include <gtest/gtest.h>
 
@@ -243,6 +244,24 @@ TEST_F(GridFixture, OnKeyDownSeesKeysFirstAndCanSwallowThem) {
     Script::pressKey(grid, VK_NEXT);
     EXPECT_GT(grid->Row.get(), 1);
     EXPECT_EQ(downs, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridFixture, AWheelScrollsTheRowsUnlessAHandlerTakesIt) {
+    grid->RowCount = 200;
+    form.Show();
+    Application->ProcessMessages();
+    bool take = true;
+    grid->OnMouseWheelDown = [&](TObject*, TShiftState, TPoint, bool& handled) { handled = take; };
+    Script::mouseWheel(grid, -120, 50, 50);
+    EXPECT_EQ(grid->TopRow.get(), 1);
+    take = false;
+    Script::mouseWheel(grid, -120, 50, 50);
+    EXPECT_GT(grid->TopRow.get(), 1);
+    EXPECT_EQ(grid->Row.get(), 1);   // the current cell stays where it was
 }
 
 }  // namespace
