@@ -639,8 +639,22 @@ void TStringGrid::GridKey(WORD key, TShiftState shift) {
     MoveCurrent(col, row, extend);
 }
 
+int TStringGrid::ColumnEdgeAt(int x, int y) const {
+    if (!options_.Contains(goColSizing) || fixedRows_ == 0 || IndexAt(false, y) >= fixedRows_) return -1;
+    for (int c = 0; c < colCount_; ++c) {
+        const TRect r = CellRect(c, 0);
+        if (r.IsEmpty()) continue;
+        if (x >= r.Right - 2 && x <= r.Right + gridLineWidth_ + 1) return c;
+    }
+    return -1;
+}
+
 void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == mbLeft) {
+    if (button == mbLeft && (sizingCol_ = ColumnEdgeAt(x, y)) >= 0) {
+        // Dragging a title line sizes its column.
+        sizingStart_ = x;
+        sizingWidth_ = SizeOf(true, sizingCol_);
+    } else if (button == mbLeft) {
         if (CanFocus()) SetFocus();
         const TGridCoord cell = MouseCoord(x, y);
         if (cell.X >= fixedCols_ && cell.Y >= fixedRows_) {
@@ -653,6 +667,12 @@ void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 }
 
 void TStringGrid::MouseMove(TShiftState shift, int x, int y) {
+    if (sizingCol_ >= 0 && shift.Contains(ssLeft)) {
+        SetSizeOf(true, sizingCol_, sizingWidth_ + x - sizingStart_);
+    } else if (options_.Contains(goColSizing)) {
+        const TCursor shape = ColumnEdgeAt(x, y) >= 0 ? crHSplit : crDefault;
+        if (GetCursor() != shape) SetCursor(shape);
+    }
     if (selecting_ && shift.Contains(ssLeft) && options_.Contains(goRangeSelect)) {
         const TGridCoord cell = MouseCoord(x, y);
         if (cell.X >= fixedCols_ && cell.Y >= fixedRows_ && (cell.X != anchorCol_ || cell.Y != anchorRow_))
@@ -662,7 +682,10 @@ void TStringGrid::MouseMove(TShiftState shift, int x, int y) {
 }
 
 void TStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == mbLeft) selecting_ = false;
+    if (button == mbLeft) {
+        selecting_ = false;
+        sizingCol_ = -1;
+    }
     TWinControl::MouseUp(button, shift, x, y);
 }
 

@@ -206,6 +206,8 @@ private:
     // Index and start of the column (or row) at a client position; -1 outside.
     int IndexAt(bool cols, int pos) const;
     int LastFullyVisible(bool cols) const;
+    // With goColSizing: the column whose right edge in a fixed row is under x; -1 when none.
+    int ColumnEdgeAt(int x, int y) const;
 
     Platform::Forms::GridView* View() const;
 
@@ -228,6 +230,9 @@ private:
     TGridOptions options_{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine, goRangeSelect};
     TColor fixedColor_ = clBtnFace;
     bool selecting_ = false;
+    int sizingCol_ = -1;
+    int sizingStart_ = 0;
+    int sizingWidth_ = 0;
     int editCol_ = -1;
     int editRow_ = -1;
 };

@@ -265,3 +265,23 @@ TEST_F(GridFixture, AWheelScrollsTheRowsUnlessAHandlerTakesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridFixture, DraggingATitleLineSizesItsColumnWithGoColSizing) {
+    grid->ColCount = 4;
+    form.Show();
+    Application->ProcessMessages();
+    const int edge = grid->CellRect(1, 0).Right;   // 50 + 1 + 50
+    for (bool sizing : {false, true}) {
+        TGridOptions options = grid->Options;
+        grid->Options = sizing ? options << goColSizing : options >> goColSizing;
+        Script::mouseDown(grid, mbLeft, edge, 5);
+        Script::mouseMove(grid, edge + 30, 5, TShiftState{ssLeft});
+        Script::mouseUp(grid, mbLeft, edge + 30, 5);
+        EXPECT_EQ(grid->ColWidths[1], sizing ? 80 : 50) << sizing;
+    }
+    EXPECT_EQ(grid->Row.get(), 1);   // sizing selects nothing
+}
+
+}  // namespace
