@@ -2,8 +2,10 @@
 
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/PageControl.h"
+#include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
@@ -213,10 +215,18 @@ int TForm1::CopyFileMenuToPopup(bool) {
 
 void TForm1::ApplyExtendedEditionLayout() {
     Notebook2->Visible = false;
+    // The tool bar buttons exist once the bars are laid out.
+    if (Input1) Input1->Visible = false;
+    if (Output1) Output1->Visible = false;
+    if (UnPack1) UnPack1->Enabled = true;
     ApplyExtendedEditionItems();
 }
 
 void TForm1::ShowNoBoardTools() {
+    if (ViewPaintBox1) ViewPaintBox1->Refresh();
+    if (UnPack1) UnPack1->Enabled = true;
+    for (TToolButton* button : {ZoomIn1, ZoomOut1, GoHome1, Input1, Output1, KeyIn1, Layer1, Reverse1})
+        if (button) button->Enabled = false;
     Notebook2->Enabled = false;
     if (DedicatedRange1) {
         DedicatedRange1->Enabled = false;

@@ -212,7 +212,7 @@ public:
     // The board tools that a board load switches on go back to their
     // no-board state, and the layer check list empties.
     void ShowNoBoardTools();
-    // The tool bar, menu and list part of it.
+    // The menu items and the layer check list's part of it.
     void ShowNoBoardBarTools();
     // Shows ProgressBar1 over the status bar with the given maximum, or hides it.
     void ShowProgress(bool show, int maximum);
@@ -225,7 +225,7 @@ private:
     void BuildViewBar();
     void BuildKeyInNotePanel();
     void ApplyExtendedEditionLayout();
-    // The menu items, tool buttons and speed buttons of that layout.
+    // The menu items and speed buttons of that layout.
     void ApplyExtendedEditionItems();
 };
 
