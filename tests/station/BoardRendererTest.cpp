@@ -280,6 +280,24 @@ TEST_F(BoardRenderer, LightModeDrawsOnlyTheTopLayersOfTheViewedSide) {
     EXPECT_EQ(Back(40, 40), clBlack);
 }
 
+TEST_F(BoardRenderer, LightModeOnTheBottomSideCountsLayersFromTheOtherEnd) {
+    Layer top{"TOP", LayerTypeSignalTop, {Flash({.x = 40, .y = 40, .halfX = 5})}};
+    Layer bottom{"BOT", LayerTypeSignalBottom, {Flash({.x = 160, .y = 160, .halfX = 5})}};
+    Open({{top, bottom}});
+    window->Side = -1;
+    RenderOptions options = AllLayers();
+    options.light = true;
+    options.bottomLightLayers = 2;
+    options.topLightLayers = 1;
+    // Two layers: layer 2 - 1 - 1 is 0, so the last layer is streamed instead.
+    DrawBoard(window, options);
+    EXPECT_EQ(Back(40, 40), kTop);
+    EXPECT_EQ(Back(160, 160), kBottom);
+    options.bottomLightLayers = 1;
+    DrawBoard(window, options);
+    EXPECT_EQ(Back(160, 160), clBlack);
+}
+
 TEST_F(BoardRenderer, MarkedShapesFromABufferAndPlainCirclesFromAStreamedLayer) {
     // Shape 14 with a cross of 2 mils: its ring leaves the centre's
     // neighbourhood open, but the cross runs through it.
