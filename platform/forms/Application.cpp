@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
@@ -164,7 +166,7 @@ void TScreen::SetCursor(const TCursor& value) {
     cursor_ = value;
     if (!QGuiApplication::instance()) return;
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-    if (value != crDefault) QGuiApplication::setOverrideCursor(QCursor(Platform::Forms::CursorShapeOf(value)));
+    if (value != crDefault) QGuiApplication::setOverrideCursor(Platform::Forms::CursorOf(value));
 }
 
 int TScreen::GetWidth() const {
@@ -194,6 +196,29 @@ TForm* TScreen::GetActiveForm() const {
 TWinControl* TScreen::GetActiveControl() const {
     TForm* f = GetActiveForm();
     return f ? f->GetActiveControl() : nullptr;
+}
+
+void TScreen::DefineCursor(TCursor id, const std::vector<std::string>& rows, int hotX, int hotY) {
+    if (id <= 0) throw Exception("Only positive cursor ids are the program's own");
+    int width = 0;
+    for (const std::string& row : rows) width = std::max(width, static_cast<int>(row.size()));
+    QImage image(std::max(width, 1), std::max(static_cast<int>(rows.size()), 1), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+        for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
+            const char c = rows[y][x];
+            if (c == 'X') image.setPixel(x, y, qRgb(0, 0, 0));
+            else if (c == 'o') image.setPixel(x, y, qRgb(255, 255, 255));
+        }
+    Platform::Forms::RegisterCursor(id, QCursor(QPixmap::fromImage(image), hotX, hotY));
+    defined_.push_back(id);
+    // A cursor in use takes the new picture.
+    if (cursor_ == id && QGuiApplication::overrideCursor())
+        QGuiApplication::changeOverrideCursor(Platform::Forms::CursorOf(id));
+}
+
+bool TScreen::HasCursor(TCursor id) const {
+    return id <= 0 || std::find(defined_.begin(), defined_.end(), id) != defined_.end();
 }
 
 void TScreen::AddForm(TForm* form) { forms_.push_back(form); }

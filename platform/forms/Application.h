@@ -10,6 +10,7 @@
 #include <exception>
 #include <functional>
 #include <new>
+#include <string>
 #include <vector>
 
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
@@ -112,6 +113,11 @@ public:
     TForm* GetActiveForm() const;
     TWinControl* GetActiveControl() const;
 
+    // A cursor of the program's own under a positive id, drawn as text: one
+    // string per row, 'X' black, 'o' white, anything else see-through.
+    void DefineCursor(TCursor id, const std::vector<std::string>& rows, int hotX, int hotY);
+    bool HasCursor(TCursor id) const;
+
     // For the layer: every live form, in creation order.
     void AddForm(TForm* form);
     void RemoveForm(TForm* form);
@@ -121,6 +127,7 @@ public:
 private:
     TCursor cursor_ = crDefault;
     std::vector<TForm*> forms_;
+    std::vector<TCursor> defined_;
 };
 
 extern TApplication* Application;

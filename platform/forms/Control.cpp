@@ -157,7 +157,7 @@ void TControl::FontChanged() {
 void TControl::SetCursor(const TCursor& value) {
     cursor_ = value;
     if (value == crDefault) host_->Widget()->unsetCursor();
-    else host_->Widget()->setCursor(QCursor(Platform::Forms::CursorShapeOf(value)));
+    else host_->Widget()->setCursor(Platform::Forms::CursorOf(value));
 }
 
 void TControl::SetParent(TWinControl* const& parent) {

@@ -16,6 +16,7 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <map>
 
 namespace Platform::Forms {
 
@@ -64,6 +65,22 @@ Qt::CursorShape CursorShapeOf(TCursor cursor) {
     default: return Qt::ArrowCursor;
     }
 }
+
+namespace {
+
+std::map<TCursor, QCursor>& CustomCursors() {
+    static std::map<TCursor, QCursor> cursors;
+    return cursors;
+}
+
+}  // namespace
+
+QCursor CursorOf(TCursor cursor) {
+    if (auto it = CustomCursors().find(cursor); it != CustomCursors().end()) return it->second;
+    return QCursor(CursorShapeOf(cursor));
+}
+
+void RegisterCursor(TCursor id, const QCursor& cursor) { CustomCursors()[id] = cursor; }
 
 namespace {
 

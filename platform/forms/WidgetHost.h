@@ -4,6 +4,7 @@
 // include this header.
 #include "platform/forms/Control.h"
 
+#include <QCursor>
 #include <QKeyEvent>
 #include <QObject>
 #include <QPointer>
@@ -18,6 +19,9 @@ AnsiString FromQt(const QString& text);
 QColor ToQColor(TColor color);
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);
 Qt::CursorShape CursorShapeOf(TCursor cursor);
+// The cursor for an id, the program's own ones included.
+QCursor CursorOf(TCursor cursor);
+void RegisterCursor(TCursor id, const QCursor& cursor);
 
 // Forwards the widget's input to its control.
 class EventBridge : public QObject {

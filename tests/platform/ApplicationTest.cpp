@@ -162,3 +162,20 @@ TEST(Application, RunShowsTheMainFormAndEndsWhenItCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Application, ProgramCursorsAreDefinedUnderPositiveIds) {
+    EXPECT_FALSE(Screen->HasCursor(7));
+    Screen->DefineCursor(7, {"X..", ".X.", "..X"}, 1, 1);
+    EXPECT_TRUE(Screen->HasCursor(7));
+    EXPECT_TRUE(Screen->HasCursor(crCross));
+    EXPECT_THROW(Screen->DefineCursor(0, {"X"}, 0, 0), Exception);
+    TRenameForm form(nullptr);
+    form.Cursor = 7;
+    Screen->Cursor = 7;
+    EXPECT_EQ(form.Cursor, 7);
+    EXPECT_EQ(Screen->Cursor, 7);
+}
+
+}  // namespace
