@@ -142,7 +142,9 @@ void TEdit::ColorChanged() {
 
 // Button ------------------------------------------------------------------
 
-TButton::TButton(TComponent* owner) : TWinControl(owner, MakeHost(new QPushButton)) {
+TButton::TButton(TComponent* owner) : TButton(owner, MakeHost(new QPushButton)) {}
+
+TButton::TButton(TComponent* owner, Platform::Forms::WidgetHost* host) : TWinControl(owner, host) {
     auto* button = static_cast<QPushButton*>(HostOf(*this).Widget());
     button->setAutoDefault(false);
     HostOf(*this).Bridge()->synthesizeClick = false;

@@ -78,6 +78,8 @@ public:
     void Click() override;
 
 protected:
+    // For buttons that draw more (a bitmap button): the widget is a QPushButton.
+    TButton(TComponent* owner, Platform::Forms::WidgetHost* host);
     void TextChanged() override;
 };
 

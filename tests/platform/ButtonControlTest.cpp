@@ -1,0 +1,247 @@
+// The click rules of check boxes, radio buttons, speed buttons and bitmap
+// buttons, by program change and by a user's click.
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/script/Input.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+void LogClicks(TControl* control, Log& log) {
+    control->OnClick = [&log](TObject* sender) { log.push_back(static_cast<TControl*>(sender)->Name.str()); };
+}
+
+TEST(CheckBox, ProgramAndUserChangesFireOneClickEach) {
+    TForm form(nullptr);
+    auto* box = new TCheckBox(&form);
+    box->Name = "Box";
+    box->SetBounds(0, 0, 100, 20);
+    Log log;
+    LogClicks(box, log);
+    box->Checked = true;
+    box->Checked = true;   // no change, no click
+    EXPECT_EQ(log, Log{"Box"});
+    Script::clickAt(box, 5, 10);
+    EXPECT_FALSE(box->Checked);
+    EXPECT_EQ(log, (Log{"Box", "Box"}));
+    box->State = cbGrayed;
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_FALSE(box->Checked);
+}
+
+struct ToggleCase {
+    TCheckBoxState from;
+    bool allowGrayed;
+    TCheckBoxState to;
+};
+
+std::string ToggleName(const ToggleCase& c) {
+    static const char* const kNames[] = {"Unchecked", "Checked", "Grayed"};
+    return std::string(kNames[c.from]) + (c.allowGrayed ? "AllowGrayed" : "");
+}
+
+class CheckBoxToggle : public ::testing::TestWithParam<ToggleCase> {};
+
+TEST_P(CheckBoxToggle, AClickStepsTheStateAsTheClassLibraryDoes) {
+    const ToggleCase& c = GetParam();
+    TForm form(nullptr);
+    auto* box = new TCheckBox(&form);
+    box->SetBounds(0, 0, 100, 20);
+    box->AllowGrayed = c.allowGrayed;
+    box->State = c.from;
+    int clicks = 0;
+    box->OnClick = [&](TObject*) { ++clicks; };
+    Script::pressKey(box, VK_SPACE);
+    EXPECT_EQ(box->State.get(), c.to);
+    EXPECT_EQ(clicks, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, CheckBoxToggle,
+                         ::testing::Values(ToggleCase{cbUnchecked, false, cbChecked},
+                                           ToggleCase{cbChecked, false, cbUnchecked},
+                                           ToggleCase{cbUnchecked, true, cbGrayed},
+                                           ToggleCase{cbGrayed, true, cbChecked},
+                                           ToggleCase{cbChecked, true, cbUnchecked}),
+                         [](const auto& info) { return ToggleName(info.param); });
+
+TEST(RadioButton, CheckingOneClearsItsSiblingsOnlyAndClicksOnlyIt) {
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->SetBounds(0, 0, 200, 100);
+    TRadioButton* on[3];
+    for (int i = 0; i < 3; ++i) {
+        on[i] = new TRadioButton(&form);
+        on[i]->Name = "R" + AnsiString(i);
+        on[i]->Parent = panel;
+        on[i]->SetBounds(0, 20 * i, 100, 20);
+    }
+    auto* elsewhere = new TRadioButton(&form);   // on the form: another group
+    elsewhere->Name = "Other";
+    elsewhere->SetBounds(0, 120, 100, 20);
+    Log log;
+    for (TRadioButton* r : on) LogClicks(r, log);
+    LogClicks(elsewhere, log);
+
+    elsewhere->Checked = true;
+    on[0]->Checked = true;
+    on[2]->Checked = true;
+    EXPECT_EQ(log, (Log{"Other", "R0", "R2"}));
+    EXPECT_FALSE(on[0]->Checked);
+    EXPECT_TRUE(on[2]->Checked);
+    EXPECT_TRUE(elsewhere->Checked);
+
+    log.clear();
+    Script::clickAt(on[1], 5, 10);
+    Script::clickAt(on[1], 5, 10);   // already checked: no second click
+    EXPECT_EQ(log, Log{"R1"});
+    EXPECT_TRUE(on[1]->Checked);
+    EXPECT_FALSE(on[2]->Checked);
+    on[1]->Checked = false;          // clearing fires nothing
+    EXPECT_EQ(log, Log{"R1"});
+}
+
+// Three buttons of group 1 under one panel and one of group 1 elsewhere.
+struct SpeedBar {
+    TForm form{nullptr};
+    TPanel* panel = new TPanel(&form);
+    TSpeedButton* b[3];
+    TSpeedButton* elsewhere = new TSpeedButton(&form);
+    Log log;
+
+    explicit SpeedBar(bool allowAllUp) {
+        panel->SetBounds(0, 0, 200, 40);
+        for (int i = 0; i < 3; ++i) {
+            b[i] = new TSpeedButton(&form);
+            b[i]->Name = "B" + AnsiString(i);
+            b[i]->Parent = panel;
+            b[i]->SetBounds(30 * i, 0, 30, 30);
+            b[i]->GroupIndex = 1;
+            LogClicks(b[i], log);
+        }
+        b[0]->AllowAllUp = allowAllUp;
+        elsewhere->GroupIndex = 1;
+        elsewhere->SetBounds(0, 50, 30, 30);
+    }
+    std::string DownOnes() const {
+        std::string s;
+        for (auto* x : b) s += x->Down ? '1' : '0';
+        return s;
+    }
+};
+
+TEST(SpeedButton, PressingOneOfAGroupPushesUpTheOthersOfTheSameParent) {
+    SpeedBar bar(false);
+    bar.elsewhere->Down = true;
+    bar.b[0]->Down = true;   // a program change: no click
+    EXPECT_EQ(bar.DownOnes(), "100");
+    EXPECT_TRUE(bar.log.empty());
+    Script::clickAt(bar.b[2], 5, 5);
+    EXPECT_EQ(bar.DownOnes(), "001");
+    EXPECT_EQ(bar.log, Log{"B2"});
+    EXPECT_TRUE(bar.elsewhere->Down);
+}
+
+struct AllUpCase {
+    const char* name;
+    bool allowAllUp;
+    const char* afterClickOnDown;
+};
+
+class SpeedButtonAllUp : public ::testing::TestWithParam<AllUpCase> {};
+
+TEST_P(SpeedButtonAllUp, ClickingTheDownButton) {
+    const AllUpCase& c = GetParam();
+    SpeedBar bar(c.allowAllUp);
+    EXPECT_EQ(bar.b[2]->AllowAllUp.get(), c.allowAllUp);   // shared by the group
+    bar.b[1]->Down = true;
+    Script::clickAt(bar.b[1], 5, 5);
+    EXPECT_EQ(bar.DownOnes(), c.afterClickOnDown);
+    EXPECT_EQ(bar.log, Log{"B1"});   // clicked either way
+    bar.b[1]->Down = false;
+    EXPECT_EQ(bar.DownOnes(), c.allowAllUp ? "000" : "010");
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, SpeedButtonAllUp,
+                         ::testing::Values(AllUpCase{"AllowAllUp", true, "000"},
+                                           AllUpCase{"OneStaysDown", false, "010"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SpeedButton, GroupZeroNeverStaysDown) {
+    TForm form(nullptr);
+    auto* b = new TSpeedButton(&form);
+    b->SetBounds(0, 0, 30, 30);
+    int clicks = 0;
+    b->OnClick = [&](TObject*) { ++clicks; };
+    b->Down = true;
+    Script::clickAt(b, 5, 5);
+    EXPECT_FALSE(b->Down);
+    EXPECT_EQ(clicks, 1);
+}
+
+struct KindCase {
+    TBitBtnKind kind;
+    const char* caption;
+    TModalResult result;
+    bool isDefault;
+    bool isCancel;
+};
+
+class BitBtnKind : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(BitBtnKind, KindGivesCaptionResultAndRole) {
+    const KindCase& c = GetParam();
+    TForm form(nullptr);
+    auto* b = new TBitBtn(&form);
+    b->Kind = c.kind;
+    EXPECT_EQ(b->Caption.get(), AnsiString(c.caption));
+    EXPECT_EQ(b->ModalResult, c.result);
+    EXPECT_EQ(b->Default, c.isDefault);
+    EXPECT_EQ(b->Cancel, c.isCancel);
+    b->Click();
+    EXPECT_EQ(form.ModalResult.get(), c.result);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, BitBtnKind,
+                         ::testing::Values(KindCase{bkOK, "OK", mrOk, true, false},
+                                           KindCase{bkCancel, "Cancel", mrCancel, false, true},
+                                           KindCase{bkYes, "&Yes", mrYes, true, false},
+                                           KindCase{bkNo, "&No", mrNo, false, true},
+                                           KindCase{bkAbort, "Abort", mrAbort, false, false}),
+                         [](const auto& info) { return "Kind" + std::to_string(info.param.kind); });
+
+TEST(BitBtn, EscapeClicksTheCancelKindAndEndsTheModalLoopOfItsForm) {
+    TForm form(nullptr);
+    auto* edit = new TEdit(&form);
+    auto* cancel = new TBitBtn(&form);
+    cancel->Kind = bkCancel;
+    int clicks = 0;
+    cancel->OnClick = [&](TObject*) { ++clicks; };
+    form.Show();
+    Script::pressKey(edit, VK_ESCAPE);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(form.ModalResult.get(), mrCancel);
+}
+
+TEST(BitBtn, CloseKindClosesTheFormWithoutItsClick) {
+    TForm form(nullptr);
+    auto* close = new TBitBtn(&form);
+    close->Kind = bkClose;
+    int clicks = 0;
+    close->OnClick = [&](TObject*) { ++clicks; };
+    form.Show();
+    close->Click();
+    EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(form.Visible);
+}
+
+}  // namespace
