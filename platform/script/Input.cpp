@@ -3,14 +3,19 @@
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/WidgetHost.h"
+#include "platform/graphics/Bitmap.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPointer>
 
 namespace Script {
@@ -85,11 +90,38 @@ std::string screenText(const TControl& control) {
     QWidget* w = HostOf(control).Widget();
     QString text;
     if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
     else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
     else if (w->isWindow() || HostOf(control).IsWindow()) text = w->windowTitle();
     else text = w->property("caption").toString();
     return text.toStdString();
+}
+
+std::vector<std::string> screenItems(const TControl& control) {
+    QWidget* w = HostOf(control).Widget();
+    std::vector<std::string> rows;
+    QAbstractItemModel* model = nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(w)) model = combo->model();
+    else if (auto* view = qobject_cast<QAbstractItemView*>(w)) model = view->model();
+    if (model) {
+        for (int i = 0; i < model->rowCount(); ++i)
+            rows.push_back(model->data(model->index(i, 0)).toString().toStdString());
+        return rows;
+    }
+    for (auto* button : w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
+        rows.push_back(button->text().toStdString());
+    return rows;
+}
+
+void screenPixels(const TControl& control, TBitmap* into) {
+    QWidget* w = HostOf(control).Outer();
+    // Grabbing the parent's area paints what shows through a see-through control.
+    QWidget* from = w->parentWidget() ? w->parentWidget() : w;
+    const QRect area = from == w ? w->rect() : w->geometry();
+    const QImage shot = from->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    into->SetSize(shot.width(), shot.height());
+    *into->Image() = shot;
 }
 
 void clickAt(TControl* target, int x, int y) {

@@ -6,6 +6,9 @@
 #include "platform/system/AnsiString.h"
 
 #include <string>
+#include <vector>
+
+class TBitmap;
 
 namespace Script {
 // A key press and release on the control (VK_* codes).
@@ -21,4 +24,9 @@ void doubleClickAt(TControl* target, int x, int y);
 // What the screen shows for the control, in UTF-8: a form's title, a label's,
 // button's or panel's caption, an edit's text.
 std::string screenText(const TControl& control);
+// The rows a list box or combo box shows, or a radio group's buttons, in UTF-8.
+std::vector<std::string> screenItems(const TControl& control);
+// What the screen shows for the control, as pixels of its size (children and
+// what shows through from below included).
+void screenPixels(const TControl& control, TBitmap* into);
 }  // namespace Script

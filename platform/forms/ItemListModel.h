@@ -1,0 +1,29 @@
+#pragma once
+// The rows of a list box or combo box: a Qt model that reads the control's
+// Items (a TStringList) as they are, told of every change through the list's
+// listener. Only the layer's .cpp files include this header.
+#include "platform/system/StringList.h"
+
+#include <QAbstractListModel>
+
+namespace Platform::Forms {
+
+class ItemListModel : public QAbstractListModel {
+public:
+    ItemListModel(TStringList* items, QObject* parent);
+
+    int rowCount(const QModelIndex& parent) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // The list changed (the list calls this after the change, except for a
+    // text, which it announces before writing it).
+    void ListChanged(TStringList::Change change, int index, int other);
+    // The list goes before the widget: the model shows nothing from then on.
+    void Detach();
+
+private:
+    TStringList* items_;
+    bool textUpdatePending_ = false;
+};
+
+}  // namespace Platform::Forms
