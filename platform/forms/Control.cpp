@@ -12,11 +12,14 @@ using Platform::Forms::WidgetHost;
 
 namespace {
 Platform::Forms::PopupMenuHandler popupMenuHandler = nullptr;
+Platform::Forms::ShortCutHandler shortCutHandler = nullptr;
 }
 
 namespace Platform::Forms {
 void SetPopupMenuHandler(PopupMenuHandler handler) { popupMenuHandler = handler; }
 PopupMenuHandler GetPopupMenuHandler() { return popupMenuHandler; }
+void SetShortCutHandler(ShortCutHandler handler) { shortCutHandler = handler; }
+ShortCutHandler GetShortCutHandler() { return shortCutHandler; }
 }  // namespace Platform::Forms
 
 WidgetHost& HostOf(const TControl& control) { return *control.host_; }

@@ -264,4 +264,9 @@ namespace Platform::Forms {
 using PopupMenuHandler = void (*)(TPopupMenu* menu, TControl* control, int screenX, int screenY);
 void SetPopupMenuHandler(PopupMenuHandler handler);
 PopupMenuHandler GetPopupMenuHandler();
+// Offers a key to the menus before the control sees it; true when a menu
+// item has that shortcut (it is clicked only when click is set).
+using ShortCutHandler = bool (*)(TWinControl* control, WORD key, TShiftState shift, bool click);
+void SetShortCutHandler(ShortCutHandler handler);
+ShortCutHandler GetShortCutHandler();
 }  // namespace Platform::Forms

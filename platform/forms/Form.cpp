@@ -58,6 +58,7 @@ TForm::TForm(TComponent* owner) : TWinControl(owner, new FormHost) {
 
 TForm::~TForm() {
     MarkDestroying();
+    SetMenu(nullptr);
     if (QMdiSubWindow* sub = Host().SubWindow()) {
         // The sub-window outlives this object by a moment and sends signals.
         Host().ForgetForm();

@@ -28,6 +28,8 @@
 namespace Platform::Forms {
 class FormHost;
 }
+class TMainMenu;
+class TMenuItem;
 
 enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
@@ -60,6 +62,11 @@ public:
     ReadOnlyProperty<int> MDIChildCount = BindReadOnly<&TForm::GetMDIChildCount>(this);
     IndexedProperty<TForm*> MDIChildren = BindIndexed<&TForm::GetMDIChild>(this);
 
+    // The form's main menu: a bar on the window, or merged into the frame's
+    // bar while this MDI child is active (Menus.cpp).
+    Property<TMainMenu*> Menu = BindProperty<&TForm::GetMenu, &TForm::SetMenu>(this);
+    // An item of the frame's menu under which the MDI children are listed.
+    TMenuItem* WindowMenu = nullptr;
     bool KeyPreview = false;
     bool OldCreateOrder = false;
 
@@ -121,6 +128,8 @@ public:
     void SetParent(TWinControl* const& parent) override;
 
     bool IsModal() const { return modal_; }
+    TMainMenu* GetMenu() const { return menu_; }
+    void SetMenu(TMainMenu* const& menu);
 
 protected:
     void TextChanged() override;
@@ -170,6 +179,7 @@ private:
     bool destroyFired_ = false;
     bool releasePending_ = false;
     void* modalLoop_ = nullptr;
+    TMainMenu* menu_ = nullptr;
 };
 
 namespace Platform::Forms {

@@ -139,6 +139,18 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
         return HandleKey(watched, event);
+    case QEvent::ShortcutOverride: {
+        // A key that a menu item takes is kept from Qt's own shortcuts (the
+        // menu bar's access keys), so that it arrives as a key press.
+        auto* win = dynamic_cast<TWinControl*>(control_);
+        auto* shortCuts = GetShortCutHandler();
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const WORD key = VirtualKeyOf(*ke);
+        if (!win || !shortCuts || key == 0 || !shortCuts(win, key, ShiftFromQt(ke->modifiers(), Qt::NoButton), false))
+            return false;
+        event->accept();
+        return true;
+    }
     case QEvent::FocusIn: {
         // Enter and exit follow the form's focused control, whatever the
         // reason the focus came; leaving the window moves nothing.
@@ -250,6 +262,9 @@ bool EventBridge::TranslateKey(QObject* watched, QKeyEvent* ke) {
         if (ke->isAutoRepeat()) return false;
         return key != 0 && win->KeyUp(key, shift);
     }
+    // Menu shortcuts come first, as in the class library.
+    if (auto* shortCuts = GetShortCutHandler(); key != 0 && shortCuts && shortCuts(win, key, shift, true)) return true;
+    if (control_->Destroying()) return true;
     if (key == VK_RETURN || key == VK_ESCAPE) {
         if (TForm* form = control_->ParentForm(); form && form->DialogKey(key, win)) return true;
     }

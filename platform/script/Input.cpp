@@ -1,6 +1,9 @@
 #include "platform/script/Input.h"
 
+#include "platform/forms/FormHost.h"
+#include "platform/forms/Form.h"
 #include "platform/forms/KeyTranslation.h"
+#include "platform/forms/MenuHost.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/graphics/Bitmap.h"
@@ -112,6 +115,34 @@ std::vector<std::string> screenItems(const TControl& control) {
     for (auto* button : w->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly))
         rows.push_back(button->text().toStdString());
     return rows;
+}
+
+namespace {
+std::string EntryText(const QAction* a) {
+    if (a->isSeparator()) return "-";
+    return (a->isChecked() ? "[x] " : "") + a->text().toStdString();
+}
+}  // namespace
+
+std::vector<std::string> screenMenuBar(const TForm& form) {
+    std::vector<std::string> captions;
+    auto* bar = qobject_cast<QMenuBar*>(Platform::Forms::FormHostOf(form).MenuBar());
+    if (!bar) return captions;
+    for (const QAction* a : bar->actions())
+        if (a->isVisible()) captions.push_back(EntryText(a));
+    return captions;
+}
+
+std::vector<std::string> openMenu(TMenuItem* item) {
+    std::vector<std::string> shown;
+    QPointer<QMenu> menu(item->Host().submenu);
+    if (!menu) return shown;
+    emit menu->aboutToShow();
+    if (!menu) return shown;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible()) shown.push_back(EntryText(a));
+    emit menu->aboutToHide();
+    return shown;
 }
 
 void screenPixels(const TControl& control, TBitmap* into) {

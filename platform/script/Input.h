@@ -9,6 +9,8 @@
 #include <vector>
 
 class TBitmap;
+class TForm;
+class TMenuItem;
 
 namespace Script {
 // A key press and release on the control (VK_* codes).
@@ -26,6 +28,12 @@ void doubleClickAt(TControl* target, int x, int y);
 std::string screenText(const TControl& control);
 // The rows a list box or combo box shows, or a radio group's buttons, in UTF-8.
 std::vector<std::string> screenItems(const TControl& control);
+// The captions a form's menu bar shows, in UTF-8 (with "&" as given).
+std::vector<std::string> screenMenuBar(const TForm& form);
+// Opens the item's sub-menu as a user would (its OnClick runs first) and
+// returns what it shows: each visible entry's text, a shortcut after a tab,
+// "-" for a separator, and "[x] " before a checked entry; then closes it.
+std::vector<std::string> openMenu(TMenuItem* item);
 // What the screen shows for the control, as pixels of its size (children and
 // what shows through from below included).
 void screenPixels(const TControl& control, TBitmap* into);
