@@ -21,60 +21,8 @@ void TDemoFrame::BuildLayout() {
     SetBounds(40, 40, 1000, 700);
     FormStyle = fsMDIForm;
 
-    MenuPlaceholder = new TPanel(this);
-    MenuPlaceholder->Name = "MenuPlaceholder";
-    MenuPlaceholder->SetBounds(0, 0, 1000, 22);
-    MenuPlaceholder->Align = alTop;
-    MenuPlaceholder->BevelOuter = bvNone;
-    MenuPlaceholder->Alignment = taLeftJustify;
-    MenuPlaceholder->Caption = "  File   Window   Help   (menu bar placeholder)";
-
-    ToolPanel = new TPanel(this);
-    ToolPanel->Name = "ToolPanel";
-    ToolPanel->SetBounds(0, 22, 1000, 36);
-    ToolPanel->Align = alTop;
-
-    NewChildBtn = new TButton(this);
-    NewChildBtn->Name = "NewChildBtn";
-    NewChildBtn->Parent = ToolPanel;
-    NewChildBtn->SetBounds(6, 5, 90, 25);
-    NewChildBtn->Caption = "New child";
-    NewChildBtn->OnClick = [this](TObject* s) { NewChildBtnClick(s); };
-
-    MessageBtn = new TButton(this);
-    MessageBtn->Name = "MessageBtn";
-    MessageBtn->Parent = ToolPanel;
-    MessageBtn->SetBounds(102, 5, 90, 25);
-    MessageBtn->Caption = "Message";
-    MessageBtn->OnClick = [this](TObject* s) { MessageBtnClick(s); };
-
-    RenameBtn = new TButton(this);
-    RenameBtn->Name = "RenameBtn";
-    RenameBtn->Parent = ToolPanel;
-    RenameBtn->SetBounds(198, 5, 90, 25);
-    RenameBtn->Caption = "Rename...";
-    RenameBtn->OnClick = [this](TObject* s) { RenameBtnClick(s); };
-
-    DrawingBtn = new TButton(this);
-    DrawingBtn->Name = "DrawingBtn";
-    DrawingBtn->Parent = ToolPanel;
-    DrawingBtn->SetBounds(294, 5, 90, 25);
-    DrawingBtn->Caption = "Drawing";
-    DrawingBtn->OnClick = [this](TObject* s) { DrawingBtnClick(s); };
-
-    OpenBtn = new TButton(this);
-    OpenBtn->Name = "OpenBtn";
-    OpenBtn->Parent = ToolPanel;
-    OpenBtn->SetBounds(390, 5, 90, 25);
-    OpenBtn->Caption = "Open...";
-    OpenBtn->OnClick = [this](TObject* s) { OpenBtnClick(s); };
-
-    ColorBtn = new TButton(this);
-    ColorBtn->Name = "ColorBtn";
-    ColorBtn->Parent = ToolPanel;
-    ColorBtn->SetBounds(486, 5, 90, 25);
-    ColorBtn->Caption = "Colour...";
-    ColorBtn->OnClick = [this](TObject* s) { ColorBtnClick(s); };
+    BuildMenu();
+    BuildToolBar();
 
     PrintBtn = new TButton(this);
     PrintBtn->Name = "PrintBtn";
@@ -263,10 +211,27 @@ void TDemoChild::BuildLayout() {
     Edit1->SetBounds(100, 10, 160, 21);
     Edit1->Text = "TP1";
 
+    MainMenu1 = new TMainMenu(this);
+    MainMenu1->Name = "MainMenu1";
+    Board1 = new TMenuItem(this);
+    Board1->Name = "Board1";
+    Board1->Caption = "&Board";
+    Board1->GroupIndex = 5;
+    MainMenu1->Items->Add(Board1);
+    Clear1 = new TMenuItem(this);
+    Clear1->Name = "Clear1";
+    Clear1->Caption = "&Clear point name";
+    Clear1->ShortCut = TextToShortCut("Ctrl+L");
+    Clear1->OnClick = [this](TObject* s) { Clear1Click(s); };
+    Board1->Add(Clear1);
+    Menu = MainMenu1;
+
     OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
 }
 
 void TDemoChild::FormClose(TObject*, TCloseAction& action) { action = caFree; }
+
+void TDemoChild::Clear1Click(TObject*) { Edit1->Text = ""; }
 
 // Rename dialog -----------------------------------------------------------
 

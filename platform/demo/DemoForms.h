@@ -3,6 +3,11 @@
 // children, and a small modal dialog, written the way the system's forms are.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Shapes.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/PrintDialogs.h"
@@ -15,8 +20,30 @@ class TDemoFrame : public TForm {
 public:
     explicit TDemoFrame(TComponent* owner);
 
-    TPanel* MenuPlaceholder {};
+    TMainMenu* MainMenu1 {};
+    TMenuItem* File1 {};
+    TMenuItem* NewChild1 {};
+    TMenuItem* Rename1 {};
+    TMenuItem* Open1 {};
+    TMenuItem* N1 {};
+    TMenuItem* Exit1 {};
+    TMenuItem* View1 {};
+    TMenuItem* ToolBar1 {};
+    TMenuItem* StatusBar2 {};
+    TMenuItem* N2 {};
+    TMenuItem* Mils1 {};
+    TMenuItem* Mm1 {};
+    TMenuItem* Window1 {};
+    TMenuItem* Cascade1 {};
+    TMenuItem* Tile1 {};
     TPanel* ToolPanel {};
+    TSpeedButton* WireBtn {};
+    TSpeedButton* ChnbBtn {};
+    TSpeedButton* ZoomBtn {};
+    TComboBox* UnitCombo {};
+    TCheckBox* GridCheck {};
+    TCheckBox* SnapCheck {};
+    TShape* Swatch {};
     TButton* NewChildBtn {};
     TButton* MessageBtn {};
     TButton* RenameBtn {};
@@ -52,9 +79,18 @@ public:
     void ProgressTimerTimer(TObject* sender);
     // The cursor of a drawing child, in its paint box's pixels.
     void ShowCursorAt(int x, int y);
+    void ToolBar1Click(TObject* sender);
+    void StatusBar2Click(TObject* sender);
+    void UnitClick(TObject* sender);
+    void UnitComboChange(TObject* sender);
+    void ToolBtnClick(TObject* sender);
+    void OptionCheckClick(TObject* sender);
 
 private:
     void BuildLayout();
+    // The menu bar and the tool bar's controls (DemoBars.cpp).
+    void BuildMenu();
+    void BuildToolBar();
 };
 
 class TDemoChild : public TForm {
@@ -63,8 +99,13 @@ public:
 
     TLabel* Label1 {};
     TEdit* Edit1 {};
+    // Merged into the frame's bar while the child is active.
+    TMainMenu* MainMenu1 {};
+    TMenuItem* Board1 {};
+    TMenuItem* Clear1 {};
 
     void FormClose(TObject* sender, TCloseAction& action);
+    void Clear1Click(TObject* sender);
 
 private:
     void BuildLayout();
