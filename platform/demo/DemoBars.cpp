@@ -17,7 +17,7 @@ TButton* NewButton(TForm* owner, TPanel* parent, const char* name, const char* c
     auto* button = new TButton(owner);
     button->Name = name;
     button->Parent = parent;
-    button->SetBounds(left, 5, 80, 25);
+    button->SetBounds(left, 5, 70, 25);
     button->Caption = caption;
     return button;
 }
@@ -27,7 +27,7 @@ TSpeedButton* NewSpeedButton(TForm* owner, TPanel* parent, const char* name, con
     auto* button = new TSpeedButton(owner);
     button->Name = name;
     button->Parent = parent;
-    button->SetBounds(left, 4, 44, 27);
+    button->SetBounds(left, 4, 42, 27);
     button->Caption = caption;
     button->GroupIndex = 1;
     button->Flat = true;
@@ -89,27 +89,31 @@ void TDemoFrame::BuildToolBar() {
 
     NewChildBtn = NewButton(this, ToolPanel, "NewChildBtn", "New child", 6);
     NewChildBtn->OnClick = [this](TObject* s) { NewChildBtnClick(s); };
-    MessageBtn = NewButton(this, ToolPanel, "MessageBtn", "Message", 90);
+    MessageBtn = NewButton(this, ToolPanel, "MessageBtn", "Message", 80);
     MessageBtn->OnClick = [this](TObject* s) { MessageBtnClick(s); };
-    RenameBtn = NewButton(this, ToolPanel, "RenameBtn", "Rename...", 174);
+    RenameBtn = NewButton(this, ToolPanel, "RenameBtn", "Rename...", 154);
     RenameBtn->OnClick = [this](TObject* s) { RenameBtnClick(s); };
-    DrawingBtn = NewButton(this, ToolPanel, "DrawingBtn", "Drawing", 258);
+    DrawingBtn = NewButton(this, ToolPanel, "DrawingBtn", "Drawing", 228);
     DrawingBtn->OnClick = [this](TObject* s) { DrawingBtnClick(s); };
-    OpenBtn = NewButton(this, ToolPanel, "OpenBtn", "Open...", 342);
+    OpenBtn = NewButton(this, ToolPanel, "OpenBtn", "Open...", 302);
     OpenBtn->OnClick = [this](TObject* s) { OpenBtnClick(s); };
-    ColorBtn = NewButton(this, ToolPanel, "ColorBtn", "Colour...", 426);
+    ColorBtn = NewButton(this, ToolPanel, "ColorBtn", "Colour...", 376);
     ColorBtn->OnClick = [this](TObject* s) { ColorBtnClick(s); };
+    PrintBtn = NewButton(this, ToolPanel, "PrintBtn", "Print...", 450);
+    PrintBtn->OnClick = [this](TObject* s) { PrintBtnClick(s); };
+    NotesBtn = NewButton(this, ToolPanel, "NotesBtn", "Notes", 524);
+    NotesBtn->OnClick = [this](TObject* s) { NotesBtnClick(s); };
 
-    WireBtn = NewSpeedButton(this, ToolPanel, "WireBtn", "Wire", 520, 1);
-    ChnbBtn = NewSpeedButton(this, ToolPanel, "ChnbBtn", "Chnb", 566, 2);
-    ZoomBtn = NewSpeedButton(this, ToolPanel, "ZoomBtn", "Zoom", 612, 3);
+    WireBtn = NewSpeedButton(this, ToolPanel, "WireBtn", "Wire", 604, 1);
+    ChnbBtn = NewSpeedButton(this, ToolPanel, "ChnbBtn", "Chnb", 648, 2);
+    ZoomBtn = NewSpeedButton(this, ToolPanel, "ZoomBtn", "Zoom", 692, 3);
     for (TSpeedButton* b : {WireBtn, ChnbBtn, ZoomBtn}) b->OnClick = [this](TObject* s) { ToolBtnClick(s); };
     WireBtn->Down = true;
 
     UnitCombo = new TComboBox(this);
     UnitCombo->Name = "UnitCombo";
     UnitCombo->Parent = ToolPanel;
-    UnitCombo->SetBounds(670, 6, 70, 24);
+    UnitCombo->SetBounds(744, 6, 70, 24);
     UnitCombo->Style = csDropDownList;
     UnitCombo->Items->Add("mils");
     UnitCombo->Items->Add("mm");
@@ -119,7 +123,7 @@ void TDemoFrame::BuildToolBar() {
     GridCheck = new TCheckBox(this);
     GridCheck->Name = "GridCheck";
     GridCheck->Parent = ToolPanel;
-    GridCheck->SetBounds(752, 9, 60, 18);
+    GridCheck->SetBounds(824, 9, 54, 18);
     GridCheck->Caption = "Grid";
     GridCheck->Checked = true;
     GridCheck->OnClick = [this](TObject* s) { OptionCheckClick(s); };
@@ -127,14 +131,14 @@ void TDemoFrame::BuildToolBar() {
     SnapCheck = new TCheckBox(this);
     SnapCheck->Name = "SnapCheck";
     SnapCheck->Parent = ToolPanel;
-    SnapCheck->SetBounds(814, 9, 60, 18);
+    SnapCheck->SetBounds(880, 9, 58, 18);
     SnapCheck->Caption = "Snap";
     SnapCheck->OnClick = [this](TObject* s) { OptionCheckClick(s); };
 
     Swatch = new TShape(this);
     Swatch->Name = "Swatch";
     Swatch->Parent = ToolPanel;
-    Swatch->SetBounds(884, 10, 15, 15);
+    Swatch->SetBounds(944, 10, 15, 15);
     Swatch->Brush->Color = clLime;
 }
 

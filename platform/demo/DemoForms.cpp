@@ -24,22 +24,9 @@ void TDemoFrame::BuildLayout() {
     BuildMenu();
     BuildToolBar();
 
-    PrintBtn = new TButton(this);
-    PrintBtn->Name = "PrintBtn";
-    PrintBtn->Parent = ToolPanel;
-    PrintBtn->SetBounds(582, 5, 90, 25);
-    PrintBtn->Caption = "Print...";
-    PrintBtn->OnClick = [this](TObject* s) { PrintBtnClick(s); };
-
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->Name = "PrintDialog1";
 
-    NotesBtn = new TButton(this);
-    NotesBtn->Name = "NotesBtn";
-    NotesBtn->Parent = ToolPanel;
-    NotesBtn->SetBounds(582, 5, 90, 25);
-    NotesBtn->Caption = "Notes";
-    NotesBtn->OnClick = [this](TObject* s) { NotesBtnClick(s); };
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Name = "OpenDialog1";
@@ -85,10 +72,10 @@ void TDemoFrame::BuildLayout() {
 }
 
 void TDemoFrame::FormShow(TObject*) {
-    NewChildBtnClick(this);
-    NewChildBtnClick(this);
     DrawingBtnClick(this);
     NotesBtnClick(this);
+    NewChildBtnClick(this);
+    NewChildBtnClick(this);
     StatusBar1->Panels[0]->Text = "Ready";
     StartTimer->Enabled = OpenDialogAtStart;
 }

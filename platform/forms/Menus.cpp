@@ -86,8 +86,8 @@ void RefreshWindowList(TMenuItem* item) {
             host.windowList.push_back(separator);
         }
         auto* entry = new QAction(QStringLiteral("&%1 %2").arg(++number).arg(ToQt(child->Caption)), host.submenu);
-        entry->setCheckable(true);
-        entry->setChecked(sub == area->activeSubWindow());
+        entry->setCheckable(sub == area->activeSubWindow());
+        entry->setChecked(entry->isCheckable());
         QPointer<QMdiSubWindow> target(sub);
         QObject::connect(entry, &QAction::triggered, entry, [area, target] {
             if (target) area->setActiveSubWindow(target);
@@ -205,8 +205,10 @@ TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
 
 void TMenuItem::ShowLook() {
     QAction* a = host_->action;
-    a->setSeparator(caption_ == "-");
-    QString text = ToQt(caption_);
+    const bool separator = caption_ == "-";
+    a->setSeparator(separator);
+    // A separator with a text would show as a section heading.
+    QString text = separator ? QString() : ToQt(caption_);
     // Shown beside the caption only: the form dispatches the shortcuts.
     if (shortCut_ != scNone) text += QLatin1Char('\t') + ToQt(ShortCutToText(shortCut_));
     a->setText(text);
