@@ -49,7 +49,10 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner, MakeHost(new QCombo
     SetStyle(csDropDown);
 }
 
-TComboBox::~TComboBox() { model_->Detach(); }
+TComboBox::~TComboBox() {
+    MarkDestroying();   // the reset below must not reach the handlers
+    model_->Detach();
+}
 
 void TComboBox::SetStyle(const TComboBoxStyle& value) {
     style_ = value;
@@ -159,7 +162,10 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner, MakeHost(new QListVie
     });
 }
 
-TListBox::~TListBox() { model_->Detach(); }
+TListBox::~TListBox() {
+    MarkDestroying();
+    model_->Detach();
+}
 
 void TListBox::Clear() { Items->Clear(); }
 

@@ -55,7 +55,10 @@ TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner, MakeHost(new Radi
     });
 }
 
-TRadioGroup::~TRadioGroup() { Items->SetListener({}); }
+TRadioGroup::~TRadioGroup() {
+    MarkDestroying();
+    Items->SetListener({});
+}
 
 void TRadioGroup::RebuildButtons() {
     rebuildPending_ = false;

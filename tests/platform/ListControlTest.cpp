@@ -144,6 +144,18 @@ TEST(ComboBox, SortedKeepsTheItemsInOrder) {
     EXPECT_EQ(Script::screenItems(*f.combo), (Rows{"Amber", "Blue", "Green", "Red"}));
 }
 
+TEST(ComboBox, FreeingAComboOrListFiresNoHandler) {
+    ComboFixture f(csDropDown);
+    f.combo->ItemIndex = 2;
+    auto* list = new TListBox(&f.form);
+    list->Items->CommaText = "a,b";
+    list->ItemIndex = 1;
+    list->OnClick = [&f](TObject*) { f.log.push_back("List click"); };
+    f.combo->Free();
+    list->Free();
+    EXPECT_TRUE(f.log.empty());
+}
+
 struct ListFixture {
     TForm form{nullptr};
     TListBox* list = new TListBox(&form);
