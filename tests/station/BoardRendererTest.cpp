@@ -316,6 +316,25 @@ TEST_F(BoardRenderer, MarkedShapesFromABufferAndPlainCirclesFromAStreamedLayer) 
     EXPECT_EQ(Back(140 + 5, 100 + 5), kMiddle);   // the streamed one: a filled circle
 }
 
+TEST_F(BoardRenderer, PolygonsStreamedFromAMiddleLayerAreFilledAndEndAtTheNextStart) {
+    Layer top{"TOP", LayerTypeSignalTop, {Flash({.x = 1, .y = 1, .halfX = 1})}};
+    Layer middle{"MID", LayerTypeSignalInner, {}};
+    // A polygon whose end record is missing: the next start ends it once it
+    // has four points, and is not drawn itself.
+    std::vector<IMAGE_OBJ_DATA> first = Polygon({.vertices = {{20, 20}, {80, 20}, {80, 80}, {20, 80}}});
+    first.pop_back();
+    for (const auto& r : first) middle.records.push_back(r);
+    for (const auto& r : Polygon({.vertices = {{120, 120}, {180, 120}, {180, 180}, {120, 180}}}))
+        middle.records.push_back(r);
+    Layer bottom{"BOT", LayerTypeSignalBottom, {Flash({.x = 199, .y = 199, .halfX = 1})}};
+    Open({{top, middle, bottom}});
+    DrawBoard(window, AllLayers());
+    EXPECT_EQ(Back(50, 50), kMiddle);
+    EXPECT_EQ(Back(100, 100), clBlack);
+    // The first vertex after the swallowed start opens a polygon of its own.
+    EXPECT_EQ(Back(150, 150), kMiddle);
+}
+
 TEST_F(BoardRenderer, ProgressShowsAboveTenThousandRecordsAtTheHomeView) {
     for (int records : {10000, 10001}) {
         Layer layer{"TOP", LayerTypeSignalTop, {}};
