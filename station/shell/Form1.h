@@ -39,29 +39,83 @@ public:
     explicit TForm1(TComponent* owner);
     ~TForm1() override;
 
-    // Design components that the start-up, the shutdown and the board
-    // window's close reach. Those of control kinds the layer does not have
-    // yet stay null until the Parts that lay them out.
+    // Design components. The board window, the renderer, the tools and the
+    // settings read them directly; every one is also found by its name.
     TImage* Image1 {};
-    TPopupMenu* PopupMenu3 {};
     TTimer* WaitTimer {};
+    TTimer* DrawImageTimer {};
     TMainMenu* MainMenu1 {};
+    TPopupMenu* PopupMenu1 {};     // tool bar
+    TPopupMenu* PopupMenu2 {};     // the layer button's view options
+    TPopupMenu* PopupMenu3 {};     // the picture: a copy of the File menu
+    TPopupMenu* PopupMenu4 {};     // input: loads and point transforms
+    TPopupMenu* PopupMenu5 {};     // layer check list
+    TPopupMenu* PopupMenu6 {};     // overview
+    TPopupMenu* PopupMenu7 {};     // Window 1 and Window 2
+    TPopupMenu* PopupMenu8 {};     // the parts-ID toggles
+    TPopupMenu* RotMirFixture1 {};
+    TPopupMenu* MoveImagePopupMenu {};
+    TPopupMenu* PartsIdPopupMenu {};
+    TPopupMenu* ApsModePopupMenu {};
+    TPopupMenu* KeyinNotePopupMenu {};
+    // Main menu.
     TMenuItem* File1 {};
+    TMenuItem* OpenFile1 {};
     TMenuItem* ReopenFile1 {};
+    TMenuItem* InputGerber1 {};
+    TMenuItem* UnPack2 {};
+    TMenuItem* CopyActiveWindow1 {};
     TMenuItem* Exit1 {};
+    TMenuItem* Option1 {};
+    TMenuItem* ToolBar1 {};
+    TMenuItem* FunctionBar1 {};
+    TMenuItem* ViewBar1 {};
+    TMenuItem* StatusBar2 {};
+    TMenuItem* ColorBar1 {};
+    TMenuItem* Enable1 {};
+    TMenuItem* Disable1 {};
+    TMenuItem* LayerSwitch1 {};
+    TMenuItem* ShowImage3 {};
+    TMenuItem* ShowLayerName3 {};
+    TMenuItem* ShowKeyinNote3 {};
+    TMenuItem* HintText1 {};
     TMenuItem* Tool1 {};
+    TMenuItem* QZ551 {};
+    TMenuItem* DosApsDataConvertforMania1 {};
+    TMenuItem* Language1 {};
     TMenuItem* Window1 {};
     TMenuItem* ArrangeIcons1 {};
     TMenuItem* MinimizeAll1 {};
-    TMenuItem* FunctionBar1 {};
-    TMenuItem* QZ551 {};
-    TMenuItem* Light1 {};
+    TMenuItem* Help1 {};
+    // View options, read at draw time.
+    TMenuItem* ShowGerberImage1 {};
+    TMenuItem* ShowAPSData1 {};
+    TMenuItem* ShowPartData1 {};
+    TMenuItem* ShowPartLocate1 {};
+    TMenuItem* ShowNet1 {};
+    TMenuItem* DrawMark1 {};
     TMenuItem* LineSwitch1 {};
-    TMenuItem* UnPack2 {};
+    TMenuItem* Light1 {};
+    TMenuItem* Thinline1 {};
     TMenuItem* ShowAreaGrid1 {};
-    TMenuItem* DosApsDataConvertforMania1 {};
-    TMenuItem* ShowText1 {};
+    TMenuItem* LineSwitch2 {};
+    TMenuItem* ShowAPSData2 {};
+    TMenuItem* ShowNet2 {};
+    TMenuItem* Scale2 {};
+    TMenuItem* DrawMark2 {};
+    TMenuItem* MarkStyle2 {};
+    TMenuItem* Scale3 {};
+    TMenuItem* LineSwitch3 {};
+    TMenuItem* ShowAPSData3 {};
+    TMenuItem* ShowNet3 {};
+    TMenuItem* DrawMark3 {};
+    TMenuItem* MarkStyle3 {};
     TMenuItem* ShowTitle1 {};
+    TMenuItem* ShowText1 {};
+    TMenuItem* ImageFromScreen {};
+    TMenuItem* Normal1 {};
+    TMenuItem* Permute1 {};
+    TMenuItem* Transistor1 {};
     TNotebook* Notebook2 {};
     TToolButton* Input1 {};
     TToolButton* Output1 {};
@@ -72,9 +126,35 @@ public:
     TToolButton* KeyIn1 {};
     TToolButton* Layer1 {};
     TToolButton* Reverse1 {};
+    // Function bar: the Tag of the pressed button is the tool mode.
+    TSpeedButton* WireMap1 {};
+    TSpeedButton* SMDWireMap1 {};
+    TSpeedButton* WireCopy1 {};
+    TSpeedButton* WireInsert1 {};
+    TSpeedButton* ReverseWire1 {};
+    TSpeedButton* ClearWire1 {};
+    TSpeedButton* IndexLine1 {};
+    TSpeedButton* SpeedWire1 {};
+    TSpeedButton* AskPoint1 {};
+    TSpeedButton* Tcode1 {};
+    TSpeedButton* ShiftMap {};
+    TSpeedButton* AnyZoomMap {};
     TSpeedButton* NormalPartsIdEdit {};
     TSpeedButton* SmdPartsIdEdit {};
     TSpeedButton* CheckPartsId {};
+    TSpeedButton* WireMap2 {};
+    TSpeedButton* SMDWireMap2 {};
+    TSpeedButton* WireCopy2 {};
+    TSpeedButton* WireInsert2 {};
+    TSpeedButton* ReverseWire2 {};
+    TSpeedButton* ClearWire2 {};
+    TSpeedButton* IndexLine2 {};
+    TSpeedButton* SpeedWire2 {};
+    TSpeedButton* AskPoint2 {};
+    TSpeedButton* Tcode2 {};
+    // The status bar's key-in mode and unit buttons.
+    TSpeedButton* APSMode {};
+    TSpeedButton* UnitMode {};
     TPanel* PanelBar1 {};
     TPanel* Panel2 {};
     TPanel* Panel3 {};
@@ -146,6 +226,9 @@ public:
     void FormDestroy(TObject* Sender);
 
     void Exit1Click(TObject* Sender);
+    // A function-bar button: the tool mode follows it, and the buttons that
+    // one tool has on both pages stay in step.
+    void ClearWire1Click(TObject* Sender);
     void WaitTimerTimer(TObject* Sender);
     // Builds (true) or refreshes (false) PopupMenu3 from the File menu;
     // returns the number of items of the Reopen File submenu.
@@ -220,6 +303,11 @@ public:
 private:
     void BuildLayout();
     // Parts of the design, in the order BuildLayout creates them.
+    void BuildMenus();
+    // The members of the menu items that other code reaches by name.
+    void BindMenuItems();
+    TMenuItem* FindItem(const char* name) const;
+    void BuildFunctionBar();
     void BuildStatusBar();
     void BuildColorBar();
     void BuildViewBar();

@@ -4,7 +4,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/PageControl.h"
+#include "platform/forms/Images.h"
 #include "platform/forms/Timer.h"
 
 void TForm1::BuildLayout() {
@@ -16,16 +16,17 @@ void TForm1::BuildLayout() {
     SetBounds(0, 0, 1024, 740);
     Tag = 9;
 
+    BuildMenus();
     BuildStatusBar();
+    BuildFunctionBar();
     BuildColorBar();
     BuildViewBar();
     BuildKeyInNotePanel();
 
-    // The function bar; its pages come with the bars of the main window.
-    Notebook2 = new TNotebook(this);
-    Notebook2->Name = "Notebook2";
-    Notebook2->Align = alLeft;
-    Notebook2->Width = 40;
+    Image1 = new TImage(this);
+    Image1->Name = "Image1";
+    Image1->Align = alClient;
+    Image1->PopupMenu = PopupMenu3;
 
     // Over the picture's top-left corner; FormResize keeps it there.
     DedicatedRange1 = new TPanel(this);
@@ -40,6 +41,12 @@ void TForm1::BuildLayout() {
     WaitTimer->Enabled = false;
     WaitTimer->Interval = 1000;
     WaitTimer->OnTimer = [this](TObject* s) { WaitTimerTimer(s); };
+
+    // Drives the time-sliced drawing while it runs.
+    DrawImageTimer = new TTimer(this);
+    DrawImageTimer->Name = "DrawImageTimer";
+    DrawImageTimer->Enabled = false;
+    DrawImageTimer->Interval = 1;
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };

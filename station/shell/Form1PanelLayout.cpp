@@ -3,6 +3,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
@@ -28,6 +29,19 @@ void TForm1::BuildStatusBar() {
     StatusBar1->Panels[kModePanel]->Style = psOwnerDraw;
     StatusBar1->Panels[kUnitPanel]->Style = psOwnerDraw;
     StatusBar1->Panels[kUnitPanel]->Text = "mils";
+
+    // Placed on their panels when the bar draws them.
+    APSMode = new TSpeedButton(this);
+    APSMode->Name = "APSMode";
+    APSMode->Parent = StatusBar1;
+    APSMode->Visible = false;
+    APSMode->PopupMenu = ApsModePopupMenu;
+
+    UnitMode = new TSpeedButton(this);
+    UnitMode->Name = "UnitMode";
+    UnitMode->Parent = StatusBar1;
+    UnitMode->Caption = "mils";
+    UnitMode->Visible = false;
 
     // Shown over the status text while a full render runs.
     ProgressBar1 = new TProgressBar(this);
@@ -81,6 +95,7 @@ void TForm1::BuildViewBar() {
     PaintBox1->Align = alClient;
     PaintBox1->Color = clBlack;
     PaintBox1->Tag = 0;
+    PaintBox1->PopupMenu = PopupMenu7;
 
     // Window 2 at the bottom.
     Panel2 = new TPanel(this);
@@ -106,6 +121,7 @@ void TForm1::BuildViewBar() {
     PaintBox2->Align = alClient;
     PaintBox2->Color = clBlack;
     PaintBox2->Tag = 1;
+    PaintBox2->PopupMenu = PopupMenu7;
 
     // The overview between them.
     Panel3 = new TPanel(this);
@@ -121,6 +137,7 @@ void TForm1::BuildViewBar() {
     ViewPaintBox1->Align = alClient;
     ViewPaintBox1->Color = clBlack;
     ViewPaintBox1->Tag = 2;
+    ViewPaintBox1->PopupMenu = PopupMenu6;
 }
 
 void TForm1::BuildKeyInNotePanel() {
@@ -133,6 +150,7 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNotePanel->Caption = "";
     KeyinNotePanel->Visible = false;
     KeyinNotePanel->Enabled = false;
+    KeyinNotePanel->PopupMenu = KeyinNotePopupMenu;
 
     AddButton = new TButton(this);
     AddButton->Name = "AddButton";

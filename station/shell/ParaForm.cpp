@@ -7,9 +7,3 @@ TParaForm::TParaForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
 TParaForm::~TParaForm() {
     if (ParaForm == this) ParaForm = nullptr;
 }
-
-void TParaForm::BuildLayout() {
-    Name = "ParaForm";
-    BorderStyle = bsDialog;
-    Position = poScreenCenter;
-}

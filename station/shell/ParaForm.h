@@ -1,9 +1,25 @@
 #pragma once
 // The parameter setup dialog: created at start, shown by the Setup command.
-// Its controls and handlers come with the Part that owns it; the pages that
-// other windows reach stay null until that Part lays them out.
+// It is also the store of the drawing colours, the transforms of points and
+// fixture, the image-layer counts, the big-net display and the key-in item
+// lists, which other parts read straight from its controls.
 #include "platform/forms/Form.h"
 
+class TBitBtn;
+class TButton;
+class TCheckBox;
+class TColorDialog;
+class TComboBox;
+class TEdit;
+class TGroupBox;
+class TLabel;
+class TMemo;
+class TMenuItem;
+class TPageControl;
+class TPopupMenu;
+class TRadioGroup;
+class TShape;
+class TSpeedButton;
 class TTabSheet;
 
 class TParaForm : public TForm {
@@ -11,11 +27,133 @@ public:
     explicit TParaForm(TComponent* owner);
     ~TParaForm() override;
 
-    TTabSheet* KeyInPage {};   // its Tag marks the key-in settings as shown
-    TTabSheet* TabSheet5 {};   // hidden in this edition
+    TPageControl* PageControl1 {};
+    TButton* OKBtn {};
+    TColorDialog* ColorDialog1 {};
+    TSpeedButton* SpeedButton6 {};
+
+    // Color page: a button beside each swatch; the swatch's fill is the setting.
+    TTabSheet* TabSheet1 {};
+    TSpeedButton* SpeedButton2 {};
+    TSpeedButton* SpeedButton3 {};
+    TSpeedButton* SpeedButton4 {};
+    TSpeedButton* SpeedButton5 {};
+    TSpeedButton* SpeedButton7 {};
+    TSpeedButton* SpeedButton8 {};
+    TSpeedButton* SpeedButton9 {};
+    TSpeedButton* DrawMarkSpBtn {};
+    TSpeedButton* SpeedButton1 {};
+    TShape* Shape1 {};
+    TShape* Shape2 {};
+    TShape* Shape3 {};
+    TShape* Shape12 {};
+    TShape* Shape13 {};
+    TShape* Shape14 {};
+    TShape* Shape15 {};
+    TShape* DrawMarkShape {};
+    TShape* Shape11 {};
+    TBitBtn* BitBtn2 {};
+    TRadioGroup* AutoReverse1 {};
+    TPopupMenu* PopupMenu1 {};
+    TMenuItem* Thine1 {};
+
+    // APS page.
+    TTabSheet* TabSheet2 {};
+    TGroupBox* ApsSide1 {};
+    TGroupBox* ApsSide2 {};
+    TRadioGroup* ApsRotate1 {};
+    TRadioGroup* ApsRotate2 {};
+    TCheckBox* ApsMirror1 {};
+    TCheckBox* ApsMirror2 {};
+    TCheckBox* ApsChange1 {};
+    TSpeedButton* ApsRun1 {};
+    TGroupBox* LoadApsFileGpBox {};
+    TCheckBox* ShiftApsCodeCkBox {};
+
+    // Parts page.
+    TTabSheet* TabSheet3 {};
+    TGroupBox* PartsSide1 {};
+    TGroupBox* PartsSide2 {};
+    TRadioGroup* PartsRotate1 {};
+    TRadioGroup* PartsRotate2 {};
+    TCheckBox* PartsMirror1 {};
+    TCheckBox* PartsMirror2 {};
+    TCheckBox* PartsChange1 {};
+    TSpeedButton* PartsRun1 {};
+
+    // Fixture page.
+    TTabSheet* TabSheet4 {};
+    TRadioGroup* FixRotate1 {};
+    TCheckBox* FixMirror1 {};
+    TLabel* Label1 {};
+    TEdit* FixEdit1 {};
+    TLabel* Label2 {};
+    TEdit* FixEdit2 {};
+    TSpeedButton* SpeedButton10 {};
+
+    // Compare page.
+    TTabSheet* TabSheet5 {};
+    TGroupBox* AutoView1 {};
+    TCheckBox* CheckBox1 {};
+    TCheckBox* CheckBox2 {};
+    TCheckBox* CheckBox3 {};
+    TRadioGroup* AutoLoad1 {};
+
+    // ICT Edit page.
+    TTabSheet* TabSheet6 {};
+    TGroupBox* GroupBox2 {};
+    TCheckBox* AutoCapitalName {};
+    TCheckBox* AutoInsertNumber {};
+
+    // Compile page.
+    TTabSheet* TabSheet7 {};
+    TGroupBox* CompileGBox {};
+    TCheckBox* SearchInteriorImage {};
+    TCheckBox* AutoSetNetNo {};
+
+    // Image Layer page.
+    TTabSheet* ImageLayerPage {};
+    TGroupBox* MergeImageLayerCount {};
+    TLabel* TopLayerLab {};
+    TComboBox* TopLayerCount {};
+    TLabel* BotLayerLab {};
+    TComboBox* BotLayerCount {};
+    TGroupBox* ShowTopGBox {};
+    TLabel* TopLayerLab2 {};
+    TComboBox* TopLayerCbBox2 {};
+    TLabel* BotLayerLab2 {};
+    TComboBox* BotLayerCbBox2 {};
+
+    // Show Net page.
+    TTabSheet* ShowNetPage {};
+    TGroupBox* BigNetDefGBox {};
+    TLabel* LineCountLab {};
+    TEdit* LineCountEdit {};
+    TRadioGroup* ShowModeGroup {};
+    TGroupBox* ShowNetGroup {};
+    TLabel* ActionLayerLabel {};
+    TComboBox* ActionLayerCbBox {};
+
+    // Key In page.
+    TTabSheet* KeyInPage {};
+    TGroupBox* OpenItems {};
+    TMemo* OpenItemMemo {};
+    TGroupBox* ShortItems {};
+    TMemo* ShortItemMemo {};
+    TCheckBox* AutoCreateNoteCheckBox {};
 
 private:
     void BuildLayout();
+    void BuildColorPage();
+    void BuildApsPage();
+    void BuildPartsPage();
+    void BuildFixturePage();
+    void BuildComparePage();
+    void BuildIctEditPage();
+    void BuildCompilePage();
+    void BuildImageLayerPage();
+    void BuildShowNetPage();
+    void BuildKeyInPage();
 };
 
 extern TParaForm* ParaForm;

@@ -9,7 +9,6 @@ void TForm1::LoadSaveSettings(bool) {}
 // Language switch and captions.
 void TForm1::ApplyLanguage() {}
 // Bars, panels and the layer list.
-void TForm1::SetupLayerColors(int) {}
 void TForm1::UpdateBarMenus() {}
 void TForm1::ShowText1Click(TObject*) {}
 void TForm1::SetStatusPanelWidths() {}
@@ -29,7 +28,6 @@ void TForm1::LoadScreenCursors() {}
 // Controls of the main window's design that the layer cannot build yet: the
 // tool bars, menus and notebook of the extended edition, the key-in note
 // boxes, the layer check list.
-void TForm1::ApplyExtendedEditionItems() {}
 void TForm1::PrepareKeyInNoteControls() {}
 void TForm1::ClearCheckStateItems() {}
 void TForm1::ShowNoBoardBarTools() {}
