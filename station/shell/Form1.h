@@ -14,6 +14,7 @@ class TButton;
 class TCheckBox;
 class TCheckListBox;
 class TComboBox;
+class TCoolBar;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -25,10 +26,12 @@ class TPopupMenu;
 class TProgressBar;
 class TShape;
 class TSpeedButton;
+class TSplitter;
 class TStatusBar;
 class TStringGrid;
 class TStringList;
 class TTimer;
+class TToolBar;
 class TToolButton;
 
 class TForm1 : public TForm {
@@ -117,6 +120,13 @@ public:
     TMenuItem* Permute1 {};
     TMenuItem* Transistor1 {};
     TNotebook* Notebook2 {};
+    // Tool bar.
+    TCoolBar* CoolBar1 {};
+    TToolBar* ToolBar2 {};
+    TToolButton* Open1 {};
+    TToolButton* ToolButton1 {};
+    TToolButton* ToolButton2 {};
+    TToolButton* ToolButton3 {};
     TToolButton* Input1 {};
     TToolButton* Output1 {};
     TToolButton* UnPack1 {};
@@ -156,6 +166,9 @@ public:
     TSpeedButton* APSMode {};
     TSpeedButton* UnitMode {};
     TPanel* PanelBar1 {};
+    TSplitter* Splitter1 {};
+    TSplitter* Splitter2 {};
+    TSplitter* Splitter3 {};
     TPanel* Panel2 {};
     TPanel* Panel3 {};
     TPanel* Panel4 {};
@@ -307,6 +320,7 @@ private:
     // The members of the menu items that other code reaches by name.
     void BindMenuItems();
     TMenuItem* FindItem(const char* name) const;
+    void BuildToolBar();
     void BuildFunctionBar();
     void BuildStatusBar();
     void BuildColorBar();

@@ -17,6 +17,7 @@ void TForm1::BuildLayout() {
     Tag = 9;
 
     BuildMenus();
+    BuildToolBar();
     BuildStatusBar();
     BuildFunctionBar();
     BuildColorBar();

@@ -6,6 +6,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 
@@ -71,6 +72,12 @@ void TForm1::BuildViewBar() {
     PanelBar1->BevelOuter = bvNone;
     PanelBar1->Caption = "";
 
+    // Between the picture and the view bar.
+    Splitter1 = new TSplitter(this);
+    Splitter1->Name = "Splitter1";
+    Splitter1->Align = alRight;
+    Splitter1->Width = 3;
+
     // Window 1 at the top.
     Panel4 = new TPanel(this);
     Panel4->Name = "Panel4";
@@ -97,6 +104,12 @@ void TForm1::BuildViewBar() {
     PaintBox1->Tag = 0;
     PaintBox1->PopupMenu = PopupMenu7;
 
+    Splitter2 = new TSplitter(this);
+    Splitter2->Name = "Splitter2";
+    Splitter2->Parent = PanelBar1;
+    Splitter2->Align = alTop;
+    Splitter2->Height = 3;
+
     // Window 2 at the bottom.
     Panel2 = new TPanel(this);
     Panel2->Name = "Panel2";
@@ -122,6 +135,12 @@ void TForm1::BuildViewBar() {
     PaintBox2->Color = clBlack;
     PaintBox2->Tag = 1;
     PaintBox2->PopupMenu = PopupMenu7;
+
+    Splitter3 = new TSplitter(this);
+    Splitter3->Name = "Splitter3";
+    Splitter3->Parent = PanelBar1;
+    Splitter3->Align = alBottom;
+    Splitter3->Height = 3;
 
     // The overview between them.
     Panel3 = new TPanel(this);

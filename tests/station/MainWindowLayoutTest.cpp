@@ -1,9 +1,11 @@
 // The main window's design: its controls are found by their names with the
 // design values that the board window, the renderer and the settings read.
 #include "platform/forms/Application.h"
+#include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/ProgressBar.h"
+#include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 #include "station/shell/Form1.h"
@@ -99,5 +101,68 @@ TEST(MainWindowLayout, ColourBarAndKeyInNotePanel) {
         ASSERT_NE(button, nullptr) << b.name;
         EXPECT_EQ(button->Parent.get(), notes);
         EXPECT_EQ(button->Caption.get(), b.caption);
+    }
+}
+
+TEST(MainWindowLayout, ToolBarButtonsInOrderInTheCoolBar) {
+    TForm1* form = MainWindow();
+    auto* cool = Find<TCoolBar>(form, "CoolBar1");
+    auto* bar = Find<TToolBar>(form, "ToolBar2");
+    ASSERT_NE(cool, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(cool->Align.get(), alTop);
+    ASSERT_EQ(cool->Bands->Count.get(), 1);
+    EXPECT_EQ(cool->Bands->Items[0]->Control.get(), bar);
+    EXPECT_EQ(bar->ButtonWidth.get(), 57);
+    EXPECT_EQ(bar->ButtonHeight.get(), 48);
+    EXPECT_TRUE(bar->ShowCaptions.get());
+    EXPECT_EQ(bar->PopupMenu, form->PopupMenu1);
+    // As the constructor leaves them: Load and Output hidden in this edition,
+    // UnPack and Open usable without a board.
+    const struct { const char* name; const char* caption; int tag; TToolButtonStyle style; bool visible; bool enabled; } buttons[] = {
+        {"UnPack1", "UnPack", 0, tbsButton, true, true},
+        {"Open1", "Open", 0, tbsButton, true, true},
+        {"ToolButton1", "", 0, tbsSeparator, true, true},
+        {"ZoomIn1", "Zoom In", 1, tbsButton, true, false},
+        {"ZoomOut1", "Zoom Out", 0, tbsButton, true, false},
+        {"GoHome1", "Home", 0, tbsButton, true, false},
+        {"ToolButton2", "", 0, tbsSeparator, true, true},
+        {"Input1", "Load", 0, tbsDropDown, false, false},
+        {"Output1", "Output", 0, tbsButton, false, false},
+        {"KeyIn1", "Key In", 0, tbsButton, true, false},
+        {"ToolButton3", "", 0, tbsSeparator, false, true},
+        {"Layer1", "Layer", 0, tbsDropDown, true, false},
+        {"Reverse1", "Reverse", 0, tbsButton, true, false},
+    };
+    ASSERT_EQ(bar->ButtonCount.get(), 13);
+    for (int i = 0; i < 13; ++i) {
+        SCOPED_TRACE(buttons[i].name);
+        TToolButton* button = bar->Buttons[i];
+        EXPECT_EQ(button, Find<TToolButton>(form, buttons[i].name));
+        EXPECT_EQ(button->Caption.get(), buttons[i].caption);
+        EXPECT_EQ(button->Tag, buttons[i].tag);
+        EXPECT_EQ(button->Style.get(), buttons[i].style);
+        EXPECT_EQ(button->Visible.get(), buttons[i].visible);
+        if (buttons[i].style != tbsSeparator) {
+            EXPECT_EQ(button->Enabled.get(), buttons[i].enabled);
+        }
+    }
+    EXPECT_EQ(form->Layer1->DropdownMenu, form->PopupMenu2);
+    EXPECT_EQ(form->Input1->DropdownMenu, form->PopupMenu4);
+    EXPECT_EQ(form->Layer1->Hint.get(), "Display Layer Select");
+}
+
+TEST(MainWindowLayout, SplittersBesideTheViewBarAndBetweenItsPanels) {
+    TForm1* form = MainWindow();
+    const struct { const char* name; TWinControl* parent; TAlign align; } splitters[] = {
+        {"Splitter1", form, alRight},
+        {"Splitter2", form->PanelBar1, alTop},
+        {"Splitter3", form->PanelBar1, alBottom},
+    };
+    for (const auto& s : splitters) {
+        auto* splitter = Find<TSplitter>(form, s.name);
+        ASSERT_NE(splitter, nullptr) << s.name;
+        EXPECT_EQ(splitter->Parent.get(), s.parent) << s.name;
+        EXPECT_EQ(splitter->Align.get(), s.align) << s.name;
     }
 }
