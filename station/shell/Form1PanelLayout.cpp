@@ -91,6 +91,8 @@ void TForm1::BuildViewBar() {
     Label1->Name = "Label1";
     Label1->Parent = Panel4;
     Label1->Align = alTop;
+    Label1->AutoSize = false;
+    Label1->Height = 16;
     Label1->Alignment = taCenter;
     Label1->Color = clNavy;
     Label1->Font->Color = clWhite;
@@ -100,7 +102,6 @@ void TForm1::BuildViewBar() {
     PaintBox1->Name = "PaintBox1";
     PaintBox1->Parent = Panel4;
     PaintBox1->Align = alClient;
-    PaintBox1->Color = clBlack;
     PaintBox1->Tag = 0;
     PaintBox1->PopupMenu = PopupMenu7;
 
@@ -123,6 +124,8 @@ void TForm1::BuildViewBar() {
     Label2->Name = "Label2";
     Label2->Parent = Panel2;
     Label2->Align = alBottom;
+    Label2->AutoSize = false;
+    Label2->Height = 16;
     Label2->Alignment = taCenter;
     Label2->Color = clNavy;
     Label2->Font->Color = clWhite;
@@ -132,7 +135,6 @@ void TForm1::BuildViewBar() {
     PaintBox2->Name = "PaintBox2";
     PaintBox2->Parent = Panel2;
     PaintBox2->Align = alClient;
-    PaintBox2->Color = clBlack;
     PaintBox2->Tag = 1;
     PaintBox2->PopupMenu = PopupMenu7;
 
@@ -154,7 +156,6 @@ void TForm1::BuildViewBar() {
     ViewPaintBox1->Name = "ViewPaintBox1";
     ViewPaintBox1->Parent = Panel3;
     ViewPaintBox1->Align = alClient;
-    ViewPaintBox1->Color = clBlack;
     ViewPaintBox1->Tag = 2;
     ViewPaintBox1->PopupMenu = PopupMenu6;
 }
