@@ -2,6 +2,8 @@
 
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
 #include "station/shell/Form1.h"
 
 TKeyInForm* KeyInForm = nullptr;
@@ -40,4 +42,10 @@ void TKeyInForm::ShowMode() {
     Label1->Caption = MessageText(1069) + " : " + ModeName(mode);
     Label1->Hint = ModeName(mode);
     if (range && (mode == 0 || mode == 5) && range->Enabled) range->Visible = true;
+}
+
+void TKeyInForm::EnableFactorControls(bool enabled) {
+    MultiplicatorCkBox->Enabled = enabled;
+    DivisorCkBox->Enabled = enabled;
+    NumericalComboBox->Enabled = enabled;
 }

@@ -5,7 +5,4 @@
 void TForm1::LoadSaveKeyInNotes(bool) {}
 void TForm1::CreateKeyInNoteReport(int) {}
 
-#include "station/repair/KeyInForm.h"
 
-// The factor check boxes and combo box are not laid out yet.
-void TKeyInForm::EnableFactorControls(bool) {}

@@ -4,6 +4,8 @@
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/Splitter.h"
@@ -172,6 +174,27 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNotePanel->Enabled = false;
     KeyinNotePanel->PopupMenu = KeyinNotePopupMenu;
 
+    CheckState = new TComboBox(this);
+    CheckState->Name = "CheckState";
+    CheckState->Parent = KeyinNotePanel;
+    CheckState->SetBounds(2, 2, 144, 21);
+
+    // Two pairs, each with at most one checked.
+    const struct { TCheckBox* TForm1::*member; const char* name; const char* caption; int left; int top; } boxes[] = {
+        {&TForm1::OpenCheckBox, "OpenCheckBox", "Open", 2, 26},
+        {&TForm1::ShortCheckBox, "ShortCheckBox", "Short", 74, 26},
+        {&TForm1::RepairCheckBox, "RepairCheckBox", "Repair", 2, 46},
+        {&TForm1::ScrapCheckBox, "ScrapCheckBox", "Scrap", 74, 46},
+    };
+    for (const auto& b : boxes) {
+        auto* box = new TCheckBox(this);
+        box->Name = b.name;
+        box->Parent = KeyinNotePanel;
+        box->SetBounds(b.left, b.top, 70, 17);
+        box->Caption = b.caption;
+        this->*b.member = box;
+    }
+
     AddButton = new TButton(this);
     AddButton->Name = "AddButton";
     AddButton->Parent = KeyinNotePanel;
@@ -195,4 +218,5 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNoteStringGrid->Parent = KeyinNotePanel;
     KeyinNoteStringGrid->Align = alBottom;
     KeyinNoteStringGrid->Height = 300;
+    KeyinNoteStringGrid->Options = KeyinNoteStringGrid->Options.get() + TGridOptions{goRowSelect, goRangeSelect};
 }

@@ -3,6 +3,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/Splitter.h"
@@ -96,6 +98,20 @@ TEST(MainWindowLayout, ColourBarAndKeyInNotePanel) {
     const struct { const char* name; const char* caption; } buttons[] = {
         {"AddButton", "Add"}, {"ModifyButton", "Modify"}, {"DeleteButton", "Delete"},
     };
+    const struct { const char* name; const char* caption; } boxes[] = {
+        {"OpenCheckBox", "Open"}, {"ShortCheckBox", "Short"}, {"RepairCheckBox", "Repair"}, {"ScrapCheckBox", "Scrap"},
+    };
+    for (const auto& b : boxes) {
+        auto* box = Find<TCheckBox>(form, b.name);
+        ASSERT_NE(box, nullptr) << b.name;
+        EXPECT_EQ(box->Parent.get(), notes);
+        EXPECT_EQ(box->Caption.get(), b.caption);
+    }
+    auto* state = Find<TComboBox>(form, "CheckState");
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(state->Parent.get(), notes);
+    EXPECT_TRUE(grid->Options.get().Contains(goRowSelect));
+    EXPECT_EQ(notes->PopupMenu, form->KeyinNotePopupMenu);
     for (const auto& b : buttons) {
         auto* button = Find<TButton>(form, b.name);
         ASSERT_NE(button, nullptr) << b.name;
