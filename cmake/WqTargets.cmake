@@ -9,6 +9,10 @@ if(WQ_SANITIZE)
   target_compile_options(wq_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   target_link_options(wq_options INTERFACE -fsanitize=address,undefined)
+  # Each executable carries the sanitizer defaults (a definition in a shared
+  # library would lose to the runtime's own weak one).
+  target_sources(wq_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
 endif()
 target_include_directories(wq_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 

@@ -4,7 +4,6 @@
 # window must carry the station's title; showing it makes the data folder.
 set -uo pipefail
 program="$1"
-suppressions="$2"
 title='QZ-QrnX PCB Repairing Station'
 
 if [ -z "${WQ_SMOKE_INNER:-}" ]; then
@@ -26,7 +25,6 @@ export XDG_RUNTIME_DIR="$work/run"
 export WQZQRNX_DRIVES="$work/drives"
 export WQZQRNX_REGISTRY="$work/registry"
 export QT_QPA_PLATFORM=xcb
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 
 "$program" >"$work/first.log" 2>&1 &
 first=$!

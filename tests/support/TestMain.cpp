@@ -13,22 +13,6 @@
 #include <memory>
 #include <unistd.h>
 
-// Sanitizer settings live in the binary, so they hold however a test is started.
-extern "C" const char* __asan_default_options() { return "detect_leaks=1:abort_on_error=0"; }
-extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
-// Allocations that Qt, fontconfig and the X libraries keep for the life of the process.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n"
-           "leak:libQt6Core\n"
-           "leak:libQt6Gui\n"
-           "leak:libQt6Widgets\n"
-           "leak:libQt6PrintSupport\n"
-           "leak:libX11\n"
-           "leak:libxcb\n"
-           "leak:libglib\n"
-           "leak:libdbus\n";
-}
-
 namespace Platform::Testing {
 namespace {
 
