@@ -133,9 +133,8 @@ std::vector<TSpeedButton*> TSpeedButton::GroupSiblings() const {
 
 void TSpeedButton::SetDown(const bool& value) {
     const bool down = groupIndex_ != 0 && value;
-    if (down != down_) {
-        // The down button of a group that cannot be all up stays down.
-        if (down_ && !allowAllUp_) return;
+    // The down button of a group that cannot be all up stays down.
+    if (down != down_ && (down || allowAllUp_)) {
         down_ = down;
         if (down_)
             for (TSpeedButton* other : GroupSiblings()) {

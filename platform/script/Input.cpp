@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QApplication>
@@ -99,6 +100,13 @@ std::string screenText(const TControl& control) {
     else if (w->isWindow() || HostOf(control).IsWindow()) text = w->windowTitle();
     else text = w->property("caption").toString();
     return text.toStdString();
+}
+
+bool screenChecked(const TControl& control) {
+    QWidget* w = HostOf(control).Widget();
+    if (auto* box = qobject_cast<QCheckBox*>(w)) return box->checkState() == Qt::Checked;
+    auto* button = qobject_cast<QAbstractButton*>(w);
+    return button && (button->isChecked() || button->isDown());
 }
 
 std::vector<std::string> screenItems(const TControl& control) {

@@ -26,6 +26,9 @@ void doubleClickAt(TControl* target, int x, int y);
 // What the screen shows for the control, in UTF-8: a form's title, a label's,
 // button's or panel's caption, an edit's text.
 std::string screenText(const TControl& control);
+// Whether a button, check box (a grayed one is not), radio button or speed
+// button shows checked or pressed.
+bool screenChecked(const TControl& control);
 // The rows a list box or combo box shows, or a radio group's buttons, in UTF-8.
 std::vector<std::string> screenItems(const TControl& control);
 // The captions a form's menu bar shows, in UTF-8 (with "&" as given).

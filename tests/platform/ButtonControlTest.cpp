@@ -33,6 +33,7 @@ TEST(CheckBox, ProgramAndUserChangesFireOneClickEach) {
     EXPECT_EQ(log, Log{"Box"});
     Script::clickAt(box, 5, 10);
     EXPECT_FALSE(box->Checked);
+    EXPECT_FALSE(Script::screenChecked(*box));
     EXPECT_EQ(log, (Log{"Box", "Box"}));
     box->State = cbGrayed;
     EXPECT_EQ(log.size(), 3u);
@@ -63,6 +64,7 @@ TEST_P(CheckBoxToggle, AClickStepsTheStateAsTheClassLibraryDoes) {
     box->OnClick = [&](TObject*) { ++clicks; };
     Script::pressKey(box, VK_SPACE);
     EXPECT_EQ(box->State.get(), c.to);
+    EXPECT_EQ(Script::screenChecked(*box), c.to == cbChecked);
     EXPECT_EQ(clicks, 1);
 }
 
@@ -104,6 +106,8 @@ TEST(RadioButton, CheckingOneClearsItsSiblingsOnlyAndClicksOnlyIt) {
     Script::clickAt(on[1], 5, 10);
     Script::clickAt(on[1], 5, 10);   // already checked: no second click
     EXPECT_EQ(log, Log{"R1"});
+    EXPECT_TRUE(Script::screenChecked(*on[1]));
+    EXPECT_FALSE(Script::screenChecked(*on[2]));
     EXPECT_TRUE(on[1]->Checked);
     EXPECT_FALSE(on[2]->Checked);
     on[1]->Checked = false;          // clearing fires nothing
@@ -132,9 +136,13 @@ struct SpeedBar {
         elsewhere->GroupIndex = 1;
         elsewhere->SetBounds(0, 50, 30, 30);
     }
+    // The buttons' Down, checked against what the screen shows.
     std::string DownOnes() const {
         std::string s;
-        for (auto* x : b) s += x->Down ? '1' : '0';
+        for (auto* x : b) {
+            EXPECT_EQ(Script::screenChecked(*x), x->Down.get()) << x->Name.str();
+            s += x->Down ? '1' : '0';
+        }
         return s;
     }
 };
