@@ -1,6 +1,49 @@
 #include "station/view/RenderOptions.h"
 
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/GroupBoxes.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Shapes.h"
+#include "station/shell/Form1.h"
+#include "station/shell/ParaForm.h"
+#include "station/shell/ValueText.h"
+
+namespace {
+
+// Each reader keeps the design state when its control does not exist (a
+// window drawn without the main window or the parameter dialog).
+bool Checked(const TMenuItem* item, bool design) { return item ? static_cast<bool>(item->Checked) : design; }
+int Number(const TControl* control, int design) { return control ? TextToInt(control->Text) : design; }
+TColor Colour(const TShape* shape, TColor design) { return shape ? shape->Brush->Color : design; }
+
+}  // namespace
+
 RenderOptions ReadRenderOptions() {
-    RenderOptions options;
-    return options;
+    RenderOptions o;
+    if (Form1) {
+        o.showImage = Checked(Form1->ShowGerberImage1, o.showImage);
+        o.light = Checked(Form1->Light1, o.light);
+        o.lines = Checked(Form1->LineSwitch1, o.lines);
+        o.thin = Checked(Form1->Thinline1, o.thin);
+        o.showNet = Checked(Form1->ShowNet1, o.showNet);
+        o.showAps = Checked(Form1->ShowAPSData1, o.showAps);
+        o.showParts = Checked(Form1->ShowPartData1, o.showParts);
+        o.checkPartsId = Form1->CheckPartsId && Form1->CheckPartsId->Down;
+    }
+    if (ParaForm) {
+        o.topLightLayers = Number(ParaForm->TopLayerCbBox2, o.topLightLayers);
+        o.bottomLightLayers = Number(ParaForm->BotLayerCbBox2, o.bottomLightLayers);
+        o.actionLayers = Number(ParaForm->ActionLayerCbBox, o.actionLayers);
+        o.thinNet = Checked(ParaForm->Thine1, o.thinNet);
+        o.netColorA = Colour(ParaForm->Shape14, o.netColorA);
+        o.netColorB = Colour(ParaForm->Shape15, o.netColorB);
+        if (ParaForm->ShowModeGroup) o.bigNetMode = ParaForm->ShowModeGroup->ItemIndex;
+        o.bigNetLines = Number(ParaForm->LineCountEdit, o.bigNetLines);
+        o.apsColor = Colour(ParaForm->Shape1, o.apsColor);
+        o.partsColor = Colour(ParaForm->Shape2, o.partsColor);
+        o.partsLocColor = Colour(ParaForm->Shape3, o.partsLocColor);
+    }
+    return o;
 }
