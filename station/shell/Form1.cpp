@@ -4,6 +4,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Checks.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
@@ -54,7 +57,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     NoConvertedLayers = 1;
     LayerDragActive = 0;
     LayerDragIndex = -1;
-    FixedToolItemCount = 0;  // the Tool menu has no items until its Part lays it out
+    FixedToolItemCount = Tool1->Count;
     BoardName = "";
     LayerListFile = "";
     CoolBarAlignType = 0;
@@ -105,8 +108,9 @@ void TForm1::FormShow(TObject*) {
     RunFileManager(false);
     CopyFileMenuToPopup(true);
     UpdateBarMenus();
-    // The menu items are the senders once the menus exist (ShowText1, ShowTitle1).
-    ShowText1Click(nullptr);
+    // The handler toggles the mark back: the stored state is applied.
+    ShowText1->Checked = !ShowText1->Checked.get();
+    ShowText1Click(ShowText1);
     if (KeyInForm) {
         KeyInForm->Label1->Tag = KeyInForm->Label1->Tag - 1;
         KeyInForm->Label1Click(KeyInForm->Label1);
@@ -117,13 +121,17 @@ void TForm1::FormShow(TObject*) {
     CheckViewWindowItems();
     SetupLayerColors(16);
     ArrangeViews(-1);
-    Thinline1Click(nullptr);
+    ShowTitle1->Checked = !ShowTitle1->Checked.get();
+    Thinline1Click(ShowTitle1);
     LoadScreenCursors();
     CheckApsModeItem(KeyInForm ? KeyInForm->Label1->Tag : 0);
     StatusRefreshPending = 1;
     SetupKeyInNoteGrid();
+    CheckState->DropDownCount = 10;
     if (ParaForm && ParaForm->KeyInPage) ParaForm->KeyInPage->Tag = 1;
-    PrepareKeyInNoteControls();
+    if (OpenCheckBox->Checked.get() == ShortCheckBox->Checked.get()) OpenCheckBox->Checked = !ShortCheckBox->Checked.get();
+    if (RepairCheckBox->Checked.get() == ScrapCheckBox->Checked.get())
+        RepairCheckBox->Checked = !ScrapCheckBox->Checked.get();
     KeyinNoteSelectEnabled = 1;
     ShowSplash(true);
 }
@@ -201,36 +209,67 @@ void TForm1::SetupKeyInNoteGrid() {
 }
 
 void TForm1::ClearKeyInNoteCells() {
-    ClearCheckStateItems();
+    CheckState->Clear();
     TStringGrid* grid = KeyinNoteStringGrid;
     for (int row = 1; row < grid->RowCount; ++row)
         for (int col = 1; col < grid->ColCount; ++col) grid->Cells[col][row] = "";
 }
 
-int TForm1::CopyFileMenuToPopup(bool) {
-    // The File menu and PopupMenu3 come with the menus of the main window;
-    // until then there is no Reopen File item to count or copy.
-    return 0;
+namespace {
+
+TMenuItem* CopyOfMenuItem(TComponent* owner, const TMenuItem* item) {
+    auto* copy = new TMenuItem(owner);
+    copy->Caption = item->Caption.get();
+    copy->Enabled = item->Enabled.get();
+    copy->Visible = item->Visible.get();
+    copy->ShortCut = item->ShortCut.get();
+    copy->OnClick = item->OnClick;
+    return copy;
+}
+
+}  // namespace
+
+int TForm1::CopyFileMenuToPopup(bool build) {
+    // The third File item is the Reopen File submenu.
+    constexpr int kReopenIndex = 2;
+    TMenuItem* popup = PopupMenu3->Items;
+    TMenuItem* reopen = File1->Count > kReopenIndex ? File1->Items[kReopenIndex] : nullptr;
+    const int reopenCount = reopen ? reopen->Count.get() : 0;
+    if (build) {
+        for (int i = 0; i < File1->Count; ++i) popup->Add(CopyOfMenuItem(this, File1->Items[i]));
+        if (reopen) {
+            TMenuItem* reopenCopy = popup->Items[kReopenIndex];
+            for (int i = 0; i < reopenCount; ++i) reopenCopy->Add(CopyOfMenuItem(this, reopen->Items[i]));
+        }
+        return reopenCount;
+    }
+    for (int i = 0; i < File1->Count && i < popup->Count; ++i) popup->Items[i]->Caption = File1->Items[i]->Caption.get();
+    if (reopen && popup->Count > kReopenIndex) {
+        TMenuItem* reopenCopy = popup->Items[kReopenIndex];
+        for (int i = 0; i < reopenCount && i < reopenCopy->Count; ++i) {
+            reopenCopy->Items[i]->Caption = reopen->Items[i]->Caption.get();
+            reopenCopy->Items[i]->Enabled = reopen->Items[i]->Enabled.get();
+            reopenCopy->Items[i]->Visible = reopen->Items[i]->Visible.get();
+        }
+    }
+    return reopenCount;
 }
 
 void TForm1::ApplyExtendedEditionLayout() {
     Notebook2->Visible = false;
-    // The tool bar buttons exist once the bars are laid out.
-    if (Input1) Input1->Visible = false;
-    if (Output1) Output1->Visible = false;
-    if (UnPack1) UnPack1->Enabled = true;
     ApplyExtendedEditionItems();
 }
 
 void TForm1::ShowNoBoardTools() {
-    if (ViewPaintBox1) ViewPaintBox1->Refresh();
-    if (UnPack1) UnPack1->Enabled = true;
+    ViewPaintBox1->Refresh();
+    UnPack1->Enabled = true;
     for (TToolButton* button : {ZoomIn1, ZoomOut1, GoHome1, Input1, Output1, KeyIn1, Layer1, Reverse1})
-        if (button) button->Enabled = false;
+        button->Enabled = false;
     Notebook2->Enabled = false;
-    if (DedicatedRange1) {
-        DedicatedRange1->Enabled = false;
-        DedicatedRange1->Visible = false;
-    }
-    ShowNoBoardBarTools();
+    ArrangeIcons1->Enabled = false;
+    MinimizeAll1->Enabled = false;
+    DedicatedRange1->Enabled = false;
+    DedicatedRange1->Visible = false;
+    DosApsDataConvertforMania1->Visible = false;
+    ResetLayerCheckList();
 }

@@ -276,11 +276,8 @@ public:
     void UpdateCheckStateList();
     // The key-in note grid: its shape, header row and row numbers.
     void SetupKeyInNoteGrid();
-    // The check-state box and the exclusive note check boxes.
-    void PrepareKeyInNoteControls();
     // Empties the check-state box and every note cell from row 1, column 1 on.
     void ClearKeyInNoteCells();
-    void ClearCheckStateItems();
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in
@@ -308,8 +305,8 @@ public:
     // The board tools that a board load switches on go back to their
     // no-board state, and the layer check list empties.
     void ShowNoBoardTools();
-    // The menu items and the layer check list's part of it.
-    void ShowNoBoardBarTools();
+    // The layer check list: drag mode automatic, no items.
+    void ResetLayerCheckList();
     // Shows ProgressBar1 over the status bar with the given maximum, or hides it.
     void ShowProgress(bool show, int maximum);
 

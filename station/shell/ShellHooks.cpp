@@ -25,9 +25,5 @@ void TForm1::CheckSiblingProgramItem() {}
 void TForm1::RunFileManager(bool) {}
 void TForm1::ShowSplash(bool) {}
 void TForm1::LoadScreenCursors() {}
-// Controls of the main window's design that the layer cannot build yet: the
-// tool bars, menus and notebook of the extended edition, the key-in note
-// boxes, the layer check list.
-void TForm1::PrepareKeyInNoteControls() {}
-void TForm1::ClearCheckStateItems() {}
-void TForm1::ShowNoBoardBarTools() {}
+// The layer check list, a control the layer cannot build yet.
+void TForm1::ResetLayerCheckList() {}

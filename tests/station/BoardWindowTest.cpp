@@ -4,6 +4,9 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Bars.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StringGrid.h"
@@ -236,6 +239,15 @@ TEST_F(BoardWindow, ClosingWithoutABoardPathWritesNothing) {
 }
 
 TEST_F(BoardWindow, ClosingPutsTheBoardToolsBackToTheirNoBoardState) {
+    // As the first board load leaves them.
+    for (TToolButton* b : {Form1->ZoomIn1, Form1->ZoomOut1, Form1->GoHome1, Form1->Input1, Form1->Output1,
+                           Form1->KeyIn1, Form1->Layer1, Form1->Reverse1})
+        b->Enabled = true;
+    Form1->UnPack1->Enabled = false;
+    Form1->ArrangeIcons1->Enabled = true;
+    Form1->MinimizeAll1->Enabled = true;
+    Form1->DosApsDataConvertforMania1->Visible = true;
+    Form1->CheckState->Items->Add("Solder short");
     Form1->Notebook2->Enabled = true;
     Form1->DedicatedRange1->Enabled = true;
     Form1->DedicatedRange1->Visible = true;
@@ -245,6 +257,14 @@ TEST_F(BoardWindow, ClosingPutsTheBoardToolsBackToTheirNoBoardState) {
     EXPECT_FALSE(Form1->DedicatedRange1->Enabled.get());
     EXPECT_FALSE(Form1->DedicatedRange1->Visible.get());
     EXPECT_FALSE(Form1->Notebook2->Enabled.get());
+    for (TToolButton* b : {Form1->ZoomIn1, Form1->ZoomOut1, Form1->GoHome1, Form1->Input1, Form1->Output1,
+                           Form1->KeyIn1, Form1->Layer1, Form1->Reverse1})
+        EXPECT_FALSE(b->Enabled.get()) << b->Name;
+    EXPECT_TRUE(Form1->UnPack1->Enabled.get());
+    EXPECT_FALSE(Form1->ArrangeIcons1->Enabled.get());
+    EXPECT_FALSE(Form1->MinimizeAll1->Enabled.get());
+    EXPECT_FALSE(Form1->DosApsDataConvertforMania1->Visible.get());
+    EXPECT_EQ(Form1->CheckState->Items->Count, 0);
     EXPECT_EQ(Form1->Label1->Caption.get(), "");
 }
 

@@ -5,6 +5,9 @@
 #include "platform/app/AppHost.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
@@ -186,6 +189,8 @@ TEST(StationStartup, MainWindowDefaults) {
     EXPECT_EQ(Form1->WaitTimer->Interval.get(), 1000u);
     EXPECT_FALSE(Form1->WaitTimer->Enabled.get());
     EXPECT_EQ(Form1->ProgramFolder, Platform::WindowsPath(Platform::ProgramFolder()));
+    EXPECT_GT(Form1->FixedToolItemCount, 0);
+    EXPECT_EQ(Form1->FixedToolItemCount, Form1->Tool1->Count.get());
 }
 
 TEST(StationStartup, ResizePlacesTheChannelRangePanelAndRefreshesTheStatusOnce) {
@@ -250,6 +255,62 @@ TEST(KeyInForm, ModeLabelStepsThroughTheEightModes) {
         EXPECT_EQ(KeyInForm->Label1->Hint.get(), names[mode]);
         EXPECT_EQ(KeyInForm->Label1->Caption.get(), MessageText(1069) + " : " + names[mode]);
     }
+}
+
+TEST(StationStartup, FileMenuIsCopiedToThePictureMenuAndItsCaptionsRefreshed) {
+    LocaleScope locale("C");
+    Application->CreateForm(Form1);
+    TMenuItem* file = Form1->File1;
+    TMenuItem* reopen = Form1->ReopenFile1;
+    ASSERT_EQ(file->Items[2], reopen) << "Reopen File is the third File item";
+    ASSERT_GT(reopen->Count.get(), 1);
+    int clicks = 0;
+    file->Items[1]->OnClick = [&clicks](TObject*) { ++clicks; };
+    reopen->Items[1]->Visible = false;
+
+    EXPECT_EQ(Form1->CopyFileMenuToPopup(true), reopen->Count.get());
+    TMenuItem* popup = Form1->PopupMenu3->Items;
+    ASSERT_EQ(popup->Count.get(), file->Count.get());
+    for (int i = 0; i < file->Count; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(popup->Items[i]->Caption.get(), file->Items[i]->Caption.get());
+        EXPECT_EQ(popup->Items[i]->Enabled.get(), file->Items[i]->Enabled.get());
+        EXPECT_EQ(popup->Items[i]->Visible.get(), file->Items[i]->Visible.get());
+        EXPECT_EQ(popup->Items[i]->ShortCut.get(), file->Items[i]->ShortCut.get());
+        EXPECT_EQ(popup->Items[i]->Owner.get(), Form1);
+    }
+    ASSERT_EQ(popup->Items[2]->Count.get(), reopen->Count.get());
+    EXPECT_FALSE(popup->Items[2]->Items[1]->Visible.get());
+    popup->Items[1]->Click();
+    EXPECT_EQ(clicks, 1) << "a copy runs the File item's handler";
+
+    file->Items[1]->Caption = "Open It";
+    reopen->Items[0]->Caption = "BOARD9";
+    reopen->Items[0]->Enabled = false;
+    reopen->Items[1]->Visible = true;
+    EXPECT_EQ(Form1->CopyFileMenuToPopup(false), reopen->Count.get());
+    EXPECT_EQ(popup->Count.get(), file->Count.get()) << "a refresh adds nothing";
+    EXPECT_EQ(popup->Items[1]->Caption.get(), "Open It");
+    EXPECT_EQ(popup->Items[2]->Items[0]->Caption.get(), "BOARD9");
+    EXPECT_FALSE(popup->Items[2]->Items[0]->Enabled.get());
+    EXPECT_TRUE(popup->Items[2]->Items[1]->Visible.get());
+}
+
+TEST(StationStartup, ShowingMakesTheNoteCheckPairsExclusive) {
+    LocaleScope locale("C");
+    CreateStationForms();
+    ASSERT_TRUE(ForceDirectories("C:\\"));
+    Form1->OpenCheckBox->Checked = false;
+    Form1->ShortCheckBox->Checked = false;
+    Form1->RepairCheckBox->Checked = true;
+    Form1->ScrapCheckBox->Checked = false;
+    Form1->Show();
+    EXPECT_TRUE(Form1->OpenCheckBox->Checked.get());
+    EXPECT_FALSE(Form1->ShortCheckBox->Checked.get());
+    EXPECT_TRUE(Form1->RepairCheckBox->Checked.get()) << "a pair that differs stays";
+    EXPECT_FALSE(Form1->ScrapCheckBox->Checked.get());
+    EXPECT_EQ(Form1->CheckState->DropDownCount.get(), 10);
+    EXPECT_EQ(Form1->PopupMenu3->Items->Count.get(), Form1->File1->Count.get());
 }
 
 TEST(KeyInForm, TheChannelRangePanelShowsOnlyInModesZeroAndFiveWhenEnabled) {
