@@ -6,6 +6,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
@@ -228,6 +229,13 @@ TMenuItem* CopyOfMenuItem(TComponent* owner, const TMenuItem* item) {
 }
 
 }  // namespace
+
+void TForm1::ResetLayerCheckList() {
+    // The layer list is laid out with the main window's bars.
+    if (!CheckListBox1) return;
+    CheckListBox1->DragMode = dmAutomatic;
+    CheckListBox1->Items->Clear();
+}
 
 int TForm1::CopyFileMenuToPopup(bool build) {
     // The third File item is the Reopen File submenu.

@@ -3,6 +3,7 @@
 #include "station/shell/SelectNetForm.h"
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/CheckListBox.h"
 
 void TSelectNetForm::BuildLayout() {
     Name = "SelectNetForm";
@@ -26,8 +27,11 @@ void TSelectNetForm::BuildLayout() {
     Label3->SetBounds(12, 54, 250, 16);
     Label3->Caption = "Please Select a correct Net ...";
 
-    // CheckListBox1 (rows "Side0 : Net= 1", "Side1 : Net= 2") at 12, 78,
-    // 250 x 100 waits for the check list control of the layer.
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->Name = "CheckListBox1";
+    CheckListBox1->SetBounds(12, 78, 250, 100);
+    CheckListBox1->Items->Add("Side0 : Net= 1");
+    CheckListBox1->Items->Add("Side1 : Net= 2");
 
     OKBtn = new TButton(this);
     OKBtn->Name = "OKBtn";

@@ -25,5 +25,3 @@ void TForm1::CheckSiblingProgramItem() {}
 void TForm1::RunFileManager(bool) {}
 void TForm1::ShowSplash(bool) {}
 void TForm1::LoadScreenCursors() {}
-// The layer check list, a control the layer cannot build yet.
-void TForm1::ResetLayerCheckList() {}

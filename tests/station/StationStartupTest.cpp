@@ -5,6 +5,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/Menus.h"
@@ -23,6 +24,7 @@
 #include "station/shell/Form1.h"
 #include "station/shell/LanguageChoice.h"
 #include "station/shell/Program.h"
+#include "station/shell/SelectNetForm.h"
 
 #include <chrono>
 #include <cstdio>
@@ -353,6 +355,28 @@ TEST(StationStartup, ShowingTheMainWindowShowsTheStoredKeyInModeAndCreatesTheDat
     EXPECT_EQ(grid->Cells[0][1], "1");
     EXPECT_EQ(grid->Cells[0][64], "64");
     EXPECT_EQ(grid->Cells[3][20], "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SelectNetForm, ShowsThePointTheTwoCandidatesAndADefaultButton) {
+    LocaleScope locale("C");
+    CreateStationForms();
+    ASSERT_NE(SelectNetForm, nullptr);
+    EXPECT_EQ(SelectNetForm->Caption.get(), "Select Net");
+    EXPECT_EQ(SelectNetForm->BorderStyle.get(), bsDialog);
+    EXPECT_EQ(SelectNetForm->Position.get(), poScreenCenter);
+    EXPECT_EQ(SelectNetForm->Label1->Caption.get(), "Point : X=1234.5  Y=1234.5");
+    EXPECT_EQ(SelectNetForm->Label2->Caption.get(), "Search 2 Point has different Net");
+    EXPECT_EQ(SelectNetForm->Label3->Caption.get(), "Please Select a correct Net ...");
+    ASSERT_EQ(SelectNetForm->CheckListBox1->Items->Count, 2);
+    EXPECT_EQ((*SelectNetForm->CheckListBox1->Items)[0], "Side0 : Net= 1");
+    EXPECT_EQ((*SelectNetForm->CheckListBox1->Items)[1], "Side1 : Net= 2");
+    EXPECT_TRUE(SelectNetForm->OKBtn->Default);
+    EXPECT_LT(SelectNetForm->Label3->Top.get(), SelectNetForm->CheckListBox1->Top.get());
+    EXPECT_LT(SelectNetForm->CheckListBox1->Top.get(), SelectNetForm->OKBtn->Top.get());
 }
 
 }  // namespace
