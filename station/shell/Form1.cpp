@@ -4,10 +4,11 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/Choices.h"
-#include "platform/forms/Menus.h"
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/Images.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
@@ -15,8 +16,8 @@
 #include "platform/forms/Timer.h"
 #include "platform/system/Clock.h"
 #include "platform/system/StringList.h"
-#include "platform/system/SysText.h"
 #include "platform/system/SysFiles.h"
+#include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/FileVersionText.h"
@@ -138,10 +139,9 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::FormResize(TObject*) {
-    // Image1 fills the client area, so its corner is the client origin.
-    if (DedicatedRange1 && DedicatedRange1->Enabled) {
-        DedicatedRange1->Left = 1;
-        DedicatedRange1->Top = 1;
+    if (DedicatedRange1->Enabled) {
+        DedicatedRange1->Left = Image1->Left + 1;
+        DedicatedRange1->Top = Image1->Top + 1;
     }
     if (StatusRefreshPending == 1) {
         StatusBar1->Refresh();

@@ -8,6 +8,7 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
+#include "platform/forms/Images.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/StringGrid.h"
@@ -205,8 +206,8 @@ TEST(StationStartup, ResizePlacesTheChannelRangePanelAndRefreshesTheStatusOnce) 
     range->Enabled = true;
     Form1->StatusRefreshPending = 1;
     Form1->FormResize(Form1);
-    EXPECT_EQ(range->Left.get(), 1);
-    EXPECT_EQ(range->Top.get(), 1);
+    EXPECT_EQ(range->Left.get(), Form1->Image1->Left.get() + 1);
+    EXPECT_EQ(range->Top.get(), Form1->Image1->Top.get() + 1);
     EXPECT_EQ(Form1->StatusRefreshPending, 0);
 }
 
