@@ -322,6 +322,7 @@ private:
     void BuildStatusBar();
     void BuildColorBar();
     void BuildViewBar();
+    void BuildLayerList();
     void BuildKeyInNotePanel();
     void ApplyExtendedEditionLayout();
     // The menu items and speed buttons of that layout.

@@ -22,6 +22,7 @@ void TForm1::BuildLayout() {
     BuildFunctionBar();
     BuildColorBar();
     BuildViewBar();
+    BuildLayerList();
     BuildKeyInNotePanel();
 
     Image1 = new TImage(this);

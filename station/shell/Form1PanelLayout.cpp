@@ -3,6 +3,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/CheckListBox.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
@@ -160,6 +161,20 @@ void TForm1::BuildViewBar() {
     ViewPaintBox1->Align = alClient;
     ViewPaintBox1->Tag = 2;
     ViewPaintBox1->PopupMenu = PopupMenu6;
+}
+
+void TForm1::BuildLayerList() {
+    // Placed into one of the view-bar panels by the layout switch; its Tag is
+    // that placement (2 the overview's panel). Shown by "Show Layer Name".
+    CheckListBox1 = new TCheckListBox(this);
+    CheckListBox1->Name = "CheckListBox1";
+    CheckListBox1->Parent = Panel3;
+    CheckListBox1->Align = alClient;
+    CheckListBox1->ItemHeight = 16;
+    CheckListBox1->DragMode = dmAutomatic;
+    CheckListBox1->PopupMenu = PopupMenu5;
+    CheckListBox1->Tag = 2;
+    CheckListBox1->Visible = false;
 }
 
 void TForm1::BuildKeyInNotePanel() {

@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/PaintBox.h"
@@ -10,7 +11,9 @@
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
+#include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
+#include "station/shell/SelectNetForm.h"
 #include "tests/station/support/FindControl.h"
 
 #include <gtest/gtest.h>
@@ -181,4 +184,26 @@ TEST(MainWindowLayout, SplittersBesideTheViewBarAndBetweenItsPanels) {
         EXPECT_EQ(splitter->Parent.get(), s.parent) << s.name;
         EXPECT_EQ(splitter->Align.get(), s.align) << s.name;
     }
+}
+
+TEST(MainWindowLayout, LayerCheckListSitsInTheOverviewPanel) {
+    TForm1* form = MainWindow();
+    auto* list = Find<TCheckListBox>(form, "CheckListBox1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Parent.get(), form->Panel3);
+    EXPECT_EQ(list->Align.get(), alClient);
+    EXPECT_EQ(list->Tag, 2) << "placed in the overview's panel";
+    EXPECT_EQ(list->ItemHeight.get(), 16);
+    EXPECT_EQ(list->DragMode, dmAutomatic);
+    EXPECT_EQ(list->PopupMenu, form->PopupMenu5);
+}
+
+TEST(MainWindowLayout, NetChooserListsTheTwoDesignRows) {
+    Application->CreateForm(SelectNetForm);
+    auto* list = Find<TCheckListBox>(SelectNetForm, "CheckListBox1");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list, SelectNetForm->CheckListBox1);
+    ASSERT_EQ(list->Items->Count, 2);
+    EXPECT_EQ(list->Items->Strings[0], "Side0 : Net= 1");
+    EXPECT_EQ(list->Items->Strings[1], "Side1 : Net= 2");
 }
