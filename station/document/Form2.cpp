@@ -10,6 +10,8 @@
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 
+TForm2* Form2 = nullptr;
+
 TForm2::TForm2(TComponent* owner) : TForm(owner) {
     BuildLayout();
     FormCreate(this);
@@ -32,6 +34,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
 }
 
 TForm2::~TForm2() {
+    if (Form2 == this) Form2 = nullptr;
     // A window freed without its close still gives back what it holds.
     FreeApsData();
     FreePartsData();

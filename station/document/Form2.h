@@ -295,6 +295,14 @@ public:
     // Status bar and view.
     void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);
     void SwapLayerOrder();
+    // The home view after a load: the count of loads into this window; the
+    // first maximises the window, whose first resize and paint load and draw
+    // the board, later ones load and redraw at once.
+    void SideHome(int loadCount, bool redraw);
+    // The display-layer menu from the layer input list.
+    void UpdateLayerMenu();
+    // The layer count file of the board folder, read (false) or written.
+    void LoadSaveLayerCount(bool save);
     void ApplyLayerColors();
     void ClearPaintBox(TPaintBox* box);
 
@@ -353,6 +361,9 @@ static_assert(sizeof(TForm2::POINT_DATA) == 152 && offsetof(TForm2::POINT_DATA, 
               offsetof(TForm2::POINT_DATA, BlockWord) == 148);
 static_assert(sizeof(TForm2::POINT_FILE_HEADER) == 352 && offsetof(TForm2::POINT_FILE_HEADER, BlockCount) == 172 &&
               offsetof(TForm2::POINT_FILE_HEADER, BlockWord) == 176);
+// The one board window while it exists; set by the main window's board load.
+extern TForm2* Form2;
+
 static_assert(sizeof(TForm2::LAYER_HEAD_DATA) == 64 && sizeof(TForm2::IMAGE_OBJ_DATA) == 40);
 static_assert(sizeof(TForm2::TEST_POINT_DATA) == 20 && sizeof(TForm2::NET_CHNB_DATA) == 52 &&
               sizeof(TForm2::OUT_FOREVER_DATA) == 68);

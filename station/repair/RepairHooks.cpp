@@ -5,4 +5,5 @@
 void TForm1::LoadSaveKeyInNotes(bool) {}
 void TForm1::CreateKeyInNoteReport(int) {}
 
-
+// The check-state list comes with the key-in notes.
+void TForm1::UpdateCheckStateList() {}

@@ -76,6 +76,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     RegistryRoot = "\\SOFTWARE\\Corvane\\WQZQRNX";
     ChildDrawMark = 0;
     ChildMarkStyle = 0;
+    BindBoardOpeningItems();
 }
 
 TForm1::~TForm1() {

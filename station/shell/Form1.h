@@ -68,6 +68,14 @@ public:
     TMenuItem* InputGerber1 {};
     TMenuItem* UnPack2 {};
     TMenuItem* CopyActiveWindow1 {};
+    // The recent boards: two groups of three, N4 between them.
+    TMenuItem* Reopen1 {};
+    TMenuItem* Reopen2 {};
+    TMenuItem* Reopen3 {};
+    TMenuItem* N4 {};
+    TMenuItem* Reopen4 {};
+    TMenuItem* Reopen5 {};
+    TMenuItem* Reopen6 {};
     TMenuItem* Exit1 {};
     TMenuItem* Option1 {};
     TMenuItem* ToolBar1 {};
@@ -197,6 +205,9 @@ public:
     std::uint8_t StatusRefreshPending {};
     int ReopenNext {};
     int ReopenNext2 {};
+    // Each recent-board group has received an entry since the program started.
+    bool ReopenGroup1Used {};
+    bool ReopenGroup2Used {};
     AnsiString CompanyText;
     AnsiString VersionText;
     int LangMode {};
@@ -278,6 +289,18 @@ public:
     void SetupKeyInNoteGrid();
     // Empties the check-state box and every note cell from row 1, column 1 on.
     void ClearKeyInNoteCells();
+
+    // Board opening and the recent boards. The menu items of the design get
+    // their handlers here.
+    void BindBoardOpeningItems();
+    void OpenFile1Click(TObject* Sender);
+    void OpenBoard();
+    // Runs the layer selection dialog on a board folder and a layer list;
+    // true when the user confirmed.
+    bool SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers);
+    void LoadBoard();
+    void UpdateReopenList();
+    void Reopen1Click(TObject* Sender);
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in
