@@ -1,0 +1,28 @@
+#pragma once
+// A production-size board for the view benchmarks: 8 layers of 125,000 image
+// records each (traces of several widths, round and rectangular flashes and
+// some filled outlines in clusters around parts, as routed boards look) and
+// 20,000 test points. The same sizes always give the same board.
+#include "tests/station/support/BoardFixture.h"
+
+#include <string>
+
+namespace BigBoard {
+
+struct Size {
+    int layers = 8;
+    int recordsPerLayer = 125000;
+    int testPoints = 20000;
+};
+
+// The board's extent in mils: 0..Width by 0..Height.
+inline constexpr float Width = 12000;
+inline constexpr float Height = 9000;
+
+BoardFixture::Board Generate(const Size& size = {});
+
+// Writes the generated board into a native folder (created when missing);
+// throws std::runtime_error on failure.
+void WriteTo(const std::string& nativeFolder, const Size& size = {});
+
+}  // namespace BigBoard

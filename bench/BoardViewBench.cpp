@@ -1,0 +1,72 @@
+// The board view on a production-size board: the full home view and a zoomed
+// view of a window 5 % of the board's width and height at its centre, every
+// layer drawn, into a 1920 x 1080 back buffer. The home cache is dropped in
+// every iteration so that the drawing is measured, not the cache.
+#include "bench/BigBoard.h"
+#include "bench/BoardSession.h"
+#include "bench/FullView.h"
+
+#include "station/document/Form2.h"
+#include "station/view/Renderer.h"
+#include "station/view/ViewTransform.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+namespace {
+
+TForm2* window = nullptr;
+
+void DropHomeCache() {
+    window->TopHomeCached = false;
+    window->BottomHomeCached = false;
+}
+
+void BM_HomeView(benchmark::State& state) {
+    LoadBoardView(window, false);
+    for (auto _ : state) {
+        DropHomeCache();
+        DrawBoard(window, FullViewOptions());
+    }
+}
+BENCHMARK(BM_HomeView)->Unit(benchmark::kMillisecond);
+
+void BM_ZoomedView(benchmark::State& state) {
+    window->DeferRedraw = true;
+    LoadBoardView(window, false);
+    window->DeferRedraw = false;
+    const float span = 0.05f;
+    const float cx = BigBoard::Width / 2;
+    const float cy = BigBoard::Height / 2;
+    window->ViewWindow[ViewMinX] = cx - BigBoard::Width * span / 2;
+    window->ViewWindow[ViewMaxX] = cx + BigBoard::Width * span / 2;
+    window->ViewWindow[ViewMinY] = cy - BigBoard::Height * span / 2;
+    window->ViewWindow[ViewMaxY] = cy + BigBoard::Height * span / 2;
+    FitViewScale(window);
+    window->AtHomeView = false;
+    for (auto _ : state) {
+        DropHomeCache();
+        DrawBoard(window, FullViewOptions());
+    }
+}
+BENCHMARK(BM_ZoomedView)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    try {
+        BoardSession session(argc, argv);
+        const std::string folder = (std::filesystem::path(session.Scratch()) / "BIG").string();
+        BigBoard::WriteTo(folder);
+        window = session.Open(folder, 1920, 1080);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
