@@ -1,5 +1,7 @@
 #include "platform/forms/WidgetHost.h"
 
+#include "platform/graphics/CanvasImpl.h"
+
 #include "platform/forms/Application.h"
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/Form.h"
@@ -24,10 +26,7 @@ QString ToQt(const AnsiString& text) { return QString::fromStdString(Platform::T
 
 AnsiString FromQt(const QString& text) { return AnsiString(Platform::FromUtf8(text.toStdString())); }
 
-QColor ToQColor(TColor color) {
-    const TColor rgb = ColorToRGB(color);
-    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
-}
+QColor ToQColor(TColor color) { return Platform::Graphics::ToQColor(color); }
 
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons) {
     TShiftState shift;
