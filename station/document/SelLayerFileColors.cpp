@@ -17,9 +17,9 @@
 #include <string>
 
 const TColor TSelLayerFile::DefaultColors[ColorCount] = {
-    0xFFFF00, 0xFF0000, 0x008000, 0x808080, 0x800080, 0x0000FF, 0x00FFFF, 0xFF00FF, 0x008080,
-    0xC0C0C0, 0x800000, 0x000080, 0x00FF00, 0xFFFFFF, 0x808000, 0x000000,
-    0x000000,  // background
+    clAqua, clBlue, clGreen, clGray, clPurple, clRed, clYellow, clFuchsia, clOlive,
+    clSilver, clNavy, clMaroon, clLime, clWhite, clTeal, clBlack,
+    clBlack,  // background
 };
 
 TShape* SelLayerSwatches[TSelLayerFile::ColorCount] {};

@@ -19,6 +19,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
+#include "station/document/SelLayerFile.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/FileVersionText.h"
 #include "station/shell/LanguageChoice.h"
@@ -26,15 +27,7 @@
 
 TForm1* Form1 = nullptr;
 
-namespace {
-
-constexpr TColor kDefaultLayerColors[TForm1::LayerColorCount] = {
-    clAqua, clBlue, clGreen, clGray, clPurple, clRed, clYellow, clFuchsia, clOlive,
-    clSilver, clNavy, clMaroon, clLime, clWhite, clTeal, clBlack,
-    clBlack,  // background
-};
-
-}  // namespace
+static_assert(TForm1::LayerColorCount == TSelLayerFile::ColorCount);
 
 void SetEditionFlag(TForm1* form) { form->BaseEdition = 0; }
 
@@ -68,7 +61,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner) {
     SearchWindowMarkStyle = 0;
     ViewWindowMarkStyle = 0;
     DrawingMarkStyle = 0;
-    for (int i = 0; i < LayerColorCount; ++i) LayerColors[i] = kDefaultLayerColors[i];
+    for (int i = 0; i < LayerColorCount; ++i) LayerColors[i] = TSelLayerFile::DefaultColors[i];
     SetupLayerColors(-1);
     ApplyExtendedEditionLayout();
     DataFolder = "C:\\WinQrnX.qzl";
