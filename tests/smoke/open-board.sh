@@ -6,9 +6,8 @@
 # bottom layer's pixels are counted and reported.
 set -uo pipefail
 program="$1"
-suppressions="$2"
-sample="$3"
-seed="$4"
+sample="$2"
+seed="$3"
 title='QZ-QrnX PCB Repairing Station'
 
 if [ -z "${WQ_SMOKE_INNER:-}" ]; then
@@ -35,7 +34,6 @@ export XDG_RUNTIME_DIR="$work/run"
 export WQZQRNX_DRIVES="$work/drives"
 export WQZQRNX_REGISTRY="$work/registry"
 export QT_QPA_PLATFORM=xcb
-export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 
 # The first window whose whole name matches, waited for up to 20 s.
