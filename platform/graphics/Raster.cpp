@@ -40,10 +40,21 @@ bool DashOn(std::span<const int> pattern, std::int64_t phase) {
 
 std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 
+// floor and ceil for values the callers keep within the int range: a
+// truncation and a step, without the library rounding in every row.
+int FloorToInt(double v) {
+    const int t = static_cast<int>(v);
+    return t > v ? t - 1 : t;
+}
+int CeilToInt(double v) {
+    const int t = static_cast<int>(v);
+    return t < v ? t + 1 : t;
+}
+
 // First and one-past-last pixel inside the open interval (lo, hi).
 void OpenToPixels(double lo, double hi, int& x0, int& x1) {
-    x0 = static_cast<int>(std::floor(lo)) + 1;
-    x1 = static_cast<int>(std::ceil(hi));
+    x0 = FloorToInt(lo) + 1;
+    x1 = CeilToInt(hi);
 }
 
 struct Interval {
@@ -70,29 +81,40 @@ bool LinearRange(double a, double c, double lo, double hi, double& xl, double& x
     return true;
 }
 
-// The part of row yc within distance r of the segment a-b (a capsule).
-Interval CapsuleRow(double ax, double ay, double bx, double by, double r, double yc) {
-    Interval out;
-    for (auto [cx, cy] : {std::pair{ax, ay}, std::pair{bx, by}}) {
-        const double dy = yc - cy;
-        if (std::abs(dy) < r) {
-            const double h = std::sqrt(r * r - dy * dy);
-            out.Unite(cx - h, cx + h);
+// The points within distance r of the segment a-b (a capsule), row by row.
+// What does not depend on the row is worked out once per line.
+class Capsule {
+public:
+    Capsule(double ax, double ay, double bx, double by, double r)
+        : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay), len2_(dx_ * dx_ + dy_ * dy_),
+          reach_(len2_ > 0 ? r * std::sqrt(len2_) : 0) {}
+
+    // The part of row yc inside the capsule.
+    Interval Row(double yc) const {
+        Interval out;
+        for (auto [cx, cy] : {std::pair{ax_, ay_}, std::pair{bx_, by_}}) {
+            const double dy = yc - cy;
+            if (std::abs(dy) < r_) {
+                const double h = std::sqrt(r_ * r_ - dy * dy);
+                out.Unite(cx - h, cx + h);
+            }
         }
-    }
-    const double dx = bx - ax, dy = by - ay;
-    const double len2 = dx * dx + dy * dy;
-    if (len2 > 0) {
-        const double len = std::sqrt(len2);
-        double l1, h1, l2, h2;
-        // Projection onto the segment within [0, len2], distance from its line below r.
-        if (LinearRange(dx, (yc - ay) * dy - ax * dx, 0, len2, l1, h1) &&
-            LinearRange(dy, -(yc - ay) * dx - ax * dy, -r * len, r * len, l2, h2)) {
-            out.Unite(std::max(l1, l2), std::min(h1, h2));
+        if (len2_ > 0) {
+            double l1, h1, l2, h2;
+            // Projection onto the segment within [0, len2], distance from its line below r.
+            if (LinearRange(dx_, (yc - ay_) * dy_ - ax_ * dx_, 0, len2_, l1, h1) &&
+                LinearRange(dy_, -(yc - ay_) * dx_ - ax_ * dy_, -reach_, reach_, l2, h2)) {
+                out.Unite(std::max(l1, l2), std::min(h1, h2));
+            }
         }
+        return out;
     }
-    return out;
-}
+
+private:
+    double ax_, ay_, bx_, by_, r_;
+    double dx_, dy_, len2_;
+    double reach_;  // r times the segment's length
+};
 
 // Row extent of a box with rounded corners, the box grown by s on every side
 // (s < 0 shrinks it). Edges and corner centres are at pixel centres.
@@ -239,8 +261,9 @@ void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {
     const TRect limit = sink.Limit();
     int y0, y1;
     OpenToPixels(std::max(std::min(ay, by) - r, limit.Top - 1.0), std::min(std::max(ay, by) + r, double(limit.Bottom)), y0, y1);
+    const Capsule capsule(ax, ay, bx, by, r);
     for (int y = y0; y < y1; ++y) {
-        const Interval row = CapsuleRow(ax, ay, bx, by, r, y);
+        const Interval row = capsule.Row(y);
         if (!row.valid) continue;
         int x0, x1;
         OpenToPixels(std::max(row.lo, limit.Left - 1.0), std::min(row.hi, double(limit.Right)), x0, x1);

@@ -7,7 +7,11 @@
 #include "platform/graphics/Pen.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Platform::Graphics {
 
@@ -80,6 +84,22 @@ constexpr bool HatchCovers(TBrushStyle style, int x, int y) {
     }
 }
 
+// Sets n pixels to one colour. Spans are the bulk of every drawing, and the
+// compiler leaves a plain fill loop scalar at the release optimisation level.
+inline void FillPixels(std::uint32_t* p, std::ptrdiff_t n, std::uint32_t colour) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(colour));
+    for (; n >= 16; n -= 16, p += 16) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 4), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 8), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), four);
+    }
+    for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+#endif
+    for (; n > 0; --n) *p++ = colour;
+}
+
 struct PixelRect {
     int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom outside
     bool Empty() const { return right <= left || bottom <= top; }
@@ -101,7 +121,7 @@ public:
         if (x0 >= x1) return;
         std::uint32_t* row = bits_ + static_cast<std::ptrdiff_t>(y) * stride_;
         if (mode_ == pmCopy) {
-            std::fill(row + x0, row + x1, colour);
+            FillPixels(row + x0, x1 - x0, colour);
         } else if (mode_ != pmNop) {
             for (int x = x0; x < x1; ++x) row[x] = ApplyPenMode(mode_, row[x], colour);
         }
