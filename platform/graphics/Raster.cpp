@@ -337,13 +337,21 @@ void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink) {
     const TRect limit = sink.Limit();
     yMin = std::max(yMin, limit.Top);
     yMax = std::min(yMax, limit.Bottom);
+    if (yMin >= yMax) return;
+    // The edges that cross rows, top end first, gathered once for all rows.
+    std::vector<std::pair<TPoint, TPoint>> edges;
+    edges.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        TPoint p = points[i], q = points[i + 1 < n ? i + 1 : 0];
+        if (p.y == q.y) continue;
+        if (p.y > q.y) std::swap(p, q);
+        edges.emplace_back(p, q);
+    }
     std::vector<int> xs;
+    xs.reserve(edges.size());
     for (int y = yMin; y < yMax; ++y) {
         xs.clear();
-        for (std::size_t i = 0; i < n; ++i) {
-            TPoint p = points[i], q = points[(i + 1) % n];
-            if (p.y == q.y) continue;
-            if (p.y > q.y) std::swap(p, q);
+        for (const auto& [p, q] : edges) {
             if (y < p.y || y >= q.y) continue;
             // First pixel at or right of the crossing: the crossing itself is exact.
             const std::int64_t num = (std::int64_t{y} - p.y) * (std::int64_t{q.x} - p.x);
