@@ -78,20 +78,20 @@ TEST_F(BarsFixture, CheckButtonsToggleOnAUsersClickOnly) {
 TEST_F(BarsFixture, CoolBarPutsBandsInRowsThatBreakWhereTold) {
     auto* cool = new TCoolBar(&form);
     cool->Width = 400;
-    struct BandSpec {
+    struct BandSize {
         int height;
         bool breaks;
         int width;
     };
-    const BandSpec specs[] = {{30, true, 150}, {20, false, 100}, {40, true, 200}};
+    const BandSize sizes[] = {{30, true, 150}, {20, false, 100}, {40, true, 200}};
     std::vector<TPanel*> panels;
-    for (const BandSpec& spec : specs) {
+    for (const BandSize& size : sizes) {
         auto* panel = new TPanel(&form);
-        panel->Height = spec.height;
+        panel->Height = size.height;
         TCoolBand* band = cool->Bands->Add();
         band->Control = panel;
-        band->Break = spec.breaks;
-        band->Width = spec.width;
+        band->Break = size.breaks;
+        band->Width = size.width;
         panels.push_back(panel);
     }
     // Row 1: 30 deep (+ margins), the second band runs to the end; row 2 below it.
