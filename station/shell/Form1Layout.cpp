@@ -30,10 +30,11 @@ void TForm1::BuildLayout() {
     Image1->Align = alClient;
     Image1->PopupMenu = PopupMenu3;
 
-    // Over the picture's top-left corner; FormResize keeps it there.
+    // Over the picture's top-left corner (right of the 20-pixel colour bar,
+    // below the 56-pixel cool bar); FormResize keeps it there once enabled.
     DedicatedRange1 = new TPanel(this);
     DedicatedRange1->Name = "DedicatedRange1";
-    DedicatedRange1->SetBounds(1, 1, 160, 40);
+    DedicatedRange1->SetBounds(21, 57, 160, 40);
     DedicatedRange1->Caption = "";
     DedicatedRange1->Enabled = false;
     DedicatedRange1->Visible = false;
