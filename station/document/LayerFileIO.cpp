@@ -12,6 +12,8 @@ using namespace BoardRecords;
 namespace {
 constexpr std::int64_t kHeaderSize = sizeof(LAYER_HEAD_DATA);
 constexpr std::int64_t kRecordSize = sizeof(IMAGE_OBJ_DATA);
+// Middle layers hold millions of records: read them a block at a time.
+constexpr std::int64_t kBlockRecords = 8192;
 }  // namespace
 
 std::int64_t RecordCount(const LAYER_HEAD_DATA& header) {
@@ -34,21 +36,26 @@ bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header) {
     return true;
 }
 
-RecordStream::RecordStream(Platform::File& file, const LAYER_HEAD_DATA& header) : file_(file) {
-    if (!file.IsOpen() || header.FirstOffset < kHeaderSize || header.EndOffset < header.FirstOffset) return;
-    if (!file.Seek(header.FirstOffset)) return;
+RecordStream::RecordStream(Platform::File& file, std::int64_t limit)
+    : file_(file), left_(std::max<std::int64_t>(limit, 0)), block_(kBlockRecords) {}
+
+RecordStream RecordStream::OfHeader(Platform::File& file, const LAYER_HEAD_DATA& header) {
+    if (!file.IsOpen() || header.FirstOffset < kHeaderSize || header.EndOffset < header.FirstOffset ||
+        !file.Seek(header.FirstOffset))
+        return RecordStream(file, 0);
     const std::int64_t room = (static_cast<std::int64_t>(header.EndOffset) - header.FirstOffset) / kRecordSize;
-    left_ = std::clamp<std::int64_t>(RecordCount(header), 0, room);
+    return RecordStream(file, std::clamp<std::int64_t>(RecordCount(header), 0, room));
 }
 
-bool RecordStream::Next(IMAGE_OBJ_DATA& record) {
-    if (left_ <= 0) return false;
-    if (file_.Read(&record, sizeof record) != sizeof record) {
-        left_ = 0;
-        return false;
-    }
-    --left_;
-    return true;
+bool RecordStream::Fill() {
+    pos_ = count_ = 0;
+    if (ended_ || left_ == 0 || !file_.IsOpen()) return false;
+    const std::size_t want = static_cast<std::size_t>(std::min<std::int64_t>(left_, kBlockRecords));
+    const std::size_t bytes = file_.Read(block_.data(), want * kRecordSize);
+    count_ = bytes / kRecordSize;
+    left_ -= static_cast<std::int64_t>(count_);
+    if (count_ < want) ended_ = true;
+    return count_ > 0;
 }
 
 bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,

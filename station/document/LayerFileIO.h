@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace LayerFiles {
 
@@ -26,18 +27,32 @@ bool HeaderFitsFile(const LAYER_HEAD_DATA& header, std::int64_t fileSize);
 // Reads the 64-byte header from offset 0.
 bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header);
 
-// The records of an open layer file one at a time, as the readers of the
-// middle layers take them: from the header's first-record offset, never more
-// than the header counts nor past its end offset.
+// The image records of an open layer file handed out one at a time but read
+// in large blocks. The stream ends at its record limit or at the first failed
+// or short read, where reading one record at a time would have ended.
 class RecordStream {
 public:
-    RecordStream(Platform::File& file, const LAYER_HEAD_DATA& header);
-    // False at the end of the records or when a read fails.
-    bool Next(IMAGE_OBJ_DATA& record);
+    // From the file's current position, at most `limit` records.
+    explicit RecordStream(Platform::File& file, std::int64_t limit = INT64_MAX);
+    // From the header's first-record offset, never more than the header counts
+    // nor past its end offset.
+    static RecordStream OfHeader(Platform::File& file, const LAYER_HEAD_DATA& header);
+
+    // The next record, or null at the end.
+    const IMAGE_OBJ_DATA* Next() {
+        if (pos_ == count_ && !Fill()) return nullptr;
+        return &block_[pos_++];
+    }
 
 private:
+    bool Fill();
+
     Platform::File& file_;
-    std::int64_t left_ = 0;
+    std::int64_t left_;
+    bool ended_ = false;
+    std::vector<IMAGE_OBJ_DATA> block_;
+    std::size_t pos_ = 0;
+    std::size_t count_ = 0;
 };
 
 // Writes `count` records of `records`, leaving out those of aperture shape 0,

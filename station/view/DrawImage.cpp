@@ -3,7 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "station/document/Form2.h"
 #include "station/view/LayerPainter.h"
-#include "station/view/LayerRecordStream.h"
+#include "station/document/LayerFileIO.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
 
@@ -163,7 +163,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     LayerPainter painter(*form, setup);
     if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(form->BackBufferRect);
 
-    LayerRecordStream stream(file);
+    LayerFiles::RecordStream stream(file);
     while (const IMAGE_OBJ_DATA* next = stream.Next()) {
         StepRenderProgress(*form);
         const IMAGE_OBJ_DATA& r = *next;

@@ -5,7 +5,7 @@
 #include "platform/graphics/Canvas.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/LayerRecordStream.h"
+#include "station/document/LayerFileIO.h"
 #include "station/view/Renderer.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
@@ -59,7 +59,7 @@ void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const Rend
         const int fromViewedSide = form.Side > 0 ? j : form.LayerCount - j - 1;
         const bool action = fromViewedSide < actionLayers;
         TColor colour = form.LayerColor[j];
-        LayerRecordStream stream(file, static_cast<long long>(header.FlashCount) + header.LineCount);
+        LayerFiles::RecordStream stream(file, static_cast<long long>(header.FlashCount) + header.LineCount);
         while (const IMAGE_OBJ_DATA* next = stream.Next()) {
             const IMAGE_OBJ_DATA& r = *next;
             if (r.Net != netA && r.Net != netB) continue;

@@ -2,7 +2,7 @@
 // over all open layers and its line count, paged in blocks of 1000 nets so
 // that sparse, large net numbers cost memory only where they occur.
 #include "station/document/Form2.h"
-#include "station/view/LayerRecordStream.h"
+#include "station/document/LayerFileIO.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
 
@@ -127,7 +127,7 @@ bool TForm2::BuildNetIndex() {
         }
         Platform::File& file = LayerFile[layer];
         if (!file.IsOpen() || !file.Seek(LayerTable[layer].FirstOffset)) continue;
-        LayerRecordStream stream(file, static_cast<long long>(LayerTable[layer].FlashCount) + LayerTable[layer].LineCount);
+        LayerFiles::RecordStream stream(file, static_cast<long long>(LayerTable[layer].FlashCount) + LayerTable[layer].LineCount);
         while (const IMAGE_OBJ_DATA* record = stream.Next()) enter(*record);
     }
     EndRenderProgress(*this);

@@ -74,9 +74,9 @@ TEST_F(BoardLayerImage, OpensEveryLayerBuffersTheOuterOnesAndKeepsTheMiddleOpen)
 
     // The middle layer is streamed from its open file, wherever it was left.
     window->LayerFile[1].Seek(7);
-    LayerFiles::RecordStream stream(window->LayerFile[1], window->LayerTable[1]);
+    auto stream = LayerFiles::RecordStream::OfHeader(window->LayerFile[1], window->LayerTable[1]);
     std::vector<IMAGE_OBJ_DATA> streamed;
-    for (IMAGE_OBJ_DATA r; stream.Next(r);) streamed.push_back(r);
+    for (const IMAGE_OBJ_DATA* r; (r = stream.Next());) streamed.push_back(*r);
     ASSERT_EQ(streamed.size(), 2u);
     EXPECT_TRUE(SameRecords(streamed.data(), board.layers[1].records));
 

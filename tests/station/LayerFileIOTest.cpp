@@ -87,9 +87,9 @@ TEST(LayerFileStream, NeverReadsMoreThanTheHeaderCountsOrPastTheEndOffset) {
         h.LineCount = c.lines;
         h.FirstOffset = c.first;
         h.EndOffset = c.end;
-        LayerFiles::RecordStream stream(file, h);
+        auto stream = LayerFiles::RecordStream::OfHeader(file, h);
         std::size_t n = 0;
-        for (IMAGE_OBJ_DATA r; stream.Next(r); ++n) EXPECT_EQ(std::memcmp(&r, &layer.records[n], sizeof r), 0);
+        for (const IMAGE_OBJ_DATA* r; (r = stream.Next()); ++n) EXPECT_EQ(std::memcmp(r, &layer.records[n], sizeof *r), 0);
         EXPECT_EQ(n, c.streamed);
     }
 }
