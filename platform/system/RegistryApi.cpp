@@ -194,7 +194,10 @@ LONG RegistryDeleteKeyTree(HKEY hKey, LPCSTR lpSubKey) {
     });
 }
 
-LONG RegistrySubKeyNames(HKEY hKey, std::vector<std::string>& names) {
+namespace {
+// The names of one of a key's lists (sub-keys or values), in stored order.
+template <typename List>
+LONG NamesOf(HKEY hKey, std::vector<std::string>& names, List Key::*list) {
     names.clear();
     std::vector<std::string> path;
     bool canWrite = false;
@@ -202,23 +205,15 @@ LONG RegistrySubKeyNames(HKEY hKey, std::vector<std::string>& names) {
     return Registry::Read([&](const Key& root) {
         const Key* key = Registry::FindPath(root, path);
         if (!key) return ERROR_KEY_DELETED;
-        for (const auto& sub : key->subKeys) names.push_back(sub.name);
+        for (const auto& entry : key->*list) names.push_back(entry.name);
         return ERROR_SUCCESS;
     });
 }
+}  // namespace
 
-LONG RegistryValueNames(HKEY hKey, std::vector<std::string>& names) {
-    names.clear();
-    std::vector<std::string> path;
-    bool canWrite = false;
-    if (!Resolve(hKey, path, canWrite)) return ERROR_INVALID_HANDLE;
-    return Registry::Read([&](const Key& root) {
-        const Key* key = Registry::FindPath(root, path);
-        if (!key) return ERROR_KEY_DELETED;
-        for (const auto& value : key->values) names.push_back(value.name);
-        return ERROR_SUCCESS;
-    });
-}
+LONG RegistrySubKeyNames(HKEY hKey, std::vector<std::string>& names) { return NamesOf(hKey, names, &Key::subKeys); }
+
+LONG RegistryValueNames(HKEY hKey, std::vector<std::string>& names) { return NamesOf(hKey, names, &Key::values); }
 
 std::string RegistryKeyPath(HKEY hKey) {
     std::vector<std::string> path;
