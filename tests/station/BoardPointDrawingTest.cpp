@@ -19,11 +19,7 @@ protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
         OpenWindow("POINTS", {});
-        window->ViewWidth = window->ViewHeight = 200;
-        window->ViewHalfWidth = window->ViewHalfHeight = 100;
-        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
-        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
-        FitViewScale(window);
+        ShowBoardWindow(200, 200, 200);
         bitmap.SetSize(200, 200);
         Clear();
     }
@@ -32,11 +28,7 @@ protected:
         bitmap.Canvas->Brush->Style = bsSolid;
         bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
     }
-    TColor At(float x, float y) {
-        int sx, sy;
-        BoardToScreen(window, &sx, &sy, x, y);
-        return bitmap.Canvas->Pixels[sx][sy];
-    }
+    TColor At(float x, float y) { return BitmapPixel(bitmap, x, y); }
     TBitmap bitmap;
 };
 

@@ -39,29 +39,13 @@ protected:
         window->LayerColor[0] = kTop;
         window->LayerColor[board.layers.size() - 1] = kBottom;
         ASSERT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
-        window->ViewWidth = width;
-        window->ViewHeight = height;
-        window->ViewHalfWidth = width / 2;
-        window->ViewHalfHeight = height / 2;
-        window->ViewWindow[ViewMinX] = 0;
-        window->ViewWindow[ViewMinY] = 0;
-        window->ViewWindow[ViewMaxX] = 200;
-        window->ViewWindow[ViewMaxY] = 200;
-        FitViewScale(window);
+        ShowBoardWindow(width, height, 200);
         ASSERT_EQ(window->ViewScale, 1.0f);
         window->AtHomeView = false;
     }
     // The back buffer's pixel at a board position.
-    TColor Back(float x, float y) const {
-        int sx, sy;
-        BoardToScreen(window, &sx, &sy, x, y);
-        return window->BackBuffer->Canvas->Pixels[sx][sy];
-    }
-    TColor Screen(float x, float y) const {
-        int sx, sy;
-        BoardToScreen(window, &sx, &sy, x, y);
-        return window->PaintBox1->SurfacePixel(sx, sy);
-    }
+    TColor Back(float x, float y) const { return BackBufferPixel(x, y); }
+    TColor Screen(float x, float y) const { return PaintBoxPixel(x, y); }
     static RenderOptions AllLayers() {
         RenderOptions o;
         o.light = false;

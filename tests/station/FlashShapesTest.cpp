@@ -24,11 +24,7 @@ protected:
         window->LayerTable[0].Polarity = LayerPolarityPositive;
         window->FirstLayerColor = kLayer;
         window->Color = clBlack;
-        window->ViewWidth = window->ViewHeight = 200;
-        window->ViewHalfWidth = window->ViewHalfHeight = 100;
-        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
-        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
-        FitViewScale(window);
+        ShowBoardWindow(200, 200, 200);
         bitmap.SetSize(200, 200);
     }
     void Draw(const IMAGE_OBJ_DATA& record, const RenderOptions& options = {}) {

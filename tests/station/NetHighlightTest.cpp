@@ -28,20 +28,12 @@ protected:
         for (TColor& c : window->LayerColor) c = kMiddle;
         window->LayerColor[0] = kTop;
         ASSERT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
-        window->ViewWidth = window->ViewHeight = 200;
-        window->ViewHalfWidth = window->ViewHalfHeight = 100;
-        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
-        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
-        FitViewScale(window);
+        ShowBoardWindow(200, 200, 200);
         window->AtHomeView = false;
         window->MarkedNets[0] = 5;
         window->MarkedNets[1] = -1;
     }
-    TColor Screen(float x, float y) const {
-        int sx, sy;
-        BoardToScreen(window, &sx, &sy, x, y);
-        return window->PaintBox1->SurfacePixel(sx, sy);
-    }
+    TColor Screen(float x, float y) const { return PaintBoxPixel(x, y); }
     static RenderOptions Options() {
         RenderOptions o;
         o.light = false;

@@ -50,23 +50,11 @@ protected:
         window->LayerColor[2] = kBottom;
         ASSERT_EQ(window->OpenGerberImage(), 3);
         ASSERT_EQ(window->LoadApsData(), 1);
-        window->ViewWidth = window->ViewHeight = 200;
-        window->ViewHalfWidth = window->ViewHalfHeight = 100;
-        window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
-        window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = 200;
-        FitViewScale(window);
+        ShowBoardWindow(200, 200, 200);
         window->AtHomeView = false;
     }
-    TColor At(float x, float y) const {
-        int sx, sy;
-        BoardToScreen(window, &sx, &sy, x, y);
-        return window->BackBuffer->Canvas->Pixels[sx][sy];
-    }
-    TColor Shown(float x, float y) const {
-        int sx, sy;
-        BoardToScreen(window, &sx, &sy, x, y);
-        return window->PaintBox1->SurfacePixel(sx, sy);
-    }
+    TColor At(float x, float y) const { return BackBufferPixel(x, y); }
+    TColor Shown(float x, float y) const { return PaintBoxPixel(x, y); }
 };
 
 TEST_F(RenderOptionControls, TheDesignStatesShowTheTopLayerFlashesOnly) {

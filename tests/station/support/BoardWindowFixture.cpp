@@ -4,7 +4,10 @@
 #include "platform/forms/Application.h"
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"
+#include "station/view/ViewTransform.h"
 
 namespace BoardFixture {
 
@@ -29,6 +32,30 @@ void ExpectBox(const AnsiString& text, const AnsiString& caption) {
         EXPECT_EQ(call.text, text);
         EXPECT_EQ(call.caption, caption);
     });
+}
+
+void BoardWindowTest::ShowBoardWindow(int width, int height, float extent) {
+    window->ViewWidth = width;
+    window->ViewHeight = height;
+    window->ViewHalfWidth = width / 2;
+    window->ViewHalfHeight = height / 2;
+    window->ViewWindow[ViewMinX] = window->ViewWindow[ViewMinY] = 0;
+    window->ViewWindow[ViewMaxX] = window->ViewWindow[ViewMaxY] = extent;
+    FitViewScale(window);
+}
+
+TColor BoardWindowTest::BitmapPixel(TBitmap& bitmap, float x, float y) const {
+    int sx, sy;
+    BoardToScreen(window, &sx, &sy, x, y);
+    return bitmap.Canvas->Pixels[sx][sy];
+}
+
+TColor BoardWindowTest::BackBufferPixel(float x, float y) const { return BitmapPixel(*window->BackBuffer, x, y); }
+
+TColor BoardWindowTest::PaintBoxPixel(float x, float y) const {
+    int sx, sy;
+    BoardToScreen(window, &sx, &sy, x, y);
+    return window->PaintBox1->SurfacePixel(sx, sy);
 }
 
 }  // namespace BoardFixture

@@ -19,6 +19,14 @@ protected:
     // its layer list taken from the board's layers.
     TForm2* OpenWindow(const std::string& name, const Board& board);
 
+    // Shows board units 0..extent on a width x height surface and fits the scale.
+    void ShowBoardWindow(int width, int height, float extent);
+    // The pixel at a board position: in the back buffer, on the paint box's
+    // surface, or on a bitmap drawn in the view's transform.
+    TColor BackBufferPixel(float x, float y) const;
+    TColor PaintBoxPixel(float x, float y) const;
+    TColor BitmapPixel(TBitmap& bitmap, float x, float y) const;
+
     BoardFolder folder;
     TForm2* window = nullptr;
 };
