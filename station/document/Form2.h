@@ -3,6 +3,7 @@
 // Every subsystem works on these members directly, so they are public and
 // keep one name each; the arrays are plain blocks with counts and capacities,
 // allocated when a file is loaded and freed when the board closes.
+#include "platform/forms/Control.h"
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Geometry.h"
@@ -53,6 +54,19 @@ public:
     TPopupMenu* PopupMenu1 {};
     TPaintBox* PaintBox1 {};
     TTimer* MouseWheelTimer {};
+
+    // Menu items (design in Form2MenuLayout.cpp).
+    TMenuItem *File1 {}, *OpenFile1 {}, *ReopenFile1 {}, *Reopen1 {}, *Reopen2 {}, *Reopen3 {}, *N10 {},
+        *Reopen4 {}, *Reopen5 {}, *Reopen6 {}, *InputGerber1 {}, *CloseFile1 {}, *SaveFile1 {}, *Print1 {},
+        *PrintSetup1 {}, *Exit1 {};
+    TMenuItem *View1 {}, *ZoomIn1 {}, *ZoomOut1 {}, *GoHome1 {}, *Fresh3 {}, *View2 {}, *DisplayLayer2 {},
+        *RSideX2 {}, *RSideY2 {}, *OldLight1 {}, *AlignCross1 {}, *AlignCross45deg1 {};
+    TMenuItem *ShiftUp1 {}, *ShiftDown1 {}, *ShiftLeft1 {}, *ShiftDown2 {}, *ShiftLeft2 {}, *ShiftRight1 {},
+        *Fresh1 {}, *SideHome1 {}, *SideHome2 {}, *CtrlPgUp1 {}, *CtrlPgDn1 {};
+    TMenuItem *DisplayLayer1 {}, *RSideX1 {}, *RSideY1 {}, *CancelShift1 {}, *GoHome2 {}, *Fresh2 {},
+        *AlignCross2 {}, *AlignCross45deg2 {}, *DrawMark2 {}, *MarkStyle2 {}, *CloseFile2 {};
+    TMenuItem *Style11 {}, *Style21 {}, *Style31 {}, *Style41 {}, *Style51 {}, *Style61 {}, *Style71 {},
+        *Style81 {};
 
     // Mouse, measure and numbering state.
     bool MouseDragging {};
@@ -295,10 +309,58 @@ public:
     // Status bar and view.
     void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);
     void SwapLayerOrder();
-    // The home view after a load: the count of loads into this window; the
-    // first maximises the window, whose first resize and paint load and draw
-    // the board, later ones load and redraw at once.
-    void SideHome(int loadCount, bool redraw);
+    // Back to the top-side view. mode 1 maximises the window, whose first
+    // resize and paint load and draw the board; any other mode loads and
+    // redraws at once. clearMarks also clears the zoom windows and marks.
+    void SideHome(int mode, bool clearMarks);
+
+    // Paint, zoom, shift, wheel and keys.
+    void FormPaint(TObject* Sender);
+    void FormResize(TObject* Sender);
+    // The redraw request: Sender's Tag 1 renders, 10 copies the back buffer,
+    // any other copies it and draws the overlays. Non-menu senders do nothing.
+    void Fresh2Click(TObject* Sender);
+    void GoHome1Click(TObject* Sender);
+    void ZoomOut1Click(TObject* Sender);
+    void PaintBox1DblClick(TObject* Sender);
+    void ShiftUp1Click(TObject* Sender);
+    void ShiftLeft2Click(TObject* Sender);
+    void RSideX2Click(TObject* Sender);
+    void RSideY1Click(TObject* Sender);
+    void SideHome1Click(TObject* Sender);
+    void ShowAllLayers();
+    void DisplayLayer1Click(TObject* Sender);
+    void CtrlPgUp1Click(TObject* Sender);
+    void OldLight1Click(TObject* Sender);
+    void FormKeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+    void FormMouseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void FormMouseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void MouseWheelTimerTimer(TObject* Sender);
+    void DrawXorLine(int x1, int y1, int x2, int y2);
+    void DrawXorRect(int x1, int y1, int x2, int y2);
+    void PrintSetup1Click(TObject* Sender);
+
+    // Mouse gestures, tool dispatch and the align cross.
+    void FormMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void FormMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+    void FormMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void AlignCross1Click(TObject* Sender);
+    void DrawAlignCross(int X, int Y, bool draw);
+    void CancelShift1Click(TObject* Sender);
+    // Drag-pan and drag-zoom (tool modes 61 and 62).
+    void DragPanMove();
+    void DragPanRelease();
+    void DragZoomMove();
+    void DragZoomRelease();
+
+    // Marks and printing.
+    void DrawMark2Click(TObject* Sender);
+    void Style11Click(TObject* Sender);
+    void Print1Click(TObject* Sender);
+
+    // File menu commands of the board window.
+    void SaveFile1Click(TObject* Sender);
+    void CloseFile1Click(TObject* Sender);
     // The display-layer menu from the layer input list.
     void UpdateLayerMenu();
     // The layer count file of the board folder, read (false) or written.
@@ -345,6 +407,7 @@ private:
     int LoadPointSet(int which);
     int ReadOuterImageBuffer(bool top, int index, int& count);
     void BuildLayout();
+    void BuildMenus();
     void ApplyEditionMenus();
     void FreeViewResources();
 };

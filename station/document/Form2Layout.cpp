@@ -22,6 +22,25 @@ void TForm2::BuildLayout() {
     MouseWheelTimer->Name = "MouseWheelTimer";
     MouseWheelTimer->Enabled = false;
     MouseWheelTimer->Interval = 100;
+    MouseWheelTimer->OnTimer = [this](TObject* s) { MouseWheelTimerTimer(s); };
+
+    PaintBox1->OnPaint = [this](TObject* s) { FormPaint(s); };
+    PaintBox1->OnDblClick = [this](TObject* s) { PaintBox1DblClick(s); };
+    PaintBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        FormMouseDown(s, b, sh, x, y);
+    };
+    PaintBox1->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { FormMouseMove(s, sh, x, y); };
+    PaintBox1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        FormMouseUp(s, b, sh, x, y);
+    };
+    BuildMenus();
+
+    OnResize = [this](TObject* s) { FormResize(s); };
+    OnKeyUp = [this](TObject* s, WORD& key, TShiftState sh) { FormKeyUp(s, key, sh); };
+    OnMouseWheelUp = [this](TObject* s, TShiftState sh, TPoint p, bool& handled) { FormMouseWheelUp(s, sh, p, handled); };
+    OnMouseWheelDown = [this](TObject* s, TShiftState sh, TPoint p, bool& handled) {
+        FormMouseWheelDown(s, sh, p, handled);
+    };
 
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };

@@ -5,28 +5,12 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/Menus.h"
-
-#include <span>
-#include <vector>
+#include "station/shell/MenuDesign.h"
 
 namespace {
 
-enum ItemFlag : unsigned {
-    Hidden = 1u << 0,
-    Disabled = 1u << 1,
-    Checked = 1u << 2,
-    Radio = 1u << 3,   // one of its siblings of the same group is checked
-};
-
-struct ItemDesign {
-    int level;           // 0 top item, 1 its child, ...
-    const char* name;
-    const char* caption;
-    int tag;
-    const char* shortcut;   // as the class library writes it, "" none
-    unsigned flags;
-    int group;            // the main menu's merge group or a radio group
-};
+using ItemDesign = MenuItemDesign;
+constexpr unsigned Hidden = MenuHidden, Disabled = MenuDisabled, Checked = MenuChecked, Radio = MenuRadio;
 
 // Main menu. The board window's File (0) and Option (4) replace the frame's
 // while a board window is active; Tools, Language, Window and Help stay.
@@ -227,45 +211,13 @@ constexpr ItemDesign kKeyinNotePopupMenu[] = {
     {0, "CreateNoteReport1", "Create Report", 0, "", 0, 0},
 };
 
-TMenuItem* MakeItem(TComponent* owner, const ItemDesign& d) {
-    auto* item = new TMenuItem(owner);
-    item->Name = d.name;
-    item->Caption = d.caption;
-    item->Tag = d.tag;
-    if (*d.shortcut) item->ShortCut = TextToShortCut(d.shortcut);
-    item->Visible = (d.flags & Hidden) == 0;
-    item->Enabled = (d.flags & Disabled) == 0;
-    item->RadioItem = (d.flags & Radio) != 0;
-    item->GroupIndex = d.group;
-    item->Checked = (d.flags & Checked) != 0;
-    return item;
-}
-
-// Adds the table's items under root, following the levels.
-void AddItems(TComponent* owner, TMenuItem* root, std::span<const ItemDesign> table) {
-    std::vector<TMenuItem*> parents{root};
-    for (const ItemDesign& d : table) {
-        parents.resize(static_cast<std::size_t>(d.level) + 1);
-        TMenuItem* item = MakeItem(owner, d);
-        parents.back()->Add(item);
-        parents.push_back(item);
-    }
-}
-
 // The magnification items of a view popup: radio, "4" checked.
 void AddScaleItems(TComponent* owner, TMenuItem* scale, const char* suffix, int tag, int group) {
     for (const char* value : kScales) {
         const AnsiString name = AnsiString("N") + value + suffix;
         const ItemDesign d{1, name.c_str(), value, tag, "", Radio | (AnsiString(value) == "4" ? Checked : 0u), group};
-        scale->Add(MakeItem(owner, d));
+        scale->Add(MakeMenuItem(owner, d));
     }
-}
-
-TPopupMenu* MakePopup(TComponent* owner, const char* name, std::span<const ItemDesign> table) {
-    auto* menu = new TPopupMenu(owner);
-    menu->Name = name;
-    AddItems(owner, menu->Items, table);
-    return menu;
 }
 
 }  // namespace
@@ -273,30 +225,30 @@ TPopupMenu* MakePopup(TComponent* owner, const char* name, std::span<const ItemD
 void TForm1::BuildMenus() {
     MainMenu1 = new TMainMenu(this);
     MainMenu1->Name = "MainMenu1";
-    AddItems(this, MainMenu1->Items, kMainMenu);
+    AddMenuItems(this, MainMenu1->Items, kMainMenu);
     Menu = MainMenu1;
 
-    PopupMenu1 = MakePopup(this, "PopupMenu1", kPopupMenu1);
-    PopupMenu2 = MakePopup(this, "PopupMenu2", kPopupMenu2);
+    PopupMenu1 = MakePopupMenu(this, "PopupMenu1", kPopupMenu1);
+    PopupMenu2 = MakePopupMenu(this, "PopupMenu2", kPopupMenu2);
     // Filled from the File menu when the window is first shown.
-    PopupMenu3 = MakePopup(this, "PopupMenu3", {});
-    PopupMenu4 = MakePopup(this, "PopupMenu4", kPopupMenu4);
-    PopupMenu5 = MakePopup(this, "PopupMenu5", kPopupMenu5);
+    PopupMenu3 = MakePopupMenu(this, "PopupMenu3", {});
+    PopupMenu4 = MakePopupMenu(this, "PopupMenu4", kPopupMenu4);
+    PopupMenu5 = MakePopupMenu(this, "PopupMenu5", kPopupMenu5);
 
-    PopupMenu6 = MakePopup(this, "PopupMenu6", kPopupMenu6Head);
+    PopupMenu6 = MakePopupMenu(this, "PopupMenu6", kPopupMenu6Head);
     AddScaleItems(this, FindItem("Scale2"), "2", 1, 4);
-    AddItems(this, PopupMenu6->Items, kPopupMenu6Tail);
+    AddMenuItems(this, PopupMenu6->Items, kPopupMenu6Tail);
 
-    PopupMenu7 = MakePopup(this, "PopupMenu7", kPopupMenu7Head);
+    PopupMenu7 = MakePopupMenu(this, "PopupMenu7", kPopupMenu7Head);
     AddScaleItems(this, FindItem("Scale3"), "3", 0, 5);
-    AddItems(this, PopupMenu7->Items, kPopupMenu7Tail);
+    AddMenuItems(this, PopupMenu7->Items, kPopupMenu7Tail);
 
-    PopupMenu8 = MakePopup(this, "PopupMenu8", kPopupMenu8);
-    RotMirFixture1 = MakePopup(this, "RotMirFixture1", kRotMirFixture1);
-    MoveImagePopupMenu = MakePopup(this, "MoveImagePopupMenu", kMoveImagePopupMenu);
-    PartsIdPopupMenu = MakePopup(this, "PartsIdPopupMenu", kPartsIdPopupMenu);
-    ApsModePopupMenu = MakePopup(this, "ApsModePopupMenu", kApsModePopupMenu);
-    KeyinNotePopupMenu = MakePopup(this, "KeyinNotePopupMenu", kKeyinNotePopupMenu);
+    PopupMenu8 = MakePopupMenu(this, "PopupMenu8", kPopupMenu8);
+    RotMirFixture1 = MakePopupMenu(this, "RotMirFixture1", kRotMirFixture1);
+    MoveImagePopupMenu = MakePopupMenu(this, "MoveImagePopupMenu", kMoveImagePopupMenu);
+    PartsIdPopupMenu = MakePopupMenu(this, "PartsIdPopupMenu", kPartsIdPopupMenu);
+    ApsModePopupMenu = MakePopupMenu(this, "ApsModePopupMenu", kApsModePopupMenu);
+    KeyinNotePopupMenu = MakePopupMenu(this, "KeyinNotePopupMenu", kKeyinNotePopupMenu);
 
     BindMenuItems();
 }

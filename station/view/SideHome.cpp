@@ -3,9 +3,9 @@
 #include "platform/forms/Application.h"
 #include "station/view/ViewTransform.h"
 
-void TForm2::SideHome(int loadCount, bool) {
+void TForm2::SideHome(int mode, bool) {
     AtHomeView = true;
-    if (loadCount == 1) {
+    if (mode == 1) {
         // A new window: maximised first, so that the board is fitted to the
         // size it will keep, then loaded and drawn.
         WindowState = wsMaximized;
