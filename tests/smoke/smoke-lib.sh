@@ -1,0 +1,97 @@
+# Shared by the smoke scripts: a private virtual display, private folders
+# for the station, and the xdotool steps of a user. Source it after setting
+# `program`; it re-runs the calling script under xvfb-run.
+title='QZ-QrnX PCB Repairing Station'
+
+if [ -z "${WQ_SMOKE_INNER:-}" ]; then
+  export WQ_SMOKE_INNER=1
+  exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"
+fi
+
+work="$(mktemp -d)"
+station=""
+cleanup() {
+  [ -n "$station" ] && kill "$station" 2>/dev/null && wait "$station" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+  echo "FAILED: $*"
+  for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "$WQ_SMOKE_KEEP" 2>/dev/null
+  exit 1
+}
+
+mkdir -m 700 "$work/run"
+export XDG_RUNTIME_DIR="$work/run"
+export WQZQRNX_DRIVES="$work/drives"
+export WQZQRNX_REGISTRY="$work/registry"
+export QT_QPA_PLATFORM=xcb
+
+# Starts the station in the background; its output goes to station.log.
+start_station() {
+  "$program" >"$work/station.log" 2>&1 &
+  station=$!
+}
+
+# The first visible window whose whole name matches, waited for up to 20 s.
+wait_window() {
+  local id=""
+  for _ in $(seq 1 200); do
+    id="$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | head -n 1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$station" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+wait_gone() {
+  for _ in $(seq 1 200); do
+    xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# Clicks a point given in the window's client co-ordinates.
+click_in() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
+}
+height_of() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  echo "$HEIGHT"
+}
+# Pixels of one colour ("#RRGGBB") in a picture.
+count_colour() {
+  convert "$1" -format %c histogram:info:- 2>/dev/null |
+    awk -v c="$2" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
+}
+# Waits until the screen holds more than `least` pixels of a colour; prints
+# the last count. Fails when the station ends meanwhile.
+wait_colour() {
+  local colour="$1" least="$2" n=0
+  for _ in $(seq 1 60); do
+    import -window root "$work/screen.png" 2>/dev/null
+    n="$(count_colour "$work/screen.png" "$colour")"
+    [ "$n" -gt "$least" ] && break
+    kill -0 "$station" 2>/dev/null || fail "the station ended"
+    sleep 0.5
+  done
+  echo "$n"
+}
+
+# F3 (File > Open), the only board in the picker, OK in the layer dialog.
+open_sample_board() {
+  local main="$1" picker layers
+  xdotool windowfocus --sync "$main" 2>/dev/null
+  xdotool key F3
+  picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
+  click_in "$picker" 40 46
+  click_in "$picker" 213 358
+  wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
+  layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog after the picker"
+  click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
+  wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
+}
