@@ -361,6 +361,9 @@ public:
     // File menu commands of the board window.
     void SaveFile1Click(TObject* Sender);
     void CloseFile1Click(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    // The recent boards of the main window's File menu, copied into this one's.
+    void SyncReopenMenu();
     // The display-layer menu from the layer input list.
     void UpdateLayerMenu();
     // The layer count file of the board folder, read (false) or written.

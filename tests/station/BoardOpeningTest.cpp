@@ -270,4 +270,24 @@ TEST_F(BoardOpening, AReopenItemOpensItsPath) {
     EXPECT_EQ(Form1->ChildCount, 1);
 }
 
+TEST_F(BoardOpening, TheBoardWindowsFileMenuOffersTheSameRecentBoards) {
+    WriteTwoLayerBoard("ONE");
+    Form1->Reopen2->Caption = "C:\\WINQRNX.QZL\\ONE";
+    ExpectLayerDialogOk();
+    Form1->Reopen1Click(Form1->Reopen2);
+    ASSERT_NE(Form2, nullptr);
+    Form1->Reopen3->Caption = "C:\\WINQRNX.QZL\\TWO";
+    Form1->Reopen3->Visible = true;
+    Form1->N4->Visible = true;
+    Form1->ReopenFile1->Enabled = true;
+
+    Form2->SyncReopenMenu();
+    EXPECT_TRUE(Form2->ReopenFile1->Enabled.get());
+    EXPECT_EQ(Form2->Reopen1->Caption.get(), Form1->Reopen1->Caption.get());
+    EXPECT_EQ(Form2->Reopen3->Caption.get(), "C:\\WINQRNX.QZL\\TWO");
+    EXPECT_TRUE(Form2->Reopen3->Visible.get());
+    EXPECT_TRUE(Form2->N10->Visible.get());
+    EXPECT_EQ(Form2->Reopen5->Visible.get(), Form1->Reopen5->Visible.get());
+}
+
 }  // namespace
