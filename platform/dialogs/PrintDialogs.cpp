@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/DialogRun.h"
 #include "platform/graphics/Printer.h"
+#include "platform/system/CodePage.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -10,11 +11,15 @@
 
 namespace {
 
-// A device that shows the program printer's settings in the dialogs.
+// A device that shows the program printer's settings in the dialogs, and
+// the PDF file the job would become, so that the user sees where it goes.
 void ShowSettings(QPrinter& device) {
     device.setPageOrientation(Printer()->Orientation == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     if (const std::string chosen = Platform::PrinterName(); !chosen.empty())
         device.setPrinterName(QString::fromStdString(chosen));
+    device.setDocName(QString::fromStdString(Platform::ToUtf8(Printer()->Title.str())));
+    if (const std::string pdf = Platform::PrinterPdfDestination(); !pdf.empty())
+        device.setOutputFileName(QString::fromStdString(pdf));
 }
 
 // The program's printer takes what the user chose: the orientation, and the

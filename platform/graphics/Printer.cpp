@@ -53,11 +53,13 @@ std::string PdfFileName(const AnsiString& title) {
     return (name.empty() ? std::string("Print") : name) + ".pdf";
 }
 
-std::string DefaultPdfPath(const AnsiString& title) {
+std::filesystem::path DefaultPdfFolder() {
     QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (docs.isEmpty()) docs = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    return (std::filesystem::path(docs.toStdString()) / PdfFileName(title)).string();
+    return std::filesystem::path(docs.toStdString());
 }
+
+std::string DefaultPdfPath(const AnsiString& title) { return (DefaultPdfFolder() / PdfFileName(title)).string(); }
 
 // PDF output when the layer asks for it or when no printer is set up.
 std::string PdfTarget(const AnsiString& title) {
@@ -209,5 +211,16 @@ std::string PrinterName() {
     std::lock_guard lock(PdfPathMutex());
     return ChosenPrinterName();
 }
+
+bool PrinterAvailable() {
+    if (!PrinterPdfPath().empty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return true;
+    // The job creates the documents folder when only the folder above it exists.
+    const std::filesystem::path folder = DefaultPdfFolder();
+    std::error_code ec;
+    return !folder.empty() && (std::filesystem::is_directory(folder, ec) ||
+                               std::filesystem::is_directory(folder.parent_path(), ec));
+}
+
+std::string PrinterPdfDestination() { return PdfTarget(Printer()->Title); }
 
 }  // namespace Platform

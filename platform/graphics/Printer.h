@@ -68,4 +68,10 @@ std::string PrinterPdfPath();
 // it; empty: the system's default printer.
 void SetPrinterName(const std::string& name);
 std::string PrinterName();
+// Jobs have somewhere to go: a printer is set up, a PDF file is named, or the
+// folder of the default PDF file (or the folder above it) exists.
+bool PrinterAvailable();
+// The PDF file that the next job of the program's printer becomes (native
+// path); empty when it goes to a printer.
+std::string PrinterPdfDestination();
 }  // namespace Platform

@@ -23,6 +23,7 @@ class TNotebook;
 class TPaintBox;
 class TPanel;
 class TPopupMenu;
+class TPrintDialog;
 class TProgressBar;
 class TShape;
 class TSpeedButton;
@@ -47,6 +48,7 @@ public:
     TImage* Image1 {};
     TTimer* WaitTimer {};
     TTimer* DrawImageTimer {};
+    TPrintDialog* PrintDialog1 {};   // the board window's Print
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
     TPopupMenu* PopupMenu2 {};     // the layer button's view options

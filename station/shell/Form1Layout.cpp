@@ -3,6 +3,7 @@
 // picture fills what is left.
 #include "station/shell/Form1.h"
 
+#include "platform/dialogs/PrintDialogs.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Images.h"
 #include "platform/forms/Timer.h"
@@ -50,6 +51,9 @@ void TForm1::BuildLayout() {
     DrawImageTimer->Name = "DrawImageTimer";
     DrawImageTimer->Enabled = false;
     DrawImageTimer->Interval = 1;
+
+    PrintDialog1 = new TPrintDialog(this);
+    PrintDialog1->Name = "PrintDialog1";
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };

@@ -6,11 +6,13 @@
 #include "platform/testing/TestEnvironment.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 
 using namespace CanvasTest;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -163,4 +165,29 @@ TEST(Printer, EndingOrStartingAJobOutOfTurnIsAnError) {
 
 TEST(Printer, WithoutAPathEveryTestPrintsIntoItsOwnFolder) {
     EXPECT_EQ(Platform::PrinterPdfPath().rfind(Folder(), 0), 0u);
+}
+
+TEST(Printer, WithoutANamedFileAJobWithoutPrinterBecomesAPdfInTheDocumentsFolder) {
+    const std::string home = Folder() + "/home";
+    fs::create_directories(home);
+    const char* savedHome = std::getenv("HOME");
+    const std::string homeText = savedHome ? savedHome : "";
+    const char* savedConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string configText = savedConfig ? savedConfig : "";
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
+
+    Platform::SetPrinterPdfPath(Pdf());
+    EXPECT_EQ(Platform::PrinterPdfDestination(), Pdf());   // the named file first
+    Platform::SetPrinterPdfPath({});
+    Printer()->Title = "WQzQrnX - C:\\DEMO";
+    const std::string destination = Platform::PrinterPdfDestination();
+    const bool available = Platform::PrinterAvailable();
+
+    savedHome ? ::setenv("HOME", homeText.c_str(), 1) : ::unsetenv("HOME");
+    savedConfig ? ::setenv("XDG_CONFIG_HOME", configText.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
+    if (destination.empty()) GTEST_SKIP() << "a printer is set up";
+    EXPECT_EQ(destination, home + "/Documents/WQzQrnX - C__DEMO.pdf");
+    // The documents folder does not exist yet; the job makes it.
+    EXPECT_TRUE(available);
 }
