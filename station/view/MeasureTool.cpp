@@ -1,0 +1,95 @@
+#include "station/view/MeasureTool.h"
+
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Menus.h"
+#include "platform/system/Format.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+#include "station/view/Geometry.h"
+#include "station/view/ViewTransform.h"
+#include "station/view/ZoomSteps.h"
+
+namespace {
+
+// A gesture at least this many board units wide and high is a region.
+constexpr float kRegion = 20;
+
+// The rubber line as last drawn, in paint-box pixels, for every board window.
+struct PixelLine {
+    int x1, y1, x2, y2;
+};
+PixelLine shownLine {};
+
+void SetCancelVisible(TForm2* form, bool visible) {
+    if (form->CancelShift1) form->CancelShift1->Visible = visible;
+}
+
+void StartMeasure(TForm2* form, float x, float y) {
+    form->MeasureStartX = x;
+    form->MeasureStartY = y;
+    form->MeasurePending = true;
+    SetCancelVisible(form, true);
+}
+
+void ReportMeasure(float dX, float dY, float R) {
+    const bool mm = Form1->DisplayUnit == 1;
+    const char* unit = mm ? "mm" : "mils";
+    const AnsiString text = Platform::Format(" X = %f %s\n Y = %f %s\n R = %f %s", Form1->ConvertUnit(true, dX), unit,
+                                             Form1->ConvertUnit(true, dY), unit, Form1->ConvertUnit(true, R), unit);
+    ShowMessage(text);
+}
+
+}  // namespace
+
+void MeasureDistance(TForm2* form) {
+    float minX, minY, maxX, maxY;
+    ScreenToBoard(form, form->DragStartX, form->DragStartY, &minX, &minY);
+    ScreenToBoard(form, form->DragEndX, form->DragEndY, &maxX, &maxY);
+    OrderPair(minX, maxX);
+    OrderPair(minY, maxY);
+    const bool region = maxX - minX >= kRegion && maxY - minY >= kRegion;
+
+    if (!form->MeasurePending) {
+        StartMeasure(form, minX, maxY);
+        // A region measures its own diagonal at once; a click waits for the end.
+        if (!region) return;
+    }
+
+    const float endX = maxX;
+    const float endY = minY;
+    int startPixelX, startPixelY, endPixelX, endPixelY;
+    BoardToScreen(form, &endPixelX, &endPixelY, endX, endY);
+    BoardToScreen(form, &startPixelX, &startPixelY, form->MeasureStartX, form->MeasureStartY);
+    DrawMeasureLine(form, endPixelX, endPixelY, false);
+
+    const float R = PointDistance(form->MeasureStartX, form->MeasureStartY, endX, endY);
+    const float dX = endX - form->MeasureStartX;
+    const float dY = endY - form->MeasureStartY;
+    ReportMeasure(dX, dY, R);
+
+    form->DrawXorLine(startPixelX, startPixelY, endPixelX, endPixelY);
+    form->MeasurePending = false;
+    form->MeasureLineShown = false;
+    SetCancelVisible(form, false);
+}
+
+void DrawMeasureLine(TForm2* form, int X, int Y, bool again) {
+    if (!form->MeasurePending) return;
+    if (again) {
+        X = shownLine.x2;
+        Y = shownLine.y2;
+    }
+    if (form->MeasureLineShown) form->DrawXorLine(shownLine.x1, shownLine.y1, shownLine.x2, shownLine.y2);
+    // The start is a board point: after a zoom or pan it has a new pixel.
+    int startX, startY;
+    BoardToScreen(form, &startX, &startY, form->MeasureStartX, form->MeasureStartY);
+    form->DrawXorLine(startX, startY, X, Y);
+    shownLine = {startX, startY, X, Y};
+    form->MeasureLineShown = true;
+}
+
+void CancelMeasure(TForm2* form) {
+    if (form->MeasureLineShown) form->DrawXorLine(shownLine.x1, shownLine.y1, shownLine.x2, shownLine.y2);
+    form->MeasurePending = false;
+    form->MeasureLineShown = false;
+}

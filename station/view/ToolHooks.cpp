@@ -1,0 +1,17 @@
+// Tools of the mouse release and the drag-pan gestures, until they are built.
+#include "station/view/MouseTools.h"
+
+void MultiBoardCopy(TForm2*, bool) {}
+void ShiftGerberImage(TForm2*, TShiftState) {}
+void ShiftPointData(TForm2*, int, TForm2::POINT_DATA*, TShiftState, int) {}
+void ShiftApsByOffset(TForm2*, int, TForm2::POINT_DATA*, int) {}
+void AddDeletePoints(TForm2*) {}
+void ShowNetAt(TForm2*) {}
+void AskPoint(TForm2*, int, bool) {}
+void NormalPartsIdTool(TForm2*) {}
+void SmdPartsIdTool(TForm2*) {}
+
+void TForm2::DragPanMove() {}
+void TForm2::DragPanRelease() {}
+void TForm2::DragZoomMove() {}
+void TForm2::DragZoomRelease() {}
