@@ -12,6 +12,7 @@
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
 #include "station/view/SurfaceBitmap.h"
+#include "station/view/ViewCaches.h"
 
 #include <algorithm>
 
@@ -20,18 +21,6 @@ namespace {
 // A home view with more records than this shows progress.
 constexpr long long kProgressThreshold = 10000;
 constexpr int kRenderTimePanel = 6;
-
-struct HomeCache {
-    bool& valid;
-    TBitmap*& bitmap;
-    int& width;
-    int& height;
-};
-
-HomeCache HomeCacheOf(TForm2& form) {
-    if (form.Side > 0) return {form.TopHomeCached, form.TopHomeCache, form.CacheSizes[4], form.CacheSizes[5]};
-    return {form.BottomHomeCached, form.BottomHomeCache, form.CacheSizes[6], form.CacheSizes[7]};
-}
 
 // The layers behind the top buffer, drawn back to front onto `canvas`.
 void DrawBackLayers(TForm2& form, TCanvas* canvas, const RenderOptions& options, bool home) {
@@ -115,11 +104,11 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
 
     form->Drawing = true;
     const bool home = form->AtHomeView;
-    HomeCache cache = HomeCacheOf(*form);
+    const ViewCache cache = HomeCacheOf(*form);
     bool cached = false;
     if (home) {
         screen->CopyMode = cmSrcCopy;
-        if (cache.valid && cache.bitmap && cache.width == width && cache.height == height) {
+        if (cache.Fits(width, height)) {
             screen->Draw(0, 0, cache.bitmap);
             back->Draw(0, 0, cache.bitmap);
             cached = true;
@@ -145,13 +134,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
             screen->CopyRect(area, back, area);
             EndRenderProgress(*form);
 
-            delete cache.bitmap;
-            cache.bitmap = nullptr;
-            cache.bitmap = NewSurfaceBitmap(width, height);
-            cache.bitmap->Canvas->CopyRect(area, back, area);
-            cache.width = width;
-            cache.height = height;
-            cache.valid = true;
+            StoreViewCache(cache, back, width, height);
         } else {
             form->ClearPaintBox(box);
             DrawBackLayers(*form, screen, options, false);

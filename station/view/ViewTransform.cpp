@@ -85,6 +85,17 @@ void LoadBoardView(TForm2* form, bool reload) {
         Screen->Cursor = saved;
     }
 
+    SetBoardWindow(form);
+    form->ViewWidth = width;
+    form->ViewHeight = height;
+    form->ViewHalfWidth = width / 2;
+    form->ViewHalfHeight = height / 2;
+    FitViewScale(form);
+    form->AtHomeView = true;
+    if (!form->DeferRedraw) DrawBoard(form);
+}
+
+void SetBoardWindow(TForm2* form) {
     TForm2::LAYER_HEAD_DATA& first = form->LayerTable[0];
     if (form->LayerCount == 0) {
         // Without layers the point files give the extents.
@@ -123,13 +134,6 @@ void LoadBoardView(TForm2* form, bool reload) {
         window[ViewMaxX] = std::max(window[ViewMaxX], last.MaxX);
         window[ViewMaxY] = std::max(window[ViewMaxY], last.MaxY);
     }
-    form->ViewWidth = width;
-    form->ViewHeight = height;
-    form->ViewHalfWidth = width / 2;
-    form->ViewHalfHeight = height / 2;
-    FitViewScale(form);
-    form->AtHomeView = true;
-    if (!form->DeferRedraw) DrawBoard(form);
 }
 
 void TForm2::RedrawView() { LoadBoardView(this, false); }

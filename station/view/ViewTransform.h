@@ -14,6 +14,10 @@ void BoardToScreen(const TForm2* form, int* screenX, int* screenY, float boardX,
 void SetViewWindow(TForm2* form, float scale, float centreX, float centreY);
 // Scale, centre and origin from the window bounds and the surface size.
 void FitViewScale(TForm2* form);
+// The window bounds of the whole board: the first layer's extents widened by
+// the last layer's; without layers the point files' boxes, kept as the first
+// layer's extents.
+void SetBoardWindow(TForm2* form);
 // Optionally reloads the document and the back buffer, then fits the whole
 // board into the paint box (the home view) and renders it.
 void LoadBoardView(TForm2* form, bool reload);

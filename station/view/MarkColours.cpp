@@ -1,0 +1,19 @@
+#include "station/view/MarkColours.h"
+
+#include "platform/forms/Shapes.h"
+#include "station/shell/ParaForm.h"
+
+namespace {
+
+TColor Colour(TShape* shape, TColor design) { return shape ? shape->Brush->Color : design; }
+
+}  // namespace
+
+TColor LeaderLineColour(int markKind) {
+    if (markKind == 1) return Colour(ParaForm ? ParaForm->Shape13 : nullptr, clFuchsia);
+    return SmallViewMarkColour();
+}
+
+TColor SmallViewMarkColour() { return Colour(ParaForm ? ParaForm->Shape12 : nullptr, clWhite); }
+
+TColor BoardViewMarkColour() { return Colour(ParaForm ? ParaForm->DrawMarkShape : nullptr, clRed); }

@@ -1,0 +1,94 @@
+// The mark symbol in one of eight styles: 0 cross with circle, 1 cross,
+// 2 cross hairs over the whole view, 3 diagonal cross, 4 small cross with
+// circle, 5 small cross, 6 small diagonal cross with diamond, 7 small
+// diagonal cross. In a small view it is inverted so that drawing it again
+// removes it; in the board view it is drawn at twice the size.
+#include "platform/forms/Menus.h"
+#include "platform/forms/PaintBox.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+#include "station/view/MarkColours.h"
+#include "station/view/SmallViews.h"
+#include "station/view/Truncate.h"
+#include "station/view/ViewTransform.h"
+
+namespace {
+
+struct SymbolSize {
+    int c = 20;   // half width
+    int d = 20;   // half height
+    int e = 0;    // slant
+    int pen = 2;
+};
+
+SymbolSize SizeOf(int style, const TPaintBox& box, bool boardView) {
+    SymbolSize s;
+    switch (style) {
+    case 2:
+        s.pen = 1;
+        s.c = box.ClientWidth / 2;
+        s.d = box.ClientHeight / 2;
+        break;
+    case 3: s.e = 20; break;
+    case 4:
+    case 5: s.c = s.d = 12; break;
+    case 6:
+    case 7: s.c = s.d = s.e = 12; break;
+    default: break;
+    }
+    if (boardView) {
+        s.c *= 2;
+        s.d *= 2;
+        s.e *= 2;
+        s.pen = 2;
+    } else if (style >= 4 && style <= 7) {
+        s.pen = 1;
+    }
+    return s;
+}
+
+void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
+    canvas.MoveTo(x1, y1);
+    canvas.LineTo(x2, y2);
+}
+
+}  // namespace
+
+void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y) {
+    if (!form || !box || !Form1) return;
+    TCanvas& canvas = *box->Canvas;
+    const bool boardView = box == form->PaintBox1;
+    int px = 0, py = 0, style = 0;
+    if (!boardView) {
+        if (!Form1->DrawMark1 || !Form1->DrawMark1->GetChecked()) return;
+        if (!(form->ViewScale > 0)) return;
+        BoardToScreen(form, &px, &py, x, y);
+        style = Form1->DrawingMarkStyle;
+        canvas.Pen->Mode = pmXor;
+        canvas.Pen->Color = SmallViewMarkColour();
+    } else {
+        px = TruncToInt(x);
+        py = TruncToInt(y);
+        style = form->MarkStyle;
+        canvas.Pen->Mode = pmCopy;
+        canvas.Pen->Color = BoardViewMarkColour();
+    }
+    // A circle never fills: the board under the mark stays visible.
+    canvas.Brush->Style = bsClear;
+    canvas.Pen->Style = psSolid;
+    const SymbolSize s = SizeOf(style, *box, boardView);
+    const int c = s.c, d = s.d, e = s.e;
+    canvas.Pen->Width = s.pen;
+
+    if (style == 4) canvas.Ellipse(px - c, py - d, px + c, py + d);
+    if (style == 6) {
+        const TPoint diamond[] = {{px - c, py - e}, {px + e, py - d}, {px + c, py + e}, {px - e, py + d}, {px - c, py - e}};
+        canvas.Polyline(diamond, 4);
+    }
+    Line(canvas, px - c, py - e, px + c, py + e);
+    Line(canvas, px + e, py - d, px - e, py + d);
+    if (style == 0) canvas.Ellipse(px - c, py - d, px + c, py + d);
+
+    canvas.Pen->Mode = pmCopy;
+    canvas.Pen->Width = 1;
+}

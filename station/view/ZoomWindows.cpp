@@ -1,0 +1,46 @@
+// The two zoom windows of the main window: the neighbourhood of a zoom mark
+// at a fixed magnification, and the board view's jump to a mark.
+#include "platform/forms/PaintBox.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+#include "station/view/BorrowedView.h"
+#include "station/view/Renderer.h"
+#include "station/view/SmallViewShared.h"
+#include "station/view/SmallViews.h"
+#include "station/view/ViewTransform.h"
+#include "station/view/ZoomSteps.h"
+
+void DrawZoomWindow(TForm2* form, int mode, int index, float markX, float markY) {
+    if (!form || !Form1 || form->Printing || !ZoomMarkExists(*form, index)) return;
+    SmallViewPoints& points = StoredSmallViewPoints();
+    const float scale = static_cast<float>(Form1->SearchWindowScale);
+    if (mode == 2) {
+        // Never zoom out to reach the mark; a scale setting of 0 or less
+        // keeps the view's scale.
+        if (scale > 0 && form->ViewScale > scale) form->ViewScale = scale;
+        ZoomStep(form, 2, points.markX[index], points.markY[index]);
+        return;
+    }
+    TPaintBox* box = ZoomWindowBox(index);
+    if (!box || !box->Visible) return;
+    if (mode == 0) {
+        points.markX[index] = markX;
+        points.markY[index] = markY;
+        DrawCrossMark(form, 0, index, markX, markY, false);
+    }
+    if (form->DeferRedraw) return;
+    if (box->Width < 1 || box->Height < 1) return;
+
+    BorrowedView borrowed(*form, *box, ZoomWindowItems());
+    const RenderOptions options = ReadRenderOptions();
+    form->ViewScale = scale;
+    SetViewWindow(form, scale, points.markX[index], points.markY[index]);
+    FitViewScale(form);
+    form->ClearPaintBox(box);
+    TCanvas* canvas = box->Canvas;
+    DrawLayerZero(form, canvas, options);
+    DrawPoints(form, canvas, form->ApsCount, 0, form->Side, form->ApsPoints, options);
+    DrawNets(form, form->ShowNetPairIndex, canvas, true, options);
+    Form1->DrawingMarkStyle = Form1->SearchWindowMarkStyle;
+    DrawMarkSymbol(form, box, points.markX[index], points.markY[index]);
+}
