@@ -27,6 +27,9 @@ using namespace BoardFixture;
 namespace fs = std::filesystem;
 
 constexpr TColor kCopper = clRed;
+constexpr TColor kBottomCopper = clBlue;
+constexpr TColor kHighlight = clYellow;   // the parameter dialog's first net colour
+constexpr std::int32_t kGroundNet = 1;
 constexpr int kDotsPerInch = 100;
 
 std::string PrintedPdf() { return Platform::Testing::TestFolder() + "/printed.pdf"; }
@@ -61,6 +64,7 @@ protected:
         window->LoadApsData();
         window->LoadPartsData();
         window->FirstLayerColor = kCopper;
+        window->LayerColor[1] = kBottomCopper;
         window->Side = side;
         window->ViewFlipX = flipX;
         window->ViewFlipY = flipY;
@@ -121,6 +125,7 @@ struct PageCase {
     const char* name;
     int side, flipX, flipY;
     bool zoomed;
+    int highlightedNet;
     std::vector<Probe> probes;
 };
 
@@ -129,25 +134,33 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 // Board points of the demonstration board's top layer and points:
 // (1740, 1050) lies on R7's 24-mil supply riser, (1680, 1050) and (260, 1050)
 // on bare board, (1370, 1000) inside the APS point of R9 pin 1 (top side),
-// (160, 1100) inside the APS point of J1 pin 3 (bottom side).
+// (160, 1100) inside the APS point of J1 pin 3 (bottom side), (1000, 200)
+// inside the ground pour of the bottom layer, (815, 500) on the ground pad of
+// U1 pin 7 (top layer).
 const PageCase kPageCases[] = {
-    {"home, top side", 1, 1, 1, false,
-     {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}, {1370, 1000, clFuchsia}}},
-    {"zoomed, top side", 1, 1, 1, true, {{1740, 1050, kCopper}, {1680, 1050, clWhite}}},
-    {"bottom side mirrored in X", -1, -1, 1, false,
+    {"home, top side", 1, 1, 1, false, 0,
+     {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}, {1370, 1000, clFuchsia},
+      {1000, 200, clWhite}}},
+    {"zoomed, top side", 1, 1, 1, true, 0, {{1740, 1050, kCopper}, {1680, 1050, clWhite}}},
+    {"bottom side mirrored in X", -1, -1, 1, false, 0,
      {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}, {160, 1100, clFuchsia}}},
-    {"top side mirrored in Y", 1, 1, -1, false,
+    {"top side mirrored in Y", 1, 1, -1, false, 0,
      {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}}},
+    {"ground highlighted", 1, 1, 1, false, kGroundNet,
+     {{1000, 200, kBottomCopper}, {815, 500, kHighlight}, {1740, 1050, kCopper}}},
 };
 
 class PrintedPageFit : public BoardPrint, public ::testing::WithParamInterface<PageCase> {};
 
 // The page fit worked out here from the view's board window: the window is
 // centred on the page at the larger of its two scales, board Y upwards.
-TEST_P(PrintedPageFit, ThePagesShowsTheBoardWhereThePageFitPutsIt) {
+TEST_P(PrintedPageFit, ThePageShowsTheBoardWhereThePageFitPutsIt) {
     const PageCase& c = GetParam();
     OpenDemo(c.side, c.flipX, c.flipY);
     if (c.zoomed) Zoom(1500, 800, 1900, 1300);
+    Form1->ShowNet1->Checked = true;
+    window->MarkedNets[0] = c.highlightedNet;
+    window->ShowNetPairIndex = 0;
     const double minX = window->ViewWindow[ViewMinX], maxX = window->ViewWindow[ViewMaxX];
     const double minY = window->ViewWindow[ViewMinY], maxY = window->ViewWindow[ViewMaxY];
     const int pageW = Printer()->PageWidth, pageH = Printer()->PageHeight;
