@@ -63,7 +63,7 @@ protected:
         ASSERT_EQ(window->OpenGerberImage(), 2);
         window->LoadApsData();
         window->LoadPartsData();
-        window->FirstLayerColor = kCopper;
+        window->FirstLayerColor = window->LayerColor[0] = kCopper;   // buffered and streamed
         window->LayerColor[1] = kBottomCopper;
         window->Side = side;
         window->ViewFlipX = flipX;
@@ -126,6 +126,7 @@ struct PageCase {
     int side, flipX, flipY;
     bool zoomed;
     int highlightedNet;
+    bool streamed;   // the top layer read from its file, as when it has no buffer
     std::vector<Probe> probes;
 };
 
@@ -138,16 +139,17 @@ void PrintTo(const PageCase& c, std::ostream* os) { *os << c.name; }
 // inside the ground pour of the bottom layer, (815, 500) on the ground pad of
 // U1 pin 7 (top layer).
 const PageCase kPageCases[] = {
-    {"home, top side", 1, 1, 1, false, 0,
+    {"home, top side", 1, 1, 1, false, 0, false,
      {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}, {1370, 1000, clFuchsia},
       {1000, 200, clWhite}}},
-    {"zoomed, top side", 1, 1, 1, true, 0, {{1740, 1050, kCopper}, {1680, 1050, clWhite}}},
-    {"bottom side mirrored in X", -1, -1, 1, false, 0,
+    {"zoomed, top side", 1, 1, 1, true, 0, false, {{1740, 1050, kCopper}, {1680, 1050, clWhite}}},
+    {"bottom side mirrored in X", -1, -1, 1, false, 0, false,
      {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}, {160, 1100, clFuchsia}}},
-    {"top side mirrored in Y", 1, 1, -1, false, 0,
+    {"top side mirrored in Y", 1, 1, -1, false, 0, false,
      {{1740, 1050, kCopper}, {1680, 1050, clWhite}, {260, 1050, clWhite}}},
-    {"ground highlighted", 1, 1, 1, false, kGroundNet,
+    {"ground highlighted", 1, 1, 1, false, kGroundNet, false,
      {{1000, 200, kBottomCopper}, {815, 500, kHighlight}, {1740, 1050, kCopper}}},
+    {"top layer streamed", 1, 1, 1, false, 0, true, {{1740, 1050, kCopper}, {1680, 1050, clWhite}}},
 };
 
 class PrintedPageFit : public BoardPrint, public ::testing::WithParamInterface<PageCase> {};
@@ -167,8 +169,11 @@ TEST_P(PrintedPageFit, ThePageShowsTheBoardWhereThePageFitPutsIt) {
     ASSERT_GT(pageW, 1000);
     const double scale = std::max((maxX - minX) / pageW, (maxY - minY) / pageH);
 
+    BoardRecords::IMAGE_OBJ_DATA* const buffer = window->TopImage;
+    if (c.streamed) window->TopImage = nullptr;
     AnswerPrintDialog(true);
     window->Print1->Click();
+    window->TopImage = buffer;
     TBitmap page;
     if (!PrintedPage::Rasterise(PrintedPdf(), kDotsPerInch, page)) GTEST_SKIP() << "pdftoppm is not installed";
     const double toRaster = double(page.Width) / pageW;
