@@ -388,6 +388,33 @@ TEST_F(SmallViews, AHiddenZoomWindowIsNotDrawnAndNeitherIsItsLeaderLine) {
     }
 }
 
+TEST_F(SmallViews, JumpingToAMarkZoomsInToTheZoomWindowsScaleButNeverOut) {
+    Open();
+    ASSERT_EQ(Form1->SearchWindowScale, 4);
+    window->MarkedNets[0] = 5;
+    DrawZoomWindow(window, 0, 0, 200, 300);
+    struct Case {
+        float boardExtent;   // over 200 pixels
+        float scale;         // after the jump
+    };
+    for (const Case c : {Case{2000, 4}, Case{400, 2}}) {
+        SCOPED_TRACE(c.boardExtent);
+        ShowBoardWindow(200, 200, c.boardExtent);
+        window->AtHomeView = true;
+        DrawZoomWindow(window, 2, 0, 0, 0);
+        EXPECT_EQ(window->ViewScale, c.scale);
+        EXPECT_EQ(window->ViewWindow[ViewCentreX], 200);
+        EXPECT_EQ(window->ViewWindow[ViewCentreY], 300);
+        EXPECT_FALSE(window->AtHomeView);
+    }
+    // Without the mark the view stays.
+    ShowBoardWindow(200, 200, 2000);
+    window->MarkedNets[0] = -1;
+    DrawZoomWindow(window, 2, 0, 0, 0);
+    EXPECT_EQ(window->ViewScale, 10);
+    EXPECT_EQ(window->ViewWindow[ViewCentreX], 1000);
+}
+
 TEST_F(SmallViews, TheMarkItemsOfTheBoardViewAreKeptForTheNextBoard) {
     Open();
     ASSERT_FALSE(window->DrawMark2->GetChecked());
