@@ -4,6 +4,7 @@
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"
+#include "station/view/SmallViewShared.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/GestureFixture.h"
 
@@ -140,6 +141,30 @@ TEST_F(MouseGestures, AltDragOfAZoomWindowDoesNothing) {
     Drag(20, 180, 60, 140, TShiftState{ssAlt});
     EXPECT_EQ(Window(), (std::vector<float>{0, 0, 200, 200}));
     EXPECT_EQ(Pixel(5, 5), clWhite) << "not redrawn";
+}
+
+TEST_F(MouseGestures, TheOverviewFollowsTheCursorOnlyWhenItMovedMoreThanThreePixels) {
+    OpenView(200, kNoTool);
+    Form1->ViewPaintBox1->Align = alNone;
+    Form1->ViewPaintBox1->SetBounds(0, 0, 100, 100);
+    const SmallViewPoints& overview = StoredSmallViewPoints();
+    auto followed = [&](int x, int y) {
+        float bx, by;
+        ScreenToBoard(window, x, y, &bx, &by);
+        return overview.overviewX == bx && overview.overviewY == by;
+    };
+    // The second of two distant moves redraws the overview, wherever it was last.
+    Move(150, 20);
+    Move(50, 150);
+    ASSERT_TRUE(followed(50, 150));
+    Move(53, 147);
+    EXPECT_TRUE(followed(50, 150)) << "3 pixels each way: no redraw";
+    Move(54, 150);
+    EXPECT_TRUE(followed(54, 150)) << "4 pixels in X";
+    Move(51, 153);
+    EXPECT_TRUE(followed(54, 150));
+    Move(51, 146);
+    EXPECT_TRUE(followed(51, 146)) << "4 pixels in Y";
 }
 
 }  // namespace
