@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 
 namespace {
 
@@ -30,6 +31,11 @@ std::string& ForcedPdfPath() {
 std::string& ChosenPrinterName() {
     static std::string name;
     return name;
+}
+// Set by tests in place of the system's list.
+std::optional<std::vector<std::string>>& StandInPrinters() {
+    static std::optional<std::vector<std::string>> names;
+    return names;
 }
 
 QPageLayout PdfLayout(TPrinterOrientation orientation) {
@@ -67,7 +73,7 @@ std::string PdfTarget(const AnsiString& title) {
         std::lock_guard lock(PdfPathMutex());
         if (!ForcedPdfPath().empty()) return ForcedPdfPath();
     }
-    if (!QPrinterInfo::availablePrinterNames().isEmpty()) return {};
+    if (!Platform::InstalledPrinters().empty()) return {};
     return DefaultPdfPath(title);
 }
 
@@ -181,7 +187,11 @@ std::unique_ptr<TPrinter>& GlobalPrinter() {
 }
 // Every test starts with a fresh printer, as every run of the program does:
 // pens, brushes and fonts left by one test never reach the next.
-const int freshPrinterPerTest = Platform::Testing::AddTestHooks({[] { GlobalPrinter().reset(); }, {}});
+const int freshPrinterPerTest = Platform::Testing::AddTestHooks({[] {
+    GlobalPrinter().reset();
+    std::lock_guard lock(PdfPathMutex());
+    StandInPrinters().reset();
+}, {}});
 }  // namespace
 
 TPrinter* Printer() {
@@ -213,7 +223,7 @@ std::string PrinterName() {
 }
 
 bool PrinterAvailable() {
-    if (!PrinterPdfPath().empty() || !QPrinterInfo::availablePrinterNames().isEmpty()) return true;
+    if (!PrinterPdfPath().empty() || !InstalledPrinters().empty()) return true;
     // The job creates the documents folder when only the folder above it exists.
     const std::filesystem::path folder = DefaultPdfFolder();
     std::error_code ec;
@@ -223,4 +233,23 @@ bool PrinterAvailable() {
 
 std::string PrinterPdfDestination() { return PdfTarget(Printer()->Title); }
 
+std::vector<std::string> InstalledPrinters() {
+    {
+        std::lock_guard lock(PdfPathMutex());
+        if (StandInPrinters()) return *StandInPrinters();
+    }
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+    return names;
+}
+
 }  // namespace Platform
+
+namespace Platform::Testing {
+
+void SetInstalledPrinters(std::vector<std::string> names) {
+    std::lock_guard lock(PdfPathMutex());
+    StandInPrinters() = std::move(names);
+}
+
+}  // namespace Platform::Testing

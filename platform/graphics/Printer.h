@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class EPrinter : public Exception { using Exception::Exception; };
 
@@ -74,4 +75,13 @@ bool PrinterAvailable();
 // The PDF file that the next job of the program's printer becomes (native
 // path); empty when it goes to a printer.
 std::string PrinterPdfDestination();
+// The system names of the printers that are installed; none means print
+// jobs become PDF files and there is nothing to set up.
+std::vector<std::string> InstalledPrinters();
 }  // namespace Platform
+
+namespace Platform::Testing {
+// Tests stand in for the system's printer list; it goes back to the system's
+// at the start of every test.
+void SetInstalledPrinters(std::vector<std::string> names);
+}  // namespace Platform::Testing

@@ -308,6 +308,8 @@ public:
 
     // Status bar and view.
     void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);
+    // Status panel 5.
+    void SetStatusText(const AnsiString& text);
     void SwapLayerOrder();
     // Back to the top-side view. mode 1 maximises the window, whose first
     // resize and paint load and draw the board; any other mode loads and

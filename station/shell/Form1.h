@@ -24,6 +24,7 @@ class TPaintBox;
 class TPanel;
 class TPopupMenu;
 class TPrintDialog;
+class TPrinterSetupDialog;
 class TProgressBar;
 class TShape;
 class TSpeedButton;
@@ -49,6 +50,7 @@ public:
     TTimer* WaitTimer {};
     TTimer* DrawImageTimer {};
     TPrintDialog* PrintDialog1 {};   // the board window's Print
+    TPrinterSetupDialog* PrinterSetupDialog1 {};
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
     TPopupMenu* PopupMenu2 {};     // the layer button's view options

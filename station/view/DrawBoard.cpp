@@ -9,8 +9,10 @@
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
+#include "station/view/MeasureTool.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
+#include "station/view/SmallViews.h"
 #include "station/view/SurfaceBitmap.h"
 #include "station/view/ViewCaches.h"
 
@@ -80,6 +82,7 @@ void ShowRenderTime(std::uint32_t startTicks) {
 void TForm2::ClearPaintBox(TPaintBox* box) {
     if (!box) return;
     FillWithFormColour(*this, *box->Canvas, Rect(0, 0, box->Width, box->Height));
+    if (box == PaintBox1) AlignCrossShown = false;
 }
 
 void DrawBoard(TForm2* form, const RenderOptions& options) {
@@ -151,6 +154,12 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
     }
 
     DrawNets(form, form->ShowNetPairIndex, screen, false, options);
+    DrawCrossMark(form, 1, 0, 0, 0, false);
+    DrawCrossMark(form, 1, 1, 0, 0, false);
+    if (form->MeasureLineShown) {
+        form->MeasureLineShown = false;
+        DrawMeasureLine(form, 0, 0, true);
+    }
     form->AlignCrossShown = false;
     form->Drawing = false;
     Screen->Cursor = savedCursor;

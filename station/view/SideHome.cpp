@@ -1,16 +1,40 @@
+// Back to the top-side view of the board.
+#include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+#include "station/view/SideColour.h"
+#include "station/view/SmallViews.h"
 
-#include "platform/forms/Application.h"
-#include "station/view/ViewTransform.h"
+void TForm2::SideHome(int mode, bool clearMarks) {
+    ViewFlipY = ViewFlipX = Side = 1;
+    ShowViewedSide(this);
+    for (TMenuItem* item : {RSideX1, RSideY1, RSideX2, RSideY2})
+        if (item) item->Checked = false;
 
-void TForm2::SideHome(int mode, bool) {
-    AtHomeView = true;
-    if (mode == 1) {
-        // A new window: maximised first, so that the board is fitted to the
-        // size it will keep, then loaded and drawn.
-        WindowState = wsMaximized;
-        Show();
-        Application->ProcessMessages();
+    if (clearMarks) {
+        if (Form1) {
+            ClearPaintBox(Form1->PaintBox1);
+            ClearPaintBox(Form1->PaintBox2);
+        }
+        ClearZoomMarks(this);
+        SetStatusText("");
     }
-    LoadBoardView(this, true);
+
+    if (mode == 1) {
+        // A new window: the first paint after the maximise loads and draws
+        // the board at the size it keeps.
+        Show();
+        WindowState = wsMaximized;
+        return;
+    }
+    OpenGerberImage();
+    LoadApsData();
+    LoadPartsData();
+    RedrawView();
+}
+
+void TForm2::SideHome1Click(TObject*) {
+    SaveAllPointFiles();
+    SwapLayerOrder();
+    SideHome(2, false);
 }

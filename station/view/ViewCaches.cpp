@@ -29,3 +29,12 @@ void StoreViewCache(ViewCache cache, TCanvas* source, int width, int height) {
     cache.height = height;
     cache.valid = true;
 }
+
+void DropViewedHomeCache(TForm2* form) { HomeCacheOf(*form).valid = false; }
+
+void DropAllViewCaches(TForm2* form) {
+    form->TopHomeCached = false;
+    form->BottomHomeCached = false;
+    form->TopOverviewCached = false;
+    form->BottomOverviewCached = false;
+}

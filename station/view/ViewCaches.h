@@ -23,3 +23,9 @@ ViewCache OverviewCacheOf(TForm2& form, bool top);
 
 // The cache becomes a copy of (0, 0, width, height) of the source.
 void StoreViewCache(ViewCache cache, TCanvas* source, int width, int height);
+
+// Dropping leaves the bitmaps: only the valid flags go. The home image of the
+// side being viewed:
+void DropViewedHomeCache(TForm2* form);
+// The home and overview images of both sides.
+void DropAllViewCaches(TForm2* form);
