@@ -1,6 +1,7 @@
 // The net highlight over the picture: big nets by their line count in the
 // net index, the action layers of the middle layers, and the pair colours.
 #include "platform/forms/PaintBox.h"
+#include "station/shell/Form1.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
@@ -32,6 +33,10 @@ protected:
         window->AtHomeView = false;
         window->MarkedNets[0] = 5;
         window->MarkedNets[1] = -1;
+        // A located net also marks its zoom window, whose leader line would
+        // cross the view; the zoom windows stay hidden here.
+        Form1->PaintBox1->Visible = false;
+        Form1->PaintBox2->Visible = false;
     }
     TColor Screen(float x, float y) const { return PaintBoxPixel(x, y); }
     static RenderOptions Options() {
