@@ -167,7 +167,7 @@ TEST(Printer, WithoutAPathEveryTestPrintsIntoItsOwnFolder) {
     EXPECT_EQ(Platform::PrinterPdfPath().rfind(Folder(), 0), 0u);
 }
 
-TEST(Printer, WithoutANamedFileAJobWithoutPrinterBecomesAPdfInTheDocumentsFolder) {
+TEST(Printer, WithoutANamedFileOrAPrinterAJobBecomesAPdfInTheDocumentsFolder) {
     const std::string home = Folder() + "/home";
     fs::create_directories(home);
     const char* savedHome = std::getenv("HOME");
@@ -177,6 +177,7 @@ TEST(Printer, WithoutANamedFileAJobWithoutPrinterBecomesAPdfInTheDocumentsFolder
     ::setenv("HOME", home.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (home + "/.config").c_str(), 1);
 
+    Platform::Testing::SetInstalledPrinters({});
     Platform::SetPrinterPdfPath(Pdf());
     EXPECT_EQ(Platform::PrinterPdfDestination(), Pdf());   // the named file first
     Platform::SetPrinterPdfPath({});
@@ -186,7 +187,6 @@ TEST(Printer, WithoutANamedFileAJobWithoutPrinterBecomesAPdfInTheDocumentsFolder
 
     savedHome ? ::setenv("HOME", homeText.c_str(), 1) : ::unsetenv("HOME");
     savedConfig ? ::setenv("XDG_CONFIG_HOME", configText.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    if (destination.empty()) GTEST_SKIP() << "a printer is set up";
     EXPECT_EQ(destination, home + "/Documents/WQzQrnX - C__DEMO.pdf");
     // The documents folder does not exist yet; the job makes it.
     EXPECT_TRUE(available);

@@ -227,6 +227,7 @@ TEST_F(BoardPrint, AFailingJobShowsPrintErrorAndLeavesTheViewAsItWas) {
 
 TEST_F(BoardPrint, WithNeitherAPrinterNorAFolderForThePdfAWarningShows) {
     OpenDemo();
+    Platform::Testing::SetInstalledPrinters({});
     Platform::SetPrinterPdfPath({});
     const std::string nowhere = Platform::Testing::TestFolder() + "/no/such/home";
     const char* home = std::getenv("HOME");
@@ -235,15 +236,42 @@ TEST_F(BoardPrint, WithNeitherAPrinterNorAFolderForThePdfAWarningShows) {
     const std::string savedConfig = config ? config : "";
     ::setenv("HOME", nowhere.c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", nowhere.c_str(), 1);
-    const bool available = Platform::PrinterAvailable();
-    if (!available) {
-        ExpectBox("Printer not found  ...   ", "Print...");
-        window->Print1->Click();   // no print dialog follows
-    }
+    ExpectBox("Printer not found  ...   ", "Print...");
+    window->Print1->Click();   // no print dialog follows
     home ? ::setenv("HOME", savedHome.c_str(), 1) : ::unsetenv("HOME");
     config ? ::setenv("XDG_CONFIG_HOME", savedConfig.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    if (available) GTEST_SKIP() << "a printer is set up";
     EXPECT_FALSE(window->Printing);
+}
+
+TEST_F(BoardPrint, APaintAskedForWhilePrintingHappensOnceThePrintEnds) {
+    OpenDemo();
+    Form1->Show();
+    window->WindowState = wsNormal;
+    window->Show();
+    int paints = 0;
+    const TNotifyEvent formPaint = window->PaintBox1->OnPaint;
+    window->PaintBox1->OnPaint = [&](TObject* sender) {
+        ++paints;
+        formPaint(sender);
+    };
+    Application->ProcessMessages();
+    ASSERT_GE(paints, 1) << "the shown board view paints";
+
+    // The error box is shown while the job is still on: the window system
+    // asks for a paint then, which must wait.
+    MakeTheJobFail();
+    AnswerPrintDialog(true);
+    int paintsAfterRequest = 0;
+    Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall&) {
+        window->PaintBox1->Invalidate();
+        Application->ProcessMessages();
+        paintsAfterRequest = paints;
+        EXPECT_TRUE(window->PaintDuringPrint);
+    });
+    window->Print1->Click();
+    EXPECT_FALSE(window->Printing);
+    Application->ProcessMessages();
+    EXPECT_EQ(paints, paintsAfterRequest + 1);
 }
 
 }  // namespace
