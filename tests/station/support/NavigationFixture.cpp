@@ -1,5 +1,6 @@
 #include "tests/station/support/NavigationFixture.h"
 
+#include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
 #include "station/shell/Form1.h"
@@ -29,6 +30,8 @@ void NavigationTest::SetUp() {
     Form1->LayerColors[0] = kTopColour;
     Form1->LayerColors[1] = kBottomColour;
     Form1->LayerColors[TForm1::BackgroundColorIndex] = clBlack;
+    // Every layer drawn, not only the viewed side's.
+    if (Form1->Light1) Form1->Light1->Checked = false;
 }
 
 void NavigationTest::OpenAtHome() { OpenAtHome(TwoLayerBoard()); }
