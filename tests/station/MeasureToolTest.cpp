@@ -4,12 +4,16 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
+#include "platform/graphics/Bitmap.h"
 #include "station/shell/Form1.h"
+#include "station/view/ViewTransform.h"
+#include "station/view/ZoomSteps.h"
 #include "tests/station/support/GestureFixture.h"
 
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +87,56 @@ TEST_F(MeasureTool, BelowTwentyUnitsEitherWayAGestureIsAClickAtItsTopLeft) {
     Drag(70, 100, 100, 140);
 }
 
+// The rubber line runs from the start to the cursor; drawing the expected
+// line once more must leave the view as it was.
+TEST_F(MeasureTool, TheRubberLineFollowsTheCursorAndIsGoneAfterTheReport) {
+    OpenRuler();
+    const std::vector<TColor> clean = Surface();
+    Click(40, 160);   // board (40, 40)
+    EXPECT_EQ(Surface(), clean) << "no line before the cursor moves";
+    Move(120, 60);
+    Move(150, 100);
+    ASSERT_TRUE(window->MeasureLineShown);
+    EXPECT_NE(Surface(), clean);
+    window->DrawXorLine(40, 160, 150, 100);
+    EXPECT_EQ(Surface(), clean) << "exactly one line, from the start to the cursor";
+    window->DrawXorLine(40, 160, 150, 100);
+
+    // The line to the end stays while the report is open.
+    Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& call) {
+        EXPECT_EQ(call.text, " X = 140.000000 mils\n Y = 20.000000 mils\n R = 141.421356 mils");
+        window->DrawXorLine(40, 160, 180, 140);
+        EXPECT_EQ(Surface(), clean);
+        window->DrawXorLine(40, 160, 180, 140);
+    });
+    Press(180, 140);
+    Release(180, 140);
+    EXPECT_EQ(Surface(), clean);
+    EXPECT_FALSE(window->MeasureLineShown);
+}
+
+TEST_F(MeasureTool, ZoomingWhileAStartIsPendingRedrawsTheLineFromItsNewPixel) {
+    OpenRuler();
+    Click(80, 120);   // board (80, 80)
+    Move(150, 120);
+    // Zoom in around the centre (100, 100): the view is board 50 .. 150 at
+    // half a mil per pixel, so the start is now at pixel (60, 140).
+    ZoomStep(window, 1, 0, 0);
+    ASSERT_EQ(window->ViewScale, 0.5f);
+    int x, y;
+    BoardToScreen(window, &x, &y, 80, 80);
+    ASSERT_EQ(x, 60);
+    ASSERT_EQ(y, 140);
+    ASSERT_TRUE(window->MeasureLineShown);
+    const std::vector<TColor> withLine = Surface();
+    window->DrawXorLine(60, 140, 150, 120);
+    std::vector<TColor> rendered;
+    for (int row = 0; row < 200; ++row)
+        for (int column = 0; column < 200; ++column) rendered.push_back(window->BackBuffer->Canvas->Pixels[column][row]);
+    EXPECT_NE(withLine, rendered);
+    EXPECT_EQ(Surface(), rendered) << "the line runs from the start's new pixel to the cursor";
+}
+
 TEST_F(MeasureTool, CancelShiftGivesUpTheStartAndHidesItself) {
     OpenRuler();
     Click(40, 40);
@@ -95,6 +149,24 @@ TEST_F(MeasureTool, CancelShiftGivesUpTheStartAndHidesItself) {
     Click(100, 100);
     EXPECT_TRUE(window->MeasurePending);
     EXPECT_EQ(window->MeasureStartX, 100);
+}
+
+TEST_F(MeasureTool, CancelShiftErasesTheLineOnlyWhenItIsShown) {
+    OpenRuler();
+    const std::vector<TColor> clean = Surface();
+    Click(40, 160);
+    Move(150, 100);
+    window->CancelShift1->Click();
+    EXPECT_EQ(Surface(), clean) << "shown line erased";
+
+    // A start whose line was never drawn: the cursor moved in another mode.
+    Click(40, 160);
+    Form1->Tag = -1;
+    Move(150, 100);
+    ASSERT_FALSE(window->MeasureLineShown);
+    window->CancelShift1->Click();
+    EXPECT_EQ(Surface(), clean) << "nothing drawn";
+    EXPECT_FALSE(window->MeasurePending);
 }
 
 TEST_F(MeasureTool, CancelShiftEndsAPendingShiftAndGivesTheCursorBack) {

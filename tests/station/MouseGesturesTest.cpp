@@ -60,13 +60,21 @@ TEST_F(MouseGestures, TheBandsMovingCornerStaysInsideTheWindow) {
     EXPECT_FALSE(window->MouseDragging);
 }
 
-TEST_F(MouseGestures, WithoutAToolADragLeavesNoPixelBehind) {
+// Drawing the expected band once more must leave the view as it was.
+TEST_F(MouseGestures, WithoutAToolADragShowsTheBandAndLeavesNoPixelBehind) {
     OpenView(200, kNoTool);
     const std::vector<TColor> before = Surface();
     Press(30, 30);
     Move(90, 120);
+    EXPECT_NE(Surface(), before);
+    window->DrawXorRect(30, 30, 90, 120);
+    EXPECT_EQ(Surface(), before) << "the band from the press to the cursor";
+    window->DrawXorRect(30, 30, 90, 120);
     Move(170, 60);
     Move(250, 250);
+    window->DrawXorRect(30, 30, 199, 199);
+    EXPECT_EQ(Surface(), before) << "the band pinned to the window's corner";
+    window->DrawXorRect(30, 30, 199, 199);
     Release(250, 250);
     EXPECT_EQ(Surface(), before);
     EXPECT_EQ(Window(), (std::vector<float>{0, 0, 200, 200}));

@@ -4,6 +4,7 @@
 #include "platform/script/Mouse.h"
 #include "station/shell/Form1.h"
 #include "station/view/Renderer.h"
+#include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 
 namespace BoardFixture {
@@ -25,6 +26,8 @@ void GestureTest::OpenView(int sideLength, int mode) {
     ASSERT_EQ(window->PaintBox1->Width, side);
     ASSERT_EQ(window->PaintBox1->Height, side);
     ShowBoardWindow(side, side, static_cast<float>(side));
+    // No zoom-window marks: their leader lines would cross the view.
+    ClearZoomMarks(window);
     window->AtHomeView = false;
     DrawBoard(window);
     Form1->Tag = mode;
