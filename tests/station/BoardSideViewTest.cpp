@@ -7,7 +7,9 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
+#include "platform/script/Script.h"
 #include "platform/system/StringList.h"
+#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/NavigationFixture.h"
@@ -189,6 +191,36 @@ TEST_F(BoardSideView, CtrlPageKeysLeaveOneLayerOfTheCheckListShown) {
     list->Items->Clear();
     Press(VK_NEXT, TShiftState{ssCtrl});   // an empty list: nothing happens
     EXPECT_FALSE(Rendered());
+}
+
+// F8 from the bottom view: the layer dialog sees the list in stored order,
+// and the view keeps its side order afterwards.
+TEST_F(BoardSideView, DisplayLayerSelectWorksOnTheStoredOrder) {
+    OpenAtHome();
+    ShowActive();
+    Press(VK_TAB);
+    Rendered();
+    Script::expectModal("SelLayerFile", [](TForm& f) {
+        auto& dialog = static_cast<TSelLayerFile&>(f);
+        EXPECT_EQ(Names(*dialog.LayerList), (std::vector<std::string>{"TOP", "BOTTOM"}));
+        dialog.CancelBtn->Click();
+    });
+    Press(VK_F8);
+    EXPECT_EQ(Names(*window->LayerList), (std::vector<std::string>{"BOTTOM", "TOP"}));
+    EXPECT_FALSE(Rendered());
+
+    Script::expectModal("SelLayerFile", [](TForm& f) {
+        auto& dialog = static_cast<TSelLayerFile&>(f);
+        dialog.CheckListBox1->Checked[1] = false;
+        dialog.OKBtn->Click();
+    });
+    Press(VK_F8);
+    EXPECT_EQ(Names(*window->LayerList), std::vector<std::string>{"TOP"});
+    EXPECT_EQ(window->LayerCount, 1);
+    EXPECT_TRUE(Rendered());
+    ASSERT_EQ(Form1->CheckListBox1->Items->Count, 2);
+    EXPECT_TRUE(Form1->CheckListBox1->Checked[0]);
+    EXPECT_FALSE(Form1->CheckListBox1->Checked[1]);
 }
 
 }  // namespace

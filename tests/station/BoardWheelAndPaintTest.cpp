@@ -108,6 +108,20 @@ TEST_F(BoardWheelAndPaint, TheFirstPaintLoadsTheBoard) {
     EXPECT_TRUE(window->AtHomeView);
     EXPECT_TRUE(Rendered());
     EXPECT_EQ(PaintBoxPixel(100, 100), kTopColour);
+
+    // Once loaded, a resize reloads and fits the board to the new size,
+    // unless the window is minimised.
+    window->PaintBox1->SetBounds(0, 0, 120, 90);
+    window->WindowState = wsMinimized;
+    window->FormResize(window);
+    EXPECT_EQ(window->BackBuffer->Width, kWidth);
+    window->WindowState = wsNormal;
+    window->FormResize(window);
+    EXPECT_EQ(window->BackBuffer->Width, 120);
+    EXPECT_EQ(window->BackBuffer->Height, 90);
+    EXPECT_EQ(window->ViewWidth, 120);
+    EXPECT_TRUE(window->AtHomeView);
+    EXPECT_EQ(PaintBoxPixel(100, 100), kTopColour);
 }
 
 TEST_F(BoardWheelAndPaint, EachFreshLevelRedrawsWhatItShould) {
