@@ -272,6 +272,10 @@ public:
     void SetCoolBarAlign(int alignType);
     void SetStatusPanelWidths();
     void CheckViewWindowItems();
+    // The overview (ViewPaintBox1) and the zoom windows (PaintBox1, PaintBox2
+    // by their Tag) repaint from the active board window.
+    void ViewPaintBox1Paint(TObject* Sender);
+    void PaintBox1Paint(TObject* Sender);
     void ArrangeViews(int mode);
     void Thinline1Click(TObject* Sender);
     void CheckApsModeItem(int mode);

@@ -107,6 +107,7 @@ void TForm1::BuildViewBar() {
     PaintBox1->Align = alClient;
     PaintBox1->Tag = 0;
     PaintBox1->PopupMenu = PopupMenu7;
+    PaintBox1->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
 
     Splitter2 = new TSplitter(this);
     Splitter2->Name = "Splitter2";
@@ -140,6 +141,7 @@ void TForm1::BuildViewBar() {
     PaintBox2->Align = alClient;
     PaintBox2->Tag = 1;
     PaintBox2->PopupMenu = PopupMenu7;
+    PaintBox2->OnPaint = [this](TObject* s) { PaintBox1Paint(s); };
 
     Splitter3 = new TSplitter(this);
     Splitter3->Name = "Splitter3";
@@ -161,6 +163,7 @@ void TForm1::BuildViewBar() {
     ViewPaintBox1->Align = alClient;
     ViewPaintBox1->Tag = 2;
     ViewPaintBox1->PopupMenu = PopupMenu6;
+    ViewPaintBox1->OnPaint = [this](TObject* s) { ViewPaintBox1Paint(s); };
 }
 
 void TForm1::BuildLayerList() {

@@ -1,5 +1,6 @@
 // The main window's overview and zoom windows and the marks, read back through
 // the pixels of the main window's paint boxes and of the board view.
+#include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
@@ -431,6 +432,29 @@ TEST_F(SmallViews, TheMarkItemsOfTheBoardViewAreKeptForTheNextBoard) {
     EXPECT_FALSE(window->Style11->GetChecked());
     window->Style11Click(window->Style81);
     EXPECT_EQ(window->MarkStyle, 7);
+}
+
+TEST_F(SmallViews, TheMainWindowsSmallViewsRepaintFromTheActiveBoardWindow) {
+    TPaintBox* boxes[] = {Form1->ViewPaintBox1, Form1->PaintBox2};
+    // No board window: nothing to draw from, the boxes stay as they are.
+    for (TPaintBox* box : boxes) {
+        Place(box, 80, 60);
+        Fill(*box, clGray);
+        box->OnPaint(box);
+        EXPECT_EQ(Surface(*box), std::vector<TColor>(80 * 60, clGray)) << box->Name.c_str();
+    }
+    Open();
+    window->MarkedNets[1] = 6;
+    DrawZoomWindow(window, 0, 1, 200, 300);
+    window->Show();
+    Application->ProcessMessages();
+    ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
+    for (TPaintBox* box : boxes) {
+        Fill(*box, clGray);
+        box->OnPaint(box);
+        EXPECT_TRUE(AnyPixel(*box, Rect(0, 0, box->Width, box->Height), kTop)) << box->Name.c_str();
+        EXPECT_FALSE(AnyPixel(*box, Rect(0, 0, box->Width, box->Height), clGray)) << box->Name.c_str();
+    }
 }
 
 TEST_F(SmallViews, NothingIsDrawnWhilePrinting) {
