@@ -233,8 +233,14 @@ void TForm::AlignControls() {
 }
 
 void TForm::AlignedRemainder(const TRect& r) {
-    if (QMdiArea* area = Host().MdiArea())
-        area->setGeometry(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    QMdiArea* area = Host().MdiArea();
+    if (!area) return;
+    area->setGeometry(r.Left, r.Top, std::max(0, r.Width()), std::max(0, r.Height()));
+    // The frame's client window covers the frame's own drawing: controls
+    // without a window of their own (a picture, a label) lie beneath it and
+    // never take the mouse from the child windows.
+    for (TControl* control : children_)
+        if (!dynamic_cast<TWinControl*>(control)) HostOf(*control).Outer()->stackUnder(area);
 }
 
 void TForm::SetParent(TWinControl* const& parent) {

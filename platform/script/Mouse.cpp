@@ -33,12 +33,16 @@ Qt::KeyboardModifiers Modifiers(TShiftState shift) {
     return m;
 }
 
-void Send(TControl* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int x, int y,
-          TShiftState shift) {
-    QWidget* widget = HostOf(*target).Client();
+void SendTo(QWidget* widget, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int x, int y,
+            TShiftState shift) {
     const QPointF at(x, y);
     QMouseEvent event(type, at, QPointF(widget->mapToGlobal(at.toPoint())), button, held, Modifiers(shift));
     QApplication::sendEvent(widget, &event);
+}
+
+void Send(TControl* target, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons held, int x, int y,
+          TShiftState shift) {
+    SendTo(HostOf(*target).Client(), type, button, held, x, y, shift);
 }
 
 }  // namespace
@@ -63,6 +67,15 @@ void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift) {
     QWheelEvent event(at, QPointF(widget->mapToGlobal(at.toPoint())), QPoint(), QPoint(0, delta), HeldButtons(shift),
                       Modifiers(shift), Qt::NoScrollPhase, false);
     QApplication::sendEvent(widget, &event);
+}
+
+void mouseDownAt(TWinControl* window, TMouseButton button, int x, int y, TShiftState shift) {
+    QWidget* client = HostOf(*window).Client();
+    QWidget* widget = client->childAt(x, y);
+    if (!widget) widget = client;
+    const QPoint at = widget->mapFrom(client, QPoint(x, y));
+    const Qt::MouseButton b = QtButton(button);
+    SendTo(widget, QEvent::MouseButtonPress, b, HeldButtons(shift) | b, at.x(), at.y(), shift);
 }
 
 }  // namespace Script

@@ -11,4 +11,7 @@ void mouseMove(TControl* target, int x, int y, TShiftState shift = {});
 void mouseUp(TControl* target, TMouseButton button, int x, int y, TShiftState shift = {});
 // delta: 120 per notch, positive away from the user.
 void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift = {});
+// A press at a point of the window's client area, delivered to whatever lies
+// there on the screen, as the window system routes it.
+void mouseDownAt(TWinControl* window, TMouseButton button, int x, int y, TShiftState shift = {});
 }  // namespace Script

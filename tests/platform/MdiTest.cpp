@@ -1,6 +1,9 @@
 // MDI children live in the frame's MDI area; the active child follows the
 // last shown one, and a child that frees itself leaves the list.
 #include "SampleForms.h"
+#include "platform/forms/Images.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/script/Mouse.h"
 #include "platform/system/SysErrors.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +38,44 @@ TEST(Mdi, ChildShowsInTheFrameAndBecomesActive) {
     EXPECT_EQ(frame->MDIChildCount, 1);
     EXPECT_EQ(frame->MDIChildren[0], first);
     EXPECT_EQ(frame->FindComponent("Second"), nullptr);
+}
+
+TEST(Mdi, APictureOfTheFrameLiesBeneathTheChildWindows) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->ClientWidth = 640;
+    frame->ClientHeight = 480;
+    frame->Show();
+    // Made after the MDI area, as a form's design makes it.
+    auto* picture = new TImage(frame);
+    picture->Parent = frame;
+    picture->Align = alClient;
+    int pictureClicks = 0;
+    picture->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++pictureClicks; };
+    auto* panel = new TPanel(frame);
+    panel->Parent = frame;
+    panel->SetBounds(0, 40, 100, 40);
+    int panelClicks = 0;
+    panel->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++panelClicks; };
+
+    auto* child = new TChildForm(frame);
+    auto* box = new TPaintBox(child);
+    box->Parent = child;
+    box->Align = alClient;
+    int boxClicks = 0;
+    box->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++boxClicks; };
+    child->Show();
+    child->SetBounds(150, 10, 300, 200);
+    Application->ProcessMessages();
+
+    // In the child window: the child's paint box takes the press.
+    Script::mouseDownAt(frame, mbLeft, 300, 150);
+    EXPECT_EQ(boxClicks, 1);
+    EXPECT_EQ(pictureClicks, 0);
+    // A windowed control of the frame stays above the MDI area.
+    Script::mouseDownAt(frame, mbLeft, 50, 60);
+    EXPECT_EQ(panelClicks, 1);
+    EXPECT_EQ(pictureClicks, 0);
 }
 
 TEST(Mdi, ChildWithoutAFrameIsRefused) {
