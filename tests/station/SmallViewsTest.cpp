@@ -389,6 +389,7 @@ TEST_F(SmallViews, AHiddenZoomWindowIsNotDrawnAndNeitherIsItsLeaderLine) {
     }
 }
 
+// Left arrow: the board view jumps to zoom mark 1.
 TEST_F(SmallViews, JumpingToAMarkZoomsInToTheZoomWindowsScaleButNeverOut) {
     Open();
     ASSERT_EQ(Form1->SearchWindowScale, 4);
@@ -402,7 +403,7 @@ TEST_F(SmallViews, JumpingToAMarkZoomsInToTheZoomWindowsScaleButNeverOut) {
         SCOPED_TRACE(c.boardExtent);
         ShowBoardWindow(200, 200, c.boardExtent);
         window->AtHomeView = true;
-        DrawZoomWindow(window, 2, 0, 0, 0);
+        window->ShiftLeft2->Click();
         EXPECT_EQ(window->ViewScale, c.scale);
         EXPECT_EQ(window->ViewWindow[ViewCentreX], 200);
         EXPECT_EQ(window->ViewWindow[ViewCentreY], 300);
@@ -411,7 +412,7 @@ TEST_F(SmallViews, JumpingToAMarkZoomsInToTheZoomWindowsScaleButNeverOut) {
     // Without the mark the view stays.
     ShowBoardWindow(200, 200, 2000);
     window->MarkedNets[0] = -1;
-    DrawZoomWindow(window, 2, 0, 0, 0);
+    window->ShiftLeft2->Click();
     EXPECT_EQ(window->ViewScale, 10);
     EXPECT_EQ(window->ViewWindow[ViewCentreX], 1000);
 }
