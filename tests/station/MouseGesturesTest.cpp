@@ -1,6 +1,7 @@
 // Mouse gestures on the board view, sent the window system's way: what a
 // press starts, the rubber band and its clamp, the zoom window's 40-mil rule,
 // the Alt click's recentring and the pointer it moves.
+#include "platform/forms/Application.h"
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"
@@ -22,17 +23,26 @@ constexpr int kZoomIn = 9;
 
 class MouseGestures : public GestureTest {};
 
-TEST_F(MouseGestures, ARightPressOnlyClearsTheLayerListFocusAndStartsNoGesture) {
+TEST_F(MouseGestures, ARightPressOnlyFocusesTheWindowAndClearsTheLayerListFocus) {
     OpenView(200, kZoomIn);
+    Form1->Show();
+    window->Show();
+    Application->ProcessMessages();
+    Form1->SetFocus();
+    Application->ProcessMessages();
+    ASSERT_FALSE(window->Focused());
     Form1->LayerListActive = 1;
+    // Shown, the window has laid out and drawn its own view.
     const std::vector<TColor> before = Surface();
+    const std::vector<float> view = Window();
     Press(60, 60, {}, mbRight);
+    EXPECT_TRUE(window->Focused());
     EXPECT_EQ(Form1->LayerListActive, 0);
     EXPECT_FALSE(window->MouseDragging);
     Move(150, 150);
     Release(150, 150, {}, mbRight);
     EXPECT_EQ(Surface(), before);
-    EXPECT_EQ(Window(), (std::vector<float>{0, 0, 200, 200}));
+    EXPECT_EQ(Window(), view);
 }
 
 TEST_F(MouseGestures, ALeftPressWhileTheMouseIsDisabledStartsNothing) {
@@ -85,6 +95,7 @@ struct ZoomCase {
     float extent;   // board units shown across the 200-pixel view
     int dx, dy;     // the drag in pixels
     bool zooms;
+    int mode = kZoomIn;
 };
 
 void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
@@ -94,7 +105,7 @@ class ZoomWindowRule : public MouseGestures, public ::testing::WithParamInterfac
 // 40 board units in both directions make a zoom window, at any zoom.
 TEST_P(ZoomWindowRule, FortyBoardUnitsEachWayZoomSmallerDoesNothing) {
     const ZoomCase& c = GetParam();
-    OpenView(200, kZoomIn);
+    OpenView(200, c.mode);
     ShowBoardWindow(200, 200, c.extent);
     const float scale = window->ViewScale;
     const std::vector<float> before = Window();
@@ -123,8 +134,15 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ZoomWindowRule,
                                            ZoomCase{"Low39", 200, 60, 39, false},
                                            ZoomCase{"Square40", 200, 40, 40, true},
                                            ZoomCase{"HalfScaleLow", 400, 40, 19, false},
-                                           ZoomCase{"HalfScaleSquare", 400, 20, 20, true}),
+                                           ZoomCase{"HalfScaleSquare", 400, 20, 20, true},
+                                           ZoomCase{"SecondPageButton", 200, 45, 45, true, 19}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MouseGestures, WithCtrlTheZoomToolLooksForANetInsteadOfZooming) {
+    OpenView(200, kZoomIn);
+    Drag(20, 180, 80, 120, TShiftState{ssCtrl});
+    EXPECT_EQ(Window(), (std::vector<float>{0, 0, 200, 200}));
+}
 
 TEST_F(MouseGestures, AltClickRecentresOnThePointAtTheSameScaleAndPutsThePointerOnIt) {
     OpenView(200, kZoomIn);
