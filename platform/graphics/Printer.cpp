@@ -59,10 +59,13 @@ std::string PdfFileName(const AnsiString& title) {
     return (name.empty() ? std::string("Print") : name) + ".pdf";
 }
 
+// The documents folder, or the home folder when there is none: the print
+// dialog refuses a file in a folder that does not exist.
 std::filesystem::path DefaultPdfFolder() {
-    QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (docs.isEmpty()) docs = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
-    return std::filesystem::path(docs.toStdString());
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    std::error_code ec;
+    if (!docs.isEmpty() && std::filesystem::is_directory(docs.toStdString(), ec)) return docs.toStdString();
+    return QStandardPaths::writableLocation(QStandardPaths::HomeLocation).toStdString();
 }
 
 std::string DefaultPdfPath(const AnsiString& title) { return (DefaultPdfFolder() / PdfFileName(title)).string(); }
@@ -224,11 +227,9 @@ std::string PrinterName() {
 
 bool PrinterAvailable() {
     if (!PrinterPdfPath().empty() || !InstalledPrinters().empty()) return true;
-    // The job creates the documents folder when only the folder above it exists.
     const std::filesystem::path folder = DefaultPdfFolder();
     std::error_code ec;
-    return !folder.empty() && (std::filesystem::is_directory(folder, ec) ||
-                               std::filesystem::is_directory(folder.parent_path(), ec));
+    return !folder.empty() && std::filesystem::is_directory(folder, ec);
 }
 
 std::string PrinterPdfDestination() { return PdfTarget(Printer()->Title); }

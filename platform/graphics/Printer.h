@@ -62,15 +62,15 @@ TPrinter* Printer();
 namespace Platform {
 // Sends print jobs to this PDF file (native path) even when a printer is set
 // up; empty: print to the printer, or without one to "<title>.pdf" in the
-// user's documents folder.
+// user's documents folder (the home folder when there is none).
 void SetPrinterPdfPath(const std::string& nativePath);
 std::string PrinterPdfPath();
 // The printer that jobs go to (its system name), as the print dialogs chose
 // it; empty: the system's default printer.
 void SetPrinterName(const std::string& name);
 std::string PrinterName();
-// Jobs have somewhere to go: a printer is set up, a PDF file is named, or the
-// folder of the default PDF file (or the folder above it) exists.
+// Jobs have somewhere to go: a printer is set up, a PDF file is named, or
+// there is a documents or home folder for the PDF file.
 bool PrinterAvailable();
 // The PDF file that the next job of the program's printer becomes (native
 // path); empty when it goes to a printer.

@@ -167,7 +167,7 @@ TEST(Printer, WithoutAPathEveryTestPrintsIntoItsOwnFolder) {
     EXPECT_EQ(Platform::PrinterPdfPath().rfind(Folder(), 0), 0u);
 }
 
-TEST(Printer, WithoutANamedFileOrAPrinterAJobBecomesAPdfInTheDocumentsFolder) {
+TEST(Printer, WithoutANamedFileOrAPrinterAJobBecomesAPdfInTheDocumentsOrHomeFolder) {
     const std::string home = Folder() + "/home";
     fs::create_directories(home);
     const char* savedHome = std::getenv("HOME");
@@ -182,12 +182,17 @@ TEST(Printer, WithoutANamedFileOrAPrinterAJobBecomesAPdfInTheDocumentsFolder) {
     EXPECT_EQ(Platform::PrinterPdfDestination(), Pdf());   // the named file first
     Platform::SetPrinterPdfPath({});
     Printer()->Title = "WQzQrnX - C:\\DEMO";
-    const std::string destination = Platform::PrinterPdfDestination();
-    const bool available = Platform::PrinterAvailable();
+    const std::string withoutDocuments = Platform::PrinterPdfDestination();
+    const bool availableAtHome = Platform::PrinterAvailable();
+    fs::create_directories(home + "/Documents");
+    const std::string withDocuments = Platform::PrinterPdfDestination();
+    ::setenv("HOME", (home + "/gone").c_str(), 1);
+    const bool availableWithoutHome = Platform::PrinterAvailable();
 
     savedHome ? ::setenv("HOME", homeText.c_str(), 1) : ::unsetenv("HOME");
     savedConfig ? ::setenv("XDG_CONFIG_HOME", configText.c_str(), 1) : ::unsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(destination, home + "/Documents/WQzQrnX - C__DEMO.pdf");
-    // The documents folder does not exist yet; the job makes it.
-    EXPECT_TRUE(available);
+    EXPECT_EQ(withoutDocuments, home + "/WQzQrnX - C__DEMO.pdf");
+    EXPECT_EQ(withDocuments, home + "/Documents/WQzQrnX - C__DEMO.pdf");
+    EXPECT_TRUE(availableAtHome);
+    EXPECT_FALSE(availableWithoutHome);
 }
