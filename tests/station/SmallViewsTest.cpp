@@ -371,6 +371,27 @@ TEST_F(SmallViews, LeaderLinesRunTowardsTheirWindowsInTheColourOfTheMarkKind) {
     EXPECT_EQ(Board(120, end1), clBlack);
 }
 
+TEST_F(SmallViews, WithoutLayersTheWholeBoardOverviewSpansThePointFilesBoxes) {
+    BoardFixture::Board board;
+    board.aps = std::vector<POINT_DATA>{ApsPoint({.x = 1000, .y = 1000}), ApsPoint({.x = 3000, .y = 3000})};
+    OpenWindow("NOLAYERS", board);
+    ASSERT_EQ(window->LoadApsData(), 2);
+    ASSERT_EQ(window->LayerCount, 0);
+    ShowBoardWindow(200, 200, 4000);
+    Place(Form1->ViewPaintBox1, 100, 100);
+    Place(Form1->PaintBox1, 80, 60);
+    window->Color = clBlack;
+    window->MarkedNets[0] = 5;
+    window->MarkKind[0] = 0;
+    DrawZoomWindow(window, 0, 0, 2000, 2000);
+    DrawOverview(window, -1, -1, true);
+    // The box 1000..3000 fills the overview: the mark is its middle, and the
+    // leader line runs from there to the top right corner.
+    const TPaintBox& box = *Form1->ViewPaintBox1;
+    for (int d : {10, 20, 30, 40}) EXPECT_EQ(box.SurfacePixel(50 + d, 50 - d), clWhite) << d;
+    EXPECT_EQ(box.SurfacePixel(40, 60), clBlack);
+}
+
 TEST_F(SmallViews, AHiddenZoomWindowIsNotDrawnAndNeitherIsItsLeaderLine) {
     Open();
     window->MarkedNets[1] = 6;
