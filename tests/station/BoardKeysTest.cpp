@@ -105,11 +105,15 @@ TEST_F(BoardKeys, LettersOpenTheKeyInWindowByTheKeyInMode) {
     }
 }
 
-TEST_F(BoardKeys, TheKeypadReversesAndZooms) {
+TEST_F(BoardKeys, TheKeypadAndTheZoomItemsReverseAndZoom) {
     const float scale = window->ViewScale;
     Press(VK_ADD);
     EXPECT_LT(window->ViewScale, scale);
     Press(VK_SUBTRACT);
+    EXPECT_FLOAT_EQ(window->ViewScale, scale);
+    window->ZoomIn1->Click();
+    EXPECT_LT(window->ViewScale, scale);
+    window->ZoomOut1->Click();
     EXPECT_FLOAT_EQ(window->ViewScale, scale);
     Press(VK_MULTIPLY);
     EXPECT_EQ(window->ViewFlipY, -1);

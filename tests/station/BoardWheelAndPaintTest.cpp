@@ -6,6 +6,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Mouse.h"
 #include "platform/system/Clock.h"
+#include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/NavigationFixture.h"
 
@@ -168,6 +169,23 @@ TEST_F(BoardWheelAndPaint, EachFreshLevelRedrawsWhatItShould) {
     window->Fresh2Click(window->PaintBox1);
     EXPECT_TRUE(MarkStays());
     EXPECT_TRUE(window->AlignCrossShown);
+}
+
+// The leader line of a zoom mark lives on the paint box only: a full render
+// and an overlay redraw bring it back, a plain copy of the back buffer not.
+TEST_F(BoardWheelAndPaint, ZoomMarkLeaderLinesAreDrawnOverTheView) {
+    OpenAtHome();
+    window->MarkedNets[0] = 1;
+    DrawZoomWindow(window, 0, 0, 500, 400);
+    const auto leaderStart = [this] { return PaintBoxPixel(500, 400); };
+    ASSERT_NE(leaderStart(), clBlack);
+    window->Fresh1->Click();
+    EXPECT_EQ(leaderStart(), clBlack);
+    window->Fresh2->Click();
+    EXPECT_NE(leaderStart(), clBlack);
+    window->Fresh1->Click();
+    window->Fresh3->Click();
+    EXPECT_NE(leaderStart(), clBlack);
 }
 
 TEST_F(BoardWheelAndPaint, AStaleCacheIsDroppedByTheNextFullRedraw) {
