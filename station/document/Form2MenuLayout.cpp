@@ -46,7 +46,7 @@ constexpr MenuItemDesign kMainMenu[] = {
     {2, "ShiftDown2", "Shift Right", 7, "Ctrl+Right", Hidden, 0},
     {2, "ShiftLeft2", "Shift Left", 0, "Left", Hidden, 0},
     {2, "ShiftRight1", "Shift Right", 1, "Right", Hidden, 0},
-    {2, "Fresh1", "Fresh", 10, "", 0, 0},
+    {2, "Fresh1", "Fresh", 10, "", Hidden, 0},
     {2, "SideHome1", "SideHome", 0, "Shift+Tab", 0, 0},
     {2, "SideHome2", "SideHome", 0, "Ctrl+F12", 0, 0},
     {2, "N27", "-", 0, "", 0, 0},

@@ -43,10 +43,7 @@ void ReportMeasure(float dX, float dY, float R) {
 
 void MeasureDistance(TForm2* form) {
     float minX, minY, maxX, maxY;
-    ScreenToBoard(form, form->DragStartX, form->DragStartY, &minX, &minY);
-    ScreenToBoard(form, form->DragEndX, form->DragEndY, &maxX, &maxY);
-    OrderPair(minX, maxX);
-    OrderPair(minY, maxY);
+    GestureBox(form, minX, minY, maxX, maxY);
     const bool region = maxX - minX >= kRegion && maxY - minY >= kRegion;
 
     if (!form->MeasurePending) {

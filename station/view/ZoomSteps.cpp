@@ -29,13 +29,17 @@ void OrderPair(float& first, float& second) {
     }
 }
 
-void ZoomWindow(TForm2* form, int mode, int a, int b) {
-    if (mode != 1 && mode != 2) return;
-    float minX, minY, maxX, maxY;
+void GestureBox(const TForm2* form, float& minX, float& minY, float& maxX, float& maxY) {
     ScreenToBoard(form, form->DragStartX, form->DragStartY, &minX, &minY);
     ScreenToBoard(form, form->DragEndX, form->DragEndY, &maxX, &maxY);
     OrderPair(minX, maxX);
     OrderPair(minY, maxY);
+}
+
+void ZoomWindow(TForm2* form, int mode, int a, int b) {
+    if (mode != 1 && mode != 2) return;
+    float minX, minY, maxX, maxY;
+    GestureBox(form, minX, minY, maxX, maxY);
     const bool large = maxX - minX >= kLargeWindow && maxY - minY >= kLargeWindow;
 
     if (mode == 1) {

@@ -33,16 +33,7 @@ protected:
         KeyInForm->Label1->Tag = 0;
         KeyInForm->CheckBox3->Checked = false;
         OpenAtHome();
-        Form1->Show();
-        window->Show();
-        Application->ProcessMessages();
-        ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
-        window->PaintBox1->SetBounds(0, 0, kWidth, kHeight);
-        Rendered();
-    }
-    void Press(WORD key, TShiftState shift = {}) {
-        Script::pressKey(window, key, shift);
-        Application->ProcessMessages();
+        ShowActive();
     }
     // The next key opens the Key In window with this entry; it is closed as it came.
     static void ExpectKeyIn(const std::string& entry) {

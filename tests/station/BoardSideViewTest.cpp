@@ -30,22 +30,7 @@ std::vector<std::string> Names(const TStringList& list) {
     return names;
 }
 
-class BoardSideView : public NavigationTest {
-protected:
-    // The board window shown as the active child, so that its keys reach the menus.
-    void ShowActive() {
-        Form1->Show();
-        window->Show();
-        Application->ProcessMessages();
-        ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
-        window->PaintBox1->SetBounds(0, 0, kWidth, kHeight);
-        Rendered();
-    }
-    void Press(WORD key, TShiftState shift = {}) {
-        Script::pressKey(window, key, shift);
-        Application->ProcessMessages();
-    }
-};
+using BoardSideView = NavigationTest;
 
 TEST_F(BoardSideView, TabTwiceComesBackToTheFirstViewAndLayerOrder) {
     OpenAtHome();

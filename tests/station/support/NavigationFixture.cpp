@@ -1,9 +1,11 @@
 #include "tests/station/support/NavigationFixture.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
 #include "station/shell/Form1.h"
+#include "platform/script/Input.h"
 #include "station/view/ViewTransform.h"
 
 namespace BoardFixture {
@@ -57,5 +59,19 @@ bool NavigationTest::Rendered() {
 
 float NavigationTest::CentreX() const { return window->ViewWindow[ViewCentreX]; }
 float NavigationTest::CentreY() const { return window->ViewWindow[ViewCentreY]; }
+
+void NavigationTest::ShowActive() {
+    Form1->Show();
+    window->Show();
+    Application->ProcessMessages();
+    ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
+    window->PaintBox1->SetBounds(0, 0, kWidth, kHeight);
+    Rendered();
+}
+
+void NavigationTest::Press(WORD key, TShiftState shift) {
+    Script::pressKey(window, key, shift);
+    Application->ProcessMessages();
+}
 
 }  // namespace BoardFixture
