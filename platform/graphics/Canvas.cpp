@@ -13,10 +13,20 @@
 
 namespace Platform::Graphics {
 
-ImageDrawCall::ImageDrawCall(TCanvas::Impl& d, TPenMode mode)
-    : d_(d),
-      writer_(reinterpret_cast<std::uint32_t*>(d.image->bits()), static_cast<int>(d.image->bytesPerLine() / 4),
-              PixelRect{0, 0, d.image->width(), d.image->height()}, mode) {}
+ImageSurface SurfaceOf(TCanvas::Impl& d) {
+    if (d.isBand) return d.band;
+    QImage& image = *d.image;
+    return {reinterpret_cast<std::uint32_t*>(image.bits()), static_cast<int>(image.bytesPerLine() / 4),
+            PixelRect{0, 0, image.width(), image.height()}};
+}
+
+namespace {
+
+PixelWriter WriterOn(const ImageSurface& s, TPenMode mode) { return {s.bits, s.stride, s.clip, mode}; }
+
+}  // namespace
+
+ImageDrawCall::ImageDrawCall(TCanvas::Impl& d, TPenMode mode) : d_(d), writer_(WriterOn(SurfaceOf(d), mode)) {}
 
 ImageDrawCall::~ImageDrawCall() { NotifyChanged(d_, writer_.Changed()); }
 
@@ -91,6 +101,9 @@ void PaintOverlapping(TCanvas::Impl& d, const TPen& pen, const TBrush& brush, TR
     draw(static_cast<ShapeSink&>(mask));
     mask.Replay(paint);
 }
+
+// The pixels a line of pen width w may touch.
+TRect LineBounds(TPoint a, TPoint b, int w) { return GrownBox(TRect(a.x, a.y, b.x, b.y), w / 2 + 2); }
 
 TRect PointsBounds(const std::vector<TPoint>& pts, int penWidth) {
     TRect b(pts[0].x, pts[0].y, pts[0].x, pts[0].y);
@@ -200,21 +213,33 @@ TCanvas::~TCanvas() = default;
 void TCanvas::SetImageTarget(QImage* image, std::function<void(const TRect&)> changed) {
     // The pixel writer works on 32-bit words.
     if (image && !image->isNull() && image->depth() != 32) throw Exception("A canvas draws on 32-bit images only");
+    d_->list = nullptr;
     d_->image = image;
     d_->changed = std::move(changed);
     d_->painter = nullptr;
+    d_->isBand = false;
 }
 
 void TCanvas::SetPainterTarget(QPainter* painter, int width, int height) {
+    d_->list = nullptr;
     d_->image = nullptr;
+    d_->isBand = false;
     d_->changed = {};
     d_->painter = painter;
     d_->painterWidth = width;
     d_->painterHeight = height;
 }
 
+void TCanvas::SetListTarget(DrawingList* list, const TRect& clip) {
+    ClearTarget();
+    d_->list = list;
+    d_->listClip = clip;
+}
+
 void TCanvas::ClearTarget() {
+    d_->list = nullptr;
     d_->image = nullptr;
+    d_->isBand = false;
     d_->changed = {};
     d_->painter = nullptr;
 }
@@ -223,7 +248,11 @@ QImage* TCanvas::TargetImage() const { return d_->image; }
 QPainter* TCanvas::TargetPainter() const { return d_->painter; }
 
 TRect TCanvas::GetClipRect() const {
-    if (d_->image) return {0, 0, d_->image->width(), d_->image->height()};
+    if (d_->list) return d_->listClip;
+    if (d_->image) {
+        const PixelRect c = SurfaceOf(*d_).clip;
+        return {c.left, c.top, c.right, c.bottom};
+    }
     if (d_->painter) return {0, 0, d_->painterWidth, d_->painterHeight};
     return {};
 }
@@ -234,7 +263,9 @@ TColor TCanvas::GetPixel(int x, int y) const {
 }
 
 void TCanvas::SetPixel(int x, int y, TColor color) {
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Pixel, *Pen, *Brush, TRect(x, y, x + 1, y + 1), {x, y, color});
+    } else if (d_->image) {
         ImageDrawCall call(*d_, pmCopy);
         call.Writer().Pixel(x, y, ToPixel(color));
     } else if (d_->painter) {
@@ -249,7 +280,9 @@ void TCanvas::LineTo(int x, int y) {
     PenPos = {x, y};
     const int w = PenWidth(*Pen);
     if (w == 0) return;
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Line, *Pen, *Brush, LineBounds(from, PenPos, w), {from.x, from.y, x, y});
+    } else if (d_->image) {
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
         if (w == 1) {
@@ -268,7 +301,10 @@ void TCanvas::Rectangle(int left, int top, int right, int bottom) { RoundRect(le
 
 void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW, int cornerH) {
     const TRect box(left, top, right, bottom);
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::RoundRect, *Pen, *Brush, RoundedBoxBounds(box, PenWidth(*Pen)),
+                      {left, top, right, bottom, cornerW, cornerH});
+    } else if (d_->image) {
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
         RoundedBox(box, cornerW, cornerH, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
@@ -281,7 +317,10 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW, i
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     const TRect box(left, top, right, bottom);
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Ellipse, *Pen, *Brush, RoundedBoxBounds(box, PenWidth(*Pen)),
+                      {left, top, right, bottom});
+    } else if (d_->image) {
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
         RoundedBox(box, kWholeBox, kWholeBox, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
@@ -294,7 +333,10 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const TRect box = Normalized(TRect(x1, y1, x2, y2));
     const Sector sector{true, RayAngle(box, x3, y3), RayAngle(box, x4, y4)};
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Arc, *Pen, *Brush, RoundedBoxBounds(box, PenWidth(*Pen)),
+                      {x1, y1, x2, y2, x3, y3, x4, y4});
+    } else if (d_->image) {
         if (PenWidth(*Pen) == 0) return;
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
@@ -310,7 +352,10 @@ void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4
 void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     const TRect box = Normalized(TRect(x1, y1, x2, y2));
     const Sector sector{true, RayAngle(box, x3, y3), RayAngle(box, x4, y4)};
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Pie, *Pen, *Brush, RoundedBoxBounds(box, PenWidth(*Pen)),
+                      {x1, y1, x2, y2, x3, y3, x4, y4});
+    } else if (d_->image) {
         const int w = PenWidth(*Pen);
         const TPoint centre(static_cast<int>((std::int64_t{box.Left} + box.Right - 1) / 2),
                             static_cast<int>((std::int64_t{box.Top} + box.Bottom - 1) / 2));
@@ -330,7 +375,9 @@ void TCanvas::Polygon(const TPoint* points, int lastIndex) { Polygon(ToVector(po
 
 void TCanvas::Polygon(const std::vector<TPoint>& points) {
     if (points.empty()) return;
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Polygon, *Pen, *Brush, PointsBounds(points, PenWidth(*Pen)), {}, &points);
+    } else if (d_->image) {
         PaintOverlapping(*d_, *Pen, *Brush, PointsBounds(points, PenWidth(*Pen)), [&](ShapeSink& sink) {
             if (Brush->Style != bsClear) PolygonFill(points, sink);
             StrokeSegments(points, true, *Pen, sink);
@@ -347,7 +394,9 @@ void TCanvas::Polyline(const TPoint* points, int lastIndex) { Polyline(ToVector(
 
 void TCanvas::Polyline(const std::vector<TPoint>& points) {
     if (points.size() < 2) return;
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::Polyline, *Pen, *Brush, PointsBounds(points, PenWidth(*Pen)), {}, &points);
+    } else if (d_->image) {
         if (PenWidth(*Pen) <= 1) {
             // 1-pixel segments each leave out their end, so joints are drawn once.
             ImageDrawCall call(*d_, Pen->Mode);
@@ -368,10 +417,13 @@ void TCanvas::Polyline(const std::vector<TPoint>& points) {
 void TCanvas::FillRect(const TRect& r) {
     if (Brush->Style == bsClear) return;
     const TRect n = Normalized(r);
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::FillRect, *Pen, *Brush, n, {r.Left, r.Top, r.Right, r.Bottom});
+    } else if (d_->image) {
         ImageDrawCall call(*d_, pmCopy);
         const std::uint32_t c = ToPixel(Brush->Color);
-        const int top = std::max(n.Top, 0), bottom = std::min(n.Bottom, d_->image->height());
+        const PixelRect& clip = call.Writer().Clip();
+        const int top = std::max(n.Top, clip.top), bottom = std::min(n.Bottom, clip.bottom);
         for (int y = top; y < bottom; ++y) call.Writer().HatchSpan(y, n.Left, n.Right, c, Brush->Style);
     } else if (d_->painter) {
         const TRect p = OnPageRange(n);
@@ -383,13 +435,15 @@ void TCanvas::FrameRect(const TRect& r) {
     if (Brush->Style == bsClear) return;
     const TRect n = Normalized(r);
     if (n.IsEmpty()) return;
-    if (d_->image) {
+    if (d_->list) {
+        d_->list->Add(DrawingList::Figure::FrameRect, *Pen, *Brush, n, {r.Left, r.Top, r.Right, r.Bottom});
+    } else if (d_->image) {
         ImageDrawCall call(*d_, pmCopy);
         auto& w = call.Writer();
         const std::uint32_t c = ToPixel(Brush->Color);
         w.Span(n.Top, n.Left, n.Right, c);
         if (std::int64_t{n.Bottom} - n.Top > 1) w.Span(n.Bottom - 1, n.Left, n.Right, c);
-        const int top = std::max(n.Top + 1, 0), bottom = std::min(n.Bottom - 1, d_->image->height());
+        const int top = std::max(n.Top + 1, w.Clip().top), bottom = std::min(n.Bottom - 1, w.Clip().bottom);
         for (int y = top; y < bottom; ++y) {
             w.Pixel(n.Left, y, c);
             if (std::int64_t{n.Right} - n.Left > 1) w.Pixel(n.Right - 1, y, c);

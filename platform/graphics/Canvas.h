@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class DrawingList;
 class QImage;
 class QPainter;
 class TBitmap;
@@ -129,6 +130,10 @@ public:
     void SetImageTarget(QImage* image, std::function<void(const TRect&)> changed = {});
     // Draw through a painter (a printer page) of the given size in device pixels.
     void SetPainterTarget(QPainter* painter, int width, int height);
+    // Keep the figures in a list instead of drawing them (see DrawingList.h);
+    // clip is the drawable area of the surface the list is for. Text and
+    // copies are not kept: they throw.
+    void SetListTarget(DrawingList* list, const TRect& clip);
     void ClearTarget();
     QImage* TargetImage() const;
     QPainter* TargetPainter() const;
@@ -138,6 +143,7 @@ public:
     TRect GetClipRect() const;
 
 private:
+    friend class CanvasBands;
     TColor GetPixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 

@@ -5,6 +5,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasImpl.h"
 #include "platform/graphics/Raster.h"
+#include "platform/system/SysErrors.h"
 
 #include <cstring>
 
@@ -20,12 +21,12 @@ void CopyOntoImage(TCanvas::Impl& d, TRect dest, const QImage& srcImage, TRect s
     src = Normalized(src);
     const int dw = dest.Width(), dh = dest.Height(), sw = src.Width(), sh = src.Height();
     if (dw == 0 || dh == 0 || sw == 0 || sh == 0) return;
-    QImage& target = *d.image;
     // A copy within one image reads from a snapshot, so overlapping areas copy as a whole.
-    const QImage source = (&srcImage == &target) ? srcImage.copy() : srcImage;
+    const QImage source = (&srcImage == d.image) ? srcImage.copy() : srcImage;
+    const ImageSurface target = SurfaceOf(d);
 
-    const int x0 = std::max(dest.Left, 0), x1 = std::min(dest.Right, target.width());
-    const int y0 = std::max(dest.Top, 0), y1 = std::min(dest.Bottom, target.height());
+    const int x0 = std::max(dest.Left, target.clip.left), x1 = std::min(dest.Right, target.clip.right);
+    const int y0 = std::max(dest.Top, target.clip.top), y1 = std::min(dest.Bottom, target.clip.bottom);
     if (x0 >= x1 || y0 >= y1) return;
     const auto sourceX = [&](int x) {
         const int i = static_cast<int>(static_cast<long long>(x - dest.Left) * sw / dw);
@@ -38,7 +39,7 @@ void CopyOntoImage(TCanvas::Impl& d, TRect dest, const QImage& srcImage, TRect s
         const int sy = src.Top + (flipY ? sh - 1 - i : i);
         if (sy < 0 || sy >= source.height()) continue;
         const auto* srow = reinterpret_cast<const std::uint32_t*>(source.constScanLine(sy));
-        auto* drow = reinterpret_cast<std::uint32_t*>(target.scanLine(y));
+        std::uint32_t* drow = target.bits + static_cast<std::ptrdiff_t>(y) * target.stride;
         if (plain) {
             const int sx0 = sourceX(x0);
             const int from = std::max(x0, x0 + (0 - sx0)), to = std::min(x1, x0 + (source.width() - sx0));
@@ -75,6 +76,7 @@ void CopyOntoPainter(QPainter& p, TRect dest, const QImage& srcImage, TRect src)
 }  // namespace
 
 void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src) {
+    if (d_->list) throw Exception("A drawing list keeps no copies");
     if (!source || !source->d_->image) return;
     const QImage& image = *source->d_->image;
     if (d_->image) CopyOntoImage(*d_, dest, image, src, CopyMode, ToPixel(Brush->Color));

@@ -1,11 +1,23 @@
 #pragma once
 // Inside of TCanvas, shared by its source files (platform only: Qt types).
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/DrawingList.h"
 #include "platform/graphics/RasterOps.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+
+namespace Platform::Graphics {
+
+// The pixels a drawing call on an image target may change.
+struct ImageSurface {
+    std::uint32_t* bits = nullptr;
+    int stride = 0;  // in pixels
+    PixelRect clip;
+};
+
+}  // namespace Platform::Graphics
 
 struct TCanvas::Impl {
     QImage* image = nullptr;
@@ -13,9 +25,18 @@ struct TCanvas::Impl {
     QPainter* painter = nullptr;
     int painterWidth = 0;
     int painterHeight = 0;
+    // A band of CanvasBands draws only on its rows, on the pixels its owner
+    // made the image's own once for all bands: a band never detaches the
+    // shared image from its thread.
+    bool isBand = false;
+    Platform::Graphics::ImageSurface band;
+    DrawingList* list = nullptr;
+    TRect listClip;
 };
 
 namespace Platform::Graphics {
+
+ImageSurface SurfaceOf(TCanvas::Impl& d);
 
 // One drawing call on an image target: a pixel writer over the image,
 // clipped to it, that reports the changed box when the call ends.

@@ -4,6 +4,7 @@
 
 #include "platform/graphics/CanvasImpl.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/SysErrors.h"
 
 #include <QFontMetrics>
 
@@ -49,6 +50,7 @@ PixelRect DrawText(TCanvas::Impl& d, const TFont& font, const TBrush& brush, int
 }  // namespace
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
+    if (d_->list) throw Exception("A drawing list keeps no text");
     const QString s = ToQString(text);
     if (d_->image || d_->painter) {
         PixelRect box = DrawText(*d_, *Font, *Brush, x, y, s, nullptr);
@@ -58,6 +60,7 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
+    if (d_->list) throw Exception("A drawing list keeps no text");
     if (!d_->image && !d_->painter) return;
     PixelRect box = DrawText(*d_, *Font, *Brush, x, y, ToQString(text), &r);
     if (d_->image) NotifyChanged(*d_, box.Intersect({0, 0, d_->image->width(), d_->image->height()}));

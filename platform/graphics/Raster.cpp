@@ -40,6 +40,16 @@ bool DashOn(std::span<const int> pattern, std::int64_t phase) {
 
 std::int64_t CeilDiv(std::int64_t n, std::int64_t d) { return n >= 0 ? (n + d - 1) / d : -((-n) / d); }
 
+// The first step i in [0, n] of a line whose offset across,
+// floor((i * minor + major / 2) / major), is at least k; n when none is.
+std::int64_t FirstStepAtOffset(std::int64_t k, std::int64_t minor, std::int64_t major, std::int64_t n) {
+    const __int128 need = static_cast<__int128>(k) * major - major / 2;  // i * minor >= need
+    if (need <= 0) return 0;
+    if (minor == 0) return n;
+    const __int128 i = (need + minor - 1) / minor;
+    return i > n ? n : static_cast<std::int64_t>(i);
+}
+
 // floor and ceil for values the callers keep within the int range: a
 // truncation and a step, without the library rounding in every row.
 int FloorToInt(double v) {
@@ -204,13 +214,23 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
     const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1, minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
     const std::int64_t start = xMajor ? a.x : a.y;
 
-    // Only the steps whose major coordinate lies within the limit are walked.
+    // Only the steps whose coordinates lie within the limit are walked.
     const TRect limit = sink.Limit();
     const std::int64_t lo = xMajor ? limit.Left : limit.Top, hi = xMajor ? limit.Right : limit.Bottom;
     std::int64_t first = majorStep > 0 ? lo - start : start - hi + 1;
     std::int64_t last = majorStep > 0 ? hi - start : start - lo + 1;  // one past
     first = std::max<std::int64_t>(first, 0);
     last = std::min(last, n);
+    {
+        // Step i is offset(i) = floor((i * minor + major / 2) / major) across,
+        // which never decreases: the steps within [minorLo, minorHi) are one range.
+        const std::int64_t base = xMajor ? a.y : a.x;
+        const std::int64_t minorLo = xMajor ? limit.Top : limit.Left, minorHi = xMajor ? limit.Bottom : limit.Right;
+        const std::int64_t offsetLo = minorStep > 0 ? minorLo - base : base - minorHi + 1;
+        const std::int64_t offsetHi = minorStep > 0 ? minorHi - base : base - minorLo + 1;  // one past
+        first = std::max(first, FirstStepAtOffset(offsetLo, minor, major, n));
+        last = std::min(last, FirstStepAtOffset(offsetHi, minor, major, n));
+    }
     if (first >= last) {
         dash.phase += n;
         return;

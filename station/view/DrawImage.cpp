@@ -1,6 +1,7 @@
 // The two record drawers: a layer held in memory (the outer layers, also in
 // net mode for the highlight) and a middle layer streamed from its file.
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CanvasBands.h"
 #include "station/document/Form2.h"
 #include "station/view/LayerPainter.h"
 #include "station/document/LayerFileIO.h"
@@ -29,6 +30,12 @@ struct BigNets {
     bool a = false;
     bool b = false;
 };
+
+// A layer is drawn by as many threads as the machine has, up to this many,
+// each on a band of the picture; a negative layer is composed on a surface
+// of its own and drawn in one piece.
+constexpr int kMostBands = 8;
+int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 1 : kMostBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
     BigNets big;
@@ -64,8 +71,9 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
 
     const bool overview = form->OverviewBitmap && canvas == form->OverviewBitmap->Canvas;
     const TForm2::LAYER_HEAD_DATA& header = form->LayerTable[layer];
+    CanvasBands bands(*canvas, BandsFor(header));
     LayerPainter::Setup setup;
-    setup.target = canvas;
+    setup.target = &bands.Canvas();
     setup.direct = direct;
     setup.layerColor = layer == 0 ? form->FirstLayerColor : form->LayerColor[layer];
     setup.background = form->Color.get();
@@ -137,6 +145,7 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
         }
     }
     painter.Finish();
+    bands.Flush();
 }
 
 void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, const IMAGE_OBJ_DATA* records,
@@ -150,8 +159,9 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     TForm2::LAYER_HEAD_DATA header;
     if (!file.Seek(0) || file.Read(&header, sizeof header) != sizeof header) return;
 
+    CanvasBands bands(*canvas, BandsFor(header));
     LayerPainter::Setup setup;
-    setup.target = canvas;
+    setup.target = &bands.Canvas();
     setup.direct = direct;
     setup.layerColor = form->LayerColor[layer];
     setup.background = form->Color.get();
@@ -201,6 +211,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         }
     }
     painter.Finish();
+    bands.Flush();
 }
 
 void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas) {

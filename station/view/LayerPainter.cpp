@@ -44,8 +44,8 @@ LayerPainter::LayerPainter(TForm2& form, const Setup& setup)
 
 LayerPainter::~LayerPainter() = default;
 
-int LayerPainter::ToX(float x) const { return PixelX(TruncToInt(Ext{x} * invScale_), flipX_, originX_); }
-int LayerPainter::ToY(float y) const { return PixelY(TruncToInt(Ext{y} * invScale_), flipY_, originY_); }
+int LayerPainter::ToX(float x) const { return PixelX(TruncProductToInt(x, invScale_), flipX_, originX_); }
+int LayerPainter::ToY(float y) const { return PixelY(TruncProductToInt(y, invScale_), flipY_, originY_); }
 
 void LayerPainter::ApplyColour() {
     TCanvas& c = *draw_;
@@ -112,11 +112,21 @@ bool LayerPainter::TakeAperture(const Record& r) {
     if (shape == ShapeDeleted) return false;
     if (!haveAperture_ || shape != lastShape_ || r.SizeX != lastSizeX_ || r.SizeY != lastSizeY_) {
         haveAperture_ = true;
+        apertureResolved_ = false;
         lastShape_ = shape;
         lastSizeX_ = r.SizeX;
         lastSizeY_ = r.SizeY;
-        fx_ = static_cast<float>(r.SizeX / Ext{scale_});
-        fy_ = static_cast<float>(r.SizeY / Ext{scale_});
+        draw_->Pen->Width = base_;
+    }
+    return true;
+}
+
+void LayerPainter::ResolveAperture() {
+    if (!apertureResolved_) {
+        apertureResolved_ = true;
+        const int shape = lastShape_;
+        fx_ = static_cast<float>(lastSizeX_ / Ext{scale_});
+        fy_ = static_cast<float>(lastSizeY_ / Ext{scale_});
         f_ = TruncToInt(fx_);
         g_ = TruncToInt(fy_);
         h_ = std::max(f_, g_);
@@ -134,10 +144,8 @@ bool LayerPainter::TakeAperture(const Record& r) {
         } else {
             w_ = thin_ || f_ < 1 ? base_ : 2 * f_;
         }
-        draw_->Pen->Width = base_;
     }
     if (thin_) w_ = base_;
-    return true;
 }
 
 void LayerPainter::TakePolarity(const Record& r, bool keepColour) {
@@ -179,6 +187,7 @@ void LayerPainter::Flash(const Record& r) {
     const int x = ToX(r.X);
     const int y = ToY(r.Y);
     draw_->Pen->Width = base_;
+    ResolveAperture();
     DrawFlashShape(lastShape_, r, x, y);
 }
 
@@ -293,6 +302,7 @@ void LayerPainter::Line(const Record& r) {
     const TPoint a(ToX(r.X), ToY(r.Y));
     const TPoint b(ToX(r.X2), ToY(r.Y2));
     if (RepeatsLastSegment(a, b)) return;
+    ResolveAperture();
     TCanvas& c = *draw_;
     if (thin_) {
         c.MoveTo(a.x, a.y);

@@ -64,6 +64,8 @@ public:
 private:
     void ApplyColour();
     void Compose();
+    // Works out the sizes of the aperture last taken, once it is drawn with.
+    void ResolveAperture();
     int ToX(float x) const;
     int ToY(float y) const;
     void DrawFlashShape(int shape, const Record& record, int x, int y);
@@ -89,6 +91,7 @@ private:
     int polarity_;
 
     bool haveAperture_ = false;
+    bool apertureResolved_ = false;
     int lastShape_ = 0, lastSizeX_ = 0, lastSizeY_ = 0;
     float fx_ = 0, fy_ = 0;
     int f_ = 0, g_ = 0, h_ = 0, w_ = 1;

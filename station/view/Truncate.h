@@ -10,3 +10,14 @@ inline int TruncToInt(long double value) {
     if (value <= static_cast<long double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(value);
 }
+
+// The same for the product of two floats, which a double holds exactly: as
+// exact as the long double product and cheaper, for the millions of
+// coordinates of a render.
+inline int TruncProductToInt(float a, float b) {
+    const double value = static_cast<double>(a) * static_cast<double>(b);
+    if (std::isnan(value)) return 0;
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    return static_cast<int>(value);
+}

@@ -1,6 +1,7 @@
 // Lines and boxes follow the Windows drawing rules the board pictures rely on.
 #include "CanvasTestSupport.h"
 
+#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -266,4 +267,41 @@ TEST(CanvasClip, FarAwayCoordinatesAreClippedWithoutWalkingThem) {
     b.Canvas->Brush->Style = bsCross;
     b.Canvas->FillRect(Rect(-far, -far, far, far));
     EXPECT_FALSE(PixelsOf(b, clBlue).empty());
+}
+
+TEST(CanvasLine, ALineCutByTheSurfaceEdgesKeepsThePixelsItHasOnALargerSurface) {
+    // The same lines, shifted, on a surface that holds them whole: the
+    // part inside the small surface must match, dashes included.
+    constexpr int kShift = 100;
+    const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDotDot};
+    std::uint64_t seed = 99;
+    const auto next = [&seed](int lo, int hi) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(hi - lo));
+    };
+    for (int i = 0; i < 1200; ++i) {
+        // Half of them nearly level or upright, which cross an edge over a
+        // long stretch of one row or column.
+        const TPoint a(next(-60, 100), next(-60, 90));
+        TPoint b(next(-60, 100), next(-60, 90));
+        if (i % 2) {
+            if (i % 4 == 1) b.y = a.y + next(-3, 4);
+            else b.x = a.x + next(-3, 4);
+        }
+        const TPenStyle style = styles[i % 4];
+        TBitmap small, large;
+        Fill(small, 40, 30, clWhite);
+        Fill(large, 260, 260, clWhite);
+        for (TBitmap* bitmap : {&small, &large}) {
+            const int shift = bitmap == &large ? kShift : 0;
+            bitmap->Canvas->Pen->Style = style;
+            bitmap->Canvas->MoveTo(a.x + shift, a.y + shift);
+            bitmap->Canvas->LineTo(b.x + shift, b.y + shift);
+        }
+        for (int y = 0; y < 30; ++y)
+            for (int x = 0; x < 40; ++x)
+                ASSERT_EQ(small.Canvas->Pixels[x][y], large.Canvas->Pixels[x + kShift][y + kShift])
+                    << "line " << a.x << "," << a.y << " to " << b.x << "," << b.y << " style " << style << " at " << x
+                    << "," << y;
+    }
 }

@@ -1,0 +1,167 @@
+// Figures kept and then drawn by threads on bands of a canvas make the
+// picture the canvas alone makes, pixel for pixel, whatever crosses the
+// band borders.
+#include "CanvasTestSupport.h"
+
+#include "platform/graphics/CanvasBands.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <gtest/gtest.h>
+#include <thread>
+
+using namespace CanvasTest;
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 400;  // room for several bands
+
+// A small fixed generator, so that every run draws the same figures.
+class Random {
+public:
+    int Below(int n) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(n));
+    }
+    int Between(int lo, int hi) { return lo + Below(hi - lo); }
+
+private:
+    std::uint64_t state_ = 12345;
+};
+
+// Many figures of every kind, in several pen modes and styles, most of them
+// across band borders and some beyond the surface.
+void DrawScene(TCanvas& c) {
+    Random r;
+    const TPenMode modes[] = {pmCopy, pmXor, pmNot, pmMerge, pmMaskNotPen};
+    const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDot};
+    const TBrushStyle brushes[] = {bsSolid, bsClear, bsCross, bsFDiagonal};
+    for (int i = 0; i < 400; ++i) {
+        c.Pen->Color = RGB(r.Below(256), r.Below(256), r.Below(256));
+        c.Pen->Mode = modes[r.Below(5)];
+        c.Pen->Style = styles[r.Below(4)];
+        c.Pen->Width = r.Below(3) == 0 ? r.Between(2, 9) : 1;
+        c.Brush->Color = RGB(r.Below(256), r.Below(256), r.Below(256));
+        c.Brush->Style = brushes[r.Below(4)];
+        const int x = r.Between(-40, kWidth + 40), y = r.Between(-40, kHeight + 40);
+        const int x2 = r.Between(-40, kWidth + 40), y2 = r.Between(-40, kHeight + 40);
+        const int w = r.Between(1, 90), h = r.Between(1, 120);
+        switch (r.Below(11)) {
+        case 0:
+        case 1:
+        case 2:
+            c.MoveTo(x, y);
+            c.LineTo(x2, y2);
+            break;
+        case 3: c.Ellipse(x, y, x + w, y + h); break;
+        case 4: c.Rectangle(x, y, x + w, y + h); break;
+        case 5: c.RoundRect(x, y, x + w, y + h, w / 2, h / 3); break;
+        case 6: c.Polygon({{x, y}, {x2, y2}, {x + w, y2 - h}, {x2 - w, y + h}}); break;
+        case 7: c.Polyline({{x, y}, {x2, y2}, {x + w, y}}); break;
+        case 8: c.Pie(x, y, x + w, y + h, x2, y2, x, y2); break;
+        case 9: c.FillRect(Rect(x, y, x + w, y + h)); break;
+        default:
+            c.FrameRect(Rect(x, y, x + w, y + h));
+            c.Pixels[x2 % kWidth][y2 % kHeight] = c.Pen->Color;
+            c.Arc(x, y, x + w, y + h, x2, y2, x, y2);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(CanvasBands, BandsDrawThePictureOfTheWholeCanvas) {
+    TBitmap whole, banded;
+    FillPattern(whole, kWidth, kHeight);
+    FillPattern(banded, kWidth, kHeight);
+    DrawScene(*whole.Canvas);
+    CanvasBands bands(*banded.Canvas, 4);
+    if (std::thread::hardware_concurrency() >= 2) {
+        EXPECT_NE(&bands.Canvas(), banded.Canvas) << "the figures are kept for the bands";
+    }
+    DrawScene(bands.Canvas());
+    bands.Flush();
+    EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+}
+
+TEST(CanvasBands, ALowOrPictureLessTargetIsDrawnOnDirectly) {
+    TBitmap low;
+    low.SetSize(50, 20);
+    CanvasBands lowBands(*low.Canvas, 8);
+    EXPECT_EQ(&lowBands.Canvas(), low.Canvas);
+    TCanvas nothing;
+    CanvasBands noBands(nothing, 8);
+    EXPECT_EQ(&noBands.Canvas(), &nothing);
+}
+
+TEST(CanvasBands, TheKeepingCanvasStartsAsTheTargetAndKeepsNoTextNorCopies) {
+    TBitmap b;
+    b.SetSize(100, kHeight);
+    b.Canvas->Pen->Color = clRed;
+    b.Canvas->Pen->Width = 3;
+    b.Canvas->Brush->Color = clBlue;
+    CanvasBands bands(*b.Canvas, 4);
+    TCanvas& c = bands.Canvas();
+    EXPECT_EQ(c.Pen->Color, clRed);
+    EXPECT_EQ(c.Pen->Width, 3);
+    EXPECT_EQ(c.Brush->Color, clBlue);
+    EXPECT_EQ(TRect(c.ClipRect), Rect(0, 0, 100, kHeight));
+    if (&c == b.Canvas) GTEST_SKIP() << "one thread: the target is drawn on directly";
+    EXPECT_THROW(c.TextOut(1, 1, "x"), std::exception);
+    EXPECT_THROW(c.Draw(0, 0, &b), std::exception);
+}
+
+TEST(CanvasBands, NothingShowsBeforeAFlushAndTheListenerHearsTheBoxOnce) {
+    TBitmap surface;
+    surface.SetSize(120, kHeight);
+    std::vector<TRect> heard;
+    TCanvas canvas;
+    canvas.SetImageTarget(surface.Image(), [&](const TRect& r) { heard.push_back(r); });
+    CanvasBands bands(canvas, 4);
+    if (&bands.Canvas() == &canvas) GTEST_SKIP() << "one thread: the target is drawn on directly";
+    bands.Canvas().MoveTo(10, 5);
+    bands.Canvas().LineTo(30, kHeight - 7);
+    bands.Canvas().Pixels[100][200] = clRed;
+    EXPECT_TRUE(heard.empty());
+    EXPECT_NE(surface.Canvas->Pixels[100][200], clRed);
+    bands.Flush();
+    EXPECT_EQ(surface.Canvas->Pixels[100][200], clRed);
+    // The same figures on the canvas itself: the united box of its changes.
+    TBitmap alone;
+    alone.SetSize(120, kHeight);
+    TRect expected;
+    TCanvas single;
+    single.SetImageTarget(alone.Image(), [&](const TRect& r) {
+        expected = expected.IsEmpty() ? r
+                                      : TRect(std::min(expected.Left, r.Left), std::min(expected.Top, r.Top),
+                                              std::max(expected.Right, r.Right), std::max(expected.Bottom, r.Bottom));
+    });
+    single.MoveTo(10, 5);
+    single.LineTo(30, kHeight - 7);
+    single.Pixels[100][200] = clRed;
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], expected);
+    bands.Flush();
+    EXPECT_EQ(heard.size(), 1u) << "nothing kept, nothing told";
+}
+
+TEST(CanvasBands, ALongDrawingIsDrawnAsItGoes) {
+    TBitmap whole, banded;
+    Fill(whole, 200, kHeight, clWhite);
+    Fill(banded, 200, kHeight, clWhite);
+    CanvasBands bands(*banded.Canvas, 4);
+    // Far more figures than the list keeps at once, over each other in XOR.
+    for (TCanvas* c : {whole.Canvas, &bands.Canvas()}) {
+        c->Pen->Mode = pmXor;
+        c->Pen->Color = clYellow;
+        for (int i = 0; i < 40000; ++i) {
+            c->MoveTo(i % 200, (i * 7) % kHeight);
+            c->LineTo((i * 13) % 200, (i * 3) % kHeight);
+        }
+    }
+    bands.Flush();
+    EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+}
