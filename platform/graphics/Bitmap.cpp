@@ -72,7 +72,12 @@ void TBitmap::SaveToFile(const AnsiString& fileName) const {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image_->save(&buffer, EndsWithNoCase(path, ".png") ? "PNG" : "BMP"))
+    // A PNG is written with the fastest compression (Qt's quality 80 is zlib
+    // level 1): a little larger, the same pixels, and a picture of the board
+    // view is written in a fraction of the default time.
+    constexpr int kPngQuality = 80;
+    const bool png = EndsWithNoCase(path, ".png");
+    if (!image_->save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
         throw EInvalidGraphic("Cannot encode the bitmap");
     std::string error;
     if (!Platform::ReplaceFileContents(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

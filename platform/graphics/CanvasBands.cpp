@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -33,12 +34,12 @@ struct alignas(128) CanvasBands::BandState {
     TRect changed;
 };
 
-// The threads of bands 1 and up; each waits for the next job, runs it on its
-// band and reports back.
+// The threads of the bands; each waits for the next job, runs it on its band
+// and reports back.
 class CanvasBands::Workers {
 public:
-    explicit Workers(int bands) : errors_(static_cast<std::size_t>(bands)) {
-        for (int i = 1; i < bands; ++i) threads_.emplace_back([this, i] { Serve(i); });
+    Workers(int bands, std::function<void(int)> job) : job_(std::move(job)), errors_(static_cast<std::size_t>(bands)) {
+        for (int i = 0; i < bands; ++i) threads_.emplace_back([this, i] { Serve(i); });
     }
 
     ~Workers() {
@@ -50,17 +51,16 @@ public:
         for (auto& t : threads_) t.join();
     }
 
-    void Start(const std::function<void(int)>& job) {
+    void Start() {
         {
             std::lock_guard lock(mutex_);
-            job_ = &job;
             running_ = static_cast<int>(threads_.size());
             ++generation_;
         }
         start_.notify_all();
     }
 
-    // Waits for every worker; the first exception of the run, if any.
+    // Waits for every band; the first exception of the run, if any.
     std::exception_ptr Wait() {
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return running_ == 0; });
@@ -76,17 +76,15 @@ private:
     void Serve(int band) {
         std::uint64_t seen = 0;
         for (;;) {
-            const std::function<void(int)>* job = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 start_.wait(lock, [&] { return quit_ || generation_ != seen; });
                 if (quit_) return;
                 seen = generation_;
-                job = job_;
             }
             std::exception_ptr error;
             try {
-                (*job)(band);
+                job_(band);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -96,9 +94,9 @@ private:
         }
     }
 
+    const std::function<void(int)> job_;
     std::mutex mutex_;
     std::condition_variable start_, done_;
-    const std::function<void(int)>* job_ = nullptr;
     std::uint64_t generation_ = 0;
     int running_ = 0;
     bool quit_ = false;
@@ -106,13 +104,13 @@ private:
     std::vector<std::thread> threads_;
 };
 
-CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), list_(kListLimit, [this] { Flush(); }) {
+CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), filling_(kListLimit, [this] { HandOver(); }) {
     TCanvas::Impl& d = *target.d_;
     if (!d.image || d.image->isNull()) return;
-    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int threads = static_cast<int>(std::thread::hardware_concurrency());
     const int height = d.image->height();
-    const int count = std::min({most, threads, height / kLeastRows});
-    if (count <= 1) return;
+    const int count = std::min({most, threads - 1, height / kLeastRows});
+    if (count < 1) return;
     // Made the image's own here, once, so that no band detaches it.
     const ImageSurface whole = SurfaceOf(d);
     for (int i = 0; i < count; ++i) {
@@ -124,8 +122,9 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), list_(kLi
         b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
         bands_.push_back(std::move(band));
     }
-    workers_ = std::make_unique<Workers>(count);
-    recorder_.SetListTarget(&list_, target.ClipRect);
+    workers_ = std::make_unique<Workers>(
+        count, [this](int band) { drawing_.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); });
+    recorder_.SetListTarget(&filling_, target.ClipRect);
     recorder_.Pen->Assign(target.Pen);
     recorder_.Brush->Assign(target.Brush);
     recorder_.Font->Assign(target.Font);
@@ -133,31 +132,36 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), list_(kLi
     recorder_.PenPos = target.PenPos;
 }
 
-CanvasBands::~CanvasBands() = default;
+CanvasBands::~CanvasBands() {
+    // The bands must be done with the list before it goes.
+    if (busy_) workers_->Wait();
+}
 
 TCanvas& CanvasBands::Canvas() { return bands_.empty() ? target_ : recorder_; }
 
 void CanvasBands::Flush() {
-    if (list_.Empty()) return;
-    Run([this](int band) { list_.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); });
-    list_.Clear();
+    if (bands_.empty()) return;
+    if (!filling_.Empty()) HandOver();
+    Drain();
+}
+
+void CanvasBands::HandOver() {
+    Drain();
+    drawing_.Swap(filling_);
+    busy_ = true;
+    workers_->Start();
+}
+
+void CanvasBands::Drain() {
+    if (!busy_) return;
+    const std::exception_ptr error = workers_->Wait();
+    busy_ = false;
+    drawing_.Clear();
     TRect all;
     for (auto& band : bands_) {
         all = United(all, band->changed);
         band->changed = TRect();
     }
-    if (!all.IsEmpty() && target_.d_->changed) target_.d_->changed(all);
-}
-
-void CanvasBands::Run(const std::function<void(int band)>& job) {
-    workers_->Start(job);
-    std::exception_ptr error;
-    try {
-        job(0);
-    } catch (...) {
-        error = std::current_exception();
-    }
-    const std::exception_ptr workerError = workers_->Wait();
     if (error) std::rethrow_exception(error);
-    if (workerError) std::rethrow_exception(workerError);
+    if (!all.IsEmpty() && target_.d_->changed) target_.d_->changed(all);
 }

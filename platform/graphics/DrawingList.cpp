@@ -25,6 +25,11 @@ void DrawingList::Clear() {
     points_.clear();
 }
 
+void DrawingList::Swap(DrawingList& other) {
+    calls_.swap(other.calls_);
+    points_.swap(other.points_);
+}
+
 void DrawingList::ReplayOnto(TCanvas& c) const {
     const TRect clip = c.ClipRect;
     std::vector<TPoint> points;

@@ -29,6 +29,8 @@ public:
              const std::vector<TPoint>* points = nullptr);
     bool Empty() const { return calls_.empty(); }
     void Clear();
+    // Trades the kept calls with another list; the limits stay.
+    void Swap(DrawingList& other);
 
     // Makes every call again on canvas, in order.
     void ReplayOnto(TCanvas& canvas) const;

@@ -33,9 +33,9 @@ struct BigNets {
 
 // A layer is drawn by as many threads as the machine has, up to this many,
 // each on a band of the picture; a negative layer is composed on a surface
-// of its own and drawn in one piece.
+// of its own and drawn directly.
 constexpr int kMostBands = 8;
-int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 1 : kMostBands; }
+int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
     BigNets big;

@@ -87,11 +87,15 @@ TEST(CanvasBands, BandsDrawThePictureOfTheWholeCanvas) {
     EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
 }
 
-TEST(CanvasBands, ALowOrPictureLessTargetIsDrawnOnDirectly) {
+TEST(CanvasBands, WithoutBandsTheTargetIsDrawnOnDirectly) {
     TBitmap low;
     low.SetSize(50, 20);
     CanvasBands lowBands(*low.Canvas, 8);
     EXPECT_EQ(&lowBands.Canvas(), low.Canvas);
+    TBitmap high;
+    high.SetSize(50, kHeight);
+    CanvasBands noneAsked(*high.Canvas, 0);
+    EXPECT_EQ(&noneAsked.Canvas(), high.Canvas);
     TCanvas nothing;
     CanvasBands noBands(nothing, 8);
     EXPECT_EQ(&noBands.Canvas(), &nothing);
