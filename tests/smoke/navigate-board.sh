@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Moves about the sample board in the real station by real input: the wheel
 # zooms in about the cursor, a drag of the zoom tool zooms to a window, Home
-# comes back, Tab shows the other side (the status bar turns yellow) and
+# comes back, Ctrl+arrows shift the view, Tab shows the other side (the status bar turns yellow) and
 # Shift+Tab returns to the top side; a resting cursor updates the overview.
 set -uo pipefail
 program="$1"
@@ -21,7 +21,8 @@ home="$(wait_colour '#00FFFF' 2000)"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 bx=$((X + 30)) by=$((Y + 100)) bw=800 bh=600
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
-changed() { [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1)" != 0 ]; }
+differ() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
+changed() { [ "$(differ "$1" "$2")" != 0 ]; }
 settle() { sleep "${1:-1}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 
 # A resting cursor over the board: the overview shows the board's copper.
@@ -55,6 +56,20 @@ settle
 shot window
 windowed="$(count_colour "$work/window.png" '#00FFFF')"
 [ "$windowed" -gt $((again * 2)) ] || fail "the zoom window did not zoom in ($again -> $windowed pixels)"
+
+# Ctrl+Right moves the view by half a window; Ctrl+Left brings it back.
+shot before-shift
+xdotool key ctrl+Right
+settle
+shot shifted
+moved="$(differ before-shift shifted)"
+[ "$moved" -gt 0 ] || fail "Ctrl+Right did not move the view"
+xdotool key ctrl+Left
+settle
+shot unshifted
+# Back to within a pixel or so of the first view (the steps are in floats).
+left="$(differ before-shift unshifted)"
+[ "$left" -lt $((moved / 3)) ] || fail "Ctrl+Left did not bring the view back ($left of $moved pixels differ)"
 
 # Tab turns to the bottom side: the status bar turns yellow; Shift+Tab back.
 xdotool key Home
