@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-DrawingList::DrawingList(std::size_t limit, std::function<void()> full) : limit_(limit), full_(std::move(full)) {}
+DrawingList::DrawingList(std::size_t limit, std::function<void()> full) : limit_(limit), full_(std::move(full)) {
+    if (full_) calls_.reserve(limit_);
+}
 
 void DrawingList::Add(Figure figure, const TPen& pen, const TBrush& brush, const TRect& bounds,
                       std::initializer_list<int> values, const std::vector<TPoint>* points) {
