@@ -12,6 +12,8 @@
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
 
+#include <algorithm>
+
 namespace {
 
 struct SymbolSize {
@@ -47,6 +49,12 @@ SymbolSize SizeOf(int style, const TPaintBox& box, bool boardView) {
     return s;
 }
 
+// A position from far-off board data is held where adding a symbol's size
+// cannot overflow; the symbol stays as far off any view as before.
+constexpr int kFarOff = 1 << 30;
+
+int HeldInReach(long double pixel) { return TruncToInt(std::clamp<long double>(pixel, -kFarOff, kFarOff)); }
+
 void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
     canvas.MoveTo(x1, y1);
     canvas.LineTo(x2, y2);
@@ -63,12 +71,14 @@ void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y) {
         if (!Form1->DrawMark1 || !Form1->DrawMark1->GetChecked()) return;
         if (!(form->ViewScale > 0)) return;
         BoardToScreen(form, &px, &py, x, y);
+        px = HeldInReach(px);
+        py = HeldInReach(py);
         style = Form1->DrawingMarkStyle;
         canvas.Pen->Mode = pmXor;
         canvas.Pen->Color = SmallViewMarkColour();
     } else {
-        px = TruncToInt(x);
-        py = TruncToInt(y);
+        px = HeldInReach(x);
+        py = HeldInReach(y);
         style = form->MarkStyle;
         canvas.Pen->Mode = pmCopy;
         canvas.Pen->Color = BoardViewMarkColour();

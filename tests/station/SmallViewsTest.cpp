@@ -257,6 +257,26 @@ TEST_F(SmallViews, InTheBoardViewTheSymbolIsTwiceAsLargeAndStyleTwoCrossesTheWho
     EXPECT_EQ(Board(100, 45), clBlack);
 }
 
+// A mark from far-off board data lies far beyond the view: its symbol stays
+// off the view on either side, whatever its style.
+TEST_F(SmallViews, AMarkFarOffTheBoardViewDrawsNoSymbolInIt) {
+    Open();
+    window->MarkedNets[0] = 5;
+    window->DrawMark2->Checked = true;
+    for (int style = 0; style < 8; ++style) {
+        for (float far : {1e10f, -1e10f}) {
+            SCOPED_TRACE(testing::Message() << "style " << style << " at " << far);
+            window->MarkStyle = style;
+            Fill(*window->PaintBox1, clBlack);
+            DrawZoomWindow(window, 0, 0, far, far);
+            EXPECT_FALSE(AnyPixel(*window->PaintBox1, Rect(0, 0, 200, 200), clRed));
+            Fill(*window->PaintBox1, clBlack);
+            DrawMarkSymbol(window, window->PaintBox1, far, -far);
+            EXPECT_FALSE(AnyPixel(*window->PaintBox1, Rect(0, 0, 200, 200), clRed));
+        }
+    }
+}
+
 TEST_F(SmallViews, WithoutAZoomMarkTheWholeBoardOverviewIsTheFollowingOne) {
     Open();
     TPaintBox& box = *Form1->ViewPaintBox1;
