@@ -3,8 +3,8 @@
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
+#include "station/view/KeyInState.h"
 #include "station/view/SmallViews.h"
-#include "station/view/ToolDispatch.h"
 
 void TForm1::ViewPaintBox1Paint(TObject*) {
     auto* board = dynamic_cast<TForm2*>(ActiveMDIChild.get());

@@ -1,11 +1,11 @@
 // Keys released over the board view: typed letters and digits open the Key
 // In window, the numeric keypad reverses and zooms.
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
+#include "station/view/KeyInState.h"
 #include "station/view/ZoomSteps.h"
 
 namespace {
@@ -14,11 +14,8 @@ constexpr int kKeyInPartsId = 3;
 constexpr int kKeyInRead = 5;
 
 bool LettersOpenKeyIn() {
-    if (!KeyInForm) return false;
-    return KeyInForm->Label1->Tag == kKeyInPartsId || KeyInForm->CheckBox3->Checked.get();
+    return KeyInMode() == kKeyInPartsId || (KeyInForm && KeyInForm->CheckBox3->Checked.get());
 }
-
-int KeyInMode() { return KeyInForm ? KeyInForm->Label1->Tag : -1; }
 
 }  // namespace
 

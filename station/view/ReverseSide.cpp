@@ -1,12 +1,11 @@
 // The reverse-side views: one axis mirrored shows the board from below, with
 // the outer layers exchanged so that the viewed side is drawn last.
-#include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
-#include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
+#include "station/view/KeyInState.h"
 #include "station/view/Renderer.h"
 #include "station/view/SideColour.h"
 #include "station/view/SmallViews.h"
@@ -59,8 +58,7 @@ void TForm2::RSideY1Click(TObject* Sender) {
 
     FitViewScale(this);
     DrawBoard(this);
-    const bool wholeBoard = KeyInForm && KeyInForm->CheckBox4 && KeyInForm->CheckBox4->Checked.get();
-    DrawOverview(this, -1, -1, wholeBoard);
+    DrawOverview(this, -1, -1, KeyInWholeBoard());
     DrawZoomWindow(this, 1, 0, 0, 0);
     DrawZoomWindow(this, 1, 1, 0, 0);
 }

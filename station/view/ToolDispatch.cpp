@@ -1,11 +1,9 @@
 #include "station/view/ToolDispatch.h"
 
-#include "platform/forms/BasicControls.h"
-#include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
-#include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
+#include "station/view/KeyInState.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
 #include "station/view/ZoomSteps.h"
@@ -15,10 +13,6 @@ namespace {
 bool Checked(const TMenuItem* item) { return item && item->Checked; }
 
 }  // namespace
-
-int KeyInMode() { return KeyInForm && KeyInForm->Label1 ? KeyInForm->Label1->Tag : 0; }
-
-bool KeyInWholeBoard() { return KeyInForm && KeyInForm->CheckBox4 && KeyInForm->CheckBox4->Checked; }
 
 void RunReleaseTool(TForm2* form, TShiftState shift) {
     // Tools whose points are hidden do nothing.
