@@ -20,8 +20,6 @@
 
 namespace {
 
-// A home view with more records than this shows progress.
-constexpr long long kProgressThreshold = 10000;
 constexpr int kRenderTimePanel = 6;
 
 // The layers behind the top buffer, drawn back to front onto `canvas`.
@@ -127,7 +125,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
         if (range) range->Visible = false;
 
         if (home) {
-            BeginRenderProgress(*form, HomeRecordTotal(*form, options), kProgressThreshold);
+            BeginRenderProgress(*form, HomeRecordTotal(*form, options), kRenderProgressThreshold);
             FillWithFormColour(*form, *back, area);
             DrawBackLayers(*form, back, options, true);
             if (options.showImage) DrawImageBuffer(form, 0, back, false, form->TopImage, form->TopImageCount, options);

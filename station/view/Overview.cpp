@@ -17,9 +17,6 @@
 
 namespace {
 
-// An overview over more records of layer 0 than this shows progress.
-constexpr long long kProgressThreshold = 10000;
-
 long long LayerZeroRecords(const TForm2& form) {
     if (form.TopImage) return form.TopImageCount;
     if (form.LayerCount > 0 && form.LayerFile[0].IsOpen())
@@ -32,7 +29,7 @@ long long LayerZeroRecords(const TForm2& form) {
 void DrawWholeBoard(TForm2& form, TPaintBox& box, const RenderOptions& options) {
     const int width = box.Width;
     const int height = box.Height;
-    BeginRenderProgress(form, LayerZeroRecords(form), kProgressThreshold);
+    BeginRenderProgress(form, LayerZeroRecords(form), kRenderProgressThreshold);
     delete form.OverviewBitmap;
     form.OverviewBitmap = nullptr;
     form.OverviewBitmap = NewSurfaceBitmap(width, height);

@@ -21,8 +21,7 @@ constexpr int kErrorMessageRow = 10;
 // Only the first layer is printed as an image; the others appear through the
 // net highlight alone. A printer has no raster operations: direct drawing.
 void DrawPage(TForm2& form, TCanvas* page) {
-    if (form.TopImage) DrawImageBuffer(&form, 0, page, true, form.TopImage, form.TopImageCount);
-    else DrawImageFile(&form, 0, form.LayerFile[0], true, page);
+    DrawLayerZero(&form, page);
     DrawPoints(&form, page, form.ApsCount, 0, form.Side, form.ApsPoints);
     DrawPoints(&form, page, form.PartsCount, 1, form.Side, form.PartsPoints);
     DrawNets(&form, form.ShowNetPairIndex, page, false);

@@ -3,6 +3,9 @@
 // it: 20 steps, each taken half-way through its share of the records.
 #include "station/document/Form2.h"
 
+// A render over more image records than this shows the bar.
+constexpr long long kRenderProgressThreshold = 10000;
+
 // Sets the progress members for `total` records; the bar shows (and
 // RenderProgress is set) only when total exceeds `threshold`.
 void BeginRenderProgress(TForm2& form, long long total, long long threshold);

@@ -29,6 +29,11 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
 void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
                    const RenderOptions& options);
 
+// Layer 0 straight onto the canvas, as the small views and the printer page
+// show it: the top buffer, else streamed from its file.
+void DrawLayerZero(TForm2* form, TCanvas* canvas);
+void DrawLayerZero(TForm2* form, TCanvas* canvas, const RenderOptions& options);
+
 // The net pair of MarkedNets at pairIndex over the picture; with
 // bufferedOnly only layer 0.
 void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly);

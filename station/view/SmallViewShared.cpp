@@ -3,7 +3,6 @@
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/Renderer.h"
 
 SmallViewPoints& StoredSmallViewPoints() {
     static SmallViewPoints points;
@@ -18,8 +17,3 @@ TPaintBox* ZoomWindowBox(int index) {
 }
 
 bool ZoomMarkExists(const TForm2& form, int index) { return index >= 0 && index <= 1 && form.MarkedNets[index] >= 0; }
-
-void DrawLayerZero(TForm2* form, TCanvas* canvas, const RenderOptions& options) {
-    if (form->TopImage) DrawImageBuffer(form, 0, canvas, true, form->TopImage, form->TopImageCount, options);
-    else DrawImageFile(form, 0, form->LayerFile[0], true, canvas, options);
-}

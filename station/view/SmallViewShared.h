@@ -1,10 +1,6 @@
 #pragma once
 // What the overview, the zoom windows and the marks share: the points they
-// keep for the life of the program, the zoom windows' paint boxes and the
-// drawing of layer 0 onto a small view.
-#include "station/view/RenderOptions.h"
-
-class TCanvas;
+// keep for the life of the program and the zoom windows' paint boxes.
 class TForm2;
 class TPaintBox;
 
@@ -25,6 +21,3 @@ SmallViewPoints& StoredSmallViewPoints();
 TPaintBox* ZoomWindowBox(int index);
 // A zoom window shows a mark while its entry of MarkedNets is 0 or more.
 bool ZoomMarkExists(const TForm2& form, int index);
-
-// Layer 0 straight onto the canvas: the top buffer, else streamed from its file.
-void DrawLayerZero(TForm2* form, TCanvas* canvas, const RenderOptions& options);
