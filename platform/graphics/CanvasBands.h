@@ -4,7 +4,8 @@
 // which replay it on horizontal bands of the image while the next list
 // fills. Each band makes every call that reaches it and changes only its own
 // rows, so the picture is the one the canvas alone would draw, while the work
-// of the pixels is shared out.
+// of the pixels is shared out. Until Flush returns, the image is drawn on
+// through Canvas() only.
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawingList.h"
 
