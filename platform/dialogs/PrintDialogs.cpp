@@ -28,7 +28,7 @@ void TakeSettings(const QPrinter& device) {
     Printer()->Orientation =
         device.pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait;
     if (device.outputFormat() == QPrinter::PdfFormat && !device.outputFileName().isEmpty()) {
-        Platform::SetPrinterPdfPath(device.outputFileName().toStdString());
+        Platform::ChoosePrinterPdfPath(device.outputFileName().toStdString());
     } else if (device.outputFormat() == QPrinter::NativeFormat) {
         Platform::SetPrinterPdfPath({});
         Platform::SetPrinterName(device.printerName().toStdString());

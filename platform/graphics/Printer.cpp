@@ -210,6 +210,13 @@ void SetPrinterPdfPath(const std::string& nativePath) {
     ForcedPdfPath() = nativePath;
 }
 
+void ChoosePrinterPdfPath(const std::string& nativePath) {
+    const std::string byTitle = DefaultPdfPath(Printer()->Title);
+    std::lock_guard lock(PdfPathMutex());
+    if (ForcedPdfPath().empty() && nativePath == byTitle) return;
+    ForcedPdfPath() = nativePath;
+}
+
 std::string PrinterPdfPath() {
     std::lock_guard lock(PdfPathMutex());
     return ForcedPdfPath();

@@ -65,6 +65,10 @@ namespace Platform {
 // user's documents folder (the home folder when there is none).
 void SetPrinterPdfPath(const std::string& nativePath);
 std::string PrinterPdfPath();
+// The file that a print dialog's "print to file" named. A name the user
+// gave holds for later jobs; the default name of the current job does not,
+// so that printing another board never overwrites this one's file.
+void ChoosePrinterPdfPath(const std::string& nativePath);
 // The printer that jobs go to (its system name), as the print dialogs chose
 // it; empty: the system's default printer.
 void SetPrinterName(const std::string& name);

@@ -196,3 +196,27 @@ TEST(Printer, WithoutANamedFileOrAPrinterAJobBecomesAPdfInTheDocumentsOrHomeFold
     EXPECT_TRUE(availableAtHome);
     EXPECT_FALSE(availableWithoutHome);
 }
+
+TEST(Printer, TheDefaultFileOfOneJobIsNotKeptForTheNextButANamedOneIs) {
+    const std::string home = Folder() + "/home";
+    fs::create_directories(home + "/Documents");
+    const char* savedHome = std::getenv("HOME");
+    const std::string homeText = savedHome ? savedHome : "";
+    ::setenv("HOME", home.c_str(), 1);
+    Platform::Testing::SetInstalledPrinters({});
+    Platform::SetPrinterPdfPath({});
+
+    Printer()->Title = "WQzQrnX - C:\\ONE";
+    Platform::ChoosePrinterPdfPath(Platform::PrinterPdfDestination());   // accepted as shown
+    const std::string keptAfterDefault = Platform::PrinterPdfPath();
+    Printer()->Title = "WQzQrnX - C:\\TWO";
+    const std::string nextJob = Platform::PrinterPdfDestination();
+    Platform::ChoosePrinterPdfPath(home + "/mine.pdf");
+    Printer()->Title = "WQzQrnX - C:\\THREE";
+    const std::string afterNamed = Platform::PrinterPdfDestination();
+
+    savedHome ? ::setenv("HOME", homeText.c_str(), 1) : ::unsetenv("HOME");
+    EXPECT_EQ(keptAfterDefault, "");
+    EXPECT_EQ(nextJob, home + "/Documents/WQzQrnX - C__TWO.pdf");
+    EXPECT_EQ(afterNamed, home + "/mine.pdf");
+}
