@@ -274,10 +274,10 @@ TEST(CanvasLine, ALineCutByTheSurfaceEdgesKeepsThePixelsItHasOnALargerSurface) {
     // part inside the small surface must match, dashes included.
     constexpr int kShift = 100;
     const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDotDot};
-    std::uint64_t seed = 99;
-    const auto next = [&seed](int lo, int hi) {
-        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + static_cast<int>((seed >> 33) % static_cast<std::uint64_t>(hi - lo));
+    std::uint64_t state = 99;
+    const auto next = [&state](int lo, int hi) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(hi - lo));
     };
     for (int i = 0; i < 1200; ++i) {
         // Half of them nearly level or upright, which cross an edge over a

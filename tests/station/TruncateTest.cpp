@@ -30,12 +30,12 @@ TEST(Truncate, ProductOfTwoFloatsTruncatesAsInExtendedPrecision) {
             << c[0] << " * " << c[1];
     EXPECT_EQ(TruncProductToInt(std::numeric_limits<float>::quiet_NaN(), 1), 0);
     // Board coordinates times a view scale, over many bit patterns.
-    std::uint32_t seed = 7;
+    std::uint32_t state = 7;
     for (int i = 0; i < 200000; ++i) {
-        seed = seed * 1664525u + 1013904223u;
-        const float a = FloatOfBits((seed & 0x807FFFFFu) | ((0x70u + (seed >> 24) % 0x30u) << 23));
-        seed = seed * 1664525u + 1013904223u;
-        const float b = FloatOfBits((seed & 0x007FFFFFu) | ((0x78u + (seed >> 24) % 0x10u) << 23));
+        state = state * 1664525u + 1013904223u;
+        const float a = FloatOfBits((state & 0x807FFFFFu) | ((0x70u + (state >> 24) % 0x30u) << 23));
+        state = state * 1664525u + 1013904223u;
+        const float b = FloatOfBits((state & 0x007FFFFFu) | ((0x78u + (state >> 24) % 0x10u) << 23));
         ASSERT_EQ(TruncProductToInt(a, b), TruncToInt(static_cast<long double>(a) * b)) << a << " * " << b;
     }
 }
