@@ -121,20 +121,23 @@ TEST_F(BoardKeys, ShiftsMoveTheViewByHalfTheWindow) {
     const float halfH = kHeight / 2 * window->ViewScale;
     const struct {
         const char* what;
-        bool mirroredX;
+        bool mirroredX, mirroredY;
         WORD key;
         float dx, dy;
     } cases[] = {
-        {"up", false, VK_UP, 0, halfH},
-        {"down", false, VK_DOWN, 0, -halfH},
-        {"left", false, VK_LEFT, -halfW, 0},
-        {"right", false, VK_RIGHT, halfW, 0},
-        {"left, X mirrored", true, VK_LEFT, halfW, 0},
+        {"up", false, false, VK_UP, 0, halfH},
+        {"down", false, false, VK_DOWN, 0, -halfH},
+        {"left", false, false, VK_LEFT, -halfW, 0},
+        {"right", false, false, VK_RIGHT, halfW, 0},
+        {"left, X mirrored", true, false, VK_LEFT, halfW, 0},
+        {"up, Y mirrored", false, true, VK_UP, 0, -halfH},
+        {"down, Y mirrored", false, true, VK_DOWN, 0, halfH},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         window->GoHome1->Click();
         if (c.mirroredX != (window->ViewFlipX < 0)) Press(VK_TAB);
+        if (c.mirroredY != (window->ViewFlipY < 0)) Press('Q', TShiftState{ssAlt});
         const float x = CentreX();
         const float y = CentreY();
         Rendered();
