@@ -8,6 +8,7 @@
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 using namespace Platform::Graphics;
@@ -38,18 +39,17 @@ struct alignas(128) CanvasBands::BandState {
 // and reports back.
 class CanvasBands::Workers {
 public:
+    // Throws std::system_error when a thread cannot start; those started stop.
     Workers(int bands, std::function<void(int)> job) : job_(std::move(job)), errors_(static_cast<std::size_t>(bands)) {
-        for (int i = 0; i < bands; ++i) threads_.emplace_back([this, i] { Serve(i); });
+        try {
+            for (int i = 0; i < bands; ++i) threads_.emplace_back([this, i] { Serve(i); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
     }
 
-    ~Workers() {
-        {
-            std::lock_guard lock(mutex_);
-            quit_ = true;
-        }
-        start_.notify_all();
-        for (auto& t : threads_) t.join();
-    }
+    ~Workers() { Stop(); }
 
     void Start() {
         {
@@ -73,6 +73,15 @@ public:
     }
 
 private:
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            quit_ = true;
+        }
+        start_.notify_all();
+        for (auto& t : threads_) t.join();
+    }
+
     void Serve(int band) {
         std::uint64_t seen = 0;
         for (;;) {
@@ -122,8 +131,14 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), filling_(
         b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
         bands_.push_back(std::move(band));
     }
-    workers_ = std::make_unique<Workers>(
-        count, [this](int band) { drawing_.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); });
+    try {
+        workers_ = std::make_unique<Workers>(
+            count, [this](int band) { drawing_.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); });
+    } catch (const std::system_error&) {
+        // The system lets no more threads start: drawn directly, as on one core.
+        bands_.clear();
+        return;
+    }
     recorder_.SetListTarget(&filling_, target.ClipRect);
     recorder_.Pen->Assign(target.Pen);
     recorder_.Brush->Assign(target.Brush);

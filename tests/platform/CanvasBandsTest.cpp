@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <thread>
 
 using namespace CanvasTest;
@@ -166,6 +167,33 @@ TEST(CanvasBands, ALongDrawingIsDrawnAsItGoes) {
             c->LineTo((i * 13) % 200, (i * 3) % kHeight);
         }
     }
+    bands.Flush();
+    EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+}
+
+TEST(CanvasBands, WithoutThreadsToStartTheTargetIsDrawnOnDirectly) {
+    // A default stack larger than any address space: no new thread starts.
+    struct ImpossibleThreads {
+        pthread_attr_t saved, impossible;
+        bool set = false;
+        ImpossibleThreads() {
+            if (pthread_getattr_default_np(&saved) != 0) return;
+            pthread_attr_init(&impossible);
+            set = pthread_attr_setstacksize(&impossible, std::size_t{1} << 62) == 0 &&
+                  pthread_setattr_default_np(&impossible) == 0;
+        }
+        ~ImpossibleThreads() {
+            if (set) pthread_setattr_default_np(&saved);
+        }
+    } noThreads;
+    ASSERT_TRUE(noThreads.set);
+    TBitmap whole, banded;
+    FillPattern(whole, kWidth, kHeight);
+    FillPattern(banded, kWidth, kHeight);
+    DrawScene(*whole.Canvas);
+    CanvasBands bands(*banded.Canvas, 4);
+    EXPECT_EQ(&bands.Canvas(), banded.Canvas);
+    DrawScene(bands.Canvas());
     bands.Flush();
     EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
 }
