@@ -25,6 +25,22 @@ bool HasScale(const TForm2& form) { return form.ViewScale > 0; }
 
 bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
 
+// What both record sources do with one record: its aperture and polarity
+// taken, a flash or a line drawn. True when the record begins a polygon whose
+// vertices the caller reads on from its own source.
+bool DrawRecord(LayerPainter& painter, const IMAGE_OBJ_DATA& r, bool keepColour) {
+    if (!painter.TakeAperture(r)) return false;
+    painter.TakePolarity(r, keepColour);
+    if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) return false;
+    switch (r.Kind) {
+    case ImageKindFlash: painter.Flash(r); return false;
+    case ImageKindLine: painter.Line(r); return false;
+    case ImageKindPolygonStart:
+    case ImageKindPolygonVertex: return painter.LinesShown();
+    default: return false;
+    }
+}
+
 // Whether a net draws as big, from the per-net index.
 struct BigNets {
     bool a = false;
@@ -121,28 +137,14 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
                                     thinBig ? 1 : netBase);
             }
         }
-        if (!painter.TakeAperture(r)) continue;
-        painter.TakePolarity(r, netMode);
-        if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) continue;
-        switch (r.Kind) {
-        case ImageKindFlash:
-            painter.Flash(r);
-            break;
-        case ImageKindLine:
-            painter.Line(r);
-            break;
-        case ImageKindPolygonStart:
-            if (!painter.LinesShown()) break;
-            while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
-                ++i;
-                StepRenderProgress(*form);
-                painter.AddVertex(records[i]);
-            }
-            painter.ClosePolygon();
-            break;
-        default:
-            break;
+        // In a buffer a vertex outside a polygon is passed over.
+        if (!DrawRecord(painter, r, netMode) || r.Kind != ImageKindPolygonStart) continue;
+        while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
+            ++i;
+            StepRenderProgress(*form);
+            painter.AddVertex(records[i]);
         }
+        painter.ClosePolygon();
     }
     painter.Finish();
     bands.Flush();
@@ -179,36 +181,19 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         const IMAGE_OBJ_DATA& r = *next;
         const int shape = r.Shape & ImageShapeMask;
         if (form->ObjBoard && shape == ShapeRoundedRectangle) continue;
-        if (!painter.TakeAperture(r)) continue;
-        painter.TakePolarity(r, false);
-        if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) continue;
-        switch (r.Kind) {
-        case ImageKindFlash:
-            painter.Flash(r);
-            break;
-        case ImageKindLine:
-            painter.Line(r);
-            break;
-        case ImageKindPolygonStart:
-        case ImageKindPolygonVertex: {
-            if (!painter.LinesShown()) break;
-            // A vertex met outside a polygon starts one, as a start record does.
-            std::size_t points = 0;
-            while (const IMAGE_OBJ_DATA* v = stream.Next()) {
-                StepRenderProgress(*form);
-                if (v->Kind == ImageKindPolygonEnd) break;
-                // Another start once the polygon has its points ends it and
-                // is taken no further.
-                if (v->Kind == ImageKindPolygonStart && points >= 4) break;
-                painter.AddVertex(*v);
-                ++points;
-            }
-            painter.ClosePolygon();
-            break;
+        // A vertex met outside a polygon starts one, as a start record does.
+        if (!DrawRecord(painter, r, false)) continue;
+        std::size_t points = 0;
+        while (const IMAGE_OBJ_DATA* v = stream.Next()) {
+            StepRenderProgress(*form);
+            if (v->Kind == ImageKindPolygonEnd) break;
+            // Another start once the polygon has its points ends it and
+            // is taken no further.
+            if (v->Kind == ImageKindPolygonStart && points >= 4) break;
+            painter.AddVertex(*v);
+            ++points;
         }
-        default:
-            break;
-        }
+        painter.ClosePolygon();
     }
     painter.Finish();
     bands.Flush();
