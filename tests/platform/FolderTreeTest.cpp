@@ -1,0 +1,76 @@
+// Deleting a folder tree: every entry goes, links are unlinked and their
+// targets stay, and roots are refused.
+#include "platform/system/FolderTree.h"
+#include "platform/system/Paths.h"
+#include "platform/testing/TestEnvironment.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Touch(const fs::path& p) {
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "x";
+}
+
+TEST(FolderTree, DeletesSeveralHundredEntriesAndLeavesALinkedFolderAlone) {
+    const fs::path job = Platform::NativePath("C:\\MERVEL\\PCB\\JOB1");
+    for (int i = 0; i < 300; ++i) Touch(job / ("f" + std::to_string(i)));
+    for (int i = 0; i < 40; ++i) Touch(job / ("L" + std::to_string(i)) / "QRNW.QZL");
+    Touch(job / "ro" / "locked.txt");
+    ::chmod((job / "ro" / "locked.txt").c_str(), 0444);
+    ::chmod((job / "ro").c_str(), 0555);
+    const fs::path outside = fs::path(Platform::Testing::TestFolder()) / "outside";
+    Touch(outside / "keep.txt");
+    fs::create_directory_symlink(outside, job / "L7" / "linked");
+    fs::create_symlink(outside / "keep.txt", job / "filelink");
+    fs::create_symlink(outside / "gone", job / "dangling");
+
+    EXPECT_TRUE(Platform::DeleteFolderTree("C:\\MERVEL\\PCB\\job1"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(job)));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+    EXPECT_TRUE(fs::exists(Platform::NativePath("C:\\MERVEL\\PCB")));
+    // Gone already: nothing to do.
+    EXPECT_TRUE(Platform::DeleteFolderTree("C:\\MERVEL\\PCB\\JOB1"));
+}
+
+TEST(FolderTree, AFolderGivenAsALinkIsUnlinked) {
+    const fs::path outside = fs::path(Platform::Testing::TestFolder()) / "outside";
+    Touch(outside / "keep.txt");
+    fs::create_directories(Platform::NativePath("C:\\DATA"));
+    fs::create_directory_symlink(outside, Platform::NativePath("C:\\DATA") + "/Linked");
+    EXPECT_TRUE(Platform::DeleteFolderTree("C:\\DATA\\Linked"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(Platform::NativePath("C:\\DATA") + "/Linked")));
+    EXPECT_TRUE(fs::exists(outside / "keep.txt"));
+}
+
+TEST(FolderTree, APassLimitLeavesTheRestForTheNextPass) {
+    const fs::path full = Platform::NativePath("C:\\FULL");
+    for (int i = 0; i < 30; ++i) Touch(full / ("f" + std::to_string(i)));
+    // Ten entries per pass, "." and ".." among them.
+    EXPECT_FALSE(Platform::DeleteFolderTree("C:\\FULL", 10));
+    EXPECT_EQ(std::distance(fs::directory_iterator(full), {}), 30 - 8);
+    EXPECT_TRUE(Platform::DeleteFolderTree("C:\\FULL"));
+}
+
+TEST(FolderTree, RootsAreRefused) {
+    Touch(Platform::NativePath("C:\\KEEP\\a.txt"));
+    fs::create_directories(Platform::NativePath("D:\\"));
+    for (const char* root : {"C:", "C:\\", "  C:\\  ", "c:/", "D:\\", "\\", "/", "C:\\KEEP\\..", "C:\\.",
+                             "C:\\KEEP\\..\\.."}) {
+        EXPECT_TRUE(Platform::IsRootFolder(root)) << root;
+        EXPECT_FALSE(Platform::DeleteFolderTree(root)) << root;
+    }
+    EXPECT_TRUE(Platform::IsRootFolder(""));
+    EXPECT_TRUE(Platform::IsRootFolder("ABC"));
+    EXPECT_FALSE(Platform::IsRootFolder("C:\\KEEP"));
+    EXPECT_TRUE(fs::exists(Platform::NativePath("C:\\KEEP\\a.txt")));
+    EXPECT_TRUE(fs::exists(Platform::NativePath("D:\\")));
+}
+
+}  // namespace
