@@ -95,6 +95,11 @@ bool MatchesPattern(const std::string& name, const std::string& pattern) {
         pat.resize(pat.size() - 2);
         return Matches(chars, pat);
     }
+    // "X*." finds only names without an extension.
+    if (pat.size() >= 2 && pat.back() == "." && pat[pat.size() - 2] != ".") {
+        pat.pop_back();
+        return name.find('.') == std::string::npos && Matches(chars, pat);
+    }
     return false;
 }
 
@@ -209,6 +214,31 @@ std::int64_t DiskFree(int drive) {
     struct statvfs vfs {};
     if (!IsDirectory(root) || ::statvfs(root.c_str(), &vfs) != 0) return -1;
     return static_cast<std::int64_t>(vfs.f_bavail) * static_cast<std::int64_t>(vfs.f_frsize);
+}
+
+AnsiString ExtractFileDrive(const AnsiString& fileName) {
+    if (fileName.Length() < 2 || fileName[2] != ':') return {};
+    const char letter = fileName[1];
+    if (!((letter >= 'A' && letter <= 'Z') || (letter >= 'a' && letter <= 'z'))) return {};
+    return fileName.SubString(1, 2);
+}
+
+TFileNameParts SplitFileName(const AnsiString& fileName) {
+    TFileNameParts parts;
+    parts.Drive = ExtractFileDrive(fileName);
+    const AnsiString path = ExtractFilePath(fileName);
+    parts.Folder = path.SubString(parts.Drive.Length() + 1, INT_MAX);
+    parts.Ext = ExtractFileExt(fileName);
+    const AnsiString name = ExtractFileName(fileName);
+    parts.Name = name.SubString(1, name.Length() - parts.Ext.Length());
+    return parts;
+}
+
+AnsiString GetCurrentDir() {
+    std::string buffer(PATH_MAX, '\0');
+    if (!::getcwd(buffer.data(), buffer.size())) return {};
+    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
+    return Platform::WindowsPath(buffer);
 }
 
 AnsiString ExtractFilePath(const AnsiString& fileName) {

@@ -28,12 +28,24 @@ int FileSetAttr(const AnsiString& fileName, int attr);
 // the drive does not exist.
 std::int64_t DiskFree(int drive);
 
+AnsiString ExtractFileDrive(const AnsiString& fileName);  // "C:", or empty without a drive letter
 AnsiString ExtractFilePath(const AnsiString& fileName);   // up to and with the last "\" or ":"
 AnsiString ExtractFileDir(const AnsiString& fileName);    // the same without a final "\" (unless a root)
 AnsiString ExtractFileName(const AnsiString& fileName);
 AnsiString ExtractFileExt(const AnsiString& fileName);    // with its ".", or empty
 AnsiString ChangeFileExt(const AnsiString& fileName, const AnsiString& extension);
 AnsiString IncludeTrailingBackslash(const AnsiString& path);
+// A path in the four parts of the runtime's path splitter:
+// "D:\CAD\B7\NETS.ASC" is "D:", "\CAD\B7\", "NETS" and ".ASC".
+struct TFileNameParts {
+    AnsiString Drive;    // "D:" or empty
+    AnsiString Folder;   // after the drive, up to and with the last "\"
+    AnsiString Name;     // without its extension
+    AnsiString Ext;      // with its ".", or empty
+};
+TFileNameParts SplitFileName(const AnsiString& fileName);
+// The process's current folder, in drive-letter form under a drive root.
+AnsiString GetCurrentDir();
 AnsiString ExcludeTrailingBackslash(const AnsiString& path);
 
 constexpr int faReadOnly = 0x01;

@@ -52,6 +52,8 @@ TEST(SysFiles, ListingsAreSortedAndWildcardsIgnoreCase) {
         {"C:\\DATA\\README", faAnyFile, {"readme"}},
         {"C:\\DATA\\*.dat", faAnyFile, {"c.Dat"}},
         {"C:\\DATA\\*.t?t", faAnyFile, {"A.TXT", "b.txt", "Rx.txt"}},
+        {"C:\\DATA\\*.", faDirectory, {"readme", "Sub"}},
+        {"C:\\DATA\\r*.", faAnyFile, {"readme"}},
     };
     for (const auto& c : cases) EXPECT_EQ(List(c.pattern, c.attr), c.names) << c.pattern << " attr " << c.attr;
 }
@@ -200,17 +202,23 @@ TEST(SysFiles, DiskFreeOfAMappedDrive) {
 }
 
 TEST(SysFiles, FileNameParts) {
-    struct Case { const char* name; const char* path; const char* dir; const char* file; const char* ext; };
+    struct Case {
+        const char* name; const char* path; const char* dir; const char* file; const char* ext;
+        TFileNameParts split;
+    };
     const Case cases[] = {
-        {"C:\\DATA\\BOARD\\APSW.QRN", "C:\\DATA\\BOARD\\", "C:\\DATA\\BOARD", "APSW.QRN", ".QRN"},
-        {"C:\\APSW.QRN", "C:\\", "C:\\", "APSW.QRN", ".QRN"},
-        {"C:APSW", "C:", "C:", "APSW", ""},
-        {"APSW.QRN", "", "", "APSW.QRN", ".QRN"},
-        {"C:\\DATA.D\\FILE", "C:\\DATA.D\\", "C:\\DATA.D", "FILE", ""},
-        {"C:\\DATA\\", "C:\\DATA\\", "C:\\DATA", "", ""},
-        {"C:\\A\\B.TAR.GZ", "C:\\A\\", "C:\\A", "B.TAR.GZ", ".GZ"},
-        {"/opt/wq/QzRdCad.so", "/opt/wq/", "/opt/wq", "QzRdCad.so", ".so"},
-        {"C:\\\x83\x5C\\x", "C:\\\x83\x5C\\", "C:\\\x83\x5C", "x", ""},
+        {"C:\\DATA\\BOARD\\APSW.QRN", "C:\\DATA\\BOARD\\", "C:\\DATA\\BOARD", "APSW.QRN", ".QRN",
+         {"C:", "\\DATA\\BOARD\\", "APSW", ".QRN"}},
+        {"C:\\APSW.QRN", "C:\\", "C:\\", "APSW.QRN", ".QRN", {"C:", "\\", "APSW", ".QRN"}},
+        {"C:APSW", "C:", "C:", "APSW", "", {"C:", "", "APSW", ""}},
+        {"d:", "d:", "d:", "", "", {"d:", "", "", ""}},
+        {"APSW.QRN", "", "", "APSW.QRN", ".QRN", {"", "", "APSW", ".QRN"}},
+        {"C:\\DATA.D\\FILE", "C:\\DATA.D\\", "C:\\DATA.D", "FILE", "", {"C:", "\\DATA.D\\", "FILE", ""}},
+        {"C:\\DATA\\", "C:\\DATA\\", "C:\\DATA", "", "", {"C:", "\\DATA\\", "", ""}},
+        {"C:\\A\\B.TAR.GZ", "C:\\A\\", "C:\\A", "B.TAR.GZ", ".GZ", {"C:", "\\A\\", "B.TAR", ".GZ"}},
+        {"/opt/wq/QzRdCad.so", "/opt/wq/", "/opt/wq", "QzRdCad.so", ".so", {"", "/opt/wq/", "QzRdCad", ".so"}},
+        {"\\MERVEL\\PCB", "\\MERVEL\\", "\\MERVEL", "PCB", "", {"", "\\MERVEL\\", "PCB", ""}},
+        {"C:\\\x83\x5C\\x", "C:\\\x83\x5C\\", "C:\\\x83\x5C", "x", "", {"C:", "\\\x83\x5C\\", "x", ""}},
     };
     const int saved = Platform::CurrentCodePage();
     Platform::SetCurrentCodePage(932);
@@ -219,6 +227,12 @@ TEST(SysFiles, FileNameParts) {
         EXPECT_EQ(ExtractFileDir(c.name), c.dir) << c.name;
         EXPECT_EQ(ExtractFileName(c.name), c.file) << c.name;
         EXPECT_EQ(ExtractFileExt(c.name), c.ext) << c.name;
+        EXPECT_EQ(ExtractFileDrive(c.name), c.split.Drive) << c.name;
+        const TFileNameParts split = SplitFileName(c.name);
+        EXPECT_EQ(split.Drive, c.split.Drive) << c.name;
+        EXPECT_EQ(split.Folder, c.split.Folder) << c.name;
+        EXPECT_EQ(split.Name, c.split.Name) << c.name;
+        EXPECT_EQ(split.Ext, c.split.Ext) << c.name;
     }
     struct Change { const char* name; const char* ext; const char* result; };
     const Change changes[] = {
@@ -239,4 +253,14 @@ TEST(SysFiles, FileNameParts) {
         EXPECT_EQ(ExcludeTrailingBackslash(t.in), t.excluded) << t.in;
     }
     Platform::SetCurrentCodePage(saved);
+}
+
+TEST(SysFiles, CurrentFolderInDriveLetterFormUnderADriveRoot) {
+    fs::create_directories(Drive() + "/Work");
+    const fs::path before = fs::current_path();
+    fs::current_path(Drive() + "/Work");
+    EXPECT_EQ(GetCurrentDir(), "C:\\Work");
+    fs::current_path(Platform::Testing::TestFolder());
+    EXPECT_EQ(GetCurrentDir(), AnsiString(fs::current_path().string()));
+    fs::current_path(before);
 }
