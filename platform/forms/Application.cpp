@@ -157,6 +157,7 @@ void TApplication::Reset() {
     mainForm_ = nullptr;
     terminated_ = false;
     Screen->Cursor = crDefault;
+    Screen->SetSizeForTests(0, 0);
 }
 
 TScreen::TScreen() : TComponent(nullptr) {}
@@ -169,12 +170,19 @@ void TScreen::SetCursor(const TCursor& value) {
     if (value != crDefault) QGuiApplication::setOverrideCursor(Platform::Forms::CursorOf(value));
 }
 
+void TScreen::SetSizeForTests(int width, int height) {
+    testWidth_ = width;
+    testHeight_ = height;
+}
+
 int TScreen::GetWidth() const {
+    if (testWidth_ > 0) return testWidth_;
     QScreen* s = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
     return s ? s->geometry().width() : 0;
 }
 
 int TScreen::GetHeight() const {
+    if (testHeight_ > 0) return testHeight_;
     QScreen* s = QGuiApplication::instance() ? QGuiApplication::primaryScreen() : nullptr;
     return s ? s->geometry().height() : 0;
 }

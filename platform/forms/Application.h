@@ -118,6 +118,9 @@ public:
     void DefineCursor(TCursor id, const std::vector<std::string>& rows, int hotX, int hotY);
     bool HasCursor(TCursor id) const;
 
+    // Tests set the size the screen reports; 0 by 0 gives the real size again.
+    void SetSizeForTests(int width, int height);
+
     // For the layer: every live form, in creation order.
     void AddForm(TForm* form);
     void RemoveForm(TForm* form);
@@ -126,6 +129,8 @@ public:
 
 private:
     TCursor cursor_ = crDefault;
+    int testWidth_ = 0;
+    int testHeight_ = 0;
     std::vector<TForm*> forms_;
     std::vector<TCursor> defined_;
 };

@@ -305,6 +305,9 @@ void TForm::ShowWindow() {
     }
     if (activeControl_ && activeControl_->CanFocus())
         HostOf(*activeControl_).Widget()->setFocus(Qt::OtherFocusReason);
+    // A window that appears is painted, whether or not the window system
+    // sends an expose for it.
+    SchedulePaint();
 }
 
 void TForm::Show() {
@@ -341,8 +344,13 @@ void TForm::SchedulePaint() {
     QTimer::singleShot(0, Host().Widget(), [this, guard] {
         if (!guard || Destroying()) return;
         paintPending_ = false;
-        if (OnPaint) Platform::Forms::Guarded(this, [this] { OnPaint(this); });
+        // A window hidden in the meantime gets no paint.
+        if (shown_) Paint();
     });
+}
+
+void TForm::Paint() {
+    if (OnPaint) Platform::Forms::Guarded(this, [this] { OnPaint(this); });
 }
 
 bool TForm::DialogKey(WORD key, TWinControl* from) {
@@ -445,7 +453,11 @@ int TForm::RunScriptedModal() {
     modalResult_ = mrNone;
     QPointer<QWidget> alive(Host().Widget());
     const AnsiString name = Name;
-    const bool answered = Script::Play(Script::kModalForm, name, *this);
+    // The first paint of the shown window; a form that closes itself there
+    // (Close sets its modal result) needs no script.
+    Paint();
+    if (!alive || Destroying()) return mrCancel;
+    const bool answered = modalResult_ != mrNone || Script::Play(Script::kModalForm, name, *this);
     if (!alive || Destroying()) return mrCancel;
     if (!answered) {
         modalResult_ = mrCancel;

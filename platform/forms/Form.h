@@ -18,7 +18,10 @@
 //                  OnDestroy.
 //   ShowModal():   ModalResult := 0 after OnShow; the nested loop runs until
 //                  ModalResult is set and the close rules allow it. In tests
-//                  the scripted driver (platform/script/Script.h) answers.
+//                  the scripted driver (platform/script/Script.h) answers,
+//                  after the shown form's first OnPaint; a form that closes
+//                  itself there (Close sets ModalResult) needs no answer.
+//   OnPaint:       after the window appears and after each expose.
 #include "platform/forms/Control.h"
 #include "platform/forms/ModalResult.h"
 #include "platform/system/EnumSet.h"
@@ -153,6 +156,8 @@ private:
     // From the event bridge and the controls.
     void WindowActivated(bool active);
     void SchedulePaint();
+    // Runs OnPaint now (an exception goes to the application's handler).
+    void Paint();
     void ControlRemoved(TControl* control);
     void FocusMovedTo(TWinControl* control);
     // Enter and Escape: the default and cancel buttons. True when used.

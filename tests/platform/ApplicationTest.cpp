@@ -179,3 +179,62 @@ TEST(Application, ProgramCursorsAreDefinedUnderPositiveIds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modal form that closes itself in its first paint, as a window that runs
+// its work when it first appears does.
+struct SelfClosing {
+    TRenameForm form{nullptr};
+    std::vector<std::string> log;
+    SelfClosing() {
+        form.OnShow = [this](TObject*) { log.push_back("show"); };
+        form.OnPaint = [this](TObject*) {
+            log.push_back("paint");
+            if (log.size() == 2) form.Close();
+        };
+    }
+};
+
+TEST(Application, CloseInTheFirstPaintEndsTheRealModalLoop) {
+    Script::RealDialogs real;
+    Platform::SetClock(nullptr);
+    SelfClosing s;
+    TTimer guard(nullptr);
+    guard.Interval = 5000;
+    guard.OnTimer = [&](TObject*) {
+        ADD_FAILURE() << "the paint did not end the modal loop";
+        s.form.ModalResult = mrAbort;
+    };
+    EXPECT_EQ(s.form.ShowModal(), mrCancel);
+    EXPECT_EQ(s.log, (std::vector<std::string>{"show", "paint"}));
+    EXPECT_FALSE(s.form.Visible);
+}
+
+TEST(Application, AScriptedModalFormGetsItsShowAndOnePaintBeforeItsScript) {
+    SelfClosing closing;
+    EXPECT_EQ(closing.form.ShowModal(), mrCancel);   // closed in its paint: no script needed
+    EXPECT_EQ(closing.log, (std::vector<std::string>{"show", "paint"}));
+    Application->ProcessMessages();
+    EXPECT_EQ(closing.log.size(), 2u) << "a hidden form is painted no more";
+
+    TRenameForm form(nullptr);
+    std::vector<std::string> log;
+    form.OnPaint = [&](TObject*) { log.push_back("paint"); };
+    Script::expectModal("RenameForm", [&](TForm& f) {
+        log.push_back("script");
+        static_cast<TRenameForm&>(f).CancelBtn->Click();
+    });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(log, (std::vector<std::string>{"paint", "script"}));
+}
+
+TEST(Application, TestsSetTheScreenSize) {
+    Screen->SetSizeForTests(1024, 768);
+    EXPECT_EQ(Screen->Width.get(), 1024);
+    EXPECT_EQ(Screen->Height.get(), 768);
+    Screen->SetSizeForTests(0, 0);
+    EXPECT_NE(Screen->Width.get(), 1024);
+}
+
+}  // namespace
