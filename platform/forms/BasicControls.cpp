@@ -24,18 +24,44 @@ Qt::Alignment QtAlignmentOf(TAlignment a) {
     }
 }
 
-// A panel draws its caption in the middle of its face.
+// A panel draws its outer bevel at its edge, the inner bevel inside it, and
+// its caption on the face inside both.
 class PanelWidget : public QFrame {
 public:
     Qt::Alignment alignment = Qt::AlignHCenter;
+    TPanelBevel outer = bvRaised;
+    TPanelBevel inner = bvNone;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
         QFrame::paintEvent(event);
+        QPainter painter(this);
+        QRect face = rect();
+        DrawBevel(painter, face, outer);
+        DrawBevel(painter, face, inner);
         const QString caption = property("caption").toString();
         if (caption.isEmpty()) return;
-        QPainter painter(this);
-        painter.drawText(contentsRect(), static_cast<int>(alignment | Qt::AlignVCenter), caption);
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(face, static_cast<int>(alignment | Qt::AlignVCenter), caption);
+    }
+
+private:
+    // One pixel of bevel around r, which shrinks inside it.
+    static void DrawBevel(QPainter& painter, QRect& r, TPanelBevel bevel) {
+        if (bevel == bvNone || r.width() < 2 || r.height() < 2) return;
+        if (bevel != bvSpace) {
+            const QColor light = Platform::Forms::ToQColor(clBtnHighlight);
+            const QColor dark = Platform::Forms::ToQColor(clBtnShadow);
+            const QColor topLeft = bevel == bvRaised ? light : dark;
+            const QColor bottomRight = bevel == bvRaised ? dark : light;
+            painter.setPen(topLeft);
+            painter.drawLine(r.left(), r.top(), r.right(), r.top());
+            painter.drawLine(r.left(), r.top(), r.left(), r.bottom());
+            painter.setPen(bottomRight);
+            painter.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+            painter.drawLine(r.right(), r.top(), r.right(), r.bottom());
+        }
+        r.adjust(1, 1, -1, -1);
     }
 };
 
@@ -173,12 +199,14 @@ void TPanel::TextChanged() {
 
 void TPanel::SetBevelOuter(const TPanelBevel& value) {
     bevelOuter_ = value;
-    PanelWidget* panel = PanelOf(*this);
-    switch (value) {
-    case bvLowered: panel->setFrameStyle(QFrame::Panel | QFrame::Sunken); break;
-    case bvRaised: panel->setFrameStyle(QFrame::Panel | QFrame::Raised); break;
-    default: panel->setFrameStyle(QFrame::NoFrame); break;
-    }
+    PanelOf(*this)->outer = value;
+    PanelOf(*this)->update();
+}
+
+void TPanel::SetBevelInner(const TPanelBevel& value) {
+    bevelInner_ = value;
+    PanelOf(*this)->inner = value;
+    PanelOf(*this)->update();
 }
 
 void TPanel::SetAlignment(const TAlignment& value) {

@@ -87,11 +87,15 @@ class TPanel : public TWinControl {
 public:
     explicit TPanel(TComponent* owner);
 
+    // Each bevel is one pixel: the outer one at the edge, the inner one inside it.
     Property<TPanelBevel> BevelOuter = BindProperty<&TPanel::GetBevelOuter, &TPanel::SetBevelOuter>(this);
+    Property<TPanelBevel> BevelInner = BindProperty<&TPanel::GetBevelInner, &TPanel::SetBevelInner>(this);
     Property<TAlignment> Alignment = BindProperty<&TPanel::GetAlignment, &TPanel::SetAlignment>(this);
 
     TPanelBevel GetBevelOuter() const { return bevelOuter_; }
     void SetBevelOuter(const TPanelBevel& value);
+    TPanelBevel GetBevelInner() const { return bevelInner_; }
+    void SetBevelInner(const TPanelBevel& value);
     TAlignment GetAlignment() const { return alignment_; }
     void SetAlignment(const TAlignment& value);
 
@@ -100,5 +104,6 @@ protected:
 
 private:
     TPanelBevel bevelOuter_ = bvRaised;
+    TPanelBevel bevelInner_ = bvNone;
     TAlignment alignment_ = taCenter;
 };
