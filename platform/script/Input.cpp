@@ -20,7 +20,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace Script {
 namespace {
@@ -161,6 +164,29 @@ void screenPixels(const TControl& control, TBitmap* into) {
     const QImage shot = from->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
     into->SetSize(shot.width(), shot.height());
     *into->Image() = shot;
+}
+
+std::vector<std::vector<ScreenRun>> screenRuns(const TControl& richEdit) {
+    std::vector<std::vector<ScreenRun>> lines;
+    const auto* edit = dynamic_cast<const QPlainTextEdit*>(HostOf(richEdit).Widget());
+    if (!edit) return lines;
+    const QColor plain = edit->palette().color(QPalette::Text);
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        // The empty block after the last line end is no line.
+        if (!block.next().isValid() && block.length() == 1) break;
+        std::vector<ScreenRun> runs;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            const QColor c = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : plain;
+            const TColor color = RGB(c.red(), c.green(), c.blue());
+            const std::string text = fragment.text().toStdString();
+            if (!runs.empty() && runs.back().color == color) runs.back().text += text;
+            else runs.push_back(ScreenRun{text, color});
+        }
+        lines.push_back(std::move(runs));
+    }
+    return lines;
 }
 
 void clickAt(TControl* target, int x, int y) {

@@ -40,4 +40,11 @@ std::vector<std::string> openMenu(TMenuItem* item);
 // What the screen shows for the control, as pixels of its size (children and
 // what shows through from below included).
 void screenPixels(const TControl& control, TBitmap* into);
+// The lines a rich edit shows, each as runs of text (UTF-8) in one colour.
+struct ScreenRun {
+    std::string text;
+    TColor color;
+    bool operator==(const ScreenRun&) const = default;
+};
+std::vector<std::vector<ScreenRun>> screenRuns(const TControl& richEdit);
 }  // namespace Script

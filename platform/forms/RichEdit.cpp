@@ -1,0 +1,325 @@
+#include "platform/forms/RichEdit.h"
+
+#include "platform/forms/WidgetHost.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/SysErrors.h"
+#include "platform/system/TextFiles.h"
+
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <fmt/format.h>
+
+using Platform::Forms::FromQt;
+using Platform::Forms::ToQt;
+
+namespace {
+
+QPlainTextEdit* EditOf(const TControl& c) { return static_cast<QPlainTextEdit*>(HostOf(c).Widget()); }
+QTextDocument* DocumentOf(const TControl& c) { return EditOf(c)->document(); }
+
+class RichHost : public Platform::Forms::WidgetHost {
+public:
+    explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {}
+    QWidget* Client() const override { return edit_->viewport(); }
+
+private:
+    QPlainTextEdit* edit_;
+};
+
+// Line ends of any kind become the document's own.
+QString AsShown(const AnsiString& text) {
+    QString s = ToQt(text);
+    s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return s;
+}
+
+// The document holds one block per line, and a last, empty block after the
+// last line end. A position of the system counts each block end as two
+// characters, so it is the document's position plus the block number.
+int PositionOf(const QTextDocument* doc, int documentPosition) {
+    const QTextBlock block = doc->findBlock(documentPosition);
+    return documentPosition + (block.isValid() ? block.blockNumber() : doc->blockCount() - 1);
+}
+
+// A position inside a line end lands at the end of its line.
+int DocumentPositionOf(const QTextDocument* doc, int position) {
+    if (position <= 0) return 0;
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int mid = (low + high + 1) / 2;
+        if (doc->findBlockByNumber(mid).position() + mid <= position) low = mid;
+        else high = mid - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    const int offset = position - (block.position() + low);
+    return block.position() + std::min(offset, block.length() - 1);
+}
+
+TColor ColorOfFormat(const QTextCharFormat& format, TColor fallback) {
+    if (!format.hasProperty(QTextFormat::ForegroundBrush)) return fallback;
+    const QColor c = format.foreground().color();
+    return RGB(c.red(), c.green(), c.blue());
+}
+
+void CheckIndex(int index, int count) {
+    if (index < 0 || index >= count) throw EStringListError(fmt::format("List index out of bounds ({})", index));
+}
+
+}  // namespace
+
+// Selection attributes ----------------------------------------------------
+
+TColor TTextAttributes::GetColor() const {
+    QPlainTextEdit* edit = EditOf(*edit_);
+    const QTextCursor selection = edit->textCursor();
+    if (!selection.hasSelection()) return ColorOfFormat(edit->currentCharFormat(), edit_->Font->Color);
+    QTextCursor first(edit->document());
+    first.setPosition(selection.selectionStart() + 1);   // the format of the character before it
+    return ColorOfFormat(first.charFormat(), edit_->Font->Color);
+}
+
+void TTextAttributes::SetColor(const TColor& value) {
+    QPlainTextEdit* edit = EditOf(*edit_);
+    QTextCharFormat format;
+    format.setForeground(Platform::Forms::ToQColor(value));
+    QTextCursor selection = edit->textCursor();
+    if (!selection.hasSelection()) {
+        edit->mergeCurrentCharFormat(format);
+        return;
+    }
+    edit_->ProgramChange([&] { selection.mergeCharFormat(format); });
+}
+
+// Lines -------------------------------------------------------------------
+
+int TRichEditStrings::GetCount() const {
+    const QTextDocument* doc = DocumentOf(*edit_);
+    return doc->blockCount() - (doc->lastBlock().length() == 1 ? 1 : 0);
+}
+
+AnsiString TRichEditStrings::Get(int index) const {
+    CheckIndex(index, GetCount());
+    return FromQt(DocumentOf(*edit_)->findBlockByNumber(index).text());
+}
+
+void TRichEditStrings::Put(int index, const AnsiString& s) {
+    CheckIndex(index, GetCount());
+    const QTextBlock block = DocumentOf(*edit_)->findBlockByNumber(index);
+    QTextCursor cursor(block);
+    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    edit_->ProgramChange([&] { cursor.insertText(AsShown(s)); });
+}
+
+int TRichEditStrings::Add(const AnsiString& s) {
+    Insert(GetCount(), s);
+    return GetCount() - 1;
+}
+
+void TRichEditStrings::Insert(int index, const AnsiString& s) {
+    const int count = GetCount();
+    if (index != count) CheckIndex(index, count);
+    QTextDocument* doc = DocumentOf(*edit_);
+    QString text = AsShown(s) + QLatin1Char('\n');
+    QTextCursor cursor(doc);
+    if (index < count) {
+        cursor.setPosition(doc->findBlockByNumber(index).position());
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        // A last line typed without a line end gets one first.
+        if (doc->lastBlock().length() > 1) text.prepend(QLatin1Char('\n'));
+    }
+    edit_->ProgramChange([&] { cursor.insertText(text, QTextCharFormat()); });
+}
+
+void TRichEditStrings::Delete(int index) {
+    CheckIndex(index, GetCount());
+    const QTextBlock block = DocumentOf(*edit_)->findBlockByNumber(index);
+    QTextCursor cursor(block);
+    if (block.next().isValid()) {
+        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    } else {
+        // The last line has no line end of its own: the one before it goes.
+        cursor.setPosition(std::max(0, block.position() - 1));
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    }
+    edit_->ProgramChange([&] { cursor.removeSelectedText(); });
+}
+
+void TRichEditStrings::Clear() { edit_->Clear(); }
+
+void TRichEditStrings::Assign(const TStringList* source) { SetTextStr(source->Text.get()); }
+
+void TRichEditStrings::Assign(const TRichEditStrings* source) {
+    if (source != this) SetTextStr(source->GetTextStr());
+}
+
+void TRichEditStrings::AddStrings(const TStringList* source) {
+    for (int i = 0; i < source->Count; ++i) Add((*source)[i]);
+}
+
+AnsiString TRichEditStrings::GetTextStr() const {
+    AnsiString text = edit_->GetText();
+    if (DocumentOf(*edit_)->lastBlock().length() > 1) text += "\r\n";
+    return text;
+}
+
+void TRichEditStrings::SetTextStr(const AnsiString& text) {
+    QString shown = AsShown(text);
+    if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n'))) shown += QLatin1Char('\n');
+    edit_->ProgramChange([&] { EditOf(*edit_)->setPlainText(shown); });
+}
+
+void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
+    std::string bytes, error;
+    if (!Platform::ReadWholeFile(fileName, bytes, &error))
+        throw EFOpenError(fmt::format("Cannot open file {}. {}", fileName.str(), error));
+    SetTextStr(AnsiString(std::move(bytes)));
+}
+
+void TRichEditStrings::SaveToFile(const AnsiString& fileName) const {
+    std::string error;
+    if (!Platform::WriteFileAtomically(fileName, GetTextStr().str(), &error))
+        throw EFCreateError(fmt::format("Cannot create file {}. {}", fileName.str(), error));
+}
+
+// Rich edit ---------------------------------------------------------------
+
+TRichEdit::TRichEdit(TComponent* owner)
+    : TWinControl(owner, new RichHost(new QPlainTextEdit)),
+      lines_(std::make_unique<TRichEditStrings>(this)),
+      selAttributes_(std::make_unique<TTextAttributes>(this)) {
+    QPlainTextEdit* edit = EditOf(*this);
+    HostOf(*this).Watch(edit->viewport());
+    edit->setTabChangesFocus(true);
+    // Formats of pasted text would bring colours from elsewhere.
+    edit->document()->setUndoRedoEnabled(false);
+    QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { DocumentChanged(); });
+    SetColor(clWindow);
+    SetWordWrap(true);
+    SetScrollBars(ssNone);
+    SetBounds(0, 0, 185, 89);
+}
+
+TRichEdit::~TRichEdit() { MarkDestroying(); }
+
+template <class F>
+void TRichEdit::ProgramChange(F&& change) {
+    ++programChanges_;
+    try {
+        change();
+    } catch (...) {
+        --programChanges_;
+        throw;
+    }
+    if (--programChanges_ == 0 && changedMeanwhile_) {
+        changedMeanwhile_ = false;
+        if (!Destroying() && OnChange) OnChange(this);
+    }
+}
+
+void TRichEdit::DocumentChanged() {
+    if (Destroying()) return;
+    if (programChanges_ > 0) {
+        changedMeanwhile_ = true;
+        return;
+    }
+    Modified = true;
+    if (OnChange) OnChange(this);
+}
+
+void TRichEdit::Clear() {
+    ProgramChange([&] { EditOf(*this)->clear(); });
+}
+
+void TRichEdit::SelectAll() { EditOf(*this)->selectAll(); }
+
+int TRichEdit::GetTextLen() const {
+    const QTextDocument* doc = DocumentOf(*this);
+    return PositionOf(doc, doc->characterCount() - 1);
+}
+
+AnsiString TRichEdit::GetText() const {
+    QString text = DocumentOf(*this)->toPlainText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return FromQt(text);
+}
+
+void TRichEdit::SetText(const AnsiString& value) {
+    ProgramChange([&] { EditOf(*this)->setPlainText(AsShown(value)); });
+}
+
+int TRichEdit::GetSelStart() const {
+    return PositionOf(DocumentOf(*this), EditOf(*this)->textCursor().selectionStart());
+}
+
+void TRichEdit::SetSelStart(const int& value) {
+    QPlainTextEdit* edit = EditOf(*this);
+    QTextCursor cursor = edit->textCursor();
+    cursor.setPosition(DocumentPositionOf(edit->document(), value));
+    edit->setTextCursor(cursor);
+}
+
+int TRichEdit::GetSelLength() const {
+    const QTextCursor cursor = EditOf(*this)->textCursor();
+    const QTextDocument* doc = DocumentOf(*this);
+    return PositionOf(doc, cursor.selectionEnd()) - PositionOf(doc, cursor.selectionStart());
+}
+
+void TRichEdit::SetSelLength(const int& value) {
+    QPlainTextEdit* edit = EditOf(*this);
+    QTextCursor cursor = edit->textCursor();
+    const int start = cursor.selectionStart();
+    const int end = DocumentPositionOf(edit->document(), PositionOf(edit->document(), start) + std::max(0, value));
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    edit->setTextCursor(cursor);
+}
+
+AnsiString TRichEdit::GetSelText() const {
+    QString text = EditOf(*this)->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return FromQt(text);
+}
+
+void TRichEdit::SetSelText(const AnsiString& value) {
+    QPlainTextEdit* edit = EditOf(*this);
+    QTextCursor cursor = edit->textCursor();
+    ProgramChange([&] { cursor.insertText(AsShown(value)); });
+    edit->setTextCursor(cursor);
+}
+
+void TRichEdit::SetReadOnly(const bool& value) {
+    readOnly_ = value;
+    QPlainTextEdit* edit = EditOf(*this);
+    edit->setReadOnly(value);
+    // A read-only box still moves its caret and selects by keyboard.
+    if (value) edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TRichEdit::SetWordWrap(const bool& value) {
+    wordWrap_ = value;
+    EditOf(*this)->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void TRichEdit::SetScrollBars(const TScrollStyle& value) {
+    scrollBars_ = value;
+    QPlainTextEdit* edit = EditOf(*this);
+    const bool h = value == ssHorizontal || value == ssBoth;
+    const bool v = value == ssVertical || value == ssBoth;
+    edit->setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    edit->setVerticalScrollBarPolicy(v ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void TRichEdit::ColorChanged() {
+    QWidget* w = HostOf(*this).Widget();
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::Base, Platform::Forms::ToQColor(GetColor()));
+    w->setPalette(pal);
+}

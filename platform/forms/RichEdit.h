@@ -1,0 +1,154 @@
+#pragma once
+// The rich edit: a text box whose characters carry colours. Its text is a
+// sequence of lines; positions (SelStart, SelLength, GetTextLen) count the
+// characters of the text as shown, and each line break as two (CR LF), as
+// the class library's rich edit counts them. A new rich edit holds no line;
+// Lines->Add puts each line before the final, empty line end, so Text is
+// every line followed by CR LF.
+//   RichEdit1->Lines->Add("x");  RichEdit1->SelStart = 0;  RichEdit1->SelLength = 1;
+//   RichEdit1->SelAttributes->Color = clLime;
+#include "platform/forms/Control.h"
+#include "platform/forms/Memo.h"
+#include "platform/system/StringList.h"
+
+#include <memory>
+
+class TRichEdit;
+
+// The attributes of the selected text (of the text typed next when nothing
+// is selected).
+class TTextAttributes {
+public:
+    explicit TTextAttributes(TRichEdit* edit) : edit_(edit) {}
+    TTextAttributes(const TTextAttributes&) = delete;
+    TTextAttributes& operator=(const TTextAttributes&) = delete;
+
+    // Read: the colour of the first selected character.
+    Property<TColor> Color = BindProperty<&TTextAttributes::GetColor, &TTextAttributes::SetColor>(this);
+
+    TColor GetColor() const;
+    void SetColor(const TColor& value);
+
+private:
+    TRichEdit* edit_;
+};
+
+// The rich edit's lines as a string list: changes go straight to the text,
+// keeping the colours of the lines they do not touch.
+class TRichEditStrings {
+public:
+    explicit TRichEditStrings(TRichEdit* edit) : edit_(edit) {}
+    TRichEditStrings(const TRichEditStrings&) = delete;
+    TRichEditStrings& operator=(const TRichEditStrings&) = delete;
+
+    struct StringsProperty {
+        TRichEditStrings* lines;
+        struct Ref {
+            TRichEditStrings* lines;
+            int index;
+            operator AnsiString() const { return lines->Get(index); }
+            Ref& operator=(const AnsiString& s) { lines->Put(index, s); return *this; }
+        };
+        Ref operator[](int index) const { return Ref{lines, index}; }
+    };
+    struct TextProperty {
+        TRichEditStrings* lines;
+        operator AnsiString() const { return get(); }
+        AnsiString get() const { return lines->GetTextStr(); }
+        TextProperty& operator=(const AnsiString& text) { lines->SetTextStr(text); return *this; }
+    };
+
+    ReadOnlyProperty<int> Count = BindReadOnly<&TRichEditStrings::GetCount>(this);
+    StringsProperty Strings{this};
+    // Every line followed by CR LF.
+    TextProperty Text{this};
+
+    // An index outside the lines throws EStringListError.
+    AnsiString operator[](int index) const { return Get(index); }
+    AnsiString Get(int index) const;
+    void Put(int index, const AnsiString& s);
+    int Add(const AnsiString& s);
+    void Insert(int index, const AnsiString& s);   // index Count adds
+    void Delete(int index);
+    void Clear();
+    void Assign(const TStringList* source);
+    void Assign(const TRichEditStrings* source);
+    void AddStrings(const TStringList* source);
+
+    // The file's bytes as text (lines end in CR LF, LF or CR), in one change
+    // of the box, so that a large file loads quickly. EFOpenError when it
+    // cannot be read; EFCreateError when it cannot be written (whole or not at all).
+    void LoadFromFile(const AnsiString& fileName);
+    void SaveToFile(const AnsiString& fileName) const;
+
+    int GetCount() const;
+    AnsiString GetTextStr() const;
+    void SetTextStr(const AnsiString& text);
+
+private:
+    TRichEdit* edit_;
+};
+
+class TRichEdit : public TWinControl {
+    // Declared first: the members below are bound to them.
+    std::unique_ptr<TRichEditStrings> lines_;
+    std::unique_ptr<TTextAttributes> selAttributes_;
+
+public:
+    explicit TRichEdit(TComponent* owner);
+    ~TRichEdit() override;
+
+    TRichEditStrings* const Lines = lines_.get();
+    TTextAttributes* const SelAttributes = selAttributes_.get();
+    Property<int> SelStart = BindProperty<&TRichEdit::GetSelStart, &TRichEdit::SetSelStart>(this);
+    Property<int> SelLength = BindProperty<&TRichEdit::GetSelLength, &TRichEdit::SetSelLength>(this);
+    // Replacing it puts the new text in place of the selection, in the
+    // attributes of the text typed there.
+    Property<AnsiString> SelText = BindProperty<&TRichEdit::GetSelText, &TRichEdit::SetSelText>(this);
+    Property<bool> ReadOnly = BindProperty<&TRichEdit::GetReadOnly, &TRichEdit::SetReadOnly>(this);
+    Property<bool> WordWrap = BindProperty<&TRichEdit::GetWordWrap, &TRichEdit::SetWordWrap>(this);
+    Property<TScrollStyle> ScrollBars = BindProperty<&TRichEdit::GetScrollBars, &TRichEdit::SetScrollBars>(this);
+    // Set by the user's typing only.
+    bool Modified = false;
+
+    // Fired by every change of the text, by the user or by the program.
+    TNotifyEvent OnChange;
+
+    void Clear();
+    void SelectAll();
+    // The length of Text, in the positions' measure.
+    int GetTextLen() const;
+
+    AnsiString GetText() const override;
+    void SetText(const AnsiString& value) override;
+    int GetSelStart() const;
+    void SetSelStart(const int& value);
+    int GetSelLength() const;
+    void SetSelLength(const int& value);
+    AnsiString GetSelText() const;
+    void SetSelText(const AnsiString& value);
+    bool GetReadOnly() const { return readOnly_; }
+    void SetReadOnly(const bool& value);
+    bool GetWordWrap() const { return wordWrap_; }
+    void SetWordWrap(const bool& value);
+    TScrollStyle GetScrollBars() const { return scrollBars_; }
+    void SetScrollBars(const TScrollStyle& value);
+
+protected:
+    void ColorChanged() override;
+
+private:
+    friend class TRichEditStrings;
+    friend class TTextAttributes;
+    // Runs a change made by the program: OnChange fires once after it, and
+    // Modified stays as it was.
+    template <class F>
+    void ProgramChange(F&& change);
+    void DocumentChanged();
+
+    bool readOnly_ = false;
+    bool wordWrap_ = true;
+    TScrollStyle scrollBars_ = ssNone;
+    int programChanges_ = 0;
+    bool changedMeanwhile_ = false;
+};

@@ -1,0 +1,173 @@
+// The rich edit: its lines, positions that count a line end as two
+// characters, coloured selections, files, and what the program's and the
+// user's changes fire.
+#include "platform/forms/Form.h"
+#include "platform/forms/RichEdit.h"
+#include "platform/script/Input.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SysErrors.h"
+
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+using Runs = std::vector<std::vector<Script::ScreenRun>>;
+
+struct RichForm {
+    TForm form{nullptr};
+    TRichEdit* edit = new TRichEdit(&form);
+    RichForm() {
+        edit->SetBounds(0, 0, 300, 200);
+        edit->Font->Color = clBlack;
+    }
+};
+
+// Colours the characters [start, start + length) as a program does.
+void Colour(TRichEdit* edit, int start, int length, TColor color) {
+    edit->SelStart = start;
+    edit->SelLength = length;
+    edit->SelAttributes->Color = color;
+}
+
+TEST(RichEdit, LinesAndPositionsCountEachLineEndAsTwo) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    EXPECT_EQ(edit->Lines->Count.get(), 0);
+    EXPECT_EQ(edit->GetTextLen(), 0);
+    EXPECT_EQ(edit->Lines->Add("abc"), 0);
+    EXPECT_EQ(edit->Lines->Add("de"), 1);
+    EXPECT_EQ(edit->Text.get(), "abc\r\nde\r\n");
+    EXPECT_EQ(edit->GetTextLen(), 9);
+
+    struct Case { int start, length; const char* selected; };
+    const Case cases[] = {{5, 2, "de"}, {3, 2, "\r\n"}, {2, 4, "c\r\nd"}, {0, 100, "abc\r\nde\r\n"}, {4, 0, ""}};
+    for (const Case& c : cases) {
+        edit->SelStart = c.start;
+        edit->SelLength = c.length;
+        EXPECT_EQ(edit->SelText.get(), c.selected) << c.start << "+" << c.length;
+    }
+    // A position inside a line end stands at the end of its line.
+    edit->SelStart = 4;
+    EXPECT_EQ(edit->SelStart.get(), 3);
+
+    // Removing the line end joins the lines.
+    edit->SelStart = 3;
+    edit->SelLength = 2;
+    edit->SelText = "";
+    EXPECT_EQ(edit->Lines->Count.get(), 1);
+    EXPECT_EQ((*edit->Lines)[0], "abcde");
+    EXPECT_EQ(edit->GetTextLen(), 7);
+
+    edit->Lines->Insert(0, "first");
+    edit->Lines->Add("last");
+    edit->Lines->Strings[1] = "middle";
+    EXPECT_EQ(edit->Lines->Text.get(), "first\r\nmiddle\r\nlast\r\n");
+    edit->Lines->Delete(2);
+    edit->Lines->Delete(0);
+    EXPECT_EQ(edit->Lines->Text.get(), "middle\r\n");
+    EXPECT_THROW(edit->Lines->Delete(1), EStringListError);
+    EXPECT_THROW((*edit->Lines)[-1], EStringListError);
+
+    // A text set without a final line end: the last line has none, and a
+    // line added after it starts on a line of its own.
+    edit->Text = "x\r\ny";
+    EXPECT_EQ(edit->Lines->Count.get(), 2);
+    EXPECT_EQ(edit->Lines->Text.get(), "x\r\ny\r\n");
+    edit->Lines->Add("z");
+    EXPECT_EQ(edit->Text.get(), "x\r\ny\r\nz\r\n");
+    edit->Lines->Delete(2);
+    edit->Lines->Delete(1);
+    EXPECT_EQ(edit->Text.get(), "x\r\n");
+    edit->Clear();
+    EXPECT_EQ(edit->Lines->Count.get(), 0);
+}
+
+TEST(RichEdit, ColoursStayWithTheirTextThroughLineChanges) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    edit->Lines->Add("one two");
+    edit->Lines->Add("three");
+    Colour(edit, 4, 3, clLime);
+    Colour(edit, 9, 5, clYellow);
+    EXPECT_EQ(edit->SelAttributes->Color.get(), clYellow);
+    edit->SelStart = 0;
+    edit->SelLength = 1;
+    EXPECT_EQ(edit->SelAttributes->Color.get(), clBlack);
+    edit->Lines->Insert(1, "new");
+    edit->Lines->Add("tail");
+    EXPECT_EQ(Script::screenRuns(*edit),
+              (Runs{{{"one ", clBlack}, {"two", clLime}}, {{"new", clBlack}}, {{"three", clYellow}}, {{"tail", clBlack}}}));
+
+    // Joining a line to the one before keeps both lines' colours.
+    const int end = edit->GetTextLen();
+    edit->Lines->Add("!");
+    edit->SelStart = end - 2;
+    edit->SelLength = 2;
+    edit->SelText = "";
+    Colour(edit, end - 2, 1, clAqua);
+    EXPECT_EQ(Script::screenRuns(*edit).back(), (std::vector<Script::ScreenRun>{{"tail", clBlack}, {"!", clAqua}}));
+}
+
+TEST(RichEdit, ProgramChangesFireOnChangeOnceAndOnlyTypingModifies) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    edit->Lines->Add("abc");
+    Colour(edit, 0, 3, clRed);
+    edit->SelStart = 3;
+    edit->SelText = "d";
+    EXPECT_EQ(changes, 3);
+    EXPECT_FALSE(edit->Modified);
+
+    f.form.Show();
+    edit->SelStart = 4;
+    Script::typeText(edit, "x");
+    EXPECT_EQ((*edit->Lines)[0], "abcdx");
+    EXPECT_TRUE(edit->Modified);
+    EXPECT_EQ(changes, 4);
+
+    edit->Modified = false;
+    edit->ReadOnly = true;
+    Script::typeText(edit, "y");
+    EXPECT_EQ((*edit->Lines)[0], "abcdx");
+    EXPECT_FALSE(edit->Modified);
+}
+
+TEST(RichEdit, FilesLoadWholeInTheirCodePageAndSaveWithCrLf) {
+    namespace fs = std::filesystem;
+    const std::string native = Platform::NativePath("C:\\DATA\\BIG.TXT");
+    fs::create_directories(fs::path(native).parent_path());
+    {
+        std::ofstream out(native, std::ios::binary);
+        out << "\x83\x5C\x8E\x9A\r\nlf only\nlone cr\r";
+        for (int i = 0; i < 200000; ++i) out << "N" << i << " 1250 3340 TOP\r\n";
+        out << "no end";
+    }
+    const int saved = Platform::CurrentCodePage();
+    Platform::SetCurrentCodePage(932);
+    RichForm f;
+    f.edit->WordWrap = false;
+    f.edit->ScrollBars = ssBoth;
+    f.edit->Lines->LoadFromFile("c:\\data\\big.txt");
+    EXPECT_EQ(f.edit->Lines->Count.get(), 3 + 200000 + 1);
+    EXPECT_EQ((*f.edit->Lines)[0], "\x83\x5C\x8E\x9A");
+    EXPECT_EQ((*f.edit->Lines)[2], "lone cr");
+    EXPECT_EQ((*f.edit->Lines)[200002], "N199999 1250 3340 TOP");
+    EXPECT_EQ((*f.edit->Lines)[200003], "no end");
+
+    f.edit->Lines->Clear();
+    f.edit->Lines->Add("\x83\x5C");
+    f.edit->Lines->Add("b");
+    f.edit->Lines->SaveToFile("C:\\DATA\\OUT.TXT");
+    std::ifstream in(Platform::NativePath("C:\\DATA\\OUT.TXT"), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\x83\x5C\r\nb\r\n");
+    Platform::SetCurrentCodePage(saved);
+    EXPECT_THROW(f.edit->Lines->LoadFromFile("C:\\DATA\\MISSING.TXT"), EFOpenError);
+}
+
+}  // namespace
