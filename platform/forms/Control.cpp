@@ -141,7 +141,7 @@ void TControl::SyncFont() {
 
 void TControl::FontChanged() {
     QWidget* w = host_->Widget();
-    QFont f(Platform::Forms::ToQt(Font->Name));
+    QFont f(QString::fromStdString(FaceNameUtf8(*Font)));
     f.setPixelSize(Font->PixelSize());
     const TFontStyles style = Font->Style;
     f.setBold(style.Contains(fsBold));

@@ -38,7 +38,7 @@ void NotifyChanged(TCanvas::Impl& d, const PixelRect& box) {
 QColor ToQColor(TColor c) { return QColor::fromRgb(ToPixel(c)); }
 
 QFont ToQFont(const TFont& font, int dpi) {
-    QFont f(QString::fromStdString(Platform::ToUtf8(font.Name.str())));
+    QFont f(QString::fromStdString(FaceNameUtf8(font)));
     f.setPixelSize(std::max(1, (font.PixelSize() * dpi + 48) / 96));
     f.setBold(font.Style.Contains(fsBold));
     f.setItalic(font.Style.Contains(fsItalic));

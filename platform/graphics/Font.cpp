@@ -1,5 +1,7 @@
 #include "platform/graphics/Font.h"
 
+#include "platform/system/CodePage.h"
+
 #include <cstdlib>
 
 namespace {
@@ -20,4 +22,13 @@ void TFont::SetSize(const int& points) { height_ = -MulDivRound(points, kPixelsP
 int TFont::PixelSize() const {
     const int h = std::abs(height_);
     return h > 0 ? h : 1;
+}
+
+std::string FaceNameUtf8(const TFont& font) {
+    switch (font.Charset) {
+    case SHIFTJIS_CHARSET: return Platform::ToUtf8(font.Name.str(), 932);
+    case GB2312_CHARSET: return Platform::ToUtf8(font.Name.str(), 936);
+    case CHINESEBIG5_CHARSET: return Platform::ToUtf8(font.Name.str(), 950);
+    default: return Platform::ToUtf8(font.Name.str());
+    }
 }

@@ -9,6 +9,7 @@
 #include "platform/system/EnumSet.h"
 
 #include <cstdint>
+#include <string>
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 
@@ -54,3 +55,7 @@ public:
 private:
     int height_ = -11;  // 8 points
 };
+
+// The face name in UTF-8. A Japanese or Chinese character set names the code
+// page the name is written in ("細明體" in Big5); any other takes the current one.
+std::string FaceNameUtf8(const TFont& font);

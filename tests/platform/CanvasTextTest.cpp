@@ -75,3 +75,17 @@ TEST(CanvasText, DoubleByteTextOfTheCurrentCodePageIsDrawn) {
     // Two full-width characters are wider than one.
     EXPECT_GT(b.Canvas->TextWidth(text), b.Canvas->TextWidth(AnsiString("\x93\xfa")));
 }
+
+TEST(CanvasText, AFaceNameIsReadInTheCodePageOfItsCharacterSet) {
+    CodePageScope english(1252);
+    TFont font;
+    font.Name = "\xB2\xD3\xA9\xFA\xC5\xE9";   // in Big5
+    font.Charset = CHINESEBIG5_CHARSET;
+    EXPECT_EQ(FaceNameUtf8(font), "細明體");
+    font.Charset = DEFAULT_CHARSET;
+    font.Name = "MS Sans Serif";
+    EXPECT_EQ(FaceNameUtf8(font), "MS Sans Serif");
+    CodePageScope japanese(932);
+    font.Name = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";
+    EXPECT_EQ(FaceNameUtf8(font), "ＭＳ ゴシック");
+}
