@@ -33,6 +33,16 @@ void CreateStationForms() {
     Application->CreateForm(SelectNetForm);
 }
 
+void StartStationForms() {
+    // Drive C always exists where the station came from; its data folder is
+    // made one level below it.
+    std::error_code ignored;
+    std::filesystem::create_directories(Platform::DriveRoot('c'), ignored);
+    Application->Initialize();
+    Application->Title = "WQzQrnX";
+    CreateStationForms();
+}
+
 void ActivateRunningCopy() {
     Application->Restore();
     if (Form1) {
@@ -50,15 +60,9 @@ int RunStation() {
         instance.ActivateFirst();
         return 0;
     }
-    // Drive C always exists where the station came from; its data folder is
-    // made one level below it.
-    std::error_code ignored;
-    std::filesystem::create_directories(Platform::DriveRoot('c'), ignored);
     try {
-        Application->Initialize();
-        Application->Title = "WQzQrnX";
         instance.Listen(ActivateRunningCopy);
-        CreateStationForms();
+        StartStationForms();
         Application->Run();
     } catch (const std::exception& e) {
         Application->ShowException(e);

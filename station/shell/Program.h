@@ -8,6 +8,10 @@ int RunStation();
 // The forms of the run, in their order; the first is the main window.
 void CreateStationForms();
 
+// What a run does before its message loop: drive C made, the application's
+// title set, the forms created.
+void StartStationForms();
+
 // What the running copy does when a later copy asks it to come forward.
 void ActivateRunningCopy();
 
