@@ -1,0 +1,76 @@
+#include "station/output/DedicatedOptions.h"
+
+#include "messages/MessageTables.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
+#include "platform/forms/ListView.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/SysText.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
+
+namespace {
+
+constexpr int kErrorCaptionRow = 10;
+constexpr int kMessageCaptionRow = 13;
+constexpr int kNoTcrFileRow = 165;
+constexpr int kTestProgramRow = 29;
+
+// One entry per channel-map file of the program's TCRT folder, its name
+// matched without regard to case.
+void ListChannelMaps(TListView* list) {
+    if (!Form1) return;
+    const AnsiString folder = Form1->ProgramFolder + "\\TCRT\\";
+    TSearchRec found;
+    if (FindFirst(folder + "*.TCR", 0, found) != 0) return;
+    do {
+        TListItem* item = list->Items->Add();
+        item->Caption = found.Name;
+        item->SubItems->Add(folder);
+    } while (FindNext(found) == 0);
+    FindClose(found);
+}
+
+}  // namespace
+
+TTPForm* ShowDedicatedOptions(TForm2* board) {
+    auto* dialog = new TTPForm(board);
+    TTPForm& form = *dialog;
+    form.BoardFolder = board->Caption;
+    ListChannelMaps(form.ListView2);
+    form.ErrorCaption = MessageText(kErrorCaptionRow);
+    form.InfoCaption = MessageText(kMessageCaptionRow);
+    form.NoTcrText = MessageText(kNoTcrFileRow);
+    TTPForm::PutListText(form.ComboBox1, board->TesterCompany);
+    form.AutoView1->Checked = board->AutoView;
+    form.ComboBox3->ItemIndex = board->FormatIndex;
+    form.ComboBox2->ItemIndex = board->PinCodeIndex;
+    form.FilledEmptyBox->Checked = board->FilledEmptyChannel;
+    form.StartChnbNo->Text = IntToStr(board->StartChnbNo);
+    form.Caption = MessageText(kTestProgramRow);
+    if (form.ShowModal() == mrOk && form.Tag == 1) return dialog;
+    delete dialog;
+    return nullptr;
+}
+
+void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog) {
+    board->ForeverDefFileName = dialog.FileNameEdit->Hint;
+    board->ForeverTwoPoint = dialog.ForeverOptionOn(dialog.ForeverCheckBox);
+    board->ForeverMirrorX = dialog.ForeverOptionOn(dialog.MirrorCheckBox);
+    board->ForeverUseDefFile = dialog.ForeverOptionOn(dialog.UseDefFileCheckBox);
+    board->ForeverGenAllPoint = dialog.ForeverOptionOn(dialog.GenAllPointCheckBox);
+    board->FilledEmptyChannel = dialog.FilledEmptyBox->Checked;
+    int startChannel = 0;
+    TTPForm::StartChannel(dialog.StartChnbNo->Text, startChannel);
+    board->StartChnbNo = startChannel;
+    board->TesterCompany = (*dialog.ComboBox1->Items)[dialog.BrandIndex].UpperCase();
+
+    board->AutoView = dialog.AutoView1->Checked;
+    board->TcrFileName = dialog.Edit3->Text;
+    board->PinCodeIndex = dialog.PinCodeIndex;
+    board->FormatIndex = dialog.FormatIndex;
+    board->VoltIndex = dialog.VoltIndex;
+    board->ImpedIndex = dialog.ImpedIndex;
+    board->OpenImpedIndex = dialog.OpenImpedIndex;
+}
