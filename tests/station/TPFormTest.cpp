@@ -20,6 +20,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,18 +37,23 @@ std::vector<std::string> Entries(const TComboBox* list) {
 
 void Pick(TComboBox* list, const char* text) { list->Text = text; }
 
-void StoreText(const char* name, const char* value) {
+// The settings key, opened (and made) for a test to fill or to read.
+class DedicateKey {
+public:
+    DedicateKey() {
+        registry.RootKey = HKEY_LOCAL_MACHINE;
+        EXPECT_TRUE(registry.OpenKey(kKey, true));
+    }
     TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kKey, true));
-    registry.WriteString(name, value);
-}
+};
 
-void StoreFlag(const char* name, bool value) {
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kKey, true));
-    registry.WriteBool(name, value);
+void StoreText(const char* name, const char* value) { DedicateKey().registry.WriteString(name, value); }
+
+void StoreFlag(const char* name, bool value) { DedicateKey().registry.WriteBool(name, value); }
+
+void ExpectStoredTexts(std::initializer_list<std::pair<const char*, const char*>> texts) {
+    DedicateKey key;
+    for (const auto& [name, value] : texts) EXPECT_EQ(key.registry.ReadString(name), value) << name;
 }
 
 void MakeFile(const AnsiString& windowsPath) {
@@ -96,15 +102,13 @@ TEST_F(TPFormTest, FirstRunShowsTheDefaultsAndStoresTheElevenValues) {
               }),
               mrCancel);
 
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kKey, false));
-    EXPECT_EQ(registry.ReadInteger("Side"), 2);
-    const std::pair<const char*, const char*> texts[] = {
+    DedicateKey key;
+    ExpectStoredTexts({
         {"Company", "CORVANE"}, {"Format", "Format 1"}, {"PinCode", "A code"}, {"TCR", ""},
         {"Volt", "150V"},       {"Imped", "3M"},        {"OpenImped", "100"},  {"StartChnbNo", "0"},
-    };
-    for (const auto& [name, value] : texts) EXPECT_EQ(registry.ReadString(name), value) << name;
+    });
+    TRegistry& registry = key.registry;
+    EXPECT_EQ(registry.ReadInteger("Side"), 2);
     EXPECT_FALSE(registry.ReadBool("AutoView"));
     EXPECT_FALSE(registry.ReadBool("FilledEmpty"));
     for (const char* name : {"ForeverFileName", "ForeverCheck", "MirrorCheck", "UseDefFileCheck", "GenAllPointCheck"})
@@ -398,16 +402,14 @@ TEST_F(TPFormTest, OkStoresAllSixteenValuesAndTheNextShowRestoresThem) {
               }),
               mrOk);
 
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kKey, false));
-    EXPECT_EQ(registry.ReadInteger("Side"), 1);
-    const std::pair<const char*, const char*> texts[] = {
+    ExpectStoredTexts({
         {"Company", "FOREVER"}, {"Format", "Format 2"},   {"PinCode", "C code"},
         {"Volt", "200V"},       {"Imped", "5M"},           {"OpenImped", "1K"},
         {"StartChnbNo", "17"},  {"ForeverFileName", "C:\\OS2000\\DATA\\B.UGO"},
-    };
-    for (const auto& [name, value] : texts) EXPECT_EQ(registry.ReadString(name), value) << name;
+    });
+    DedicateKey key;
+    TRegistry& registry = key.registry;
+    EXPECT_EQ(registry.ReadInteger("Side"), 1);
     for (const char* name : {"AutoView", "FilledEmpty", "ForeverCheck", "MirrorCheck", "UseDefFileCheck"})
         EXPECT_TRUE(registry.ReadBool(name)) << name;
     EXPECT_FALSE(registry.ReadBool("GenAllPointCheck"));
@@ -431,12 +433,10 @@ TEST_F(TPFormTest, OkStoresAllSixteenValuesAndTheNextShowRestoresThem) {
 
 TEST_F(TPFormTest, StoredValuesOfAnotherTypeAreReplacedFromTheControls) {
     {
-        TRegistry registry;
-        registry.RootKey = HKEY_LOCAL_MACHINE;
-        ASSERT_TRUE(registry.OpenKey(kKey, true));
-        registry.WriteString("Side", "both");
-        registry.WriteInteger("Company", 5);
-        registry.WriteString("ForeverCheck", "yes");
+        DedicateKey key;
+        key.registry.WriteString("Side", "both");
+        key.registry.WriteInteger("Company", 5);
+        key.registry.WriteString("ForeverCheck", "yes");
     }
     Show([](TTPForm& d) {
         EXPECT_EQ(d.SideGroup->ItemIndex.get(), SideBoth);
@@ -444,11 +444,8 @@ TEST_F(TPFormTest, StoredValuesOfAnotherTypeAreReplacedFromTheControls) {
         EXPECT_FALSE(d.ForeverCheckBox->Checked.get());
         d.CancelBtn->Click();
     });
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kKey, false));
-    EXPECT_EQ(registry.ReadInteger("Side"), 2);
-    EXPECT_EQ(registry.ReadString("Company"), "CORVANE");
+    EXPECT_EQ(DedicateKey().registry.ReadInteger("Side"), 2);
+    ExpectStoredTexts({{"Company", "CORVANE"}});
 }
 
 }  // namespace
