@@ -39,7 +39,7 @@ TComboBox* NewList(TComponent* owner, TWinControl* parent, const char* name, int
     list->Tag = tag;
     list->DropDownCount = 12;
     for (const char* item : items) list->Items->Add(item);
-    list->Text = text;
+    list->ItemIndex = list->Items->IndexOf(text);
     return list;
 }
 
@@ -69,43 +69,43 @@ void TTPForm::BuildLayout() {
     BoardNameLab = NewLabel(this, this, "BoardNameLab", "Board Name:", 12, 14);
     BoardNameEdit = NewReadOnlyEdit(this, this, "BoardNameEdit", At(88, 10, 294, 21));
 
-    SideGroup = NewControl<TRadioGroup>(this, this, "SideGroup", At(12, 38, 370, 40));
+    SideGroup = NewControl<TRadioGroup>(this, this, "SideGroup", At(12, 38, 370, 46));
     SideGroup->Caption = " Side ";
     SideGroup->Columns = 3;
     for (const char* side : {"Down Side", "Up Side", "Both"}) SideGroup->Items->Add(side);
 
-    Label1 = NewLabel(this, this, "Label1", "Company", 12, 90);
+    Label1 = NewLabel(this, this, "Label1", "Company", 12, 96);
     ComboBox1 = NewList(this, this, "ComboBox1", 0,
                         {"CORVANE", "SINK", "UTRON", "KYOEI", "TAIYO", "FOREVER", "MASON", "TTI   ( TTU )",
                          "PANTECH", "READ"},
-                        "CORVANE", At(88, 86, 150, 21));
-    AutoView1 = NewCheckBox(this, this, "AutoView1", "Auto View", At(256, 88, 126, 17));
+                        "CORVANE", At(88, 92, 150, 21));
+    AutoView1 = NewCheckBox(this, this, "AutoView1", "Auto View", At(256, 94, 126, 17));
 
-    Label2 = NewLabel(this, this, "Label2", "Format", 12, 118);
+    Label2 = NewLabel(this, this, "Label2", "Format", 12, 124);
     ComboBox3 = NewList(this, this, "ComboBox3", ListFormat, {"Format 1", "Format 2"}, "Format 1",
-                        At(88, 114, 150, 21));
+                        At(88, 120, 150, 21));
 
-    Label3 = NewLabel(this, this, "Label3", "Pin Code", 12, 146);
+    Label3 = NewLabel(this, this, "Label3", "Pin Code", 12, 152);
     ComboBox2 = NewList(this, this, "ComboBox2", ListPinCode,
                         {"A code", "B code", "C code", "D code", "E code", "F code", "G code", "H code"}, "A code",
-                        At(88, 142, 150, 21));
+                        At(88, 148, 150, 21));
 
     BuildChannelMapControls();
     BuildPanel2();
 
-    FilledEmptyBox = NewCheckBox(this, this, "FilledEmptyBox", "Filled Empty Channel", At(12, 318, 160, 17));
-    StartChnbNoLab = NewLabel(this, this, "StartChnbNoLab", "Start Chnb No.", 196, 320);
+    FilledEmptyBox = NewCheckBox(this, this, "FilledEmptyBox", "Filled Empty Channel", At(12, 324, 160, 17));
+    StartChnbNoLab = NewLabel(this, this, "StartChnbNoLab", "Start Chnb No.", 196, 326);
     StartChnbNoLab->Width = 90;
-    StartChnbNo = NewControl<TEdit>(this, this, "StartChnbNo", At(292, 316, 90, 21));
+    StartChnbNo = NewControl<TEdit>(this, this, "StartChnbNo", At(292, 322, 90, 21));
     StartChnbNo->Text = "1";
 
     BuildForeverPanel();
 
-    OKBtn = NewControl<TButton>(this, this, "OKBtn", At(112, 436, 75, 25));
+    OKBtn = NewControl<TButton>(this, this, "OKBtn", At(112, 442, 75, 25));
     OKBtn->Caption = "OK";
     OKBtn->Default = true;
 
-    CancelBtn = NewControl<TButton>(this, this, "CancelBtn", At(208, 436, 75, 25));
+    CancelBtn = NewControl<TButton>(this, this, "CancelBtn", At(208, 442, 75, 25));
     CancelBtn->Caption = "Cancel";
     CancelBtn->Cancel = true;
     CancelBtn->ModalResult = mrCancel;
@@ -127,15 +127,15 @@ void TTPForm::BuildLayout() {
 // The chosen channel-map file, the button that takes the list's selection
 // into it, and the list of the files found.
 void TTPForm::BuildChannelMapControls() {
-    Label4 = NewLabel(this, this, "Label4", "TCR", 12, 174);
-    Edit3 = NewReadOnlyEdit(this, this, "Edit3", At(88, 170, 264, 21));
+    Label4 = NewLabel(this, this, "Label4", "TCR", 12, 180);
+    Edit3 = NewReadOnlyEdit(this, this, "Edit3", At(88, 176, 264, 21));
 
-    SpeedButton2 = NewControl<TSpeedButton>(this, this, "SpeedButton2", At(356, 169, 26, 23));
+    SpeedButton2 = NewControl<TSpeedButton>(this, this, "SpeedButton2", At(356, 175, 26, 23));
     SpeedButton2->Caption = "Set";
     SpeedButton2->Hint = "Take the selected TCR file";
     SpeedButton2->ShowHint = true;
 
-    ListView2 = NewControl<TListView>(this, this, "ListView2", At(12, 198, 370, 110));
+    ListView2 = NewControl<TListView>(this, this, "ListView2", At(12, 204, 370, 110));
     ListView2->ViewStyle = vsList;
     ListView2->ReadOnly = true;
     ListView2->SortType = stText;
@@ -150,7 +150,7 @@ void TTPForm::BuildChannelMapControls() {
 // Test voltage, insulation and open resistance: in the channel-map list's
 // place, shown instead of it for the second formats of UTRON and FOREVER.
 void TTPForm::BuildPanel2() {
-    Panel2 = NewControl<TPanel>(this, this, "Panel2", At(12, 198, 370, 110));
+    Panel2 = NewControl<TPanel>(this, this, "Panel2", At(12, 204, 370, 110));
     Panel2->BevelOuter = bvLowered;
     Panel2->Visible = false;
 
@@ -167,7 +167,7 @@ void TTPForm::BuildPanel2() {
 }
 
 void TTPForm::BuildForeverPanel() {
-    ForeverPanel = NewControl<TPanel>(this, this, "ForeverPanel", At(12, 344, 370, 82));
+    ForeverPanel = NewControl<TPanel>(this, this, "ForeverPanel", At(12, 350, 370, 82));
     ForeverPanel->BevelOuter = bvLowered;
     ForeverCheckBox = NewCheckBox(this, ForeverPanel, "ForeverCheckBox", "Forever File ( 2 point )", At(8, 6, 176, 17));
     MirrorCheckBox = NewCheckBox(this, ForeverPanel, "MirrorCheckBox", "X - Mirror", At(192, 6, 170, 17));
