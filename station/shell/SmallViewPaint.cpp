@@ -6,13 +6,23 @@
 #include "station/view/KeyInState.h"
 #include "station/view/SmallViews.h"
 
+namespace {
+
+// A board window that has closed stays the active child until it is freed,
+// but its document is gone: there is nothing to draw from.
+TForm2* BoardToDraw(TForm* child) {
+    auto* board = dynamic_cast<TForm2*>(child);
+    return board && board->LayerTable ? board : nullptr;
+}
+
+}  // namespace
+
 void TForm1::ViewPaintBox1Paint(TObject*) {
-    auto* board = dynamic_cast<TForm2*>(ActiveMDIChild.get());
-    if (board) DrawOverview(board, -1, -1, KeyInWholeBoard());
+    if (TForm2* board = BoardToDraw(ActiveMDIChild)) DrawOverview(board, -1, -1, KeyInWholeBoard());
 }
 
 void TForm1::PaintBox1Paint(TObject* Sender) {
-    auto* board = dynamic_cast<TForm2*>(ActiveMDIChild.get());
+    TForm2* board = BoardToDraw(ActiveMDIChild);
     const auto* box = dynamic_cast<TPaintBox*>(Sender);
     if (board && box) DrawZoomWindow(board, 1, box->Tag, 0, 0);
 }

@@ -499,6 +499,23 @@ TEST_F(SmallViews, TheMainWindowsSmallViewsRepaintFromTheActiveBoardWindow) {
     }
 }
 
+// Closing frees the board window's document at once and the window itself
+// a moment later; meanwhile it is still the active child.
+TEST_F(SmallViews, AClosedBoardWindowNotYetFreedGivesTheSmallViewsNothingToDraw) {
+    Open();
+    window->Show();
+    Application->ProcessMessages();
+    window->Close();
+    ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
+    for (TPaintBox* box : {Form1->ViewPaintBox1, Form1->PaintBox2}) {
+        Fill(*box, clGray);
+        box->OnPaint(box);
+        EXPECT_EQ(Surface(*box), std::vector<TColor>(box->Width * box->Height, clGray)) << box->Name.c_str();
+    }
+    Application->ProcessMessages();
+    window = nullptr;   // freed by its close
+}
+
 TEST_F(SmallViews, NothingIsDrawnWhilePrinting) {
     Open();
     window->MarkedNets[0] = 5;
