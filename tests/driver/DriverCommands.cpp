@@ -4,12 +4,20 @@
 
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
+#include "station/output/DedicatedOptions.h"
 
 namespace {
 
 const DriverCommand kCommands[] = {
     {"GoHome", [](TForm2& b) { b.GoHome1Click(b.GoHome1); }},
     {"Print", [](TForm2& b) { b.Print1Click(b.Print1); }},
+    {"DedicatedOptions",
+     [](TForm2& b) {
+         if (TTPForm* options = ShowDedicatedOptions(&b)) {
+             TakeDedicatedOptions(&b, *options);
+             delete options;
+         }
+     }},
 };
 
 }  // namespace

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The dedicated options dialog on the sample board, by real input: this
+# edition hides the Test Data menu, so station_driver opens the board and
+# shows the dialog. UTRON, "Format 2" and 250V are picked from the lists with
+# the Down key; the Volt panel then stands where the channel-map list was and
+# "Imped" shows "4M". OK stores the choices, and Alt+X ends the station with
+# exit status 0.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+"$program" 'C:\WinQrnX.qzl\DEMO' DedicatedOptions >"$work/station.log" 2>&1 &
+station=$!
+layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
+click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
+dialog="$(wait_window 'Test Porgram\.\.\.')" || fail "no options dialog"
+
+# A list takes the keys once its edit has the focus (client co-ordinates of
+# the design: Company, Format, and Volt on its panel).
+pick() {
+  click_in "$dialog" "$1" "$2"
+  xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$3"))
+  sleep 0.3
+}
+pick 160 102 2   # CORVANE -> SINK -> UTRON
+pick 160 130 1   # Format 1 -> Format 2
+pick 160 226 2   # 150V -> 200V -> 250V
+import -window root "$work/dialog.png"
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/dialog.png" "$WQ_SMOKE_KEEP"
+
+click_in "$dialog" 149 454   # OK
+wait_gone 'Test Porgram\.\.\.' || fail "the options dialog stayed open after OK"
+for value in '"Company"=sz:"UTRON"' '"Format"=sz:"Format 2"' '"Volt"=sz:"250V"' '"Imped"=sz:"4M"'; do
+  grep -qF "$value" "$WQZQRNX_REGISTRY" || fail "the settings do not hold $value"
+done
+
+main="$(wait_window "$title")" || fail "no main window"
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key alt+x
+for _ in $(seq 1 100); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$station" 2>/dev/null && fail "Alt+X did not end the station"
+wait "$station"
+status=$?
+station=""
+[ "$status" -eq 0 ] || fail "the station ended with status $status"
+echo "1 passed, 0 failed"
