@@ -19,7 +19,7 @@ constexpr char kSide[] = "Side";
 constexpr char kForeverFileName[] = "ForeverFileName";
 
 // Reads a stored value into its control; a value the key lacks, or holds
-// with another type, is stored from the control instead.
+// with another type or out of range, is stored from the control instead.
 template <class Read, class Store>
 void ReadOrStore(TRegistry& registry, const char* name, Read read, Store store) {
     if (registry.ValueExists(name)) {
@@ -48,8 +48,8 @@ void TTPForm::LoadSaveSettings(bool load) {
     // A list takes its text without running its change; the start channel
     // box runs its own, as for any change of its text.
     const std::pair<const char*, TControl*> texts[] = {
-        {"Company", ComboBox1}, {"Format", ComboBox3},    {"PinCode", ComboBox2},        {"TCR", Edit3},
-        {"Volt", ComboBox4},    {"Imped", ComboBox5},     {"OpenImped", ComboBox6}, {"StartChnbNo", StartChnbNo},
+        {"Company", ComboBox1}, {"Format", ComboBox3}, {"PinCode", ComboBox2},     {"TCR", Edit3},
+        {"Volt", ComboBox4},    {"Imped", ComboBox5},  {"OpenImped", ComboBox6}, {"StartChnbNo", StartChnbNo},
     };
     const std::pair<const char*, TCheckBox*> flags[] = {{"AutoView", AutoView1}, {"FilledEmpty", FilledEmptyBox}};
     const std::pair<const char*, TCheckBox*> foreverFlags[] = {
