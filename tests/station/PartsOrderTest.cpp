@@ -9,6 +9,7 @@
 
 #include <cstring>
 #include <gtest/gtest.h>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,15 @@ struct Pin {
     std::int32_t chnb = 0;
 };
 
+// Pins, a direction and the view's side, and the order they end in.
+struct OrderCase {
+    const char* name;
+    int direction;
+    int side;
+    std::vector<Pin> pins;
+    const char* order;
+};
+
 class PartsOrder : public BoardWindowTest {
 protected:
     void SetUp() override {
@@ -33,7 +43,7 @@ protected:
     }
 
     // The pins become the window's parts array, in the order given.
-    POINT_DATA* Load(const std::vector<Pin>& pins) {
+    void Load(const std::vector<Pin>& pins) {
         window->FreePartsData();
         window->PartsPoints = AllocateRecordBlock<POINT_DATA>(static_cast<std::int64_t>(pins.size()));
         window->PartsCount = window->PartsCapacity = static_cast<int>(pins.size());
@@ -46,7 +56,6 @@ protected:
             p.PadHalfHeight = pins[i].halfHeight;
             p.Chnb = pins[i].chnb;
         }
-        return window->PartsPoints;
     }
 
     // The parts IDs of positions first .. last, joined by spaces.
@@ -61,6 +70,18 @@ protected:
         window->ViewFlipX = flipX;
         window->ViewFlipY = flipY;
         window->Side = side;
+    }
+
+    using PinOrdering = void (*)(TForm2*, int, int, int, POINT_DATA*);
+    // Each case's pins ordered as a whole end in the case's order.
+    void ExpectOrders(std::span<const OrderCase> cases, PinOrdering order) {
+        for (const OrderCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            View(1, 1, c.side);
+            Load(c.pins);
+            order(window, 0, window->PartsCount - 1, c.direction, window->PartsPoints);
+            EXPECT_EQ(Ids(), c.order);
+        }
     }
 };
 
@@ -246,14 +267,6 @@ TEST_F(PartsOrder, ExtractSideBandIsStrictOneSidedAndKeepsChannelsInPlace) {
 // ---------------------------------------------------------------------------
 // Permute and Transistor
 
-struct OrderCase {
-    const char* name;
-    int direction;
-    int side;
-    std::vector<Pin> pins;
-    const char* order;
-};
-
 // A 3 x 3 grid: rows a (top) .. c (bottom), columns 1 .. 3 from the left;
 // b3 a little off the grid, still within every pin's half size of its line.
 std::vector<Pin> Grid() {
@@ -291,13 +304,7 @@ TEST_F(PartsOrder, PermuteTakesEveryLineTheSameWay) {
          {{"a", 100, 200, 30, 30}, {"b", 100, 190, 30, 30}, {"c", 0, 200, 30, 30}},
          "c b a"},
     };
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        View(1, 1, c.side);
-        Load(c.pins);
-        OrderPermutePoints(window, 0, window->PartsCount - 1, c.direction, window->PartsPoints);
-        EXPECT_EQ(Ids(), c.order);
-    }
+    ExpectOrders(cases, OrderPermutePoints);
 }
 
 TEST_F(PartsOrder, TransistorGroupsALeadWithItsTwoNearestPins) {
@@ -323,13 +330,7 @@ TEST_F(PartsOrder, TransistorGroupsALeadWithItsTwoNearestPins) {
          {{"L", 0, 0}, {"u", 100, 0}, {"v", 0, 100}, {"w", -100, 0}},
          "L v u w"},
     };
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        View(1, 1, c.side);
-        Load(c.pins);
-        OrderTransistorPoints(window, 0, window->PartsCount - 1, c.direction, window->PartsPoints);
-        EXPECT_EQ(Ids(), c.order);
-    }
+    ExpectOrders(cases, OrderTransistorPoints);
 }
 
 // ---------------------------------------------------------------------------
