@@ -42,9 +42,12 @@ int AnyNet(Random& random) { return 1 + random.Below(kNets); }
 float ClampX(float x) { return std::clamp(x, kEdge, Width - kEdge); }
 float ClampY(float y) { return std::clamp(y, kEdge, Height - kEdge); }
 
+// Ring pads: the aperture shape words 8 and 9, outer and inner radius.
+constexpr std::int16_t RingShapes[] = {8, 9};
+
 // One part's footprint: two rows of pads and the traces leaving them in
 // horizontal, vertical and 45-degree runs.
-void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t limit) {
+void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t limit, bool everyPadShape) {
     const float cx = random.Between(kEdge * 3, Width - kEdge * 3);
     const float cy = random.Between(kEdge * 3, Height - kEdge * 3);
     const int pins = 2 + random.Below(14);
@@ -57,8 +60,18 @@ void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t l
         const float x = ClampX(cx + (p / 2 - pins / 4.0f) * pitch);
         const float y = ClampY(cy + (p % 2 ? rowGap / 2 : -rowGap / 2));
         const int net = AnyNet(random);
-        records.push_back(Flash({.x = x, .y = y, .halfX = halfX, .halfY = halfY,
-                                 .shape = rectangular ? ShapeRectangle : ShapeRound, .net = net}));
+        IMAGE_OBJ_DATA pad = Flash({.x = x, .y = y, .halfX = halfX, .halfY = halfY,
+                                    .shape = rectangular ? ShapeRectangle : ShapeRound, .net = net});
+        if (everyPadShape && p % 4 == 3) {
+            if (rectangular) {
+                pad.Shape = ShapeRotatedRectangle;
+                pad.Rotation = static_cast<std::int16_t>(15 * random.Below(24));
+            } else {
+                pad.Shape = RingShapes[random.Below(2)];
+                pad.SizeY = static_cast<std::int16_t>(halfX / 2);
+            }
+        }
+        records.push_back(pad);
         // A route of a few segments away from the pad.
         const std::int16_t half = kTraceHalfWidths[random.Below(std::size(kTraceHalfWidths))];
         XY at{x, y};
@@ -85,7 +98,7 @@ void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t l
 }
 
 // A pour: an irregular outline of 6 to 12 vertices.
-void AddPolygon(Random& random, std::vector<IMAGE_OBJ_DATA>& records, int net) {
+void AddPolygon(Random& random, std::vector<IMAGE_OBJ_DATA>& records, int net, bool objectFile) {
     const float cx = random.Between(kEdge * 5, Width - kEdge * 5);
     const float cy = random.Between(kEdge * 5, Height - kEdge * 5);
     const int n = 6 + random.Below(7);
@@ -95,10 +108,27 @@ void AddPolygon(Random& random, std::vector<IMAGE_OBJ_DATA>& records, int net) {
         const float radius = random.Between(80, 400);
         vertices.push_back({ClampX(cx + radius * std::cos(angle)), ClampY(cy + radius * std::sin(angle))});
     }
+    if (objectFile) {
+        XY low = vertices.front();
+        XY high = low;
+        for (const XY& v : vertices) {
+            low = {std::min(low.x, v.x), std::min(low.y, v.y)};
+            high = {std::max(high.x, v.x), std::max(high.y, v.y)};
+        }
+        IMAGE_OBJ_DATA box = Flash({.x = (low.x + high.x) / 2, .y = (low.y + high.y) / 2,
+                                    .halfX = static_cast<std::int16_t>((high.x - low.x) / 2),
+                                    .halfY = static_cast<std::int16_t>((high.y - low.y) / 2),
+                                    .shape = ShapeRoundedRectangle, .net = net});
+        records.push_back(box);
+        box.Polarity = ImageClear;
+        records.push_back(box);
+    }
     for (const IMAGE_OBJ_DATA& r : Polygon({.vertices = vertices, .net = net})) records.push_back(r);
 }
 
-Layer MakeLayer(int index, int count, std::size_t records) {
+Layer MakeLayer(int index, const Size& size) {
+    const int count = size.layers;
+    const auto records = static_cast<std::size_t>(size.recordsPerLayer);
     const std::int32_t type = index == 0           ? LayerTypeSignalTop
                               : index == count - 1 ? LayerTypeSignalBottom
                                                    : LayerTypeSignalInner;
@@ -107,8 +137,9 @@ Layer MakeLayer(int index, int count, std::size_t records) {
     Random random(static_cast<std::uint64_t>(index) + 1);
     // About 3 % of the records are outlines; the rest are parts and routes.
     const std::size_t polygonRecords = records * 3 / 100;
-    while (layer.records.size() + 16 < polygonRecords) AddPolygon(random, layer.records, AnyNet(random));
-    while (layer.records.size() < records) AddPart(random, layer.records, records);
+    while (layer.records.size() + 16 < polygonRecords)
+        AddPolygon(random, layer.records, AnyNet(random), size.objectFile);
+    while (layer.records.size() < records) AddPart(random, layer.records, records, size.everyPadShape);
     return layer;
 }
 
@@ -116,8 +147,7 @@ Layer MakeLayer(int index, int count, std::size_t records) {
 
 Board Generate(const Size& size) {
     Board board;
-    for (int i = 0; i < size.layers; ++i)
-        board.layers.push_back(MakeLayer(i, size.layers, static_cast<std::size_t>(size.recordsPerLayer)));
+    for (int i = 0; i < size.layers; ++i) board.layers.push_back(MakeLayer(i, size));
     Random random(0xB16B0A7D);
     std::vector<POINT_DATA> points;
     points.reserve(static_cast<std::size_t>(size.testPoints));

@@ -1,5 +1,5 @@
 #pragma once
-// A production-size board for the view benchmarks: 8 layers of 125,000 image
+// A production-size board for the benchmarks: 8 layers of 125,000 image
 // records each (traces of several widths, round and rectangular flashes and
 // some filled outlines in clusters around parts, as routed boards look) and
 // 20,000 test points. The same sizes always give the same board.
@@ -13,6 +13,11 @@ struct Size {
     int layers = 8;
     int recordsPerLayer = 125000;
     int testPoints = 20000;
+    // Rotated rectangles and rings among the pads as well.
+    bool everyPadShape = false;
+    // As an object-file import writes them: each outline comes after two
+    // flashes over its box, one dark and one clear.
+    bool objectFile = false;
 };
 
 // The board's extent in mils: 0..Width by 0..Height.

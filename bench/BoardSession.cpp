@@ -50,5 +50,7 @@ TForm2* BoardSession::Open(const std::string& nativeFolder, int width, int heigh
     window_->DeferRedraw = true;
     LoadBoardView(window_, true);
     window_->DeferRedraw = false;
+    // As a board load does: whether the board came from an object file.
+    window_->UpdateLayerMenu();
     return window_;
 }

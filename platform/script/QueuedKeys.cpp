@@ -7,10 +7,17 @@
 #include <QKeyEvent>
 
 namespace Script {
-void postKeyPress(TWinControl* target, WORD key) {
+namespace {
+
+void PostKey(TWinControl* target, QEvent::Type type, WORD key) {
     bool keypad = false;
     const int qtKey = Platform::Forms::QtKeyOf(key, &keypad);
     QCoreApplication::postEvent(HostOf(*target).Widget(),
-                                new QKeyEvent(QEvent::KeyPress, qtKey, keypad ? Qt::KeypadModifier : Qt::NoModifier));
+                                new QKeyEvent(type, qtKey, keypad ? Qt::KeypadModifier : Qt::NoModifier));
 }
+
+}  // namespace
+
+void postKeyPress(TWinControl* target, WORD key) { PostKey(target, QEvent::KeyPress, key); }
+void postKeyRelease(TWinControl* target, WORD key) { PostKey(target, QEvent::KeyRelease, key); }
 }  // namespace Script

@@ -195,6 +195,7 @@ public:
     void* ApsPointLinks {};
     void* PartsPointLinks {};
     COMPILE_DATA_INDEX CompileIndexEntry {};
+    POLYGON_DATA_INDEX PolygonIndexEntry {};
 
     // View caches.
     int MarkStyle {};
@@ -381,6 +382,10 @@ public:
     void CompileApsParts1Click(TObject* Sender);
     void CheckCompile_PartialDataClick(TObject* Sender);
     void CheckCompile_FullDataClick(TObject* Sender);
+    // Binds the points of the shown side (which 0: APS, 1: parts) to the
+    // first layer's pads, traces and polygons, exchanging nets with them.
+    // 1 when the run went through; -1 without points or when Esc ended it.
+    int CompilePointNets(int count, POINT_DATA* points, int which);
     // vertices: count (X, Y) pairs.
     static bool PointInPolygon(const double (*vertices)[2], int count, double x, double y);
     static bool SegmentsIntersect(double& outX, double& outY, double a1X, double a1Y, double a2X, double a2Y,

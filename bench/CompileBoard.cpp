@@ -1,0 +1,103 @@
+// Compiles a board folder's points as the compile command does, with the
+// compile's settings at their design values, and writes the compiled point
+// files into another folder; the board folder is only read:
+//   compile_board <board folder> <out folder>
+// Prints the load and compile times and the points whose net changed.
+#include "bench/BoardSession.h"
+#include "tests/station/support/CompileRecorder.h"
+
+#include "platform/system/Paths.h"
+#include "station/document/Form2.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+struct SetResult {
+    const char* name;
+    bool loaded = false;
+    int points = 0;
+    int netsChanged = 0;
+    double milliseconds = 0;
+};
+
+// which 0: the APS points, 1: the parts points.
+SetResult CompileSet(TForm2* window, int which) {
+    SetResult r {which == 1 ? "parts" : "APS"};
+    TForm2::POINT_DATA* points = which == 1 ? window->PartsPoints : window->ApsPoints;
+    const int count = which == 1 ? window->PartsCount : window->ApsCount;
+    if (!points) return r;
+    r.loaded = true;
+    std::vector<int> nets;
+    for (int i = 0; i < count; ++i) nets.push_back(points[i].Net);
+    const auto start = std::chrono::steady_clock::now();
+    window->CompilePointNets(count, points, which);
+    r.milliseconds = MillisecondsSince(start);
+    r.points = count;
+    for (int i = 0; i < count; ++i) r.netsChanged += points[i].Net != nets[static_cast<std::size_t>(i)];
+    return r;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <board folder> <out folder>\n", argv[0]);
+        return 2;
+    }
+    std::error_code ec;
+    const fs::path board = fs::weakly_canonical(argv[1], ec);
+    const fs::path out = fs::weakly_canonical(argv[2], ec);
+    if (ec || board == out) {
+        std::fprintf(stderr, "the out folder must be another folder than the board folder\n");
+        return 2;
+    }
+    if (!fs::create_directories(out, ec) && ec) {
+        std::fprintf(stderr, "cannot create %s: %s\n", out.c_str(), ec.message().c_str());
+        return 1;
+    }
+    try {
+        auto start = std::chrono::steady_clock::now();
+        BoardSession session(argc, argv);
+        TForm2* window = session.Open(board.string(), 640, 480);
+        const double load = MillisecondsSince(start);
+
+        CompileRecorder channel;
+        const SetResult sets[] = {CompileSet(window, 0), CompileSet(window, 1)};
+        bool written = true;
+        if (window->ApsPoints)
+            written &= window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, 0,
+                                             Platform::WindowsPath((out / "ApsW.QRN").string()));
+        if (window->PartsPoints)
+            written &= window->SavePointFile(window->PartsHeader, window->PartsCount, window->PartsPoints, 1,
+                                             Platform::WindowsPath((out / "PartsW.QRN").string()));
+
+        std::printf("image records %d, load %.1f ms\n", window->TopImageCount, load);
+        for (const SetResult& s : sets) {
+            if (s.loaded)
+                std::printf("%s: %d points, compile %.1f ms, nets changed %d\n", s.name, s.points, s.milliseconds,
+                            s.netsChanged);
+            else
+                std::printf("%s: no point file\n", s.name);
+        }
+        if (!channel.report.IsEmpty()) std::printf("%s\n", channel.report.c_str());
+        if (!written) {
+            std::fprintf(stderr, "the compiled point files could not be written into %s\n", out.c_str());
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

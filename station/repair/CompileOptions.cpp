@@ -1,0 +1,12 @@
+#include "station/repair/CompileOptions.h"
+
+#include "platform/forms/Checks.h"
+#include "station/shell/ParaForm.h"
+
+CompileOptions ReadCompileOptions() {
+    CompileOptions o;
+    if (!ParaForm) return o;
+    if (ParaForm->SearchInteriorImage) o.searchInterior = ParaForm->SearchInteriorImage->Checked;
+    if (ParaForm->AutoSetNetNo) o.autoSetNetNo = ParaForm->AutoSetNetNo->Checked;
+    return o;
+}

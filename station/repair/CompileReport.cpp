@@ -1,0 +1,42 @@
+// The list of a compile run's unusual points and the report block it makes.
+#include "messages/MessageTables.h"
+#include "platform/system/SysText.h"
+#include "station/repair/PointCompile.h"
+
+namespace PointCompile {
+namespace {
+
+constexpr int RowCompile = 428;
+constexpr int RowApsData = 429;
+constexpr int RowPartsData = 430;
+constexpr int RowNoCompilePoint = 431;
+constexpr int RowUnusualCount = 436;
+
+// Channel numbers listed; later unusual points are only counted.
+constexpr int ListedPoints = 11;
+constexpr int PointsPerLine = 4;
+constexpr int EntryWidth = 10;
+
+}  // namespace
+
+void UnusualPoints::Add(int chnb) {
+    ++count_;
+    if (count_ > ListedPoints + 1) return;
+    if (count_ > ListedPoints) {
+        list_ += " chnb= ......";
+        return;
+    }
+    if (count_ % PointsPerLine == 1) list_ += "\n";
+    AnsiString entry = IntToStr(chnb) + " , ";
+    while (entry.Length() < EntryWidth) entry += ' ';
+    list_ += " chnb= " + entry;
+}
+
+AnsiString UnusualPoints::ReportText(int which, const AnsiString& earlier) const {
+    AnsiString text = earlier.IsEmpty() ? "" : "\n\n";
+    text += MessageText(RowCompile) + MessageText(which == 1 ? RowPartsData : RowApsData) +
+            MessageText(RowNoCompilePoint) + "\n\n " + MessageText(RowUnusualCount) + IntToStr(count_) + "\n" + list_;
+    return text;
+}
+
+}  // namespace PointCompile
