@@ -1,6 +1,7 @@
 #include "platform/system/Clock.h"
 
 #include <chrono>
+#include <fmt/format.h>
 #include <map>
 #include <thread>
 #include <vector>
@@ -29,6 +30,8 @@ std::uint64_t SystemClock::NowMs() {
 }
 
 void SystemClock::SleepMs(std::uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+std::time_t SystemClock::WallTime() { return std::time(nullptr); }
 
 void ManualClock::Advance(std::uint64_t ms) {
     now_ += ms;
@@ -59,6 +62,19 @@ int AddClockListener(ClockListener listener) {
 }
 
 void RemoveClockListener(int id) { Listeners().erase(id); }
+
+std::time_t WallTime() { return CurrentClock().WallTime(); }
+
+std::string CTimeText(std::time_t seconds) {
+    // Names in English whatever the locale, as ctime writes them.
+    static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::tm local {};
+    if (!::localtime_r(&seconds, &local)) return "??? ??? ?? ??:??:?? ????\n";
+    return fmt::format("{} {}{:3d} {:02d}:{:02d}:{:02d} {}\n", kDays[local.tm_wday % 7], kMonths[local.tm_mon % 12],
+                       local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec, local.tm_year + 1900);
+}
 
 }  // namespace Platform
 
