@@ -409,6 +409,9 @@ public:
     void GenerateQz720DataClick(TObject* Sender);
     void Dedicate_ItemClick(TObject* Sender);
     void Universal_ItemClick(TObject* Sender);
+    // Asks the universal parameters, runs the writer of TesterCode and says
+    // whether the program was written.
+    void GenerateUniversalTestProgram();
     void TestProgram2Click(TObject* Sender);
     void GenerateTestData1Click(TObject* Sender);
     void DataStatistic1Click(TObject* Sender);

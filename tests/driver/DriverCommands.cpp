@@ -18,6 +18,7 @@ const DriverCommand kCommands[] = {
              delete options;
          }
      }},
+    {"Universal", [](TForm2& b) { b.Universal_ItemClick(nullptr); }},
 };
 
 }  // namespace

@@ -33,6 +33,24 @@ start_station() {
   "$program" >"$work/station.log" 2>&1 &
   station=$!
 }
+# Starts station_driver on a board folder and a command, in the background.
+start_driver() {
+  "$program" "$1" "$2" >"$work/station.log" 2>&1 &
+  station=$!
+}
+# Ends the station as a user does (Alt+X on the main window) and fails
+# unless it ends with status 0 within 20 s.
+end_station() {
+  local main="$1" rc
+  xdotool windowfocus --sync "$main" 2>/dev/null
+  xdotool key alt+x
+  for _ in $(seq 1 200); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
+  kill -0 "$station" 2>/dev/null && fail "Alt+X did not end the station"
+  wait "$station"
+  rc=$?
+  station=""
+  [ "$rc" -eq 0 ] || fail "the station ended with status $rc"
+}
 
 # The first visible window whose whole name matches, waited for up to 20 s.
 wait_window() {
@@ -82,16 +100,22 @@ wait_colour() {
   echo "$n"
 }
 
+# OK in the layer dialog that File > Open shows.
+confirm_layers() {
+  local layers
+  layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
+  click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
+  wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
+}
+
 # F3 (File > Open), the only board in the picker, OK in the layer dialog.
 open_sample_board() {
-  local main="$1" picker layers
+  local main="$1" picker
   xdotool windowfocus --sync "$main" 2>/dev/null
   xdotool key F3
   picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
   click_in "$picker" 40 46
   click_in "$picker" 213 358
   wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
-  layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog after the picker"
-  click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
-  wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
+  confirm_layers
 }

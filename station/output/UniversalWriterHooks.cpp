@@ -1,0 +1,24 @@
+// The tester writers that are not built yet. Each reports a failure and writes
+// nothing, so the command says "Generate Test Program Failure" for its tester
+// until the writer replaces its line here.
+#include "station/output/UniversalTestFile.h"
+#include "station/output/UniversalWriters.h"
+
+#define WQ_WRITER_NOT_BUILT(name)                                                                                  \
+    int name(const AnsiString&, const AnsiString&, int, BoardRecords::POINT_FILE_HEADER&, BoardRecords::POINT_DATA*, \
+             float, float, float, float) {                                                                           \
+        return UniversalTest::Failed;                                                                                \
+    }
+
+WQ_WRITER_NOT_BUILT(WriteAtgProgram)
+WQ_WRITER_NOT_BUILT(WriteAtgA1000Program)
+WQ_WRITER_NOT_BUILT(WriteManiaProgram)
+WQ_WRITER_NOT_BUILT(WriteCircuitLineProgram)
+WQ_WRITER_NOT_BUILT(WriteLmProgram)
+WQ_WRITER_NOT_BUILT(WriteTecnostWpv680SdProgram)
+WQ_WRITER_NOT_BUILT(WriteTecnostWpv680DdProgram)
+WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800SdProgram)
+WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800DdProgram)
+WQ_WRITER_NOT_BUILT(WriteTerenixProgram)
+WQ_WRITER_NOT_BUILT(WriteEctProgram)
+WQ_WRITER_NOT_BUILT(WriteForeverProgram)

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Test Program > Universal on the sample board by real input, through
+# station_driver (this edition hides the Test Data menu): the tester type
+# dialog with its company list, the Forever options panel shown for Forever
+# and hidden again for Corvane, Enter for OK, the parameter dialog with a
+# save folder typed in, Enter for OK, and the result box. Both files and the
+# tester's sub-folder must be in the chosen folder, and Alt+X with the board
+# open ends the station with status 0.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+start_driver 'C:\WinQrnX.qzl\DEMO' Universal
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+
+type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
+eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
+tx=$X ty=$Y
+shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# The right-hand column of the dialog: the type list or the Forever panel.
+column() { convert "$work/$1.png" -crop 161x170+$((tx + 186))+$((ty + 88)) +repage "$work/$1-column.png"; }
+differ() { compare -metric AE "$work/$1-column.png" "$work/$2-column.png" null: 2>&1 | cut -d' ' -f1; }
+settle() { sleep 0.5; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
+
+# The company list: ATG first, Forever ninth, 25 pixels apart.
+settle
+shot atg && column atg
+xdotool mousemove --sync $((tx + 23)) $((ty + 233)) click 1
+settle
+shot forever && column forever
+[ "$(differ atg forever)" -gt 500 ] || fail "Forever did not show its options panel"
+xdotool mousemove --sync $((tx + 23)) $((ty + 183)) click 1
+settle
+shot corvane && column corvane
+[ "$(differ forever corvane)" -gt 500 ] || fail "Corvane did not hide the Forever panel"
+xdotool key Return
+wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
+
+para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
+settle
+shot parameters
+click_in "$para" 345 40
+xdotool key ctrl+a
+xdotool type --delay 20 'C:\OUT'
+xdotool key Return
+wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
+
+# The result box carries the program's title.
+wait_window 'WQzQrnX' >/dev/null || fail "no result box"
+settle
+shot result
+xdotool key Return
+wait_gone 'WQzQrnX' || fail "the result box stayed open"
+
+out="$WQZQRNX_DRIVES/c/OUT"
+[ -d "$out" ] || fail "the save folder was not made"
+size="$(stat -c %s "$out/TEST_OUT.BIN" 2>/dev/null || echo 0)"
+[ "$size" -gt 248 ] || fail "TEST_OUT.BIN holds no records ($size bytes)"
+[ $(( (size - 248) % 64 )) -eq 0 ] || fail "TEST_OUT.BIN is not whole records ($size bytes)"
+head -c 21 "$out/TESTPGM.TXT" | grep -q '^Test Data Creation :' || fail "TESTPGM.TXT has no head"
+[ -d "$out/DEMO" ] || fail "no sub-folder for the tester's files"
+
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/result.png" "$WQ_SMOKE_KEEP"
+end_station "$main"
+echo "TEST_OUT.BIN $size bytes ($(( (size - 248) / 64 )) records); Forever panel $(differ atg forever) pixels"
+echo "1 passed, 0 failed"
