@@ -12,10 +12,8 @@ seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-"$program" 'C:\WinQrnX.qzl\DEMO' DedicatedOptions >"$work/station.log" 2>&1 &
-station=$!
-layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
-click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
+start_driver 'C:\WinQrnX.qzl\DEMO' DedicatedOptions
+confirm_layers
 dialog="$(wait_window 'Test Porgram\.\.\.')" || fail "no options dialog"
 
 # A list takes the keys once its edit has the focus (client co-ordinates of
@@ -38,12 +36,5 @@ for value in '"Company"=sz:"UTRON"' '"Format"=sz:"Format 2"' '"Volt"=sz:"250V"' 
 done
 
 main="$(wait_window "$title")" || fail "no main window"
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+x
-for _ in $(seq 1 100); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$station" 2>/dev/null && fail "Alt+X did not end the station"
-wait "$station"
-status=$?
-station=""
-[ "$status" -eq 0 ] || fail "the station ended with status $status"
+end_station "$main"
 echo "1 passed, 0 failed"
