@@ -77,8 +77,41 @@ TRect TControl::ClientRect() const {
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     host_->SetBounds(QRect(left, top, std::max(width, 0), std::max(height, 0)));
+    NoteAnchorDistances();
     if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
     if (parent_ && align_ != alNone) parent_->AlignControls();
+}
+
+void TControl::SetAnchors(const TAnchors& value) {
+    anchors_ = value;
+    NoteAnchorDistances();
+}
+
+void TControl::NoteAnchorDistances() {
+    if (!parent_) return;
+    const TRect client = parent_->ClientRect();
+    const TRect r = BoundsRect();
+    anchorRight_ = client.Width() - r.Right;
+    anchorBottom_ = client.Height() - r.Bottom;
+}
+
+void TControl::FollowAnchors(int parentWidth, int parentHeight) {
+    if (align_ != alNone || !(anchors_.Contains(akRight) || anchors_.Contains(akBottom))) return;
+    TRect r = BoundsRect();
+    int left = r.Left, top = r.Top, width = r.Width(), height = r.Height();
+    if (anchors_.Contains(akRight)) {
+        const int right = parentWidth - anchorRight_;
+        if (anchors_.Contains(akLeft)) width = std::max(0, right - left);
+        else left = right - width;
+    }
+    if (anchors_.Contains(akBottom)) {
+        const int bottom = parentHeight - anchorBottom_;
+        if (anchors_.Contains(akTop)) height = std::max(0, bottom - top);
+        else top = bottom - height;
+    }
+    if (left == r.Left && top == r.Top && width == r.Width() && height == r.Height()) return;
+    host_->SetBounds(QRect(left, top, width, height));
+    if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
 }
 
 void TControl::SetLeft(const int& v) { const TRect r = BoundsRect(); SetBounds(v, r.Top, r.Width(), r.Height()); }
@@ -182,6 +215,7 @@ void TControl::SetParent(TWinControl* const& parent) {
     const QRect keep = host_->Bounds();
     host_->Outer()->setParent(HostOf(*parent).Client());
     host_->SetBounds(keep);
+    NoteAnchorDistances();
     host_->Outer()->setVisible(visible_);
     if (align_ != alNone) parent->AlignControls();
 }

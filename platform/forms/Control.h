@@ -44,6 +44,11 @@ enum TShiftStateFlag { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDoub
 using TShiftState = EnumSet<TShiftStateFlag>;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+// A control that is not aligned keeps its distance to the anchored sides of
+// its parent's client area when the parent changes size: anchored left and
+// right it stretches, anchored right only it moves.
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = EnumSet<TAnchorKind>;
 
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 using TMouseEvent = std::function<void(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y)>;
@@ -74,6 +79,7 @@ public:
     Property<int> ClientWidth = BindProperty<&TControl::GetClientWidth, &TControl::SetClientWidth>(this);
     Property<int> ClientHeight = BindProperty<&TControl::GetClientHeight, &TControl::SetClientHeight>(this);
     Property<TAlign> Align = BindProperty<&TControl::GetAlign, &TControl::SetAlign>(this);
+    Property<TAnchors> Anchors = BindProperty<&TControl::GetAnchors, &TControl::SetAnchors>(this);
     Property<TColor> Color = BindProperty<&TControl::GetColor, &TControl::SetColor>(this);
     Property<TCursor> Cursor = BindProperty<&TControl::GetCursor, &TControl::SetCursor>(this);
     Property<TWinControl*> Parent = BindProperty<&TControl::GetParent, &TControl::SetParent>(this);
@@ -143,6 +149,8 @@ public:
     void SetClientHeight(const int& v);
     TAlign GetAlign() const { return align_; }
     void SetAlign(const TAlign& value);
+    TAnchors GetAnchors() const { return anchors_; }
+    void SetAnchors(const TAnchors& value);
     virtual TColor GetColor() const { return color_; }
     virtual void SetColor(const TColor& value);
     TCursor GetCursor() const { return cursor_; }
@@ -185,7 +193,15 @@ private:
     TWinControl* parent_ = nullptr;
     AnsiString hint_;
     bool showHint_ = false;
+    // Remembers how far the right and bottom edges are from the parent's.
+    void NoteAnchorDistances();
+    // Places an anchored control in its parent's client area of this size.
+    void FollowAnchors(int parentWidth, int parentHeight);
+
     TAlign align_ = alNone;
+    TAnchors anchors_{akLeft, akTop};
+    int anchorRight_ = 0;
+    int anchorBottom_ = 0;
     TColor color_ = clBtnFace;
     TCursor cursor_ = crDefault;
     bool visible_ = true;

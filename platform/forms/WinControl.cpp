@@ -125,6 +125,7 @@ void TWinControl::AlignControls() {
     if (aligning_ || Destroying()) return;
     aligning_ = true;
     TRect r = ClientRect();
+    for (TControl* child : children_) child->FollowAnchors(r.Width(), r.Height());
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl* child : children_) {
             if (child->GetAlign() != pass || !child->GetVisible()) continue;

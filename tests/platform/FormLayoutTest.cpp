@@ -78,6 +78,29 @@ TEST(FormLayout, AlignedControlsShareTheClientArea) {
     EXPECT_EQ(client->BoundsRect(), Rect(0, 41, 200, 275));
 }
 
+TEST(FormLayout, AnchoredControlsKeepTheirDistancesToTheAnchoredSides) {
+    TForm form(nullptr);
+    form.ClientWidth = 538;
+    form.ClientHeight = 356;
+    auto* stretched = new TPanel(&form);
+    stretched->SetBounds(0, 46, 538, 24);
+    stretched->Anchors = TAnchors{akLeft, akTop, akRight};
+    auto* corner = new TPanel(&form);
+    corner->SetBounds(430, 300, 100, 50);
+    corner->Anchors = TAnchors{akRight, akBottom};
+    auto* plain = new TPanel(&form);
+    plain->SetBounds(10, 10, 20, 20);
+    form.ClientWidth = 820;
+    form.ClientHeight = 500;
+    EXPECT_EQ(stretched->BoundsRect(), Rect(0, 46, 820, 70));
+    EXPECT_EQ(corner->BoundsRect(), Rect(712, 444, 812, 494));
+    EXPECT_EQ(plain->BoundsRect(), Rect(10, 10, 30, 30));
+    // A move by the program is the new distance to keep.
+    stretched->Top = 40;
+    form.ClientWidth = 700;
+    EXPECT_EQ(stretched->BoundsRect(), Rect(0, 40, 700, 64));
+}
+
 TEST(FormLayout, CodePageTextsRoundTripToTheScreen) {
     CodePageGuard cp(932);
     const AnsiString katakana("\x83\x65\x83\x58\x83\x67");   // "テスト" in code page 932
