@@ -161,7 +161,11 @@ void RunImportJob() {
         WaitAnyKey(0, 0);
     }
 
-    const TCursor saved = Screen->Cursor;
+    // The cursor comes back also when a converter fails with an exception.
+    struct CursorKeeper {
+        TCursor saved = Screen->Cursor;
+        ~CursorKeeper() { Screen->Cursor = saved; }
+    } cursor;
     if (const JobType* type = FindJobType(); type && FitsReturnBuffer(dialog->FileName)) {
         Screen->Cursor = crHourGlass;
         Application->ProcessMessages();
@@ -172,7 +176,7 @@ void RunImportJob() {
             if (type->branch == Branch::LmObj) RemoveEmptyLayerFolders(ArgText4);
         }
     }
-    Screen->Cursor = saved;
+    Screen->Cursor = cursor.saved;
     Application->ProcessMessages();
     form->Close();
 }

@@ -8,8 +8,10 @@
 
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
 #include "platform/script/Script.h"
 #include "platform/system/Registry.h"
+#include "platform/system/SysErrors.h"
 
 #include <fstream>
 
@@ -292,6 +294,30 @@ TEST_F(ConverterFixture, AnInputWhosePathDoesNotFitTheCallersBufferIsRefused) {
     EXPECT_EQ(out.result, -1);
     EXPECT_EQ(out.fourth, "");
     EXPECT_TRUE(converters.calls.empty());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace ConverterTest;
+
+TEST_F(ConverterFixture, AFailureInsideTheJobIsShownAndTheWindowCanBeLeft) {
+    Touch("C:\\DATA\\A.IPC");
+    Converters().ConvertIpcNtd = [](const AnsiString&, const AnsiString&, int) -> int {
+        throw EInOutError("Disk full");
+    };
+    ChooseFile("C:\\DATA\\A.IPC", 3);
+    Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) { EXPECT_EQ(box.text, "Disk full."); });
+    // The job stopped where it was; the window stays until the user closes it.
+    Script::expectModal("MainForm", [](TForm& window) {
+        static_cast<TMainForm&>(window).FormPaint(&window);   // no second job
+        window.Close();
+    });
+    const ExportResultTexts out = CallExport({"", "", "", "", ""});
+    EXPECT_EQ(out.result, -1);
+    EXPECT_EQ(out.fourth, "");
+    EXPECT_EQ(Screen->Cursor.get(), crDefault);
 }
 
 }  // namespace
