@@ -126,7 +126,7 @@ void RunImportJob() {
 
     // Until a file that exists is taken, or the dialog is cancelled.
     while (true) {
-        LogLine(" Directory of source file := ", 1, kLogOrdinary);
+        LogLine(" Directory of source file := ", kLogNewLine, kLogOrdinary);
         LogLine(" ", kLogNewLine, kLogOrdinary);
         SetStatusLine(StatusBanner, kStatusWorking);
         const AnsiString initialFolder = RecallDialogValues(dialog);

@@ -4,7 +4,6 @@
 
 #include "converter/entry/MainForm.h"
 
-#include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/DynLoad.h"
 

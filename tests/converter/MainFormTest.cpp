@@ -7,7 +7,6 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/HeaderControl.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Input.h"
 
