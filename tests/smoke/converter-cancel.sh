@@ -18,14 +18,6 @@ lime="$(count_colour "$work/screen.png" '#00FF00')"
 
 xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool key Escape
-for _ in $(seq 1 100); do
-  kill -0 "$station" 2>/dev/null || break
-  sleep 0.1
-done
-kill -0 "$station" 2>/dev/null && fail "the call did not return after the dialog was cancelled"
-wait "$station"
-rc=$?
-station=""
-[ "$rc" -eq 0 ] || fail "the driver ended with $rc"
+wait_exit "the call did not return after the dialog was cancelled"
 grep -qx 'result=0 fourth="" fifth=""' "$work/station.log" || fail "the call returned: $(cat "$work/station.log")"
 echo "1 passed, 0 failed"

@@ -38,18 +38,22 @@ start_driver() {
   "$program" "$1" "$2" >"$work/station.log" 2>&1 &
   station=$!
 }
-# Ends the station as a user does (Alt+X on the main window) and fails
-# unless it ends with status 0 within 20 s.
-end_station() {
-  local main="$1" rc
-  xdotool windowfocus --sync "$main" 2>/dev/null
-  xdotool key alt+x
+# Waits up to 20 s for the program to end (failing with the message given
+# when it does not) and fails unless it ends with status 0.
+wait_exit() {
+  local rc
   for _ in $(seq 1 200); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$station" 2>/dev/null && fail "Alt+X did not end the station"
+  kill -0 "$station" 2>/dev/null && fail "$1"
   wait "$station"
   rc=$?
   station=""
-  [ "$rc" -eq 0 ] || fail "the station ended with status $rc"
+  [ "$rc" -eq 0 ] || fail "the program ended with status $rc"
+}
+# Ends the station as a user does (Alt+X on the main window).
+end_station() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key alt+x
+  wait_exit "Alt+X did not end the station"
 }
 
 # The first visible window whose whole name matches, waited for up to 20 s.
