@@ -113,7 +113,9 @@ void TLabel::SetWordWrap(const bool& value) {
 
 // Edit --------------------------------------------------------------------
 
-TEdit::TEdit(TComponent* owner) : TWinControl(owner, MakeHost(new QLineEdit)) {
+TEdit::TEdit(TComponent* owner) : TEdit(owner, MakeHost(new QLineEdit)) {}
+
+TEdit::TEdit(TComponent* owner, Platform::Forms::WidgetHost* host) : TWinControl(owner, host) {
     QLineEdit* edit = LineEditOf(*this);
     SetColor(clWindow);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this](const QString&) {

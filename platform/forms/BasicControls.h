@@ -57,6 +57,8 @@ public:
     void SetReadOnly(const bool& value);
 
 protected:
+    // For edits that filter typing (a masked edit): the widget is a QLineEdit.
+    TEdit(TComponent* owner, Platform::Forms::WidgetHost* host);
     virtual void Change();
     void ColorChanged() override;
 
