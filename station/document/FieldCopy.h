@@ -23,6 +23,12 @@ void CopyTextField(char (&to)[N], const char (&from)[M]) {
     CopyTextField(to, std::string_view(from, M));
 }
 
+// The text of a field up to its NUL, never beyond the field.
+template <std::size_t N>
+std::string_view FieldText(const char (&field)[N]) {
+    return std::string_view(field, strnlen(field, N));
+}
+
 // A length toward zero as a 16-bit field: cut, saturated, NaN as 0.
 inline std::int16_t TruncToInt16(float v) {
     if (std::isnan(v)) return 0;

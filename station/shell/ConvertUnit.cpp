@@ -1,4 +1,5 @@
 #include "station/shell/Form1.h"
+#include "station/shell/LengthUnits.h"
 
 namespace {
 
@@ -7,8 +8,10 @@ constexpr float kMmPerMil = 0.0254f;
 
 }  // namespace
 
-long double TForm1::ConvertUnit(bool toMm, float value) const {
-    if (DisplayUnit != 1) return value;
-    if (toMm) return static_cast<long double>(value) * kMmPerMil;
+long double ConvertLength(int unit, bool toDisplay, float value) {
+    if (unit != LengthUnit::Mm) return value;
+    if (toDisplay) return static_cast<long double>(value) * kMmPerMil;
     return static_cast<long double>(value) / kMmPerMil;
 }
+
+long double TForm1::ConvertUnit(bool toMm, float value) const { return ConvertLength(DisplayUnit, toMm, value); }

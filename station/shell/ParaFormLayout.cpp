@@ -14,19 +14,11 @@
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
 #include "platform/system/StringList.h"
+#include "station/shell/PlaceControl.h"
 
 #include <initializer_list>
 
 namespace {
-
-template <typename T>
-T* Place(TComponent* owner, TWinControl* parent, const char* name, int left, int top, int width, int height) {
-    auto* control = new T(owner);
-    control->Name = name;
-    control->Parent = parent;
-    control->SetBounds(left, top, width, height);
-    return control;
-}
 
 TCheckBox* MakeCheckBox(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
                         int top, int width, bool checked = false) {
