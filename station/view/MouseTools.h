@@ -14,5 +14,9 @@ void AddDeletePoints(TForm2* form);
 void ShowNetAt(TForm2* form);
 // hover true from a move, false from a click.
 void AskPoint(TForm2* form, int keyInMode, bool hover);
+// The Gerber element at the cursor: resume false starts a search, true goes
+// on after the element shown last; the element found is copied into the
+// element inspector. True when one was found.
+bool ShowGerberPointInfo(TForm2* form, bool resume, bool hover);
 void NormalPartsIdTool(TForm2* form);
 void SmdPartsIdTool(TForm2* form);

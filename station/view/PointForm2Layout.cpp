@@ -1,0 +1,75 @@
+// The point inspector's design: the panel of the position, net and channel,
+// the panel of the fixture position, parts ID and contents beside it, the
+// Edit Mode, Shift All and Shift Chnb boxes, and the Edit, OK and Cancel
+// buttons. Every field and sign box reports its changes to MaskEdit1Change.
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/MaskEdit.h"
+#include "platform/forms/Menus.h"
+#include "station/view/PointForm2.h"
+#include "station/view/PointInspectorDesign.h"
+#include "station/view/ValueUnitMenu.h"
+
+using namespace PointInspectorDesign;
+
+namespace {
+
+constexpr int kPanelRows = 4;
+constexpr int kBoxTop = kMargin + PanelHeight(kPanelRows) + 6;
+constexpr int kButtonTop = kBoxTop + 26;
+constexpr int kBoxWidth = 110;
+// Parts ID and contents take at most this many characters when typed.
+constexpr int kTypedTextLength = 15;
+
+TCheckBox* NewBox(TWinControl* form, const char* name, const char* caption, int left) {
+    auto* box = new TCheckBox(form);
+    box->Name = name;
+    box->Parent = form;
+    box->SetBounds(left, kBoxTop, kBoxWidth, 17);
+    box->Caption = caption;
+    return box;
+}
+
+}  // namespace
+
+void TPointForm2::BuildLayout() {
+    Name = "PointForm2";
+    Caption = "Point Info2";
+    BorderStyle = bsDialog;
+    Position = poDesigned;
+    ClientWidth = kClientWidth;
+    ClientHeight = kButtonTop + kButtonHeight + kMargin;
+
+    BuildFieldPanels(kMargin, kPanelRows, kPanelRows, {"UXLabel", "UX", "UYLabel", "UY"});
+    ChnbLabel = NewRowLabel(this, Panel2, "ChnbLabel", "Chnb", 3);
+    MaskEdit1 = NewNumberRow(this, Panel2, "MaskEdit1", "999999;1; ", 3);
+    PartsIdLabel = NewRowLabel(this, Panel3, "PartsIdLabel", "Parts ID", 2);
+    Edit1 = NewTextRow(this, Panel3, "Edit1", kTypedTextLength, 2);
+    ContentsLabel = NewRowLabel(this, Panel3, "ContentsLabel", "Contents", 3);
+    Edit2 = NewTextRow(this, Panel3, "Edit2", kTypedTextLength, 3);
+
+    PopupMenu1 = new TPopupMenu(this);
+    PopupMenu1->Name = "PopupMenu1";
+    AddValueUnitItems(this, PopupMenu1->Items, [this](TObject* s) { ohm1Click(s); });
+    Edit2->PopupMenu = PopupMenu1;
+
+    EditMode1 = NewBox(this, "EditMode1", "Edit Mode", kMargin);
+    EditMode1->OnClick = [this](TObject* s) { EditMode1Click(s); };
+    ShiftAllBox = NewBox(this, "ShiftAllBox", "Shift All", kMargin + kBoxWidth + 6);
+    ShiftChnbBox = NewBox(this, "ShiftChnbBox", "Shift Chnb", kMargin + 2 * (kBoxWidth + 6));
+
+    const TNotifyEvent changed = [this](TObject* s) { MaskEdit1Change(s); };
+    for (TMaskEdit* field : {MaskEdit2, MaskEdit6, MaskEdit3, MaskEdit7, MaskEdit4, MaskEdit1, MaskEdit12, MaskEdit16,
+                             MaskEdit13, MaskEdit17})
+        field->OnChange = changed;
+    Edit1->OnChange = changed;
+    Edit2->OnChange = changed;
+    for (TCheckBox* signBox : {CheckBox1, CheckBox2, CheckBox3, CheckBox4}) signBox->OnClick = changed;
+
+    BuildButtons(kButtonTop, mrOk);
+    Edit->OnClick = [this](TObject* s) { EditClick(s); };
+    OKBtn->OnClick = [this](TObject* s) { OKBtnClick(s); };
+
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+}
