@@ -2,22 +2,12 @@
 
 #include "platform/system/Clock.h"
 #include "platform/system/Format.h"
+#include "station/output/UniversalWriters.h"
 
 namespace UniversalTest {
 namespace {
 
 constexpr int kRecordsPerLine = 6;
-
-// The report is written as a text file: each line ends in CR LF.
-std::string WithCrLf(const std::string& text) {
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
 
 std::string HeadText(const UNIV_TEST_HEADER& h, std::time_t made) {
     using Platform::Format;
@@ -72,7 +62,7 @@ std::string ReportText(const UNIV_TEST_HEADER& header, const std::vector<UNIV_TE
         previousNet = r.Net;
     }
     text += "/";
-    return WithCrLf(text);
+    return TextModeBytes(text);
 }
 
 }  // namespace UniversalTest

@@ -5,6 +5,7 @@
 #include "station/output/UniversalRecordOrder.h"
 #include "station/output/UniversalReport.h"
 #include "station/output/UniversalTestFile.h"
+#include "station/output/UniversalWriters.h"
 
 #include <cstring>
 #include <new>
@@ -62,7 +63,7 @@ int WriteUniversalTestProgram(const AnsiString& saveDir, const AnsiString& fileN
     header.BlockWord = apsHeader.BlockWord;
 
     // The tester's own files go into a folder named after the program, one level down.
-    const AnsiString folder = saveDir + "\\" + fileName;
+    const AnsiString folder = TesterFolder(saveDir, fileName);
     if (!DirectoryExists(folder)) CreateDir(folder);
     if (!DirectoryExists(folder)) return Failed;
 

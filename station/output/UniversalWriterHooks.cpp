@@ -10,15 +10,10 @@
         return UniversalTest::Failed;                                                                                \
     }
 
-WQ_WRITER_NOT_BUILT(WriteAtgProgram)
-WQ_WRITER_NOT_BUILT(WriteAtgA1000Program)
 WQ_WRITER_NOT_BUILT(WriteManiaProgram)
 WQ_WRITER_NOT_BUILT(WriteCircuitLineProgram)
-WQ_WRITER_NOT_BUILT(WriteLmProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv680SdProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv680DdProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800SdProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800DdProgram)
-WQ_WRITER_NOT_BUILT(WriteTerenixProgram)
-WQ_WRITER_NOT_BUILT(WriteEctProgram)
 WQ_WRITER_NOT_BUILT(WriteForeverProgram)

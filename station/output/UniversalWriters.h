@@ -3,10 +3,19 @@
 // signature they share: save folder, file name, APS point count, header and
 // array, the down X and Y and up X and Y grid shifts. Each returns
 // UniversalTest::Written, NothingToWrite or Failed.
+//
+// Below the table of writers lie the steps they share: the common start (the
+// record file written and read back), the walk over the records net by net,
+// and the tester's files written all together or not at all.
 #include "platform/system/AnsiString.h"
 #include "station/document/BoardRecords.h"
+#include "station/output/UniversalTestFile.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 using UniversalWriterFunction = int(const AnsiString& saveDir, const AnsiString& fileName, int count,
                                    BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
@@ -46,3 +55,73 @@ UniversalWriterFunction WriteTecnostWpv6800DdProgram;
 UniversalWriterFunction WriteTerenixProgram;
 UniversalWriterFunction WriteEctProgram;
 UniversalWriterFunction WriteForeverProgram;
+
+namespace UniversalTest {
+
+// A writer's arguments, as they came, for the steps below.
+struct WriterArguments {
+    const AnsiString& saveDir;
+    const AnsiString& fileName;
+    int count;
+    BoardRecords::POINT_FILE_HEADER& header;
+    BoardRecords::POINT_DATA* points;
+    float downXShift;
+    float downYShift;
+    float upXShift;
+    float upYShift;
+};
+
+// "TEST_OUT.BIN" as a tester writer reads it back.
+struct RecordFile {
+    UNIV_TEST_HEADER header;
+    std::vector<UNIV_TEST_RECORD> records;
+};
+
+// The common start of the tester writers: the save folder and the file name
+// must not be empty and the folder must exist; WriteUniversalTestProgram runs
+// with the same arguments and its file is read back into `file`. Written when
+// the records are ready; otherwise the writer's own result: that of
+// WriteUniversalTestProgram when it is below 1, else Failed.
+int ReadBackRecordFile(const WriterArguments& args, RecordFile& file);
+
+// <save folder>\<file name>: the folder of the tester's own files, made by
+// WriteUniversalTestProgram.
+AnsiString TesterFolder(const AnsiString& saveDir, const AnsiString& fileName);
+
+// The net walk of the tester writers: for each record k in file order that is
+// not done, every record from k on with k's net, in file order, then marked
+// done (work flag 1). The work flags are cleared first. `record` is given the
+// net counter n (1 for the first net, then 2, 3, ...) and whether the record
+// opens its net; `endOfNet`, when given, follows the last record of each net.
+using NetRecordStep = std::function<void(const UNIV_TEST_RECORD& record, std::uint32_t n, bool opensNet)>;
+using NetEndStep = std::function<void(std::uint32_t n)>;
+void ForEachNet(std::vector<UNIV_TEST_RECORD>& records, const NetRecordStep& record,
+                const NetEndStep& endOfNet = nullptr);
+
+// Text as the C library writes it in text mode: each "\n" becomes CR LF.
+std::string TextModeBytes(std::string_view text);
+
+// One file of a tester: its name in the tester's folder and its whole bytes.
+struct TesterFile {
+    AnsiString name;
+    std::string bytes;
+};
+
+// Puts the files into the folder together. Old files of these names are
+// deleted first, as the writers always did, so a failed run leaves none of
+// them and never half a file; each new file goes through a temporary file and
+// all are put in place only when all were written. True when every file is
+// in place.
+bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files);
+
+// A tester's files made from the records read back.
+using TesterFilesBuilder = std::function<std::vector<TesterFile>(RecordFile& file)>;
+
+// The whole writer for a tester whose output is a fixed set of files in its
+// folder: the common start, the files that `build` makes, written together.
+// Without records every file is still made, empty, and the result is
+// NothingToWrite; Written when the files are in place; Failed when one could
+// not be written (none of them is left).
+int WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build);
+
+}  // namespace UniversalTest

@@ -542,11 +542,19 @@ TEST_F(UniversalRunTest, CancelInTheParameterDialogWritesNothingAndSaysFailure) 
 }
 
 TEST_F(UniversalRunTest, TestersWhoseWritersAreMissingSayFailure) {
-    Choose(0);
+    Choose(1);
     Script::expectMessageBox(IDOK, kFailure);
     window->Universal_ItemClick(nullptr);
+    EXPECT_EQ(window->TesterCode, static_cast<std::uint32_t>(TesterMania));
+}
+
+TEST_F(UniversalRunTest, AtgWritesItsFourFilesIntoTheSubFolderAndSaysComplete) {
+    Choose(0);
+    Script::expectMessageBox(IDOK, kComplete);
+    window->Universal_ItemClick(nullptr);
     EXPECT_EQ(window->TesterCode, static_cast<std::uint32_t>(TesterAtgA2000));
-    EXPECT_FALSE(FileExists("C:\\OUT\\TEST_OUT.BIN"));
+    for (const char* file : {"BOARD1.REF", "BOARD1.NET", "BOARD1.ZUO", "BOARD1T.ZUO"})
+        EXPECT_TRUE(FileExists(AnsiString("C:\\OUT\\BOARD1\\") + file)) << file;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "station/output/UniversalRecordOrder.h"
 #include "station/output/UniversalTestFile.h"
 #include "tests/station/support/BoardFixture.h"
+#include "tests/station/support/FixedZone.h"
 
 #include "platform/system/Clock.h"
 #include "platform/system/Paths.h"
@@ -11,13 +12,11 @@
 #include "platform/system/TextFiles.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
-#include <optional>
 #include <random>
 #include <regex>
 #include <set>
@@ -96,24 +95,6 @@ std::vector<int> ReportChannels(const std::string& report) {
         channels.push_back(std::stoi((*it)[1].str()));
     return channels;
 }
-
-// Runs with TZ set, so that the local time of the report's date is known.
-class FixedZone {
-public:
-    explicit FixedZone(const char* zone) {
-        if (const char* old = std::getenv("TZ")) saved_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~FixedZone() {
-        if (saved_) ::setenv("TZ", saved_->c_str(), 1);
-        else ::unsetenv("TZ");
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 TEST(UniversalTestFile, EachLivePointIsTakenOncePerSideItIsProbedFrom) {
     // Sides 0 and 4 are probed from below, 1 and 5 from above, 2 from both;

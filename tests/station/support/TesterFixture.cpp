@@ -1,0 +1,98 @@
+#include "tests/station/support/TesterFixture.h"
+
+#include "platform/system/Clock.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+#include "tests/station/support/BoardFixture.h"
+#include "tests/station/support/FixedZone.h"
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace TesterFixture {
+namespace {
+
+using BoardRecords::POINT_DATA;
+
+// The side codes as the record file reads them: 0 probed from below, 1 from
+// above, 2 from both; 3 from neither.
+constexpr std::int16_t kDown = 0;
+constexpr std::int16_t kUp = 1;
+constexpr std::int16_t kBoth = 2;
+constexpr std::int16_t kNeither = 3;
+
+struct Fields {
+    std::int16_t side = kDown;
+    std::int32_t net = 0;
+    std::int32_t chnb = 0;
+    float x = 0;
+    float y = 0;
+    float gridX = 0;
+    float gridY = 0;
+    std::int16_t state = 0;
+};
+
+POINT_DATA Point(const Fields& f) {
+    POINT_DATA p = BoardFixture::ApsPoint({.x = f.x, .y = f.y, .chnb = f.chnb, .net = f.net, .side = f.side});
+    p.FixtureX = f.gridX;
+    p.FixtureY = f.gridY;
+    p.State = f.state;
+    return p;
+}
+
+}  // namespace
+
+std::vector<POINT_DATA> Points() {
+    return {
+        Point({.side = kDown, .net = 7, .chnb = 1, .x = 100.0f, .y = 200.5f, .gridX = 2, .gridY = 3}),
+        Point({.side = kUp, .net = 7, .chnb = 2, .x = -50.0f, .y = 10.0f, .gridX = 1, .gridY = 1}),
+        Point({.side = kDown, .net = 0, .chnb = 3, .x = 300.0f, .y = 300.0f, .gridX = 12.9f, .gridY = 4}),
+        Point({.side = kBoth, .net = 3, .chnb = -1, .x = -0.1f, .y = 50.0f, .gridX = -0.5f, .gridY = 10}),
+        Point({.side = kDown, .net = 7, .chnb = 4, .x = 150.0f, .y = 250.0f, .gridX = 4, .gridY = 10}),
+        Point({.side = kDown, .net = 5, .chnb = 6, .x = 400.0f, .y = 400.0f, .gridX = 8, .gridY = 8, .state = 4}),
+        Point({.side = kNeither, .net = 5, .chnb = 7, .x = 410.0f, .y = 410.0f, .gridX = 9, .gridY = 9}),
+        Point({.side = kUp, .net = 9, .chnb = 5, .x = 20.0f, .y = 75.5f, .gridX = 6, .gridY = 7}),
+    };
+}
+
+AnsiString ShortName() { return "P1"; }
+
+AnsiString LongName() {
+    std::string name = "SIXTY_THREE_BYTES_";
+    name.resize(63, '3');
+    return AnsiString(name.c_str());
+}
+
+AnsiString JapaneseName() { return "\x83\x65\x83\x58\x83\x67\x8A\xEE\x94\xC2"; }
+
+int RunWriter(UniversalWriter writer, const AnsiString& fileName) { return RunWriter(writer, fileName, Points()); }
+
+int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<POINT_DATA> points) {
+    const FixedZone utc("UTC0");
+    Platform::CurrentManualClock()->SetWallTime(MadeAt);
+    if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);
+    BoardRecords::POINT_FILE_HEADER header;
+    return writer(SaveFolder, fileName, static_cast<int>(points.size()), header, points.data(), 0, 0, 0, 0);
+}
+
+bool TesterFileExists(const AnsiString& fileName, const AnsiString& file) {
+    return FileExists(AnsiString(SaveFolder) + "\\" + fileName + "\\" + file);
+}
+
+std::string WrittenFile(const AnsiString& fileName, const AnsiString& file) {
+    std::string bytes;
+    if (TesterFileExists(fileName, file))
+        Platform::ReadWholeFile(AnsiString(SaveFolder) + "\\" + fileName + "\\" + file, bytes);
+    return bytes;
+}
+
+std::string ExpectedFile(const std::string& name) {
+    std::ifstream in(std::string(WQ_TESTS_DIR "/station/output/expected/") + name, std::ios::binary);
+    if (!in) throw std::runtime_error("no expected file " + name);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+}  // namespace TesterFixture
