@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Test Program > Universal for the ATG A2000 on the sample board by real
+# input, through station_driver (this edition hides the Test Data menu):
+# "ATG" and "A2000" clicked in the tester type dialog, a save folder typed
+# into the parameter dialog, and the result box. The four ATG files must lie
+# in the program's sub-folder, and Alt+X ends the station with status 0.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+start_driver 'C:\WinQrnX.qzl\DEMO' Universal
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+
+type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
+eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
+tx=$X ty=$Y
+settle() { sleep 0.5; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
+# The type group, as shot after each click.
+shot() { import -window root "$work/$1.png" 2>/dev/null; convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"; }
+differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
+settle
+# A1000 first, so that the click on A2000 is seen to choose it.
+xdotool mousemove --sync $((tx + 23)) $((ty + 33)) click 1
+xdotool mousemove --sync $((tx + 200)) $((ty + 67)) click 1
+settle
+shot a1000
+xdotool mousemove --sync $((tx + 200)) $((ty + 36)) click 1
+settle
+shot type
+[ "$(differ a1000 type)" -gt 20 ] || fail "the click on A2000 did not choose it"
+xdotool key Return
+wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
+
+para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
+settle
+click_in "$para" 345 40
+xdotool key ctrl+a
+xdotool type --delay 20 'C:\OUT'
+xdotool key Return
+wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
+
+wait_window 'WQzQrnX' >/dev/null || fail "no result box"
+settle
+import -window root "$work/result.png" 2>/dev/null
+xdotool key Return
+wait_gone 'WQzQrnX' || fail "the result box stayed open"
+
+folder="$WQZQRNX_DRIVES/c/OUT/DEMO"
+for file in DEMO.REF DEMO.NET DEMO.ZUO DEMOT.ZUO; do
+  [ -f "$folder/$file" ] || fail "no $file in the program's sub-folder"
+done
+grep -q $'^#REFERENCE DEMO\r$' "$folder/DEMO.REF" || fail "DEMO.REF does not name the program"
+tail -c 3 "$folder/DEMO.NET" | grep -q '^!' || fail "DEMO.NET is not closed by \"!\""
+records="$(grep -c '^@[0-9-]' "$folder/DEMO.REF")"
+cross="$(( $(grep -c '^[0-9-]' "$folder/DEMO.ZUO") + $(grep -c '^[0-9-]' "$folder/DEMOT.ZUO") ))"
+[ "$records" -gt 0 ] && [ "$records" -eq "$cross" ] || fail "$records reference lines but $cross cross-reference lines"
+
+if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
+  cp "$work/type.png" "${WQ_SMOKE_KEEP%.png}-type.png"
+  cp "$work/result.png" "$WQ_SMOKE_KEEP"
+fi
+end_station "$main"
+echo "$records records in DEMO.REF, split over DEMO.ZUO and DEMOT.ZUO; A2000 chosen ($(differ a1000 type) pixels changed)"
+echo "1 passed, 0 failed"
