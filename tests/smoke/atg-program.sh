@@ -18,7 +18,6 @@ confirm_layers
 type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
 eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
 tx=$X ty=$Y
-settle() { sleep 0.5; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 # The type group, as shot after each click.
 shot() { import -window root "$work/$1.png" 2>/dev/null; convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"; }
 differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
@@ -35,19 +34,8 @@ shot type
 xdotool key Return
 wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
 
-para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
-settle
-click_in "$para" 345 40
-xdotool key ctrl+a
-xdotool type --delay 20 'C:\OUT'
-xdotool key Return
-wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
-
-wait_window 'WQzQrnX' >/dev/null || fail "no result box"
-settle
-import -window root "$work/result.png" 2>/dev/null
-xdotool key Return
-wait_gone 'WQzQrnX' || fail "the result box stayed open"
+give_universal_parameters 'C:\OUT'
+answer_result_box
 
 folder="$WQZQRNX_DRIVES/c/OUT/DEMO"
 for file in DEMO.REF DEMO.NET DEMO.ZUO DEMOT.ZUO; do

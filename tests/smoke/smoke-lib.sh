@@ -123,3 +123,30 @@ open_sample_board() {
   wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
   confirm_layers
 }
+
+# Waits half a second (or the seconds given) for the station to draw; fails
+# when it ended meanwhile.
+settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
+
+# The universal tester parameter dialog: shot into parameters.png, the save
+# folder given typed in, Enter for OK.
+give_universal_parameters() {
+  local para
+  para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
+  settle
+  import -window root "$work/parameters.png" 2>/dev/null
+  click_in "$para" 345 40
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
+}
+# The box that ends the universal command, titled with the program's name:
+# shot into result.png, then Enter.
+answer_result_box() {
+  wait_window 'WQzQrnX' >/dev/null || fail "no result box"
+  settle
+  import -window root "$work/result.png" 2>/dev/null
+  xdotool key Return
+  wait_gone 'WQzQrnX' || fail "the result box stayed open"
+}

@@ -24,7 +24,6 @@ shot() { import -window root "$work/$1.png" 2>/dev/null; }
 # The right-hand column of the dialog: the type list or the Forever panel.
 column() { convert "$work/$1.png" -crop 161x170+$((tx + 186))+$((ty + 88)) +repage "$work/$1-column.png"; }
 differ() { compare -metric AE "$work/$1-column.png" "$work/$2-column.png" null: 2>&1 | cut -d' ' -f1; }
-settle() { sleep 0.5; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 
 # The company list: ATG first, Forever ninth, 25 pixels apart.
 settle
@@ -40,21 +39,8 @@ shot corvane && column corvane
 xdotool key Return
 wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
 
-para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
-settle
-shot parameters
-click_in "$para" 345 40
-xdotool key ctrl+a
-xdotool type --delay 20 'C:\OUT'
-xdotool key Return
-wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
-
-# The result box carries the program's title.
-wait_window 'WQzQrnX' >/dev/null || fail "no result box"
-settle
-shot result
-xdotool key Return
-wait_gone 'WQzQrnX' || fail "the result box stayed open"
+give_universal_parameters 'C:\OUT'
+answer_result_box
 
 out="$WQZQRNX_DRIVES/c/OUT"
 [ -d "$out" ] || fail "the save folder was not made"
