@@ -10,14 +10,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_driver 'C:\WinQrnX.qzl\DEMO' Universal
-main="$(wait_window "$title")" || fail "no main window"
-confirm_layers
-
-type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
-eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
-tx=$X ty=$Y
+start_universal_command
 # The type group, as shot after each click.
 shot() { import -window root "$work/$1.png" 2>/dev/null; convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"; }
 differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }

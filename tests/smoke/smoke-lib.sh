@@ -150,3 +150,16 @@ answer_result_box() {
   xdotool key Return
   wait_gone 'WQzQrnX' || fail "the result box stayed open"
 }
+# Test Program > Universal on the sample board through station_driver: the
+# sample seeded, the board opened and its layers confirmed, up to the tester
+# type dialog. Sets main, type_dialog and the dialog's place tx, ty.
+start_universal_command() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+  start_driver 'C:\WinQrnX.qzl\DEMO' Universal
+  main="$(wait_window "$title")" || fail "no main window"
+  confirm_layers
+  type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
+  eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
+  tx=$X ty=$Y
+}

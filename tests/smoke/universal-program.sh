@@ -12,14 +12,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_driver 'C:\WinQrnX.qzl\DEMO' Universal
-main="$(wait_window "$title")" || fail "no main window"
-confirm_layers
-
-type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
-eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
-tx=$X ty=$Y
+start_universal_command
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
 # The right-hand column of the dialog: the type list or the Forever panel.
 column() { convert "$work/$1.png" -crop 161x170+$((tx + 186))+$((ty + 88)) +repage "$work/$1-column.png"; }
