@@ -24,11 +24,7 @@ xdotool mousemove --sync $((tx + 200)) $((ty + 36)) click 1
 settle
 shot type
 [ "$(differ a1000 type)" -gt 20 ] || fail "the click on A2000 did not choose it"
-xdotool key Return
-wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
-
-give_universal_parameters 'C:\OUT'
-answer_result_box
+finish_universal_command 'C:\OUT'
 
 folder="$WQZQRNX_DRIVES/c/OUT/DEMO"
 for file in DEMO.REF DEMO.NET DEMO.ZUO DEMOT.ZUO; do

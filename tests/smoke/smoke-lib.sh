@@ -128,28 +128,6 @@ open_sample_board() {
 # when it ended meanwhile.
 settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 
-# The universal tester parameter dialog: shot into parameters.png, the save
-# folder given typed in, Enter for OK.
-give_universal_parameters() {
-  local para
-  para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
-  settle
-  import -window root "$work/parameters.png" 2>/dev/null
-  click_in "$para" 345 40
-  xdotool key ctrl+a
-  xdotool type --delay 20 "$1"
-  xdotool key Return
-  wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
-}
-# The box that ends the universal command, titled with the program's name:
-# shot into result.png, then Enter.
-answer_result_box() {
-  wait_window 'WQzQrnX' >/dev/null || fail "no result box"
-  settle
-  import -window root "$work/result.png" 2>/dev/null
-  xdotool key Return
-  wait_gone 'WQzQrnX' || fail "the result box stayed open"
-}
 # Test Program > Universal on the sample board through station_driver: the
 # sample seeded, the board opened and its layers confirmed, up to the tester
 # type dialog. Sets main, type_dialog and the dialog's place tx, ty.
@@ -162,4 +140,27 @@ start_universal_command() {
   type_dialog="$(wait_window 'Select Tester Type')" || fail "no tester type dialog"
   eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
   tx=$X ty=$Y
+}
+# The rest of the universal command once a tester is chosen: Enter for OK in
+# the tester type dialog, then the parameter dialog (shot into
+# parameters.png) with the save folder given typed in and Enter for OK, then
+# the box that ends the command, titled with the program's name (shot into
+# result.png) and Enter.
+finish_universal_command() {
+  local para
+  xdotool key Return
+  wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
+  para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
+  settle
+  import -window root "$work/parameters.png" 2>/dev/null
+  click_in "$para" 345 40
+  xdotool key ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
+  wait_window 'WQzQrnX' >/dev/null || fail "no result box"
+  settle
+  import -window root "$work/result.png" 2>/dev/null
+  xdotool key Return
+  wait_gone 'WQzQrnX' || fail "the result box stayed open"
 }

@@ -29,11 +29,7 @@ xdotool mousemove --sync $((tx + 23)) $((ty + 183)) click 1
 settle
 shot corvane && column corvane
 [ "$(differ forever corvane)" -gt 500 ] || fail "Corvane did not hide the Forever panel"
-xdotool key Return
-wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
-
-give_universal_parameters 'C:\OUT'
-answer_result_box
+finish_universal_command 'C:\OUT'
 
 out="$WQZQRNX_DRIVES/c/OUT"
 [ -d "$out" ] || fail "the save folder was not made"
