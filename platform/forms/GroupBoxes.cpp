@@ -44,8 +44,7 @@ void TGroupBox::TextChanged() { GroupBoxOf(*this)->setTitle(ToQt(text_)); }
 
 TRadioGroup::TRadioGroup(TComponent* owner) : TGroupBox(owner, MakeHost(new RadioGroupWidget)) {
     RadioGroupOf(*this)->group = this;
-    // Rebuilt once the caller's changes are done: a text written through a
-    // reference is in place by then.
+    // Rebuilt once from the event loop however many changes the caller makes.
     Items->SetListener([this](TStringList::Change, int, int) {
         if (rebuildPending_) return;
         rebuildPending_ = true;
@@ -65,9 +64,10 @@ void TRadioGroup::RebuildButtons() {
     RadioGroupWidget* box = RadioGroupOf(*this);
     for (QRadioButton* b : box->buttons) delete b;
     box->buttons.clear();
-    if (itemIndex_ >= Items->Count) itemIndex_ = Items->Count - 1;
-    for (int i = 0; i < Items->Count; ++i) {
-        auto* button = new QRadioButton(ToQt((*Items)[i]), box);
+    const TStringList& items = *Items;
+    if (itemIndex_ >= items.Count) itemIndex_ = items.Count - 1;
+    for (int i = 0; i < items.Count; ++i) {
+        auto* button = new QRadioButton(ToQt(items[i]), box);
         button->setAutoExclusive(false);
         button->setChecked(i == itemIndex_);
         QObject::connect(button, &QRadioButton::clicked, button, [this, i] {

@@ -2,8 +2,6 @@
 
 #include "platform/forms/WidgetHost.h"
 
-#include <QTimer>
-
 namespace Platform::Forms {
 
 ItemListModel::ItemListModel(TStringList* items, QObject* parent) : QAbstractListModel(parent), items_(items) {}
@@ -45,13 +43,7 @@ void ItemListModel::ListChanged(TStringList::Change change, int index, int other
         endMoveRows();
         break;
     case Change::Text:
-        // Told before the text is written: show it once the caller is done.
-        if (textUpdatePending_) break;
-        textUpdatePending_ = true;
-        QTimer::singleShot(0, this, [this] {
-            textUpdatePending_ = false;
-            if (items_ && items_->Count > 0) emit dataChanged(this->index(0), this->index(items_->Count - 1));
-        });
+        emit dataChanged(this->index(index), this->index(index));
         break;
     default:
         beginResetModel();

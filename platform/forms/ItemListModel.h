@@ -15,15 +15,13 @@ public:
     int rowCount(const QModelIndex& parent) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // The list changed (the list calls this after the change, except for a
-    // text, which it announces before writing it).
+    // The list changed (the list calls this after the change).
     void ListChanged(TStringList::Change change, int index, int other);
     // The list goes before the widget: the model shows nothing from then on.
     void Detach();
 
 private:
     TStringList* items_;
-    bool textUpdatePending_ = false;
 };
 
 }  // namespace Platform::Forms

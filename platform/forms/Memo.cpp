@@ -3,8 +3,6 @@
 #include "platform/forms/WidgetHost.h"
 
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QTimer>
 
 using Platform::Forms::FromQt;
 using Platform::Forms::ToQt;
@@ -26,7 +24,7 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new MemoHost(new QPlainText
     QPlainTextEdit* edit = EditOf(*this);
     HostOf(*this).Watch(edit->viewport());
     edit->setTabChangesFocus(true);
-    Lines->SetListener([this](TStringList::Change change, int, int) { LinesChanged(change); });
+    Lines->SetListener([this](TStringList::Change, int, int) { LinesChanged(); });
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { UserEdited(); });
     SetColor(clWindow);
     SetWordWrap(true);
@@ -40,23 +38,10 @@ TMemo::~TMemo() {
     delete Lines;
 }
 
-void TMemo::LinesChanged(TStringList::Change change) {
+void TMemo::LinesChanged() {
     if (showing_) return;
-    if (change != TStringList::Change::Text) {
-        ShowLines();
-        Change();
-        return;
-    }
-    // The new text is written after this notice: shown from the event loop.
-    if (textPending_) return;
-    textPending_ = true;
-    QPointer<QWidget> guard(EditOf(*this));
-    QTimer::singleShot(0, EditOf(*this), [this, guard] {
-        if (!guard || Destroying()) return;
-        textPending_ = false;
-        ShowLines();
-        Change();
-    });
+    ShowLines();
+    Change();
 }
 
 void TMemo::ShowLines() {

@@ -37,7 +37,7 @@ protected:
     void ColorChanged() override;
 
 private:
-    void LinesChanged(TStringList::Change change);
+    void LinesChanged();
     void ShowLines();
     void UserEdited();
     void Change();
@@ -46,5 +46,4 @@ private:
     bool wordWrap_ = true;
     TScrollStyle scrollBars_ = ssNone;
     bool showing_ = false;
-    bool textPending_ = false;
 };

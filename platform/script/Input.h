@@ -24,7 +24,7 @@ void clickAt(TControl* target, int x, int y);
 void doubleClickAt(TControl* target, int x, int y);
 
 // What the screen shows for the control, in UTF-8: a form's title, a label's,
-// button's or panel's caption, an edit's text.
+// button's or panel's caption, an edit's or a memo's text.
 std::string screenText(const TControl& control);
 // Whether a button, check box (a grayed one is not), radio button or speed
 // button shows checked or pressed.

@@ -50,10 +50,9 @@ void TStringList::InsertItem(int index, const AnsiString& s, void* object) {
     Notify(Change::Inserted, index);
 }
 
-AnsiString& TStringList::TextForChange(int index) {
-    Item& item = At(index);
+void TStringList::SetText(int index, const AnsiString& text) {
+    At(index).text = text;
     Notify(Change::Text, index);
-    return item.text;
 }
 
 int TStringList::Add(const AnsiString& s) { return AddObject(s, nullptr); }
@@ -183,7 +182,7 @@ TStringList::ValueRef& TStringList::ValueRef::operator=(const AnsiString& value)
     } else if (i < 0) {
         list->Add(name + "=" + value);
     } else {
-        list->TextForChange(i) = name + "=" + value;
+        list->SetText(i, name + "=" + value);
     }
     return *this;
 }

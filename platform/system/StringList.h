@@ -40,7 +40,54 @@ public:
     void LoadFromFile(const AnsiString& fileName);
     void SaveToFile(const AnsiString& fileName) const;
 
-    AnsiString& operator[](int index) { return TextForChange(index); }
+    // One item's text through a list that may be changed. Reading it tells
+    // no one; writing it tells the list's listener once the text is in place.
+    class StringRef {
+    public:
+        operator const AnsiString&() const { return get(); }
+        const AnsiString& get() const { return list_->At(index_).text; }
+        StringRef& operator=(const AnsiString& text) {
+            list_->SetText(index_, text);
+            return *this;
+        }
+        StringRef& operator=(const StringRef& other) { return *this = AnsiString(other.get()); }
+        StringRef& operator+=(const AnsiString& text) { return *this = get() + text; }
+
+        // The text's reading members, so that list[i].Trim() reads as on the
+        // text itself. Changing the text goes through assignment.
+        const char* c_str() const { return get().c_str(); }
+        const std::string& str() const { return get().str(); }
+        int Length() const { return get().Length(); }
+        bool IsEmpty() const { return get().IsEmpty(); }
+        char operator[](int i) const { return get()[i]; }
+        AnsiString SubString(int index, int count) const { return get().SubString(index, count); }
+        int Pos(const AnsiString& sub) const { return get().Pos(sub); }
+        AnsiString UpperCase() const { return get().UpperCase(); }
+        AnsiString LowerCase() const { return get().LowerCase(); }
+        AnsiString Trim() const { return get().Trim(); }
+        AnsiString TrimLeft() const { return get().TrimLeft(); }
+        AnsiString TrimRight() const { return get().TrimRight(); }
+        int ToInt() const { return get().ToInt(); }
+        int ToIntDef(int def) const { return get().ToIntDef(def); }
+        double ToDouble() const { return get().ToDouble(); }
+        int AnsiCompare(const AnsiString& o) const { return get().AnsiCompare(o); }
+        int AnsiCompareIC(const AnsiString& o) const { return get().AnsiCompareIC(o); }
+
+        friend bool operator==(const StringRef& a, const AnsiString& b) { return a.get() == b; }
+        friend bool operator==(const StringRef& a, const char* b) { return a.get() == b; }
+        friend AnsiString operator+(const StringRef& a, const AnsiString& b) { return a.get() + b; }
+        friend AnsiString operator+(const StringRef& a, const char* b) { return a.get() + b; }
+        friend AnsiString operator+(const char* a, const StringRef& b) { return a + b.get(); }
+        friend AnsiString operator+(const AnsiString& a, const StringRef& b) { return a + b.get(); }
+
+    private:
+        friend class TStringList;
+        StringRef(TStringList* list, int index) : list_(list), index_(index) { list->At(index); }
+        TStringList* list_;
+        int index_;
+    };
+
+    StringRef operator[](int index) { return StringRef(this, index); }
     const AnsiString& operator[](int index) const { return At(index).text; }
 
     struct CountProperty {
@@ -49,7 +96,7 @@ public:
     };
     struct StringsProperty {
         TStringList* list;
-        AnsiString& operator[](int index) const { return list->TextForChange(index); }
+        StringRef operator[](int index) const { return (*list)[index]; }
     };
     struct ObjectsProperty {
         TStringList* list;
@@ -101,9 +148,9 @@ public:
     TDuplicates Duplicates = dupIgnore;
 
     // --- For the layer: a control that shows the list ---
-    // Hears every change: an item inserted or deleted at index, moved from
-    // index to other, a text that may change at index (before it is written),
-    // or anything else (reset).
+    // Hears every change once it is made: an item inserted or deleted at
+    // index, moved from index to other, a text written at index, or anything
+    // else (reset). Reading never tells.
     enum class Change { Inserted, Deleted, Moved, Text, Reset };
     using Listener = std::function<void(Change change, int index, int other)>;
     void SetListener(Listener listener) { listener_ = std::move(listener); }
@@ -121,7 +168,7 @@ private:
     Item& At(int index);
     const Item& At(int index) const;
     void InsertItem(int index, const AnsiString& s, void* object);
-    AnsiString& TextForChange(int index);
+    void SetText(int index, const AnsiString& text);
     void Notify(Change change, int index = -1, int other = -1) const {
         if (listener_) listener_(change, index, other);
     }

@@ -56,7 +56,7 @@ bool TForm2::LayerNameUsable(int index) const {
 }
 
 AnsiString TForm2::LayerFilePath(int index) const {
-    const AnsiString name = LayerList && index >= 0 && index < LayerList->Count ? LayerList->Strings[index] : "";
+    const AnsiString name = LayerList && index >= 0 && index < LayerList->Count ? LayerList->Strings[index].get() : "";
     return (IncludeTrailingBackslash(BoardFolder) + name + "\\" + BoardRecords::LayerImageFileName).UpperCase();
 }
 
