@@ -407,6 +407,11 @@ void TForm::Close() {
 void TForm::Release() {
     if (releasePending_) return;
     releasePending_ = true;
+    // Gone for the program from here on, though the object lives until the
+    // events being handled are done: a handler that runs meanwhile (a
+    // repaint the closing asked for, a timer) must not reach a form that has
+    // already given back what it holds.
+    MarkDestroying();
     Application->ScheduleRelease(this);
 }
 

@@ -15,7 +15,9 @@
 //                  and closing the main form ends the application.
 //   Free/Release:  OnDestroy while the form is whole, then destruction. A form
 //                  destroyed with plain `delete` (or on the stack) gets no
-//                  OnDestroy.
+//                  OnDestroy. A released form is going at once: its events
+//                  stop and it is no longer an MDI child or the active one;
+//                  OnDestroy and destruction follow from the event loop.
 //   ShowModal():   ModalResult := 0 after OnShow; the nested loop runs until
 //                  ModalResult is set and the close rules allow it. In tests
 //                  the scripted driver (platform/script/Script.h) answers,
@@ -89,7 +91,8 @@ public:
     void Hide();
     int ShowModal();
     void Close();
-    // Frees the form once the events being handled are done.
+    // Frees the form once the events being handled are done; until then it
+    // counts as going (Destroying).
     void Release();
     // Asks OnCloseQuery; true when the form may close.
     virtual bool CloseQuery();

@@ -93,6 +93,8 @@ void typeScreenText(TWinControl* target, const std::string& utf8) {
     QApplication::sendEvent(HostOf(*target).Widget(), &event);
 }
 
+void closeWindow(TForm* form) { Platform::Forms::FormHostOf(*form).Outer()->close(); }
+
 std::string screenText(const TControl& control) {
     QWidget* w = HostOf(control).Widget();
     QString text;

@@ -19,6 +19,9 @@ void pressKey(TWinControl* target, WORD key, TShiftState shift = {});
 void typeText(TWinControl* target, const AnsiString& text);
 // Text entered through the input method (UTF-8), as a user types Japanese.
 void typeScreenText(TWinControl* target, const std::string& utf8);
+// The window system asks the form's window to close, as its title-bar close
+// button does; the form's close rules decide.
+void closeWindow(TForm* form);
 // A left click at a point of the control's client area.
 void clickAt(TControl* target, int x, int y);
 void doubleClickAt(TControl* target, int x, int y);

@@ -8,8 +8,8 @@
 
 namespace {
 
-// A board window that has closed stays the active child until it is freed,
-// but its document is gone: there is nothing to draw from.
+// A board window without its document (it gives it back as it closes) has
+// nothing to draw from.
 TForm2* BoardToDraw(TForm* child) {
     auto* board = dynamic_cast<TForm2*>(child);
     return board && board->LayerTable ? board : nullptr;

@@ -192,3 +192,49 @@ TEST(Mdi, HookHearsOfEachActiveChildChangeButNotOfOtherWindows) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child closed for good is freed from the event loop, but the program must
+// not reach it meanwhile: a repaint that its closing asked of the frame finds
+// no active child, and the child's own controls paint no more.
+TEST(Mdi, AChildClosedForGoodIsGoneAtOnceThoughFreedLater) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    auto* overview = new TPaintBox(frame);
+    overview->Parent = frame->ToolPanel;
+    overview->SetBounds(0, 0, 100, 30);
+    std::vector<TForm*> activeAtPaint;
+    overview->OnPaint = [&](TObject*) { activeAtPaint.push_back(frame->ActiveMDIChild.get()); };
+    frame->Show();
+
+    auto* child = new TChildForm(frame);
+    auto* view = new TPaintBox(child);
+    view->Parent = child;
+    view->Align = alClient;
+    int childPaints = 0;
+    view->OnPaint = [&](TObject*) { ++childPaints; };
+    bool destroyed = false;
+    child->OnDestroy = [&](TObject*) { destroyed = true; };
+    child->OnClose = [&](TObject*, TCloseAction& action) {
+        overview->Refresh();
+        view->Refresh();
+        action = caFree;
+    };
+    child->Show();
+    Application->ProcessMessages();
+    ASSERT_EQ(frame->ActiveMDIChild.get(), child);
+    activeAtPaint.clear();
+    childPaints = 0;
+
+    child->Close();
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(frame->ActiveMDIChild.get(), nullptr);
+    EXPECT_EQ(frame->MDIChildCount, 0);
+    Application->ProcessMessages();
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(activeAtPaint, std::vector<TForm*>{nullptr});
+    EXPECT_EQ(childPaints, 0);
+}
+
+}  // namespace

@@ -500,13 +500,13 @@ TEST_F(SmallViews, TheMainWindowsSmallViewsRepaintFromTheActiveBoardWindow) {
 }
 
 // Closing frees the board window's document at once and the window itself
-// a moment later; meanwhile it is still the active child.
+// a moment later; meanwhile it is no longer the active child.
 TEST_F(SmallViews, AClosedBoardWindowNotYetFreedGivesTheSmallViewsNothingToDraw) {
     Open();
     window->Show();
     Application->ProcessMessages();
     window->Close();
-    ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
+    ASSERT_EQ(Form1->ActiveMDIChild.get(), nullptr);
     for (TPaintBox* box : {Form1->ViewPaintBox1, Form1->PaintBox2}) {
         Fill(*box, clGray);
         box->OnPaint(box);

@@ -1,0 +1,152 @@
+// Opening a board, opening another over it, closing it and ending the station
+// with it open, by every road a user takes, while the main window is shown
+// and its small views repaint from the event loop: no repaint may reach a
+// board window that has given back its data, and the overview follows the
+// board that is open.
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/script/Input.h"
+#include "platform/script/Script.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SysFiles.h"
+#include "station/document/Form2.h"
+#include "station/document/SelLayerFile.h"
+#include "station/shell/Form1.h"
+#include "station/shell/Program.h"
+#include "station/view/SmallViewShared.h"
+#include "tests/station/support/BoardFixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+// A top layer with one pad at the origin, where the overview looks while
+// the cursor has not moved, and its corners far apart.
+void WriteBoardWithPad(const char* name, std::int16_t padHalfWidth) {
+    Layer top{"TOP", LayerTypeSignalTop,
+              {Flash({.x = -2000, .y = -2000, .halfX = 1}), Flash({.x = 2000, .y = 2000, .halfX = 1}),
+               Flash({.x = 0, .y = 0, .halfX = padHalfWidth, .net = 1})}};
+    Board board{{top}};
+    board.aps = std::vector<POINT_DATA>{ApsPoint({.x = 1500, .y = 1500, .chnb = 1, .net = 1})};
+    WriteBoard(Platform::NativePath((std::string("C:\\WinQrnX.qzl\\") + name).c_str()), board);
+}
+
+class BoardWindowLife : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CreateStationForms();
+        ASSERT_TRUE(ForceDirectories("C:\\"));
+        Form1->Show();
+        StoredSmallViewPoints().overviewX = 0;
+        StoredSmallViewPoints().overviewY = 0;
+        WriteBoardWithPad("ONE", 200);
+        Open("C:\\WINQRNX.QZL\\ONE");
+        ASSERT_NE(Form2, nullptr);
+        ASSERT_GT(Form2->LayerCount, 0);
+        ASSERT_TRUE(Form1->ViewPaintBox1->Visible.get());
+    }
+
+    // File > Open on a board folder, OK in the layer dialog, and the event
+    // loop run until the board window has loaded and drawn it.
+    static void Open(const char* path) {
+        Form1->BoardPath = path;
+        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
+        Form1->OpenBoard();
+        Application->ProcessMessages();
+    }
+
+    static int OverviewCopper() {
+        const TPaintBox& box = *Form1->ViewPaintBox1;
+        const TColor copper = Form2->LayerColor[0];
+        int count = 0;
+        for (int y = 0; y < box.Height; ++y)
+            for (int x = 0; x < box.Width; ++x) count += box.SurfacePixel(x, y) == copper;
+        return count;
+    }
+
+    // The board window is gone, and the main window is back to no board.
+    static void ExpectNoBoard() {
+        EXPECT_EQ(Form2, nullptr);
+        EXPECT_EQ(Form1->MDIChildCount.get(), 0);
+        EXPECT_EQ(Form1->ChildCount, 0);
+        EXPECT_FALSE(Form1->DedicatedRange1->Enabled.get());
+    }
+};
+
+TEST_F(BoardWindowLife, ExitWithABoardOpenClosesItAndEndsTheProgram) {
+    Form1->Exit1Click(Form1);
+    EXPECT_TRUE(Application->Terminated.get());
+    Application->ProcessMessages();
+    ExpectNoBoard();
+}
+
+struct SaveAnswer {
+    const char* name;
+    int answer;
+    bool ends;
+};
+
+class ExitWithChangedData : public BoardWindowLife, public ::testing::WithParamInterface<SaveAnswer> {};
+
+TEST_P(ExitWithChangedData, TheSaveQuestionDecidesWhetherTheProgramEnds) {
+    const SaveAnswer& c = GetParam();
+    Form2->ApsChanged = true;
+    Script::expectMessageBox(c.answer);
+    Form1->Exit1Click(Form1);
+    Application->ProcessMessages();
+    EXPECT_EQ(Application->Terminated.get(), c.ends);
+    if (c.ends) {
+        ExpectNoBoard();
+        return;
+    }
+    // Cancelled: the board stays open and still draws in the overview.
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_TRUE(Form2->ApsChanged);
+    Form1->ViewPaintBox1->Refresh();
+    Application->ProcessMessages();
+    EXPECT_GT(OverviewCopper(), 1000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ExitWithChangedData,
+                         ::testing::Values(SaveAnswer{"Yes", IDYES, true}, SaveAnswer{"No", IDNO, true},
+                                           SaveAnswer{"Cancel", IDCANCEL, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CloseRoad {
+    const char* name;
+    std::function<void()> close;
+};
+
+class ClosingTheBoardWindow : public BoardWindowLife, public ::testing::WithParamInterface<CloseRoad> {};
+
+TEST_P(ClosingTheBoardWindow, LeavesTheMainWindowWithoutABoardAndExitStillEnds) {
+    GetParam().close();
+    Application->ProcessMessages();
+    ExpectNoBoard();
+    EXPECT_FALSE(Application->Terminated.get());
+    Form1->Exit1Click(Form1);
+    EXPECT_TRUE(Application->Terminated.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ClosingTheBoardWindow,
+                         ::testing::Values(CloseRoad{"FileClose", [] { Form2->CloseFile1Click(Form2->CloseFile1); }},
+                                           CloseRoad{"TitleBarButton", [] { Script::closeWindow(Form2); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BoardWindowLife, TheProgramsOwnEndWithABoardOpenFreesItQuietly) {
+    bool boardDestroyed = false;
+    Form2->OnDestroy = [&](TObject*) { boardDestroyed = true; };
+    Application->Reset();
+    EXPECT_TRUE(boardDestroyed);
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Form2, nullptr);
+}
+
+}  // namespace
