@@ -5,7 +5,6 @@
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/KeyInState.h"
 #include "station/view/Renderer.h"
 #include "station/view/SideColour.h"
 #include "station/view/SmallViews.h"
@@ -58,9 +57,7 @@ void TForm2::RSideY1Click(TObject* Sender) {
 
     FitViewScale(this);
     DrawBoard(this);
-    DrawOverview(this, -1, -1, KeyInWholeBoard());
-    DrawZoomWindow(this, 1, 0, 0, 0);
-    DrawZoomWindow(this, 1, 1, 0, 0);
+    RedrawSmallViews(this);
 }
 
 // Commands that read or write the layer list want it in stored order.

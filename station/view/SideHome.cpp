@@ -31,6 +31,7 @@ void TForm2::SideHome(int mode, bool clearMarks) {
     LoadApsData();
     LoadPartsData();
     RedrawView();
+    RedrawSmallViews(this);
 }
 
 void TForm2::SideHome1Click(TObject*) {

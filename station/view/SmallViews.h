@@ -15,3 +15,6 @@ void DrawCrossMark(TForm2* form, int mode, int index, float markX, float markY, 
 // At a board point of a small view, or at a pixel point of the board view.
 void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y);
 void ClearZoomMarks(TForm2* form);
+// The overview and both zoom windows drawn again from the board as it is now:
+// after it was loaded or turned over, they must not go on showing the old one.
+void RedrawSmallViews(TForm2* form);

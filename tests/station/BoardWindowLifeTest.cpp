@@ -140,6 +140,20 @@ INSTANTIATE_TEST_SUITE_P(Roads, ClosingTheBoardWindow,
                                            CloseRoad{"TitleBarButton", [] { Script::closeWindow(Form2); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BoardWindowLife, ASecondBoardOpenedOverTheFirstIsShownInTheOverviewAtOnce) {
+    EXPECT_GT(OverviewCopper(), 1000) << "the first board's big pad";
+    TForm2* window = Form2;
+    WriteBoardWithPad("TWO", 8);
+    Open("C:\\WINQRNX.QZL\\TWO");
+    ASSERT_EQ(Form2, window);
+    const int copper = OverviewCopper();
+    EXPECT_GT(copper, 0) << "the second board's small pad";
+    EXPECT_LT(copper, 100) << "no trace of the first board";
+    Form1->Exit1Click(Form1);
+    Application->ProcessMessages();
+    ExpectNoBoard();
+}
+
 TEST_F(BoardWindowLife, TheProgramsOwnEndWithABoardOpenFreesItQuietly) {
     bool boardDestroyed = false;
     Form2->OnDestroy = [&](TObject*) { boardDestroyed = true; };
