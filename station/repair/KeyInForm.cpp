@@ -44,6 +44,8 @@ void TKeyInForm::ShowMode() {
     if (range && (mode == 0 || mode == 5) && range->Enabled) range->Visible = true;
 }
 
+void TKeyInForm::OKBtnClick(TObject*) { ModalResult = mrOk; }
+
 void TKeyInForm::EnableFactorControls(bool enabled) {
     MultiplicatorCkBox->Enabled = enabled;
     DivisorCkBox->Enabled = enabled;

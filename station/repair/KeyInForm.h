@@ -5,6 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/system/AnsiString.h"
 
+class TButton;
 class TCheckBox;
 class TComboBox;
 class TEdit;
@@ -25,10 +26,14 @@ public:
     TCheckBox* MultiplicatorCkBox {};
     TCheckBox* DivisorCkBox {};
     TComboBox* NumericalComboBox {};
+    TButton* OKBtn {};
+    TButton* CancelBtn {};
 
     // Steps the key-in mode (after 7 comes 0) and shows it.
     void Label1Click(TObject* Sender);
     void ShowMode();
+    // Closes the window; running the entry comes with the key-in engine.
+    void OKBtnClick(TObject* Sender);
 
     // The plain name of a mode ("Dedicated" for any value outside 0..7).
     static const char* ModeName(int mode);

@@ -1,6 +1,6 @@
-// The Key In window's design: the labels, the entry field, and the check and
-// combo boxes that the other windows reach. The rest come with the window's
-// own Part.
+// The Key In window's design: the labels, the entry field, the check and
+// combo boxes that the other windows reach, and the buttons that close it
+// (Enter is OK, Esc is Cancel).
 #include "station/repair/KeyInForm.h"
 
 #include "platform/forms/BasicControls.h"
@@ -53,6 +53,20 @@ void TKeyInForm::BuildLayout() {
     NumericalComboBox = new TComboBox(this);
     NumericalComboBox->Name = "NumericalComboBox";
     NumericalComboBox->SetBounds(104, 90, 80, 21);
+
+    OKBtn = new TButton(this);
+    OKBtn->Name = "OKBtn";
+    OKBtn->SetBounds(248, 124, 75, 25);
+    OKBtn->Caption = "OK";
+    OKBtn->Default = true;
+    OKBtn->OnClick = [this](TObject* s) { OKBtnClick(s); };
+
+    CancelBtn = new TButton(this);
+    CancelBtn->Name = "CancelBtn";
+    CancelBtn->SetBounds(333, 124, 75, 25);
+    CancelBtn->Caption = "Cancel";
+    CancelBtn->Cancel = true;
+    CancelBtn->ModalResult = mrCancel;
 
     Label1->OnClick = [this](TObject* s) { Label1Click(s); };
 }

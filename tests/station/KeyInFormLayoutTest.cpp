@@ -5,6 +5,9 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
+#include "platform/forms/VirtualKeys.h"
+#include "platform/script/Input.h"
+#include "platform/script/Script.h"
 #include "station/repair/KeyInForm.h"
 #include "tests/station/support/FindControl.h"
 
@@ -36,5 +39,27 @@ TEST(KeyInFormLayout, NetCheckBoxAndFactorControlsFollowTheMode) {
         EXPECT_EQ(times->Enabled.get(), factorModes[step]);
         EXPECT_EQ(divide->Enabled.get(), factorModes[step]);
         EXPECT_EQ(factor->Enabled.get(), factorModes[step]);
+    }
+}
+
+// Until the window runs its entry, OK and Cancel (and Enter and Esc in the
+// entry) at least close it: a modal window with no way out stops the station.
+TEST(KeyInFormLayout, EnterAndEscInTheEntryCloseTheWindowAsOkAndCancel) {
+    Application->CreateForm(KeyInForm);
+    auto* ok = Find<TButton>(KeyInForm, "OKBtn");
+    auto* cancel = Find<TButton>(KeyInForm, "CancelBtn");
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_EQ(Script::screenText(*ok), "OK");
+    EXPECT_EQ(Script::screenText(*cancel), "Cancel");
+    const struct {
+        WORD key;
+        TModalResult result;
+    } cases[] = {{VK_RETURN, mrOk}, {VK_ESCAPE, mrCancel}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Script::expectModal("KeyInForm", [&](TForm& f) { Script::pressKey(static_cast<TKeyInForm&>(f).Edit1, c.key); });
+        EXPECT_EQ(KeyInForm->ShowModal(), c.result);
+        EXPECT_FALSE(KeyInForm->Visible.get());
     }
 }
