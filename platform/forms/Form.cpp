@@ -152,6 +152,14 @@ void TForm::MdiActivationChanged() {
     if (before && !before->Destroying() && before->OnDeactivate) before->OnDeactivate(before);
     if (now && now->OnActivate) now->OnActivate(now);
     if (mdiChildActivatedHook && activeMdiChild_ == now) mdiChildActivatedHook(this, now);
+    if (activeMdiChild_ == now && !Destroying() && OnMdiChildLayout) OnMdiChildLayout(this);
+}
+
+void TForm::MdiChildPlaced() {
+    QMdiSubWindow* sub = Host().SubWindow();
+    if (!sub || Destroying()) return;
+    TForm* frame = FormHost::FormOfArea(sub->mdiArea());
+    if (frame && !frame->Destroying() && frame->OnMdiChildLayout) frame->OnMdiChildLayout(frame);
 }
 
 void TForm::ShowPendingMdiChild() {

@@ -86,6 +86,9 @@ public:
     TNotifyEvent OnPaint;
     TCloseQueryEvent OnCloseQuery;
     TCloseEvent OnClose;
+    // An MDI frame's: one of its children moved, changed size or was
+    // minimised, maximised or restored, or another child became the active one.
+    TNotifyEvent OnMdiChildLayout;
 
     void Show();
     void Hide();
@@ -169,6 +172,7 @@ private:
     void AlignControls() override;
     void ShowPendingMdiChild();
     void MdiActivationChanged();
+    void MdiChildPlaced();
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_{biSystemMenu, biMinimize, biMaximize};

@@ -163,6 +163,11 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
             if (auto* win = dynamic_cast<TWinControl*>(control_)) win->AlignControls();
             control_->ReportSize();
         }
+        [[fallthrough]];
+    case QEvent::Move:
+        if (auto* form = dynamic_cast<TForm*>(control_); form && form->FormStyle == fsMDIChild &&
+                                                           widget == HostOf(*form).Outer())
+            form->MdiChildPlaced();
         return false;
     case QEvent::Close:
         if (auto* form = dynamic_cast<TForm*>(control_)) {

@@ -133,10 +133,7 @@ void TForm1::FormShow(TObject*) {
 }
 
 void TForm1::FormResize(TObject*) {
-    if (DedicatedRange1->Enabled) {
-        DedicatedRange1->Left = Image1->Left + 1;
-        DedicatedRange1->Top = Image1->Top + 1;
-    }
+    PlaceDedicatedRange();
     if (StatusRefreshPending == 1) {
         StatusBar1->Refresh();
         StatusRefreshPending = 0;

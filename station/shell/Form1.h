@@ -249,6 +249,10 @@ public:
     void FormCreate(TObject* Sender);
     void FormShow(TObject* Sender);
     void FormResize(TObject* Sender);
+    // The channel-range panel, while enabled, goes to the top-left corner of
+    // the board picture: below the active board window's title bar, wherever
+    // that window stands.
+    void PlaceDedicatedRange();
     void FormCloseQuery(TObject* Sender, bool& CanClose);
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormDestroy(TObject* Sender);

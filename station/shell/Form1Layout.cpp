@@ -32,11 +32,13 @@ void TForm1::BuildLayout() {
     Image1->PopupMenu = PopupMenu3;
 
     // Over the picture's top-left corner (right of the 20-pixel colour bar,
-    // below the 56-pixel cool bar); FormResize keeps it there once enabled.
+    // below the 56-pixel cool bar); once enabled it follows the board window.
     DedicatedRange1 = new TPanel(this);
     DedicatedRange1->Name = "DedicatedRange1";
     DedicatedRange1->SetBounds(21, 57, 160, 40);
     DedicatedRange1->Caption = "";
+    // Filled, so that its caption reads over the board picture beneath it.
+    DedicatedRange1->Color = clBtnFace;
     DedicatedRange1->Enabled = false;
     DedicatedRange1->Visible = false;
 
@@ -60,6 +62,7 @@ void TForm1::BuildLayout() {
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };
+    OnMdiChildLayout = [this](TObject*) { PlaceDedicatedRange(); };
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };

@@ -6,7 +6,10 @@
 #include "platform/script/Mouse.h"
 #include "platform/system/SysErrors.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -235,6 +238,40 @@ TEST(Mdi, AChildClosedForGoodIsGoneAtOnceThoughFreedLater) {
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(activeAtPaint, std::vector<TForm*>{nullptr});
     EXPECT_EQ(childPaints, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The frame hears whenever a child window may stand elsewhere; controls of
+// the frame that mark a corner of the active child follow it this way.
+TEST(Mdi, TheFrameHearsOfEveryMoveSizeStateAndActivationOfItsChildren) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    int heard = 0;
+    frame->OnMdiChildLayout = [&](TObject* sender) {
+        EXPECT_EQ(sender, frame);
+        ++heard;
+    };
+    auto* child = new TChildForm(frame);
+    child->Show();
+    Application->ProcessMessages();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"moved", [&] { child->SetBounds(60, 40, 300, 200); }},
+        {"resized", [&] { child->SetBounds(60, 40, 320, 220); }},
+        {"maximised", [&] { child->WindowState = wsMaximized; }},
+        {"restored", [&] { child->WindowState = wsNormal; }},
+        {"another one active", [&] { (new TChildForm(frame))->Show(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        heard = 0;
+        step();
+        Application->ProcessMessages();
+        EXPECT_GT(heard, 0);
+    }
 }
 
 }  // namespace

@@ -2,10 +2,11 @@
 // with it open, by every road a user takes, while the main window is shown
 // and its small views repaint from the event loop: no repaint may reach a
 // board window that has given back its data, and the overview follows the
-// board that is open.
+// board that is open. The channel-range panel follows the board window.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Images.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/script/Input.h"
@@ -21,6 +22,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 
@@ -152,6 +154,29 @@ TEST_F(BoardWindowLife, ASecondBoardOpenedOverTheFirstIsShownInTheOverviewAtOnce
     Form1->Exit1Click(Form1);
     Application->ProcessMessages();
     ExpectNoBoard();
+}
+
+TEST_F(BoardWindowLife, TheChannelRangePanelMarksThePictureBelowTheTitleBarWhereverTheWindowStands) {
+    TPanel* range = Form1->DedicatedRange1;
+    ASSERT_TRUE(range->Enabled.get());
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"maximised as opened", [] {}},
+        {"restored", [] {
+             Form2->WindowState = wsNormal;
+             Form2->SetBounds(0, 0, 500, 400);
+         }},
+        {"moved", [] { Form2->SetBounds(120, 90, 500, 400); }},
+        {"maximised again", [] { Form2->WindowState = wsMaximized; }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        step();
+        Application->ProcessMessages();
+        const TPoint picture = Form1->ScreenToClient(Form2->PaintBox1->ClientToScreen(TPoint(0, 0)));
+        EXPECT_EQ(range->Left.get(), picture.x + 1);
+        EXPECT_EQ(range->Top.get(), picture.y + 1);
+        EXPECT_GT(picture.y, Form1->Image1->Top.get()) << "the title bar lies above the picture";
+    }
 }
 
 TEST_F(BoardWindowLife, TheProgramsOwnEndWithABoardOpenFreesItQuietly) {
