@@ -3,6 +3,7 @@
 # zooms in about the cursor, a drag of the zoom tool zooms to a window, Home
 # comes back, Ctrl+arrows shift the view, Tab shows the other side (the status bar turns yellow) and
 # Shift+Tab returns to the top side; a resting cursor updates the overview.
+# Alt+X ends the station.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -88,4 +89,5 @@ yellow="$(count_colour "$work/top.png" '#FFFF00')"
 
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/wheel.png" "$WQ_SMOKE_KEEP"
 echo "home $home, wheel $zoomed, home again $again, zoom window $windowed copper pixels; overview $overview"
+end_station "$main"
 echo "1 passed, 0 failed"

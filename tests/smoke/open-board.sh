@@ -3,7 +3,8 @@
 # the way a user does: F3 (File > Open), a click on the board in the folder
 # picker and on OK, a click on OK in the layer dialog. Then the board window
 # must show the copper of the sample board's top layer in its colour; the
-# bottom layer's pixels are counted and reported.
+# bottom layer's pixels are counted and reported. Alt+X ends the station with
+# the board open.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -21,4 +22,5 @@ bottom="$(count_colour "$work/screen.png" '#0000FF')"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$top" -gt 2000 ] || fail "no copper of the top layer on the screen ($top pixels)"
 echo "top layer $top pixels, bottom layer $bottom pixels"
+end_station "$main"
 echo "1 passed, 0 failed"

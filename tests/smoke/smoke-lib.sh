@@ -1,17 +1,14 @@
 # Shared by the smoke scripts: a private virtual display, private folders
 # for the station, and the xdotool steps of a user. Source it after setting
-# `program`; it re-runs the calling script under xvfb-run.
+# `program`.
 title='QZ-QrnX PCB Repairing Station'
-
-if [ -z "${WQ_SMOKE_INNER:-}" ]; then
-  export WQ_SMOKE_INNER=1
-  exec xvfb-run -a -s "-screen 0 1280x800x24 -dpi 96" "$0" "$@"
-fi
 
 work="$(mktemp -d)"
 station=""
+xvfb=""
 cleanup() {
   [ -n "$station" ] && kill "$station" 2>/dev/null && wait "$station" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -21,6 +18,32 @@ fail() {
   [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "$WQ_SMOKE_KEEP" 2>/dev/null
   exit 1
 }
+
+# The virtual display, on a display number drawn at random and skipped when
+# a server's socket or lock file holds it: smoke tests run side by side, and
+# servers of other sessions whose lock files this one cannot see, never share
+# a display. The display counts once a client can talk to it.
+start_display() {
+  local n
+  for n in $(shuf -i 200-29999 -n 20); do
+    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp 2>"$work/xvfb.err" &
+    xvfb=$!
+    for _ in $(seq 1 100); do
+      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      kill -0 "$xvfb" 2>/dev/null || break
+      sleep 0.1
+    done
+    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    xvfb=""
+  done
+  fail "no virtual display: $(cat "$work/xvfb.err")"
+}
+start_display
 
 mkdir -m 700 "$work/run"
 export XDG_RUNTIME_DIR="$work/run"
@@ -39,7 +62,8 @@ start_driver() {
   station=$!
 }
 # Waits up to 20 s for the program to end (failing with the message given
-# when it does not) and fails unless it ends with status 0.
+# when it does not) and fails unless it ends with status 0 and without a
+# sanitizer's or a crash's report in its output.
 wait_exit() {
   local rc
   for _ in $(seq 1 200); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
@@ -48,12 +72,33 @@ wait_exit() {
   rc=$?
   station=""
   [ "$rc" -eq 0 ] || fail "the program ended with status $rc"
+  if grep -qE "ERROR: [A-Za-z]+Sanitizer|runtime error:|Segmentation fault" "$work/station.log"; then
+    fail "the program reported an error on its way out"
+  fi
 }
-# Ends the station as a user does (Alt+X on the main window).
+# Ends the station as a user does (Alt+X on the main window); a question on
+# the way out (a save question) is answered with Enter.
 end_station() {
   xdotool windowfocus --sync "$1" 2>/dev/null
   xdotool key alt+x
+  for i in $(seq 1 30); do
+    kill -0 "$station" 2>/dev/null || break
+    [ $((i % 10)) -eq 0 ] && xdotool key Return
+    sleep 0.1
+  done
   wait_exit "Alt+X did not end the station"
+  echo "ended by Alt+X with status 0"
+}
+
+# The share of one core that the station used over the given seconds, in
+# per cent (user and system time).
+cpu_percent() {
+  local seconds="$1" hz before after
+  hz="$(getconf CLK_TCK)"
+  before="$(awk '{ print $14 + $15 }' "/proc/$station/stat")"
+  sleep "$seconds"
+  after="$(awk '{ print $14 + $15 }' "/proc/$station/stat")"
+  awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / (hz * s) }'
 }
 
 # The first visible window whose whole name matches, waited for up to 20 s.

@@ -2,6 +2,7 @@
 # Starts the station twice on a private virtual display: the second copy must
 # end with 0 at once while the first keeps running, and the first copy's main
 # window must carry the station's title; showing it makes the data folder.
+# Alt+X then ends the first copy.
 set -uo pipefail
 program="$1"
 source "$(dirname "$0")/smoke-lib.sh"
@@ -18,4 +19,5 @@ rc=$?
 xdotool search --name "^${title}\$" 2>/dev/null | grep -qvx "$window" && fail "the second copy opened a window"
 sleep 0.5
 kill -0 "$station" 2>/dev/null || fail "the first copy ended when the second started"
+end_station "$window"
 echo "1 passed, 0 failed"
