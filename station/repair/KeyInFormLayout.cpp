@@ -1,6 +1,5 @@
 // The Key In window's design: the labels, the entry field, and the check and
-// combo boxes that the other windows reach. The rest come with the window's
-// own Part.
+// combo boxes that the other windows read. It has no other controls yet.
 #include "station/repair/KeyInForm.h"
 
 #include "platform/forms/BasicControls.h"
