@@ -1,0 +1,11 @@
+#pragma once
+// Rows of the message table that more than one place of the station shows.
+// A row shown in one place only keeps its number there, beside its use.
+namespace MessageRow {
+
+inline constexpr int FileOpenError = 9;   // "File Open Error."
+inline constexpr int ErrorCaption = 10;   // "Error Message"
+inline constexpr int Ok = 446;            // "OK"
+inline constexpr int Cancel = 447;        // "Cancel"
+
+}  // namespace MessageRow
