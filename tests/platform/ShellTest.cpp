@@ -52,20 +52,21 @@ DWORD RunAndWait(const char* file, const char* parameters, const char* folder = 
     return code;
 }
 
-bool WaitForFile(const std::string& path) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return std::filesystem::exists(path);
-}
-
-// True once no child of this process is left, ended or not.
+// Waits on the started programs themselves, leaving each for the layer to
+// collect (WNOWAIT); true once no child of this process is left, ended or
+// not. Between an end and its collection by the layer's reaper thread the
+// wait returns at once, so that stretch only yields, up to five seconds.
 bool NoChildrenLeft() {
-    for (int i = 0; i < 500; ++i) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    for (;;) {
         siginfo_t info{};
-        if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (::waitid(P_ALL, 0, &info, WEXITED | WNOWAIT) < 0) {
+            if (errno == EINTR) continue;
+            return errno == ECHILD;
+        }
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::yield();
     }
-    return false;
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ TEST(Shell, EachParameterReachesTheProgramAsOneArgumentWithoutAShell) {
 TEST(Shell, WinExecTakesTheProgramFromTheCommandLine) {
     RegisterEchoArgs();
     ASSERT_GT(WinExec("\"C:\\Program Files\\echoargs.EXE\" \"two words\" three", SW_SHOWNORMAL), 31u);
-    ASSERT_TRUE(WaitForFile(OutFile()));
+    // WinExec gives no handle: the program has written the file once it has ended.
+    ASSERT_TRUE(NoChildrenLeft());
     EXPECT_EQ(ReadAll(OutFile()), "two words|three|");
 }
 
