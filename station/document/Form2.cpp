@@ -6,6 +6,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 #include "station/view/KeyInState.h"
 #include "station/view/ParameterPages.h"
 #include "station/view/SmallViewShared.h"
@@ -63,7 +64,7 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     if (ApsChanged || PartsChanged) {
         const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(38);
-        const int answer = MessageBox(Handle, text.c_str(), MessageText(13).c_str(),
+        const int answer = MessageBox(Handle, text.c_str(), MessageText(MessageRow::MessageCaption).c_str(),
                                       MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer == IDCANCEL) {
             CanClose = false;
