@@ -4,6 +4,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
+#include "station/shell/MessageRows.h"
 #include "station/view/ChannelRangePanel.h"
 
 TKeyInForm* KeyInForm = nullptr;
@@ -39,7 +40,7 @@ void TKeyInForm::Label1Click(TObject*) {
 void TKeyInForm::ShowMode() {
     const int mode = Label1->Tag;
     ShowChannelRangePanel(false);
-    Label1->Caption = MessageText(1069) + " : " + ModeName(mode);
+    Label1->Caption = MessageText(MessageRow::Mode) + " : " + ModeName(mode);
     Label1->Hint = ModeName(mode);
     if (mode == KeyInModes::Dedicated || mode == KeyInModes::Read) ShowChannelRangePanel(true);
 }
