@@ -42,8 +42,8 @@ int AnyNet(Random& random) { return 1 + random.Below(kNets); }
 float ClampX(float x) { return std::clamp(x, kEdge, Width - kEdge); }
 float ClampY(float y) { return std::clamp(y, kEdge, Height - kEdge); }
 
-// Ring pads: the aperture shape words 8 and 9, outer and inner radius.
-constexpr std::int16_t RingShapes[] = {8, 9};
+// Ring pads, with an outer and an inner radius.
+constexpr std::int16_t RingShapes[] = {ShapeRing, ShapeRingAlt};
 
 // One part's footprint: two rows of pads and the traces leaving them in
 // horizontal, vertical and 45-degree runs.

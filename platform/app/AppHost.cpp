@@ -17,7 +17,8 @@ std::unique_ptr<QApplication>& App() {
 
 void CreateApplicationObject(int& argc, char** argv) {
     if (App() || QApplication::instance()) return;
-    // The Parts' pixel geometry assumes 96 DPI without scaling.
+    // Every form's design geometry and every drawing is in 96-DPI pixels,
+    // never scaled.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     App() = std::make_unique<QApplication>(argc, argv);

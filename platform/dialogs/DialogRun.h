@@ -1,6 +1,6 @@
 #pragma once
 // Shared by the common dialogs' sources (Qt inside).
-#include "platform/script/Script.h"
+#include "platform/forms/ModalDriver.h"
 
 #include <QApplication>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/script/Script.h"
+#include "platform/forms/ModalDriver.h"
 
 #include <QApplication>
 #include <QInputDialog>

@@ -4,7 +4,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/FormHost.h"
 #include "platform/forms/VirtualKeys.h"
-#include "platform/script/Script.h"
+#include "platform/forms/ModalDriver.h"
 #include "platform/system/SysErrors.h"
 
 #include <QApplication>

@@ -20,9 +20,10 @@
 //                  OnDestroy and destruction follow from the event loop.
 //   ShowModal():   ModalResult := 0 after OnShow; the nested loop runs until
 //                  ModalResult is set and the close rules allow it. In tests
-//                  the scripted driver (platform/script/Script.h) answers,
-//                  after the shown form's first OnPaint; a form that closes
-//                  itself there (Close sets ModalResult) needs no answer.
+//                  the scripted driver (platform/script/Script.h) answers
+//                  through the hook of ModalDriver.h, after the shown form's
+//                  first OnPaint; a form that closes itself there (Close sets
+//                  ModalResult) needs no answer.
 //   OnPaint:       after the window appears and after each expose.
 #include "platform/forms/Control.h"
 #include "platform/forms/ModalResult.h"

@@ -2,7 +2,6 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/CodePage.h"
-#include "platform/testing/TestEnvironment.h"
 
 #include <QBuffer>
 #include <QLocale>
@@ -188,13 +187,6 @@ std::unique_ptr<TPrinter>& GlobalPrinter() {
     static std::unique_ptr<TPrinter> printer;
     return printer;
 }
-// Every test starts with a fresh printer, as every run of the program does:
-// pens, brushes and fonts left by one test never reach the next.
-const int freshPrinterPerTest = Platform::Testing::AddTestHooks({[] {
-    GlobalPrinter().reset();
-    std::lock_guard lock(PdfPathMutex());
-    StandInPrinters().reset();
-}, {}});
 }  // namespace
 
 TPrinter* Printer() {
@@ -258,6 +250,12 @@ namespace Platform::Testing {
 void SetInstalledPrinters(std::vector<std::string> names) {
     std::lock_guard lock(PdfPathMutex());
     StandInPrinters() = std::move(names);
+}
+
+void ResetPrinter() {
+    GlobalPrinter().reset();
+    std::lock_guard lock(PdfPathMutex());
+    StandInPrinters().reset();
 }
 
 }  // namespace Platform::Testing

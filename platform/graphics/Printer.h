@@ -85,7 +85,10 @@ std::vector<std::string> InstalledPrinters();
 }  // namespace Platform
 
 namespace Platform::Testing {
-// Tests stand in for the system's printer list; it goes back to the system's
-// at the start of every test.
+// Tests stand in for the system's printer list; ResetPrinter gives it back.
 void SetInstalledPrinters(std::vector<std::string> names);
+// A fresh printer, as every run of the program starts with: pens, brushes and
+// fonts left by one test never reach the next. The test main calls it before
+// every test.
+void ResetPrinter();
 }  // namespace Platform::Testing

@@ -45,18 +45,26 @@ std::string QueueList() {
     return out;
 }
 
+// Answers the layer's modal calls from the queue while a test runs.
+class TestDriver final : public Driver {
+public:
+    bool Active() const override { return S().active; }
+    bool Play(const char* kind, const AnsiString& name, std::type_index type, void* call) override;
+    void Record(const AnsiString& text) override {
+        if (S().active) S().recorded.push_back(text);
+    }
+    void Fail(const std::string& message) override {
+        const std::string full = message + RecordedList();
+        if (S().reporter) S().reporter(full);
+    }
+};
+
+TestDriver& TheDriver() {
+    static TestDriver driver;
+    return driver;
+}
+
 }  // namespace
-
-bool Active() { return S().active; }
-
-void fail(const std::string& message) {
-    const std::string full = message + RecordedList();
-    if (S().reporter) S().reporter(full);
-}
-
-void record(const AnsiString& text) {
-    if (S().active) S().recorded.push_back(text);
-}
 
 const std::vector<AnsiString>& recordedTexts() { return S().recorded; }
 
@@ -65,7 +73,7 @@ void ExpectRaw(const char* kind, const AnsiString& name, std::type_index type, s
     S().queue.push_back(Expectation{kind, name, type, std::move(answer), std::move(what)});
 }
 
-bool PlayRaw(const char* kind, const AnsiString& name, std::type_index type, void* call) {
+bool TestDriver::Play(const char* kind, const AnsiString& name, std::type_index type, void* call) {
     State& s = S();
     if (s.queue.empty()) {
         fail("Unexpected " + Describe(kind, name) + ": nothing is scripted");
@@ -156,6 +164,7 @@ bool TestDriverInstalled() { return S().reporter != nullptr; }
 
 void InstallTestDriver(FailureReporter reporter) {
     S().reporter = reporter;
+    SetDriver(&TheDriver());
     Platform::Testing::AddTestHooks({
         [] {
             S().queue.clear();

@@ -12,13 +12,14 @@
 //
 // A call with nothing queued, a call that does not match the next
 // expectation, and expectations left at the end of a test fail the test and
-// print the texts recorded so far. Outside tests no script is active and
-// every call runs for real.
+// print the texts recorded so far. The driver lives in the test support
+// library and reaches the layer through its hook (ModalDriver.h); the
+// program has no driver and every call runs for real.
 //
-// Adding a kind (a common dialog): define a call struct, queue with
-// Script::Expect<Call>(kind, name, answer, what) and let the dialog, when
-// Script::Active(), call Script::Play(kind, name, call).
-#include "platform/system/AnsiString.h"
+// Adding a kind (a common dialog): define its call struct beside the hook,
+// queue with Script::Expect<Call>(kind, name, answer, what) and let the
+// dialog, when Script::Active(), call Script::Play(kind, name, call).
+#include "platform/forms/ModalDriver.h"
 
 #include <functional>
 #include <string>
@@ -28,54 +29,6 @@
 class TForm;
 
 namespace Script {
-
-inline constexpr const char* kModalForm = "modal form";
-inline constexpr const char* kMessageBox = "message box";
-inline constexpr const char* kInputBox = "input box";
-// Common dialogs (platform/dialogs/).
-inline constexpr const char* kOpenDialog = "open dialog";
-inline constexpr const char* kSaveDialog = "save dialog";
-inline constexpr const char* kColorDialog = "color dialog";
-inline constexpr const char* kFontDialog = "font dialog";
-inline constexpr const char* kFolderDialog = "folder dialog";
-inline constexpr const char* kPrintDialog = "print dialog";
-inline constexpr const char* kPrinterSetupDialog = "printer setup dialog";
-
-// A message box or message dialog: what it shows and which answers it offers
-// (IDOK... / mrOk..., the same numbers). The answer is what the box returns.
-struct MessageBoxCall {
-    AnsiString text;
-    AnsiString caption;
-    std::vector<int> offered;
-    int answer = 0;
-};
-
-// An input box: the answer sets `value` and `accepted`.
-struct InputCall {
-    AnsiString caption;
-    AnsiString prompt;
-    AnsiString value;
-    bool accepted = false;
-};
-
-// A common dialog being answered: the answer sets the dialog's result fields
-// (FileName, FilterIndex, Color...) and accepts it or not.
-template <class Dialog>
-struct DialogCall {
-    Dialog* dialog = nullptr;
-    bool accepted = false;
-};
-
-// The folder browser: the answer sets `directory` and `accepted`.
-struct FolderCall {
-    AnsiString caption;
-    AnsiString root;
-    AnsiString directory;
-    bool accepted = false;
-};
-
-// True while a test runs with the driver installed.
-bool Active();
 
 void expectModal(const AnsiString& formName, std::function<void(TForm&)> answer);
 void expectMessageBox(int answer);
@@ -103,33 +56,20 @@ void expectFolderCancelled();
 
 // Every message box text and caption, and every input prompt, in order.
 const std::vector<AnsiString>& recordedTexts();
-void record(const AnsiString& text);
 
 // Reports left-over expectations as a failure and empties the queue; the
 // test driver calls it after every test.
 void verifyAndReset();
 
-// Reports a failure of the scripted run (with the recorded texts).
-void fail(const std::string& message);
-
 // Generic queue, for the kinds above and those that other dialogs add.
 // `name` empty matches any name of that kind.
 void ExpectRaw(const char* kind, const AnsiString& name, std::type_index type,
                std::function<void(void*)> answer, std::string what);
-bool PlayRaw(const char* kind, const AnsiString& name, std::type_index type, void* call);
 
 template <class Call>
 void Expect(const char* kind, const AnsiString& name, std::function<void(Call&)> answer, std::string what) {
     ExpectRaw(kind, name, typeid(Call),
               [answer = std::move(answer)](void* call) { answer(*static_cast<Call*>(call)); }, std::move(what));
-}
-
-// Answers a call from the next expectation; false (after reporting the
-// failure) when there is none or it does not match: the caller then returns
-// its cancel answer.
-template <class Call>
-bool Play(const char* kind, const AnsiString& name, Call& call) {
-    return PlayRaw(kind, name, typeid(Call), &call);
 }
 
 // Lets a test run real dialogs and modal loops (something else must close
@@ -152,7 +92,8 @@ void expectDialog(const char* kind, std::function<bool(Dialog&)> answer, const A
         {});
 }
 
-// The test main connects failures to the test framework.
+// The test main installs the driver (SetDriver) and connects its failures,
+// which carry the recorded texts, to the test framework.
 using FailureReporter = void (*)(const std::string& message);
 void InstallTestDriver(FailureReporter reporter);
 // Whether a failure reporter is installed (the driver runs in tests only).

@@ -204,15 +204,29 @@ inline constexpr std::int16_t ImageKindPolygonEnd = 19;
 // The layer header counts kinds 11 and 19 as flashes, every other kind as a line.
 constexpr bool CountsAsFlash(std::int16_t kind) { return (kind & 3) == 3; }
 
-// IMAGE_OBJ_DATA::Shape: the aperture shape lives in the low 9 bits.
+// IMAGE_OBJ_DATA::Shape: the aperture shape lives in the low 9 bits. A code
+// not named here (7, 11, 13, 16, 18 and above) draws as ShapeCircle.
 inline constexpr std::int16_t ImageShapeMask = 0x1FF;
-inline constexpr std::int16_t ShapeDeleted = 0;       // never saved
+inline constexpr std::int16_t ShapeDeleted = 0;           // never saved
+inline constexpr std::int16_t ShapeCircle = 1;
 inline constexpr std::int16_t ShapeRound = 2;
-inline constexpr std::int16_t ShapeRectangle = 5;     // 3 draws as a rectangle too
+inline constexpr std::int16_t ShapeRectangleAlt = 3;      // drawn as ShapeRectangle
 inline constexpr std::int16_t ShapeThermal = 4;
-inline constexpr std::int16_t ShapeRoundedRectangle = 6;
-inline constexpr std::int16_t ShapeRegularPolygon = 10;
+inline constexpr std::int16_t ShapeRectangle = 5;
+inline constexpr std::int16_t ShapeRoundedRectangle = 6;  // an oblong
+inline constexpr std::int16_t ShapeRing = 8;
+inline constexpr std::int16_t ShapeRingAlt = 9;           // drawn as ShapeRing
+inline constexpr std::int16_t ShapeRegularPolygon = 10;   // ShapeParam vertices
 inline constexpr std::int16_t ShapeRotatedRectangle = 12;
+inline constexpr std::int16_t ShapeRingWithCross = 14;    // ShapeParam: the cross's width
+inline constexpr std::int16_t ShapeHalfSquaredCircle = 15;
+inline constexpr std::int16_t ShapeTripleRing = 17;
+// Codes from here on carry marks that only layers drawn from a buffer show;
+// a layer streamed from its file draws them as circles.
+inline constexpr std::int16_t FirstMarkedShape = 13;
+
+// A line of these shapes has square ends.
+constexpr bool HasSquareEnds(int shape) { return shape == ShapeRectangleAlt || shape == ShapeRectangle; }
 
 // IMAGE_OBJ_DATA::Polarity of a record (multiplied by the layer's).
 inline constexpr std::int16_t ImageDark = 1;
@@ -229,7 +243,7 @@ struct IMAGE_OBJ_DATA {
     std::int16_t SizeX = 0;           // aperture half size X (radius, half width), mils
     std::int16_t SizeY = 0;           // aperture half size Y
     std::int16_t Rotation = 0;        // degrees
-    std::uint16_t ShapeParam = 0;     // vertices of shape 10; cross width of shape 14
+    std::uint16_t ShapeParam = 0;     // ShapeRegularPolygon: vertices; ShapeRingWithCross: cross width
     std::uint8_t Flags = 0;
     std::uint8_t Reserved15 = 0;      // kept as stored
     float X = 0;                      // flash centre, line start, polygon vertex

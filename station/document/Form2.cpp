@@ -2,13 +2,14 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/BasicControls.h"
-#include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ParaForm.h"
+#include "station/shell/MessageRows.h"
+#include "station/view/KeyInState.h"
+#include "station/view/ParameterPages.h"
+#include "station/view/SmallViewShared.h"
 
 TForm2* Form2 = nullptr;
 
@@ -29,7 +30,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     ShowCursorInfo(-1, "-1", 0, 0, 0);
 
     ApplyEditionMenus();
-    if (ParaForm && ParaForm->TabSheet5) ParaForm->TabSheet5->TabVisible = false;
+    HideComparePage();
     PaintBox1->Enabled = true;
 }
 
@@ -63,7 +64,7 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     if (ApsChanged || PartsChanged) {
         const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(38);
-        const int answer = MessageBox(Handle, text.c_str(), MessageText(13).c_str(),
+        const int answer = MessageBox(Handle, text.c_str(), MessageText(MessageRow::MessageCaption).c_str(),
                                       MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer == IDCANCEL) {
             CanClose = false;
@@ -81,7 +82,7 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
 }
 
 void TForm2::FormClose(TObject*, TCloseAction& Action) {
-    if (Form1 && Form1->KeyinNotePanel && Form1->KeyinNotePanel->Tag > 0) {
+    if (Form1 && KeyInNotesChanged()) {
         Form1->LoadSaveKeyInNotes(true);
         Form1->CreateKeyInNoteReport(0);
     }
@@ -104,11 +105,10 @@ void TForm2::FormClose(TObject*, TCloseAction& Action) {
 void TForm2::FormDestroy(TObject*) {
     if (!Form1) return;
     Form1->ChildCount = 0;
-    ClearPaintBox(Form1->PaintBox1);
-    ClearPaintBox(Form1->PaintBox2);
-    ClearPaintBox(Form1->ViewPaintBox1);
-    if (Form1->Label1) Form1->Label1->Caption = "";
-    if (Form1->Label2) Form1->Label2->Caption = "";
+    ClearPaintBox(ZoomWindowBox(0));
+    ClearPaintBox(ZoomWindowBox(1));
+    ClearPaintBox(OverviewBox());
+    ClearZoomWindowCaptions();
 }
 
 void TForm2::FreeViewResources() {

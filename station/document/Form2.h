@@ -48,8 +48,8 @@ public:
     explicit TForm2(TComponent* owner);
     ~TForm2() override;
 
-    // Design components. The menus and the paint box are created by the
-    // Parts that own them; until then these stay null.
+    // Design components, created by BuildLayout (the menus by
+    // BuildMenus in Form2MenuLayout.cpp).
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};
     TPaintBox* PaintBox1 {};

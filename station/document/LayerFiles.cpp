@@ -12,6 +12,7 @@
 #include "station/document/LayerMergeSetting.h"
 #include "station/document/RecordBlocks.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 
 #include <algorithm>
 #include <limits>
@@ -114,7 +115,7 @@ int TForm2::OpenGerberImage() {
 
     if ((LayerCount >= 1 && !TopImage) || (LayerCount >= 2 && !BottomImage)) {
         const AnsiString text = MessageText(456) + "\n\n" + MessageText(457);
-        MessageBox(Handle, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        MessageBox(Handle, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
         FreeImageBuffers();
         TopImageCount = BottomImageCount = 0;
         CloseGerberImage(1);

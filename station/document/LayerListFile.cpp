@@ -1,11 +1,10 @@
 #include "station/document/Form2.h"
 
-#include "messages/MessageTables.h"
-#include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "station/shell/FileErrorBox.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ bool TForm2::SaveLayerListFile(const AnsiString& path) const {
         }
         return true;
     } catch (const Exception&) {
-        const AnsiString text = MessageText(9) + "\n" + path;
-        MessageBox(nullptr, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        ShowFileErrorBox(nullptr, path);
         return false;
     }
 }

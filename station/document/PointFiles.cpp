@@ -2,15 +2,12 @@
 // a temporary file, reload, statistics and the channel range panel.
 #include "station/document/Form2.h"
 
-#include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/BasicControls.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/PointFileIO.h"
 #include "station/document/RecordBlocks.h"
-#include "station/shell/Form1.h"
-
-#include <algorithm>
+#include "station/shell/FileErrorBox.h"
+#include "station/view/ChannelRangePanel.h"
 
 namespace {
 
@@ -114,8 +111,7 @@ bool TForm2::SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* rec
     UpdateChnbRange(header, count, records);
     if (!PointFiles::WritePointFile(file, header, count, records)) {
         // The old file is in place and the set stays changed.
-        const AnsiString text = MessageText(9) + "\n" + file;
-        MessageBox(Handle, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        ShowFileErrorBox(Handle, file);
         return false;
     }
     if (path.IsEmpty()) SetDataChanged(false, which);
@@ -152,15 +148,11 @@ void TForm2::UpdateChnbRange(POINT_FILE_HEADER& header, int count, const POINT_D
 }
 
 void TForm2::ShowChnbRange() {
-    if (!Form1 || !Form1->DedicatedRange1) return;
-    TPanel* panel = Form1->DedicatedRange1;
     if (!ApsPoints) {
-        panel->Caption = "";
+        ClearChannelRangeText();
         return;
     }
     const int side = Side > 0 ? 0 : 1;
-    const AnsiString caption = AnsiString("Chnb : ") + AnsiString(ApsHeader.LowestChnb[side]) + "~" +
-                               AnsiString(ApsHeader.HighestChnb[side]);
-    panel->Caption = caption;
-    panel->Width = std::max(120, 8 * caption.Length());
+    ShowChannelRangeText(AnsiString("Chnb : ") + AnsiString(ApsHeader.LowestChnb[side]) + "~" +
+                         AnsiString(ApsHeader.HighestChnb[side]));
 }

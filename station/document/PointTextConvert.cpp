@@ -1,25 +1,16 @@
 // The intermediate point text turned into a working point file of the board.
 #include "station/document/Form2.h"
 
-#include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/PointText.h"
-
-namespace {
-
-void ReportFile(HWND owner, const AnsiString& path) {
-    const AnsiString text = MessageText(9) + "\n" + path;
-    MessageBox(owner, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
-}
-
-}  // namespace
+#include "station/shell/FileErrorBox.h"
 
 int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which) {
     std::string text;
     if (!Platform::ReadWholeFile(textPath, text)) {
-        ReportFile(Handle, textPath);
+        ShowFileErrorBox(Handle, textPath);
         return 0;
     }
     const std::vector<POINT_DATA> points = PointText::ParsePoints(text, which);
@@ -32,14 +23,14 @@ int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiStrin
 
     Platform::AtomicFileWriter out;
     if (!out.Begin(workingPath)) {
-        ReportFile(Handle, workingPath);
+        ShowFileErrorBox(Handle, workingPath);
         return 0;
     }
     const POINT_FILE_HEADER header = PointText::HeaderFor(static_cast<int>(points.size()));
     out.Write(&header, sizeof header);
     out.Write(points.data(), points.size() * sizeof(POINT_DATA));
     if (!out.Commit()) {
-        ReportFile(Handle, workingPath);
+        ShowFileErrorBox(Handle, workingPath);
         return 0;
     }
     return 1;

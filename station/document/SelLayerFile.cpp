@@ -10,6 +10,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
+#include "station/shell/MessageRows.h"
 
 TSelLayerFile::TSelLayerFile(TComponent* owner) : TForm(owner) {
     BuildLayout();
@@ -54,8 +55,8 @@ void TSelLayerFile::FormShow(TObject*) {
         for (int i = 0; i < CheckListBox1->Items->Count; ++i) CheckListBox1->Checked[i] = true;
         CheckListBox1->Color = static_cast<TColor>(0x808080);
     }
-    OKBtn->Caption = MessageText(446);
-    CancelBtn->Caption = MessageText(447);
+    OKBtn->Caption = MessageText(MessageRow::Ok);
+    CancelBtn->Caption = MessageText(MessageRow::Cancel);
     AllEnable1->Caption = MessageText(448);
     AllDisable1->Caption = MessageText(449);
     Invert1->Caption = MessageText(450);

@@ -13,6 +13,7 @@
 #include "platform/system/SysText.h"
 #include "platform/system/TextFiles.h"
 #include "platform/system/AtomicFile.h"
+#include "station/shell/FileErrorBox.h"
 
 #include <string>
 
@@ -75,10 +76,8 @@ void TSelLayerFile::ColorCommand(int code) {
         SaveDialog1->InitialDir = ColorFileFolder(BoardFolder);
         SaveDialog1->Title = MessageText(460);
         if (!SaveDialog1->Execute()) return;
-        if (!Platform::WriteFileAtomically(SaveDialog1->FileName, text.str())) {
-            const AnsiString message = MessageText(9) + "\n" + SaveDialog1->FileName;
-            MessageBox(Handle, message.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
-        }
+        if (!Platform::WriteFileAtomically(SaveDialog1->FileName, text.str()))
+            ShowFileErrorBox(Handle, SaveDialog1->FileName);
         return;
     }
     case 30: {

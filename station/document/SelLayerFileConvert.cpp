@@ -55,16 +55,18 @@ static_assert(sizeof(OLD_LINE) == 16);
 static_assert(sizeof(LAYER_HEAD_DATA) == 64);
 static_assert(sizeof(IMAGE_OBJ_DATA) == 40);
 
+// Old shape codes: 0 is round, 3 a record that is dropped, and a line of
+// code 2 has square ends; any other code means what it means today.
 std::int16_t FlashShape(std::int16_t old) {
-    if (old == 0) return 2;
-    if (old == 3) return 0;
+    if (old == 0) return BoardRecords::ShapeRound;
+    if (old == 3) return BoardRecords::ShapeDeleted;
     return old;
 }
 
 std::int16_t LineShape(std::int16_t old) {
-    if (old == 0) return 2;
-    if (old == 2) return 3;
-    if (old == 3) return 0;
+    if (old == 0) return BoardRecords::ShapeRound;
+    if (old == 2) return BoardRecords::ShapeRectangleAlt;
+    if (old == 3) return BoardRecords::ShapeDeleted;
     return old;
 }
 

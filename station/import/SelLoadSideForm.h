@@ -1,6 +1,7 @@
 #pragma once
-// The load-side dialog (bottom, top or both): created at start.
-// Its controls and handlers come with the Part that owns it.
+// The load-side dialog, which asks whether imported data go to the bottom,
+// the top or both sides. Created at start; empty until its controls are
+// laid out, and nothing shows it yet.
 #include "platform/forms/Form.h"
 
 class TSelLoadSideForm : public TForm {

@@ -9,11 +9,10 @@
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 
 namespace {
 
-constexpr int kErrorCaptionRow = 10;
-constexpr int kMessageCaptionRow = 13;
 constexpr int kNoTcrFileRow = 165;
 constexpr int kTestProgramRow = 29;
 
@@ -39,8 +38,8 @@ TTPForm* ShowDedicatedOptions(TForm2* board) {
     TTPForm& form = *dialog;
     form.BoardFolder = board->Caption;
     ListChannelMaps(form.ListView2);
-    form.ErrorCaption = MessageText(kErrorCaptionRow);
-    form.InfoCaption = MessageText(kMessageCaptionRow);
+    form.ErrorCaption = MessageText(MessageRow::ErrorCaption);
+    form.InfoCaption = MessageText(MessageRow::MessageCaption);
     form.NoTcrText = MessageText(kNoTcrFileRow);
     TTPForm::PutListText(form.ComboBox1, board->TesterCompany);
     form.AutoView1->Checked = board->AutoView;

@@ -12,6 +12,7 @@
 #include "station/output/UniversalDialogs.h"
 #include "station/output/UniversalWriters.h"
 #include "station/shell/ActiveBoardWindow.h"
+#include "station/shell/MessageRows.h"
 
 #include <utility>
 
@@ -23,8 +24,6 @@ constexpr int kTypeListHeightAtg = 80;
 constexpr int kTypeListHeightTecnost = 160;
 
 // Rows of the message table.
-constexpr int kOkRow = 574;
-constexpr int kCancelRow = 575;
 constexpr int kFormRow = 650;
 constexpr int kCompanyRow = 651;
 constexpr int kTypeRow = 652;
@@ -69,8 +68,8 @@ void TTesterTypeForm::FormCreate(TObject*) {
 }
 
 void TTesterTypeForm::FormShow(TObject*) {
-    OKBitBtn->Caption = MessageText(kOkRow);
-    CancelBitBtn->Caption = MessageText(kCancelRow);
+    OKBitBtn->Caption = MessageText(MessageRow::OkBitButton);
+    CancelBitBtn->Caption = MessageText(MessageRow::CancelBitButton);
     Caption = MessageText(kFormRow);
     RadioGroup1->Caption = MessageText(kCompanyRow);
     RadioGroup2->Caption = MessageText(kTypeRow);

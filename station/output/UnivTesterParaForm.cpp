@@ -14,6 +14,7 @@
 #include "station/output/UniversalWriters.h"
 #include "station/shell/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 
 #include <utility>
 
@@ -22,9 +23,6 @@ namespace {
 constexpr char kBackspace = 8;
 
 // Rows of the message table.
-constexpr int kErrorCaptionRow = 10;
-constexpr int kOkRow = 574;
-constexpr int kCancelRow = 575;
 constexpr int kFormRow = 641;
 constexpr int kShiftGroupRow = 642;
 constexpr int kFirstShiftLabelRow = 643;
@@ -55,8 +53,8 @@ AnsiString DriveRootOf(const AnsiString& path) {
 TUnivTesterParaForm::TUnivTesterParaForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
 
 void TUnivTesterParaForm::FormShow(TObject*) {
-    OKBitBtn->Caption = MessageText(kOkRow);
-    CancelBitBtn->Caption = MessageText(kCancelRow);
+    OKBitBtn->Caption = MessageText(MessageRow::OkBitButton);
+    CancelBitBtn->Caption = MessageText(MessageRow::CancelBitButton);
     Caption = MessageText(kFormRow);
     GroupBox1->Caption = MessageText(kShiftGroupRow);
     TLabel* labels[] = {Label1, Label2, Label3, Label4};
@@ -115,14 +113,14 @@ void TUnivTesterParaForm::OKBitBtnClick(TObject*) {
     const AnsiString name = Edit6->Text;
     const AnsiString problem = UniversalNameProblem(folder, name);
     if (!problem.IsEmpty()) {
-        MessageBox(Handle, problem.c_str(), MessageText(kErrorCaptionRow).c_str(), MB_OK | MB_ICONERROR);
+        MessageBox(Handle, problem.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
         return;
     }
     board->UnivSaveDir = folder;
     board->UnivFileName = name;
     if (!DirectoryExists(folder) && !(Form1 && Form1->ForceFolders(folder))) {
         const AnsiString text = MessageText(kCannotCreateFolderRow) + "\nTest Program Can't Output";
-        MessageBox(Handle, text.c_str(), MessageText(kErrorCaptionRow).c_str(), MB_OK | MB_ICONERROR);
+        MessageBox(Handle, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
         board->TesterCode = TesterNone;
     }
     board->UnivOutputPath = IncludeTrailingBackslash(folder) + name;

@@ -1,6 +1,6 @@
-// The tester writers that are not built yet. Each reports a failure and writes
-// nothing, so the command says "Generate Test Program Failure" for its tester
-// until the writer replaces its line here.
+// The tester writers this edition does not have yet. Each reports a failure
+// and writes nothing, so the command says "Generate Test Program Failure" for
+// its tester.
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"
 

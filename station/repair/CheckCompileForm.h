@@ -1,6 +1,6 @@
 #pragma once
-// The check-compile progress dialog: created at start.
-// Its controls and handlers come with the Part that owns it.
+// The progress dialog of the check compile. Created at start; empty until
+// its controls are laid out, and nothing shows it yet.
 #include "platform/forms/Form.h"
 
 class TCheckCompileForm : public TForm {

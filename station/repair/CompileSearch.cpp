@@ -14,10 +14,6 @@ using namespace BoardRecords;
 
 namespace {
 
-// Aperture shape words of the ring pads.
-constexpr std::int16_t RingShapeA = 8;
-constexpr std::int16_t RingShapeB = 9;
-
 bool ValidRecord(const TForm2& board, int index) {
     return board.TopImage && index >= 0 && index < board.TopImageCount;
 }
@@ -74,7 +70,7 @@ bool SearchPads(TForm2& board, const ImageIndex& index, TForm2::POINT_DATA& poin
             float x = px;
             float y = py;
             if (shape == ShapeRotatedRectangle) RotatePadRect(pad, x, y);
-            const bool ring = pad.Shape == RingShapeA || pad.Shape == RingShapeB;
+            const bool ring = pad.Shape == ShapeRing || pad.Shape == ShapeRingAlt;
             const int larger = std::max(pad.SizeX, pad.SizeY);
             const int sizeX = ring ? larger : pad.SizeX;
             const int sizeY = ring ? larger : pad.SizeY;

@@ -4,8 +4,8 @@
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 
-// The locate on the entry comes with the key-in engine; until then the window
-// only takes the entry and the unit and gives the unit back.
+// The window does not locate the entry on the board yet: it only takes the
+// entry and the unit, and gives the unit back.
 void TForm2::ShowKeyInDialog(const AnsiString& entry) {
     if (!KeyInForm) return;
     KeyInForm->Edit1->Text = entry;

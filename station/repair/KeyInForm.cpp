@@ -4,7 +4,8 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
-#include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
+#include "station/view/ChannelRangePanel.h"
 
 TKeyInForm* KeyInForm = nullptr;
 
@@ -32,16 +33,16 @@ void TKeyInForm::Label1Click(TObject*) {
     if (mode < 0 || mode >= ModeCount) mode = 0;
     Label1->Tag = mode;
     ShowMode();
-    EnableFactorControls(mode == 1 || mode == 2 || mode == 4 || mode == 6);
+    EnableFactorControls(mode == KeyInModes::Universal || mode == KeyInModes::RealDistance ||
+                         mode == KeyInModes::DownUpD || mode == KeyInModes::PanelDistance);
 }
 
 void TKeyInForm::ShowMode() {
     const int mode = Label1->Tag;
-    TPanel* range = Form1 ? Form1->DedicatedRange1 : nullptr;
-    if (range) range->Visible = false;
-    Label1->Caption = MessageText(1069) + " : " + ModeName(mode);
+    ShowChannelRangePanel(false);
+    Label1->Caption = MessageText(MessageRow::Mode) + " : " + ModeName(mode);
     Label1->Hint = ModeName(mode);
-    if (range && (mode == 0 || mode == 5) && range->Enabled) range->Visible = true;
+    if (mode == KeyInModes::Dedicated || mode == KeyInModes::Read) ShowChannelRangePanel(true);
 }
 
 void TKeyInForm::OKBtnClick(TObject*) { ModalResult = mrOk; }

@@ -5,7 +5,6 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/ColorDialog.h"
-#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
@@ -21,6 +20,7 @@
 #include "station/document/PointFileIO.h"
 #include "station/document/SelLayerFile.h"
 #include "station/repair/KeyInForm.h"
+#include "station/shell/FileErrorBox.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelBoardName.h"
 
@@ -62,8 +62,7 @@ void TForm1::OpenFile1Click(TObject*) {
 
 void TForm1::OpenBoard() {
     if (!DirectoryExists(BoardPath)) {
-        const AnsiString text = MessageText(9) + "\n" + BoardPath;
-        MessageBox(Handle, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        ShowFileErrorBox(Handle, BoardPath);
         return;
     }
     const AnsiString previousListFile = LayerListFile;

@@ -347,7 +347,7 @@ public:
 
 private:
     void BuildLayout();
-    // Parts of the design, in the order BuildLayout creates them.
+    // Steps of the layout, in the order BuildLayout runs them.
     void BuildMenus();
     // The members of the menu items that other code reaches by name.
     void BindMenuItems();

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Buttons.h"
 #include "platform/forms/PageControl.h"
+#include "station/view/ToolModes.h"
 
 #include <iterator>
 #include <span>
@@ -28,34 +29,34 @@ struct ToolButtonDesign {
 };
 
 constexpr ToolButtonDesign kWirePage[] = {
-    {&TForm1::WireMap1, "WireMap1", 0, "Area Copy", 0, nullptr},
-    {&TForm1::SMDWireMap1, "SMDWireMap1", 1, "Ruler", 0, nullptr},
-    {&TForm1::WireCopy1, "WireCopy1", 2, "Shift Gerber Image", 0, nullptr},
-    {&TForm1::WireInsert1, "WireInsert1", 3, "Shift APS Data", 0, nullptr},
-    {&TForm1::ReverseWire1, "ReverseWire1", 4, "Shift Parts Data", 0, nullptr},
-    {&TForm1::ClearWire1, "ClearWire1", 5, "Add/Delete", 0, nullptr},
-    {&TForm1::IndexLine1, "IndexLine1", 6, "Show Net", 0, nullptr},
-    {&TForm1::SpeedWire1, "SpeedWire1", 7, "Set Coordinate for Probe", 0, &TForm1::RotMirFixture1},
-    {&TForm1::AskPoint1, "AskPoint1", 8, "Ask Point", 0, nullptr},
-    {&TForm1::Tcode1, "Tcode1", 9, "Zoom In", Down, nullptr},
-    {&TForm1::ShiftMap, "ShiftMap", 61, "Shift Any Map", 0, &TForm1::MoveImagePopupMenu},
-    {&TForm1::AnyZoomMap, "AnyZoomMap", 62, "Zoom Any Map", 0, &TForm1::MoveImagePopupMenu},
-    {&TForm1::NormalPartsIdEdit, "NormalPartsIdEdit", 10, "Normal Parts ID Edit", 0, &TForm1::PartsIdPopupMenu},
-    {&TForm1::SmdPartsIdEdit, "SmdPartsIdEdit", 12, "SMD Parts ID Edit", 0, nullptr},
-    {&TForm1::CheckPartsId, "CheckPartsId", 17, "Check Parts ID", Toggle, &TForm1::PopupMenu8},
+    {&TForm1::WireMap1, "WireMap1", ToolMode::AreaCopy, "Area Copy", 0, nullptr},
+    {&TForm1::SMDWireMap1, "SMDWireMap1", ToolMode::Ruler, "Ruler", 0, nullptr},
+    {&TForm1::WireCopy1, "WireCopy1", ToolMode::ShiftImage, "Shift Gerber Image", 0, nullptr},
+    {&TForm1::WireInsert1, "WireInsert1", ToolMode::ShiftAps, "Shift APS Data", 0, nullptr},
+    {&TForm1::ReverseWire1, "ReverseWire1", ToolMode::ShiftParts, "Shift Parts Data", 0, nullptr},
+    {&TForm1::ClearWire1, "ClearWire1", ToolMode::AddDelete, "Add/Delete", 0, nullptr},
+    {&TForm1::IndexLine1, "IndexLine1", ToolMode::ShowNet, "Show Net", 0, nullptr},
+    {&TForm1::SpeedWire1, "SpeedWire1", ToolMode::SetProbeCoordinate, "Set Coordinate for Probe", 0, &TForm1::RotMirFixture1},
+    {&TForm1::AskPoint1, "AskPoint1", ToolMode::AskPoint, "Ask Point", 0, nullptr},
+    {&TForm1::Tcode1, "Tcode1", ToolMode::ZoomIn, "Zoom In", Down, nullptr},
+    {&TForm1::ShiftMap, "ShiftMap", ToolMode::DragPan, "Shift Any Map", 0, &TForm1::MoveImagePopupMenu},
+    {&TForm1::AnyZoomMap, "AnyZoomMap", ToolMode::DragZoom, "Zoom Any Map", 0, &TForm1::MoveImagePopupMenu},
+    {&TForm1::NormalPartsIdEdit, "NormalPartsIdEdit", ToolMode::NormalPartsId, "Normal Parts ID Edit", 0, &TForm1::PartsIdPopupMenu},
+    {&TForm1::SmdPartsIdEdit, "SmdPartsIdEdit", ToolMode::SmdPartsId, "SMD Parts ID Edit", 0, nullptr},
+    {&TForm1::CheckPartsId, "CheckPartsId", ToolMode::CheckPartsId, "Check Parts ID", Toggle, &TForm1::PopupMenu8},
 };
 
 constexpr ToolButtonDesign kChnbPage[] = {
-    {&TForm1::WireMap2, "WireMap2", 10, "Normal Parts ID Edit", 0, nullptr},
-    {&TForm1::SMDWireMap2, "SMDWireMap2", 11, "Ruler", 0, nullptr},
-    {&TForm1::WireCopy2, "WireCopy2", 12, "SMD Parts ID Edit", 0, nullptr},
-    {&TForm1::WireInsert2, "WireInsert2", 13, "", HiddenDisabled, nullptr},
-    {&TForm1::ReverseWire2, "ReverseWire2", 14, "", HiddenDisabled, nullptr},
-    {&TForm1::ClearWire2, "ClearWire2", 15, "Add/Delete", 0, nullptr},
-    {&TForm1::IndexLine2, "IndexLine2", 16, "Show Net", 0, nullptr},
-    {&TForm1::SpeedWire2, "SpeedWire2", 17, "Check Parts ID", Toggle, &TForm1::PopupMenu8},
-    {&TForm1::AskPoint2, "AskPoint2", 18, "Ask Point", 0, nullptr},
-    {&TForm1::Tcode2, "Tcode2", 19, "Zoom In", Down, nullptr},
+    {&TForm1::WireMap2, "WireMap2", ToolMode::NormalPartsId, "Normal Parts ID Edit", 0, nullptr},
+    {&TForm1::SMDWireMap2, "SMDWireMap2", ToolMode::Ruler2, "Ruler", 0, nullptr},
+    {&TForm1::WireCopy2, "WireCopy2", ToolMode::SmdPartsId, "SMD Parts ID Edit", 0, nullptr},
+    {&TForm1::WireInsert2, "WireInsert2", ToolMode::Hidden13, "", HiddenDisabled, nullptr},
+    {&TForm1::ReverseWire2, "ReverseWire2", ToolMode::Hidden14, "", HiddenDisabled, nullptr},
+    {&TForm1::ClearWire2, "ClearWire2", ToolMode::AddDelete2, "Add/Delete", 0, nullptr},
+    {&TForm1::IndexLine2, "IndexLine2", ToolMode::ShowNet2, "Show Net", 0, nullptr},
+    {&TForm1::SpeedWire2, "SpeedWire2", ToolMode::CheckPartsId, "Check Parts ID", Toggle, &TForm1::PopupMenu8},
+    {&TForm1::AskPoint2, "AskPoint2", ToolMode::AskPoint2, "Ask Point", 0, nullptr},
+    {&TForm1::Tcode2, "Tcode2", ToolMode::ZoomIn2, "Zoom In", Down, nullptr},
 };
 
 }  // namespace
@@ -111,12 +112,12 @@ void TForm1::BuildFunctionBar() {
 void TForm1::ClearWire1Click(TObject* Sender) {
     auto* button = dynamic_cast<TSpeedButton*>(Sender);
     if (!button) return;
-    Tag = button->Down ? button->Tag : -1;
+    Tag = button->Down ? button->Tag : ToolMode::None;
     // One tool, two buttons: the one not clicked takes the clicked one's state.
     const auto mirror = [button](TSpeedButton* a, TSpeedButton* b) {
         TSpeedButton* other = button == a ? b : a;
         if (other) other->Down = button->Down.get();
     };
-    if (Tag == 10) mirror(NormalPartsIdEdit, WireMap2);
-    if (Tag == 12) mirror(SmdPartsIdEdit, WireCopy2);
+    if (Tag == ToolMode::NormalPartsId) mirror(NormalPartsIdEdit, WireMap2);
+    if (Tag == ToolMode::SmdPartsId) mirror(SmdPartsIdEdit, WireCopy2);
 }

@@ -7,6 +7,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Images.h"
 #include "platform/forms/Timer.h"
+#include "station/view/ToolModes.h"
 
 void TForm1::BuildLayout() {
     Name = "Form1";
@@ -15,7 +16,7 @@ void TForm1::BuildLayout() {
     OldCreateOrder = true;
     WindowState = wsMaximized;
     SetBounds(0, 0, 1024, 740);
-    Tag = 9;
+    Tag = ToolMode::ZoomIn;
 
     BuildMenus();
     BuildToolBar();

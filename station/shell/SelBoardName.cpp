@@ -9,6 +9,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
+#include "station/shell/FileErrorBox.h"
+#include "station/shell/MessageRows.h"
 
 TSelBoardName* SelBoardName = nullptr;
 
@@ -29,8 +31,8 @@ void TSelBoardName::FormShow(TObject*) {
     DriveReady = 1;
     DriveComboBox1Change(DriveComboBox1);
     SelectLabel1->Caption = MessageText(364);
-    OKBtn->Caption = MessageText(446);
-    CancelBtn->Caption = MessageText(447);
+    OKBtn->Caption = MessageText(MessageRow::Ok);
+    CancelBtn->Caption = MessageText(MessageRow::Cancel);
 }
 
 void TSelBoardName::DriveComboBox1Change(TObject*) {
@@ -107,8 +109,7 @@ void TSelBoardName::OKBtnClick(TObject*) {
     if (typed.IsEmpty()) return;
     // A typed name only ever names a folder inside the data folder.
     if (!Platform::IsPlainComponent(typed)) {
-        const AnsiString text = MessageText(9) + "\n" + typed;
-        MessageBox(Handle, text.c_str(), MessageText(10).c_str(), MB_OK | MB_ICONERROR);
+        ShowFileErrorBox(Handle, typed);
         return;
     }
     if (typed.Pos("*") > 0) {

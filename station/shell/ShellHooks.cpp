@@ -1,7 +1,7 @@
-// Calls of the main window into the shell Parts that are not built yet, and
-// the steps of this window's start and of the board window's close that work
-// on controls those Parts lay out. Each does nothing until its Part replaces
-// it here: no setting is read or written, no caption changes, no file opens.
+// Main window calls whose work this edition does not do yet: steps of the
+// window's start and of the board window's close, and commands of menus and
+// bars that are not laid out. Each returns at once: no setting is read or
+// written, no caption changes, no file opens.
 #include "station/shell/Form1.h"
 
 // Settings in the registry.

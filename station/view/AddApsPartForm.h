@@ -1,6 +1,7 @@
 #pragma once
-// The add-point dialog: created at start.
-// Its controls and handlers come with the Part that owns it.
+// The add-point dialog of the Add/Delete tool: a new APS point or part pin
+// at the click. Created at start; empty until its controls are laid out,
+// and nothing shows it yet.
 #include "platform/forms/Form.h"
 
 class TAddApsPartForm : public TForm {

@@ -1,6 +1,5 @@
 // Keys released over the board view: typed letters and digits open the Key
 // In window, the numeric keypad reverses and zooms.
-#include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "station/document/Form2.h"
@@ -10,11 +9,8 @@
 
 namespace {
 
-constexpr int kKeyInPartsId = 3;
-constexpr int kKeyInRead = 5;
-
 bool LettersOpenKeyIn() {
-    return KeyInMode() == kKeyInPartsId || (KeyInForm && KeyInForm->CheckBox3->Checked.get());
+    return KeyInMode() == KeyInModes::PartsId || KeyInOpensOnLetters();
 }
 
 }  // namespace
@@ -24,7 +20,7 @@ void TForm2::FormKeyUp(TObject*, WORD& Key, TShiftState Shift) {
     const bool letter = Key >= 'A' && Key <= 'Z';
     if (LettersOpenKeyIn()) {
         if (letter) ShowKeyInDialog(AnsiString(static_cast<char>(Key)));
-    } else if (KeyInMode() == kKeyInRead && (Key == 'B' || Key == 'T')) {
+    } else if (KeyInMode() == KeyInModes::Read && (Key == 'B' || Key == 'T')) {
         ShowKeyInDialog(AnsiString(static_cast<char>(Key)));
     }
 

@@ -1,11 +1,9 @@
 // The leader line from a zoom mark towards its zoom window: in the board
 // view towards the window's place in the main window's view bar, in the
 // overview towards the overview's corner on that window's side.
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
 #include "station/view/MarkColours.h"
 #include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
@@ -16,17 +14,17 @@ namespace {
 TPoint LineEnd(const TPaintBox& target, int index, bool inOverview) {
     if (inOverview) return index == 0 ? TPoint(target.Width, 0) : TPoint(target.Width, target.ClientHeight);
     const int width = target.ClientWidth;
-    if (index == 0) return {width, Form1->Panel4 ? Form1->Panel4->Height / 2 : 0};
-    return {width, target.ClientHeight - (Form1->Panel2 ? Form1->Panel2->Height / 2 : 0)};
+    if (index == 0) return {width, ZoomPanelHalfHeight(0)};
+    return {width, target.ClientHeight - ZoomPanelHalfHeight(1)};
 }
 
 }  // namespace
 
 void DrawCrossMark(TForm2* form, int mode, int index, float markX, float markY, bool inOverview) {
-    if (!form || !Form1 || !ZoomMarkExists(*form, index)) return;
+    if (!form || !ZoomMarkExists(*form, index)) return;
     const TPaintBox* window = ZoomWindowBox(index);
     if (!window || !window->Visible) return;
-    TPaintBox* target = inOverview ? Form1->ViewPaintBox1 : form->PaintBox1;
+    TPaintBox* target = inOverview ? OverviewBox() : form->PaintBox1;
     if (!target) return;
     SmallViewPoints& points = StoredSmallViewPoints();
     if (mode == 0) {

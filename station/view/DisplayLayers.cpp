@@ -6,6 +6,7 @@
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
+#include "station/view/MainWindowLists.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewCaches.h"
 
@@ -46,7 +47,7 @@ void TForm2::DisplayLayer1Click(TObject*) {
 // Ctrl+Page Up (Tag 0) and Ctrl+Page Down (Tag 1) leave exactly one layer of
 // the main window's check list shown, one step up or down from the shown one.
 void TForm2::CtrlPgUp1Click(TObject* Sender) {
-    TCheckListBox* list = Form1 ? Form1->CheckListBox1 : nullptr;
+    TCheckListBox* list = LayerCheckList();
     if (!list || list->Items->Count == 0) return;
     const int count = list->Items->Count;
     int first = -1;

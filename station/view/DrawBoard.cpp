@@ -1,26 +1,23 @@
 // The full render: the layers back to front, the points, the net highlight
 // and the overlays, at the home view through the per-side cache.
 #include "platform/forms/Application.h"
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/forms/StatusBar.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/view/ChannelRangePanel.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
 #include "station/view/SmallViews.h"
+#include "station/view/StatusPanels.h"
 #include "station/view/SurfaceBitmap.h"
 #include "station/view/ViewCaches.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kRenderTimePanel = 6;
 
 // The layers behind the top buffer, drawn back to front onto `canvas`.
 void DrawBackLayers(TForm2& form, TCanvas* canvas, const RenderOptions& options, bool home) {
@@ -70,9 +67,8 @@ void FillWithFormColour(TForm2& form, TCanvas& canvas, const TRect& area) {
 }
 
 void ShowRenderTime(std::uint32_t startTicks) {
-    if (!Form1 || !Form1->StatusBar1 || Form1->StatusBar1->Panels->Count <= kRenderTimePanel) return;
     const double seconds = (GetTickCount() - startTicks) * 0.001;
-    Form1->StatusBar1->Panels[kRenderTimePanel]->Text = FloatToStr(seconds) + " Second";
+    SetStatusPanelText(kRenderTimePanel, FloatToStr(seconds) + " Second");
 }
 
 }  // namespace
@@ -120,10 +116,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
     Screen->Cursor = crHourGlass;
 
     if (!cached) {
-        TPanel* range = Form1 ? Form1->DedicatedRange1 : nullptr;
-        const bool rangeVisible = range && range->Visible;
-        if (range) range->Visible = false;
-
+        const ChannelRangeHidden rangeHidden;
         if (home) {
             BeginRenderProgress(*form, HomeRecordTotal(*form, options), kRenderProgressThreshold);
             FillWithFormColour(*form, *back, area);
@@ -148,7 +141,6 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
             back->CopyMode = cmSrcCopy;
             back->CopyRect(area, screen, area);
         }
-        if (range) range->Visible = rangeVisible;
     }
 
     DrawNets(form, form->ShowNetPairIndex, screen, false, options);

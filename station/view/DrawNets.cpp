@@ -4,9 +4,9 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
 #include "station/document/LayerFileIO.h"
 #include "station/view/Renderer.h"
+#include "station/view/SmallViewShared.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
 
@@ -92,7 +92,7 @@ void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const Rend
             canvas.Pen->Width = std::max(2 * half, base);
             canvas.MoveTo(a.x, a.y);
             canvas.LineTo(b.x, b.y);
-            if (shape == 3 || shape == 5 || shape == ShapeRotatedRectangle) {
+            if (HasSquareEnds(shape) || shape == ShapeRotatedRectangle) {
                 canvas.Pen->Width = base;
                 canvas.Rectangle(a.x - half, a.y - half, a.x + half, a.y + half);
                 canvas.Rectangle(b.x - half, b.y - half, b.x + half, b.y + half);
@@ -108,7 +108,8 @@ void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, c
     if (!options.showNet || !canvas || pairIndex < 0 || pairIndex > 2 || !(form->ViewScale > 0)) return;
     if (form->MarkedNets[pairIndex] < 1 && form->MarkedNets[pairIndex + 1] < 1) return;
     const bool overviewCached = form->Side > 0 ? form->TopOverviewCached : form->BottomOverviewCached;
-    if (Form1 && Form1->ViewPaintBox1 && canvas == Form1->ViewPaintBox1->Canvas && overviewCached) return;
+    const TPaintBox* overview = OverviewBox();
+    if (overview && canvas == overview->Canvas && overviewCached) return;
 
     const int code = pairIndex * 1000;
     if (!bufferedOnly && form->LayerCount > 1)

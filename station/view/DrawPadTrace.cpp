@@ -35,31 +35,31 @@ void DrawPad(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record) 
     if (w < 1) w = savedWidth;
     const TColor colour = c.Pen->Color;
     switch (shape) {
-    case 3:
-    case 5:
-    case 6:
+    case ShapeRectangleAlt:
+    case ShapeRectangle:
+    case ShapeRoundedRectangle:
         if (2 * f <= 1) {
             c.MoveTo(x - f, y - g);
             c.LineTo(x - f, y + g);
         } else if (2 * g <= 1) {
             c.MoveTo(x - f, y - g);
             c.LineTo(x + f, y - g);
-        } else if (shape == 6) {
+        } else if (shape == ShapeRoundedRectangle) {
             c.RoundRect(x - f, y - g, x + f, y + g, 2 * m, 2 * m);
         } else {
             c.Rectangle(x - f, y - g, x + f, y + g);
         }
         c.Pixels[x][y] = colour;
         break;
-    case 4:
-    case 8:
-    case 9:
+    case ShapeThermal:
+    case ShapeRing:
+    case ShapeRingAlt:
         if (h < 2) {
             c.Pixels[x][y] = colour;
             break;
         }
         c.Pen->Width = w;
-        if (shape == 4) {
+        if (shape == ShapeThermal) {
             const int i = w / 2, half = h / 2;
             const int l = x - h + i, t = y - h + i, r = x + h - i, b = y + h - i;
             c.Arc(l, t, r, b, x + half, y - h, x - half, y - h);
@@ -73,7 +73,7 @@ void DrawPad(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record) 
             c.Brush->Style = style;
         }
         break;
-    case 10:
+    case ShapeRegularPolygon:
         if (record.ShapeParam >= 2) {
             TPoint points[37];
             const int n = RegularPolygon(form, x, y, record.Rotation, points, record.ShapeParam, static_cast<float>(f));
@@ -82,7 +82,7 @@ void DrawPad(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record) 
             break;
         }
         [[fallthrough]];
-    case 12: {
+    case ShapeRotatedRectangle: {
         TPoint points[5];
         int n = 0;
         RotatedRectangle(form, points, &n, form->ViewScale, form->ViewScale, form->ViewOriginY, form->ViewOriginX,
@@ -111,7 +111,7 @@ void DrawTrace(TForm2* form, TCanvas* canvas, float scale, IMAGE_OBJ_DATA record
     c.LineTo(b.x, b.y);
     c.Pen->Width = savedWidth;
     const int shape = record.Shape & ImageShapeMask;
-    if (shape == 3 || shape == 5 || shape == ShapeRotatedRectangle) {
+    if (HasSquareEnds(shape) || shape == ShapeRotatedRectangle) {
         c.Rectangle(a.x - half, a.y - half, a.x + half, a.y + half);
         c.Rectangle(b.x - half, b.y - half, b.x + half, b.y + half);
     }

@@ -3,7 +3,18 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "station/repair/KeyInForm.h"
+#include "station/shell/Form1.h"
+
+namespace {
+
+bool Checked(const TCheckBox* box) { return box && box->Checked; }
+
+}  // namespace
 
 int KeyInMode() { return KeyInForm && KeyInForm->Label1 ? KeyInForm->Label1->Tag : 0; }
 
-bool KeyInWholeBoard() { return KeyInForm && KeyInForm->CheckBox4 && KeyInForm->CheckBox4->Checked; }
+bool KeyInWholeBoard() { return KeyInForm && Checked(KeyInForm->CheckBox4); }
+
+bool KeyInOpensOnLetters() { return KeyInForm && Checked(KeyInForm->CheckBox3); }
+
+bool KeyInNotesChanged() { return Form1 && Form1->KeyinNotePanel && Form1->KeyinNotePanel->Tag > 0; }

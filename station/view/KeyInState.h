@@ -1,7 +1,12 @@
 #pragma once
-// What the board view takes from the Key In window's state.
+// What the board window takes from the Key In window's state and from the
+// main window's key-in notes. Without those windows each reads as unset.
 
-// The key-in mode of its mode label, 0 while there is no Key In window.
+// The key-in mode of its mode label.
 int KeyInMode();
 // Its "Net" box: the overview shows the whole board.
 bool KeyInWholeBoard();
+// Its box that lets a typed letter in the board view open it.
+bool KeyInOpensOnLetters();
+// The key-in notes changed since they were loaded (the notes panel's Tag).
+bool KeyInNotesChanged();

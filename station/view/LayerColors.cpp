@@ -1,13 +1,13 @@
 #include "station/document/Form2.h"
 
-#include "platform/forms/BasicControls.h"
 #include "station/shell/Form1.h"
+#include "station/view/SmallViewShared.h"
 
 void TForm2::ApplyLayerColors() {
     if (!Form1) return;
     const TColor background = Form1->LayerColors[TForm1::BackgroundColorIndex];
     if (background != Color.get()) Color = background;
-    if (Form1->PanelBar1) Form1->PanelBar1->Color = Color.get();
+    SetViewBarColour(Color.get());
     for (int i = 0; i < MaxLayers; ++i) LayerColor[i] = Form1->LayerColors[i % 16];
     FirstLayerColor = LayerColor[0];
 }

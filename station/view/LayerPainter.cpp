@@ -131,15 +131,15 @@ void LayerPainter::ResolveAperture() {
         g_ = TruncToInt(fy_);
         h_ = std::max(f_, g_);
         const bool wide = !thin_ && fx_ > 1 && fy_ > 1;
-        if ((shape == 4 || shape == 8 || shape == 9)) {
+        if (shape == ShapeThermal || shape == ShapeRing || shape == ShapeRingAlt) {
             const int m = std::min(f_, g_);
             if (thin_ || f_ < 1) w_ = base_;
             else if (m < h_) w_ = h_ - m;
             else w_ = TruncToInt(f_ * Ext{0.4});
             if (w_ < 1) w_ = base_;
-        } else if (shape == 14 && setup_.markedShapes) {
+        } else if (shape == ShapeRingWithCross && setup_.markedShapes) {
             w_ = wide ? TruncToInt(std::fabs(Ext{fx_} - fy_)) + 1 : base_;
-        } else if (shape == 17 && setup_.markedShapes) {
+        } else if (shape == ShapeTripleRing && setup_.markedShapes) {
             w_ = wide ? TruncToInt(std::fabs(Ext{fx_} - fy_) * 0.2) + 1 : base_;
         } else {
             w_ = thin_ || f_ < 1 ? base_ : 2 * f_;
@@ -195,13 +195,13 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
     TCanvas& c = *draw_;
     const int f = f_, g = g_, h = h_, w = w_;
     bool centre = true;
-    if (!setup_.markedShapes && shape >= 13) shape = 1;   // streamed layers: plain circles
+    if (!setup_.markedShapes && shape >= FirstMarkedShape) shape = ShapeCircle;
     switch (shape) {
-    case 3:
-    case 5:
+    case ShapeRectangleAlt:
+    case ShapeRectangle:
         LineBox(x, y, f, g);
         break;
-    case 6:
+    case ShapeRoundedRectangle:
         if (2 * f <= 1 || 2 * g <= 1) {
             LineBox(x, y, f, g);
         } else {
@@ -209,7 +209,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
             c.RoundRect(x - f, y - g, x + f, y + g, corner, corner);
         }
         break;
-    case 4:
+    case ShapeThermal:
         if (h < 2) break;
         centre = false;
         c.Pen->Width = w;
@@ -223,14 +223,14 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
             c.Arc(l, t, rt, b, x + h, y + half, x + h, y - half);
         }
         break;
-    case 8:
-    case 9:
+    case ShapeRing:
+    case ShapeRingAlt:
         if (h < 2) break;
         centre = false;
         c.Pen->Width = w;
         Circle(x, y, h, w / 2, true);
         break;
-    case 10:
+    case ShapeRegularPolygon:
         if (r.ShapeParam >= 2) {
             TPoint points[37];
             const int n = RegularPolygon(&form_, x, y, r.Rotation, points, r.ShapeParam, static_cast<float>(f));
@@ -238,7 +238,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
             break;
         }
         [[fallthrough]];
-    case 12: {
+    case ShapeRotatedRectangle: {
         TPoint points[5];
         int n = 0;
         RotatedRectangle(&form_, points, &n, scale_, scale_, originY_, originX_, r.Rotation, r.SizeY, r.SizeX, r.Y,
@@ -246,7 +246,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
         c.Polygon(points, n - 1);
         break;
     }
-    case 14: {
+    case ShapeRingWithCross: {
         c.Pen->Width = w;
         Circle(x, y, f, w / 2, true);
         int cross = TruncToInt(r.ShapeParam * Ext{0.001} / scale_);
@@ -258,7 +258,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
         c.LineTo(x, y + f - w / 2);
         break;
     }
-    case 15: {
+    case ShapeHalfSquaredCircle: {
         Circle(x, y, f, 0, hollow_);
         const float rot = r.Rotation;
         auto near = [rot](float a) { return std::fabs(rot - a) < 0.001f; };
@@ -268,7 +268,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
         else if (near(270)) c.Rectangle(x - f, y - g, x + f, y);
         break;
     }
-    case 17: {
+    case ShapeTripleRing: {
         c.Pen->Width = w;
         Circle(x, y, f, w / 2, true);
         Circle(x, y, TruncToInt(std::abs(f - g) * Ext{0.5}) + g, 0, true);
@@ -312,7 +312,7 @@ void LayerPainter::Line(const Record& r) {
     c.Pen->Width = w_;
     c.MoveTo(a.x, a.y);
     c.LineTo(b.x, b.y);
-    if (lastShape_ == 3 || lastShape_ == 5) {
+    if (HasSquareEnds(lastShape_)) {
         const int f = f_;
         c.Pen->Width = base_;
         c.Rectangle(a.x - f, a.y - f, a.x + f, a.y + f);

@@ -3,11 +3,11 @@
 // circle, 5 small cross, 6 small diagonal cross with diamond, 7 small
 // diagonal cross. In a small view it is inverted so that drawing it again
 // removes it; in the board view it is drawn at twice the size.
-#include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 #include "station/view/MarkColours.h"
+#include "station/view/RenderOptions.h"
 #include "station/view/SmallViews.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
@@ -68,7 +68,7 @@ void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y) {
     const bool boardView = box == form->PaintBox1;
     int px = 0, py = 0, style = 0;
     if (!boardView) {
-        if (!Form1->DrawMark1 || !Form1->DrawMark1->GetChecked()) return;
+        if (!SmallViewMarkShown()) return;
         if (!(form->ViewScale > 0)) return;
         BoardToScreen(form, &px, &py, x, y);
         px = HeldInReach(px);

@@ -14,6 +14,7 @@
 #include "station/view/SmallViews.h"
 #include "station/view/SurfaceBitmap.h"
 #include "station/view/ToolDispatch.h"
+#include "station/view/ToolModes.h"
 #include "station/view/ZoomSteps.h"
 
 #include <algorithm>
@@ -21,16 +22,11 @@
 
 namespace {
 
-constexpr int kDragPan = 61;
-constexpr int kDragZoom = 62;
-
 // Where the overview last followed the cursor, for every board window; far
 // enough off the view that the first move always redraws it.
 TPoint lastOverviewAt{-10, -10};
 // The overview follows only moves of more than this many pixels.
 constexpr int kOverviewStep = 3;
-
-bool DragPanMode(int mode) { return mode == kDragPan || mode == kDragZoom; }
 
 void StartDragPan(TForm2* form) {
     TPaintBox* box = form->PaintBox1;
@@ -71,17 +67,17 @@ void TForm2::FormMouseDown(TObject*, TMouseButton Button, TShiftState, int X, in
     MouseDragging = true;
     DragStartX = DragEndX = X;
     DragStartY = DragEndY = Y;
-    if (DragPanMode(Form1->Tag)) StartDragPan(this);
+    if (ToolMode::IsDragView(Form1->Tag)) StartDragPan(this);
     else DrawXorRect(DragStartX, DragStartY, DragEndX, DragEndY);
 }
 
 void TForm2::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     if (Printing) return;
     const int mode = Form1->Tag;
-    if (MouseDragging && DragPanMode(mode)) {
+    if (MouseDragging && ToolMode::IsDragView(mode)) {
         DragEndX = X;
         DragEndY = Y;
-        if (mode == kDragPan) DragPanMove();
+        if (mode == ToolMode::DragPan) DragPanMove();
         else DragZoomMove();
         return;
     }
@@ -100,7 +96,7 @@ void TForm2::FormMouseMove(TObject*, TShiftState, int X, int Y) {
 
     DragStartX = DragEndX = X;
     DragStartY = DragEndY = Y;
-    if (mode == 1 || mode == 11) DrawMeasureLine(this, X, Y, false);
+    if (ToolMode::IsRuler(mode)) DrawMeasureLine(this, X, Y, false);
     AskPoint(this, KeyInMode(), true);
     FollowInOverview(this, X, Y);
 }
@@ -108,9 +104,9 @@ void TForm2::FormMouseMove(TObject*, TShiftState, int X, int Y) {
 void TForm2::FormMouseUp(TObject*, TMouseButton, TShiftState Shift, int, int) {
     if (!MouseDragging) return;
     const int mode = Form1->Tag;
-    if (DragPanMode(mode)) {
+    if (ToolMode::IsDragView(mode)) {
         MouseDragging = false;
-        if (mode == kDragPan) DragPanRelease();
+        if (mode == ToolMode::DragPan) DragPanRelease();
         else DragZoomRelease();
         Screen->Cursor = PanSavedCursor;
         return;

@@ -48,7 +48,7 @@ void DrawWholeBoard(TForm2& form, TPaintBox& box, const RenderOptions& options) 
 
 void DrawOverview(TForm2* form, int cursorX, int cursorY, bool wholeBoard) {
     if (!form || !Form1 || form->Printing) return;
-    TPaintBox* box = Form1->ViewPaintBox1;
+    TPaintBox* box = OverviewBox();
     if (!box || !box->Visible) return;
     const bool cursorGiven = cursorX != -1 || cursorY != -1;
     if (wholeBoard) {

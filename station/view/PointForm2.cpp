@@ -5,6 +5,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
 #include "station/document/FieldCopy.h"
+#include "station/shell/MessageRows.h"
 #include "station/view/NumberField.h"
 #include "station/view/ValueUnitMenu.h"
 
@@ -19,8 +20,6 @@ TPointForm2* PointForm2 = nullptr;
 namespace {
 
 constexpr int kChnbRow = 325;
-constexpr int kEditRow = 146;
-constexpr int kModeRow = 1069;
 constexpr int kPartsIdRow = 1072;
 constexpr int kShiftAllRow = 1102;
 constexpr int kContentsRow = 1103;
@@ -57,7 +56,7 @@ TPointForm2::~TPointForm2() {
 void TPointForm2::FormShow(TObject*) {
     PrepareShow();
     ChnbLabel->Caption = MessageText(kChnbRow);
-    EditMode1->Caption = MessageText(kEditRow) + " " + MessageText(kModeRow);
+    EditMode1->Caption = MessageText(MessageRow::Edit) + " " + MessageText(MessageRow::Mode);
     PartsIdLabel->Caption = MessageText(kPartsIdRow);
     ShiftAllBox->Caption = MessageText(kShiftAllRow);
     ContentsLabel->Caption = MessageText(kContentsRow);

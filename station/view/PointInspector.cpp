@@ -2,6 +2,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"
+#include "station/shell/MessageRows.h"
 #include "station/view/PointInspectorDesign.h"
 
 using namespace PointInspectorDesign;
@@ -9,9 +10,6 @@ using namespace PointInspectorDesign;
 namespace {
 
 constexpr int kNetRow = 326;
-constexpr int kEditRow = 146;
-constexpr int kOkRow = 446;
-constexpr int kCancelRow = 447;
 
 }  // namespace
 
@@ -54,9 +52,9 @@ void TPointInspector::BuildButtons(int top, int okResult) {
 
 void TPointInspector::PrepareShow() {
     NetLabel->Caption = MessageText(kNetRow);
-    Edit->Caption = MessageText(kEditRow);
-    OKBtn->Caption = MessageText(kOkRow);
-    CancelBtn->Caption = MessageText(kCancelRow);
+    Edit->Caption = MessageText(MessageRow::Edit);
+    OKBtn->Caption = MessageText(MessageRow::Ok);
+    CancelBtn->Caption = MessageText(MessageRow::Cancel);
     for (TPanel* panel : {Panel2, Panel3}) {
         panel->BevelOuter = bvNone;
         panel->BevelInner = bvNone;

@@ -2,12 +2,12 @@
 // screen's drawers with the view record pointed at the page.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/dialogs/PrintDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Printer.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
+#include "station/view/BoardPrintDialogs.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewRecord.h"
 #include "station/view/ViewTransform.h"
@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kPrintRow = 15;
 constexpr int kPrintErrorRow = 141;
-constexpr int kErrorMessageRow = 10;
 
 // Only the first layer is printed as an image; the others appear through the
 // net highlight alone. A printer has no raster operations: direct drawing.
@@ -39,7 +38,7 @@ void TForm2::Print1Click(TObject*) {
     TPrinter* printer = Printer();
     // Named before the dialog, which shows the PDF file that the title gives.
     printer->Title = Application->Title.get() + " - " + Caption.get();
-    if (!Form1 || !Form1->PrintDialog1 || !Form1->PrintDialog1->Execute()) return;
+    if (!ExecutePrintDialog()) return;
 
     Printing = true;
     PaintDuringPrint = false;
@@ -56,7 +55,7 @@ void TForm2::Print1Click(TObject*) {
         printer->EndDoc();
     } catch (...) {
         if (printer->Printing) printer->Abort();
-        MessageBox(Handle, MessageText(kPrintErrorRow).c_str(), MessageText(kErrorMessageRow).c_str(),
+        MessageBox(Handle, MessageText(kPrintErrorRow).c_str(), MessageText(MessageRow::ErrorCaption).c_str(),
                    MB_OK | MB_ICONSTOP);
     }
     RestoreViewRecord(*this, saved);

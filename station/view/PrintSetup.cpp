@@ -1,10 +1,9 @@
 // File > Print Setup of the board window.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/dialogs/PrintDialogs.h"
 #include "platform/graphics/Printer.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/view/BoardPrintDialogs.h"
 
 void TForm2::PrintSetup1Click(TObject*) {
     if (Platform::InstalledPrinters().empty()) {
@@ -12,5 +11,5 @@ void TForm2::PrintSetup1Click(TObject*) {
         MessageBox(Handle, "Printer not found  ...   ", MessageText(16).c_str(), MB_OK | MB_ICONWARNING);
         return;
     }
-    if (Form1 && Form1->PrinterSetupDialog1) Form1->PrinterSetupDialog1->Execute();
+    ExecutePrinterSetupDialog();
 }

@@ -28,8 +28,8 @@ RenderOptions ReadRenderOptions() {
         o.lines = Checked(Form1->LineSwitch1, o.lines);
         o.thin = Checked(Form1->Thinline1, o.thin);
         o.showNet = Checked(Form1->ShowNet1, o.showNet);
-        o.showAps = Checked(Form1->ShowAPSData1, o.showAps);
-        o.showParts = Checked(Form1->ShowPartData1, o.showParts);
+        o.showAps = ApsDataShown();
+        o.showParts = PartsDataShown();
         o.checkPartsId = Form1->CheckPartsId && Form1->CheckPartsId->Down;
     }
     if (ParaForm) {
@@ -47,3 +47,9 @@ RenderOptions ReadRenderOptions() {
     }
     return o;
 }
+
+bool ApsDataShown() { return Form1 && Checked(Form1->ShowAPSData1, false); }
+
+bool PartsDataShown() { return Form1 && Checked(Form1->ShowPartData1, false); }
+
+bool SmallViewMarkShown() { return Form1 && Checked(Form1->DrawMark1, false); }

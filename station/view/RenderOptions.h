@@ -28,3 +28,10 @@ struct RenderOptions {
 
 // The options as the controls hold them now.
 RenderOptions ReadRenderOptions();
+
+// Single options that the tools read outside a drawing: the main window's
+// Show APS Data and Show Part Data items, and its Draw Mark item, which
+// tells whether the small views draw their mark symbol.
+bool ApsDataShown();
+bool PartsDataShown();
+bool SmallViewMarkShown();

@@ -1,13 +1,13 @@
 // The reverse-side views: one axis mirrored shows the board from below, with
 // the outer layers exchanged so that the viewed side is drawn last.
 #include "platform/forms/Menus.h"
-#include "platform/forms/StatusBar.h"
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/view/KeyInState.h"
 #include "station/view/Renderer.h"
 #include "station/view/SideColour.h"
 #include "station/view/SmallViews.h"
+#include "station/view/StatusPanels.h"
 #include "station/view/ViewCaches.h"
 #include "station/view/ViewTransform.h"
 
@@ -29,10 +29,7 @@ void ExchangeOuterLayers(TForm2& form) {
 
 }  // namespace
 
-void ShowViewedSide(const TForm2* form) {
-    if (!Form1 || !Form1->StatusBar1) return;
-    Form1->StatusBar1->Color = form->Side <= 0 ? kBottomSideColour : clBtnFace;
-}
+void ShowViewedSide(const TForm2* form) { SetStatusBarColour(form->Side <= 0 ? kBottomSideColour : clBtnFace); }
 
 void TForm2::RSideX2Click(TObject* Sender) {
     const auto* item = dynamic_cast<TMenuItem*>(Sender);

@@ -1,8 +1,8 @@
 // Back to the top-side view of the board.
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
 #include "station/view/SideColour.h"
+#include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 
 void TForm2::SideHome(int mode, bool clearMarks) {
@@ -12,10 +12,8 @@ void TForm2::SideHome(int mode, bool clearMarks) {
         if (item) item->Checked = false;
 
     if (clearMarks) {
-        if (Form1) {
-            ClearPaintBox(Form1->PaintBox1);
-            ClearPaintBox(Form1->PaintBox2);
-        }
+        ClearPaintBox(ZoomWindowBox(0));
+        ClearPaintBox(ZoomWindowBox(1));
         ClearZoomMarks(this);
         SetStatusText("");
     }

@@ -1,5 +1,6 @@
 #include "station/view/SmallViewShared.h"
 
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
@@ -14,6 +15,24 @@ TPaintBox* ZoomWindowBox(int index) {
     if (index == 0) return Form1->PaintBox1;
     if (index == 1) return Form1->PaintBox2;
     return nullptr;
+}
+
+TPaintBox* OverviewBox() { return Form1 ? Form1->ViewPaintBox1 : nullptr; }
+
+int ZoomPanelHalfHeight(int index) {
+    if (!Form1) return 0;
+    const TPanel* panel = index == 0 ? Form1->Panel4 : index == 1 ? Form1->Panel2 : nullptr;
+    return panel ? panel->Height / 2 : 0;
+}
+
+void ClearZoomWindowCaptions() {
+    if (!Form1) return;
+    if (Form1->Label1) Form1->Label1->Caption = "";
+    if (Form1->Label2) Form1->Label2->Caption = "";
+}
+
+void SetViewBarColour(TColor colour) {
+    if (Form1 && Form1->PanelBar1) Form1->PanelBar1->Color = colour;
 }
 
 bool ZoomMarkExists(const TForm2& form, int index) { return index >= 0 && index <= 1 && form.MarkedNets[index] >= 0; }

@@ -1,6 +1,10 @@
 #pragma once
 // What the overview, the zoom windows and the marks share: the points they
-// keep for the life of the program and the zoom windows' paint boxes.
+// keep for the life of the program, and the main window's view bar that
+// holds them (paint boxes, panels, captions). Without the main window there
+// is no box to draw in and the writers do nothing.
+#include "platform/graphics/Color.h"
+
 class TForm2;
 class TPaintBox;
 
@@ -16,8 +20,16 @@ struct SmallViewPoints {
 };
 SmallViewPoints& StoredSmallViewPoints();
 
-// The main window's paint box of a zoom window; null for another index or
-// without the main window.
+// The paint box of a zoom window; null for another index.
 TPaintBox* ZoomWindowBox(int index);
+TPaintBox* OverviewBox();
+// Half the height of a zoom window's panel: a leader line in the board view
+// ends at that height from the window's end of the view bar.
+int ZoomPanelHalfHeight(int index);
+// The zoom windows' captions ("Window 1", "Window 2") emptied.
+void ClearZoomWindowCaptions();
+// The view bar's background, which follows the board's.
+void SetViewBarColour(TColor colour);
+
 // A zoom window shows a mark while its entry of MarkedNets is 0 or more.
 bool ZoomMarkExists(const TForm2& form, int index);

@@ -1,52 +1,47 @@
 #include "station/view/ToolDispatch.h"
 
-#include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 #include "station/view/KeyInState.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
+#include "station/view/RenderOptions.h"
+#include "station/view/ToolModes.h"
 #include "station/view/ZoomSteps.h"
-
-namespace {
-
-bool Checked(const TMenuItem* item) { return item && item->Checked; }
-
-}  // namespace
 
 void RunReleaseTool(TForm2* form, TShiftState shift) {
     // Tools whose points are hidden do nothing.
-    const bool apsShown = Checked(Form1->ShowAPSData1);
-    const bool partsShown = Checked(Form1->ShowPartData1);
+    const bool apsShown = ApsDataShown();
+    const bool partsShown = PartsDataShown();
     switch (Form1->Tag) {
-    case 0: MultiBoardCopy(form, true); break;
-    case 1:
-    case 11: MeasureDistance(form); break;
-    case 2: ShiftGerberImage(form, shift); break;
-    case 3:
+    case ToolMode::AreaCopy: MultiBoardCopy(form, true); break;
+    case ToolMode::Ruler:
+    case ToolMode::Ruler2: MeasureDistance(form); break;
+    case ToolMode::ShiftImage: ShiftGerberImage(form, shift); break;
+    case ToolMode::ShiftAps:
         if (apsShown) ShiftPointData(form, form->ApsCount, form->ApsPoints, shift, 0);
         break;
-    case 4:
+    case ToolMode::ShiftParts:
         if (partsShown) ShiftPointData(form, form->PartsCount, form->PartsPoints, shift, 1);
         break;
-    case 5:
-    case 15: AddDeletePoints(form); break;
-    case 6:
-    case 16: ShowNetAt(form); break;
-    case 7:
+    case ToolMode::AddDelete:
+    case ToolMode::AddDelete2: AddDeletePoints(form); break;
+    case ToolMode::ShowNet:
+    case ToolMode::ShowNet2: ShowNetAt(form); break;
+    case ToolMode::SetProbeCoordinate:
         if (apsShown) ShiftApsByOffset(form, form->ApsCount, form->ApsPoints, 0);
         break;
-    case 8:
-    case 18: AskPoint(form, KeyInMode(), false); break;
-    case 9:
-    case 19:
+    case ToolMode::AskPoint:
+    case ToolMode::AskPoint2: AskPoint(form, KeyInMode(), false); break;
+    case ToolMode::ZoomIn:
+    case ToolMode::ZoomIn2:
         if (shift.Contains(ssCtrl)) ShowNetAt(form);
         else ZoomWindow(form, 1, 0, 0);
         break;
-    case 10:
+    case ToolMode::NormalPartsId:
         if (partsShown) NormalPartsIdTool(form);
         break;
-    case 12:
+    case ToolMode::SmdPartsId:
         if (partsShown) SmdPartsIdTool(form);
         break;
     default: break;  // no tool: the band alone

@@ -1,4 +1,5 @@
-// Tools of the mouse release and the drag-pan gestures, until they are built.
+// Tools of the mouse release and of the drag-pan gestures that this edition
+// does not offer yet: each returns at once and changes nothing on the board.
 #include "station/view/MouseTools.h"
 
 void MultiBoardCopy(TForm2*, bool) {}

@@ -1,6 +1,7 @@
 #pragma once
-// The hand tool palette: created at start.
-// Its controls and handlers come with the Part that owns it.
+// The palette of numbering directions that the parts-ID tools open beside
+// a selection. Created at start; empty until its controls are laid out, and
+// nothing shows it yet.
 #include "platform/forms/Form.h"
 
 class TWireHand : public TForm {

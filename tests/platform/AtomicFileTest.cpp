@@ -1,5 +1,6 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/NativeFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -7,18 +8,11 @@
 #include <csignal>
 #include <sys/resource.h>
 
-namespace {
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-}  // namespace
-
 TEST(AtomicFile, ReplacesWholeFileAndLeavesNoTemporary) {
     const std::string path = Platform::Testing::TestFolder() + "/data.bin";
     std::ofstream(path) << "old contents";
     ASSERT_TRUE(Platform::ReplaceFileContents(path, std::string("new\0bytes", 9)));
-    EXPECT_EQ(ReadAll(path), std::string("new\0bytes", 9));
+    EXPECT_EQ(ReadNative(path), std::string("new\0bytes", 9));
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(Platform::Testing::TestFolder())) files += e.is_regular_file();
     EXPECT_EQ(files, 1);
@@ -40,7 +34,7 @@ TEST(AtomicFile, FailedWriteKeepsTheOldFile) {
     ::signal(SIGXFSZ, previous);
     EXPECT_FALSE(ok);
     EXPECT_FALSE(error.empty());
-    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(ReadNative(path), "old");
     int files = 0;
     for (const auto& e : std::filesystem::directory_iterator(Platform::Testing::TestFolder())) files += e.is_regular_file();
     EXPECT_EQ(files, 1) << "the temporary file is removed";
@@ -76,9 +70,9 @@ TEST(AtomicFileWriter, StreamsABigFileAndPatchesItsHeader) {
     }
     ASSERT_TRUE(out.Out().Seek(0));
     ASSERT_EQ(out.Write("HDR"), 3u);
-    EXPECT_EQ(ReadAll(folder + "/PartsW.QRN"), "old") << "nothing changes before the commit";
+    EXPECT_EQ(ReadNative(folder + "/PartsW.QRN"), "old") << "nothing changes before the commit";
     ASSERT_TRUE(out.Commit()) << out.Error();
-    EXPECT_EQ(ReadAll(folder + "/PartsW.QRN"), "HDR" + header.substr(3) + body);
+    EXPECT_EQ(ReadNative(folder + "/PartsW.QRN"), "HDR" + header.substr(3) + body);
     EXPECT_EQ(FilesIn(folder), 1);
 }
 
@@ -100,7 +94,7 @@ TEST(AtomicFileWriter, DiscardAndFailuresKeepTheOldFile) {
         ASSERT_TRUE(out.Begin("C:\\APSW.QRN"));
         out.Write(Pattern(200 * 1024));
     }
-    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(ReadNative(path), "old");
     EXPECT_EQ(FilesIn(folder), 1);
 
     // Writes that fail while streaming (large, unbuffered) or only when the
@@ -120,7 +114,7 @@ TEST(AtomicFileWriter, DiscardAndFailuresKeepTheOldFile) {
         ::signal(SIGXFSZ, previous);
         EXPECT_FALSE(committed) << size;
         EXPECT_FALSE(out.Error().empty());
-        EXPECT_EQ(ReadAll(path), "old");
+        EXPECT_EQ(ReadNative(path), "old");
         EXPECT_EQ(FilesIn(folder), 1);
     }
 }

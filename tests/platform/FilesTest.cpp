@@ -1,5 +1,6 @@
 #include "platform/system/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/NativeFile.h"
 
 #include <csignal>
 #include <cstdint>
@@ -24,11 +25,6 @@ std::string Pattern(std::size_t size) {
 void WriteNative(const fs::path& p, const std::string& bytes) {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << bytes;
-}
-
-std::string ReadNative(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 // Read system calls of this process so far.

@@ -2,6 +2,7 @@
 #include "platform/system/Registry.h"
 #include "platform/system/RegistryStore.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/NativeFile.h"
 
 #include <climits>
 #include <cstdlib>
@@ -10,11 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void WriteAll(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -64,7 +60,7 @@ TEST(Registry, EveryValueTypeSurvivesAReloadFromTheFile) {
         reg.WriteBinaryData("Bytes", bytes.data(), static_cast<int>(bytes.size()));
         reg.WriteBinaryData("NoBytes", nullptr, 0);
     }
-    const std::string text = ReadAll(RegistryFile());
+    const std::string text = ReadNative(RegistryFile());
     for (const char c : text) ASSERT_TRUE(c == '\n' || (c >= 0x20 && c < 0x7F)) << "the file stays plain text";
 
     ReloadFromCopy();
@@ -247,7 +243,7 @@ TEST(Registry, ADamagedFileIsReportedAndNeverOverwritten) {
         HKEY hive = HKEY_LOCAL_MACHINE;
         EXPECT_EQ(RegSetValueExA(hive, "V", 0, REG_SZ, reinterpret_cast<const BYTE*>("x"), 2), ERROR_REGISTRY_CORRUPT);
         EXPECT_NE(Platform::RegistryProblem().find(path), std::string::npos) << text;
-        EXPECT_EQ(ReadAll(path), text);
+        EXPECT_EQ(ReadNative(path), text);
     }
 }
 

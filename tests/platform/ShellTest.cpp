@@ -2,21 +2,13 @@
 #include "platform/system/ProgramStandIns.h"
 #include "platform/system/Shell.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/ChildProcesses.h"
+#include "tests/support/NativeFile.h"
 
-#include <cerrno>
-#include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <thread>
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 // A stand-in that runs a fixed shell script; the system's arguments follow
 // as "$@", so the script sees exactly the vector the layer built.
@@ -52,22 +44,6 @@ DWORD RunAndWait(const char* file, const char* parameters, const char* folder = 
     return code;
 }
 
-bool WaitForFile(const std::string& path) {
-    for (int i = 0; i < 500 && !std::filesystem::exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return std::filesystem::exists(path);
-}
-
-// True once no child of this process is left, ended or not.
-bool NoChildrenLeft() {
-    for (int i = 0; i < 500; ++i) {
-        siginfo_t info{};
-        if (::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) < 0 && errno == ECHILD) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
-}
-
 }  // namespace
 
 TEST(Shell, EachParameterReachesTheProgramAsOneArgumentWithoutAShell) {
@@ -82,7 +58,7 @@ TEST(Shell, EachParameterReachesTheProgramAsOneArgumentWithoutAShell) {
     for (const auto& c : cases) {
         std::filesystem::remove(OutFile());
         EXPECT_EQ(RunAndWait("C:\\WINDOWS\\ECHOARGS.EXE", c.parameters), 0u) << c.parameters;
-        EXPECT_EQ(ReadAll(OutFile()), c.seen) << c.parameters;
+        EXPECT_EQ(ReadNative(OutFile()), c.seen) << c.parameters;
     }
     EXPECT_FALSE(std::filesystem::exists(Platform::Testing::TestFolder() + "/pwned"));
 }
@@ -90,8 +66,9 @@ TEST(Shell, EachParameterReachesTheProgramAsOneArgumentWithoutAShell) {
 TEST(Shell, WinExecTakesTheProgramFromTheCommandLine) {
     RegisterEchoArgs();
     ASSERT_GT(WinExec("\"C:\\Program Files\\echoargs.EXE\" \"two words\" three", SW_SHOWNORMAL), 31u);
-    ASSERT_TRUE(WaitForFile(OutFile()));
-    EXPECT_EQ(ReadAll(OutFile()), "two words|three|");
+    // WinExec gives no handle: the program has written the file once it has ended.
+    ASSERT_TRUE(NoChildProcessLeft());
+    EXPECT_EQ(ReadNative(OutFile()), "two words|three|");
 }
 
 TEST(Shell, AMissingProgramIsReported) {
@@ -155,7 +132,7 @@ TEST(Shell, TheWorkingFolderIsAWindowsOrNativePath) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(RunAndWait("PWD.EXE", "", c.folder), 0u) << c.folder;
-        EXPECT_EQ(ReadAll(OutFile()), c.want);
+        EXPECT_EQ(ReadNative(OutFile()), c.want);
     }
 }
 
@@ -171,7 +148,7 @@ TEST(Shell, NoStartedProgramIsLeftAsAZombie) {
     closedUnwaited.lpFile = "Quick.exe";
     ASSERT_TRUE(ShellExecuteExA(&closedUnwaited));
     EXPECT_TRUE(CloseHandle(closedUnwaited.hProcess));
-    EXPECT_TRUE(NoChildrenLeft());
+    EXPECT_TRUE(NoChildProcessLeft());
 }
 
 TEST(Shell, OnlyTheOpenVerbIsKnown) {

@@ -2,8 +2,8 @@
 #include "platform/system/Process.h"
 #include "platform/system/SingleInstance.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/PumpEvents.h"
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,7 +11,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -21,16 +20,6 @@ const char* const kName = "WQZQrnX.EXE_Program";
 std::string PrivateFolder() { return Platform::Testing::TestFolder() + "/wqzqrnx"; }
 std::string SocketPath() { return PrivateFolder() + "/WQZQrnX.EXE_Program.socket"; }
 std::string LockPath() { return PrivateFolder() + "/WQZQrnX.EXE_Program.lock"; }
-
-// Pumps the event loop until done() or about two seconds passed.
-template <typename Done> bool PumpUntil(Done done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-        Platform::ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    Platform::ProcessPendingEvents();
-    return done();
-}
 
 // Sends raw bytes to the socket as another program could.
 void SendRaw(const std::string& bytes) {

@@ -1,6 +1,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/NativeFile.h"
 
 #include <filesystem>
 #include <fstream>
@@ -16,11 +17,6 @@ std::string Drive() { return Platform::Testing::TestFolder() + "/drives/c"; }
 void Touch(const fs::path& p, const std::string& contents = "x") {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << contents;
-}
-
-std::string ReadNative(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
 }
 
 std::vector<std::string> List(const AnsiString& pattern, int attr) {

@@ -3,7 +3,7 @@
 #include "tests/station/support/BoardFixture.h"
 
 #include "platform/system/Paths.h"
-#include "platform/system/TextFiles.h"
+#include "tests/support/NativeFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -13,12 +13,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(Platform::ReadWholeFile(AnsiString(path), bytes)) << path;
-    return bytes;
-}
 
 template <typename T>
 T RecordAt(const std::string& bytes, std::size_t offset) {

@@ -9,6 +9,7 @@
 #include "platform/system/TextFiles.h"
 #include "station/document/LayerFileIO.h"
 #include "station/shell/Form1.h"
+#include "tests/support/NativeFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -18,12 +19,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    if (!Platform::ReadWholeFile(AnsiString(path), bytes)) return "<missing>";
-    return bytes;
-}
 
 // Layer n: n + 1 flashes of net 10 n + k at (100 n + k, k).
 Layer NumberedLayer(const std::string& name, int n) {

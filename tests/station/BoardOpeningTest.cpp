@@ -21,6 +21,7 @@
 #include "station/shell/ParaForm.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "station/shell/SelBoardName.h"
+#include "tests/support/NativeFile.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -33,12 +34,6 @@ namespace fs = std::filesystem;
 
 Layer TypedLayer(const std::string& name, std::int32_t type) {
     return Layer{name, type, {Flash({.x = 100, .y = 100, .net = 1})}};
-}
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    if (!Platform::ReadWholeFile(AnsiString(path), bytes)) return "<missing>";
-    return bytes;
 }
 
 class BoardOpening : public ::testing::Test {

@@ -6,8 +6,8 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/script/Script.h"
-#include "platform/system/TextFiles.h"
 #include "station/shell/Form1.h"
+#include "tests/support/NativeFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -17,12 +17,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    if (!Platform::ReadWholeFile(AnsiString(path), bytes)) return "<missing>";
-    return bytes;
-}
 
 std::vector<POINT_DATA> ApsPoints() {
     return {

@@ -4,7 +4,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/TextFiles.h"
+#include "tests/support/NativeFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -14,12 +14,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    if (!Platform::ReadWholeFile(AnsiString(path), bytes)) return "<missing>";
-    return bytes;
-}
 
 using BoardPointText = BoardWindowTest;
 

@@ -4,6 +4,7 @@
 #include "tests/station/support/BoardFixture.h"
 
 #include "platform/system/TextFiles.h"
+#include "tests/support/NativeFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -14,12 +15,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(Platform::ReadWholeFile(AnsiString(path), bytes)) << path;
-    return bytes;
-}
 
 LAYER_HEAD_DATA HeaderOf(const std::string& bytes) {
     LAYER_HEAD_DATA h;

@@ -4,7 +4,7 @@
 #include "station/document/RecordBlocks.h"
 #include "tests/station/support/BoardFixture.h"
 
-#include "platform/system/TextFiles.h"
+#include "tests/support/NativeFile.h"
 
 #include <cstring>
 #include <filesystem>
@@ -15,12 +15,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
-
-std::string ReadNative(const std::string& path) {
-    std::string bytes;
-    EXPECT_TRUE(Platform::ReadWholeFile(AnsiString(path), bytes)) << path;
-    return bytes;
-}
 
 template <typename T>
 T RecordAt(const std::string& bytes, std::size_t offset) {

@@ -9,14 +9,14 @@
 #include "platform/system/SysText.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/Form1.h"
+#include "tests/support/ChildProcesses.h"
+#include "tests/support/NativeFile.h"
 
 #include <bit>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <thread>
 
 namespace {
 
@@ -24,11 +24,6 @@ class ShellRoutines : public ::testing::Test {
 protected:
     void SetUp() override { Application->CreateForm(Form1); }
 };
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 std::string ArgsFile() { return Platform::Testing::TestFolder() + "/args.txt"; }
 
@@ -42,12 +37,6 @@ void RegisterArgsWriter(const char* windowsName, const char* pause) {
         for (const auto& a : args) out.push_back(a.str());
         return out;
     });
-}
-
-bool WaitForArgsFile() {
-    for (int i = 0; i < 500 && !std::filesystem::exists(ArgsFile()); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return std::filesystem::exists(ArgsFile());
 }
 
 TEST_F(ShellRoutines, ConvertUnitChangesOnlyWhenMillimetresAreShown) {
@@ -113,14 +102,14 @@ TEST_F(ShellRoutines, ForceFoldersTakesLongPathsWhole) {
 TEST_F(ShellRoutines, RunProgramAndWaitReturnsAfterTheProgramEnded) {
     RegisterArgsWriter("Writer.exe", "0.2");
     Form1->RunProgramAndWait("C:\\TOOLS\\WRITER.EXE", "\"C:\\WinQrnX.qzl\\My Board\\A.TXT\" -n");
-    EXPECT_EQ(ReadAll(ArgsFile()), "C:\\WinQrnX.qzl\\My Board\\A.TXT|-n|");
+    EXPECT_EQ(ReadNative(ArgsFile()), "C:\\WinQrnX.qzl\\My Board\\A.TXT|-n|");
 }
 
 TEST_F(ShellRoutines, AFilledInPathStaysOneArgumentWhateverItHolds) {
     RegisterArgsWriter("Writer.exe", "0");
     const std::vector<AnsiString> args{"C:\\My Boards\\a \"b\" c\\", "x;touch pwned", "$(id)", ""};
     Form1->RunProgramAndWait("Writer.exe", args);
-    EXPECT_EQ(ReadAll(ArgsFile()), "C:\\My Boards\\a \"b\" c\\|x;touch pwned|$(id)||");
+    EXPECT_EQ(ReadNative(ArgsFile()), "C:\\My Boards\\a \"b\" c\\|x;touch pwned|$(id)||");
     EXPECT_FALSE(std::filesystem::exists(Platform::Testing::TestFolder() + "/pwned"));
 }
 
@@ -128,8 +117,8 @@ TEST_F(ShellRoutines, RunProgramReturnsBeforeTheProgramEnds) {
     RegisterArgsWriter("Writer.exe", "0.3");
     Form1->RunProgram("Writer.exe", std::vector<AnsiString>{"one arg"});
     EXPECT_FALSE(std::filesystem::exists(ArgsFile()));
-    ASSERT_TRUE(WaitForArgsFile());
-    EXPECT_EQ(ReadAll(ArgsFile()), "one arg|");
+    ASSERT_TRUE(NoChildProcessLeft());
+    EXPECT_EQ(ReadNative(ArgsFile()), "one arg|");
 }
 
 TEST_F(ShellRoutines, AProgramThatCannotStartIsNotReported) {

@@ -26,14 +26,13 @@
 #include "station/shell/LanguageChoice.h"
 #include "station/shell/Program.h"
 #include "station/shell/SelectNetForm.h"
+#include "tests/support/PumpEvents.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace {
@@ -75,16 +74,6 @@ std::optional<int> StoredLangMode() {
     registry.RootKey = HKEY_LOCAL_MACHINE;
     if (!registry.OpenKeyReadOnly(kLanguageKey) || !registry.ValueExists("LangMode")) return std::nullopt;
     return registry.ReadInteger("LangMode");
-}
-
-template <typename Done>
-bool PumpUntil(Done done) {
-    for (int i = 0; i < 400 && !done(); ++i) {
-        Platform::ProcessPendingEvents();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    Platform::ProcessPendingEvents();
-    return done();
 }
 
 TEST(StationStartup, FormsAreCreatedInTheirOrderAndTheFirstIsTheMainWindow) {

@@ -30,6 +30,7 @@ public:
         ::setenv("TMPDIR", tmpl.c_str(), 1);
         SetClock(std::make_unique<ManualClock>());
         SetPrinterPdfPath((fs::path(tmpl) / "printed.pdf").string());
+        ResetPrinter();
         RunStartHooks();
     }
 

@@ -1,0 +1,10 @@
+#include "station/shell/FileErrorBox.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "station/shell/MessageRows.h"
+
+void ShowFileErrorBox(HWND owner, const AnsiString& path) {
+    const AnsiString text = MessageText(MessageRow::FileOpenError) + "\n" + path;
+    MessageBox(owner, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
+}

@@ -1,0 +1,8 @@
+#include "station/view/ParameterPages.h"
+
+#include "platform/forms/PageControl.h"
+#include "station/shell/ParaForm.h"
+
+void HideComparePage() {
+    if (ParaForm && ParaForm->TabSheet5) ParaForm->TabSheet5->TabVisible = false;
+}

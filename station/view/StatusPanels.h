@@ -1,0 +1,19 @@
+#pragma once
+// The main window's status bar and its progress bar, as the board window and
+// its tools write them. Without the main window each call does nothing.
+#include "platform/graphics/Color.h"
+#include "platform/system/AnsiString.h"
+
+// Panels that the board window writes; the main window lays out seven.
+inline constexpr int kStatusTextPanel = 5;   // the tools' status text
+inline constexpr int kRenderTimePanel = 6;   // the render time; the key-in point text shares it
+
+// A panel the bar does not have is left alone.
+void SetStatusPanelText(int panel, const AnsiString& text);
+// The bar's colour tells which side the board view shows.
+void SetStatusBarColour(TColor colour);
+
+// The progress bar over the status bar: shown from 0 with `steps` steps, or
+// hidden.
+void ShowProgressBar(bool show, int steps);
+void SetProgressPosition(int step);
