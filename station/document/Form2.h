@@ -376,6 +376,32 @@ public:
 
     // Compile, net check and key-in.
     void ShowKeyInDialog(const AnsiString& entry);
+    // Finds the one or two points a query names in the given key-in mode,
+    // marks their nets, shows them in the zoom windows and the view, and
+    // names the result "Open" or "Short" in the status bar. A query typed in
+    // the Key In window (KeyInFromDialog 1) is handed to the key-in notes.
+    void KeyInLocate(const AnsiString& text, int mode);
+    // A query that does not come from the Key In window.
+    void RunKeyIn(const AnsiString& text, int mode);
+    // Status panel 6: the channel, net, contents and part pins of a located
+    // net, in the key-in modes that name channels, parts and nets.
+    void PointInfoText(int net, int index);
+    // Rewrites of a query's numbers into the engine's terms. Reader numbers
+    // ("T" top, "B" bottom) become channels; a "B" run beyond 32 bits throws
+    // EConvertError.
+    static AnsiString ConvertReadKeyIn(const AnsiString& text);
+    // Numbers typed in thousandths of a millimetre or tenths of a mil.
+    static AnsiString ConvertKeyInMm(const AnsiString& text);
+    static AnsiString ConvertKeyInMils(const AnsiString& text);
+    // Every number times ten to the exponent.
+    static AnsiString ScaleKeyInNumbers(const AnsiString& text, int exponent);
+    // A coordinate to four decimals (one with "/1000"), trailing zeros dropped.
+    static AnsiString FormatKeyInCoordinate(float value);
+    // A query relative to one panel of a multi-board array, turned into
+    // board coordinates; "Panel: " and the number for a panel not found.
+    AnsiString ConvertPanelKeyIn(const AnsiString& text);
+    // View Net: the view framed on the nets of the Show Net pair.
+    void ViewNet2Click(TObject* Sender);
     void ShiftUp2Click(TObject* Sender);
     void Compile1Click(TObject* Sender);
     void PartsAdvance1Click(TObject* Sender);

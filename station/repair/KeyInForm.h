@@ -35,6 +35,8 @@ public:
     TEdit* Edit1 {};
     TCheckBox* CheckBox3 {};
     TCheckBox* CheckBox4 {};
+    TCheckBox* PartsIdCkBox {};
+    TCheckBox* Div1000 {};
     TCheckBox* MultiplicatorCkBox {};
     TCheckBox* DivisorCkBox {};
     TComboBox* NumericalComboBox {};

@@ -39,6 +39,21 @@ void TKeyInForm::BuildLayout() {
     CheckBox4->Hint = "Zoom In Net";
     CheckBox4->ShowHint = true;
 
+    // In mode 3 a located part is framed in the view while checked.
+    PartsIdCkBox = new TCheckBox(this);
+    PartsIdCkBox->Name = "PartsIdCkBox";
+    PartsIdCkBox->SetBounds(200, 64, 80, 17);
+    PartsIdCkBox->Caption = "Parts ID";
+    PartsIdCkBox->Hint = "Zoom In Parts ID";
+    PartsIdCkBox->ShowHint = true;
+
+    // Numbers typed in thousandths; never shown, only its stored state sets it.
+    Div1000 = new TCheckBox(this);
+    Div1000->Name = "Div1000";
+    Div1000->SetBounds(192, 92, 60, 17);
+    Div1000->Caption = "/1000";
+    Div1000->Visible = false;
+
     // The factor of modes 1, 2, 4 and 6: multiplied or divided by the combo's value.
     MultiplicatorCkBox = new TCheckBox(this);
     MultiplicatorCkBox->Name = "MultiplicatorCkBox";
