@@ -294,6 +294,8 @@ public:
 
     // Compile, net check and key-in.
     void LocateSelectedKeyInNote();
+    // A located query becomes a new note, checked open or short.
+    void SelectKeyInNote(bool open);
     void LoadSaveKeyInNotes(bool save);
     void CreateKeyInNoteReport(int tell);
     void UpdateCheckStateList();

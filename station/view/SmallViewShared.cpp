@@ -25,10 +25,15 @@ int ZoomPanelHalfHeight(int index) {
     return panel ? panel->Height / 2 : 0;
 }
 
-void ClearZoomWindowCaptions() {
+void SetZoomWindowCaption(int index, const AnsiString& text) {
     if (!Form1) return;
-    if (Form1->Label1) Form1->Label1->Caption = "";
-    if (Form1->Label2) Form1->Label2->Caption = "";
+    TLabel* caption = index == 0 ? Form1->Label1 : index == 1 ? Form1->Label2 : nullptr;
+    if (caption) caption->Caption = text;
+}
+
+void ClearZoomWindowCaptions() {
+    SetZoomWindowCaption(0, "");
+    SetZoomWindowCaption(1, "");
 }
 
 void SetViewBarColour(TColor colour) {

@@ -4,6 +4,7 @@
 // holds them (paint boxes, panels, captions). Without the main window there
 // is no box to draw in and the writers do nothing.
 #include "platform/graphics/Color.h"
+#include "platform/system/AnsiString.h"
 
 class TForm2;
 class TPaintBox;
@@ -26,7 +27,9 @@ TPaintBox* OverviewBox();
 // Half the height of a zoom window's panel: a leader line in the board view
 // ends at that height from the window's end of the view bar.
 int ZoomPanelHalfHeight(int index);
-// The zoom windows' captions ("Window 1", "Window 2") emptied.
+// The caption above a zoom window ("Window 1", "Window 2" at start).
+void SetZoomWindowCaption(int index, const AnsiString& text);
+// Both captions emptied.
 void ClearZoomWindowCaptions();
 // The view bar's background, which follows the board's.
 void SetViewBarColour(TColor colour);

@@ -10,6 +10,7 @@ inline constexpr int kRenderTimePanel = 6;   // the render time; the key-in poin
 
 // A panel the bar does not have is left alone.
 void SetStatusPanelText(int panel, const AnsiString& text);
+void SetStatusPanelWidth(int panel, int width);
 // The bar's colour tells which side the board view shows.
 void SetStatusBarColour(TColor colour);
 

@@ -18,3 +18,6 @@ void TForm2::DragPanMove() {}
 void TForm2::DragPanRelease() {}
 void TForm2::DragZoomMove() {}
 void TForm2::DragZoomRelease() {}
+
+// View Net of the Show Net tool; until it is built the view stays as it is.
+void TForm2::ViewNet2Click(TObject*) {}

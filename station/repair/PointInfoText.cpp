@@ -1,0 +1,68 @@
+// The point information text of a located net in status panel 6: the channel
+// and contents of its first point, then the names of the part pins on it.
+#include "station/document/Form2.h"
+
+#include "station/repair/KeyInForm.h"
+#include "station/view/KeyInState.h"
+#include "station/view/StatusPanels.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace KeyInModes;
+
+constexpr int kStatusWidth = 300;
+constexpr int kMostListedPins = 9;
+
+AnsiString FieldText(const char* field, std::size_t size) { return AnsiString(field, strnlen(field, size)).Trim(); }
+
+bool NamesNothing(const AnsiString& text) { return text.IsEmpty() || text == "-" || text == "."; }
+
+}  // namespace
+
+void TForm2::PointInfoText(int net, int index) {
+    const int mode = KeyInMode();
+    const bool parts = mode == PartsId;
+    const POINT_DATA* points = parts ? PartsPoints : ApsPoints;
+    const int count = parts ? PartsCount : ApsCount;
+    if ((mode != Dedicated && mode != PartsId && mode != ApsNet) || !points || index < 0 || index >= count) {
+        SetStatusPanelWidth(kStatusTextPanel, kStatusWidth);
+        SetStatusPanelText(kRenderTimePanel, "");
+        return;
+    }
+    // The channel and contents of the net's first point in the searched set.
+    const POINT_DATA* first = &points[index];
+    for (int i = 0; i < count; ++i) {
+        if (points[i].Net == net) {
+            first = &points[i];
+            break;
+        }
+    }
+
+    AnsiString text;
+    bool headed = false;
+    int listed = 0;
+    for (int i = 0; i < PartsCount && PartsPoints; ++i) {
+        const POINT_DATA& pin = PartsPoints[i];
+        if (pin.Net != net) continue;
+        if (!headed) {
+            headed = true;
+            text = "$" + AnsiString(first->Chnb) + ", Net#" + AnsiString(points[index].Net);
+            const AnsiString contents = FieldText(first->Contents, sizeof first->Contents);
+            if (!NamesNothing(contents)) text += "  " + contents;
+            text += ", %";
+            continue;
+        }
+        if (listed == kMostListedPins) {
+            text += " .....";
+            break;
+        }
+        const AnsiString name = FieldText(pin.PartsId, sizeof pin.PartsId);
+        if (NamesNothing(name)) continue;
+        if (listed > 0) text += ", ";
+        text += name;
+        ++listed;
+    }
+    SetStatusPanelText(kRenderTimePanel, text);
+}
