@@ -159,11 +159,14 @@ KeyInResult FindKeyInPoints(const TForm2& board, const AnsiString& query, int mo
     result.outcome = KeyInResult::Outcome::Searched;
     for (int p = 0; p < 2; ++p) {
         KeyInPoint& point = result.points[p];
-        SearchKeyInPoint(records, count, part, point);
-        if (point.Found()) {
-            result.lastLocated = p;
-            if (point.search == KeyInSearch::PartName) TakeFrameName(board, query, point);
+        // A query of one point names it twice; it is searched once.
+        if (p == 1 && point.text == result.points[0].text) {
+            point = result.points[0];
+        } else {
+            SearchKeyInPoint(records, count, part, point);
+            if (point.Found() && point.search == KeyInSearch::PartName) TakeFrameName(board, query, point);
         }
+        if (point.Found()) result.lastLocated = p;
         point.label = LabelOf(point);
         result.status += point.label + "+";
     }

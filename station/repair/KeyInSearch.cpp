@@ -1,7 +1,8 @@
 #include "station/repair/KeyInSearch.h"
 
+#include "station/document/PartNames.h"
+
 #include <cmath>
-#include <cstring>
 #include <string_view>
 
 namespace {
@@ -12,27 +13,6 @@ constexpr float kNearCoordinate = 0.1f;      // below, in both axes
 constexpr float kNearRealDistance = 0.8f;    // at most, in both axes
 
 bool Searchable(const POINT_DATA& r) { return r.Side != BoardRecords::PointSideBoth; }
-
-std::string_view NameOf(const POINT_DATA& r) { return {r.PartsId, strnlen(r.PartsId, sizeof r.PartsId)}; }
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-// The name upper-cased equals the text. Most names differ at once in length
-// or in a letter; only a close one is upper-cased in full, which never
-// touches the second byte of a double-byte character.
-bool UpperEquals(std::string_view name, const AnsiString& text) {
-    if (name.size() != static_cast<std::size_t>(text.Length())) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (AsciiUpper(name[i]) != AsciiUpper(text.str()[i])) return false;
-    return AnsiString(name).UpperCase() == text;
-}
-
-// A part name before its first "." or, without one, before its first "-".
-std::string_view PartOf(std::string_view name) {
-    std::size_t cut = name.find('.');
-    if (cut == std::string_view::npos) cut = name.find('-');
-    return name.substr(0, cut);
-}
 
 bool Near(const POINT_DATA& r, const KeyInPoint& p) {
     const float dx = std::fabs(r.FixtureX - p.x);
@@ -71,36 +51,38 @@ int FindNet(const POINT_DATA* records, int count, int net) {
     return -1;
 }
 
-int FindFirst(const POINT_DATA* records, int count, auto matches) {
-    for (int i = 0; i < count; ++i)
-        if (Searchable(records[i]) && matches(NameOf(records[i]))) return i;
-    return -1;
-}
-
 // The exact name; else, for a query without "." or "-", the last pin named
-// query.1 or query-1; without such a pin query.A1 or query-A1, then the
-// first pin of the part of that name.
+// query.1 or query-1 before the exact one; without such a pin the first named
+// query.A1 or query-A1, then the first pin of the part of that name. One pass
+// gathers them all.
 int FindPartName(const POINT_DATA* records, int count, const KeyInPoint& p, const KeyInPartQuery& part) {
+    using PartNames::UpperEquals;
     const AnsiString dotOne = part.query + ".1";
     const AnsiString dashOne = part.query + "-1";
-    int exact = -1;
-    int variant = -1;
-    for (int i = 0; i < count && exact < 0; ++i) {
-        if (!Searchable(records[i])) continue;
-        const std::string_view name = NameOf(records[i]);
-        if (UpperEquals(name, p.token)) exact = i;
-        else if (part.variants && (UpperEquals(name, dotOne) || UpperEquals(name, dashOne))) variant = i;
-    }
-    if (!part.variants || variant >= 0) return exact >= 0 ? exact : variant;
-
     const AnsiString dotA1 = part.query + ".A1";
     const AnsiString dashA1 = part.query + "-A1";
-    int fallback = FindFirst(records, count, [&](std::string_view name) {
-        return UpperEquals(name, dotA1) || UpperEquals(name, dashA1);
-    });
-    if (fallback < 0)
-        fallback = FindFirst(records, count, [&](std::string_view name) { return UpperEquals(PartOf(name), part.query); });
-    return fallback >= 0 ? fallback : exact;
+    int exact = -1;
+    int variant = -1;
+    int gridPin = -1;
+    int ofPart = -1;
+    for (int i = 0; i < count; ++i) {
+        if (!Searchable(records[i])) continue;
+        const std::string_view name = PartNames::Of(records[i]);
+        if (exact < 0) {
+            if (UpperEquals(name, p.token)) {
+                exact = i;
+                if (!part.variants) break;
+            } else if (part.variants && (UpperEquals(name, dotOne) || UpperEquals(name, dashOne))) {
+                variant = i;
+            }
+        }
+        if (!part.variants) continue;
+        if (gridPin < 0 && (UpperEquals(name, dotA1) || UpperEquals(name, dashA1))) gridPin = i;
+        if (ofPart < 0 && UpperEquals(PartNames::PartOf(name), part.query)) ofPart = i;
+    }
+    if (!part.variants || variant >= 0) return exact >= 0 ? exact : variant;
+    if (gridPin >= 0) return gridPin;
+    return ofPart >= 0 ? ofPart : exact;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // that sparse, large net numbers cost memory only where they occur.
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
+#include "station/document/PartNames.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
 
@@ -237,28 +238,15 @@ bool TForm2::ZoomToNets(int netA, int netB) {
     return true;
 }
 
-namespace {
-
-// The part name before its first "." or, without one, before its first "-".
-AnsiString PartKey(const AnsiString& name) {
-    int cut = name.Pos(".");
-    if (cut == 0) cut = name.Pos("-");
-    return cut == 0 ? name : name.SubString(1, cut - 1);
-}
-
-}  // namespace
-
 bool TForm2::ZoomToPart(const AnsiString& name) {
     if (!PartsPoints || PartsCount < 1 || name.IsEmpty()) return false;
-    const AnsiString key = PartKey(name).UpperCase();
+    const AnsiString key = AnsiString(PartNames::PartOf(name.str())).UpperCase();
 
     bool found = false;
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < PartsCount; ++i) {
         const POINT_DATA& point = PartsPoints[i];
-        const AnsiString pointName(point.PartsId, strnlen(point.PartsId, sizeof point.PartsId));
-        const AnsiString cut = PartKey(pointName);
-        if (cut.Length() < key.Length() || cut.UpperCase() != key) continue;
+        if (!PartNames::UpperEquals(PartNames::PartOf(PartNames::Of(point)), key)) continue;
         if (!found) {
             minX = maxX = point.X;
             minY = maxY = point.Y;
