@@ -143,6 +143,36 @@ Layer MakeLayer(int index, const Size& size) {
     return layer;
 }
 
+std::string PinName(int part, int pin) {
+    const std::string name = "U" + std::to_string(part) + ".";
+    if (part % GridPartEvery == GridPartEvery - 1) return name + "A" + std::to_string(pin + 1);
+    if (part % GridPartEvery == GridPartEvery - 2) return name + std::to_string(pin + 2);
+    return name + std::to_string(pin + 1);
+}
+
+// Each part a row of pins at 50 mils somewhere on the board.
+std::vector<POINT_DATA> PartsPins(int count) {
+    Random random(0x5EED5);
+    std::vector<POINT_DATA> pins;
+    pins.reserve(static_cast<std::size_t>(count));
+    float x = 0, y = 0;
+    for (int i = 0; i < count; ++i) {
+        const int part = i / PinsPerPart;
+        const int pin = i % PinsPerPart;
+        if (pin == 0) {
+            x = random.Between(kEdge, Width - kEdge - 50 * PinsPerPart);
+            y = random.Between(kEdge, Height - kEdge);
+        }
+        POINT_DATA p = PartPin({.x = x + 50.0f * static_cast<float>(pin), .y = y, .net = AnyNet(random),
+                                .side = static_cast<std::int16_t>(part % 2)});
+        const std::string name = PinName(part, pin);
+        std::fill(std::begin(p.PartsId), std::end(p.PartsId), '\0');
+        name.copy(p.PartsId, sizeof p.PartsId - 1);
+        pins.push_back(p);
+    }
+    return pins;
+}
+
 }  // namespace
 
 Board Generate(const Size& size) {
@@ -159,6 +189,7 @@ Board Generate(const Size& size) {
                                    .side = static_cast<std::int16_t>(random.Below(2))}));
     }
     board.aps = std::move(points);
+    if (size.partsPins > 0) board.parts = PartsPins(size.partsPins);
     return board;
 }
 
