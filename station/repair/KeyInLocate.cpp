@@ -19,8 +19,6 @@ namespace {
 
 using namespace KeyInModes;
 
-bool IsCoordinateMode(int mode) { return mode == Universal || mode == RealDistance || mode == DownUpD; }
-
 // Reader numbers become channels (mode 0) and panel positions board positions
 // (mode 2); then the decimal point and the factor of the Key In window.
 AnsiString RewriteQuery(TForm2& board, AnsiString text, int& mode, const KeyInSettings& settings) {
@@ -36,7 +34,7 @@ AnsiString RewriteQuery(TForm2& board, AnsiString text, int& mode, const KeyInSe
         if (settings.unitText == "mm") text = TForm2::ConvertKeyInMm(text);
         else if (settings.unitText == "mils") text = TForm2::ConvertKeyInMils(text);
     }
-    if (IsCoordinateMode(mode)) text = TForm2::ScaleKeyInNumbers(text, KeyInScaleExponent(settings));
+    if (IsCoordinateKeyInMode(mode)) text = TForm2::ScaleKeyInNumbers(text, KeyInScaleExponent(settings));
     return text;
 }
 
@@ -50,7 +48,7 @@ void ShowResult(TForm2& board, const KeyInResult& result, const KeyInSettings& s
     for (int p = 0; p < 2; ++p) {
         const KeyInPoint& point = result.points[p];
         if (point.Found()) continue;
-        const AnsiString& named = IsCoordinateMode(result.mode) ? point.text : point.token;
+        const AnsiString& named = IsCoordinateKeyInMode(result.mode) ? point.text : point.token;
         ShowError(board, "Data(" + named + ") not found...");
         board.ClearPaintBox(ZoomWindowBox(p));
     }

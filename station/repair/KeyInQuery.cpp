@@ -34,8 +34,6 @@ Halves SplitAtLast(const std::string& text, char separator, std::string& first, 
     return Halves::Two;
 }
 
-bool IsCoordinateMode(int mode) { return mode == Universal || mode == RealDistance || mode == DownUpD; }
-
 // Channels, part names and nets, joined by "+".
 bool ReadNamedPoints(const AnsiString& query, int mode, KeyInResult& result, KeyInPartQuery& part) {
     std::string halves[2];
@@ -130,6 +128,8 @@ AnsiString LabelOf(const KeyInPoint& point) {
 
 }  // namespace
 
+bool IsCoordinateKeyInMode(int mode) { return mode == Universal || mode == RealDistance || mode == DownUpD; }
+
 KeyInResult FindKeyInPoints(const TForm2& board, const AnsiString& query, int mode) {
     KeyInResult result;
     result.mode = mode;
@@ -144,7 +144,7 @@ KeyInResult FindKeyInPoints(const TForm2& board, const AnsiString& query, int mo
     }
 
     KeyInPartQuery part;
-    const bool read = IsCoordinateMode(mode) ? ReadCoordinatePoints(query, mode, result)
+    const bool read = IsCoordinateKeyInMode(mode) ? ReadCoordinatePoints(query, mode, result)
                                              : ReadNamedPoints(query, mode, result, part);
     if (!read) return result;
     result.searchedParts = mode == PartsId;

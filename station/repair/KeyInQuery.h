@@ -53,7 +53,9 @@ struct KeyInResult {
     bool BothFound() const { return points[0].Found() && points[1].Found(); }
 };
 
-// An already rewritten query in modes 0 to 4 and 7. Each point is found by a
-// pass over the searched point set (in mode 3 at most two more for the
-// ".A1"/"-A1" and part-name fallbacks).
+// Modes 1, 2 and 4 read coordinate pairs joined by "*".
+bool IsCoordinateKeyInMode(int mode);
+
+// An already rewritten query in modes 0 to 4 and 7. Each point is found by
+// one pass over the searched point set.
 KeyInResult FindKeyInPoints(const TForm2& board, const AnsiString& query, int mode);

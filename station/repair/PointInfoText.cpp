@@ -43,7 +43,8 @@ void TForm2::PointInfoText(int net, int index) {
     AnsiString text;
     bool headed = false;
     int listed = 0;
-    for (int i = 0; i < PartsCount && PartsPoints; ++i) {
+    const int pins = PartsPoints ? PartsCount : 0;
+    for (int i = 0; i < pins; ++i) {
         const POINT_DATA& pin = PartsPoints[i];
         if (pin.Net != net) continue;
         if (!headed) {
