@@ -1,6 +1,6 @@
 #include "station/document/PartNames.h"
 
-#include <cstring>
+#include "station/document/FieldCopy.h"
 
 namespace PartNames {
 
@@ -10,9 +10,7 @@ char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a
 
 }  // namespace
 
-std::string_view Of(const BoardRecords::POINT_DATA& point) {
-    return {point.PartsId, strnlen(point.PartsId, sizeof point.PartsId)};
-}
+std::string_view Of(const BoardRecords::POINT_DATA& point) { return FieldText(point.PartsId); }
 
 std::string_view PartOf(std::string_view name) {
     std::size_t cut = name.find('.');

@@ -2,13 +2,13 @@
 // mode and looked for in the point set the mode searches.
 #include "station/repair/KeyInQuery.h"
 
+#include "station/document/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInSearch.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ValueText.h"
 
-#include <cstring>
 #include <string>
 
 namespace {
@@ -110,7 +110,7 @@ void TakeFrameName(const TForm2& board, const AnsiString& query, KeyInPoint& poi
     if (!board.FrameNames || board.FrameNameCount <= 0 || query.Pos(".") != 0 || query.Pos("-") != 0) return;
     for (int i = 0; i < board.FrameNameCount; ++i) {
         const TForm2::FRAME_NAME_DATA& frame = board.FrameNames[i];
-        if (AnsiString(frame.PartsId, strnlen(frame.PartsId, sizeof frame.PartsId)).Trim() != query) continue;
+        if (AnsiString(FieldText(frame.PartsId)).Trim() != query) continue;
         point.net = frame.Net;
         point.side = frame.Side > 0 ? BoardRecords::PointSideBottom : BoardRecords::PointSideTop;
         return;

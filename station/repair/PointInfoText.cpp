@@ -2,11 +2,10 @@
 // and contents of its first point, then the names of the part pins on it.
 #include "station/document/Form2.h"
 
+#include "station/document/FieldCopy.h"
 #include "station/repair/KeyInForm.h"
 #include "station/view/KeyInState.h"
 #include "station/view/StatusPanels.h"
-
-#include <cstring>
 
 namespace {
 
@@ -15,7 +14,8 @@ using namespace KeyInModes;
 constexpr int kStatusWidth = 300;
 constexpr int kMostListedPins = 9;
 
-AnsiString FieldText(const char* field, std::size_t size) { return AnsiString(field, strnlen(field, size)).Trim(); }
+template <std::size_t N>
+AnsiString Trimmed(const char (&field)[N]) { return AnsiString(FieldText(field)).Trim(); }
 
 bool NamesNothing(const AnsiString& text) { return text.IsEmpty() || text == "-" || text == "."; }
 
@@ -50,7 +50,7 @@ void TForm2::PointInfoText(int net, int index) {
         if (!headed) {
             headed = true;
             text = "$" + AnsiString(first->Chnb) + ", Net#" + AnsiString(points[index].Net);
-            const AnsiString contents = FieldText(first->Contents, sizeof first->Contents);
+            const AnsiString contents = Trimmed(first->Contents);
             if (!NamesNothing(contents)) text += "  " + contents;
             text += ", %";
             continue;
@@ -59,7 +59,7 @@ void TForm2::PointInfoText(int net, int index) {
             text += " .....";
             break;
         }
-        const AnsiString name = FieldText(pin.PartsId, sizeof pin.PartsId);
+        const AnsiString name = Trimmed(pin.PartsId);
         if (NamesNothing(name)) continue;
         if (listed > 0) text += ", ";
         text += name;

@@ -116,7 +116,8 @@ void Fill(TCanvas& canvas, int width, int height, TColor colour) {
 class KeyInLocate : public BoardWindowTest {
 protected:
     // The board at its home view on a 200 x 200 paint box, not drawn; the
-    // main window's small views placed and shown.
+    // main window's small views placed and shown; the board window's Show
+    // Net items, which the engine finds by name, at their start states.
     void Open(Board board = KeyInBoard()) {
         if (!ParaForm) Application->CreateForm(ParaForm);
         if (!KeyInForm) Application->CreateForm(KeyInForm);
