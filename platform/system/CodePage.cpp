@@ -106,6 +106,16 @@ bool IsLeadByte(int codePage, unsigned char b) {
     }
 }
 
+std::string_view CutAtCharacter(std::string_view bytes, std::size_t maxBytes, int codePage) {
+    std::size_t end = 0;
+    while (end < bytes.size()) {
+        const std::size_t next = end + (IsLeadByte(codePage, static_cast<unsigned char>(bytes[end])) ? 2 : 1);
+        if (next > maxBytes || next > bytes.size()) break;
+        end = next;
+    }
+    return bytes.substr(0, end);
+}
+
 // A byte that does not convert becomes one U+FFFD and conversion goes on with
 // the next byte, so a bad lead byte never swallows the ASCII byte after it.
 std::string ToUtf8(std::string_view bytes, int codePage) {

@@ -1,5 +1,6 @@
 #pragma once
 // The code page of the current language and conversions between it and UTF-8.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,14 @@ void SetCurrentCodePage(int codePage);
 
 bool IsDoubleByteCodePage(int codePage);
 bool IsLeadByte(int codePage, unsigned char byte);
+
+// The longest start of `bytes` of at most `maxBytes` bytes that ends between
+// two characters: a double-byte character that the cut would split is left
+// out whole, and so is a lead byte that ends the text without its trail byte.
+std::string_view CutAtCharacter(std::string_view bytes, std::size_t maxBytes, int codePage);
+inline std::string_view CutAtCharacter(std::string_view bytes, std::size_t maxBytes) {
+    return CutAtCharacter(bytes, maxBytes, CurrentCodePage());
+}
 
 // Bytes that do not convert are replaced, never dropped.
 std::string ToUtf8(std::string_view bytes, int codePage);

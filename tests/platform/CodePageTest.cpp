@@ -110,4 +110,25 @@ TEST(CodePage, LeadBytesPerCodePage) {
     EXPECT_FALSE(Platform::IsLeadByte(1252, 0x95));
 }
 
+TEST(CodePage, CutAtCharacterNeverSplitsADoubleByteCharacter) {
+    struct Case {
+        const char* what;
+        std::string_view text;
+        std::size_t max;
+        int codePage;
+        std::string_view kept;
+    };
+    const Case cases[] = {
+        {"shorter than the cut", "P1", 15, 932, "P1"},
+        {"single bytes cut at the limit", "ABCDEFGHIJKLMNOPQRST", 15, 1252, "ABCDEFGHIJKLMNO"},
+        {"a pair that ends at the limit", "ABCDEFGHIJKLM\x83\x65Z", 15, 932, "ABCDEFGHIJKLM\x83\x65"},
+        {"a lead byte at the limit leaves its pair out", "ABCDEFGHIJKLMN\x83\x65", 15, 932, "ABCDEFGHIJKLMN"},
+        {"a trail byte that looks like a backslash", "ABCDEFGHIJKLM\x83\x5C" "Z", 14, 932, "ABCDEFGHIJKLM"},
+        {"half-width katakana are single bytes", "ABCDEFGHIJKLMN\xB1\xB2", 15, 932, "ABCDEFGHIJKLMN\xB1"},
+        {"lead bytes of 1252 are plain characters", "ABCDEFGHIJKLMN\x83\x65", 15, 1252, "ABCDEFGHIJKLMN\x83"},
+        {"a lead byte without its trail byte", "AB\x83", 15, 932, "AB"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Platform::CutAtCharacter(c.text, c.max, c.codePage), c.kept) << c.what;
+}
+
 }  // namespace
