@@ -10,8 +10,6 @@
         return UniversalTest::Failed;                                                                                \
     }
 
-WQ_WRITER_NOT_BUILT(WriteManiaProgram)
-WQ_WRITER_NOT_BUILT(WriteCircuitLineProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv680SdProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv680DdProgram)
 WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800SdProgram)

@@ -73,12 +73,22 @@ std::string TextModeBytes(std::string_view text) {
     return out;
 }
 
-bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files) {
+namespace {
+
+// The files' paths in the folder, with the files of an earlier run deleted.
+std::vector<AnsiString> DeleteOldFiles(const AnsiString& folder, const std::vector<TesterFile>& files) {
     std::vector<AnsiString> paths;
     for (const TesterFile& f : files) {
         paths.push_back(folder + "\\" + f.name);
         if (FileExists(paths.back())) DeleteFile(paths.back());
     }
+    return paths;
+}
+
+}  // namespace
+
+bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files) {
+    const std::vector<AnsiString> paths = DeleteOldFiles(folder, files);
     // Every file written before the first is put in place; the writers that
     // are left discard their temporary files.
     std::vector<std::unique_ptr<Platform::AtomicFileWriter>> writers;
@@ -99,10 +109,15 @@ int WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& bu
     RecordFile file;
     const int start = ReadBackRecordFile(args, file);
     if (start != Written) return start;
-    std::vector<TesterFile> files = build(file);
+    TesterFiles made = build(file);
+    const AnsiString folder = TesterFolder(args.saveDir, args.fileName);
+    if (made.refused) {
+        DeleteOldFiles(folder, made.files);
+        return Failed;
+    }
     if (file.records.empty())
-        for (TesterFile& f : files) f.bytes.clear();
-    if (!WriteTesterFiles(TesterFolder(args.saveDir, args.fileName), files)) return Failed;
+        for (TesterFile& f : made.files) f.bytes.clear();
+    if (!WriteTesterFiles(folder, made.files)) return Failed;
     return file.records.empty() ? NothingToWrite : Written;
 }
 

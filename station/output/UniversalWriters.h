@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using UniversalWriterFunction = int(const AnsiString& saveDir, const AnsiString& fileName, int count,
@@ -114,14 +115,22 @@ struct TesterFile {
 // in place.
 bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files);
 
-// A tester's files made from the records read back.
-using TesterFilesBuilder = std::function<std::vector<TesterFile>(RecordFile& file)>;
+// A tester's files made from the records read back. A tester that cannot
+// take the records tells the user why and gives its files' names alone,
+// refused: none of them is left and the writer fails.
+struct TesterFiles {
+    TesterFiles(std::vector<TesterFile> made, bool refusedRecords = false)
+        : files(std::move(made)), refused(refusedRecords) {}
+    std::vector<TesterFile> files;
+    bool refused;
+};
+using TesterFilesBuilder = std::function<TesterFiles(RecordFile& file)>;
 
 // The whole writer for a tester whose output is a fixed set of files in its
 // folder: the common start, the files that `build` makes, written together.
 // Without records every file is still made, empty, and the result is
 // NothingToWrite; Written when the files are in place; Failed when one could
-// not be written (none of them is left).
+// not be written or the records were refused (none of them is left).
 int WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build);
 
 }  // namespace UniversalTest

@@ -542,10 +542,10 @@ TEST_F(UniversalRunTest, CancelInTheParameterDialogWritesNothingAndSaysFailure) 
 }
 
 TEST_F(UniversalRunTest, TestersWhoseWritersAreMissingSayFailure) {
-    Choose(1);
+    Choose(8);
     Script::expectMessageBox(IDOK, kFailure);
     window->Universal_ItemClick(nullptr);
-    EXPECT_EQ(window->TesterCode, static_cast<std::uint32_t>(TesterMania));
+    EXPECT_EQ(window->TesterCode, static_cast<std::uint32_t>(TesterForever));
 }
 
 TEST_F(UniversalRunTest, AtgWritesItsFourFilesIntoTheSubFolderAndSaysComplete) {

@@ -11,29 +11,10 @@
 #include <stdexcept>
 
 namespace TesterFixture {
-namespace {
 
 using BoardRecords::POINT_DATA;
 
-// The side codes as the record file reads them: 0 probed from below, 1 from
-// above, 2 from both; 3 from neither.
-constexpr std::int16_t kDown = 0;
-constexpr std::int16_t kUp = 1;
-constexpr std::int16_t kBoth = 2;
-constexpr std::int16_t kNeither = 3;
-
-struct Fields {
-    std::int16_t side = kDown;
-    std::int32_t net = 0;
-    std::int32_t chnb = 0;
-    float x = 0;
-    float y = 0;
-    float gridX = 0;
-    float gridY = 0;
-    std::int16_t state = 0;
-};
-
-POINT_DATA Point(const Fields& f) {
+POINT_DATA TesterPoint(const PointFields& f) {
     POINT_DATA p = BoardFixture::ApsPoint({.x = f.x, .y = f.y, .chnb = f.chnb, .net = f.net, .side = f.side});
     p.FixtureX = f.gridX;
     p.FixtureY = f.gridY;
@@ -41,18 +22,16 @@ POINT_DATA Point(const Fields& f) {
     return p;
 }
 
-}  // namespace
-
 std::vector<POINT_DATA> Points() {
     return {
-        Point({.side = kDown, .net = 7, .chnb = 1, .x = 100.0f, .y = 200.5f, .gridX = 2, .gridY = 3}),
-        Point({.side = kUp, .net = 7, .chnb = 2, .x = -50.0f, .y = 10.0f, .gridX = 1, .gridY = 1}),
-        Point({.side = kDown, .net = 0, .chnb = 3, .x = 300.0f, .y = 300.0f, .gridX = 12.9f, .gridY = 4}),
-        Point({.side = kBoth, .net = 3, .chnb = -1, .x = -0.1f, .y = 50.0f, .gridX = -0.5f, .gridY = 10}),
-        Point({.side = kDown, .net = 7, .chnb = 4, .x = 150.0f, .y = 250.0f, .gridX = 4, .gridY = 10}),
-        Point({.side = kDown, .net = 5, .chnb = 6, .x = 400.0f, .y = 400.0f, .gridX = 8, .gridY = 8, .state = 4}),
-        Point({.side = kNeither, .net = 5, .chnb = 7, .x = 410.0f, .y = 410.0f, .gridX = 9, .gridY = 9}),
-        Point({.side = kUp, .net = 9, .chnb = 5, .x = 20.0f, .y = 75.5f, .gridX = 6, .gridY = 7}),
+        TesterPoint({.side = kDown, .net = 7, .chnb = 1, .x = 100.0f, .y = 200.5f, .gridX = 2, .gridY = 3}),
+        TesterPoint({.side = kUp, .net = 7, .chnb = 2, .x = -50.0f, .y = 10.0f, .gridX = 1, .gridY = 1}),
+        TesterPoint({.side = kDown, .net = 0, .chnb = 3, .x = 300.0f, .y = 300.0f, .gridX = 12.9f, .gridY = 4}),
+        TesterPoint({.side = kBoth, .net = 3, .chnb = -1, .x = -0.1f, .y = 50.0f, .gridX = -0.5f, .gridY = 10}),
+        TesterPoint({.side = kDown, .net = 7, .chnb = 4, .x = 150.0f, .y = 250.0f, .gridX = 4, .gridY = 10}),
+        TesterPoint({.side = kDown, .net = 5, .chnb = 6, .x = 400.0f, .y = 400.0f, .gridX = 8, .gridY = 8, .state = 4}),
+        TesterPoint({.side = kNeither, .net = 5, .chnb = 7, .x = 410.0f, .y = 410.0f, .gridX = 9, .gridY = 9}),
+        TesterPoint({.side = kUp, .net = 9, .chnb = 5, .x = 20.0f, .y = 75.5f, .gridX = 6, .gridY = 7}),
     };
 }
 
@@ -76,6 +55,25 @@ int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<PO
     return writer(SaveFolder, fileName, static_cast<int>(points.size()), header, points.data(), 0, 0, 0, 0);
 }
 
+const std::vector<TesterOutput>& Testers() {
+    static const std::vector<TesterOutput> testers = {
+        {"ATG A2000", TesterAtgA2000, {"*.REF", "*.NET", "*.ZUO", "*T.ZUO"}, true},
+        {"ATG A1000", TesterAtgA1000, {"*.REF", "*.NET", "*.ZUO", "*T.ZUO"}, true},
+        {"MANIA", TesterMania, {"*.SMT", "*.BIN"}, false},
+        {"CircuitLine", TesterCircuitLine, {"TEST.HEX"}, false},
+        {"TERENIX", TesterTerenix, {"*.TXT"}, true},
+        {"LM", TesterLm, {"*.UDL"}, true},
+        {"ECT", TesterEct, {"*.XY"}, true},
+    };
+    return testers;
+}
+
+AnsiString FileOf(const char* pattern, const AnsiString& name) {
+    std::string file = pattern;
+    if (const auto star = file.find('*'); star != std::string::npos) file.replace(star, 1, name.str());
+    return AnsiString(file.c_str());
+}
+
 bool TesterFileExists(const AnsiString& fileName, const AnsiString& file) {
     return FileExists(AnsiString(SaveFolder) + "\\" + fileName + "\\" + file);
 }
@@ -93,6 +91,21 @@ std::string ExpectedFile(const std::string& name) {
     std::ostringstream bytes;
     bytes << in.rdbuf();
     return bytes.str();
+}
+
+std::string ExpectedHexFile(const std::string& name) {
+    std::istringstream lines(ExpectedFile(name + ".hex"));
+    std::string bytes;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream pairs(line.substr(0, line.find('#')));
+        for (std::string pair; pairs >> pair;) {
+            std::size_t used = 0;
+            const unsigned long value = pair.size() == 2 ? std::stoul(pair, &used, 16) : 0;
+            if (used != 2) throw std::runtime_error(name + ".hex: \"" + pair + "\" is no byte");
+            bytes += static_cast<char>(value);
+        }
+    }
+    return bytes;
 }
 
 }  // namespace TesterFixture

@@ -7,11 +7,32 @@
 #include "station/document/BoardRecords.h"
 #include "station/output/UniversalWriters.h"
 
+#include <cstdint>
 #include <ctime>
 #include <string>
 #include <vector>
 
 namespace TesterFixture {
+
+// The side codes of an APS point as the record file reads them: 0 probed from
+// below, 1 from above, 2 from both; 3 from neither.
+inline constexpr std::int16_t kDown = 0;
+inline constexpr std::int16_t kUp = 1;
+inline constexpr std::int16_t kBoth = 2;
+inline constexpr std::int16_t kNeither = 3;
+
+// An APS point at board position (x, y) and grid position (gridX, gridY).
+struct PointFields {
+    std::int16_t side = kDown;
+    std::int32_t net = 0;
+    std::int32_t chnb = 0;
+    float x = 0;
+    float y = 0;
+    float gridX = 0;
+    float gridY = 0;
+    std::int16_t state = 0;
+};
+BoardRecords::POINT_DATA TesterPoint(const PointFields& fields);
 
 // The APS points. Read back from "TEST_OUT.BIN" they are these records, in
 // file order (side, net, board X and Y, grid X and Y, channel):
@@ -48,7 +69,22 @@ int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<Bo
 std::string WrittenFile(const AnsiString& fileName, const AnsiString& file);
 bool TesterFileExists(const AnsiString& fileName, const AnsiString& file);
 
+// Every tester writer built so far and the files it makes in its folder,
+// "*" standing for the program's name.
+struct TesterOutput {
+    const char* tester;
+    std::uint32_t code;
+    std::vector<const char*> files;
+    bool text;  // text files, compared with tests/station/output/expected/ as they are
+};
+const std::vector<TesterOutput>& Testers();
+// The file a pattern of TesterOutput::files names for a program.
+AnsiString FileOf(const char* pattern, const AnsiString& name);
+
 // A file of tests/station/output/expected/ as checked in.
 std::string ExpectedFile(const std::string& name);
+// The bytes of a binary file worked out by hand, from "<name>.hex" there:
+// hexadecimal byte pairs between blanks, "#" comments to the end of a line.
+std::string ExpectedHexFile(const std::string& name);
 
 }  // namespace TesterFixture
