@@ -11,27 +11,15 @@ seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
 start_universal_command
-# The type group, as shot after each click.
-shot() { import -window root "$work/$1.png" 2>/dev/null; convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"; }
-differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
-# Shoots the type group as $2 until it differs from shot $1, for up to 5 s.
-changed_from() {
-  for _ in $(seq 1 10); do
-    settle
-    shot "$2"
-    [ "$(differ "$1" "$2")" -gt 20 ] && return 0
-  done
-  return 1
-}
 settle
-shot start
+shot_types start
 xdotool mousemove --sync $((tx + 23)) $((ty + 33)) click 1
 settle
 # A1000 first, so that the click on A2000 is seen to choose it.
 xdotool mousemove --sync $((tx + 200)) $((ty + 67)) click 1
-changed_from start a1000 || fail "the click on A1000 did not choose it"
+types_changed_from start a1000 || fail "the click on A1000 did not choose it"
 xdotool mousemove --sync $((tx + 200)) $((ty + 36)) click 1
-changed_from a1000 type || fail "the click on A2000 did not choose it"
+types_changed_from a1000 type || fail "the click on A2000 did not choose it"
 finish_universal_command 'C:\OUT'
 
 folder="$WQZQRNX_DRIVES/c/OUT/DEMO"
@@ -49,5 +37,5 @@ if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
   cp "$work/result.png" "$WQ_SMOKE_KEEP"
 fi
 end_station "$main"
-echo "$records records in DEMO.REF, split over DEMO.ZUO and DEMOT.ZUO; A2000 chosen ($(differ a1000 type) pixels changed)"
+echo "$records records in DEMO.REF, split over DEMO.ZUO and DEMOT.ZUO; A2000 chosen ($(types_differ a1000 type) pixels changed)"
 echo "1 passed, 0 failed"

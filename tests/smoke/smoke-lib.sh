@@ -186,6 +186,23 @@ start_universal_command() {
   eval "$(xdotool getwindowgeometry --shell "$type_dialog")"
   tx=$X ty=$Y
 }
+# The type group of the tester type dialog (at tx, ty): shot_types NAME shoots
+# the screen into NAME.png and the group into NAME-types.png; types_differ
+# counts the pixels in which two shots of the group differ; types_changed_from
+# A B shoots the group as B until it differs from shot A, for up to 5 s.
+shot_types() {
+  import -window root "$work/$1.png" 2>/dev/null
+  convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"
+}
+types_differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
+types_changed_from() {
+  for _ in $(seq 1 10); do
+    settle
+    shot_types "$2"
+    [ "$(types_differ "$1" "$2")" -gt 20 ] && return 0
+  done
+  return 1
+}
 # The rest of the universal command once a tester is chosen: Enter for OK in
 # the tester type dialog, then the parameter dialog (shot into
 # parameters.png) with the save folder given typed in and Enter for OK, then
