@@ -2,11 +2,15 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/WidgetHost.h"
+#include "platform/graphics/CanvasImpl.h"
 #include "platform/system/SysErrors.h"
 
 #include <QCursor>
 #include <QFont>
 #include <QPalette>
+#include <QWidget>
+
+#include <algorithm>
 
 using Platform::Forms::WidgetHost;
 
@@ -24,7 +28,8 @@ ShortCutHandler GetShortCutHandler() { return shortCutHandler; }
 
 WidgetHost& HostOf(const TControl& control) { return *control.host_; }
 
-TControl::TControl(TComponent* owner, WidgetHost* host) : TComponent(owner), Font(new TFont), host_(host) {
+TControl::TControl(TComponent* owner, WidgetHost* host)
+    : TComponent(owner), Font(new TFont), Constraints(new TSizeConstraints(this)), host_(host) {
     host_->Attach(this);
     // A control made by a form or panel is placed on it, as a loaded design is.
     if (!host_->IsWindow())
@@ -35,6 +40,7 @@ TControl::~TControl() {
     MarkDestroying();
     DestroyComponents();
     if (parent_) parent_->RemoveControl(this);
+    delete Constraints;
     delete Font;
 }
 
@@ -76,7 +82,9 @@ TRect TControl::ClientRect() const {
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    host_->SetBounds(QRect(left, top, std::max(width, 0), std::max(height, 0)));
+    width = Constraints->ClampWidth(std::max(width, 0));
+    height = Constraints->ClampHeight(std::max(height, 0));
+    host_->SetBounds(QRect(left, top, width, height));
     NoteAnchorDistances();
     if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
     if (parent_ && align_ != alNone) parent_->AlignControls();
@@ -109,6 +117,8 @@ void TControl::FollowAnchors(int parentWidth, int parentHeight) {
         if (anchors_.Contains(akTop)) height = std::max(0, bottom - top);
         else top = bottom - height;
     }
+    width = Constraints->ClampWidth(width);
+    height = Constraints->ClampHeight(height);
     if (left == r.Left && top == r.Top && width == r.Width() && height == r.Height()) return;
     host_->SetBounds(QRect(left, top, width, height));
     if (auto* self = dynamic_cast<TWinControl*>(this)) self->AlignControls();
@@ -151,7 +161,7 @@ void TControl::ColorChanged() {
 namespace {
 bool SameFont(const TFont& a, const TFont& b) {
     return a.Name == b.Name && a.Color == b.Color && a.Style == b.Style && a.Charset == b.Charset &&
-           a.Height.get() == b.Height.get();
+           a.Pitch == b.Pitch && a.Height.get() == b.Height.get();
 }
 }  // namespace
 
@@ -174,13 +184,9 @@ void TControl::SyncFont() {
 
 void TControl::FontChanged() {
     QWidget* w = host_->Widget();
-    QFont f(QString::fromStdString(FaceNameUtf8(*Font)));
-    f.setPixelSize(Font->PixelSize());
-    const TFontStyles style = Font->Style;
-    f.setBold(style.Contains(fsBold));
-    f.setItalic(style.Contains(fsItalic));
-    f.setUnderline(style.Contains(fsUnderline));
-    f.setStrikeOut(style.Contains(fsStrikeOut));
+    // The canvas's font, smoothed as the widget's style wants.
+    QFont f = Platform::Graphics::ToQFont(*Font, 96);
+    f.setStyleStrategy(QFont::PreferDefault);
     w->setFont(f);
     QPalette pal = w->palette();
     const QColor text = Platform::Forms::ToQColor(Font->Color);
@@ -305,4 +311,30 @@ void TControl::ReportSize() {
     reportedWidth_ = s.width();
     reportedHeight_ = s.height();
     Resize();
+}
+
+// Size constraints ------------------------------------------------------------
+
+void TSizeConstraints::SetMinWidth(const int& value) { minWidth_ = std::max(0, value); Changed(); }
+void TSizeConstraints::SetMinHeight(const int& value) { minHeight_ = std::max(0, value); Changed(); }
+void TSizeConstraints::SetMaxWidth(const int& value) { maxWidth_ = std::max(0, value); Changed(); }
+void TSizeConstraints::SetMaxHeight(const int& value) { maxHeight_ = std::max(0, value); Changed(); }
+
+namespace {
+int Clamp(int value, int low, int high) {
+    if (high > 0 && value > high) value = high;
+    return std::max(value, low);
+}
+}  // namespace
+
+int TSizeConstraints::ClampWidth(int width) const { return Clamp(width, minWidth_, maxWidth_); }
+int TSizeConstraints::ClampHeight(int height) const { return Clamp(height, minHeight_, maxHeight_); }
+
+void TSizeConstraints::Changed() {
+    QWidget* outer = control_->host_->Outer();
+    outer->setMinimumSize(minWidth_, minHeight_);
+    outer->setMaximumSize(maxWidth_ > 0 ? maxWidth_ : QWIDGETSIZE_MAX, maxHeight_ > 0 ? maxHeight_ : QWIDGETSIZE_MAX);
+    const TRect r = control_->BoundsRect();
+    if (ClampWidth(r.Width()) != r.Width() || ClampHeight(r.Height()) != r.Height())
+        control_->SetBounds(r.Left, r.Top, r.Width(), r.Height());
 }

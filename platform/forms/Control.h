@@ -62,6 +62,44 @@ using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
 
+class TControl;
+
+// The smallest and largest size a control may take; 0 leaves that side free.
+// A change applies at once: the control is resized into the limits, and the
+// window system keeps a user's resizing of a form within them.
+class TSizeConstraints {
+public:
+    explicit TSizeConstraints(TControl* control) : control_(control) {}
+    TSizeConstraints(const TSizeConstraints&) = delete;
+    TSizeConstraints& operator=(const TSizeConstraints&) = delete;
+
+    Property<int> MinWidth = BindProperty<&TSizeConstraints::GetMinWidth, &TSizeConstraints::SetMinWidth>(this);
+    Property<int> MinHeight = BindProperty<&TSizeConstraints::GetMinHeight, &TSizeConstraints::SetMinHeight>(this);
+    Property<int> MaxWidth = BindProperty<&TSizeConstraints::GetMaxWidth, &TSizeConstraints::SetMaxWidth>(this);
+    Property<int> MaxHeight = BindProperty<&TSizeConstraints::GetMaxHeight, &TSizeConstraints::SetMaxHeight>(this);
+
+    int GetMinWidth() const { return minWidth_; }
+    void SetMinWidth(const int& value);
+    int GetMinHeight() const { return minHeight_; }
+    void SetMinHeight(const int& value);
+    int GetMaxWidth() const { return maxWidth_; }
+    void SetMaxWidth(const int& value);
+    int GetMaxHeight() const { return maxHeight_; }
+    void SetMaxHeight(const int& value);
+
+    // A width (height) brought into the limits.
+    int ClampWidth(int width) const;
+    int ClampHeight(int height) const;
+
+private:
+    void Changed();
+    TControl* control_;
+    int minWidth_ = 0;
+    int minHeight_ = 0;
+    int maxWidth_ = 0;
+    int maxHeight_ = 0;
+};
+
 class TControl : public TComponent {
 public:
     ~TControl() override;
@@ -85,6 +123,7 @@ public:
     Property<TWinControl*> Parent = BindProperty<&TControl::GetParent, &TControl::SetParent>(this);
 
     TFont* const Font;                  // owned; changes show at the next paint
+    TSizeConstraints* const Constraints;   // owned
     // The control takes its parent's font until the program changes its own.
     bool ParentFont = true;
     TPopupMenu* PopupMenu = nullptr;    // shown on a right click (see SetPopupMenuHandler)
@@ -187,6 +226,7 @@ protected:
 private:
     friend class Platform::Forms::EventBridge;
     friend class TWinControl;
+    friend class TSizeConstraints;
     friend Platform::Forms::WidgetHost& HostOf(const TControl& control);
 
     std::unique_ptr<Platform::Forms::WidgetHost> host_;

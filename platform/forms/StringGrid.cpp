@@ -649,11 +649,49 @@ int TStringGrid::ColumnEdgeAt(int x, int y) const {
     return -1;
 }
 
+int TStringGrid::MovableColumnAt(int x, int y) const {
+    if (!options_.Contains(goColMoving)) return -1;
+    const TGridCoord cell = MouseCoord(x, y);
+    if (cell.Y < 0 || cell.Y >= fixedRows_ || cell.X < fixedCols_) return -1;
+    return cell.X;
+}
+
+void TStringGrid::MoveColumn(int fromIndex, int toIndex) {
+    if (fromIndex < 0 || toIndex < 0 || fromIndex >= colCount_ || toIndex >= colCount_) OutOfRange();
+    if (fromIndex == toIndex) return;
+    HideEditor(true);
+    auto move = [fromIndex, toIndex](auto& items) {
+        if (static_cast<size_t>(std::max(fromIndex, toIndex)) >= items.size())
+            items.resize(static_cast<size_t>(std::max(fromIndex, toIndex)) + 1);
+        auto from = items.begin() + fromIndex;
+        auto to = items.begin() + toIndex;
+        if (fromIndex < toIndex) std::rotate(from, from + 1, to + 1);
+        else std::rotate(to, from, from + 1);
+    };
+    for (auto& line : cells_) move(line);
+    move(colWidths_);
+    // An index between the two shifts by one towards the old place.
+    auto follow = [fromIndex, toIndex](int index) {
+        if (index == fromIndex) return toIndex;
+        if (fromIndex < toIndex && index > fromIndex && index <= toIndex) return index - 1;
+        if (toIndex < fromIndex && index >= toIndex && index < fromIndex) return index + 1;
+        return index;
+    };
+    col_ = follow(col_);
+    anchorCol_ = follow(anchorCol_);
+    ScrollChanged();
+    Changed();
+    if (OnColumnMoved) OnColumnMoved(this, fromIndex, toIndex);
+}
+
 void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft && (sizingCol_ = ColumnEdgeAt(x, y)) >= 0) {
         // Dragging a title line sizes its column.
         sizingStart_ = x;
         sizingWidth_ = SizeOf(true, sizingCol_);
+    } else if (button == mbLeft && (movingCol_ = MovableColumnAt(x, y)) >= 0) {
+        // Dragging a title cell moves its column.
+        moveTarget_ = movingCol_;
     } else if (button == mbLeft) {
         if (CanFocus()) SetFocus();
         const TGridCoord cell = MouseCoord(x, y);
@@ -669,6 +707,9 @@ void TStringGrid::MouseDown(TMouseButton button, TShiftState shift, int x, int y
 void TStringGrid::MouseMove(TShiftState shift, int x, int y) {
     if (sizingCol_ >= 0 && shift.Contains(ssLeft)) {
         SetSizeOf(true, sizingCol_, sizingWidth_ + x - sizingStart_);
+    } else if (movingCol_ >= 0 && shift.Contains(ssLeft)) {
+        const int over = IndexAt(true, std::max(0, std::min(x, ClientW() - 1)));
+        if (over >= fixedCols_) moveTarget_ = over;
     } else if (options_.Contains(goColSizing)) {
         const TCursor shape = ColumnEdgeAt(x, y) >= 0 ? crHSplit : crDefault;
         if (GetCursor() != shape) SetCursor(shape);
@@ -685,6 +726,10 @@ void TStringGrid::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     if (button == mbLeft) {
         selecting_ = false;
         sizingCol_ = -1;
+        const int from = movingCol_;
+        movingCol_ = -1;
+        if (from >= 0 && moveTarget_ >= 0 && moveTarget_ != from) MoveColumn(from, moveTarget_);
+        if (Destroying()) return;
     }
     TWinControl::MouseUp(button, shift, x, y);
 }

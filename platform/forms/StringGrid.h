@@ -126,6 +126,8 @@ public:
     TDrawCellEvent OnDrawCell;
     TGetEditEvent OnGetEditText;
     TSetEditEvent OnSetEditText;
+    // With goColMoving a title cell dragged onto another column moves its
+    // column there (cells and width); the current cell stays with its column.
     TMovedEvent OnColumnMoved;
     TMovedEvent OnRowMoved;
 
@@ -172,6 +174,9 @@ public:
     void SetFixedColor(const TColor& value);
 
 protected:
+    // Moves a column to another index, the columns between shifting by one,
+    // then fires OnColumnMoved.
+    void MoveColumn(int fromIndex, int toIndex);
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -208,6 +213,8 @@ private:
     int LastFullyVisible(bool cols) const;
     // With goColSizing: the column whose right edge in a fixed row is under x; -1 when none.
     int ColumnEdgeAt(int x, int y) const;
+    // With goColMoving: the scrollable column whose title cell is under the point; -1 when none.
+    int MovableColumnAt(int x, int y) const;
 
     Platform::Forms::GridView* View() const;
 
@@ -233,6 +240,8 @@ private:
     int sizingCol_ = -1;
     int sizingStart_ = 0;
     int sizingWidth_ = 0;
+    int movingCol_ = -1;
+    int moveTarget_ = -1;
     int editCol_ = -1;
     int editRow_ = -1;
 };

@@ -44,6 +44,10 @@ QFont ToQFont(const TFont& font, int dpi) {
     f.setItalic(font.Style.Contains(fsItalic));
     f.setUnderline(font.Style.Contains(fsUnderline));
     f.setStrikeOut(font.Style.Contains(fsStrikeOut));
+    if (font.Pitch == fpFixed) {
+        f.setFixedPitch(true);
+        f.setStyleHint(QFont::TypeWriter);
+    }
     f.setStyleStrategy(QFont::NoAntialias);
     return f;
 }

@@ -12,6 +12,9 @@
 #include <string>
 
 enum TFontStyle { fsBold, fsItalic, fsUnderline, fsStrikeOut };
+// Fixed asks for a face whose characters are all one width; default and
+// variable leave the face as named.
+enum TFontPitch { fpDefault, fpVariable, fpFixed };
 
 using TFontStyles = EnumSet<TFontStyle>;
 
@@ -32,6 +35,7 @@ public:
     TColor Color = clWindowText;
     TFontStyles Style;
     TFontCharset Charset = DEFAULT_CHARSET;
+    TFontPitch Pitch = fpDefault;
     Property<int> Size = BindProperty<&TFont::GetSize, &TFont::SetSize>(this);
     Property<int> Height = BindProperty<&TFont::GetHeight, &TFont::SetHeight>(this);
 
@@ -41,6 +45,7 @@ public:
         Color = o->Color;
         Style = o->Style;
         Charset = o->Charset;
+        Pitch = o->Pitch;
         height_ = o->height_;
     }
 

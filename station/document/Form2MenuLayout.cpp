@@ -3,10 +3,10 @@
 // are the English texts of their message rows.
 #include "station/document/Form2.h"
 
+#include "platform/forms/MenuDesign.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MenuDesign.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // item above it. Design captions are English; ApplyLanguage replaces most.
 #include "station/shell/Form1.h"
 
+#include "platform/forms/MenuDesign.h"
 #include "platform/forms/Menus.h"
-#include "station/shell/MenuDesign.h"
 
 namespace {
 

@@ -100,6 +100,22 @@ INSTANTIATE_TEST_SUITE_P(
                       CloseCase{"Freed", true, caFree, {"CloseQuery", "Close", "Destroy"}, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(FormEvents, TheTitleBarCloseGoesThroughTheCloseRules) {
+    Log log;
+    TLoggedForm form(nullptr, &log);
+    form.Show();
+    Application->ProcessMessages();
+    log.clear();
+    form.AllowClose = false;
+    Script::closeWindow(&form);
+    EXPECT_EQ(log, Log{"CloseQuery"});
+    EXPECT_TRUE(form.Visible);
+    form.AllowClose = true;
+    Script::closeWindow(&form);
+    EXPECT_EQ(log, (Log{"CloseQuery", "CloseQuery", "Close", "Hide"}));
+    EXPECT_FALSE(form.Visible);
+}
+
 TEST(FormEvents, ClosingTheMainFormEndsTheApplication) {
     TLoggedForm* main = nullptr;
     Application->CreateForm(main);

@@ -56,6 +56,24 @@ TEST(FormLayout, GeometryIsAsSet) {
     EXPECT_EQ(form.ClientHeight, 150);
 }
 
+TEST(FormLayout, ConstraintsKeepTheSizeWithinTheirLimits) {
+    TRenameForm form(nullptr);
+    form.SetBounds(10, 20, 400, 300);
+    form.Constraints->MaxWidth = 215;   // applies at once
+    EXPECT_EQ(form.BoundsRect(), Rect(10, 20, 225, 320));
+    form.Constraints->MinWidth = 215;
+    form.Constraints->MinHeight = 190;
+    form.Constraints->MaxHeight = 190;
+    form.SetBounds(0, 0, 100, 500);
+    EXPECT_EQ(form.Width, 215);
+    EXPECT_EQ(form.Height, 190);
+    form.Constraints->MaxWidth = 0;   // that side is free again
+    form.Width = 600;
+    EXPECT_EQ(form.Width, 600);
+    form.Edit1->Constraints->MinHeight = 30;   // any control
+    EXPECT_EQ(form.Edit1->Height, 30);
+}
+
 TEST(FormLayout, AlignedControlsShareTheClientArea) {
     TLoggedForm form(nullptr);
     auto* bottom = new TPanel(&form);

@@ -13,6 +13,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -282,6 +283,49 @@ TEST_F(GridFixture, DraggingATitleLineSizesItsColumnWithGoColSizing) {
         EXPECT_EQ(grid->ColWidths[1], sizing ? 80 : 50) << sizing;
     }
     EXPECT_EQ(grid->Row.get(), 1);   // sizing selects nothing
+}
+
+TEST_F(GridFixture, DraggingATitleCellMovesItsColumnWithGoColMoving) {
+    grid->ColCount = 5;
+    grid->RowCount = 3;
+    for (int c = 0; c < 5; ++c)
+        for (int r = 0; r < 3; ++r) grid->Cells[c][r] = Label(c, r);
+    grid->ColWidths[1] = 60;
+    grid->Col = 1;
+    form.Show();
+    Application->ProcessMessages();
+    std::vector<std::pair<int, int>> moves;
+    grid->OnColumnMoved = [&](TObject*, int from, int to) { moves.emplace_back(from, to); };
+    auto drag = [this](int fromCol, int toCol, int row) {
+        const TPoint from = CenterOf(fromCol, row);
+        const TPoint to = CenterOf(toCol, row);
+        Script::mouseDown(grid, mbLeft, from.x, from.y);
+        Script::mouseMove(grid, to.x, to.y, TShiftState{ssLeft});
+        Script::mouseUp(grid, mbLeft, to.x, to.y);
+    };
+    drag(1, 3, 1);   // a data row: a selection, no move
+    EXPECT_TRUE(moves.empty());
+    drag(1, 3, 0);   // without goColMoving nothing moves
+    EXPECT_TRUE(moves.empty());
+    grid->Options = grid->Options.get() << goColMoving;
+    grid->Col = 1;
+    drag(1, 3, 0);
+    ASSERT_EQ(moves, (std::vector<std::pair<int, int>>{{1, 3}}));
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_EQ(grid->Cells[1][r], Label(2, r));
+        EXPECT_EQ(grid->Cells[2][r], Label(3, r));
+        EXPECT_EQ(grid->Cells[3][r], Label(1, r));
+    }
+    EXPECT_EQ(grid->ColWidths[3], 60);
+    EXPECT_EQ(grid->ColWidths[1], 50);
+    EXPECT_EQ(grid->Col.get(), 3) << "the current cell stays with its column";
+    drag(4, 1, 0);   // and back the other way
+    EXPECT_EQ(moves.back(), std::make_pair(4, 1));
+    EXPECT_EQ(grid->Cells[1][0], Label(4, 0));
+    EXPECT_EQ(grid->Cells[2][0], Label(2, 0));
+    EXPECT_EQ(grid->Col.get(), 4);
+    drag(0, 2, 0);   // the fixed column stays
+    EXPECT_EQ(moves.size(), 2u);
 }
 
 }  // namespace

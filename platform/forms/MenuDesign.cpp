@@ -1,4 +1,4 @@
-#include "station/shell/MenuDesign.h"
+#include "platform/forms/MenuDesign.h"
 
 #include "platform/forms/Menus.h"
 
