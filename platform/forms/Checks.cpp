@@ -34,6 +34,11 @@ void TCheckBox::SetState(const TCheckBoxState& value) {
     Click();
 }
 
+void TCheckBox::SetAlignment(const TAlignment& value) {
+    alignment_ = value;
+    CheckBoxOf(*this)->setLayoutDirection(value == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
 void TCheckBox::UserClicked() {
     ShowState();
     switch (state_) {

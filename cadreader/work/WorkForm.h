@@ -1,0 +1,181 @@
+#pragma once
+// The work window: the grid of part pins, the text panes of the chosen files
+// and the commands that read, edit and save them. RdCad shows it modally.
+#include "platform/forms/Form.h"
+
+class TButton;
+class TCheckBox;
+class TColorDialog;
+class TEdit;
+class TFontDialog;
+class TLabel;
+class TMenuItem;
+class TOpenDialog;
+class TPanel;
+class TPopupMenu;
+class TProgressBar;
+class TRegistry;
+class TRichEdit;
+class TStatusBar;
+class TStringGrid;
+
+class TfrmWork : public TForm {
+public:
+    explicit TfrmWork(TComponent* owner);
+
+    TStringGrid* StrGrid {};
+    TPanel* PanelMove {};     // the splitter between the grid and the panes
+    TRichEdit* RichEdit1 {};  // the chosen file
+    TPanel* PanelHMove {};    // the splitter between the two panes
+    TRichEdit* RichEdit2 {};  // the second file of a ZUKEN pair
+    TPanel* PanelCtrl {};
+    TPanel* PanelLab {};
+    TLabel* labPath {};
+    TLabel* labPathCap {};
+    TLabel* labFile {};
+    TLabel* labFileCap {};
+    TLabel* labExt {};
+    TLabel* labExtCap {};
+    TLabel* labUnit {};
+    TLabel* labUnitCap {};    // the display unit: "mill", "inch" or "mm"
+    TPanel* PanelBtn {};
+    TButton* btnReadPart {};
+    TButton* btnTran {};
+    TButton* btnSave {};
+    TButton* btnExit {};
+    TButton* btnReadBom {};
+    TButton* btnReplPart {};
+    TButton* btnFindStr {};
+    TButton* btnMarkTP {};
+    TButton* btnRepl {};
+    TButton* btnCanc {};
+    TPanel* PanelTP {};       // the test-point panel
+    TLabel* labTestedPoint {};
+    TEdit* edtTestPoint {};
+    TButton* btnExtract {};
+    TLabel* labTpCount {};
+    TEdit* edtTpCount {};
+    TButton* btnSaveAsQzf {};
+    TButton* btnTpExit {};
+    TPanel* PaneProg {};      // progress of the string-marking commands
+    TLabel* statTxtL {};
+    TLabel* statText {};
+    TProgressBar* ProgBar {};
+    TStatusBar* StatusBar1 {};
+
+    TPopupMenu* popMenu1 {};
+    TMenuItem* pop1RdBom {};
+    TMenuItem* pop1SaveExit {};
+    TMenuItem* pop1Cancel {};
+    TMenuItem* pop1Sort {};
+    TMenuItem* pop1UnSort {};
+    TMenuItem* pop1Find {};
+    TMenuItem* pop1MarkTP {};
+    TMenuItem* pop1Modify {};
+    TMenuItem* pop1Delete {};
+    TMenuItem* pop1DelRow {};
+    TMenuItem* pop1ReplPart {};
+    TMenuItem* pop1Unit {};
+    TMenuItem* mill1 {};
+    TMenuItem* inch1 {};
+    TMenuItem* mm1 {};
+    TMenuItem* pop1Font {};
+    TMenuItem* pop1Color {};
+    TPopupMenu* popRich1 {};
+    TMenuItem* popR1RdCad {};
+    TMenuItem* popR1Tran {};
+    TMenuItem* popR1Cancel {};
+    TMenuItem* popR1Find {};
+    TMenuItem* popR1MkStr {};
+    TMenuItem* popR1UnMkStr {};
+    TMenuItem* popR1Font {};
+    TMenuItem* popR1Color {};
+    TPopupMenu* popRich2 {};
+    TMenuItem* popR2RdCad {};
+    TMenuItem* popR2Tran {};
+    TMenuItem* popR2Cancel {};
+    TMenuItem* popR2Find {};
+    TMenuItem* popR2MkStr {};
+    TMenuItem* popR2UnMkStr {};
+    TMenuItem* popR2Font {};
+    TMenuItem* popR2Color {};
+    TPopupMenu* popTestPoint {};
+    TMenuItem* popTestUpCase {};
+    TMenuItem* popTestNoUpCase {};
+
+    TOpenDialog* OpenFile1 {};
+    TOpenDialog* OpenFile2 {};
+    TFontDialog* FontDialog1 {};
+    TColorDialog* ColorDialog1 {};
+
+    // The part-name dialog, built on each show and freed on close.
+    TForm* frmReplName {};
+    TLabel* labOldName {};
+    TLabel* labNewName {};
+    TEdit* edtOldName {};
+    TEdit* edtNewName {};
+    TCheckBox* chkUpperCase {};
+    TButton* btnReplOk {};
+    TButton* btnReplExit {};
+
+    int LangMode {};
+
+    // Lays the window out again; returns at once while it is running.
+    void ArrangeControls();
+    // Enabled off (on) for the window, the grid, the panes, the splitters
+    // and the control panel, in this order.
+    void DisableWorkControls();
+    void EnableWorkControls();
+
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormResize(TObject* sender);
+    void FormPaint(TObject* sender);
+    void FormCloseQuery(TObject* sender, bool& canClose);
+    void FormClose(TObject* sender, TCloseAction& action);
+    void FormDestroy(TObject* sender);
+    void PanelMoveMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void PanelMoveMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void PanelMoveMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void PanelHMoveMouseDown(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+    void PanelHMoveMouseMove(TObject* sender, TShiftState shift, int x, int y);
+    void PanelHMoveMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
+
+    // The file dialog: set up from the stored choice, run, and the window
+    // caption and status follow. Cancelled at start, the window closes at its
+    // first paint.
+    void btnReadPartClick(TObject* sender);
+    void btnExitClick(TObject* sender);
+    // Hooks for the conversion and the save, which convert nothing yet.
+    void btnTranClick(TObject* sender);
+    void btnSaveClick(TObject* sender);
+    // Hook for the BOM window.
+    void pop1RdBomClick(TObject* sender);
+    // Hooks for the part-name dialog's buttons.
+    void btnReplClick(TObject* sender);
+    void btnCancClick(TObject* sender);
+    void pop1SaveExitClick(TObject* sender);
+    void popR1RdCadClick(TObject* sender);
+    void popR2RdCadClick(TObject* sender);
+    void popR1TranClick(TObject* sender);
+    void popR2TranClick(TObject* sender);
+    // Test points match with (without) regard to case.
+    void popTestUpCaseClick(TObject* sender);
+    void popTestNoUpCaseClick(TObject* sender);
+
+private:
+    void BuildLayout();
+    void BuildMenus();
+    // The stored position and size, kept on the screen.
+    void PlaceWindow(TRegistry* settings);
+    void ApplyFonts(TRegistry* settings);
+    void ApplyCaptions();
+    void BuildReplNameDialog();
+    // The unsaved-data question of Exit: true when the window may close.
+    bool AskToLeave();
+    void StoreSettings();
+    void SplitterDown(int grabPos);
+    void SplitterUp();
+};
+
+extern TfrmWork* frmWork;

@@ -1,0 +1,27 @@
+// The work window's commands that forward to others, and the hooks of the
+// commands that come with reading, saving, the BOM window and the part names.
+#include "cadreader/work/WorkForm.h"
+
+void TfrmWork::pop1SaveExitClick(TObject* sender) { btnSaveClick(sender); }
+void TfrmWork::popR1RdCadClick(TObject* sender) { btnReadPartClick(sender); }
+void TfrmWork::popR2RdCadClick(TObject* sender) { btnReadPartClick(sender); }
+void TfrmWork::popR1TranClick(TObject* sender) { btnTranClick(sender); }
+void TfrmWork::popR2TranClick(TObject* sender) { btnTranClick(sender); }
+
+// Converts the chosen CAD export into the grid; nothing is converted yet.
+void TfrmWork::btnTranClick(TObject*) {}
+
+// Saves the grid into the parts point file; nothing is saved yet, so the data
+// stays modified and the Exit question keeps the window open.
+void TfrmWork::btnSaveClick(TObject*) {}
+
+// Opens the BOM window; there is none yet.
+void TfrmWork::pop1RdBomClick(TObject*) {}
+
+// Renames a family of parts in the grid; the part-name commands come later.
+void TfrmWork::btnReplClick(TObject*) {}
+
+void TfrmWork::btnCancClick(TObject*) {
+    if (frmReplName) frmReplName->Hide();
+    if (CanFocus()) SetFocus();
+}

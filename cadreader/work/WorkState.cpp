@@ -1,0 +1,39 @@
+#include "cadreader/work/WorkState.h"
+
+namespace QzRdCad {
+
+bool DataModified = false;
+bool SaveFromExit = false;
+bool LayoutEnabled = true;
+bool SplitterDragging = false;
+int SplitterGrabPos = 0;
+bool FirstPaint = false;
+bool CloseAtFirstPaint = false;
+bool BomAtFirstPaint = false;
+int CellSelectCount = 0;
+int EditCellCol = 0;
+int EditCellRow = 0;
+AnsiString EditCellText;
+int ColumnChars[ColumnCharsCount] = {};
+int ScreenWidth = 0;
+int ScreenHeight = 0;
+
+void ResetWorkState() {
+    DataModified = false;
+    SaveFromExit = false;
+    LayoutEnabled = true;
+    SplitterDragging = false;
+    SplitterGrabPos = 0;
+    FirstPaint = false;
+    CloseAtFirstPaint = false;
+    BomAtFirstPaint = false;
+    CellSelectCount = 0;
+    EditCellCol = 0;
+    EditCellRow = 0;
+    EditCellText = AnsiString();
+    for (int& chars : ColumnChars) chars = 0;
+    ScreenWidth = 0;
+    ScreenHeight = 0;
+}
+
+}  // namespace QzRdCad

@@ -1,0 +1,28 @@
+#pragma once
+// The work window's state, library-wide as the other windows of the library
+// read it, reset each time the window is created.
+#include "platform/system/AnsiString.h"
+
+namespace QzRdCad {
+
+constexpr int ColumnCharsCount = 21;
+
+extern bool DataModified;        // the grid holds data not yet saved
+extern bool SaveFromExit;        // Save was started from the Exit question and asks nothing
+extern bool LayoutEnabled;       // ArrangeControls may run
+extern bool SplitterDragging;    // one of the two splitters is being dragged
+extern int SplitterGrabPos;      // where in the splitter the drag began
+extern bool FirstPaint;          // set as the last step of showing, cleared by the first paint
+extern bool CloseAtFirstPaint;   // the file dialog shown at start was cancelled
+extern bool BomAtFirstPaint;     // a BOM entry was chosen in the file dialog
+extern int CellSelectCount;      // grid cell selections since the last load
+extern int EditCellCol;          // the grid cell last taken for editing, and its text then
+extern int EditCellRow;
+extern AnsiString EditCellText;
+extern int ColumnChars[ColumnCharsCount];   // column widths in characters
+extern int ScreenWidth;          // taken when the window is shown
+extern int ScreenHeight;
+
+void ResetWorkState();
+
+}  // namespace QzRdCad

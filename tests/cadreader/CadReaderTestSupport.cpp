@@ -1,0 +1,60 @@
+#include "tests/cadreader/CadReaderTestSupport.h"
+
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/script/Script.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/DynLoad.h"
+#include "platform/system/Registry.h"
+#include "platform/system/SysFiles.h"
+
+#include <gtest/gtest.h>
+
+namespace CadReaderTest {
+
+AnsiString MakeBoard() {
+    EXPECT_TRUE(ForceDirectories("C:\\BOARD"));
+    const AnsiString parts = "C:\\BOARD\\PartsW.QRN";
+    EXPECT_TRUE(Platform::WriteFileAtomically(parts, std::string(352, '\0')));
+    return parts;
+}
+
+LoadedLibrary::LoadedLibrary() {
+    module_ = LoadLibraryA("QzRdCad.dll");
+    EXPECT_NE(module_, nullptr) << Platform::LastErrorText();
+    if (module_) RdCad = reinterpret_cast<RdCadFunction>(GetProcAddress(module_, "RdCad"));
+    EXPECT_NE(RdCad, nullptr);
+}
+
+LoadedLibrary::~LoadedLibrary() {
+    if (module_) FreeLibrary(module_);
+}
+
+void ExpectStartDialogCancelled() {
+    Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog&) { return false; }, "OpenFile1");
+}
+
+void ExpectStartDialogChooses(const AnsiString& file) {
+    Script::expectDialog<TOpenDialog>(
+        Script::kOpenDialog,
+        [file](TOpenDialog& d) {
+            d.FileName = file;
+            return true;
+        },
+        "OpenFile1");
+}
+
+void WriteValue(const char* key, const char* name, int value) {
+    TRegistry registry;
+    registry.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(registry.OpenKey(key, true));
+    registry.WriteInteger(name, value);
+}
+
+int ReadValue(const char* key, const char* name) {
+    TRegistry registry;
+    registry.RootKey = HKEY_LOCAL_MACHINE;
+    if (!registry.OpenKeyReadOnly(key) || !registry.ValueExists(name)) return -1;
+    return registry.ReadInteger(name);
+}
+
+}  // namespace CadReaderTest

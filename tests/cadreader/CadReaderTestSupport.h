@@ -1,0 +1,39 @@
+#pragma once
+// Shared by the reader library's tests: the library loaded as the station
+// loads it, a board folder with a parts point file, the file dialog shown at
+// start, and the settings the window reads.
+#include "cadreader/entry/RdCad.h"
+#include "platform/system/AnsiString.h"
+#include "platform/system/WinTypes.h"
+
+namespace CadReaderTest {
+
+// The board folder "C:\BOARD" with a parts point file; its path.
+AnsiString MakeBoard();
+
+// QzRdCad loaded by its Windows name with RdCad bound; freed when it goes.
+class LoadedLibrary {
+public:
+    LoadedLibrary();
+    ~LoadedLibrary();
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    RdCadFunction RdCad = nullptr;
+
+private:
+    HMODULE module_ = nullptr;
+};
+
+// The file dialog that the window opens when it is shown: cancelled, or a
+// file chosen (the window then stays open for the modal script).
+void ExpectStartDialogCancelled();
+void ExpectStartDialogChooses(const AnsiString& file);
+
+// Values under HKEY_LOCAL_MACHINE; ReadValue gives -1 for a missing one.
+void WriteValue(const char* key, const char* name, int value);
+int ReadValue(const char* key, const char* name);
+inline constexpr char kLanguageKey[] = "SOFTWARE\\Corvane\\WQZQRN";
+inline constexpr char kSettingsKey[] = "SoftWare\\Corvane\\ReadCad";
+
+}  // namespace CadReaderTest
