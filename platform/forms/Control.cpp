@@ -190,9 +190,10 @@ void TControl::FontChanged() {
     w->setFont(f);
     QPalette pal = w->palette();
     const QColor text = Platform::Forms::ToQColor(Font->Color);
-    pal.setColor(QPalette::WindowText, text);
-    pal.setColor(QPalette::Text, text);
-    pal.setColor(QPalette::ButtonText, text);
+    // A disabled control keeps the style's grey text.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            pal.setColor(group, role, text);
     w->setPalette(pal);
 }
 

@@ -248,13 +248,24 @@ void TStringGrid::SetRowCount(const int& value) {
 
 void TStringGrid::SetFixedCols(const int& value) {
     if (value < 0 || value >= colCount_) throw EGridError("Fixed column count must be less than column count");
+    if (value == fixedCols_) return;
     fixedCols_ = value;
-    ClampCurrent();
+    StartAtFirstCell();
 }
 
 void TStringGrid::SetFixedRows(const int& value) {
     if (value < 0 || value >= rowCount_) throw EGridError("Fixed row count must be less than row count");
+    if (value == fixedRows_) return;
     fixedRows_ = value;
+    StartAtFirstCell();
+}
+
+// A change of the fixed counts shows the grid from its first scrollable cell,
+// which becomes the current one, as the class library does.
+void TStringGrid::StartAtFirstCell() {
+    HideEditor(true);
+    leftCol_ = col_ = anchorCol_ = fixedCols_;
+    topRow_ = row_ = anchorRow_ = fixedRows_;
     ClampCurrent();
 }
 

@@ -196,6 +196,7 @@ private:
     bool MoveCurrent(int col, int row, bool extend);
     bool SelectCell(int col, int row);
     void ClampCurrent();
+    void StartAtFirstCell();
     void ScrollInView(int col, int row);
     void ScrollChanged();
     void Changed();

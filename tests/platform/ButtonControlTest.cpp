@@ -253,3 +253,34 @@ TEST(BitBtn, CloseKindClosesTheFormWithoutItsClick) {
 }
 
 }  // namespace
+
+namespace {
+
+// The darkest pixel of what the screen shows for the control.
+int DarkestGrey(const TControl& control) {
+    TBitmap shot;
+    Script::screenPixels(control, &shot);
+    int darkest = 255;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) darkest = std::min(darkest, GetGValue(static_cast<TColor>(shot.Canvas->Pixels[x][y])));
+    return darkest;
+}
+
+TEST(Button, ADisabledButtonWithAFontOfItsOwnStillShowsGreyText) {
+    TForm form(nullptr);
+    auto* enabled = new TButton(&form);
+    auto* disabled = new TButton(&form);
+    int top = 0;
+    for (TButton* button : {enabled, disabled}) {
+        button->SetBounds(0, top, 100, 25);
+        top += 30;
+        button->Caption = "EXIT";
+        button->Font->Size = 10;
+    }
+    disabled->Enabled = false;
+    form.Show();
+    Application->ProcessMessages();
+    EXPECT_LT(DarkestGrey(*enabled) + 40, DarkestGrey(*disabled));
+}
+
+}  // namespace

@@ -68,6 +68,22 @@ TEST_F(GridFixture, FixedCountsMustStayBelowTheCounts) {
     EXPECT_THROW(grid->Cells[-1][0], EGridError);
 }
 
+TEST_F(GridFixture, ChangingTheFixedCountsShowsTheGridFromItsFirstScrollableCell) {
+    grid->Cells[0][0] = "corner";
+    form.Show();
+    grid->Row = 2;
+    grid->FixedCols = 0;
+    grid->FixedRows = 0;
+    EXPECT_EQ(grid->LeftCol.get(), 0);
+    EXPECT_EQ(grid->TopRow.get(), 0);
+    EXPECT_EQ(grid->Col.get(), 0);
+    EXPECT_EQ(grid->Row.get(), 0);
+    EXPECT_EQ(grid->MouseCoord(5, 5), (TGridCoord{0, 0})) << "the first column and row are in view";
+    grid->FixedCols = 1;
+    EXPECT_EQ(grid->LeftCol.get(), 1);
+    EXPECT_EQ(grid->Col.get(), 1);
+}
+
 struct RowChangeCase {
     const char* name;
     bool allow;
