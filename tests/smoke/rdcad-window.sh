@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# The CAD reader library's work window by real input: a small driver calls
+# RdCad for a copy of the sample board as the station does; the file dialog
+# shown at start takes the board's parts point file typed in by the user; the
+# window then shows its grid, pane, buttons and status panels; a drag of the
+# splitter moves the grid's right edge; EXIT leaves with the result 0.
+set -uo pipefail
+program="$1"
+sample="$2"
+source "$(dirname "$0")/smoke-lib.sh"
+
+board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
+mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
+"$program" 'C:\WinQrnX.qzl\DEMO' >"$work/driver.log" 2>&1 &
+station=$!
+
+dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool type --delay 10 "$board/PartsW.QRN"
+xdotool key Return
+window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" || fail "no work window after the file was chosen"
+sleep 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$work/window.png" 2>/dev/null
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/window.png" "$WQ_SMOKE_KEEP"
+
+# The grid's right edge: in a row through the middle of the window the grid
+# is white within its grey frame, and the splitter's face is the first pixel
+# in the colour of a panel.
+splitter_at() {
+  convert "$1" -crop "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" +repage txt:- 2>/dev/null |
+    awk -F'[,:]' 'NR > 1 && $0 ~ /#EFEFEF/ { print $1; exit }'
+}
+before="$(splitter_at "$work/window.png")"
+[ -n "$before" ] && [ "$before" -gt 100 ] || fail "no splitter right of the grid (at '$before')"
+
+middle=$((Y + HEIGHT / 2))
+xdotool mousemove --sync $((X + before + 2)) $middle mousedown 1
+xdotool mousemove --sync $((X + before - 100)) $middle
+xdotool mousemove --sync $((X + before - 198)) $middle mouseup 1
+sleep 1
+import -window root "$work/dragged.png" 2>/dev/null
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/dragged.png" "${WQ_SMOKE_KEEP%.png}-dragged.png"
+after="$(splitter_at "$work/dragged.png")"
+[ -n "$after" ] && [ $((before - after)) -eq 200 ] || fail "the splitter drag moved the grid's edge from $before to $after"
+
+# EXIT is the second button of the second row of the control panel, which is
+# centred under the pane right of the splitter (the layout of the window).
+ctrl_left=$((after + 5)) ctrl_width=$((WIDTH - after - 14))
+exit_x=$((X + ctrl_left + (ctrl_width - 226) / 2 + 115 + 53))
+exit_y=$((Y + HEIGHT - 27 - 128 + 2 + 33 + 12))
+xdotool mousemove --sync $exit_x $exit_y click 1
+for _ in $(seq 1 100); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$station" 2>/dev/null && fail "EXIT did not end the work window"
+wait "$station"
+status=$?
+station=""
+[ "$status" -eq 0 ] || fail "the driver ended with status $status"
+grep -q '^RdCad returned 0$' "$work/driver.log" || fail "RdCad did not return 0: $(cat "$work/driver.log")"
+echo "splitter $before -> $after; $(cat "$work/driver.log")"
+echo "1 passed, 0 failed"
