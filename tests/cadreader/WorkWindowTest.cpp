@@ -18,13 +18,17 @@
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
 #include "platform/script/Script.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Registry.h"
+#include "platform/system/SysFiles.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -294,6 +298,21 @@ TEST_F(WorkWindow, TheWindowAndItsSplittersSnapBackToTheirLimits) {
                   work.btnExit->Click();
               }),
               0);
+}
+
+TEST_F(WorkWindow, TheTemporaryFilesLiveInTheCurrentFolderUnlessTheToolFolderHoldsTextFiles) {
+    const char* const files[] = {"C:\\WORK\\$TmpDat$.tmp", "C:\\WORK\\$TmpEdt$.tmp",
+                                 "C:\\VEXRUN\\EXE\\$TmpDat$.tmp", "C:\\VEXRUN\\EXE\\NOTES.DAT"};
+    ASSERT_TRUE(ForceDirectories("C:\\WORK") && ForceDirectories("C:\\VEXRUN\\EXE"));
+    for (const char* file : files) ASSERT_TRUE(Platform::WriteFileAtomically(file, "x"));
+    const std::filesystem::path saved = std::filesystem::current_path();
+    std::filesystem::current_path(Platform::NativePath("C:\\WORK"));
+    const int result = Call([](TfrmWork& work) { work.btnExit->Click(); });
+    std::filesystem::current_path(saved);
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(FileExists(files[0]));
+    EXPECT_FALSE(FileExists(files[1]));
+    EXPECT_TRUE(FileExists(files[2])) << "no text file there: not the work folder";
 }
 
 // Leaving: the question comes only for unsaved data; Cancel, and Yes while

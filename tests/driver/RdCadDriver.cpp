@@ -1,9 +1,10 @@
-// rdcad_driver BOARD_FOLDER
+// rdcad_driver BOARD_FOLDER [MODE_TEXT]
 //
 // Calls the CAD and BOM reader library for a board as the station's parts
 // input does: the library loaded by its Windows name, RdCad bound by name and
-// called once with the board's parts point file and an English, non-debug
-// mode text. The work window then runs until the user leaves it; the result
+// called once with the board's parts point file and the mode text
+// ("English_non-Debug" unless given; "Chinese_non-Debug" gives the Chinese
+// faces). The work window then runs until the user leaves it; the result
 // is printed as "RdCad returned N". BOARD_FOLDER is a native folder or a
 // Windows path ("C:\...").
 #include "platform/app/AppHost.h"
@@ -29,8 +30,8 @@ AnsiString BoardPathOf(const std::string& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s BOARD_FOLDER\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s BOARD_FOLDER [MODE_TEXT]\n", argv[0]);
         return 2;
     }
     static int appArgc = 1;
@@ -39,7 +40,8 @@ int main(int argc, char** argv) {
     if (HMODULE library = LoadLibraryA("QzRdCad.dll")) {
         if (auto rdCad = reinterpret_cast<RdCadFunction>(GetProcAddress(library, "RdCad"))) {
             const AnsiString parts = BoardPathOf(argv[1]) + "\\PartsW.QRN";
-            const std::int32_t result = rdCad(parts.c_str(), 0, 0, 0, 0, "English_non-Debug");
+            const char* mode = argc == 3 ? argv[2] : "English_non-Debug";
+            const std::int32_t result = rdCad(parts.c_str(), 0, 0, 0, 0, mode);
             std::printf("RdCad returned %d\n", static_cast<int>(result));
             std::fflush(stdout);
             exitCode = 0;
