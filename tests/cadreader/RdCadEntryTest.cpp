@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <vector>
 
 using namespace CadReaderTest;
@@ -97,6 +98,8 @@ struct ModeCase {
     bool chineseFonts;
     bool keepsTemporaryFiles;
 };
+
+void PrintTo(const ModeCase& c, std::ostream* os) { *os << ::testing::PrintToString(c.mode); }
 
 class RdCadMode : public ::testing::TestWithParam<ModeCase> {};
 

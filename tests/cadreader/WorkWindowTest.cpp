@@ -30,6 +30,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 using namespace CadReaderTest;
@@ -323,6 +324,8 @@ struct LeaveCase {
     std::vector<int> answers;    // one per question asked
     bool titleBar;               // leave through the title bar (the last try)
 };
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
 
 class Leaving : public WorkWindow, public ::testing::WithParamInterface<LeaveCase> {};
 

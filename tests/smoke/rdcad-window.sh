@@ -50,12 +50,7 @@ ctrl_left=$((after + 5)) ctrl_width=$((WIDTH - after - 14))
 exit_x=$((X + ctrl_left + (ctrl_width - 226) / 2 + 115 + 53))
 exit_y=$((Y + HEIGHT - 27 - 128 + 2 + 33 + 12))
 xdotool mousemove --sync $exit_x $exit_y click 1
-for _ in $(seq 1 100); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$station" 2>/dev/null && fail "EXIT did not end the work window"
-wait "$station"
-status=$?
-station=""
-[ "$status" -eq 0 ] || fail "the driver ended with status $status"
+wait_exit "EXIT did not end the work window"
 grep -q '^RdCad returned 0$' "$work/driver.log" || fail "RdCad did not return 0: $(cat "$work/driver.log")"
 echo "splitter $before -> $after; $(cat "$work/driver.log")"
 echo "1 passed, 0 failed"
