@@ -1,7 +1,7 @@
 // rdcad_driver BOARD_FOLDER [MODE_TEXT]
 //
 // Calls the CAD and BOM reader library for a board as the station's parts
-// input does: the library loaded by its Windows name, RdCad bound by name and
+// input will: the library loaded by its Windows name, RdCad bound by name and
 // called once with the board's parts point file and the mode text
 // ("English_non-Debug" unless given; "Chinese_non-Debug" gives the Chinese
 // faces). The work window then runs until the user leaves it; the result

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The CAD reader library's work window by real input: a small driver calls
-# RdCad for a copy of the sample board as the station does; the file dialog
+# RdCad for a copy of the sample board as the station will; the file dialog
 # shown at start takes the board's parts point file typed in by the user; the
 # window then shows its grid, pane, buttons and status panels; a drag of the
 # splitter moves the grid's right edge; EXIT leaves with the result 0.
