@@ -10,8 +10,4 @@
         return UniversalTest::Failed;                                                                                \
     }
 
-WQ_WRITER_NOT_BUILT(WriteTecnostWpv680SdProgram)
-WQ_WRITER_NOT_BUILT(WriteTecnostWpv680DdProgram)
-WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800SdProgram)
-WQ_WRITER_NOT_BUILT(WriteTecnostWpv6800DdProgram)
 WQ_WRITER_NOT_BUILT(WriteForeverProgram)

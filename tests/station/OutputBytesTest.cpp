@@ -1,5 +1,6 @@
 // The word writers of the testers' binary files: byte order, the low bits of
-// a value too wide for its word, and a word stored past the bytes written.
+// a value too wide for its word, and a word stored past the bytes written;
+// the readers of little-endian words.
 #include "station/output/OutputBytes.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,17 @@ TEST(OutputBytes, WordsAreWrittenInTheirByteOrderWithTheLowBitsOfTheValue) {
         EXPECT_THROW(c.store(stored, stored.size() - 1, c.value), std::out_of_range) << c.what;
         EXPECT_THROW(c.store(stored, std::string::npos, c.value), std::out_of_range) << c.what;
     }
+}
+
+TEST(OutputBytes, LittleWordsAreReadBackUnsignedAndNeverPastTheEnd) {
+    const std::string bytes("\x78\x56\x34\x12\xFF\xFE", 6);
+    EXPECT_EQ(Little16At(bytes, 0), 0x5678u);
+    EXPECT_EQ(Little16At(bytes, 4), 0xFEFFu);
+    EXPECT_EQ(Little32At(bytes, 0), 0x12345678u);
+    EXPECT_EQ(Little32At(bytes, 2), 0xFEFF1234u);
+    EXPECT_THROW(Little16At(bytes, 5), std::out_of_range);
+    EXPECT_THROW(Little32At(bytes, 3), std::out_of_range);
+    EXPECT_THROW(Little16At(bytes, std::string::npos), std::out_of_range);
 }
 
 }  // namespace

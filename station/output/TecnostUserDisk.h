@@ -1,0 +1,80 @@
+#pragma once
+// The TECNOST user disk: the folder "\WPV68US\" under the save folder, whose
+// directory file "UDIR" names the disk's adaptor model and lists its boards,
+// each with the number of its board file "BOARD<n>.DAT". This system never
+// makes a user disk; it reads the directory and records boards in it,
+// keeping every other byte of the file. Numbers are little-endian.
+#include "platform/system/AnsiString.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace UniversalTest {
+
+inline constexpr char TecnostDiskFolder[] = "\\WPV68US\\";
+inline constexpr char TecnostDirectoryName[] = "UDIR";
+// The directory: the disk word at 0, the model text at 66, the counter block
+// at 256 with the board count at 260, the entries from 576 on.
+inline constexpr std::size_t TecnostModelAt = 66;
+inline constexpr std::size_t TecnostModelLength = 29;
+inline constexpr std::size_t TecnostCounterAt = 256;
+inline constexpr std::size_t TecnostCountAt = 260;
+inline constexpr std::size_t TecnostEntriesAt = 576;
+inline constexpr std::size_t TecnostEntrySize = 64;
+// A directory too short for its counter block cannot be read.
+inline constexpr std::size_t TecnostShortestDirectory = TecnostCounterAt + TecnostEntrySize;
+// An entry: the disk word at 0, the name filled with blanks at 2, the word
+// that marks it used at 54, the board number at 62.
+inline constexpr std::size_t TecnostNameAt = 2;
+inline constexpr std::size_t TecnostNameLength = 40;
+inline constexpr std::size_t TecnostUsedAt = 54;
+inline constexpr std::size_t TecnostNumberAt = 62;
+inline constexpr int TecnostMostBoards = 128;
+
+inline constexpr char TecnostWarningCaption[] = "Warning";
+
+// The board count as the counter word holds it: bit 15 set, the number e of
+// binary digits of the count in bits 8 to 11, the digits after its leading 1
+// in bits 0 to 7 from bit 7 down. For counts 1 to 128.
+std::uint16_t EncodeTecnostBoardCount(int count);
+// A word whose e is 0 counts no board.
+int DecodeTecnostBoardCount(std::uint32_t word);
+
+// What the directory says about a board.
+struct TecnostUserDisk {
+    AnsiString boardPath;      // <disk>BOARD<n>.DAT
+    AnsiString converterPath;  // <disk>CNV<n>.DAT
+    AnsiString directoryPath;  // <disk>UDIR
+    std::uint32_t diskWord = 0;
+    std::size_t entryOffset = 0;  // the board's own entry, or where a new one goes
+    int boardNumber = 0;
+    bool newBoard = true;
+    int boardCount = 0;        // from the counter word
+};
+
+// Reads the directory of the user disk under the save folder for the board:
+// the board's entry (its name matched without regard to case) and number,
+// or, for a new board, the number after the last entry's and the place after
+// the entries read. Result the adaptor code of the disk's model, or -1: a
+// directory that is missing or too short is reported in a box, an unknown
+// model on standard output.
+int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, TecnostUserDisk& disk);
+
+// A name the directory can hold: at most 40 bytes and no blank (read back, a
+// name ends at its first blank). Otherwise the user is told and false.
+bool TecnostBoardNameAllowed(const AnsiString& boardName);
+
+// True while a new board may still be recorded beside `boardCount` others;
+// otherwise the user is told that the disk is full.
+bool TecnostRoomForBoard(int boardCount);
+
+// Records the board in the directory: its entry at the offset and, for a new
+// board, the counter block raised by one. Every other byte stays. Result 1,
+// or -1 after a box when the directory cannot be updated or is full.
+int UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath, std::uint32_t diskWord,
+                          std::size_t entryOffset, int boardNumber, bool newBoard);
+
+// The TECNOST boxes: a plain box with the caption "Warning".
+void ShowTecnostWarning(const char* text);
+
+}  // namespace UniversalTest
