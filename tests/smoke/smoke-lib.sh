@@ -203,12 +203,10 @@ types_changed_from() {
   done
   return 1
 }
-# The rest of the universal command once a tester is chosen: Enter for OK in
-# the tester type dialog, then the parameter dialog (shot into
-# parameters.png) with the save folder given typed in and Enter for OK, then
-# the box that ends the command, titled with the program's name (shot into
-# result.png) and Enter.
-finish_universal_command() {
+# The universal command once a tester is chosen: Enter for OK in the tester
+# type dialog, then the parameter dialog (shot into parameters.png) with the
+# save folder given typed in and Enter for OK.
+submit_universal_parameters() {
   local para
   xdotool key Return
   wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
@@ -220,9 +218,20 @@ finish_universal_command() {
   xdotool type --delay 20 "$1"
   xdotool key Return
   wait_gone 'Universal Test Program Parameter Setup' || fail "Enter did not close the parameter dialog"
-  wait_window 'WQzQrnX' >/dev/null || fail "no result box"
+}
+# answer_box TITLE SHOT: the box of that title waited for, shot into
+# SHOT.png and answered with Enter.
+answer_box() {
+  wait_window "$1" >/dev/null || fail "no box \"$1\""
   settle
-  import -window root "$work/result.png" 2>/dev/null
+  import -window root "$work/$2.png" 2>/dev/null
   xdotool key Return
-  wait_gone 'WQzQrnX' || fail "the result box stayed open"
+  wait_gone "$1" || fail "the box \"$1\" stayed open"
+}
+# The rest of the universal command once a tester is chosen, up to the box
+# that ends the command, titled with the program's name (shot into
+# result.png) and answered.
+finish_universal_command() {
+  submit_universal_parameters "$1"
+  answer_box 'WQzQrnX' result
 }
