@@ -7,6 +7,7 @@
 #include "station/output/TecnostUserDisk.h"
 
 #include <algorithm>
+#include <string>
 
 namespace UniversalTest {
 namespace {
@@ -44,7 +45,10 @@ std::string Table(std::uint32_t points, std::uint32_t singles, std::uint32_t net
     return table;
 }
 
-}  // namespace
+struct TecnostBoardBytes {
+    std::string board;
+    std::string converter;
+};
 
 TecnostBoardBytes MakeTecnostBoardFile(const AnsiString& boardName, const UNIV_TEST_HEADER& header,
                                        const std::vector<UNIV_TEST_RECORD>& records, bool converter) {
@@ -78,6 +82,8 @@ TecnostBoardBytes MakeTecnostBoardFile(const AnsiString& boardName, const UNIV_T
         if (r.SingleNet == 0) address(r);
     return out;
 }
+
+}  // namespace
 
 int WriteTecnostBoardFile(int adaptor, const AnsiString& boardName, const AnsiString& boardPath,
                           const AnsiString& converterPath, const UNIV_TEST_HEADER& header,

@@ -6,27 +6,18 @@
 #include "station/document/BoardRecords.h"
 #include "station/output/UniversalTestFile.h"
 
-#include <string>
 #include <vector>
 
 namespace UniversalTest {
 
-// A board file's bytes: the head, the table of its parts, the addresses of
-// the single-point nets, the list of where each other net starts (counted
-// from 1 among the other addresses, and one past the last) and the other
-// addresses, each the low 16 bits of a record's channel field. With
-// `converter`, the converter file too: one entry per address in the same
-// order, with the side of its record.
-struct TecnostBoardBytes {
-    std::string board;
-    std::string converter;
-};
-TecnostBoardBytes MakeTecnostBoardFile(const AnsiString& boardName, const UNIV_TEST_HEADER& header,
-                                       const std::vector<UNIV_TEST_RECORD>& records, bool converter);
-
 // Writes the board file, and for the 6464 adaptor its converter file,
 // through the atomic writer: a file that cannot be written keeps the old one.
-// Result 1, or -1 after a box.
+// The board file holds the head, the table of its parts, the addresses of
+// the single-point nets, the list of where each other net starts (counted
+// from 1 among the other addresses, and one past the last) and the other
+// addresses, each the low 16 bits of a record's channel field; the
+// converter file one entry per address in the same order, with the side of
+// its record. Result 1, or -1 after a box.
 int WriteTecnostBoardFile(int adaptor, const AnsiString& boardName, const AnsiString& boardPath,
                           const AnsiString& converterPath, const UNIV_TEST_HEADER& header,
                           const std::vector<UNIV_TEST_RECORD>& records);

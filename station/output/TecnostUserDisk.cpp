@@ -2,7 +2,6 @@
 #include "station/output/TecnostUserDisk.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/Application.h"
 #include "platform/system/TextFiles.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/TecnostAddresses.h"
@@ -50,11 +49,6 @@ AnsiString EntryName(const std::string& directory, std::size_t entry) {
     return AnsiString(field.substr(0, field.find_first_of(std::string_view(" \0", 2))));
 }
 
-HWND ActiveWindow() {
-    TForm* active = Screen->ActiveForm;
-    return active ? active->Handle.get() : nullptr;
-}
-
 }  // namespace
 
 std::uint16_t EncodeTecnostBoardCount(int count) {
@@ -79,7 +73,7 @@ int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, 
     disk.directoryPath = folder + TecnostDirectoryName;
     std::string directory;
     if (!Platform::ReadWholeFile(disk.directoryPath, directory) || directory.size() < TecnostShortestDirectory) {
-        MessageBox(ActiveWindow(), " FILE < UDIR > Read Open Error !!", TecnostWarningCaption, MB_OK);
+        ShowTecnostWarning(" FILE < UDIR > Read Open Error !!");
         return Failed;
     }
     disk.diskWord = OutputBytes::Little32At(directory, 0);
@@ -131,6 +125,7 @@ bool TecnostRoomForBoard(int boardCount) {
     return false;
 }
 
+// A box without an owner lies over the active window.
 void ShowTecnostWarning(const char* text) { MessageBox(nullptr, text, TecnostWarningCaption, MB_OK); }
 
 }  // namespace UniversalTest
