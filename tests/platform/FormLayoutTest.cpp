@@ -136,6 +136,20 @@ TEST(FormLayout, CodePageTextsRoundTripToTheScreen) {
     EXPECT_EQ(form.Edit1->Text.get(), AnsiString("\x96\xbc\x91\x4f"));
 }
 
+TEST(FormLayout, APanelShowsItsCaptionInItsFontsCharacterSet) {
+    CodePageGuard cp(1252);
+    const AnsiString big5("\xB5\xB2\xA7\xF4");   // "結束" in code page 950
+    TForm form(nullptr);
+    auto* panel = new TPanel(&form);
+    panel->ParentFont = false;
+    panel->Caption = big5;
+    EXPECT_NE(Script::screenText(*panel), "結束") << "an ordinary font takes the current code page";
+    panel->Font->Charset = CHINESEBIG5_CHARSET;
+    panel->Caption = big5;
+    EXPECT_EQ(Script::screenText(*panel), "結束");
+    EXPECT_EQ(panel->Caption.get(), big5);
+}
+
 TEST(FormLayout, FormCreateRunsBeforeTheBodyAndKeepsWhatItSet) {
     std::vector<std::string> log;
     TLoggedForm form(nullptr, &log);
