@@ -1,5 +1,8 @@
 #include "converter/TextPieces.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 }
@@ -31,24 +34,24 @@ bool TextPieceReader::Next(std::string& piece) {
     piece.clear();
     while (piece.size() < kTextPieceMax) {
         if (pos_ == len_ && !Fill()) break;
-        // Copy up to a line end, a CR or the piece's room, whichever comes first.
         const char* start = block_.data() + pos_;
         const std::size_t room = std::min(len_ - pos_, kTextPieceMax - piece.size());
-        std::size_t n = 0;
-        while (n < room && start[n] != '\n' && start[n] != '\r') ++n;
+        const void* lineFeed = std::memchr(start, '\n', room);
+        const std::size_t n = lineFeed ? static_cast<const char*>(lineFeed) - start + 1 : room;
         piece.append(start, n);
         pos_ += n;
-        if (n == room) continue;
-        const char end = block_[pos_++];
-        if (end == '\r') {
-            // A CR is kept unless a line feed follows it.
-            if (pos_ == len_) Fill();
-            if (pos_ < len_ && block_[pos_] == '\n') continue;
-            piece.push_back('\r');
-            continue;
+        if (lineFeed) {
+            if (piece.size() >= 2 && piece[piece.size() - 2] == '\r') piece.erase(piece.size() - 2, 1);
+            return true;
         }
-        piece.push_back('\n');
-        break;
+    }
+    // A CR that ends a full piece is a line end when a line feed follows it.
+    if (!piece.empty() && piece.back() == '\r') {
+        if (pos_ == len_) Fill();
+        if (pos_ < len_ && block_[pos_] == '\n') {
+            piece.back() = '\n';
+            ++pos_;
+        }
     }
     return !piece.empty();
 }

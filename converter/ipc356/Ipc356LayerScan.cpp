@@ -8,7 +8,6 @@
 #include "converter/entry/Console.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace Ipc356 {
 
@@ -18,7 +17,8 @@ constexpr const char* kBoardEdge = "BOARD_EDGE";
 
 std::string Upper(const std::string& text) {
     std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return upper;
 }
 

@@ -48,7 +48,9 @@ std::int32_t ParseInteger(std::string_view text, std::size_t pos, std::size_t& e
     const std::size_t digits = i;
     constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
     std::int64_t value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i) value = std::min(value * 10 + (text[i] - '0'), kLimit);
+    for (; i < text.size() && IsDigit(text[i]); ++i)
+        if (value < kLimit) value = value * 10 + (text[i] - '0');
+    value = std::min(value, kLimit);
     if (i == digits) return 0;
     end = i;
     if (negative) return static_cast<std::int32_t>(-value);
