@@ -7,9 +7,9 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
+#include "tests/support/NativeFile.h"
 
 #include <fmt/format.h>
-#include <fstream>
 
 namespace ConverterTest {
 
@@ -58,9 +58,7 @@ void Ipc356Test::WriteInput(const std::vector<std::string>& lines, const AnsiStr
 }
 
 void Ipc356Test::PutFixture(const char* name, const AnsiString& path) {
-    std::ifstream in(fs::path(WQ_CONVERTER_FIXTURES) / name, std::ios::binary);
-    ASSERT_TRUE(in) << name;
-    Touch(path, std::string(std::istreambuf_iterator<char>(in), {}));
+    Touch(path, ReadNative(fs::path(WQ_CONVERTER_FIXTURES) / name));
 }
 
 int Ipc356Test::Convert(const AnsiString& input) { return ConvertIpc356(input, kJob); }

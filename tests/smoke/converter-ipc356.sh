@@ -54,18 +54,12 @@ done
 program="$station_program"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
-# F3, the job folder in the picker, then the three layers ticked in the
-# layer dialog (a new board has no layer list yet) and OK.
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key F3
-picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
-click_in "$picker" 40 46
-click_in "$picker" 213 358
-wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
+# F3 and the job folder in the picker; a new board has no layer list yet,
+# so its three layers are ticked in the layer dialog before OK.
+pick_only_board "$main"
 layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
 for row in 33 49 65; do click_in "$layers" 18 "$row"; done
-click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
-wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
+confirm_layers
 # Pixels of a colour inside the board window (the swatches beside it left out).
 board_pixels() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
