@@ -157,7 +157,10 @@ bool CloseLayerSlots() {
     }
     if (failed.empty()) return true;
     AnsiString text;
-    for (const AnsiString& path : failed) text += (text.IsEmpty() ? "" : "\n") + AnsiString("Write Error <") + path + ">";
+    for (const AnsiString& path : failed) {
+        if (!text.IsEmpty()) text += "\n";
+        text += "Write Error <" + path + ">";
+    }
     ShowError(text);
     return false;
 }

@@ -49,9 +49,7 @@ bool NamesMetricUnits(const std::string& parameter) {
 void RefuseUnits(const std::string& parameter) {
     std::string shown = parameter;
     while (!shown.empty() && static_cast<unsigned char>(shown.back()) <= ' ') shown.pop_back();
-    ShowWarning(" Metric units <" + AnsiString(shown) + ">" + "\n\n" +
-                    " Only data in 0.0001 inch can be converted !!",
-                "Error");
+    ShowWarning(" Metric units <" + AnsiString(shown) + ">\n\n Only data in 0.0001 inch can be converted !!", "Error");
 }
 
 void UseLayer(LayerScan& scan, int layer) {
