@@ -10,15 +10,12 @@ using namespace BoardRecords;
 
 namespace {
 
-constexpr const char* kBoardEdge = "BOARD_EDGE";
-constexpr std::size_t kBoardEdgeLength = 10;
+constexpr std::size_t kBoardEdgeLength = std::char_traits<char>::length(kBoardEdge);
 // Widths and heights when a record gives none, in 0.0001 inch.
 constexpr std::int32_t kDefaultLineSize = 200;
 constexpr std::int32_t kOutlineNet = -1;
 // A continuation's points start at its fourth character.
 constexpr std::size_t kContinuationText = 3;
-
-float Mils(std::int32_t tenThousandths) { return static_cast<float>(tenThousandths * 0.1); }
 
 }  // namespace
 

@@ -13,8 +13,6 @@ namespace Ipc356 {
 
 namespace {
 
-constexpr const char* kBoardEdge = "BOARD_EDGE";
-
 std::string Upper(const std::string& text) {
     std::string upper = text;
     for (char& c : upper)

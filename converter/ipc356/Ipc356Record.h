@@ -21,6 +21,9 @@ constexpr int kAdjacencyMoreCode = 79;
 
 constexpr std::size_t kNoPosition = std::string::npos;
 
+// The name of the outline that becomes the board-edge layer.
+constexpr const char* kBoardEdge = "BOARD_EDGE";
+
 struct Record {
     std::string text;              // after the net-name rewrite
     int code = 0;                  // the leading digits of the first three characters
@@ -46,6 +49,9 @@ void TakeRecord(const std::string& piece, Record& record);
 std::int32_t IntegerAt(std::string_view text, std::size_t pos);
 
 std::size_t Find(const std::string& text, char c, std::size_t from);
+
+// A length or coordinate of the file, in 0.0001 inch, as mils.
+inline float Mils(std::int32_t tenThousandths) { return static_cast<float>(tenThousandths * 0.1); }
 
 // The numbers given to named nets: each distinct name (with regard to case)
 // the next number above the highest numbered net, in order of first

@@ -19,8 +19,6 @@ constexpr std::int32_t kDefaultPadSize = 200;
 // Pads whose half sizes are both below this many mils are not written.
 constexpr std::int16_t kSmallestHalfSize = 2;
 
-float Mils(std::int32_t tenThousandths) { return static_cast<float>(tenThousandths * 0.1); }
-
 // The fields after the net, each found by its key letter after the one before.
 struct Fields {
     bool midPoint = false;
