@@ -2,6 +2,7 @@
 // modally, the chosen input file and the job folder out.
 #include "converter/entry/Export.h"
 
+#include "converter/LayerSlots.h"
 #include "converter/entry/ConverterState.h"
 #include "converter/entry/MainForm.h"
 
@@ -57,6 +58,9 @@ std::int32_t LmExt2Qrn(char* first, char* second, char* third, char* fourth, cha
         ArgText4 = texts[3];
         ArgText5 = texts[4];
         if (!ArgText1.IsEmpty()) ArgText5 = ArgText1;
+        // The library may have stayed loaded since an earlier call: each call
+        // starts from the layer slots, highest net and box of a fresh load.
+        ResetConversionState();
         if (!Application) return kNothingConverted;
         MainForm = new TMainForm(Application);
         MainForm->ShowModal();

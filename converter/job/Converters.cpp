@@ -39,6 +39,4 @@ int ConvertLmObj(const AnsiString&, const AnsiString&) { return NotReadYet("LM-O
 
 int ConvertIpcNtd(const AnsiString&, const AnsiString&, int) { return NotReadYet("IPC/NTD Data"); }
 
-int ConvertIpc356(const AnsiString&, const AnsiString&) { return NotReadYet("IPC-D-356A Data"); }
-
 int TMainForm::ConvertFabmasterParts() { return NotReadYet("Fabmaster Parts Data"); }

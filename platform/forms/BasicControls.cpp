@@ -194,9 +194,16 @@ TPanel::TPanel(TComponent* owner) : TWinControl(owner, MakeHost(new PanelWidget)
     SetBevelOuter(bvRaised);
 }
 
+// The caption is painted in the font's character set, so a panel with a
+// Chinese font shows its Big5 caption whatever the current code page.
 void TPanel::TextChanged() {
-    PanelOf(*this)->setProperty("caption", ToQt(text_));
+    PanelOf(*this)->setProperty("caption", ToQt(text_, CharsetCodePage(Font->Charset)));
     PanelOf(*this)->update();
+}
+
+void TPanel::FontChanged() {
+    TWinControl::FontChanged();
+    TextChanged();
 }
 
 void TPanel::SetBevelOuter(const TPanelBevel& value) {

@@ -103,6 +103,7 @@ public:
 
 protected:
     void TextChanged() override;
+    void FontChanged() override;
 
 private:
     TPanelBevel bevelOuter_ = bvRaised;

@@ -24,6 +24,10 @@ namespace Platform::Forms {
 
 QString ToQt(const AnsiString& text) { return QString::fromStdString(Platform::ToUtf8(text.str())); }
 
+QString ToQt(const AnsiString& text, int codePage) {
+    return codePage != 0 ? QString::fromStdString(Platform::ToUtf8(text.str(), codePage)) : ToQt(text);
+}
+
 AnsiString FromQt(const QString& text) { return AnsiString(Platform::FromUtf8(text.toStdString())); }
 
 QColor ToQColor(TColor color) { return Platform::Graphics::ToQColor(color); }

@@ -15,6 +15,8 @@
 namespace Platform::Forms {
 
 QString ToQt(const AnsiString& text);
+// Text in the given code page; 0 is the current one.
+QString ToQt(const AnsiString& text, int codePage);
 AnsiString FromQt(const QString& text);
 QColor ToQColor(TColor color);
 TShiftState ShiftFromQt(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons);

@@ -24,11 +24,16 @@ int TFont::PixelSize() const {
     return h > 0 ? h : 1;
 }
 
-std::string FaceNameUtf8(const TFont& font) {
-    switch (font.Charset) {
-    case SHIFTJIS_CHARSET: return Platform::ToUtf8(font.Name.str(), 932);
-    case GB2312_CHARSET: return Platform::ToUtf8(font.Name.str(), 936);
-    case CHINESEBIG5_CHARSET: return Platform::ToUtf8(font.Name.str(), 950);
-    default: return Platform::ToUtf8(font.Name.str());
+int CharsetCodePage(TFontCharset charset) {
+    switch (charset) {
+    case SHIFTJIS_CHARSET: return 932;
+    case GB2312_CHARSET: return 936;
+    case CHINESEBIG5_CHARSET: return 950;
+    default: return 0;
     }
+}
+
+std::string FaceNameUtf8(const TFont& font) {
+    const int codePage = CharsetCodePage(font.Charset);
+    return codePage != 0 ? Platform::ToUtf8(font.Name.str(), codePage) : Platform::ToUtf8(font.Name.str());
 }

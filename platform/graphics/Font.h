@@ -61,6 +61,10 @@ private:
     int height_ = -11;  // 8 points
 };
 
+// The code page that a Japanese or Chinese character set stands for (932,
+// 936, 950); 0, the current code page, for any other.
+int CharsetCodePage(TFontCharset charset);
+
 // The face name in UTF-8. A Japanese or Chinese character set names the code
 // page the name is written in ("細明體" in Big5); any other takes the current one.
 std::string FaceNameUtf8(const TFont& font);

@@ -136,6 +136,21 @@ TEST(FormLayout, CodePageTextsRoundTripToTheScreen) {
     EXPECT_EQ(form.Edit1->Text.get(), AnsiString("\x96\xbc\x91\x4f"));
 }
 
+TEST(FormLayout, APanelShowsItsCaptionInItsFontsCharacterSet) {
+    CodePageGuard cp(1252);
+    const AnsiString big5("\xB5\xB2\xA7\xF4");   // "結束" in code page 950
+    TForm form(nullptr);
+    auto* plain = new TPanel(&form);
+    auto* chinese = new TPanel(&form);
+    chinese->ParentFont = false;
+    chinese->Font->Charset = CHINESEBIG5_CHARSET;
+    plain->Caption = big5;
+    chinese->Caption = big5;
+    EXPECT_EQ(Script::screenText(*plain), "\u00B5\u00B2\u00A7\u00F4") << "an ordinary font takes the current code page";
+    EXPECT_EQ(Script::screenText(*chinese), "結束");
+    EXPECT_EQ(chinese->Caption.get(), big5);
+}
+
 TEST(FormLayout, FormCreateRunsBeforeTheBodyAndKeepsWhatItSet) {
     std::vector<std::string> log;
     TLoggedForm form(nullptr, &log);

@@ -157,8 +157,8 @@ confirm_layers() {
   wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
 }
 
-# F3 (File > Open), the only board in the picker, OK in the layer dialog.
-open_sample_board() {
+# F3 (File > Open) and the only board in the picker, up to the layer dialog.
+pick_only_board() {
   local main="$1" picker
   xdotool windowfocus --sync "$main" 2>/dev/null
   xdotool key F3
@@ -166,6 +166,11 @@ open_sample_board() {
   click_in "$picker" 40 46
   click_in "$picker" 213 358
   wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
+}
+
+# F3 (File > Open), the only board in the picker, OK in the layer dialog.
+open_sample_board() {
+  pick_only_board "$1"
   confirm_layers
 }
 

@@ -1,0 +1,76 @@
+#pragma once
+// The layer slots that the netlist and image converters write through: every
+// layer they find is a numbered slot, each slot in use gets a folder in the
+// job folder and one layer image file in it, records are appended as the
+// input is read, and at the end every file gets its header and is closed.
+// The state lives as long as the library stays loaded and is put back as a
+// fresh load finds it at each call of the export (ResetConversionState).
+#include "platform/system/AnsiString.h"
+#include "platform/system/Files.h"
+#include "station/document/BoardRecords.h"
+
+#include <cstdint>
+#include <functional>
+
+constexpr int kLayerSlotMax = 16384;
+constexpr int kHighestLayerSlot = kLayerSlotMax - 1;
+
+struct LayerSlot {
+    int Used = 0;                // 1 or more: in use
+    int LayerType = 0;           // the header's layer type
+    AnsiString FolderName;       // below the job folder
+    AnsiString ImagePath;        // the folder's layer image file
+    Platform::File Image;        // open from OpenLayerSlots to CloseLayerSlots
+    int FlashCount = 0;
+    int LineCount = 0;
+    int FirstOffset = 0;
+    int EndOffset = 0;
+    BoardRecords::LAYER_HEAD_DATA Header{};
+    bool WriteFailed = false;    // a record could not be written whole
+};
+
+struct ImageBox {
+    float MinX = 0;
+    float MinY = 0;
+    float MaxX = 0;
+    float MaxY = 0;
+};
+
+extern LayerSlot LayerSlotTable[kLayerSlotMax];
+// The highest used slot number plus 1 once the slots are open.
+extern int LayerSlotCount;
+extern AnsiString JobFolderPath;
+// The highest net written; only nets above 0 raise it.
+extern std::int32_t HighestNet;
+// One box for all layers of a conversion, in mils.
+extern ImageBox ImageExtents;
+
+// Every slot, the highest net and the box as a freshly loaded library has them.
+void ResetConversionState();
+
+// Clears the used flags, counts and offsets of all slots (closing any file
+// that an earlier conversion left open).
+void ResetLayerSlots();
+
+// The folder name of a used slot.
+using SlotFolderRule = std::function<AnsiString(int slot)>;
+
+// Makes the job folder (one level) and a folder with a fresh layer image file
+// for every used slot, after ClearLayerFolders when asked. A slot whose image
+// file cannot be made is reported and dropped; false (after its box) when no
+// slot above 0 is used or a folder cannot be made.
+bool OpenLayerSlots(const SlotFolderRule& folderName, bool clearFolders);
+
+// Appends one record to a used slot's image file and counts it; a slot
+// outside the table or not in use takes nothing.
+void AppendSlotRecord(int slot, const BoardRecords::IMAGE_OBJ_DATA& record);
+
+// Widens ImageExtents to hold the point; StartImageExtents makes the box the point.
+void GrowImageExtents(float x, float y);
+void StartImageExtents(float x, float y);
+
+void RaiseHighestNet(std::int32_t net);
+
+// Writes every open image file's header and closes it. A file that could not
+// be written whole is named in one box, and the result is false.
+bool CloseLayerSlots();
