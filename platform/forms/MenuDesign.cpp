@@ -9,6 +9,7 @@ TMenuItem* MakeMenuItem(TComponent* owner, const MenuItemDesign& d) {
     item->Name = d.name;
     item->Caption = d.caption;
     item->Tag = d.tag;
+    item->Hint = d.hint;
     if (*d.shortcut) item->ShortCut = TextToShortCut(d.shortcut);
     item->Visible = (d.flags & MenuHidden) == 0;
     item->Enabled = (d.flags & MenuDisabled) == 0;

@@ -22,6 +22,7 @@ struct MenuItemDesign {
     const char* shortcut;   // as the class library writes it, "" none
     unsigned flags;
     int group;              // the main menu's merge group or a radio group
+    const char* hint = "";
 };
 
 TMenuItem* MakeMenuItem(TComponent* owner, const MenuItemDesign& design);

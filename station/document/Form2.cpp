@@ -32,6 +32,9 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     ApplyEditionMenus();
     HideComparePage();
     PaintBox1->Enabled = true;
+    // The window showed itself as its design state was set, before its menus
+    // existed; what its show sets up comes now that it is whole.
+    FormShow(this);
 }
 
 TForm2::~TForm2() {

@@ -55,16 +55,39 @@ public:
     TPaintBox* PaintBox1 {};
     TTimer* MouseWheelTimer {};
 
-    // Menu items (design in Form2MenuLayout.cpp).
-    TMenuItem *File1 {}, *OpenFile1 {}, *ReopenFile1 {}, *Reopen1 {}, *Reopen2 {}, *Reopen3 {}, *N10 {},
-        *Reopen4 {}, *Reopen5 {}, *Reopen6 {}, *InputGerber1 {}, *CloseFile1 {}, *SaveFile1 {}, *Print1 {},
-        *PrintSetup1 {}, *Exit1 {};
-    TMenuItem *View1 {}, *ZoomIn1 {}, *ZoomOut1 {}, *GoHome1 {}, *Fresh3 {}, *View2 {}, *DisplayLayer2 {},
-        *RSideX2 {}, *RSideY2 {}, *OldLight1 {}, *AlignCross1 {}, *AlignCross45deg1 {};
-    TMenuItem *ShiftUp1 {}, *ShiftDown1 {}, *ShiftLeft1 {}, *ShiftDown2 {}, *ShiftLeft2 {}, *ShiftRight1 {},
-        *Fresh1 {}, *SideHome1 {}, *SideHome2 {}, *CtrlPgUp1 {}, *CtrlPgDn1 {};
-    TMenuItem *DisplayLayer1 {}, *RSideX1 {}, *RSideY1 {}, *CancelShift1 {}, *GoHome2 {}, *Fresh2 {},
-        *AlignCross2 {}, *AlignCross45deg2 {}, *DrawMark2 {}, *MarkStyle2 {}, *CloseFile2 {};
+    // Menu items (design in Form2MenuLayout.cpp), menu by menu.
+    TMenuItem *File1 {}, *OpenNewFile1 {}, *OpenFile1 {}, *ReopenFile1 {}, *Reopen1 {}, *Reopen2 {}, *Reopen3 {},
+        *N10 {}, *Reopen4 {}, *Reopen5 {}, *Reopen6 {}, *InputGerber1 {}, *CloseFile1 {}, *CloseAll1 {},
+        *SaveFile1 {}, *SaveFileAs1 {}, *SaveAll1 {}, *UnPack1 {}, *InputFile1 {}, *OutputFile1 {},
+        *GenerateQz720Data {}, *PrintPrv1 {}, *Print1 {}, *PrintSetup1 {}, *CopyActiveWindow1 {}, *Exit1 {};
+    TMenuItem *Edit1 {}, *Compile1 {}, *PartsAdvance1 {}, *SetPowerNet1 {}, *FunctionPage1 {}, *WirePage1 {},
+        *TextPage1 {}, *SwitchFunctionPage1 {}, *GenerateAPSData1 {}, *GeneratePartsData1 {},
+        *GeneratePartsFrame1 {}, *NetCompare1 {}, *ViewReport1 {}, *ChangePins1 {}, *AdjustApsPartsSize1 {},
+        *CompileApsParts1 {}, *MultiBoard1 {}, *UnitAdj1 {}, *DeleteDPoint1 {}, *DeleteCoverPoint1 {},
+        *InterruptF81 {}, *DeleteNoPartIdPoint1 {}, *Function1 {};
+    // Edit > Function: items kept for their shortcuts, which do nothing.
+    TMenuItem *WireMap2 {}, *SMDWireMap2 {}, *WireCopy2 {}, *WireInsert2 {}, *ReveWire2 {}, *ClearWire2 {},
+        *IndexLine2 {}, *SpeedWire2 {}, *AskPoint2 {}, *Tcode2 {};
+    TMenuItem *View1 {}, *Unit1 {}, *ZoomIn1 {}, *ZoomOut1 {}, *GoHome1 {}, *Fresh3 {}, *View2 {}, *DisplayLayer2 {},
+        *RSideX2 {}, *RSideY2 {}, *Rotate1 {}, *Mirror1 {}, *Reverse1 {}, *ViewNet2 {}, *CloseNet1 {},
+        *ShowAPSData1 {}, *ShowPartData1 {}, *ShowPartLocate1 {}, *LineSwitch1 {}, *Light1 {}, *OldLight1 {},
+        *SelectShowNet {}, *CheckCompile_PartialData {}, *CheckCompile_FullData {}, *AlignCross1 {},
+        *AlignCross45deg1 {};
+    // View > View: hidden, there for its shortcuts.
+    TMenuItem *ShiftUp1 {}, *ShiftDown1 {}, *ShiftLeft1 {}, *ShiftDown2 {}, *ShiftUp2 {}, *ShiftDown3 {}, *Space1 {},
+        *ShiftLeft2 {}, *ShiftRight1 {}, *Fresh1 {}, *SideHome1 {}, *SideHome2 {}, *SideHome3 {}, *CtrlPgUp1 {},
+        *CtrlPgDn1 {};
+    TMenuItem *TestData1 {}, *TestProgram1 {}, *Dedicate_Item {}, *Universal_Item {}, *TestProgram2 {},
+        *EditZpc931ini {}, *LoadInternalParts {}, *ReplacePartName1 {}, *UpdateChnb1 {}, *Test1 {},
+        *GenerateTestData1 {}, *DataStatistic1 {};
+    TMenuItem *Option1 {}, *ToolBar1 {}, *FunctionBar1 {}, *ViewBar1 {}, *StatusBar1 {}, *ColorBar1 {}, *AllBar1 {},
+        *Enable1 {}, *Disable1 {}, *LayerSwitch1 {}, *ShowImage1 {}, *ShowLayerName1 {}, *ShowKeyinNote1 {},
+        *HintText1 {}, *ParaSetup1 {};
+    // The board view's popup.
+    TMenuItem *DisplayLayer1 {}, *SwitchFunction1 {}, *N19 {}, *RSideX1 {}, *RSideY1 {}, *CloseShowNet1 {},
+        *CancelShift1 {}, *Unit2 {}, *GoHome2 {}, *Fresh2 {}, *ViewNet1 {}, *MergeNet1 {}, *DeleteDisplayLayer {},
+        *SeparateDisplayLayer {}, *MergeDisplayLayer {}, *ReloadDisplayLayer {}, *AlignCross2 {},
+        *AlignCross45deg2 {}, *DrawMark2 {}, *MarkStyle2 {}, *ParaSetup2 {}, *AdjustDisplayLayer {}, *CloseFile2 {};
     TMenuItem *Style11 {}, *Style21 {}, *Style31 {}, *Style41 {}, *Style51 {}, *Style61 {}, *Style71 {},
         *Style81 {};
 
@@ -356,18 +379,71 @@ public:
     void DragZoomMove();
     void DragZoomRelease();
 
+    // Board transforms.
+    void Rotate1Click(TObject* Sender);
+    void Mirror1Click(TObject* Sender);
+    void Reverse1Click(TObject* Sender);
+    void UnitAdj1Click(TObject* Sender);
+
+    // Nets and points: Show Net, board copy, net and point editing.
+    void CloseShowNet1Click(TObject* Sender);
+    void MultiBoard1Click(TObject* Sender);
+    void SetPowerNet1Click(TObject* Sender);
+    void NetCompare1Click(TObject* Sender);
+    void ViewReport1Click(TObject* Sender);
+    void CloseNet1Click(TObject* Sender);
+    void SelectShowNetClick(TObject* Sender);
+    void MergeNet1Click(TObject* Sender);
+    void ChangePins1Click(TObject* Sender);
+    void AdjustApsPartsSize1Click(TObject* Sender);
+    void DeleteDPoint1Click(TObject* Sender);
+    void DeleteCoverPoint1Click(TObject* Sender);
+    void DeleteNoPartIdPoint1Click(TObject* Sender);
+
     // Marks and printing.
     void DrawMark2Click(TObject* Sender);
     void Style11Click(TObject* Sender);
     void Print1Click(TObject* Sender);
 
-    // File menu commands of the board window.
-    void SaveFile1Click(TObject* Sender);
-    void CloseFile1Click(TObject* Sender);
+    // Captions from the current message table, the document's drawing
+    // flags, the marks, the layout items and the main window's key-in note
+    // panel, as the window is shown and after a language switch.
+    void FormShow(TObject* Sender);
+    // Captions again when the language changed meanwhile, then the check
+    // marks and the recent boards of the main window.
     void FormActivate(TObject* Sender);
     // The recent boards of the main window's File menu, copied into this one's.
     void SyncReopenMenu();
-    // The display-layer menu from the layer input list.
+    // The bar items' check marks from the main window's bars.
+    void SyncBarItems();
+
+    // Rules run when a top menu opens.
+    void File1Click(TObject* Sender);
+    void Edit1Click(TObject* Sender);
+    void TestData1Click(TObject* Sender);
+    // File menu commands of the board window.
+    void SaveFile1Click(TObject* Sender);
+    void CloseFile1Click(TObject* Sender);
+    void UnPack1Click(TObject* Sender);
+    // The main window's Open(External), with the sender.
+    void InputGerber1Click(TObject* Sender);
+    // The main window's About box, with the sender.
+    void AboutQZ7101Click(TObject* Sender);
+    // Option menu: the main window's bars and hints, and parameter setup.
+    void SwitchBar1Click(TObject* Sender);
+    void Enable1Click(TObject* Sender);
+    void HintText1Click(TObject* Sender);
+    void ParaSetup2Click(TObject* Sender);
+    // The main window's function bar between its two pages.
+    void SwitchFunction1Click(TObject* Sender);
+    // A hidden view-option item (by its Tag: 0 Line Switch, 1 Show Part
+    // Locate, 2 Light, 3 Show APS Data, 4 Show Part Data) passes the main
+    // window's item of that option to its view-option click; another Tag
+    // passes the item itself. A sender that is no menu item does nothing.
+    void LineSwitch1Click(TObject* Sender);
+    void EditZpc931iniClick(TObject* Sender);
+    // The display-layer items of the popup and ObjBoard, from the first line
+    // of the layer input list "LayerIn1.ini".
     void UpdateLayerMenu();
     // The layer count file of the board folder, read (false) or written.
     void LoadSaveLayerCount(bool save);
@@ -447,6 +523,11 @@ private:
     int ReadOuterImageBuffer(bool top, int index, int& count);
     void BuildLayout();
     void BuildMenus();
+    // The members and handlers of the designed items.
+    void BindMenuItems();
+    // The items whose command belongs to the main window.
+    void BindForwarders();
+    // The menus of this edition: items hidden or disabled, shortcuts moved.
     void ApplyEditionMenus();
     void FreeViewResources();
 };

@@ -14,8 +14,6 @@ void TForm2::SaveFile1Click(TObject*) {
 
 void TForm2::CloseFile1Click(TObject*) { Close(); }
 
-void TForm2::FormActivate(TObject*) { SyncReopenMenu(); }
-
 void TForm2::SyncReopenMenu() {
     const ReopenItems main = MainReopenItems();
     if (!main.menu) return;

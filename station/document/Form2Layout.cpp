@@ -44,6 +44,7 @@ void TForm2::BuildLayout() {
 
     OnCloseQuery = [this](TObject* s, bool& canClose) { FormCloseQuery(s, canClose); };
     OnClose = [this](TObject* s, TCloseAction& action) { FormClose(s, action); };
+    OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };
     OnDestroy = [this](TObject* s) { FormDestroy(s); };
 }

@@ -1,19 +1,25 @@
 // The board window's menus: the main menu, merged into the frame's by group
-// index (File 0, View 2), and the board view's popup menu. Design captions
-// are the English texts of their message rows.
+// index (File 0, Edit 1, View 2, TestData 3, Option 4: the board's File and
+// Option replace the frame's), and the board view's popup menu. Design
+// captions are the English texts of their message rows; FormShow sets them
+// from the current table.
 #include "station/document/Form2.h"
 
 #include "platform/forms/MenuDesign.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "station/shell/Form1.h"
+#include "station/view/RenderOptions.h"
 
 namespace {
 
 constexpr unsigned Hidden = MenuHidden, Disabled = MenuDisabled, Checked = MenuChecked, Radio = MenuRadio;
 
+constexpr int kFileGroup = 0, kEditGroup = 1, kViewGroup = 2, kTestDataGroup = 3, kOptionGroup = 4;
+constexpr int kMarkStyleGroup = 1;
+
 constexpr MenuItemDesign kMainMenu[] = {
-    {0, "File1", "&File", 0, "", 0, 0},
+    {0, "File1", "&File", 0, "", 0, kFileGroup},
+    {1, "OpenNewFile1", "New", 0, "", Hidden | Disabled, 0},
     {1, "OpenFile1", "Open...", 0, "F3", 0, 0},
     {1, "ReopenFile1", "Reopen", 0, "", Disabled, 0},
     {2, "Reopen1", "", 0, "", Hidden, 0},
@@ -26,15 +32,65 @@ constexpr MenuItemDesign kMainMenu[] = {
     {1, "InputGerber1", "Open(External)...", 0, "", 0, 0},
     {1, "N11", "-", 0, "", 0, 0},
     {1, "CloseFile1", "Close", 0, "", 0, 0},
+    {1, "CloseAll1", "Close All", 0, "", Hidden | Disabled, 0},
     {1, "N3", "-", 0, "", Hidden, 0},
     {1, "SaveFile1", "Save", 0, "F2", 0, 0},
+    {1, "SaveFileAs1", "Save As...", 0, "Alt+F2", Hidden | Disabled, 0},
+    {1, "SaveAll1", "Save All", 0, "Shift+F2", Hidden | Disabled, 0},
+    {1, "N22", "-", 0, "", 0, 0},
+    {1, "UnPack1", "UnPack...", 0, "Ctrl+P", 0, 0},
+    {1, "InputFile1", "Load...", 0, "", 0, 0},
+    {1, "OutputFile1", "Output...", 0, "", 0, 0},
+    {1, "GenerateQz720Data", "Output Gerber Image", 0, "", 0, 0},
     {1, "N1", "-", 0, "", 0, 0},
+    {1, "PrintPrv1", "Print Preview", 0, "", Hidden | Disabled, 0},
     {1, "Print1", "Print...", 0, "F7", 0, 0},
     {1, "PrintSetup1", "Print Setup...", 0, "", 0, 0},
+    {1, "N25", "-", 0, "", 0, 0},
+    {1, "CopyActiveWindow1", "Copy Active Top Window", 0, "", 0, 0},
     {1, "N2", "-", 0, "", 0, 0},
     {1, "Exit1", "Exit", 0, "Alt+X", 0, 0},
 
-    {0, "View1", "&View", 0, "", 0, 2},
+    {0, "Edit1", "&Edit", 0, "", 0, kEditGroup},
+    {1, "Compile1", "Compile APS / PARTS ", 0, "F9", 0, 0},
+    {1, "PartsAdvance1", "Parts Area Grid Compile", 0, "", 0, 0, "Component  Location  Compile"},
+    {1, "SetPowerNet1", "Set Power Net...", 0, "", 0, 0},
+    {1, "FunctionPage1", "Function Page", 0, "", Hidden | Disabled, 0},
+    {2, "WirePage1", "Wire Page", 0, "", 0, 0},
+    {2, "TextPage1", "Chnb Page", 0, "", 0, 0},
+    {1, "SwitchFunctionPage1", "Switch Function Page", 0, "F12", Hidden, 0},
+    {1, "N16", "-", 0, "", 0, 0},
+    {1, "GenerateAPSData1", "Generate APS Data", 0, "", 0, 0},
+    {1, "GeneratePartsData1", "Generate Parts Data", 1, "", 0, 0},
+    {1, "GeneratePartsFrame1", "Generate Parts Frame", 0, "", Hidden, 0},
+    {1, "NetCompare1", "Network Comparing...", 0, "", 0, 0},
+    {1, "ViewReport1", "View Compare Report", 0, "", 0, 0},
+    {1, "ChangePins1", "Change Transistor Pin Name (Qnn.BCE)", 0, "", 0, 0},
+    {1, "AdjustApsPartsSize1", "Adjust APS/PART Size (Before Compiler)", 0, "", 0, 0},
+    {1, "N14", "-", 0, "", Disabled, 0},
+    {1, "CompileApsParts1", "APS<->Parts Link Compile", 0, "Ctrl+F9", Disabled, 0},
+    {1, "MultiBoard1", "Board Copy", 0, "Ctrl+M", 0, 0},
+    {1, "N17", "-", 0, "", 0, 0},
+    {1, "UnitAdj1", "Unit Adjust...", 0, "", 0, 0},
+    {1, "DeleteDPoint1", "Delete Double Point", 0, "", 0, 0},
+    {1, "DeleteCoverPoint1", "Delete Cover Point", 0, "", 0, 0},
+    {1, "N15", "-", 0, "", Hidden, 0},
+    {1, "InterruptF81", "InterruptF8", 0, "Ctrl+C", Hidden, 0},
+    {1, "DeleteNoPartIdPoint1", "DeleteNoPartIdPoint", 0, "", Hidden, 0},
+    {1, "Function1", "Function", 0, "", Hidden, 0},
+    {2, "WireMap2", "WireMap", 0, "Ctrl+1", Hidden, 0},
+    {2, "SMDWireMap2", "SMDWireMap", 1, "Ctrl+2", Hidden, 0},
+    {2, "WireCopy2", "WireCopy", 2, "Ctrl+3", Hidden, 0},
+    {2, "WireInsert2", "WireInsert", 3, "Ctrl+Q", Hidden, 0},
+    {2, "ReveWire2", "ReverseWire", 4, "Ctrl+W", Hidden, 0},
+    {2, "ClearWire2", "ClearWire", 5, "Ctrl+E", Hidden, 0},
+    {2, "IndexLine2", "IndexLine", 6, "Ctrl+A", Hidden, 0},
+    {2, "SpeedWire2", "SpeedWire", 7, "Ctrl+Z", Hidden, 0},
+    {2, "AskPoint2", "AskPoint", 8, "Ctrl+X", Hidden, 0},
+    {2, "Tcode2", "ZoomIn", 9, "Ctrl+D", Hidden, 0},
+
+    {0, "View1", "&View", 0, "", 0, kViewGroup},
+    {1, "Unit1", "Unit Switch", 0, "Ctrl+U", 0, 0},
     {1, "ZoomIn1", "Zoom In", 1, "", 0, 0},
     {1, "ZoomOut1", "Zoom Out", 0, "", 0, 0},
     {1, "GoHome1", "Go Home", 0, "Home", 0, 0},
@@ -44,11 +100,15 @@ constexpr MenuItemDesign kMainMenu[] = {
     {2, "ShiftDown1", "Shift Down", 5, "Ctrl+Down", Hidden, 0},
     {2, "ShiftLeft1", "Shift Left", 6, "Ctrl+Left", Hidden, 0},
     {2, "ShiftDown2", "Shift Right", 7, "Ctrl+Right", Hidden, 0},
+    {2, "ShiftUp2", "Shift Up", -1, "Up", Hidden, 0},
+    {2, "ShiftDown3", "Shift Down", 1, "Down", Hidden, 0},
+    {2, "Space1", "Space", 1, "Space", 0, 0},
     {2, "ShiftLeft2", "Shift Left", 0, "Left", Hidden, 0},
     {2, "ShiftRight1", "Shift Right", 1, "Right", Hidden, 0},
     {2, "Fresh1", "Fresh", 10, "", Hidden, 0},
     {2, "SideHome1", "SideHome", 0, "Shift+Tab", 0, 0},
     {2, "SideHome2", "SideHome", 0, "Ctrl+F12", 0, 0},
+    {2, "SideHome3", "SideHome", 0, "", 0, 0},
     {2, "N27", "-", 0, "", 0, 0},
     {2, "CtrlPgUp1", "Ctrl PgUp", 0, "Ctrl+PgUp", 0, 0},
     {2, "CtrlPgDn1", "Ctrl PgDn", 1, "Ctrl+PgDn", 0, 0},
@@ -56,105 +116,101 @@ constexpr MenuItemDesign kMainMenu[] = {
     {1, "DisplayLayer2", "Display Layer Select", 0, "F8", 0, 0},
     {1, "RSideX2", "Reverse H", 0, "Tab", 0, 0},
     {1, "RSideY2", "Reverse V", 1, "Alt+Q", 0, 0},
+    {1, "N4", "-", 0, "", 0, 0},
+    {1, "Rotate1", "Rotate", 0, "Ctrl+R", 0, 0},
+    {1, "Mirror1", "Mirror", 0, "Ctrl+V", Hidden | Disabled, 0},
+    {1, "Reverse1", "Reverse", 0, "Ctrl+I", 0, 0},
+    {1, "N18", "-", 0, "", 0, 0},
+    {1, "ViewNet2", "View Net", 0, "End", Disabled, 0},
+    {1, "CloseNet1", "Disable Net...", 0, "Ctrl+Del", 0, 0},
+    {1, "ShowAPSData1", "Show APS Data", ApsDataOption, "F5", Hidden, 0},
+    {1, "ShowPartData1", "Show Part Data", PartDataOption, "F6", Hidden, 0},
+    {1, "ShowPartLocate1", "Show Part Locate", PartLocateOption, "Alt+F6", Hidden, 0},
+    {1, "LineSwitch1", "Line Switch", LineSwitchOption, "F4", Hidden, 0},
+    {1, "Light1", "Light", LightOption, "F11", Hidden, 0},
     {1, "OldLight1", "OldLight", 0, "Alt+N", Hidden, 0},
+    {1, "SelectShowNet", "Select View Net", 0, "Ctrl+J", 0, 0},
+    {1, "N26", "-", 0, "", 0, 0},
+    {1, "CheckCompile_PartialData", "Check Compile ( Partial )...", 0, "", 0, 0},
+    {1, "CheckCompile_FullData", "Check Compile ( Full )...", 0, "", 0, 0},
     {1, "N28", "-", 0, "", 0, 0},
     {1, "AlignCross1", "Align Cross", 0, "", 0, 0},
     {1, "AlignCross45deg1", "45 Degree Align Cross", 45, "", 0, 0},
+
+    {0, "TestData1", "Test&Data", 0, "", 0, kTestDataGroup},
+    {1, "TestProgram1", "Test Porgram...(BBT)", 0, "", Disabled, 0},
+    {2, "Dedicate_Item", "Dedicate", 0, "", 0, 0},
+    {2, "Universal_Item", "Universal", 0, "", 0, 0},
+    {1, "TestProgram2", "Test Porgram...(ICT)", 0, "", Disabled, 0},
+    {1, "N30", "-", 0, "", 0, 0},
+    {1, "EditZpc931ini", "Edit ZPC931.INI", 0, "", 0, 0},
+    {1, "N20", "-", 0, "", 0, 0},
+    {1, "LoadInternalParts", "Load Internal Parts Data", 0, "", 0, 0},
+    {1, "ReplacePartName1", "Part Name Replace", 0, "", Hidden | Disabled, 0},
+    {1, "N21", "-", 0, "", Hidden | Disabled, 0},
+    {1, "UpdateChnb1", "Update Channel Number", 0, "", Hidden | Disabled, 0},
+    {1, "N24", "-", 0, "", 0, 0},
+    {1, "Test1", "Test", 0, "", Hidden, 0},
+    {2, "GenerateTestData1", "Generate Test Data", 0, "", 0, 0},
+    {2, "DataStatistic1", "Data Statistic", 0, "", 0, 0},
+
+    {0, "Option1", "&Options", 0, "", 0, kOptionGroup},
+    {1, "ToolBar1", "Tool Bar", 0, "Alt+1", Checked, 0},
+    {1, "FunctionBar1", "Function Bar", 1, "Alt+2", Checked, 0},
+    {1, "ViewBar1", "View Bar", 2, "Alt+3", Checked, 0},
+    {1, "StatusBar1", "Status Bar", 3, "Alt+4", Checked, 0},
+    {1, "ColorBar1", "Color Bar", 4, "Alt+5", Checked, 0},
+    {1, "AllBar1", "All Bar", 0, "", 0, 0},
+    {2, "Enable1", "Enable", 0, "Alt+9", Disabled, 0},
+    {2, "Disable1", "Disable", 1, "Alt+0", 0, 0},
+    {1, "N9", "-", 0, "", 0, 0},
+    {1, "LayerSwitch1", "Layer Selection Window On/Off", 0, "", 0, 0},
+    {2, "ShowImage1", "Show Gerber Image", 0, "", 0, 0},
+    {2, "ShowLayerName1", "Show Layer Name", 1, "", 0, 0},
+    {2, "ShowKeyinNote1", "Show Keyin Note", 2, "", 0, 0},
+    {1, "HintText1", "Hint Text", 0, "", Checked, 0},
+    {1, "N6", "-", 0, "", 0, 0},
+    {1, "ParaSetup1", "Parameter Setup...", 0, "Ctrl+S", 0, 0},
 };
 
 constexpr MenuItemDesign kPopupMenu1[] = {
     {0, "DisplayLayer1", "Display Layer Select", 0, "F8", 0, 0},
+    {0, "SwitchFunction1", "Function Page SW.", 0, "F12", Hidden, 0, "For ICT Parts ID Edit"},
+    {0, "N19", "-", 0, "", Hidden, 0},
     {0, "RSideX1", "Reverse H", 0, "Tab", 0, 0},
     {0, "RSideY1", "Reverse V", 1, "Alt+Q", 0, 0},
     {0, "N12", "-", 0, "", Hidden, 0},
+    {0, "CloseShowNet1", "Close Show Net", 0, "Del", Hidden, 0},
     {0, "CancelShift1", "Cancel", 0, "", Hidden, 0},
     {0, "N13", "-", 0, "", 0, 0},
+    {0, "Unit2", "Unit Switch", 0, "Ctrl+U", 0, 0},
     {0, "GoHome2", "Go Home", 0, "Home", 0, 0},
     {0, "Fresh2", "Fresh", 1, "PgUp", 0, 0},
+    {0, "ViewNet1", "View Net", 0, "End", Disabled, 0},
+    {0, "MergeNet1", "Merge Net", 0, "", Hidden, 0},
+    {0, "N23", "-", 0, "", 0, 0},
+    {0, "DeleteDisplayLayer", "Delete Layer", 0, "", 0, 0},
+    {0, "SeparateDisplayLayer", "Separate Layer", 0, "", 0, 0},
+    {0, "MergeDisplayLayer", "Merge Layer", 0, "", 0, 0},
+    {0, "ReloadDisplayLayer", "Reload Layer", 0, "", 0, 0},
     {0, "N29", "-", 0, "", 0, 0},
     {0, "AlignCross2", "Align Cross", 0, "", 0, 0},
     {0, "AlignCross45deg2", "45 Degree Align Cross", 45, "", 0, 0},
     {0, "DrawMark2", "Draw Mark", 0, "", 0, 0},
     {0, "MarkStyle2", "Mark Style", 0, "", 0, 0},
-    {1, "Style11", "Style 1", 30, "", Checked | Radio, 1},
-    {1, "Style21", "Style 2", 31, "", Radio, 1},
-    {1, "Style31", "Style 3", 32, "", Radio, 1},
-    {1, "Style41", "Style 4", 33, "", Radio, 1},
-    {1, "Style51", "Style 5", 34, "", Radio, 1},
-    {1, "Style61", "Style 6", 35, "", Radio, 1},
-    {1, "Style71", "Style 7", 36, "", Radio, 1},
-    {1, "Style81", "Style 8", 37, "", Radio, 1},
+    {1, "Style11", "Style 1", 30, "", Checked | Radio, kMarkStyleGroup},
+    {1, "Style21", "Style 2", 31, "", Radio, kMarkStyleGroup},
+    {1, "Style31", "Style 3", 32, "", Radio, kMarkStyleGroup},
+    {1, "Style41", "Style 4", 33, "", Radio, kMarkStyleGroup},
+    {1, "Style51", "Style 5", 34, "", Radio, kMarkStyleGroup},
+    {1, "Style61", "Style 6", 35, "", Radio, kMarkStyleGroup},
+    {1, "Style71", "Style 7", 36, "", Radio, kMarkStyleGroup},
+    {1, "Style81", "Style 8", 37, "", Radio, kMarkStyleGroup},
+    {0, "N7", "-", 0, "", 0, 0},
+    {0, "ParaSetup2", "Parameter Setup...", 0, "Ctrl+S", 0, 0},
+    {0, "AdjustDisplayLayer", "Adjust Display Layer", 0, "", 0, 0},
     {0, "N8", "-", 0, "", 0, 0},
     {0, "CloseFile2", "Close", 0, "", 0, 0},
-};
-
-using Handler = void (TForm2::*)(TObject*);
-
-struct ItemBinding {
-    TMenuItem* TForm2::*member;
-    const char* name;
-    Handler handler;   // null: a command of its own below, or none yet
-};
-
-constexpr ItemBinding kItems[] = {
-    {&TForm2::File1, "File1", nullptr},
-    {&TForm2::OpenFile1, "OpenFile1", nullptr},
-    {&TForm2::ReopenFile1, "ReopenFile1", nullptr},
-    {&TForm2::Reopen1, "Reopen1", nullptr},
-    {&TForm2::Reopen2, "Reopen2", nullptr},
-    {&TForm2::Reopen3, "Reopen3", nullptr},
-    {&TForm2::N10, "N10", nullptr},
-    {&TForm2::Reopen4, "Reopen4", nullptr},
-    {&TForm2::Reopen5, "Reopen5", nullptr},
-    {&TForm2::Reopen6, "Reopen6", nullptr},
-    {&TForm2::InputGerber1, "InputGerber1", nullptr},
-    {&TForm2::CloseFile1, "CloseFile1", &TForm2::CloseFile1Click},
-    {&TForm2::SaveFile1, "SaveFile1", &TForm2::SaveFile1Click},
-    {&TForm2::Print1, "Print1", &TForm2::Print1Click},
-    {&TForm2::PrintSetup1, "PrintSetup1", &TForm2::PrintSetup1Click},
-    {&TForm2::Exit1, "Exit1", nullptr},
-    {&TForm2::View1, "View1", nullptr},
-    {&TForm2::ZoomIn1, "ZoomIn1", &TForm2::ZoomOut1Click},
-    {&TForm2::ZoomOut1, "ZoomOut1", &TForm2::ZoomOut1Click},
-    {&TForm2::GoHome1, "GoHome1", &TForm2::GoHome1Click},
-    {&TForm2::Fresh3, "Fresh3", &TForm2::Fresh2Click},
-    {&TForm2::View2, "View2", nullptr},
-    {&TForm2::ShiftUp1, "ShiftUp1", &TForm2::ShiftUp1Click},
-    {&TForm2::ShiftDown1, "ShiftDown1", &TForm2::ShiftUp1Click},
-    {&TForm2::ShiftLeft1, "ShiftLeft1", &TForm2::ShiftUp1Click},
-    {&TForm2::ShiftDown2, "ShiftDown2", &TForm2::ShiftUp1Click},
-    {&TForm2::ShiftLeft2, "ShiftLeft2", &TForm2::ShiftLeft2Click},
-    {&TForm2::ShiftRight1, "ShiftRight1", &TForm2::ShiftLeft2Click},
-    {&TForm2::Fresh1, "Fresh1", &TForm2::Fresh2Click},
-    {&TForm2::SideHome1, "SideHome1", &TForm2::SideHome1Click},
-    {&TForm2::SideHome2, "SideHome2", &TForm2::SideHome1Click},
-    {&TForm2::CtrlPgUp1, "CtrlPgUp1", &TForm2::CtrlPgUp1Click},
-    {&TForm2::CtrlPgDn1, "CtrlPgDn1", &TForm2::CtrlPgUp1Click},
-    {&TForm2::DisplayLayer2, "DisplayLayer2", &TForm2::DisplayLayer1Click},
-    {&TForm2::RSideX2, "RSideX2", &TForm2::RSideX2Click},
-    {&TForm2::RSideY2, "RSideY2", &TForm2::RSideX2Click},
-    {&TForm2::OldLight1, "OldLight1", &TForm2::OldLight1Click},
-    {&TForm2::AlignCross1, "AlignCross1", &TForm2::AlignCross1Click},
-    {&TForm2::AlignCross45deg1, "AlignCross45deg1", &TForm2::AlignCross1Click},
-    {&TForm2::DisplayLayer1, "DisplayLayer1", &TForm2::DisplayLayer1Click},
-    {&TForm2::RSideX1, "RSideX1", &TForm2::RSideY1Click},
-    {&TForm2::RSideY1, "RSideY1", &TForm2::RSideY1Click},
-    {&TForm2::CancelShift1, "CancelShift1", &TForm2::CancelShift1Click},
-    {&TForm2::GoHome2, "GoHome2", &TForm2::GoHome1Click},
-    {&TForm2::Fresh2, "Fresh2", &TForm2::Fresh2Click},
-    {&TForm2::AlignCross2, "AlignCross2", &TForm2::AlignCross1Click},
-    {&TForm2::AlignCross45deg2, "AlignCross45deg2", &TForm2::AlignCross1Click},
-    {&TForm2::DrawMark2, "DrawMark2", &TForm2::DrawMark2Click},
-    {&TForm2::MarkStyle2, "MarkStyle2", nullptr},
-    {&TForm2::Style11, "Style11", &TForm2::Style11Click},
-    {&TForm2::Style21, "Style21", &TForm2::Style11Click},
-    {&TForm2::Style31, "Style31", &TForm2::Style11Click},
-    {&TForm2::Style41, "Style41", &TForm2::Style11Click},
-    {&TForm2::Style51, "Style51", &TForm2::Style11Click},
-    {&TForm2::Style61, "Style61", &TForm2::Style11Click},
-    {&TForm2::Style71, "Style71", &TForm2::Style11Click},
-    {&TForm2::Style81, "Style81", &TForm2::Style11Click},
-    {&TForm2::CloseFile2, "CloseFile2", &TForm2::CloseFile1Click},
 };
 
 }  // namespace
@@ -167,15 +223,6 @@ void TForm2::BuildMenus() {
     PopupMenu1 = MakePopupMenu(this, "PopupMenu1", kPopupMenu1);
     PaintBox1->PopupMenu = PopupMenu1;
 
-    for (const ItemBinding& b : kItems) {
-        TMenuItem* item = dynamic_cast<TMenuItem*>(FindComponent(b.name));
-        this->*b.member = item;
-        if (item && b.handler) item->OnClick = [this, h = b.handler](TObject* s) { (this->*h)(s); };
-    }
-
-    // Commands that belong to the main window.
-    OpenFile1->OnClick = [](TObject* s) { if (Form1) Form1->OpenFile1Click(s); };
-    for (TMenuItem* reopen : {Reopen1, Reopen2, Reopen3, Reopen4, Reopen5, Reopen6})
-        reopen->OnClick = [](TObject* s) { if (Form1) Form1->Reopen1Click(s); };
-    Exit1->OnClick = [](TObject* s) { if (Form1) Form1->Exit1Click(s); };
+    BindMenuItems();
+    BindForwarders();
 }

@@ -149,11 +149,13 @@ void TForm1::LoadBoard() {
         }
         if (DosApsDataConvertforMania1) DosApsDataConvertforMania1->Visible = true;
     }
+    // The object-file flag and the layer counts decide how the board is
+    // drawn, so a reused window takes the new board's before it draws.
+    Form2->UpdateLayerMenu();
+    Form2->LoadSaveLayerCount(false);
     Form2->SideHome(ChildCount, true);
     Screen->Cursor = saved;
 
-    Form2->UpdateLayerMenu();
-    Form2->LoadSaveLayerCount(false);
     Form2->LoadFrameNames();
     LoadSaveSettings(true);
     if (KeyinNotePanel) KeyinNotePanel->Tag = 0;

@@ -283,12 +283,23 @@ public:
     void ArrangeViews(int mode);
     void Thinline1Click(TObject* Sender);
     void CheckApsModeItem(int mode);
+    // The display unit between mils and millimetres.
+    void UnitModeClick(TObject* Sender);
+    // What the view bar's placement shows, by the sender's Tag: 0 the
+    // picture, 1 the layer list, 2 the key-in notes.
+    void ShowImage3Click(TObject* Sender);
+    // Every board window closed, the last first; every board window saved.
+    void CloseAllChildren();
+    void SaveAllChildren();
     // Help, launchers and the about library.
     void ShowHelpFile(bool run, int index);
     void ShowIntroduction(bool run);
     void CheckSiblingProgramItem();
     void RunFileManager(bool run);
     void ShowSplash(bool show);
+    void AboutQZ7101Click(TObject* Sender);
+    // The active window as a JPEG picture.
+    void CopyActiveWindow1Click(TObject* Sender);
     // The cursors "CURSOR1" and "CURSOR2" as screen cursors 1 and 2.
     void LoadScreenCursors();
 

@@ -13,11 +13,15 @@ void TForm1::UpdateBarMenus() {}
 void TForm1::ShowText1Click(TObject*) {}
 void TForm1::SetStatusPanelWidths() {}
 void TForm1::ArrangeViews(int) {}
+void TForm1::ShowImage3Click(TObject*) {}
+void TForm1::CloseAllChildren() {}
+void TForm1::SaveAllChildren() {}
 // View options, modes and the status bar.
 void TForm1::SetCoolBarAlign(int) {}
 void TForm1::CheckViewWindowItems() {}
 void TForm1::Thinline1Click(TObject*) {}
 void TForm1::CheckApsModeItem(int) {}
+void TForm1::UnitModeClick(TObject*) {}
 // User tools, help, about and launch commands.
 void TForm1::ShowHelpFile(bool, int) {}
 void TForm1::ShowIntroduction(bool) {}
@@ -25,3 +29,8 @@ void TForm1::CheckSiblingProgramItem() {}
 void TForm1::RunFileManager(bool) {}
 void TForm1::ShowSplash(bool) {}
 void TForm1::LoadScreenCursors() {}
+void TForm1::AboutQZ7101Click(TObject*) {}
+// Window copy to a JPEG picture.
+void TForm1::CopyActiveWindow1Click(TObject*) {}
+// Data import: an external image or netlist converted into a board.
+void TForm1::InputGerber1Click(TObject*) {}

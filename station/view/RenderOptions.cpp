@@ -53,3 +53,19 @@ bool ApsDataShown() { return Form1 && Checked(Form1->ShowAPSData1, false); }
 bool PartsDataShown() { return Form1 && Checked(Form1->ShowPartData1, false); }
 
 bool SmallViewMarkShown() { return Form1 && Checked(Form1->DrawMark1, false); }
+
+TMenuItem* MainViewOptionItem(int tag) {
+    if (!Form1) return nullptr;
+    switch (tag) {
+    case LineSwitchOption: return Form1->LineSwitch1;
+    case PartLocateOption: return Form1->ShowPartLocate1;
+    case LightOption: return Form1->Light1;
+    case ApsDataOption: return Form1->ShowAPSData1;
+    case PartDataOption: return Form1->ShowPartData1;
+    default: return nullptr;
+    }
+}
+
+void HideAreaGridOption() {
+    if (Form1 && Form1->ShowAreaGrid1) Form1->ShowAreaGrid1->Visible = false;
+}

@@ -4,6 +4,8 @@
 // reading of them per drawing call.
 #include "platform/graphics/Color.h"
 
+class TMenuItem;
+
 struct RenderOptions {
     bool showImage = true;        // ShowGerberImage1
     bool light = true;            // Light1: only the top layers of the viewed side
@@ -35,3 +37,18 @@ RenderOptions ReadRenderOptions();
 bool ApsDataShown();
 bool PartsDataShown();
 bool SmallViewMarkShown();
+
+// The Tags of the board window's hidden view-option items, each standing for
+// one of the main window's.
+enum ViewOptionTag : int {
+    LineSwitchOption = 0,   // LineSwitch1
+    PartLocateOption = 1,   // ShowPartLocate1
+    LightOption = 2,        // Light1
+    ApsDataOption = 3,      // ShowAPSData1
+    PartDataOption = 4,     // ShowPartData1
+};
+// The main window's item of that option; null for another Tag or without
+// the main window.
+TMenuItem* MainViewOptionItem(int tag);
+// This edition offers no area grid: its view option is hidden.
+void HideAreaGridOption();

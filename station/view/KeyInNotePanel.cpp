@@ -1,0 +1,32 @@
+#include "station/view/KeyInNotePanel.h"
+
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/StringGrid.h"
+#include "station/shell/Form1.h"
+
+namespace {
+
+constexpr int kFirstNoteRow = 1;
+
+// Column 0 holds the row numbers; the note columns follow.
+bool FirstNoteRowBlank(TStringGrid* grid) {
+    if (grid->RowCount <= kFirstNoteRow) return true;
+    for (int col = 1; col < grid->ColCount; ++col)
+        if (!grid->Cells[col][kFirstNoteRow].Trim().IsEmpty()) return false;
+    return true;
+}
+
+}  // namespace
+
+void ResetKeyInNotePanel() {
+    if (!Form1 || !Form1->KeyinNotePanel) return;
+    const bool shown = Form1->ShowKeyinNote3 && Form1->ShowKeyinNote3->Checked;
+    Form1->KeyinNotePanel->Visible = shown;
+    Form1->KeyinNotePanel->Enabled = shown;
+    if (Form1->AddButton) Form1->AddButton->Hint = "";
+    if (Form1->KeyinNoteStringGrid && FirstNoteRowBlank(Form1->KeyinNoteStringGrid)) {
+        if (Form1->ModifyButton) Form1->ModifyButton->Enabled = false;
+        if (Form1->DeleteButton) Form1->DeleteButton->Enabled = false;
+    }
+}
