@@ -1,17 +1,33 @@
 // Board window items whose command is the main window's: each calls it with
 // the clicked item as the sender (Close All and Save All take none), and
 // nothing else happens. Without the main window they do nothing.
-#include "station/document/Form2.h"
+#include "station/document/Form2Forwarders.h"
 
 #include "platform/forms/Menus.h"
+#include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 #include "station/view/RenderOptions.h"
 
 namespace {
 
-using MainCommand = void (TForm1::*)(TObject*);
+constexpr ForwardedItem kForwarders[] = {
+    {&TForm2::Exit1, &TForm1::Exit1Click},
+    {&TForm2::OpenFile1, &TForm1::OpenFile1Click},
+    {&TForm2::Reopen1, &TForm1::Reopen1Click},
+    {&TForm2::Reopen2, &TForm1::Reopen1Click},
+    {&TForm2::Reopen3, &TForm1::Reopen1Click},
+    {&TForm2::Reopen4, &TForm1::Reopen1Click},
+    {&TForm2::Reopen5, &TForm1::Reopen1Click},
+    {&TForm2::Reopen6, &TForm1::Reopen1Click},
+    {&TForm2::Unit1, &TForm1::UnitModeClick},
+    {&TForm2::Unit2, &TForm1::UnitModeClick},
+    {&TForm2::CopyActiveWindow1, &TForm1::CopyActiveWindow1Click},
+    {&TForm2::ShowImage1, &TForm1::ShowImage3Click},
+    {&TForm2::ShowLayerName1, &TForm1::ShowImage3Click},
+    {&TForm2::ShowKeyinNote1, &TForm1::ShowImage3Click},
+};
 
-void Forward(TMenuItem* item, MainCommand command) {
+void Forward(TMenuItem* item, MainWindowCommand command) {
     item->OnClick = [command](TObject* sender) {
         if (Form1) (Form1->*command)(sender);
     };
@@ -19,27 +35,10 @@ void Forward(TMenuItem* item, MainCommand command) {
 
 }  // namespace
 
+std::span<const ForwardedItem> MainWindowForwarders() { return kForwarders; }
+
 void TForm2::BindForwarders() {
-    const struct {
-        TMenuItem* item;
-        MainCommand command;
-    } forwarders[] = {
-        {Exit1, &TForm1::Exit1Click},
-        {OpenFile1, &TForm1::OpenFile1Click},
-        {Reopen1, &TForm1::Reopen1Click},
-        {Reopen2, &TForm1::Reopen1Click},
-        {Reopen3, &TForm1::Reopen1Click},
-        {Reopen4, &TForm1::Reopen1Click},
-        {Reopen5, &TForm1::Reopen1Click},
-        {Reopen6, &TForm1::Reopen1Click},
-        {Unit1, &TForm1::UnitModeClick},
-        {Unit2, &TForm1::UnitModeClick},
-        {CopyActiveWindow1, &TForm1::CopyActiveWindow1Click},
-        {ShowImage1, &TForm1::ShowImage3Click},
-        {ShowLayerName1, &TForm1::ShowImage3Click},
-        {ShowKeyinNote1, &TForm1::ShowImage3Click},
-    };
-    for (const auto& f : forwarders) Forward(f.item, f.command);
+    for (const ForwardedItem& f : kForwarders) Forward(this->*f.item, f.command);
 
     CloseAll1->OnClick = [](TObject*) {
         if (Form1) Form1->CloseAllChildren();

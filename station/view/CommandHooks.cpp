@@ -18,4 +18,3 @@ void TForm2::ChangePins1Click(TObject*) {}
 void TForm2::AdjustApsPartsSize1Click(TObject*) {}
 void TForm2::DeleteDPoint1Click(TObject*) {}
 void TForm2::DeleteCoverPoint1Click(TObject*) {}
-void TForm2::DeleteNoPartIdPoint1Click(TObject*) {}

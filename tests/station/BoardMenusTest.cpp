@@ -14,12 +14,15 @@
 #include "platform/script/Script.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
+#include "station/document/Form2Forwarders.h"
 #include "station/shell/Form1.h"
 #include "station/shell/MessageRows.h"
 #include "station/shell/SelBoardName.h"
+#include "station/view/RenderOptions.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -431,6 +434,52 @@ TEST_F(BoardMenus, RecentBoardAndOpenItemsReachTheMainWindowWithTheirItem) {
         static_cast<TSelBoardName&>(f).CancelBtn->Click();
     });
     window->OpenFile1->Click();
+}
+
+// The items whose command is the main window's, each with its routine; the
+// recent-board test above shows a click arriving with the item as sender.
+TEST_F(BoardMenus, EachForwardedItemCallsItsMainWindowRoutine) {
+    OpenShown();
+    std::map<std::string, MainWindowCommand> expected = {
+        {"Exit1", &TForm1::Exit1Click},
+        {"OpenFile1", &TForm1::OpenFile1Click},
+        {"Reopen1", &TForm1::Reopen1Click},
+        {"Reopen2", &TForm1::Reopen1Click},
+        {"Reopen3", &TForm1::Reopen1Click},
+        {"Reopen4", &TForm1::Reopen1Click},
+        {"Reopen5", &TForm1::Reopen1Click},
+        {"Reopen6", &TForm1::Reopen1Click},
+        {"Unit1", &TForm1::UnitModeClick},
+        {"Unit2", &TForm1::UnitModeClick},
+        {"CopyActiveWindow1", &TForm1::CopyActiveWindow1Click},
+        {"ShowImage1", &TForm1::ShowImage3Click},
+        {"ShowLayerName1", &TForm1::ShowImage3Click},
+        {"ShowKeyinNote1", &TForm1::ShowImage3Click},
+    };
+    for (const ForwardedItem& f : MainWindowForwarders()) {
+        const std::string name = (window->*f.item)->Name.str();
+        SCOPED_TRACE(name);
+        const auto it = expected.find(name);
+        ASSERT_NE(it, expected.end());
+        EXPECT_TRUE(it->second == f.command);
+        expected.erase(it);
+    }
+    EXPECT_TRUE(expected.empty());
+}
+
+// Each hidden view-option item stands for the main window's item of the same
+// name; an item of another Tag passes itself.
+TEST_F(BoardMenus, AViewOptionItemsTagNamesTheMainWindowsItemOfItsOption) {
+    OpenShown();
+    for (TMenuItem* option :
+         {window->LineSwitch1, window->ShowPartLocate1, window->Light1, window->ShowAPSData1, window->ShowPartData1}) {
+        SCOPED_TRACE(option->Name.str());
+        TMenuItem* main = MainViewOptionItem(option->Tag);
+        ASSERT_NE(main, nullptr);
+        EXPECT_EQ(main->Name, option->Name);
+        EXPECT_EQ(main->Owner.get(), static_cast<TComponent*>(Form1));
+    }
+    EXPECT_EQ(MainViewOptionItem(window->AlignCross45deg1->Tag), nullptr);
 }
 
 TEST_F(BoardMenus, ExitEndsTheProgramThroughTheMainWindow) {

@@ -139,6 +139,7 @@ TEST_P(ClosingTheBoardWindow, LeavesTheMainWindowWithoutABoardAndExitStillEnds) 
 
 INSTANTIATE_TEST_SUITE_P(Roads, ClosingTheBoardWindow,
                          ::testing::Values(CloseRoad{"FileClose", [] { Form2->CloseFile1Click(Form2->CloseFile1); }},
+                                           CloseRoad{"PopupClose", [] { Form2->CloseFile2->Click(); }},
                                            CloseRoad{"TitleBarButton", [] { Script::closeWindow(Form2); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 
