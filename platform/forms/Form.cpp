@@ -5,6 +5,7 @@
 #include "platform/forms/FormHost.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/ModalDriver.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/system/SysErrors.h"
 
 #include <QApplication>
@@ -74,6 +75,13 @@ TForm::~TForm() {
 }
 
 FormHost& TForm::Host() const { return Platform::Forms::FormHostOf(*this); }
+
+TCanvas* TForm::GetCanvas() const {
+    if (!canvas_) canvas_ = std::make_unique<TCanvas>();
+    // The class library gives the canvas the form's font whenever it is used.
+    canvas_->Font->Assign(Font);
+    return canvas_.get();
+}
 
 void TForm::BeforeDestruction() {
     if (destroyFired_) return;

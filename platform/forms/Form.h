@@ -34,6 +34,7 @@
 namespace Platform::Forms {
 class FormHost;
 }
+class TCanvas;
 class TMainMenu;
 class TMenuItem;
 
@@ -67,6 +68,9 @@ public:
     ReadOnlyProperty<TForm*> ActiveMDIChild = BindReadOnly<&TForm::GetActiveMDIChild>(this);
     ReadOnlyProperty<int> MDIChildCount = BindReadOnly<&TForm::GetMDIChildCount>(this);
     IndexedProperty<TForm*> MDIChildren = BindIndexed<&TForm::GetMDIChild>(this);
+    // Measures text in the form's font (TextWidth, TextHeight), as a dialog
+    // that sizes itself to its texts does; it draws on nothing.
+    ReadOnlyProperty<TCanvas*> Canvas = BindReadOnly<&TForm::GetCanvas>(this);
 
     // The form's main menu: a bar on the window, or merged into the frame's
     // bar while this MDI child is active (Menus.cpp).
@@ -133,6 +137,7 @@ public:
     TForm* GetActiveMDIChild() const;
     int GetMDIChildCount() const;
     TForm* GetMDIChild(int index) const;
+    TCanvas* GetCanvas() const;
     bool GetVisible() const override { return shown_; }
     void SetVisible(const bool& value) override;
     void SetParent(TWinControl* const& parent) override;
@@ -193,6 +198,7 @@ private:
     bool releasePending_ = false;
     void* modalLoop_ = nullptr;
     TMainMenu* menu_ = nullptr;
+    mutable std::unique_ptr<TCanvas> canvas_;
 };
 
 namespace Platform::Forms {

@@ -51,6 +51,11 @@ CoordinateFieldStyle PointCoordinateStyle(int unit) {
     return {"999999;1; ", 42, "99;1; ", 19, kResolutionMils};
 }
 
+CoordinateFieldStyle XYCoordinateStyle(int unit) {
+    if (unit == LengthUnit::Mm) return {"9999;1; ", 30, "999;1; ", 28, kResolutionMm};
+    return {"999999;1; ", 42, "9;1; ", 16, kResolutionXYMils};
+}
+
 float ConvertForDisplay(int unit, bool toDisplay, float value) {
     return static_cast<float>(ConvertLength(unit, toDisplay, value));
 }

@@ -26,6 +26,8 @@ struct CoordinateFields {
 // many decimals shown: 1, 2 or 3).
 inline constexpr int kResolutionMm = 1000;
 inline constexpr int kResolutionMils = 100;
+// The X/Y dialog shows one decimal in mils.
+inline constexpr int kResolutionXYMils = 10;
 
 // Masks, widths and resolution of a coordinate group in one display unit.
 struct CoordinateFieldStyle {
@@ -39,6 +41,8 @@ struct CoordinateFieldStyle {
 // The style of the point dialogs and of the add-point dialog: three decimals
 // in mm, two in mils.
 CoordinateFieldStyle PointCoordinateStyle(int unit);
+// The style of the X/Y dialog: three decimals in mm, one in mils.
+CoordinateFieldStyle XYCoordinateStyle(int unit);
 
 // A length in mils toward the display unit (toDisplay) or a length in the
 // display unit back to mils, rounded to single precision.

@@ -8,9 +8,6 @@ void ShiftPointData(TForm2*, int, TForm2::POINT_DATA*, TShiftState, int) {}
 void ShiftApsByOffset(TForm2*, int, TForm2::POINT_DATA*, int) {}
 void AddDeletePoints(TForm2*) {}
 void ShowNetAt(TForm2*) {}
-void AskPoint(TForm2*, int, bool) {}
-// Finds nothing until Ask Point searches the image.
-bool ShowGerberPointInfo(TForm2*, bool, bool) { return false; }
 void NormalPartsIdTool(TForm2*) {}
 void SmdPartsIdTool(TForm2*) {}
 

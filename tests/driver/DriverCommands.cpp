@@ -2,9 +2,12 @@
 // the board-window handler it calls, as the command's menu item would.
 #include "tests/driver/DriverCommands.h"
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
+#include "station/shell/Form1.h"
+#include "station/shell/LengthUnits.h"
 
 namespace {
 
@@ -19,6 +22,17 @@ const DriverCommand kCommands[] = {
          }
      }},
     {"Universal", [](TForm2& b) { b.Universal_ItemClick(nullptr); }},
+    // The Ask Point button down with the APS points, the lines and mm shown,
+    // as the function bar, F5, F4 and Ctrl+U would set them.
+    {"AskPoint",
+     [](TForm2& b) {
+         Form1->AskPoint1->Down = true;
+         Form1->Tag = Form1->AskPoint1->Tag;
+         Form1->ShowAPSData1->Checked = true;
+         Form1->LineSwitch1->Checked = true;
+         Form1->DisplayUnit = LengthUnit::Mm;
+         b.Fresh2Click(b.Fresh2);
+     }},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Forms built headless from their layout: names, geometry, alignment, texts
 // in the current code page, and FormCreate before the constructor body.
 #include "SampleForms.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/script/Input.h"
 #include "platform/system/CodePage.h"
 
@@ -192,6 +193,17 @@ TEST(FormLayout, ControlsTakeTheFormFontUntilTheyGetTheirOwn) {
     EXPECT_FALSE(own.ParentFont);
     EXPECT_EQ(own.Font->Size, 12);
     EXPECT_EQ(own.Font->Color, clRed);
+}
+
+TEST(FormLayout, TheFormsCanvasMeasuresTextInTheFormsFont) {
+    TForm form(nullptr);
+    EXPECT_EQ(form.Font->Size, 8);
+    const int height = form.Canvas->TextHeight("H");
+    const int width = form.Canvas->TextWidth("Get  Data  Input");
+    EXPECT_GT(height, 0);
+    form.Font->Size = 16;   // the canvas follows a later change
+    EXPECT_GT(form.Canvas->TextHeight("H"), height);
+    EXPECT_GT(form.Canvas->TextWidth("Get  Data  Input"), width);
 }
 
 }  // namespace

@@ -10,12 +10,22 @@
 namespace BoardFixture {
 
 void GestureTest::OpenView(int sideLength, int mode) {
-    side = sideLength;
     Layer top{"TOP", BoardRecords::LayerTypeSignalTop, {}};
     top.records.push_back(Flash({.x = 40, .y = 40, .halfX = 8}));
     top.records.push_back(Flash({.x = 100, .y = 100, .halfX = 12, .shape = BoardRecords::ShapeRectangle}));
     top.records.push_back(Line({.from = {20, 160}, .to = {180, 160}, .halfWidth = 3}));
-    OpenWindow("GESTURE", Board{{top}, std::vector<POINT_DATA>{}, {}, {}});
+    OpenView(Board{{top}, std::vector<POINT_DATA>{}, {}, {}}, sideLength, mode);
+}
+
+void GestureTest::OpenView(const Board& board, int sideLength, int mode) {
+    side = sideLength;
+    OpenWindow("GESTURE", board);
+    if (board.aps && !board.aps->empty()) {
+        ASSERT_EQ(window->LoadApsData(), static_cast<int>(board.aps->size()));
+    }
+    if (board.parts && !board.parts->empty()) {
+        ASSERT_EQ(window->LoadPartsData(), static_cast<int>(board.parts->size()));
+    }
     window->Color = clBlack;
     window->FirstLayerColor = clLime;
     window->LayerColor[0] = clLime;
