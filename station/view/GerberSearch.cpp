@@ -36,6 +36,13 @@ bool LineHit(const GerberSearch& s, const IMAGE_OBJ_DATA& r) {
                SegmentsCross(r.X, r.Y, r.X2, r.Y2, s.minX, s.minY, s.maxX, s.maxY) ||
                SegmentsCross(r.X, r.Y, r.X2, r.Y2, s.minX, s.maxY, s.maxX, s.minY);
     const float tolerance = static_cast<float>(std::min(r.SizeX, r.SizeY) + 4);
+    // Well beyond the line's box widened by the tolerance the full test says
+    // no as well; most lines of a board end here.
+    const double margin = tolerance + 1.0;
+    const double qx = s.minX, qy = s.minY;
+    if (qx < std::min(r.X, r.X2) - margin || qx > std::max(r.X, r.X2) + margin ||
+        qy < std::min(r.Y, r.Y2) - margin || qy > std::max(r.Y, r.Y2) + margin)
+        return false;
     return PointNearSegment(r.X, r.Y, r.X2, r.Y2, s.minX, s.minY, tolerance);
 }
 

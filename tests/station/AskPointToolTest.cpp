@@ -17,6 +17,7 @@
 #include "station/view/ViewTransform.h"
 #include "station/view/ZoomSteps.h"
 #include "tests/station/support/GestureFixture.h"
+#include "tests/station/support/Retype.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -28,6 +29,7 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
+using StationTest::Retype;
 
 constexpr int kAskPoint = 8;
 constexpr int kSide = 200;
@@ -120,11 +122,6 @@ protected:
     std::unique_ptr<TPointForm> pointForm;
     std::unique_ptr<TPointForm2> pointForm2;
 };
-
-void Retype(TMaskEdit* field, const char* digits) {
-    field->SelectAll();
-    Script::typeText(field, digits);
-}
 
 TEST_F(AskPointTool, AClickShowsEachElementAtItInTheColourOfItsTurn) {
     const int px = 60, py = Row(140);

@@ -17,6 +17,7 @@
 #include "station/view/GetDataForm.h"
 #include "station/view/GetDataInput.h"
 #include "station/view/XYForm.h"
+#include "tests/station/support/Retype.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -74,10 +75,8 @@ TEST_F(XYDialog, InMillimetresThreeDecimalsTypedAndReadBackInMils) {
         EXPECT_EQ(f.MaskEdit6->Text.get(), "645");
         EXPECT_EQ(f.MaskEdit3->Text.get(), "2   ");
         EXPECT_EQ(f.MaskEdit7->Text.get(), "54 ");
-        f.MaskEdit2->SelectAll();
-        Script::typeText(f.MaskEdit2, "1");
-        f.MaskEdit6->SelectAll();
-        Script::typeText(f.MaskEdit6, "0");
+        StationTest::Retype(f.MaskEdit2, "1");
+        StationTest::Retype(f.MaskEdit6, "0");
         f.OKBtn->Click();
     });
     EXPECT_FLOAT_EQ(form.X, 39.370079f);

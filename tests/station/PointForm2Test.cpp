@@ -11,6 +11,7 @@
 #include "station/document/FieldCopy.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/PointForm2.h"
+#include "tests/station/support/Retype.h"
 
 #include <cstring>
 #include <functional>
@@ -40,11 +41,7 @@ bool SameRecord(const Point& a, const Point& b) { return std::memcmp(&a, &b, siz
 std::string PartsId(const Point& p) { return std::string(FieldText(p.PartsId)); }
 std::string Contents(const Point& p) { return std::string(FieldText(p.Contents)); }
 
-// Replaces a field's text by typing, as a user who selects it first.
-void Retype(TMaskEdit* field, const char* digits) {
-    field->SelectAll();
-    Script::typeText(field, digits);
-}
+using StationTest::Retype;
 
 class PointForm2Test : public ::testing::Test {
 protected:
