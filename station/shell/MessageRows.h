@@ -6,6 +6,7 @@ namespace MessageRow {
 inline constexpr int FileOpenError = 9;      // "File Open Error."
 inline constexpr int ErrorCaption = 10;      // "Error Message"
 inline constexpr int MessageCaption = 13;    // "Message..."
+inline constexpr int AskPoint = 89;          // "Ask Point"
 inline constexpr int Edit = 146;             // "Edit"
 inline constexpr int Ok = 446;               // "OK"
 inline constexpr int Cancel = 447;           // "Cancel"

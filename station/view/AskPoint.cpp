@@ -6,6 +6,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointForm2.h"
 #include "station/view/PointHits.h"
@@ -17,7 +18,6 @@ namespace {
 
 using PointRecord = TForm2::POINT_DATA;
 
-constexpr int kAskPointRow = 89;
 constexpr int kParts = 1;
 
 // What an OK of Point Info2 with a change asks of the board: the channel
@@ -68,7 +68,7 @@ bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, in
     }
 
     TPointForm2& dialog = *PointForm2;
-    dialog.Caption = MessageText(kAskPointRow) + (which == kParts ? " - Parts Data" : " - APS Data") + "  Grid:" +
+    dialog.Caption = MessageText(MessageRow::AskPoint) + (which == kParts ? " - Parts Data" : " - APS Data") + "  Grid:" +
                      AnsiString(point.Grid);
     dialog.EditMode1->Enabled = which == kParts;
     dialog.PointData = point;
@@ -80,9 +80,8 @@ bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, in
 }
 
 void AskPoint(TForm2* form, int keyInMode, bool hover) {
-    const RenderOptions options = ReadRenderOptions();
-    bool hit = options.showAps && ShowApsPartPointInfo(form, keyInMode, form->ApsCount, hover, 0, form->ApsPoints);
-    if (!hit && options.showParts)
+    bool hit = ApsDataShown() && ShowApsPartPointInfo(form, keyInMode, form->ApsCount, hover, 0, form->ApsPoints);
+    if (!hit && PartsDataShown())
         hit = ShowApsPartPointInfo(form, keyInMode, form->PartsCount, hover, kParts, form->PartsPoints);
     if (!hit) ShowGerberPointInfo(form, false, hover);
 }

@@ -8,6 +8,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 #include "station/view/AskPoint.h"
 #include "station/view/GerberSearch.h"
 #include "station/view/MouseTools.h"
@@ -24,7 +25,6 @@ namespace {
 
 using namespace BoardRecords;
 
-constexpr int kAskPointRow = 89;
 // The elements of one sequence in turn: red, yellow, blue, green, grey.
 constexpr TColor kHighlights[] = {RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 0, 255), RGB(0, 128, 0),
                                   RGB(128, 128, 128)};
@@ -81,7 +81,7 @@ void ShowElementDialog(TForm2& form) {
     form.DrawXorRect(form.DragStartX, form.DragStartY, form.DragEndX, form.DragEndY);
     TPoint position;
     PlacePointInfoForm(&form, position);
-    PointForm->Caption = MessageText(kAskPointRow) + " - Gerber Image";
+    PointForm->Caption = MessageText(MessageRow::AskPoint) + " - Gerber Image";
     PointForm->Unit = Form1->DisplayUnit;
     PointForm->Tag = 0;
     PointForm->Left = position.x;

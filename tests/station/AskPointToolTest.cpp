@@ -14,6 +14,7 @@
 #include "station/view/PointForm.h"
 #include "station/view/PointForm2.h"
 #include "station/view/RenderOptions.h"
+#include "station/view/ToolModes.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/ZoomSteps.h"
 #include "tests/station/support/GestureFixture.h"
@@ -31,7 +32,6 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 using StationTest::Retype;
 
-constexpr int kAskPoint = 8;
 constexpr int kSide = 200;
 
 // Board units 0..200 at one unit per pixel: pixel (x, 200 - y).
@@ -87,7 +87,7 @@ protected:
         Form1->ShowAPSData1->Checked = true;
         Form1->ShowPartData1->Checked = true;
         Form1->LineSwitch1->Checked = true;
-        OpenView(AskBoard(), kSide, kAskPoint);
+        OpenView(AskBoard(), kSide, ToolMode::AskPoint);
         Form2 = window;
     }
     void TearDown() override {
