@@ -3,8 +3,7 @@
 // both sets and every record of the top buffer (125,000) is looked at, as
 // each mouse move over an empty part of the board does. It should stay well
 // under 5 ms, so that the cursor readout keeps up with the mouse.
-#include "bench/BigBoard.h"
-#include "bench/BoardSession.h"
+#include "bench/BigBoardMain.h"
 
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
@@ -15,9 +14,6 @@
 #include "station/view/ViewTransform.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <exception>
-#include <filesystem>
 #include <stdexcept>
 
 namespace {
@@ -64,22 +60,12 @@ BENCHMARK(BM_AskPointHover)->Name("ask_point_hover")->Unit(benchmark::kMilliseco
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    try {
-        BoardSession session(argc, argv);
-        const std::string folder = (std::filesystem::path(session.Scratch()) / "BIG").string();
-        BigBoard::WriteTo(folder);
-        window = session.Open(folder, 1920, 1080);
+    return RunOnBigBoard(argc, argv, {}, 1920, 1080, [](TForm2& board) {
+        window = &board;
         for (TMenuItem* shown : {Form1->ShowGerberImage1, Form1->ShowAPSData1, Form1->ShowPartData1, Form1->LineSwitch1})
             shown->Checked = true;
         if (window->TopImageCount != BigBoard::Size{}.recordsPerLayer)
             throw std::runtime_error("the top buffer does not hold the first layer");
         HoverOverAnEmptyPlace(*window);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    });
 }

@@ -2,8 +2,7 @@
 // view of a window 5 % of the board's width and height at its centre, every
 // layer drawn, into a 1920 x 1080 back buffer. The home cache is dropped in
 // every iteration so that the drawing is measured, not the cache.
-#include "bench/BigBoard.h"
-#include "bench/BoardSession.h"
+#include "bench/BigBoardMain.h"
 #include "bench/FullView.h"
 
 #include "station/document/Form2.h"
@@ -11,9 +10,6 @@
 #include "station/view/ViewTransform.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <exception>
-#include <filesystem>
 
 namespace {
 
@@ -56,17 +52,5 @@ BENCHMARK(BM_ZoomedView)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    try {
-        BoardSession session(argc, argv);
-        const std::string folder = (std::filesystem::path(session.Scratch()) / "BIG").string();
-        BigBoard::WriteTo(folder);
-        window = session.Open(folder, 1920, 1080);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
-    return 0;
+    return RunOnBigBoard(argc, argv, {}, 1920, 1080, [](TForm2& board) { window = &board; });
 }
