@@ -44,9 +44,7 @@ void ApplyPointEdit(TForm2* form, int count, PointRecord* points, int which, int
     }
     points[picked] = dialog.PointData;
     form->SetDataChanged(true, which);
-    // Both sides' home images hold the old points.
-    form->TopHomeCached = false;
-    form->BottomHomeCached = false;
+    DropHomeCaches(form);
     form->Fresh2Click(form->Fresh2);
 }
 

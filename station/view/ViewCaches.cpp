@@ -32,9 +32,13 @@ void StoreViewCache(ViewCache cache, TCanvas* source, int width, int height) {
 
 void DropViewedHomeCache(TForm2* form) { HomeCacheOf(*form).valid = false; }
 
-void DropAllViewCaches(TForm2* form) {
+void DropHomeCaches(TForm2* form) {
     form->TopHomeCached = false;
     form->BottomHomeCached = false;
+}
+
+void DropAllViewCaches(TForm2* form) {
+    DropHomeCaches(form);
     form->TopOverviewCached = false;
     form->BottomOverviewCached = false;
 }

@@ -27,5 +27,7 @@ void StoreViewCache(ViewCache cache, TCanvas* source, int width, int height);
 // Dropping leaves the bitmaps: only the valid flags go. The home image of the
 // side being viewed:
 void DropViewedHomeCache(TForm2* form);
+// The home images of both sides, after a change of the points they show.
+void DropHomeCaches(TForm2* form);
 // The home and overview images of both sides.
 void DropAllViewCaches(TForm2* form);
