@@ -21,7 +21,6 @@ confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
 
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
-settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 # The centres of the APS points on the screen, "x y" a line, by rows from the top.
 points() {
   convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
