@@ -30,10 +30,14 @@ std::string Folded(std::string s) {
     return s;
 }
 
+std::string BaseName(const std::string& name) {
+    const std::size_t cut = name.find_last_of("\\/");
+    return cut == std::string::npos ? name : name.substr(cut + 1);
+}
+
 // "QzRdCad.dll" -> {"libQzRdCad.so", "QzRdCad.so"}.
 std::vector<std::string> NativeNames(std::string name) {
-    const std::size_t cut = name.find_last_of("\\/");
-    if (cut != std::string::npos) name.erase(0, cut + 1);
+    name = BaseName(name);
     if (name.size() > 4 && Folded(name.substr(name.size() - 4)) == ".DLL") name.resize(name.size() - 4);
     if (name.empty()) return {};
     return {"lib" + name + ".so", name + ".so"};
@@ -58,14 +62,36 @@ std::string FindInProgramFolder(const std::vector<std::string>& names) {
     return {};
 }
 
+// Stand-ins by the folded file name of the library they replace.
+std::map<std::string, std::string>& StandIns() {
+    static std::map<std::string, std::string> standIns;
+    return standIns;
+}
+
+std::string StandInOr(const std::string& name) {
+    std::lock_guard guard(Lock());
+    const auto it = StandIns().find(Folded(BaseName(name)));
+    return it == StandIns().end() ? name : it->second;
+}
+
 }  // namespace
+
+std::string Platform::Detail::SetLibraryStandIn(const std::string& windowsName, const std::string& standInName) {
+    std::lock_guard guard(Lock());
+    const std::string key = Folded(BaseName(windowsName));
+    std::string previous;
+    if (const auto it = StandIns().find(key); it != StandIns().end()) previous = it->second;
+    if (standInName.empty()) StandIns().erase(key);
+    else StandIns()[key] = standInName;
+    return previous;
+}
 
 HMODULE LoadLibraryA(LPCSTR lpLibFileName) {
     if (!lpLibFileName) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return nullptr;
     }
-    const std::string path = FindInProgramFolder(NativeNames(lpLibFileName));
+    const std::string path = FindInProgramFolder(NativeNames(StandInOr(lpLibFileName)));
     if (path.empty()) {
         Platform::SetLastError(ERROR_MOD_NOT_FOUND,
                                std::string("The library ") + lpLibFileName + " is not in " + Platform::ProgramFolder() + ".");

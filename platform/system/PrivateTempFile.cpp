@@ -1,0 +1,46 @@
+#include "platform/system/PrivateTempFile.h"
+
+#include "platform/system/Paths.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace Platform {
+
+namespace {
+
+std::string TemporaryFolder() {
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
+}
+
+}  // namespace
+
+PrivateTempFile::~PrivateTempFile() { Remove(); }
+
+bool PrivateTempFile::Create(const std::string& prefix) {
+    Remove();
+    error_.clear();
+    std::string name = TemporaryFolder() + "/" + prefix + "XXXXXX";
+    // mkstemp makes the file with mode 0600.
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error_ = "cannot create a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    path_ = name;
+    return true;
+}
+
+void PrivateTempFile::Remove() {
+    if (!path_.empty()) ::unlink(path_.c_str());
+    path_.clear();
+}
+
+AnsiString PrivateTempFile::Path() const { return WindowsPath(path_); }
+
+}  // namespace Platform
