@@ -499,11 +499,31 @@ public:
     int FindFrameNetSide(int net, int* side) const;
     void LoadFrameNames();
     void FreeFrameNames();
+    // The Input command: which 1 hands the parts point file to the CAD and
+    // BOM reader library; any other value imports an APS file of the format
+    // chosen in the input dialog.
     void InputData(int which);
     void LoadPartsFrame();
     void GeneratePartsData1Click(TObject* Sender);
     void GeneratePartsFrame1Click(TObject* Sender);
     void LoadInternalPartsClick(TObject* Sender);
+    // Importers into a working point file (`output`). Each reports its own
+    // failures and keeps the old output file unless it returns success.
+    // The reader of the input dialog's format (filterIndex) writes the
+    // intermediate point text, which becomes the output; 1 when it did.
+    int ImportViaPointText(const AnsiString& first, const AnsiString& second, const AnsiString& output,
+                           int filterIndex);
+    bool ImportOwnApsFile(const AnsiString& file, const AnsiString& output);
+    bool ImportQznReport(const AnsiString& file, const AnsiString& output);
+    bool ImportNxyMap(const AnsiString& first, const AnsiString& second, const AnsiString& output);
+    // modelFlag 1: the QZL-760 tester's files.
+    bool ImportBoardPointFiles(const AnsiString& first, const AnsiString& second, const AnsiString& output,
+                               int modelFlag);
+    bool ImportJmtData(const AnsiString& file, const AnsiString& output);
+    bool ImportAtgAtfData(const AnsiString& file, const AnsiString& output);
+    // Reloads a point set (which 0 APS, 1 parts) after an import and moves it
+    // onto the board when it lies 1000 mils or more off the board's centre.
+    void LoadWorkingData(int which);
 
     // Tester output.
     static int RoundCoordinate(float x);

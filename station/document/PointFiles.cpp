@@ -8,6 +8,7 @@
 #include "station/document/RecordBlocks.h"
 #include "station/shell/FileErrorBox.h"
 #include "station/view/ChannelRangePanel.h"
+#include "station/view/RenderOptions.h"
 
 namespace {
 
@@ -127,6 +128,7 @@ bool TForm2::SaveAllPointFiles() {
 int TForm2::ReloadPointData(int which) {
     TopHomeCached = false;
     BottomHomeCached = false;
+    ShowPointSet(which == 1 ? 1 : 0);
     if (which == 1) {
         const int count = LoadPartsData();
         UpdateDataHeader(PartsHeader, PartsCount, PartsPoints);

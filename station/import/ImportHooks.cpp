@@ -1,9 +1,26 @@
-// Board window imports and generators that this edition does not do yet.
-// Each returns at once: no working file is read or written and nothing is
-// redrawn.
+// Board window imports, generators and readers of the Input command that this
+// edition does not have yet. Each returns at once: no working file is read or
+// written and nothing is redrawn; a reader returns false, so the Input command
+// loads nothing.
 #include "station/document/Form2.h"
+#include "station/import/ApsReaders.h"
 
-void TForm2::InputData(int) {}
 void TForm2::GeneratePartsData1Click(TObject*) {}
 void TForm2::GeneratePartsFrame1Click(TObject*) {}
-void TForm2::LoadInternalPartsClick(TObject*) {}
+
+bool TForm2::ImportBoardPointFiles(const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
+bool TForm2::ImportJmtData(const AnsiString&, const AnsiString&) { return false; }
+bool TForm2::ImportAtgAtfData(const AnsiString&, const AnsiString&) { return false; }
+
+bool ReadAtgZuoData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&) { return false; }
+bool ReadAtgRefData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+bool ReadLmUdlData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+bool ReadManiaPinData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+bool ReadCircuitLineRiData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+bool ReadOlitecDspData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&) { return false; }
+bool ReadUcamUdlData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+
+bool ReadHiokiSpdData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
+bool ReadQtFatData(TForm2*, const AnsiString&, const AnsiString&, int) { return false; }
+bool ReadEmmaIpcData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+bool ReadProbotHlsData(TForm2*, const AnsiString&, const AnsiString&) { return false; }

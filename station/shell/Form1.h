@@ -20,6 +20,7 @@ class TLabel;
 class TMainMenu;
 class TMenuItem;
 class TNotebook;
+class TOpenDialog;
 class TPaintBox;
 class TPanel;
 class TPopupMenu;
@@ -51,6 +52,7 @@ public:
     TTimer* DrawImageTimer {};
     TPrintDialog* PrintDialog1 {};   // the board window's Print
     TPrinterSetupDialog* PrinterSetupDialog1 {};
+    TOpenDialog* OpenDialog2 {};     // the board window's data input
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
     TPopupMenu* PopupMenu2 {};     // the layer button's view options

@@ -3,6 +3,7 @@
 // picture fills what is left.
 #include "station/shell/Form1.h"
 
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/PrintDialogs.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Images.h"
@@ -60,6 +61,11 @@ void TForm1::BuildLayout() {
 
     PrinterSetupDialog1 = new TPrinterSetupDialog(this);
     PrinterSetupDialog1->Name = "PrinterSetupDialog1";
+
+    OpenDialog2 = new TOpenDialog(this);
+    OpenDialog2->Name = "OpenDialog2";
+    OpenDialog2->DefaultExt = ".BOT";
+    OpenDialog2->Options = TOpenOptions{ofHideReadOnly, ofAllowMultiSelect, ofEnableSizing};
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };

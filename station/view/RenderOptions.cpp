@@ -69,3 +69,7 @@ TMenuItem* MainViewOptionItem(int tag) {
 void HideAreaGridOption() {
     if (Form1 && Form1->ShowAreaGrid1) Form1->ShowAreaGrid1->Visible = false;
 }
+
+void ShowPointSet(int which) {
+    if (TMenuItem* item = MainViewOptionItem(which == 1 ? PartDataOption : ApsDataOption)) item->Checked = true;
+}

@@ -52,3 +52,6 @@ enum ViewOptionTag : int {
 TMenuItem* MainViewOptionItem(int tag);
 // This edition offers no area grid: its view option is hidden.
 void HideAreaGridOption();
+// Checks Show APS Data (which 0) or Show Part Data (which 1), so that a set
+// just loaded is drawn.
+void ShowPointSet(int which);

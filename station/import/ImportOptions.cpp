@@ -1,0 +1,9 @@
+#include "station/import/ImportOptions.h"
+
+#include "platform/forms/Checks.h"
+#include "station/shell/ParaForm.h"
+
+bool ShiftApsOntoBoard() {
+    if (!ParaForm || !ParaForm->ShiftApsCodeCkBox) return true;
+    return ParaForm->ShiftApsCodeCkBox->Checked;
+}

@@ -1,0 +1,62 @@
+// Number-X-Y map files (".MAP"): one point per line, a channel number and X
+// and Y in millimetres; the first file chosen gives side 0, the second side 1.
+#include "platform/system/TextFiles.h"
+#include "station/document/Form2.h"
+#include "station/import/ImportedPoints.h"
+#include "station/shell/FileErrorBox.h"
+
+namespace {
+
+using BoardRecords::POINT_DATA;
+using ImportedPoints::LeadingInt;
+using ImportedPoints::LeadingReal;
+
+constexpr double kMilsPerMillimetre = 39.370078;
+constexpr std::int16_t kPadHalfSize = 10;
+// Where the search for the blank before Y starts, past the one before X.
+constexpr std::size_t kYSearchOffset = 3;
+
+bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
+bool StartsWithDigit(const std::string& line) { return !line.empty() && line[0] >= '0' && line[0] <= '9'; }
+
+std::size_t SeparatorFrom(std::string_view line, std::size_t from) {
+    std::size_t at = std::min(from, line.size());
+    while (at < line.size() && !IsSeparator(line[at])) ++at;
+    return at;
+}
+
+POINT_DATA MapPoint(std::string_view line, std::int16_t side) {
+    POINT_DATA p{};
+    p.Chnb = LeadingInt(line);
+    const std::size_t beforeX = SeparatorFrom(line, 1);
+    const std::size_t beforeY = SeparatorFrom(line, beforeX + kYSearchOffset);
+    p.ImportX = p.X = static_cast<float>(LeadingReal(line.substr(beforeX)) * kMilsPerMillimetre);
+    p.ImportY = p.Y = static_cast<float>(LeadingReal(line.substr(beforeY)) * kMilsPerMillimetre);
+    p.PadHalfWidth = p.PadHalfHeight = kPadHalfSize;
+    p.Shape = BoardRecords::ShapeRound;
+    p.Side = side;
+    return p;
+}
+
+}  // namespace
+
+bool TForm2::ImportNxyMap(const AnsiString& first, const AnsiString& second, const AnsiString& output) {
+    const AnsiString files[] = {first, second};
+    std::string texts[2];
+    for (int i = 0; i < 2; ++i)
+        if (!Platform::ReadWholeFile(files[i], texts[i])) {
+            ShowFileErrorBox(Handle, files[i]);
+            return false;
+        }
+
+    std::vector<POINT_DATA> points;
+    for (std::int16_t side = 0; side < 2; ++side) {
+        const std::vector<std::string> lines = ImportedPoints::ShortLines(texts[side]);
+        // An empty file ends the import; the old file stays.
+        if (lines.empty()) return false;
+        points.push_back(MapPoint(lines[0], side));
+        for (std::size_t i = 1; i < lines.size() && StartsWithDigit(lines[i]); ++i)
+            points.push_back(MapPoint(lines[i], side));
+    }
+    return ImportedPoints::WritePointFile(*this, output, points);
+}

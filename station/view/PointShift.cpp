@@ -1,0 +1,28 @@
+#include "station/view/PointShift.h"
+
+#include "platform/forms/Application.h"
+#include "platform/forms/Menus.h"
+
+#include <algorithm>
+
+void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::POINT_DATA* points, int which,
+                bool areaMode) {
+    if (!points) return;
+    const float* area = form->ShiftArea;   // min X, max Y, max X, min Y as chosen
+    const float minX = std::min(area[0], area[2]), maxX = std::max(area[0], area[2]);
+    const float minY = std::min(area[1], area[3]), maxY = std::max(area[1], area[3]);
+    const TCursor saved = Screen->Cursor;
+    Screen->Cursor = crHourGlass;
+    for (int i = 0; i < count; ++i) {
+        TForm2::POINT_DATA& p = points[i];
+        if (side != kAllSides && p.Side != side) continue;
+        if (areaMode && (p.X < minX || p.X > maxX || p.Y < minY || p.Y > maxY)) continue;
+        p.X -= dx;
+        p.ImportX -= dx;
+        p.Y -= dy;
+        p.ImportY -= dy;
+    }
+    form->SetDataChanged(true, which);
+    Screen->Cursor = saved;
+    form->Fresh2Click(form->Fresh2);
+}
