@@ -33,6 +33,7 @@ const DriverCommand kCommands[] = {
          Form1->DisplayUnit = LengthUnit::Mm;
          b.Fresh2Click(b.Fresh2);
      }},
+    {"InputAps", [](TForm2& b) { b.InputData(0); }},
 };
 
 }  // namespace

@@ -106,7 +106,8 @@ protected:
                 EXPECT_EQ(d.InitialDir, folder.windows);
                 EXPECT_EQ(d.FileName, "");
                 EXPECT_EQ(d.Filter, InputFilterText());
-                EXPECT_TRUE(d.Options.Contains(ofAllowMultiSelect));
+                EXPECT_EQ(d.Options, (TOpenOptions{ofHideReadOnly, ofAllowMultiSelect, ofEnableSizing}));
+                EXPECT_EQ(d.DefaultExt, ".BOT");
                 for (const AnsiString& f : files) d.Files->Add(f);
                 d.FilterIndex = filterIndex;
                 return true;
