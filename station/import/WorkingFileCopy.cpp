@@ -39,6 +39,11 @@ bool CopyWorkingPointFile(HWND owner, const AnsiString& source, const AnsiString
         ShowCopyError(owner, kFormatErrorRow, source);
         return false;
     }
+    // A file without a single record would leave the board without points.
+    if (bytes.size() < sizeof(BoardRecords::POINT_FILE_HEADER) + sizeof(BoardRecords::POINT_DATA)) {
+        ShowMessage("Error... <<Total=0>>");
+        return false;
+    }
     if (!Platform::WriteFileAtomically(output, bytes)) {
         ShowFileErrorBox(owner, output);
         return false;

@@ -2,7 +2,7 @@
 # The Input command on the sample board, by real input: this edition hides
 # every entry of it, so station_driver opens the board and runs the APS
 # input. In the input dialog Tab reaches the format list, fourteen Downs pick
-# "QZ-QRN APS Data (*.QRN)" (the fifteenth format), and the path of a copy of
+# "QZ-QRN APS Data (*.QRN)" (the fifteenth format), and the name of a copy of
 # the board's APS file moved 2000 mils off the board is typed in. The file is
 # loaded, moved back onto the board and saved over the board's APS file, and
 # its points (fuchsia) are drawn on the board; Alt+X ends the station with
@@ -16,7 +16,7 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
-far="$WQZQRNX_DRIVES/c/FAR.QRN"
+far="$board/FAR.QRN"
 "$mover" "$board/ApsW.QRN" "$far" 2000 2000 || fail "the moved APS file could not be written"
 
 start_driver 'C:\WinQrnX.qzl\DEMO' InputAps
@@ -27,16 +27,22 @@ settle
 import -window root "$work/dialog.png" 2>/dev/null
 [ "$(count_colour "$work/dialog.png" '#FF00FF')" -eq 0 ] || fail "APS points are drawn before the import"
 
+xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool key Tab
 xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 14))
 settle 0.3
 import -window root "$work/format.png" 2>/dev/null
 xdotool key shift+Tab
-xdotool type --delay 10 "$far"
-# The first Enter may only take the name the completer offers.
-xdotool key Return
-sleep 0.5
-xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1 && xdotool key Return
+# The dialog opens in the board folder: the name alone, so that whatever the
+# completer offers on the way is that file.
+xdotool type --delay 10 FAR.QRN
+# An Enter may only take the name that the completer offers.
+dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
+for _ in $(seq 1 5); do
+  dialog_shown || break
+  xdotool key Return
+  for _ in $(seq 1 20); do dialog_shown && sleep 0.1; done
+done
 wait_gone 'Load APS Data' || fail "the input dialog stayed open"
 
 # The board window's picture: right of the colour bar, below its caption.

@@ -82,7 +82,7 @@ TEST_F(WorkingFileImporters, OwnFormatIsCopiedByteForByteWhateverItsName) {
     EXPECT_EQ(OutputBytes(), bytes);
 }
 
-TEST_F(WorkingFileImporters, OwnFormatOfAnotherVersionOrUnreadableKeepsTheOldFile) {
+TEST_F(WorkingFileImporters, OwnFormatOfAnotherVersionWithoutRecordsOrUnreadableKeepsTheOldFile) {
     std::string wrong = PointFileBytes({ApsPoint({.x = 5, .y = 6})});
     PatchInt32(wrong, offsetof(POINT_FILE_HEADER, Version), 19990603);
     WriteNativeFile(Native("wrong.qrn"), wrong);
@@ -96,6 +96,10 @@ TEST_F(WorkingFileImporters, OwnFormatOfAnotherVersionOrUnreadableKeepsTheOldFil
         EXPECT_FALSE(window->ImportOwnApsFile(In(c.file), Output())) << c.file;
         EXPECT_EQ(OutputBytes(), kOldFile) << c.file;
     }
+    WriteNativeFile(Native("none.qrn"), PointFileBytes({}));
+    Script::expectMessageBox(IDOK, "Error... <<Total=0>>");
+    EXPECT_FALSE(window->ImportOwnApsFile(In("none.qrn"), Output()));
+    EXPECT_EQ(OutputBytes(), kOldFile);
 }
 
 TEST_F(WorkingFileImporters, QznPointLinesGiveRecordsWithCarriedValues) {
