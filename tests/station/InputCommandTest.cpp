@@ -277,6 +277,20 @@ TEST_F(CadReaderCall, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
     EXPECT_FALSE(window->PartsChanged);
 }
 
+TEST_F(CadReaderCall, ChangedPartsThatCannotBeSavedKeepTheLibraryFromBeingCalled) {
+    OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})});
+    ASSERT_EQ(window->LoadPartsData(), 1);
+    // A folder stands where the parts file is to be written.
+    fs::remove(folder.native + "/PartsW.QRN");
+    fs::create_directories(folder.native + "/PartsW.QRN/KEEP");
+    window->SetDataChanged(true, 1);
+    ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\PartsW.QRN").UpperCase(), MessageText(10));
+    window->InputData(1);
+    EXPECT_EQ(Record().calls, 0);
+    EXPECT_TRUE(window->PartsChanged);
+    EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
+}
+
 TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
     for (const int result : {1, 0, -1}) {
         SCOPED_TRACE(result);
