@@ -18,6 +18,7 @@ constexpr char kPartsFilter[] =
     "Parts Data (*.NSP)|*.NSP|APS Data (*.BOT,*.TOP,*.BNS,*.TNS)|*.BOT;*.TOP;*.BNS;*.TNS";
 constexpr int kPartsFileCopy = 1;
 constexpr int kBoardPointFiles = 2;
+
 }  // namespace
 
 void TForm2::LoadInternalPartsClick(TObject*) {
