@@ -2,6 +2,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
+#include "station/view/ViewCaches.h"
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::P
         p.ImportY -= dy;
     }
     form->SetDataChanged(true, which);
+    // Both sides' home images hold the points where they were.
+    DropHomeCaches(form);
     Screen->Cursor = saved;
     form->Fresh2Click(form->Fresh2);
 }

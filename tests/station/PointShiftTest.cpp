@@ -35,6 +35,7 @@ TEST_F(PointShift, MovesThePointsOfASideOrOfAllSidesInsideTheArea) {
         const float area[4] = {200, 50, 100, 250};
         std::copy(std::begin(area), std::end(area), window->ShiftArea);
         window->ApsChanged = false;
+        window->TopHomeCached = window->BottomHomeCached = true;
         ApplyShift(window, c.side, 4, 10, -20, points.data(), 0, c.area);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(testing::Message() << "side " << c.side << ", area " << c.area << ", point " << i);
@@ -47,6 +48,7 @@ TEST_F(PointShift, MovesThePointsOfASideOrOfAllSidesInsideTheArea) {
             EXPECT_EQ(points[i].FixtureY, 7);
         }
         EXPECT_TRUE(window->ApsChanged);
+        EXPECT_FALSE(window->TopHomeCached || window->BottomHomeCached);
     }
     window->PartsChanged = false;
     ApplyShift(window, kAllSides, 0, 1, 1, nullptr, 1, false);
