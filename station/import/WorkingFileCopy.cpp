@@ -20,11 +20,19 @@ void ShowCopyError(HWND owner, int row, const AnsiString& path) {
     MessageBox(owner, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
 }
 
-bool HasStationVersion(const std::string& bytes) {
+enum class Contents { Points, NoPoint, NotAPointFile };
+
+// As the board window's load will take the file: the station's version, and
+// a record count that the file holds.
+Contents ContentsOf(const std::string& bytes) {
     BoardRecords::POINT_FILE_HEADER header;
-    if (bytes.size() < sizeof header) return false;
+    if (bytes.size() < sizeof header) return Contents::NotAPointFile;
     std::memcpy(&header, bytes.data(), sizeof header);
-    return header.Version == BoardRecords::PointFileVersion;
+    const auto records = (bytes.size() - sizeof header) / sizeof(BoardRecords::POINT_DATA);
+    if (header.Version != BoardRecords::PointFileVersion || header.Count < 0 ||
+        static_cast<std::size_t>(header.Count) > records)
+        return Contents::NotAPointFile;
+    return header.Count == 0 ? Contents::NoPoint : Contents::Points;
 }
 
 }  // namespace
@@ -35,12 +43,14 @@ bool CopyWorkingPointFile(HWND owner, const AnsiString& source, const AnsiString
         ShowCopyError(owner, MessageRow::FileOpenError, source);
         return false;
     }
-    if (!HasStationVersion(bytes)) {
+    switch (ContentsOf(bytes)) {
+    case Contents::Points:
+        break;
+    case Contents::NotAPointFile:
         ShowCopyError(owner, kFormatErrorRow, source);
         return false;
-    }
-    // A file without a single record would leave the board without points.
-    if (bytes.size() < sizeof(BoardRecords::POINT_FILE_HEADER) + sizeof(BoardRecords::POINT_DATA)) {
+    case Contents::NoPoint:
+        // It would leave the board without points.
         ShowMessage("Error... <<Total=0>>");
         return false;
     }

@@ -5,7 +5,7 @@
 #include "platform/system/WinTypes.h"
 
 // Copies `source` over `output` when its header carries the station's point
-// file version, whatever its name, and at least one record follows;
-// otherwise, or when a file cannot be read or written, says so, keeps the old
-// output and returns false.
+// file version, whatever its name, and a record count of at least one that
+// the file holds; otherwise, or when a file cannot be read or written, says
+// so, keeps the old output and returns false.
 bool CopyWorkingPointFile(HWND owner, const AnsiString& source, const AnsiString& output);

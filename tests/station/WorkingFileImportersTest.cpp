@@ -87,10 +87,13 @@ TEST_F(WorkingFileImporters, OwnFormatOfAnotherVersionWithoutRecordsOrUnreadable
     PatchInt32(wrong, offsetof(POINT_FILE_HEADER, Version), 19990603);
     WriteNativeFile(Native("wrong.qrn"), wrong);
     WriteNativeFile(Native("short.qrn"), wrong.substr(0, 200));
+    std::string cut = PointFileBytes({ApsPoint({.x = 5, .y = 6})});
+    PatchInt32(cut, offsetof(POINT_FILE_HEADER, Count), 2);
+    WriteNativeFile(Native("cut.qrn"), cut);
     const struct {
         const char* file;
         int row;
-    } cases[] = {{"wrong.qrn", 11}, {"short.qrn", 11}, {"missing.qrn", 9}};
+    } cases[] = {{"wrong.qrn", 11}, {"short.qrn", 11}, {"cut.qrn", 11}, {"missing.qrn", 9}};
     for (const auto& c : cases) {
         ExpectBox(MessageText(c.row) + "\n\n" + In(c.file) + "  ", MessageText(10));
         EXPECT_FALSE(window->ImportOwnApsFile(In(c.file), Output())) << c.file;
