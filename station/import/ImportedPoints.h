@@ -19,8 +19,8 @@ inline constexpr std::size_t kLineLength = 79;
 
 // The lines of a text as a reader of 80-byte line buffers gets them: CR LF or
 // LF ends a line, and a line longer than kLineLength characters is cut into
-// pieces of that length (a line that fills its last piece exactly is followed
-// by an empty one, its line end).
+// lines of that length (when the last of them is full, an empty line, its
+// line end, follows).
 std::vector<std::string> ShortLines(std::string_view text);
 
 // The number at the start of a text, after blanks: an integer with an
