@@ -1,9 +1,12 @@
 #include "platform/forms/Bars.h"
 
+#include "platform/forms/MenuHost.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/SysErrors.h"
 
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -68,8 +71,38 @@ void TToolButton::SetDown(const bool& value) {
     else button->setDown(value);
 }
 
+void TToolButton::SetDropdownMenu(TPopupMenu* const& value) {
+    dropdownMenu_ = value;
+    UpdateLook();
+}
+
+bool TToolButton::OnArrow(int x, int y) const {
+    QToolButton* button = ButtonOf(*this);
+    if (button->popupMode() != QToolButton::MenuButtonPopup || !button->menu()) return false;
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    const QRect arrow =
+        button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
+    return arrow.contains(x, y);
+}
+
+void TToolButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    // The arrow's menu is about to open: its handler prepares the items first.
+    if (button == mbLeft && dropdownMenu_ && OnArrow(x, y)) {
+        dropdownMenu_->PopupComponent = this;
+        if (dropdownMenu_->OnPopup) dropdownMenu_->OnPopup(dropdownMenu_);
+        if (Destroying()) return;
+    }
+    TControl::MouseDown(button, shift, x, y);
+}
+
 void TToolButton::UpdateLook() {
     QToolButton* button = ButtonOf(*this);
+    const bool dropDown = style_ == tbsDropDown && dropdownMenu_;
+    button->setMenu(dropDown ? dropdownMenu_->Items->Host().Submenu(dropdownMenu_->Items) : nullptr);
+    button->setPopupMode(dropDown ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
     const bool separator = style_ == tbsSeparator || style_ == tbsDivider;
     button->setCheckable(style_ == tbsCheck);
     button->setChecked(style_ == tbsCheck && down_);

@@ -97,6 +97,8 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
+EventBridge::PendingPopup EventBridge::pendingPopup;
+
 void ReportEventException(TObject* sender) noexcept {
     try {
         Application->HandleException(sender);
@@ -135,7 +137,14 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     case QEvent::ContextMenu: {
         auto* handler = GetPopupMenuHandler();
         if (!control_->PopupMenu || !handler) return false;
-        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
+        auto* ce = static_cast<QContextMenuEvent*>(event);
+        if (ce->reason() == QContextMenuEvent::Mouse && (QApplication::mouseButtons() & Qt::RightButton)) {
+            // Asked for at the press: the menu opens at the release, after
+            // the release has reached the control under the mouse.
+            pendingPopup = {control_->PopupMenu, control_, widget};
+            return true;
+        }
+        const QPoint at = ce->globalPos();
         handler(control_->PopupMenu, control_, at.x(), at.y());
         return true;
     }
@@ -210,6 +219,16 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     }
 }
 
+void EventBridge::ShowPendingPopup(const QPoint& global) {
+    const PendingPopup popup = pendingPopup;
+    pendingPopup = {};
+    auto* handler = GetPopupMenuHandler();
+    if (!popup.widget || !popup.control || popup.control->Destroying() || popup.control->PopupMenu != popup.menu ||
+        !handler)
+        return;
+    handler(popup.menu, popup.control, global.x(), global.y());
+}
+
 bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint pos = me->position().toPoint();
@@ -218,6 +237,7 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (me->button() == Qt::RightButton) pendingPopup = {};
         if (me->button() == Qt::LeftButton) pressedInside_ = true;
         control_->MouseDown(ButtonOf(me->button()), shift, pos.x(), pos.y());
         return false;
@@ -237,6 +257,7 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
             if (control_->Destroying()) return true;
         }
         control_->MouseUp(ButtonOf(me->button()), shift, pos.x(), pos.y());
+        if (me->button() == Qt::RightButton) ShowPendingPopup(global);
         return false;
     }
     default:
@@ -298,8 +319,17 @@ WidgetHost::~WidgetHost() {
     if (widget_) delete widget_.data();
 }
 
+namespace {
+constexpr const char* kControlProperty = "wqControl";
+}
+
+TControl* ControlOfWidget(const QWidget* widget) {
+    return widget ? static_cast<TControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
+}
+
 void WidgetHost::Attach(TControl* control) {
     control_ = control;
+    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
     bridge_ = new EventBridge(control, widget_);
     Watch(widget_);
 }
