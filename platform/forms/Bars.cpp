@@ -4,6 +4,7 @@
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/SysErrors.h"
 
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOptionToolButton>
@@ -16,6 +17,42 @@ using Platform::Forms::ToQt;
 
 namespace {
 QToolButton* ButtonOf(const TControl& c) { return static_cast<QToolButton*>(HostOf(c).Widget()); }
+
+bool OnArrow(QToolButton* button, const QPoint& at) {
+    if (button->popupMode() != QToolButton::MenuButtonPopup || !button->menu()) return false;
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    return button->style()
+        ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button)
+        .contains(at);
+}
+
+// A press on a drop-down button's arrow opens its menu below the button as
+// the program's pop-up menus open (OnPopup first), and goes no further.
+class ArrowFilter : public QObject {
+public:
+    ArrowFilter(TToolButton* owner, QToolButton* button) : QObject(button), owner_(owner), button_(button) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        auto* press = static_cast<QMouseEvent*>(event);
+        TPopupMenu* menu = owner_->GetDropdownMenu();
+        if (owner_->Destroying() || !menu || press->button() != Qt::LeftButton ||
+            !OnArrow(button_, press->position().toPoint()))
+            return false;
+        const TPoint below = owner_->ClientToScreen(Point(0, owner_->GetHeight()));
+        Platform::Forms::Guarded(owner_, [&] {
+            menu->PopupComponent = owner_;
+            menu->Popup(below.x, below.y);
+        });
+        return true;
+    }
+
+private:
+    TToolButton* owner_;
+    QToolButton* button_;
+};
 // A separator's width when the program gives none, as in the class library.
 constexpr int kSeparatorWidth = 8;
 // The grip at the start of each cool band.
@@ -30,6 +67,8 @@ TToolButton::TToolButton(TComponent* owner) : TControl(owner, MakeHost(new QTool
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     HostOf(*this).Bridge()->synthesizeClick = false;
+    // Installed after the bridge, so it sees a press first.
+    button->installEventFilter(new ArrowFilter(this, button));
     QObject::connect(button, &QToolButton::clicked, button, [this] {
         if (!Destroying()) UserClicked();
     });
@@ -74,28 +113,6 @@ void TToolButton::SetDown(const bool& value) {
 void TToolButton::SetDropdownMenu(TPopupMenu* const& value) {
     dropdownMenu_ = value;
     UpdateLook();
-}
-
-bool TToolButton::OnArrow(int x, int y) const {
-    QToolButton* button = ButtonOf(*this);
-    if (button->popupMode() != QToolButton::MenuButtonPopup || !button->menu()) return false;
-    QStyleOptionToolButton option;
-    option.initFrom(button);
-    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
-    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
-    const QRect arrow =
-        button->style()->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button);
-    return arrow.contains(x, y);
-}
-
-void TToolButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    // The arrow's menu is about to open: its handler prepares the items first.
-    if (button == mbLeft && dropdownMenu_ && OnArrow(x, y)) {
-        dropdownMenu_->PopupComponent = this;
-        if (dropdownMenu_->OnPopup) dropdownMenu_->OnPopup(dropdownMenu_);
-        if (Destroying()) return;
-    }
-    TControl::MouseDown(button, shift, x, y);
 }
 
 void TToolButton::UpdateLook() {

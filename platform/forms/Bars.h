@@ -45,11 +45,9 @@ public:
 
 protected:
     void TextChanged() override { UpdateLook(); }
-    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
     void UserClicked();
-    bool OnArrow(int x, int y) const;
     int imageIndex_ = -1;
     TToolButtonStyle style_ = tbsButton;
     bool down_ = false;

@@ -98,6 +98,7 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 }  // namespace
 
 EventBridge::PendingPopup EventBridge::pendingPopup;
+bool EventBridge::rightButtonHeld = false;
 
 void ReportEventException(TObject* sender) noexcept {
     try {
@@ -136,16 +137,20 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     }
     case QEvent::ContextMenu: {
         auto* handler = GetPopupMenuHandler();
-        if (!control_->PopupMenu || !handler) return false;
+        // A control without a window of its own (a tool button, a paint
+        // box) and without a menu offers its parent's, as in the class library.
+        TControl* owner = control_;
+        while (owner && !owner->PopupMenu && !dynamic_cast<TWinControl*>(owner)) owner = owner->GetParent();
+        if (!owner || !owner->PopupMenu || !handler) return false;
         auto* ce = static_cast<QContextMenuEvent*>(event);
-        if (ce->reason() == QContextMenuEvent::Mouse && (QApplication::mouseButtons() & Qt::RightButton)) {
+        if (ce->reason() == QContextMenuEvent::Mouse && rightButtonHeld) {
             // Asked for at the press: the menu opens at the release, after
             // the release has reached the control under the mouse.
-            pendingPopup = {control_->PopupMenu, control_, widget};
+            pendingPopup = {owner->PopupMenu, owner, HostOf(*owner).Widget()};
             return true;
         }
         const QPoint at = ce->globalPos();
-        handler(control_->PopupMenu, control_, at.x(), at.y());
+        handler(owner->PopupMenu, owner, at.x(), at.y());
         return true;
     }
     case QEvent::KeyPress:
@@ -237,7 +242,10 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-        if (me->button() == Qt::RightButton) pendingPopup = {};
+        if (me->button() == Qt::RightButton) {
+            pendingPopup = {};
+            rightButtonHeld = true;
+        }
         if (me->button() == Qt::LeftButton) pressedInside_ = true;
         control_->MouseDown(ButtonOf(me->button()), shift, pos.x(), pos.y());
         return false;
@@ -256,6 +264,7 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
             control_->Click();
             if (control_->Destroying()) return true;
         }
+        if (me->button() == Qt::RightButton) rightButtonHeld = false;
         control_->MouseUp(ButtonOf(me->button()), shift, pos.x(), pos.y());
         if (me->button() == Qt::RightButton) ShowPendingPopup(global);
         return false;

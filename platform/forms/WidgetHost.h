@@ -45,6 +45,8 @@ private:
         QPointer<QWidget> widget;
     };
     static PendingPopup pendingPopup;
+    // Between a right press and its release, as the controls saw them.
+    static bool rightButtonHeld;
     static void ShowPendingPopup(const QPoint& global);
 
     bool Dispatch(QObject* watched, QEvent* event);
