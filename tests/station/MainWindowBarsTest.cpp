@@ -44,20 +44,21 @@ TEST_F(MainWindowBars, EachBarItemShowsAndHidesItsBarAndOffersEnableOrDisable) {
     for (const auto& b : bars) {
         SCOPED_TRACE(b.item->Name.c_str());
         const bool before = b.bar->Visible;
-        b.item->Click();
+        // The item's command: this edition disables the function bar's item.
+        b.item->OnClick(b.item);
         EXPECT_EQ(b.bar->Visible.get(), !before);
         EXPECT_EQ(b.item->Checked.get(), !before);
         // One of the four counted bars hidden: both Enable and Disable are offered.
         EXPECT_EQ(Form1->Enable1->Enabled.get(), b.counts);
         EXPECT_TRUE(Form1->Disable1->Enabled.get());
         EXPECT_EQ(Form1->Splitter1->Visible.get(), Form1->PanelBar1->Visible.get());
-        b.item->Click();
+        b.item->OnClick(b.item);
         EXPECT_EQ(b.bar->Visible.get(), before);
     }
 }
 
 TEST_F(MainWindowBars, EnableAndDisableAllLeaveTheFunctionBarAlone) {
-    Form1->FunctionBar1->Click();
+    Form1->FunctionBar1->OnClick(Form1->FunctionBar1);
     ASSERT_TRUE(Form1->Notebook2->Visible.get());
     TControl* counted[] = {Form1->CoolBar1, Form1->PanelBar1, Form1->Splitter1, Form1->StatusBar1, Form1->ColorPanel1};
     TMenuItem* items[] = {Form1->ToolBar1, Form1->ViewBar1, Form1->StatusBar2, Form1->ColorBar1};
