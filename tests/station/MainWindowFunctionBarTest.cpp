@@ -23,7 +23,17 @@ void TurnToPage(int page) {
     Form1->SwitchToolPage();
 }
 
-TEST(MainWindowFunctionBar, EachPageKeepsItsOwnToolMode) {
+class MainWindowFunctionBar : public ::testing::Test {
+protected:
+    // The page memory lives for the program: the next test finds its start values.
+    void TearDown() override {
+        ToolPageShown = 0;
+        ToolModePage0 = ToolMode::ZoomIn;
+        ToolModePage1 = ToolMode::ZoomIn2;
+    }
+};
+
+TEST_F(MainWindowFunctionBar, EachPageKeepsItsOwnToolMode) {
     Application->CreateForm(Form1);
     ASSERT_EQ(Form1->Tag, ToolMode::ZoomIn);
     ASSERT_EQ(ToolPageShown, 0);
