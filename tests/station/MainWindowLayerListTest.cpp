@@ -5,7 +5,6 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Menus.h"
-#include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
 #include "platform/system/StringList.h"
@@ -31,6 +30,9 @@ TEST(LayerListRows, TheLayerNameIsTheRowBeforeItsSeparator) {
     };
     for (const auto& c : cases) EXPECT_EQ(LayerNameOfRow(c.row), c.name) << c.row;
 }
+
+// From a row's left edge to the middle of its check box.
+constexpr int kCheckBoxMiddle = 9;
 
 class LayerList : public NavigationTest {
 protected:
@@ -75,6 +77,10 @@ protected:
         const TRect r = list->ItemRect(row);
         return Point(r.Left + 40, (r.Top + r.Bottom) / 2);
     }
+    void ClickCheckBox(int row) {
+        const TRect r = list->ItemRect(row);
+        Script::clickAt(list, r.Left + kCheckBoxMiddle, (r.Top + r.Bottom) / 2);
+    }
     // A press on one row and the release over another place, as after a
     // board load (drag mode manual).
     void Drag(TPoint from, TPoint to) {
@@ -115,11 +121,9 @@ TEST_F(LayerList, AReleaseOutsideTheRowsOrOnTheSameRowMovesNothing) {
 }
 
 TEST_F(LayerList, TheLastCheckedRowCannotBeUnchecked) {
-    // The user's clicks on the check boxes, by the space key on the row.
-    const auto toggle = [this](int row) {
-        list->ItemIndex = row;
-        Script::pressKey(list, VK_SPACE);
-    };
+    // The user's clicks on the check boxes. (Space is the board's key-in
+    // step while a board window is open, as a menu shortcut.)
+    const auto toggle = [this](int row) { ClickCheckBox(row); };
     for (int row : {0, 1, 3}) toggle(row);
     EXPECT_EQ(Rows(), (std::vector<std::string>{"L1", "L2", "L3", "L4", "L5+"}));
     EXPECT_EQ(BoardLayers(), (std::vector<std::string>{"L5"}));
@@ -137,8 +141,7 @@ TEST_F(LayerList, TheLastCheckedRowCannotBeUnchecked) {
 
 TEST_F(LayerList, WhileTheBottomSideIsShownItsLayerComesFirst) {
     window->Side = 0;
-    list->ItemIndex = 2;
-    Script::pressKey(list, VK_SPACE);
+    ClickCheckBox(2);
     EXPECT_EQ(BoardLayers(), (std::vector<std::string>{"L5", "L2", "L3", "L4", "L1"}));
 }
 
