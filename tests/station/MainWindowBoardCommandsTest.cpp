@@ -12,14 +12,18 @@
 #include "platform/forms/Timer.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Mouse.h"
+#include "platform/script/Script.h"
+#include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "station/shell/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
+#include "station/shell/SelBoardName.h"
 #include "tests/station/support/FindControl.h"
 #include "tests/station/support/NavigationFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -122,6 +126,19 @@ TEST_F(BoardCommands, TheToolBarWorksOnTheActiveBoardWindow) {
     Release(Form1->Reverse1, mbMiddle);
     EXPECT_EQ(window->ViewFlipX, -flipX);
     EXPECT_EQ(window->ViewFlipY, -flipY);
+}
+
+TEST_F(BoardCommands, TheOpenButtonAsksForABoardWithoutOne) {
+    Form1->DataFolder = "C:\\WinQrnX.qzl";
+    std::filesystem::create_directories(Platform::NativePath("C:\\WinQrnX.qzl"));
+    bool asked = false;
+    Script::expectModal("SelBoardName", [&](TForm& f) {
+        asked = true;
+        static_cast<TSelBoardName&>(f).CancelBtn->Click();
+    });
+    Form1->Open1->Click();
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(Form1->ChildCount, 0);
 }
 
 TEST_F(BoardCommands, MinimizeAllMinimizesEveryChild) {
