@@ -1,9 +1,13 @@
 #include "platform/forms/Bars.h"
 
+#include "platform/forms/MenuHost.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/SysErrors.h"
 
+#include <QMouseEvent>
 #include <QPixmap>
+#include <QStyle>
+#include <QStyleOptionToolButton>
 #include <QToolButton>
 
 #include <algorithm>
@@ -13,6 +17,42 @@ using Platform::Forms::ToQt;
 
 namespace {
 QToolButton* ButtonOf(const TControl& c) { return static_cast<QToolButton*>(HostOf(c).Widget()); }
+
+bool OnArrow(QToolButton* button, const QPoint& at) {
+    if (button->popupMode() != QToolButton::MenuButtonPopup || !button->menu()) return false;
+    QStyleOptionToolButton option;
+    option.initFrom(button);
+    option.features = QStyleOptionToolButton::MenuButtonPopup | QStyleOptionToolButton::HasMenu;
+    option.subControls = QStyle::SC_ToolButton | QStyle::SC_ToolButtonMenu;
+    return button->style()
+        ->subControlRect(QStyle::CC_ToolButton, &option, QStyle::SC_ToolButtonMenu, button)
+        .contains(at);
+}
+
+// A press on a drop-down button's arrow opens its menu below the button as
+// the program's pop-up menus open (OnPopup first), and goes no further.
+class ArrowFilter : public QObject {
+public:
+    ArrowFilter(TToolButton* owner, QToolButton* button) : QObject(button), owner_(owner), button_(button) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) return false;
+        auto* press = static_cast<QMouseEvent*>(event);
+        TPopupMenu* menu = owner_->GetDropdownMenu();
+        if (owner_->Destroying() || !menu || press->button() != Qt::LeftButton ||
+            !OnArrow(button_, press->position().toPoint()))
+            return false;
+        const TPoint below = owner_->ClientToScreen(Point(0, owner_->GetHeight()));
+        Platform::Forms::Guarded(owner_, [&] {
+            menu->PopupComponent = owner_;
+            menu->Popup(below.x, below.y);
+        });
+        return true;
+    }
+
+private:
+    TToolButton* owner_;
+    QToolButton* button_;
+};
 // A separator's width when the program gives none, as in the class library.
 constexpr int kSeparatorWidth = 8;
 // The grip at the start of each cool band.
@@ -27,6 +67,8 @@ TToolButton::TToolButton(TComponent* owner) : TControl(owner, MakeHost(new QTool
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     HostOf(*this).Bridge()->synthesizeClick = false;
+    // Installed after the bridge, so it sees a press first.
+    button->installEventFilter(new ArrowFilter(this, button));
     QObject::connect(button, &QToolButton::clicked, button, [this] {
         if (!Destroying()) UserClicked();
     });
@@ -68,8 +110,16 @@ void TToolButton::SetDown(const bool& value) {
     else button->setDown(value);
 }
 
+void TToolButton::SetDropdownMenu(TPopupMenu* const& value) {
+    dropdownMenu_ = value;
+    UpdateLook();
+}
+
 void TToolButton::UpdateLook() {
     QToolButton* button = ButtonOf(*this);
+    const bool dropDown = style_ == tbsDropDown && dropdownMenu_;
+    button->setMenu(dropDown ? dropdownMenu_->Items->Host().Submenu(dropdownMenu_->Items) : nullptr);
+    button->setPopupMode(dropDown ? QToolButton::MenuButtonPopup : QToolButton::DelayedPopup);
     const bool separator = style_ == tbsSeparator || style_ == tbsDivider;
     button->setCheckable(style_ == tbsCheck);
     button->setChecked(style_ == tbsCheck && down_);

@@ -14,6 +14,8 @@ enum TToolButtonStyle { tbsButton, tbsCheck, tbsDropDown, tbsSeparator, tbsDivid
 
 class TToolBar;
 
+// A tool button. A tbsDropDown button with a DropdownMenu shows an arrow that
+// opens the menu (its OnPopup first); its face clicks as any button.
 class TToolButton : public TControl {
 public:
     explicit TToolButton(TComponent* owner);
@@ -22,9 +24,9 @@ public:
     Property<TToolButtonStyle> Style = BindProperty<&TToolButton::GetStyle, &TToolButton::SetStyle>(this);
     // Pressed in; a tbsCheck button's check. A program change fires nothing.
     Property<bool> Down = BindProperty<&TToolButton::GetDown, &TToolButton::SetDown>(this);
+    Property<TPopupMenu*> DropdownMenu = BindProperty<&TToolButton::GetDropdownMenu, &TToolButton::SetDropdownMenu>(this);
     // Checked buttons next to each other with Grouped set release each other.
     bool Grouped = false;
-    TPopupMenu* DropdownMenu = nullptr;
 
     int GetImageIndex() const { return imageIndex_; }
     void SetImageIndex(const int& value);
@@ -32,6 +34,8 @@ public:
     void SetStyle(const TToolButtonStyle& value);
     bool GetDown() const { return down_; }
     void SetDown(const bool& value);
+    TPopupMenu* GetDropdownMenu() const { return dropdownMenu_; }
+    void SetDropdownMenu(TPopupMenu* const& value);
     void SetParent(TWinControl* const& parent) override;
     void SetVisible(const bool& value) override;
     TToolBar* ToolBar() const;
@@ -47,6 +51,7 @@ private:
     int imageIndex_ = -1;
     TToolButtonStyle style_ = tbsButton;
     bool down_ = false;
+    TPopupMenu* dropdownMenu_ = nullptr;
 };
 
 class TToolBar : public TWinControl {

@@ -246,30 +246,36 @@ TRect TCheckListBox::ItemRect(int index) const {
 
 void TCheckListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     lastMouse_ = Point(x, y);
-    if (button == mbLeft && DragMode == dmAutomatic) drag_.Press(x, y);
+    if (button == mbLeft) {
+        if (const int row = ItemAtPos(lastMouse_, true); row >= 0 && row != itemIndex_) SetItemIndex(row);
+        if (DragMode == dmAutomatic) drag_.Press(x, y);
+    }
     TWinControl::MouseDown(button, shift, x, y);
 }
 
 void TCheckListBox::MouseMove(TShiftState shift, int x, int y) {
     lastMouse_ = Point(x, y);
-    if (shift.Contains(ssLeft)) drag_.Move(this, OnDragOver, x, y);
+    if (shift.Contains(ssLeft)) drag_.Move(this, x, y);
     TWinControl::MouseMove(shift, x, y);
 }
 
 void TCheckListBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     lastMouse_ = Point(x, y);
-    if (button == mbLeft) drag_.Release(this, OnDragDrop, x, y);
-    if (Destroying()) return;
+    if (button == mbLeft) {
+        const bool dropped = drag_.Dragging();
+        drag_.Release(this, x, y);
+        if (dropped || Destroying()) return;
+    }
     TWinControl::MouseUp(button, shift, x, y);
 }
 
 void TCheckListBox::BeginDrag(bool Immediate) {
-    if (Immediate) drag_.Begin(this, OnDragOver, lastMouse_.x, lastMouse_.y);
+    if (Immediate) drag_.Begin(this, lastMouse_.x, lastMouse_.y);
     else drag_.Press(lastMouse_.x, lastMouse_.y);
 }
 
 void TCheckListBox::EndDrag(bool Drop) {
-    if (Drop) drag_.Release(this, OnDragDrop, lastMouse_.x, lastMouse_.y);
+    if (Drop) drag_.Release(this, lastMouse_.x, lastMouse_.y);
     else drag_.Cancel();
 }
 

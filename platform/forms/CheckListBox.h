@@ -2,7 +2,9 @@
 // A list box whose items carry check boxes. The check state lives with its
 // item, so it moves when Items->Move, Exchange or Sort move the item. A
 // program change of Checked or State fires nothing; a user's click on a box
-// fires OnClickCheck.
+// fires OnClickCheck. As in the class library, a left press selects its row
+// before OnMouseDown runs, and the release that ends a drag is the drop: it
+// fires no OnMouseUp.
 #include "platform/forms/Checks.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/DragDrop.h"
@@ -54,8 +56,6 @@ public:
     TDragMode DragMode = dmManual;
 
     TNotifyEvent OnClickCheck;
-    TDragOverEvent OnDragOver;
-    TDragDropEvent OnDragDrop;
 
     // The item at a client point; with Existing false a point below the last
     // item gives Items->Count, with Existing true it gives -1.

@@ -61,6 +61,12 @@ using TKeyPressEvent = std::function<void(TObject* Sender, char& Key)>;
 using TMouseWheelEvent =
     std::function<void(TObject* Sender, TShiftState Shift, int WheelDelta, TPoint MousePos, bool& Handled)>;
 using TMouseWheelUpDownEvent = std::function<void(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled)>;
+// Drag and drop: while a control is dragged, the control under the mouse is
+// asked whether it takes the dragged Source there (X, Y in its own pixels).
+enum TDragState { dsDragEnter, dsDragLeave, dsDragMove };
+using TDragOverEvent =
+    std::function<void(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept)>;
+using TDragDropEvent = std::function<void(TObject* Sender, TObject* Source, int X, int Y)>;
 
 class TControl;
 
@@ -140,6 +146,9 @@ public:
     TMouseWheelUpDownEvent OnMouseWheelUp;
     TMouseWheelUpDownEvent OnMouseWheelDown;
     TNotifyEvent OnResize;
+    // Without OnDragOver the control refuses every drop.
+    TDragOverEvent OnDragOver;
+    TDragDropEvent OnDragDrop;
 
     void SetBounds(int left, int top, int width, int height);
     TRect BoundsRect() const;

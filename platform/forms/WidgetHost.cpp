@@ -97,6 +97,9 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 
 }  // namespace
 
+EventBridge::PendingPopup EventBridge::pendingPopup;
+bool EventBridge::rightButtonHeld = false;
+
 void ReportEventException(TObject* sender) noexcept {
     try {
         Application->HandleException(sender);
@@ -134,9 +137,20 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     }
     case QEvent::ContextMenu: {
         auto* handler = GetPopupMenuHandler();
-        if (!control_->PopupMenu || !handler) return false;
-        const QPoint at = static_cast<QContextMenuEvent*>(event)->globalPos();
-        handler(control_->PopupMenu, control_, at.x(), at.y());
+        // A control without a window of its own (a tool button, a paint
+        // box) and without a menu offers its parent's, as in the class library.
+        TControl* owner = control_;
+        while (owner && !owner->PopupMenu && !dynamic_cast<TWinControl*>(owner)) owner = owner->GetParent();
+        if (!owner || !owner->PopupMenu || !handler) return false;
+        auto* ce = static_cast<QContextMenuEvent*>(event);
+        if (ce->reason() == QContextMenuEvent::Mouse && rightButtonHeld) {
+            // Asked for at the press: the menu opens at the release, after
+            // the release has reached the control under the mouse.
+            pendingPopup = {owner->PopupMenu, owner, HostOf(*owner).Widget()};
+            return true;
+        }
+        const QPoint at = ce->globalPos();
+        handler(owner->PopupMenu, owner, at.x(), at.y());
         return true;
     }
     case QEvent::KeyPress:
@@ -210,6 +224,16 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     }
 }
 
+void EventBridge::ShowPendingPopup(const QPoint& global) {
+    const PendingPopup popup = pendingPopup;
+    pendingPopup = {};
+    auto* handler = GetPopupMenuHandler();
+    if (!popup.widget || !popup.control || popup.control->Destroying() || popup.control->PopupMenu != popup.menu ||
+        !handler)
+        return;
+    handler(popup.menu, popup.control, global.x(), global.y());
+}
+
 bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     auto* me = static_cast<QMouseEvent*>(event);
     const QPoint pos = me->position().toPoint();
@@ -218,6 +242,10 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     TShiftState shift = ShiftFromQt(me->modifiers(), me->buttons());
     switch (event->type()) {
     case QEvent::MouseButtonPress:
+        if (me->button() == Qt::RightButton) {
+            pendingPopup = {};
+            rightButtonHeld = true;
+        }
         if (me->button() == Qt::LeftButton) pressedInside_ = true;
         control_->MouseDown(ButtonOf(me->button()), shift, pos.x(), pos.y());
         return false;
@@ -236,7 +264,9 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
             control_->Click();
             if (control_->Destroying()) return true;
         }
+        if (me->button() == Qt::RightButton) rightButtonHeld = false;
         control_->MouseUp(ButtonOf(me->button()), shift, pos.x(), pos.y());
+        if (me->button() == Qt::RightButton) ShowPendingPopup(global);
         return false;
     }
     default:
@@ -298,8 +328,17 @@ WidgetHost::~WidgetHost() {
     if (widget_) delete widget_.data();
 }
 
+namespace {
+constexpr const char* kControlProperty = "wqControl";
+}
+
+TControl* ControlOfWidget(const QWidget* widget) {
+    return widget ? static_cast<TControl*>(widget->property(kControlProperty).value<void*>()) : nullptr;
+}
+
 void WidgetHost::Attach(TControl* control) {
     control_ = control;
+    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(control)));
     bridge_ = new EventBridge(control, widget_);
     Watch(widget_);
 }

@@ -35,6 +35,20 @@ public:
     bool synthesizeClick = true;
 
 private:
+    // A pop-up menu that a right press asked for. As in the class library it
+    // opens at the release, once the control under the mouse has had its
+    // OnMouseUp (the release goes to the control pressed, maybe a child of
+    // the one whose menu it is).
+    struct PendingPopup {
+        TPopupMenu* menu = nullptr;
+        TControl* control = nullptr;
+        QPointer<QWidget> widget;
+    };
+    static PendingPopup pendingPopup;
+    // Between a right press and its release, as the controls saw them.
+    static bool rightButtonHeld;
+    static void ShowPendingPopup(const QPoint& global);
+
     bool Dispatch(QObject* watched, QEvent* event);
     bool HandleMouse(QWidget* widget, QEvent* event);
     bool HandleKey(QObject* watched, QEvent* event);
@@ -82,6 +96,9 @@ private:
 };
 
 WidgetHost* MakeHost(QWidget* widget);
+
+// The control whose own widget this is; null for any other widget.
+TControl* ControlOfWidget(const QWidget* widget);
 
 // Runs an event handler from the window system's side. An exception must not
 // unwind through Qt: it goes to Application->HandleException (the standard

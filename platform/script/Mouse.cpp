@@ -3,6 +3,7 @@
 #include "platform/forms/WidgetHost.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QWheelEvent>
 
@@ -59,6 +60,15 @@ void mouseMove(TControl* target, int x, int y, TShiftState shift) {
 void mouseUp(TControl* target, TMouseButton button, int x, int y, TShiftState shift) {
     const Qt::MouseButton b = QtButton(button);
     Send(target, QEvent::MouseButtonRelease, b, HeldButtons(shift) & ~Qt::MouseButtons(b), x, y, shift);
+}
+
+void rightClick(TControl* target, int x, int y, TShiftState shift) {
+    mouseDown(target, mbRight, x, y, shift);
+    QWidget* widget = HostOf(*target).Client();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(x, y), widget->mapToGlobal(QPoint(x, y)),
+                              Modifiers(shift));
+    QApplication::sendEvent(widget, &request);
+    mouseUp(target, mbRight, x, y, shift);
 }
 
 void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift) {

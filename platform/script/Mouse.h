@@ -9,6 +9,9 @@ namespace Script {
 void mouseDown(TControl* target, TMouseButton button, int x, int y, TShiftState shift = {});
 void mouseMove(TControl* target, int x, int y, TShiftState shift = {});
 void mouseUp(TControl* target, TMouseButton button, int x, int y, TShiftState shift = {});
+// A right click as the window system delivers one where the context menu
+// follows the press: the press, the context-menu request, the release.
+void rightClick(TControl* target, int x, int y, TShiftState shift = {});
 // delta: 120 per notch, positive away from the user.
 void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift = {});
 // A press at a point of the window's client area, delivered to whatever lies

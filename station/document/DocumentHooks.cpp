@@ -1,5 +1,6 @@
 // Board window calls whose work this edition does not do yet. Each returns
 // at once: no control, setting or file changes.
+#include "station/document/BoardTransforms.h"
 #include "station/document/Form2.h"
 
 // The cursor readout of the main window's status bar (position, net, unit):
@@ -38,3 +39,8 @@ void TForm2::Rotate1Click(TObject*) {}
 void TForm2::Mirror1Click(TObject*) {}
 void TForm2::Reverse1Click(TObject*) {}
 void TForm2::UnitAdj1Click(TObject*) {}
+
+// The point-set and fixture transforms: the points stay where they are and
+// no set is marked changed.
+void TForm2::TransformPoints(int, int) {}
+void TransformFixture(TForm2*, int, int) {}

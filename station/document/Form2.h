@@ -378,6 +378,12 @@ public:
     void DragPanRelease();
     void DragZoomMove();
     void DragZoomRelease();
+    // One slice of the time-sliced drawing that follows a drag.
+    void DrawImageStep();
+
+    // Board transforms of one point set (which 0: APS, 1: parts): type 0
+    // rotates, 1 mirrors, 2 turns the set over to the other side.
+    void TransformPoints(int type, int which);
 
     // Board transforms.
     void Rotate1Click(TObject* Sender);

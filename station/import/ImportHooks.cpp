@@ -1,7 +1,7 @@
-// Board window imports, generators and readers of the Input command that this
-// edition does not have yet. Each returns at once: no working file is read or
-// written and nothing is redrawn; a reader returns false, so the Input command
-// loads nothing.
+// Board window imports, loads, generators and readers of the Input command
+// that this edition does not have yet. Each returns at once: no working file is
+// read or written and nothing is redrawn; a reader returns false, so the Input
+// command loads nothing.
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"
 
@@ -24,3 +24,4 @@ bool ReadHiokiSpdData(TForm2*, const AnsiString&, const AnsiString&, const AnsiS
 bool ReadQtFatData(TForm2*, const AnsiString&, const AnsiString&, int) { return false; }
 bool ReadEmmaIpcData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
 bool ReadProbotHlsData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
+void TForm2::LoadPartsFrame() {}

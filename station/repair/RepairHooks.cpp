@@ -44,3 +44,7 @@ AnsiString TForm2::ConvertPanelKeyIn(const AnsiString& text) {
     const int panel = numbers.size() % 2 == 1 ? StrToInt(AnsiString(numbers.front())) : 1;
     return "Panel: " + AnsiString(panel);
 }
+
+// Locating the selected note on the board waits for the key-in engine: the
+// view, the cursor and the focus stay as they are.
+void TForm1::LocateSelectedKeyInNote() {}

@@ -31,6 +31,7 @@ class TShape;
 class TSpeedButton;
 class TSplitter;
 class TStatusBar;
+class TStatusPanel;
 class TStringGrid;
 class TStringList;
 class TTimer;
@@ -133,6 +134,17 @@ public:
     TMenuItem* Normal1 {};
     TMenuItem* Permute1 {};
     TMenuItem* Transistor1 {};
+    // The point transforms of the input button's menu, the fixture
+    // transforms, and the parts-ID toggles' command.
+    TMenuItem* RotateAPS1 {};
+    TMenuItem* MirrorAPS1 {};
+    TMenuItem* ChangeAps1 {};
+    TMenuItem* RotatePart1 {};
+    TMenuItem* MirrorPart1 {};
+    TMenuItem* ChangePart1 {};
+    TMenuItem* RotateFixture1 {};
+    TMenuItem* MirrorFixture1 {};
+    TMenuItem* DeleteNoPartId1 {};
     TNotebook* Notebook2 {};
     // Tool bar.
     TCoolBar* CoolBar1 {};
@@ -268,31 +280,91 @@ public:
     // returns the number of items of the Reopen File submenu.
     int CopyFileMenuToPopup(bool build);
 
-    // Settings, captions and the bars.
+    // Settings and captions.
     void LoadSaveSettings(bool save);
     void ApplyLanguage();
     AnsiString GetProgramFolder();
-    void SetupLayerColors(int index);
+
+    // The bars. A bar item's Tag names its bar: 0 tool bar, 1 function bar,
+    // 2 view bar, 3 status bar, 4 colour bar.
+    void ToolBar1Click(TObject* Sender);
+    // Enable (Tag 0) or Disable all bars but the function bar.
+    void Enable1Click(TObject* Sender);
+    // Enable and Disable are offered while some bar is hidden or shown.
+    void UpdateAllBarItems();
+    // The bar items' checks from the bars as they are.
     void UpdateBarMenus();
+    void HintText1Click(TObject* Sender);
     void ShowText1Click(TObject* Sender);
+    // The tool bar's Align items: Tag 0 top, 1 left, 2 bottom, 3 right.
+    void Top1Click(TObject* Sender);
     void SetCoolBarAlign(int alignType);
     void SetStatusPanelWidths();
-    void CheckViewWindowItems();
+    void SetupLayerColors(int index);
+
+    // The view bar: what its placement shows (layer list, key-in notes or the
+    // paint box, by the Layer Switch items), where it is (a paint box's Tag),
+    // and the two zoom windows and the overview.
+    void ArrangeViews(int placement);
+    void ShowImage3Click(TObject* Sender);
+    void PaintBox2DragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
+    void PaintBox2DragDrop(TObject* Sender, TObject* Source, int X, int Y);
+    void Panel2Resize(TObject* Sender);
     // The overview (ViewPaintBox1) and the zoom windows (PaintBox1, PaintBox2
     // by their Tag) repaint from the active board window.
     void ViewPaintBox1Paint(TObject* Sender);
     void PaintBox1Paint(TObject* Sender);
-    void ArrangeViews(int mode);
-    void Thinline1Click(TObject* Sender);
-    void CheckApsModeItem(int mode);
-    // The display unit between mils and millimetres.
-    void UnitModeClick(TObject* Sender);
-    // What the view bar's placement shows, by the sender's Tag: 0 the
-    // picture, 1 the layer list, 2 the key-in notes.
-    void ShowImage3Click(TObject* Sender);
-    // Every board window closed, the last first; every board window saved.
+
+    // The layer check list: its checks and order are the board's shown
+    // layers and their order.
+    void CheckListBox1ClickCheck(TObject* Sender);
+    void CheckListBox1MouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void CheckListBox1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void CheckListBox1KeyUp(TObject* Sender, WORD& Key, TShiftState Shift);
+
+    // The function bar. Its page switch keeps one tool mode per page.
+    void SwitchToolPage();
+    // The two Check Parts ID toggles, kept in step; the part points redraw.
+    void SpeedWire2Click(TObject* Sender);
+    void PopupMenu8Popup(TObject* Sender);
+    void RotMirFixture1Popup(TObject* Sender);
+    void DeleteNoPartId1Click(TObject* Sender);
+
+    // Frame commands.
+    void ZoomOutClick(TObject* Sender);
+    void GoHome1Click(TObject* Sender);
+    void Layer1Click(TObject* Sender);
+    void MinimizeAll1Click(TObject* Sender);
+    void ArrangeIcons1Click(TObject* Sender);
     void CloseAllChildren();
     void SaveAllChildren();
+
+    // View options: the checked items that the renderer reads.
+    void Thinline1Click(TObject* Sender);
+    // The magnification and mark-style items of the small views.
+    void N11Click(TObject* Sender);
+    void CheckViewWindowItems();
+    void Normal1Click(TObject* Sender);
+    void ImageFromScreenClick(TObject* Sender);
+
+    // The status bar's key-in mode and unit buttons on panels 3 and 4.
+    void StatusBar1DrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect);
+    void APSModeClick(TObject* Sender);
+    void Dedicated1Click(TObject* Sender);
+    void CheckApsModeItem(int mode);
+    void UnitModeClick(TObject* Sender);
+
+    // Board commands of the tool bar and its menus, forwarded to the active
+    // board window; without one they do nothing.
+    void KeyIn1Click(TObject* Sender);
+    void Reverse1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void RotateAPS1Click(TObject* Sender);
+    void RotateFixture1Click(TObject* Sender);
+    void Input1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void LoadAps1Click(TObject* Sender);
+    void LoadPartsFrame1Click(TObject* Sender);
+    void Output1Click(TObject* Sender);
+    void DrawImageTimerTimer(TObject* Sender);
     // Help, launchers and the about library.
     void ShowHelpFile(bool run, int index);
     void ShowIntroduction(bool run);
@@ -366,6 +438,8 @@ private:
     void BuildMenus();
     // The members of the menu items that other code reaches by name.
     void BindMenuItems();
+    // The items' commands.
+    void BindMenuCommands();
     TMenuItem* FindItem(const char* name) const;
     void BuildToolBar();
     void BuildFunctionBar();
@@ -381,5 +455,20 @@ private:
 
 // Clears the edition flag: this program is the extended edition.
 void SetEditionFlag(TForm1* form);
+
+// Set while a layout switch runs; a switch asked for meanwhile is ignored.
+extern bool LayoutSwitchBusy;
+// The first checked row of the layer check list at its last check pass.
+extern int FirstCheckedLayer;
+// The function-bar page seen last, and the tool mode kept for each page
+// while the other one is shown.
+extern int ToolPageShown;
+extern int ToolModePage0;
+extern int ToolModePage1;
+
+// The layer folder name of a layer check-list row: the row up to seven
+// characters before its last space or dash, which is the text before the
+// "  ---  " separator when the tail after it holds neither.
+AnsiString LayerNameOfRow(const AnsiString& row);
 
 extern TForm1* Form1;

@@ -89,6 +89,7 @@ void TForm1::BuildFunctionBar() {
             if (d.flags & Toggle) {
                 button->GroupIndex = 10;
                 button->AllowAllUp = true;
+                button->OnClick = [this](TObject* s) { SpeedWire2Click(s); };
             } else {
                 button->GroupIndex = 1;
                 button->AllowAllUp = p.allowAllUp;

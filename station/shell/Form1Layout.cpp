@@ -55,6 +55,7 @@ void TForm1::BuildLayout() {
     DrawImageTimer->Name = "DrawImageTimer";
     DrawImageTimer->Enabled = false;
     DrawImageTimer->Interval = 1;
+    DrawImageTimer->OnTimer = [this](TObject* s) { DrawImageTimerTimer(s); };
 
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->Name = "PrintDialog1";

@@ -279,9 +279,64 @@ void TForm1::BindMenuItems() {
         {&TForm1::MarkStyle3, "MarkStyle3"}, {&TForm1::ShowTitle1, "ShowTitle1"}, {&TForm1::ShowText1, "ShowText1"},
         {&TForm1::ImageFromScreen, "ImageFromScreen"}, {&TForm1::Normal1, "Normal1"},
         {&TForm1::Permute1, "Permute1"}, {&TForm1::Transistor1, "Transistor1"},
+        {&TForm1::RotateAPS1, "RotateAPS1"}, {&TForm1::MirrorAPS1, "MirrorAPS1"}, {&TForm1::ChangeAps1, "ChangeAps1"},
+        {&TForm1::RotatePart1, "RotatePart1"}, {&TForm1::MirrorPart1, "MirrorPart1"},
+        {&TForm1::ChangePart1, "ChangePart1"}, {&TForm1::RotateFixture1, "RotateFixture1"},
+        {&TForm1::MirrorFixture1, "MirrorFixture1"}, {&TForm1::DeleteNoPartId1, "DeleteNoPartId1"},
     };
     for (const auto& i : items) this->*i.member = FindItem(i.name);
 
     WindowMenu = Window1;
     Exit1->OnClick = [this](TObject* s) { Exit1Click(s); };
+    BindMenuCommands();
+}
+
+void TForm1::BindMenuCommands() {
+    using Handler = void (TForm1::*)(TObject*);
+    const struct { const char* name; Handler handler; } commands[] = {
+        {"ToolBar1", &TForm1::ToolBar1Click}, {"FunctionBar1", &TForm1::ToolBar1Click},
+        {"ViewBar1", &TForm1::ToolBar1Click}, {"StatusBar2", &TForm1::ToolBar1Click},
+        {"ColorBar1", &TForm1::ToolBar1Click}, {"Enable1", &TForm1::Enable1Click},
+        {"Disable1", &TForm1::Enable1Click}, {"HintText1", &TForm1::HintText1Click},
+        {"MinimizeAll1", &TForm1::MinimizeAll1Click}, {"ArrangeIcons1", &TForm1::ArrangeIcons1Click},
+        // The layout switch, from the Options menu and the view bar's pop-ups.
+        {"ShowImage3", &TForm1::ShowImage3Click}, {"ShowLayerName3", &TForm1::ShowImage3Click},
+        {"ShowKeyinNote3", &TForm1::ShowImage3Click}, {"ShowImage1", &TForm1::ShowImage3Click},
+        {"ShowKeyinNote2", &TForm1::ShowImage3Click}, {"ShowLayerName1", &TForm1::ShowImage3Click},
+        {"ShowKeyinNote1", &TForm1::ShowImage3Click}, {"ShowImage2", &TForm1::ShowImage3Click},
+        {"ShowLayerName2", &TForm1::ShowImage3Click},
+        // The tool bar's pop-up.
+        {"ShowText1", &TForm1::ShowText1Click}, {"Top1", &TForm1::Top1Click}, {"Left1", &TForm1::Top1Click},
+        {"Down1", &TForm1::Top1Click}, {"Right1", &TForm1::Top1Click},
+        // View options.
+        {"ShowGerberImage1", &TForm1::Thinline1Click}, {"ShowAPSData1", &TForm1::Thinline1Click},
+        {"ShowPartData1", &TForm1::Thinline1Click}, {"ShowPartLocate1", &TForm1::Thinline1Click},
+        {"LineSwitch1", &TForm1::Thinline1Click}, {"Light1", &TForm1::Thinline1Click},
+        {"Thinline1", &TForm1::Thinline1Click}, {"LineSwitch2", &TForm1::Thinline1Click},
+        {"ShowAPSData2", &TForm1::Thinline1Click}, {"ShowNet2", &TForm1::Thinline1Click},
+        {"DrawMark2", &TForm1::Thinline1Click}, {"LineSwitch3", &TForm1::Thinline1Click},
+        {"ShowAPSData3", &TForm1::Thinline1Click}, {"ShowNet3", &TForm1::Thinline1Click},
+        {"DrawMark3", &TForm1::Thinline1Click}, {"ShowTitle1", &TForm1::Thinline1Click},
+        {"Normal1", &TForm1::Normal1Click}, {"Permute1", &TForm1::Normal1Click},
+        {"Transistor1", &TForm1::Normal1Click}, {"ImageFromScreen", &TForm1::ImageFromScreenClick},
+        // Board commands of the input button's menu and the function bar's pop-ups.
+        {"RotateAPS1", &TForm1::RotateAPS1Click}, {"MirrorAPS1", &TForm1::RotateAPS1Click},
+        {"ChangeAps1", &TForm1::RotateAPS1Click}, {"RotatePart1", &TForm1::RotateAPS1Click},
+        {"MirrorPart1", &TForm1::RotateAPS1Click}, {"ChangePart1", &TForm1::RotateAPS1Click},
+        {"RotateFixture1", &TForm1::RotateFixture1Click}, {"MirrorFixture1", &TForm1::RotateFixture1Click},
+        {"LoadAps1", &TForm1::LoadAps1Click}, {"LoadPart1", &TForm1::LoadAps1Click},
+        {"LoadPartsFrame1", &TForm1::LoadPartsFrame1Click}, {"DeleteNoPartId1", &TForm1::DeleteNoPartId1Click},
+    };
+    for (const auto& c : commands) {
+        const Handler handler = c.handler;
+        FindItem(c.name)->OnClick = [this, handler](TObject* s) { (this->*handler)(s); };
+    }
+    // Every magnification and mark style of the small views.
+    for (TMenuItem* menu : {Scale2, Scale3, MarkStyle2, MarkStyle3})
+        for (int i = 0; i < menu->Count; ++i) menu->Items[i]->OnClick = [this](TObject* s) { N11Click(s); };
+    // Every key-in mode of the mode button's pop-up.
+    for (int i = 0; i < ApsModePopupMenu->Items->Count; ++i)
+        ApsModePopupMenu->Items->Items[i]->OnClick = [this](TObject* s) { Dedicated1Click(s); };
+    PopupMenu8->OnPopup = [this](TObject* s) { PopupMenu8Popup(s); };
+    RotMirFixture1->OnPopup = [this](TObject* s) { RotMirFixture1Popup(s); };
 }

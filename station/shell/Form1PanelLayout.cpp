@@ -12,14 +12,13 @@
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
+#include "station/view/StatusPanels.h"
 
 namespace {
 
 // Panels 0 cursor X, 1 cursor Y, 2 net, 3 key-in mode, 4 unit, 5 status
 // text, 6 render time or point text.
 constexpr int kStatusPanelWidths[] = {85, 85, 80, 150, 30, 300, 50};
-constexpr int kModePanel = 3;
-constexpr int kUnitPanel = 4;
 
 }  // namespace
 
@@ -30,9 +29,12 @@ void TForm1::BuildStatusBar() {
     StatusBar1->Height = 19;
     for (int width : kStatusPanelWidths) StatusBar1->Panels->Add()->Width = width;
     // The key-in mode and unit buttons sit on these two.
-    StatusBar1->Panels[kModePanel]->Style = psOwnerDraw;
+    StatusBar1->Panels[kKeyInModePanel]->Style = psOwnerDraw;
     StatusBar1->Panels[kUnitPanel]->Style = psOwnerDraw;
     StatusBar1->Panels[kUnitPanel]->Text = "mils";
+    StatusBar1->OnDrawPanel = [this](TStatusBar* bar, TStatusPanel* panel, const TRect& rect) {
+        StatusBar1DrawPanel(bar, panel, rect);
+    };
 
     // Placed on their panels when the bar draws them.
     APSMode = new TSpeedButton(this);
@@ -40,12 +42,14 @@ void TForm1::BuildStatusBar() {
     APSMode->Parent = StatusBar1;
     APSMode->Visible = false;
     APSMode->PopupMenu = ApsModePopupMenu;
+    APSMode->OnClick = [this](TObject* s) { APSModeClick(s); };
 
     UnitMode = new TSpeedButton(this);
     UnitMode->Name = "UnitMode";
     UnitMode->Parent = StatusBar1;
     UnitMode->Caption = "mils";
     UnitMode->Visible = false;
+    UnitMode->OnClick = [this](TObject* s) { UnitModeClick(s); };
 
     // Shown over the status text while a full render runs.
     ProgressBar1 = new TProgressBar(this);
@@ -55,6 +59,12 @@ void TForm1::BuildStatusBar() {
     ProgressBar1->Min = 0;
     ProgressBar1->Max = 20;
     ProgressBar1->Visible = false;
+}
+
+void TForm1::SetStatusPanelWidths() {
+    // Panels 5 and 6 keep theirs: the tools change panel 5's as they run.
+    for (int panel = 0; panel < kStatusTextPanel; ++panel)
+        StatusBar1->Panels[panel]->Width = kStatusPanelWidths[panel];
 }
 
 void TForm1::BuildColorBar() {
@@ -164,6 +174,15 @@ void TForm1::BuildViewBar() {
     ViewPaintBox1->Tag = 2;
     ViewPaintBox1->PopupMenu = PopupMenu6;
     ViewPaintBox1->OnPaint = [this](TObject* s) { ViewPaintBox1Paint(s); };
+
+    // The layer list dropped on a paint box goes into that box's panel.
+    for (TPaintBox* box : {PaintBox1, PaintBox2, ViewPaintBox1}) {
+        box->OnDragOver = [this](TObject* s, TObject* source, int x, int y, TDragState state, bool& accept) {
+            PaintBox2DragOver(s, source, x, y, state, accept);
+        };
+        box->OnDragDrop = [this](TObject* s, TObject* source, int x, int y) { PaintBox2DragDrop(s, source, x, y); };
+    }
+    for (TPanel* panel : {Panel2, Panel4}) panel->OnResize = [this](TObject* s) { Panel2Resize(s); };
 }
 
 void TForm1::BuildLayerList() {
@@ -178,6 +197,14 @@ void TForm1::BuildLayerList() {
     CheckListBox1->PopupMenu = PopupMenu5;
     CheckListBox1->Tag = 2;
     CheckListBox1->Visible = false;
+    CheckListBox1->OnClickCheck = [this](TObject* s) { CheckListBox1ClickCheck(s); };
+    CheckListBox1->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        CheckListBox1MouseDown(s, b, sh, x, y);
+    };
+    CheckListBox1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        CheckListBox1MouseUp(s, b, sh, x, y);
+    };
+    CheckListBox1->OnKeyUp = [this](TObject* s, WORD& key, TShiftState sh) { CheckListBox1KeyUp(s, key, sh); };
 }
 
 void TForm1::BuildKeyInNotePanel() {

@@ -73,6 +73,20 @@ void TForm1::BuildToolBar() {
     }
     ToolButton3->Visible = false;
 
+    Open1->OnClick = [this](TObject* s) { OpenFile1Click(s); };
+    for (TToolButton* zoom : {ZoomIn1, ZoomOut1}) zoom->OnClick = [this](TObject* s) { ZoomOutClick(s); };
+    GoHome1->OnClick = [this](TObject* s) { GoHome1Click(s); };
+    Layer1->OnClick = [this](TObject* s) { Layer1Click(s); };
+    KeyIn1->OnClick = [this](TObject* s) { KeyIn1Click(s); };
+    Output1->OnClick = [this](TObject* s) { Output1Click(s); };
+    // Input and Reverse act on the button released: left or right.
+    Input1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        Input1MouseUp(s, b, sh, x, y);
+    };
+    Reverse1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        Reverse1MouseUp(s, b, sh, x, y);
+    };
+
     TCoolBand* band = CoolBar1->Bands->Add();
     band->Control = ToolBar2;
     band->Width = 760;

@@ -5,6 +5,8 @@
 #include "platform/system/AnsiString.h"
 
 // Panels that the board window writes; the main window lays out seven.
+inline constexpr int kKeyInModePanel = 3;    // the key-in mode's name; its button sits on it
+inline constexpr int kUnitPanel = 4;         // "mils" or "mm"; its button sits on it
 inline constexpr int kStatusTextPanel = 5;   // the tools' status text
 inline constexpr int kRenderTimePanel = 6;   // the render time; the key-in point text shares it
 

@@ -19,5 +19,8 @@ void TForm2::DragZoomRelease() {}
 // View Net of the Show Net tool; until it is built the view stays as it is.
 void TForm2::ViewNet2Click(TObject*) {}
 
+// Nothing starts the time-sliced drawing yet, so a slice draws nothing.
+void TForm2::DrawImageStep() {}
+
 // Deleting the parts points without a parts ID: every point stays.
 void TForm2::DeleteNoPartIdPoint1Click(TObject*) {}

@@ -1,10 +1,13 @@
 // Tool bars, cool bars and splitters: buttons lined up in their order, check
-// buttons that only a user's click fires, bands in rows that break where
-// told, and a splitter drag that resizes its neighbour within MinSize.
+// buttons that only a user's click fires, a drop-down button's menu, the
+// right button's release before the bar's pop-up menu, bands in rows that
+// break where told, and a splitter drag that resizes its neighbour within
+// MinSize.
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/Splitter.h"
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
@@ -73,6 +76,52 @@ TEST_F(BarsFixture, CheckButtonsToggleOnAUsersClickOnly) {
     Script::clickAt(buttons[2], 5, 5);
     EXPECT_TRUE(buttons[1]->Down.get());    // not in the group of B2
     EXPECT_EQ(clicks, (std::vector<std::string>{"B1 down", "B2 down", "B2 up"}));
+}
+
+TEST_F(BarsFixture, TheDropDownArrowOpensTheMenuAndTheFaceClicks) {
+    auto* bar = new TToolBar(&form);
+    auto* menu = new TPopupMenu(&form);
+    auto* item = new TMenuItem(&form);
+    item->Caption = "Line Switch";
+    menu->Items->Add(item);
+    auto* button = new TToolButton(&form);
+    button->Parent = bar;
+    button->Style = tbsDropDown;
+    button->DropdownMenu = menu;
+    std::vector<std::string> events;
+    menu->OnPopup = [&](TObject* sender) {
+        EXPECT_EQ(sender, menu);
+        events.push_back("popup");
+        item->Enabled = false;   // the handler prepares the items
+    };
+    button->OnClick = [&](TObject*) { events.push_back("click"); };
+
+    Script::clickAt(button, 3, button->Height / 2);
+    EXPECT_EQ(events, std::vector<std::string>{"click"});
+    EXPECT_FALSE(menu->Showing());
+    Script::mouseDown(button, mbLeft, button->Width - 3, button->Height / 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "popup"}));
+    EXPECT_TRUE(menu->Showing());
+    EXPECT_EQ(menu->PopupComponent, button);
+    EXPECT_FALSE(item->Enabled.get());
+}
+
+TEST_F(BarsFixture, ARightClickReachesTheButtonBeforeTheBarsPopupMenuOpens) {
+    auto* bar = new TToolBar(&form);
+    bar->PopupMenu = new TPopupMenu(&form);
+    bar->PopupMenu->Items->Add(new TMenuItem(&form));
+    auto* button = new TToolButton(&form);
+    button->Parent = bar;
+    std::vector<std::string> events;
+    button->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int, int) {
+        events.push_back(b == mbRight ? "right release" : "other release");
+        EXPECT_FALSE(bar->PopupMenu->Showing());
+    };
+    bar->PopupMenu->OnPopup = [&](TObject*) { events.push_back("popup"); };
+    Script::rightClick(button, 5, 5);
+    EXPECT_EQ(events, (std::vector<std::string>{"right release", "popup"}));
+    EXPECT_TRUE(bar->PopupMenu->Showing());
+    EXPECT_EQ(bar->PopupMenu->PopupComponent, bar);
 }
 
 TEST_F(BarsFixture, CoolBarPutsBandsInRowsThatBreakWhereTold) {

@@ -1,9 +1,11 @@
 // The layer check list: check states that stay with their items when a drag
-// reorders them, user checks that fire OnClickCheck where program checks do
-// not, and the item index that follows its item.
+// reorders them, a drag dropped on another control, user checks that fire
+// OnClickCheck where program checks do not, and the item index that follows
+// its item.
 #include "platform/forms/Application.h"
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/PaintBox.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
@@ -99,6 +101,58 @@ TEST_F(CheckListFixture, ARefusedDropAndAManualListMoveNothing) {
     // A drop made through the control's own call reaches the handler.
     list->DragDrop(list, to.x, to.y);
     EXPECT_EQ(drops, 1);
+}
+
+TEST_F(CheckListFixture, ADragDropsOnTheControlUnderTheMouseWithTheListAsSource) {
+    auto* box = new TPaintBox(&form);
+    box->SetBounds(220, 40, 60, 60);
+    auto* refusing = new TPaintBox(&form);   // no OnDragOver: refuses
+    refusing->SetBounds(220, 150, 60, 60);
+    std::vector<std::string> events;
+    box->OnDragOver = [&](TObject* sender, TObject* source, int x, int y, TDragState state, bool& accept) {
+        EXPECT_EQ(sender, box);
+        EXPECT_EQ(source, list);
+        events.push_back("over " + std::to_string(state) + " " + std::to_string(x) + "," + std::to_string(y));
+        accept = true;
+    };
+    box->OnDragDrop = [&](TObject* sender, TObject* source, int x, int y) {
+        EXPECT_EQ(sender, box);
+        EXPECT_EQ(source, list);
+        events.push_back("drop " + std::to_string(x) + "," + std::to_string(y));
+    };
+    list->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
+        events.push_back("press row " + std::to_string(list->ItemIndex.get()));
+    };
+    list->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { events.push_back("release"); };
+    list->DragMode = dmAutomatic;
+
+    // Positions in the list's pixels of points of the other controls.
+    const auto inList = [&](TControl* over, int x, int y) { return list->ScreenToClient(over->ClientToScreen(Point(x, y))); };
+    const TPoint from = Middle(3);
+    const TPoint onBox = inList(box, 10, 20), leftBox = inList(refusing, 5, 5), backOnBox = inList(box, 30, 40);
+    Script::mouseDown(list, mbLeft, from.x, from.y);
+    Script::mouseMove(list, onBox.x, onBox.y, TShiftState{ssLeft});
+    Script::mouseMove(list, leftBox.x, leftBox.y, TShiftState{ssLeft});
+    Script::mouseUp(list, mbLeft, leftBox.x, leftBox.y);
+    Script::mouseDown(list, mbLeft, from.x, from.y);
+    Script::mouseMove(list, backOnBox.x, backOnBox.y, TShiftState{ssLeft});
+    Script::mouseUp(list, mbLeft, backOnBox.x, backOnBox.y);
+    // A press without a drag ends in a plain release.
+    Script::mouseDown(list, mbLeft, from.x, from.y);
+    Script::mouseUp(list, mbLeft, from.x, from.y);
+
+    const std::vector<std::string> expected = {
+        "press row 3",
+        "over 0 10,20",   // entered
+        "over 1 5,115",   // left (in its own pixels) for the refusing box; the release drops nothing
+        "press row 3",
+        "over 0 30,40",
+        "drop 30,40",     // the drop is the release: no OnMouseUp
+        "press row 3",
+        "release",
+    };
+    EXPECT_EQ(events, expected);
+    EXPECT_FALSE(list->Dragging());
 }
 
 TEST_F(CheckListFixture, OnlyAUsersCheckFiresOnClickCheck) {
