@@ -79,6 +79,7 @@ int AtCapacity() {
 NetTableScope::NetTableScope() {
     if (table) throw std::logic_error("a second net table");
     table = new NetTable;
+    table->firstRow.reserve(NetRowCount);
 }
 
 NetTableScope::~NetTableScope() {

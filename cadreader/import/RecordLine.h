@@ -8,6 +8,8 @@
 #include "platform/system/AnsiString.h"
 #include "platform/system/AtomicFile.h"
 
+#include <fmt/format.h>
+
 #include <string>
 #include <string_view>
 
@@ -52,7 +54,7 @@ public:
 
 private:
     Platform::AtomicFileWriter out_;
-    std::string pending_;
+    fmt::memory_buffer pending_;
 };
 
 }  // namespace QzRdCad

@@ -48,7 +48,7 @@ std::string NaturalKey(std::string_view text) {
 }
 
 // Rows 1 and below put in the order of the keys (key i is row i + 1); each
-// column's cells are moved once.
+// cell is moved once.
 // The in-place editor is closed while the rows move and opened again on the
 // text now in the current cell: left open, it would keep the old row's text
 // and write it into the new one on the next key.
@@ -59,11 +59,16 @@ void SortRows(TStringGrid* grid, const std::vector<Key>& keys) {
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
-    std::vector<AnsiString> cells(order.size());
-    for (int col = 0; col < grid->ColCount; ++col) {
-        for (std::size_t i = 0; i < order.size(); ++i) cells[i] = std::move(grid->Cells[col][order[i] + 1]);
-        for (std::size_t i = 0; i < order.size(); ++i) grid->Cells[col][static_cast<int>(i) + 1] = std::move(cells[i]);
-    }
+    // Taken out row by row, as the grid keeps a row's cells together: one
+    // jump per row rather than one per cell.
+    const std::size_t cols = static_cast<std::size_t>(grid->ColCount);
+    std::vector<AnsiString> cells(order.size() * cols);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t col = 0; col < cols; ++col)
+            cells[i * cols + col] = std::move(grid->Cells[static_cast<int>(col)][order[i] + 1]);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t col = 0; col < cols; ++col)
+            grid->Cells[static_cast<int>(col)][static_cast<int>(i) + 1] = std::move(cells[i * cols + col]);
     if (editing) grid->EditorMode = true;
 }
 
