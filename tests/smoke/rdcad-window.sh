@@ -9,18 +9,7 @@ program="$1"
 sample="$2"
 source "$(dirname "$0")/smoke-lib.sh"
 
-board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
-mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
-"$program" 'C:\WinQrnX.qzl\DEMO' >"$work/driver.log" 2>&1 &
-station=$!
-
-dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool type --delay 10 "$board/PartsW.QRN"
-xdotool key Return
-window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" || fail "no work window after the file was chosen"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
+open_work_window "$program" "$sample"
 import -window root "$work/window.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/window.png" "$WQ_SMOKE_KEEP"
 

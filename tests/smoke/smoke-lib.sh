@@ -178,6 +178,24 @@ open_sample_board() {
 # when it ended meanwhile.
 settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 
+# A driver of the CAD reader library's work window (rdcad_driver,
+# work_grid_driver) on a copy of the sample board: the file dialog shown at
+# start takes the board's parts point file typed in, and the work window
+# comes; sets station (the driver), window and its X, Y, WIDTH and HEIGHT.
+open_work_window() {
+  local program="$1" sample="$2" board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO" dialog
+  mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
+  "$program" 'C:\WinQrnX.qzl\DEMO' >"$work/driver.log" 2>&1 &
+  station=$!
+  dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool type --delay 10 "$board/PartsW.QRN"
+  xdotool key Return
+  window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" || fail "no work window after the file was chosen"
+  settle 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
 # Test Program > Universal on the sample board through station_driver: the
 # sample seeded, the board opened and its layers confirmed, up to the tester
 # type dialog. Sets main, type_dialog and the dialog's place tx, ty.
