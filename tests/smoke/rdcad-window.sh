@@ -40,6 +40,6 @@ exit_x=$((X + ctrl_left + (ctrl_width - 226) / 2 + 115 + 53))
 exit_y=$((Y + HEIGHT - 27 - 128 + 2 + 33 + 12))
 xdotool mousemove --sync $exit_x $exit_y click 1
 wait_exit "EXIT did not end the work window"
-grep -q '^RdCad returned 0$' "$work/driver.log" || fail "RdCad did not return 0: $(cat "$work/driver.log")"
-echo "splitter $before -> $after; $(cat "$work/driver.log")"
+grep -q '^RdCad returned 0$' "$work/station.log" || fail "RdCad did not return 0: $(cat "$work/station.log")"
+echo "splitter $before -> $after; $(cat "$work/station.log")"
 echo "1 passed, 0 failed"

@@ -19,7 +19,7 @@ keep loaded
 cell_x() { case "$1" in item) echo $((X + 12)) ;; name) echo $((X + 73)) ;; esac; }
 row_y() { echo $((Y + 2 + $1 * 21 + 10)); }
 # The last line the driver wrote about the grid after the command named.
-after() { grep "^after $1:" "$work/driver.log" | tail -n 1; }
+after() { grep "^after $1:" "$work/station.log" | tail -n 1; }
 expect_after() {
   local line
   for _ in $(seq 1 30); do line="$(after "$1")"; [ -n "$line" ] && break; sleep 0.1; done
@@ -27,10 +27,11 @@ expect_after() {
 }
 # Opens the grid's menu on a row's Item cell (a click on a name would reach
 # the in-place editor, which has a menu of its own) and walks it with the
-# keys given.
+# keys given. No --sync: the pointer may be there already, and xdotool would
+# wait for a move that never comes.
 grid_menu() {
   local row="$1"; shift
-  xdotool mousemove --sync "$(cell_x item)" "$(row_y "$row")" click 3
+  xdotool mousemove "$(cell_x item)" "$(row_y "$row")" click 3
   sleep 0.5
   xdotool key --delay 80 "$@"
 }
@@ -65,19 +66,22 @@ xdotool key ctrl+Delete
 question="$(wait_window 'Delete Data')" || fail "Ctrl+Del asked nothing"
 settle
 keep question
+xdotool windowfocus --sync "$question" 2>/dev/null
 xdotool key shift+Tab space
 wait_gone 'Delete Data' || fail "the question stayed open"
 expect_after pop1DelRow "Parts/Pins C1.1,J1.1,R1.1,R2.1,R2.2,R10.1,TP3,U2.3,U2.10,U10.1"
 expect_after pop1DelRow "Item 6,9,7,2,10,4,11,5,8,1"
-[ "$(grep -c '^after pop1DelRow:' "$work/driver.log")" -eq 1 ] || fail "Ctrl+Del deleted more than once"
+[ "$(grep -c '^after pop1DelRow:' "$work/station.log")" -eq 1 ] || fail "Ctrl+Del deleted more than once"
 settle
 keep deleted
 
 # EXIT asks about the unsaved deletion; No leaves without saving.
 grid_menu 1 Down Down Down Return
-wait_window 'EXIT' >/dev/null || fail "leaving with deleted rows asked nothing"
+exit_box="$(wait_window 'EXIT')" || fail "leaving with deleted rows asked nothing"
+settle
+xdotool windowfocus --sync "$exit_box" 2>/dev/null
 xdotool key alt+n
 wait_exit "No did not end the work window"
-grep -q '^work window returned 0$' "$work/driver.log" || fail "the window did not return 0: $(cat "$work/driver.log")"
-cat "$work/driver.log"
+grep -q '^work window returned 0$' "$work/station.log" || fail "the window did not return 0: $(cat "$work/station.log")"
+cat "$work/station.log"
 echo "1 passed, 0 failed"
