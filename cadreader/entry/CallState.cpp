@@ -11,6 +11,7 @@ AnsiString ModeText;
 int FontMode = FontModeDefault;
 int RdCadResult = 0;
 AnsiString WorkFolder;
+bool NetRecWarnOnce = true;
 
 void ResetCallState() {
     PartsFilePath = AnsiString();
@@ -19,6 +20,7 @@ void ResetCallState() {
     FontMode = FontModeDefault;
     RdCadResult = 0;
     WorkFolder = AnsiString();
+    NetRecWarnOnce = true;
 }
 
 void TakeModeText(const AnsiString& mode) {

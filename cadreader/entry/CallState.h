@@ -18,8 +18,12 @@ extern AnsiString ModeText;        // the mode text as TakeModeText leaves it
 extern int FontMode;
 extern int RdCadResult;            // 1 written, -1 failed, 0 left without saving
 extern AnsiString WorkFolder;      // folder of the two temporary files
+// Set while the net table's capacity warning may still be shown: it is shown
+// at most once between two RdCad calls, however many files are converted.
+extern bool NetRecWarnOnce;
 
-// RdCadResult 0, FontMode FontModeDefault, the texts empty.
+// RdCadResult 0, FontMode FontModeDefault, the texts empty, the capacity
+// warning armed again.
 void ResetCallState();
 
 // The mode text, trimmed of blanks and control characters: "CHINESE_" or

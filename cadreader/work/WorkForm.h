@@ -2,6 +2,7 @@
 // The work window: the grid of part pins, the text panes of the chosen files
 // and the commands that read, edit and save them. RdCad shows it modally.
 #include "platform/forms/Form.h"
+#include "platform/forms/StringGrid.h"
 
 class TButton;
 class TCheckBox;
@@ -17,7 +18,6 @@ class TProgressBar;
 class TRegistry;
 class TRichEdit;
 class TStatusBar;
-class TStringGrid;
 
 class TfrmWork : public TForm {
 public:
@@ -163,6 +163,44 @@ public:
     void popTestUpCaseClick(TObject* sender);
     void popTestNoUpCaseClick(TObject* sender);
 
+    // The grid tools: sorting and its undo, the display unit, the modify and
+    // delete modes, change detection and the Esc undo of one cell, the keys,
+    // the cells' alignment, and the fonts and colours.
+    void pop1SortClick(TObject* sender);
+    void pop1UnSortClick(TObject* sender);
+    void mill1Click(TObject* sender);
+    void inch1Click(TObject* sender);
+    void mm1Click(TObject* sender);
+    // Converts the Xval, Yval, Length and Width cells by the factor and shows
+    // the unit. A cell that is not a number converts nothing: the user is
+    // told, and false.
+    bool ConvertGridUnits(const AnsiString& unit, float factor, int decimals);
+    void pop1ModifyClick(TObject* sender);
+    void pop1DeleteClick(TObject* sender);
+    void pop1DelRowClick(TObject* sender);
+    void StrGridSelectCell(TObject* sender, int col, int row, bool& canSelect);
+    void StrGridSetEditText(TObject* sender, int col, int row, const AnsiString& value);
+    void StrGridColumnMoved(TObject* sender, int fromIndex, int toIndex);
+    void StrGridKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void RichEdit1KeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void StrGridEnter(TObject* sender);
+    void RichEdit1Enter(TObject* sender);
+    void RichEdit2Enter(TObject* sender);
+    void StrGridDrawCell(TObject* sender, int col, int row, TRect rect, TGridDrawState state);
+    void pop1FontClick(TObject* sender);
+    void pop1ColorClick(TObject* sender);
+    void popR1FontClick(TObject* sender);
+    void popR1ColorClick(TObject* sender);
+    void popR2FontClick(TObject* sender);
+    void popR2ColorClick(TObject* sender);
+
+    // Hooks for the test-point, part-name and search commands.
+    void pop1MarkTPClick(TObject* sender);
+    void pop1ReplPartClick(TObject* sender);
+    void pop1FindClick(TObject* sender);
+    void popR1FindClick(TObject* sender);
+    void popR1MkStrClick(TObject* sender);
+
 private:
     void BuildLayout();
     void BuildMenus();
@@ -176,6 +214,17 @@ private:
     void StoreSettings();
     void SplitterDown(int grabPos);
     void SplitterUp();
+    // The unit items: the chosen one checked, the grid converted from the
+    // unit shown; the marks follow the unit shown when it is refused.
+    void ChooseUnit(int target);
+    void CheckUnitItem(int unit);
+    // Rows or columns moved: the cell that Esc would write back is no longer
+    // where it was, so Esc does nothing until the next selection.
+    void ForgetSelectedCell();
+    // A font or colour dialog preset from the control, wrapped in
+    // DisableWorkControls and EnableWorkControls; true on OK.
+    bool ChooseFont(TControl* control);
+    bool ChooseColor(TControl* control);
 };
 
 extern TfrmWork* frmWork;

@@ -1,5 +1,6 @@
 // The work window's commands that forward to others, and the hooks of the
-// commands that come with reading, saving, the BOM window and the part names.
+// commands that come with reading, saving, the BOM window, the part names,
+// the test points and the search.
 #include "cadreader/work/WorkForm.h"
 
 void TfrmWork::pop1SaveExitClick(TObject* sender) { btnSaveClick(sender); }
@@ -25,3 +26,15 @@ void TfrmWork::btnCancClick(TObject*) {
     if (frmReplName) frmReplName->Hide();
     if (CanFocus()) SetFocus();
 }
+
+// Marks the test points in the grid; nothing is marked yet.
+void TfrmWork::pop1MarkTPClick(TObject*) {}
+
+// Opens the part-name dialog; it replaces nothing yet.
+void TfrmWork::pop1ReplPartClick(TObject*) {}
+
+// Search the grid or the first pane, and mark a text in the pane; nothing is
+// searched yet.
+void TfrmWork::pop1FindClick(TObject*) {}
+void TfrmWork::popR1FindClick(TObject*) {}
+void TfrmWork::popR1MkStrClick(TObject*) {}

@@ -183,4 +183,16 @@ void TfrmWork::BuildLayout() {
     btnTran->OnClick = [this](TObject* s) { btnTranClick(s); };
     btnSave->OnClick = [this](TObject* s) { btnSaveClick(s); };
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
+
+    StrGrid->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { StrGridSelectCell(s, c, r, can); };
+    StrGrid->OnSetEditText = [this](TObject* s, int c, int r, const AnsiString& v) { StrGridSetEditText(s, c, r, v); };
+    StrGrid->OnColumnMoved = [this](TObject* s, int from, int to) { StrGridColumnMoved(s, from, to); };
+    StrGrid->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState state) {
+        StrGridDrawCell(s, c, r, rect, state);
+    };
+    StrGrid->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { StrGridKeyDown(s, key, shift); };
+    StrGrid->OnEnter = [this](TObject* s) { StrGridEnter(s); };
+    RichEdit1->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { RichEdit1KeyDown(s, key, shift); };
+    RichEdit1->OnEnter = [this](TObject* s) { RichEdit1Enter(s); };
+    RichEdit2->OnEnter = [this](TObject* s) { RichEdit2Enter(s); };
 }

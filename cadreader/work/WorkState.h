@@ -19,6 +19,9 @@ extern int CellSelectCount;      // grid cell selections since the last load
 extern int EditCellCol;          // the grid cell last taken for editing, and its text then
 extern int EditCellRow;
 extern AnsiString EditCellText;
+extern int SelectedCellCol;      // the grid cell selected last, and its text then: Esc writes it back
+extern int SelectedCellRow;
+extern AnsiString SelectedCellText;
 extern int ColumnChars[ColumnCharsCount];   // column widths in characters
 extern int ScreenWidth;          // taken when the window is shown
 extern int ScreenHeight;

@@ -57,11 +57,12 @@ int EscapeAnswer(const std::vector<Choice>& choices) {
 }
 
 int Ask(HWND owner, const AnsiString& text, const AnsiString& caption, const std::vector<Choice>& choices,
-        std::size_t defaultIndex, QMessageBox::Icon icon) {
+        std::size_t defaultIndex, UINT iconFlags) {
     Script::record(caption);
     Script::record(text);
+    defaultIndex = std::min(defaultIndex, choices.size() - 1);
     if (Script::Active()) {
-        Script::MessageBoxCall call{text, caption, {}, 0};
+        Script::MessageBoxCall call{text, caption, {}, 0, iconFlags & 0xF0, choices[defaultIndex].answer};
         for (const Choice& c : choices) call.offered.push_back(c.answer);
         if (!Script::Play(Script::kMessageBox, AnsiString(), call)) return EscapeAnswer(choices);
         if (std::find(call.offered.begin(), call.offered.end(), call.answer) == call.offered.end()) {
@@ -71,10 +72,10 @@ int Ask(HWND owner, const AnsiString& text, const AnsiString& caption, const std
         }
         return call.answer;
     }
-    QMessageBox box(icon, ToQt(caption), ToQt(text), QMessageBox::NoButton, OwnerWidget(owner));
+    QMessageBox box(IconOf(iconFlags), ToQt(caption), ToQt(text), QMessageBox::NoButton, OwnerWidget(owner));
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& c : choices) buttons.emplace_back(box.addButton(c.button), c.answer);
-    box.setDefaultButton(static_cast<QPushButton*>(buttons[std::min(defaultIndex, buttons.size() - 1)].first));
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));
     const int escape = EscapeAnswer(choices);
     for (auto& [button, answer] : buttons)
         if (answer == escape) box.setEscapeButton(button);
@@ -117,7 +118,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT flags) {
     const std::size_t defaultIndex = (flags & 0xF00) >> 8;
     // A null caption shows "Error", as the system's box does.
     return Ask(owner, AnsiString(text ? text : ""), AnsiString(caption ? caption : "Error"), choices, defaultIndex,
-               IconOf(flags));
+               flags);
 }
 
 int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons buttons, int) {
@@ -138,14 +139,12 @@ int MessageDlg(const AnsiString& message, TMsgDlgType type, TMsgDlgButtons butto
         if (choices[i].answer == mrOk || choices[i].answer == mrYes) { defaultIndex = i; break; }
     const char* caption = DialogCaption(type);
     const AnsiString title = caption ? AnsiString(caption) : Application->Title.get();
-    static const QMessageBox::Icon kIcons[] = {QMessageBox::Warning, QMessageBox::Critical,
-                                               QMessageBox::Information, QMessageBox::Question,
-                                               QMessageBox::NoIcon};
+    static const UINT kIcons[] = {MB_ICONWARNING, MB_ICONERROR, MB_ICONINFORMATION, MB_ICONQUESTION, 0};
     return Ask(nullptr, message, title, choices, defaultIndex, kIcons[type]);
 }
 
 void ShowMessage(const AnsiString& message) {
-    Ask(nullptr, message, Application->Title.get(), {{mrOk, QMessageBox::Ok}}, 0, QMessageBox::NoIcon);
+    Ask(nullptr, message, Application->Title.get(), {{mrOk, QMessageBox::Ok}}, 0, 0);
 }
 
 AnsiString InputBox(const AnsiString& caption, const AnsiString& prompt, const AnsiString& defaultText) {

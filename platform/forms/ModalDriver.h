@@ -28,12 +28,16 @@ inline constexpr const char* kPrintDialog = "print dialog";
 inline constexpr const char* kPrinterSetupDialog = "printer setup dialog";
 
 // A message box or message dialog: what it shows and which answers it offers
-// (IDOK... / mrOk..., the same numbers). The answer is what the box returns.
+// (IDOK... / mrOk..., the same numbers), its icon (MB_ICON..., 0 for none)
+// and the answer of its preselected button. The answer is what the box
+// returns.
 struct MessageBoxCall {
     AnsiString text;
     AnsiString caption;
     std::vector<int> offered;
     int answer = 0;
+    unsigned icon = 0;
+    int preselected = 0;
 };
 
 // An input box: the answer sets `value` and `accepted`.

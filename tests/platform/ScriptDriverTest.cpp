@@ -47,13 +47,19 @@ TEST(ScriptDriver, ModalCloseQueryCanKeepTheFormOpen) {
 }
 
 TEST(ScriptDriver, MessageBoxIsAnsweredAndRecorded) {
-    Script::expectMessageBox(IDNO, "File has been changed. Save File ?");
+    Script::expectMessageBox(IDNO, [](const Script::MessageBoxCall& call) {
+        EXPECT_EQ(call.text, AnsiString("File has been changed. Save File ?"));
+        EXPECT_EQ(call.icon, MB_ICONEXCLAMATION);
+        EXPECT_EQ(call.preselected, IDNO);
+    });
     Script::expectMessageBox(mrYes, [](const Script::MessageBoxCall& call) {
         EXPECT_EQ(call.caption, AnsiString("Confirm"));
         EXPECT_EQ(call.offered, (std::vector<int>{mrYes, mrNo}));
+        EXPECT_EQ(call.icon, MB_ICONQUESTION);
+        EXPECT_EQ(call.preselected, mrYes);
     });
     EXPECT_EQ(MessageBox(nullptr, "File has been changed. Save File ?", "Message...",
-                         MB_YESNOCANCEL | MB_ICONEXCLAMATION),
+                         MB_YESNOCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2),
               IDNO);
     EXPECT_EQ(MessageDlg("Delete?", mtConfirmation, TMsgDlgButtons{mbYes, mbNo}, 0), mrYes);
     EXPECT_EQ(Script::recordedTexts(),

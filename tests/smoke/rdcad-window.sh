@@ -9,18 +9,7 @@ program="$1"
 sample="$2"
 source "$(dirname "$0")/smoke-lib.sh"
 
-board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
-mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
-"$program" 'C:\WinQrnX.qzl\DEMO' >"$work/driver.log" 2>&1 &
-station=$!
-
-dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool type --delay 10 "$board/PartsW.QRN"
-xdotool key Return
-window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" || fail "no work window after the file was chosen"
-sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
+open_work_window "$program" "$sample"
 import -window root "$work/window.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/window.png" "$WQ_SMOKE_KEEP"
 
@@ -51,6 +40,6 @@ exit_x=$((X + ctrl_left + (ctrl_width - 226) / 2 + 115 + 53))
 exit_y=$((Y + HEIGHT - 27 - 128 + 2 + 33 + 12))
 xdotool mousemove --sync $exit_x $exit_y click 1
 wait_exit "EXIT did not end the work window"
-grep -q '^RdCad returned 0$' "$work/driver.log" || fail "RdCad did not return 0: $(cat "$work/driver.log")"
-echo "splitter $before -> $after; $(cat "$work/driver.log")"
+grep -q '^RdCad returned 0$' "$work/station.log" || fail "RdCad did not return 0: $(cat "$work/station.log")"
+echo "splitter $before -> $after; $(cat "$work/station.log")"
 echo "1 passed, 0 failed"

@@ -101,10 +101,12 @@ cpu_percent() {
   awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / (hz * s) }'
 }
 
-# The first visible window whose whole name matches, waited for up to 20 s.
-wait_window() {
-  local id=""
-  for _ in $(seq 1 200); do
+# The first visible window whose whole name matches, waited for up to 20 s
+# (wait_window_for: the seconds given).
+wait_window() { wait_window_for 20 "$1"; }
+wait_window_for() {
+  local id="" seconds="$1"; shift
+  for _ in $(seq 1 $((seconds * 10))); do
     id="$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | head -n 1)"
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$station" 2>/dev/null || return 1
@@ -177,6 +179,45 @@ open_sample_board() {
 # Waits half a second (or the seconds given) for the station to draw; fails
 # when it ended meanwhile.
 settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
+
+# A driver of the CAD reader library's work window (rdcad_driver,
+# work_grid_driver) on a copy of the sample board: the file dialog shown at
+# start takes the board's parts point file typed in, and the work window
+# comes; sets station (the driver, its output in station.log), window and
+# its X, Y, WIDTH and HEIGHT.
+open_work_window() {
+  local program="$1" sample="$2" board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO" dialog box
+  mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
+  "$program" 'C:\WinQrnX.qzl\DEMO' >"$work/station.log" 2>&1 &
+  station=$!
+  dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
+  settle
+  # On a busy machine the name completer's list may take a Return, or the
+  # dialog only go to the typed folder, or (its list opened while the path
+  # was typed) look for the file in another folder and say so in a box of
+  # its own: the box is answered and the whole path typed again (Alt+N is
+  # the name field).
+  window=""
+  for _ in 1 2 3 4; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key alt+n ctrl+a
+    xdotool type --delay 10 "$board/PartsW.QRN"
+    sleep 0.5
+    xdotool key Return
+    window="$(wait_window_for 3 'Load Parts data - \[  \] - \[  \]')" && break
+    for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
+      [ "$box" = "$dialog" ] && continue
+      xdotool windowfocus --sync "$box" 2>/dev/null
+      xdotool key Return
+      sleep 0.5
+    done
+    xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+  done
+  [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" ||
+    fail "no work window after the file was chosen"
+  settle 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+}
 
 # Test Program > Universal on the sample board through station_driver: the
 # sample seeded, the board opened and its layers confirmed, up to the tester

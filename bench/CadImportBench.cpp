@@ -1,0 +1,119 @@
+// The CAD reader library at production size: RunCadImport of an IPC-D-356
+// file of 100,000 test records on 20,000 nets, from the file to the written
+// intermediate point text; and the natural sort of a work grid of 100,000
+// rows by its part names.
+#include "cadreader/import/CadImport.h"
+#include "cadreader/work/GridSort.h"
+#include "platform/app/AppHost.h"
+#include "platform/forms/StringGrid.h"
+#include "platform/system/AtomicFile.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kTestRecords = 100000;
+constexpr int kNets = 20000;
+constexpr int kGridRows = 100000;
+constexpr char kIpcFile[] = "C:\\IMPORT\\BIG.IPC";
+constexpr char kTextFile[] = "C:\\IMPORT\\$TmpDat$.tmp";
+
+// Through-hole and surface records in 0.0001 inch, each net's records
+// spread over the file, as a CAD tool writes them net by net but with pins
+// of one part on many nets.
+std::string BigIpcFile() {
+    std::mt19937 random(356);
+    std::string file = "C  benchmark board\r\nP  JOB BENCH\r\nP  UNITS CUST 0\r\n";
+    for (int i = 0; i < kTestRecords; ++i) {
+        const int net = static_cast<int>(random() % kNets);
+        const bool surface = i % 3 != 0;
+        const std::string reference = fmt::format("{}{}", "RCUJ"[i % 4], i / 8 + 1);
+        const std::string hole = surface ? "     " : fmt::format("D{:04d}", 200 + i % 300);
+        file += fmt::format("3{}7{:<14}   {:<6}-{:<4}{}{}PA{:02d}X{:+07d}Y{:+07d}X{:04d}Y{:04d}R{:03d}\r\n",
+                            surface ? '2' : '1', fmt::format("NET{}", net), reference, i % 8 + 1, " ", hole,
+                            surface ? 1 : 0, static_cast<int>(random() % 120000), static_cast<int>(random() % 90000),
+                            400 + i % 200, 300 + i % 100, i % 4 == 0 ? 90 : 0);
+    }
+    file += "999\r\n";
+    return file;
+}
+
+void BM_RunCadImportIpcD356(benchmark::State& state) {
+    if (!Platform::WriteFileAtomically(kIpcFile, BigIpcFile())) {
+        state.SkipWithError("the IPC-D-356 file could not be written");
+        return;
+    }
+    const char* arguments[] = {"", "IPCD", kIpcFile, kTextFile};
+    for (auto _ : state)
+        if (QzRdCad::RunCadImport(4, arguments) != 1) state.SkipWithError("the conversion failed");
+    state.counters["records"] = kTestRecords;
+}
+BENCHMARK(BM_RunCadImportIpcD356)->Unit(benchmark::kMillisecond);
+
+// A work grid of part pins in an order of their own, like a CAD file's.
+void FillGrid(TStringGrid& grid) {
+    std::mt19937 random(116);
+    grid.ColCount = 11;
+    grid.RowCount = kGridRows + 1;
+    grid.FixedCols = 1;
+    grid.FixedRows = 1;
+    const char* titles[] = {"Item", "Parts/Pins", "Contents", "Xval", "Yval", "Length", "Width", "Net", "Layer",
+                            "Shape", "TP(Y/N)"};
+    for (int col = 0; col < 11; ++col) grid.Cells[col][0] = titles[col];
+    for (int row = 1; row <= kGridRows; ++row) {
+        const int part = static_cast<int>(random() % 20000);
+        grid.Cells[0][row] = AnsiString(row);
+        grid.Cells[1][row] = fmt::format("{}{}.{}", "RCUJ"[part % 4], part, random() % 64 + 1);
+        grid.Cells[2][row] = fmt::format("NET{}", random() % kNets);
+        for (int col = 3; col <= 6; ++col) grid.Cells[col][row] = fmt::format("{:.1f}", (random() % 100000) / 10.0);
+        grid.Cells[7][row] = AnsiString(static_cast<int>(random() % kNets));
+        grid.Cells[8][row] = "0";
+        grid.Cells[9][row] = "2";
+        grid.Cells[10][row] = "0";
+    }
+}
+
+void BM_SortWorkGridByName(benchmark::State& state) {
+    TStringGrid grid(nullptr);
+    FillGrid(grid);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QzRdCad::SortWorkGrid(&grid, 0);   // back to the load order
+        state.ResumeTiming();
+        QzRdCad::SortWorkGrid(&grid, 1);
+    }
+    state.counters["rows"] = kGridRows;
+}
+BENCHMARK(BM_SortWorkGridByName)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    // Files go to a private drive C, never the user's.
+    std::string scratch = (std::filesystem::temp_directory_path() / "wqzqrnx-cad-XXXXXX").string();
+    if (!::mkdtemp(scratch.data())) {
+        std::fprintf(stderr, "cannot create a scratch folder\n");
+        return 1;
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("WQZQRNX_DRIVES", (scratch + "/drives").c_str(), 1);
+    ::setenv("WQZQRNX_REGISTRY", (scratch + "/registry").c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
+    std::filesystem::create_directories(scratch + "/drives/c/IMPORT");
+    Platform::CreateApplicationObject(argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Platform::DestroyApplicationObject();
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    return 0;
+}

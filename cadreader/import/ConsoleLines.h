@@ -1,0 +1,12 @@
+#pragma once
+// The lines the import driver and its readers write to the process's
+// standard output: progress and diagnostics that no window shows, read by
+// whoever runs a conversion from a console (cad_import).
+#include <string_view>
+
+namespace QzRdCad {
+
+// The text and a line end, written at once.
+void WriteConsoleLine(std::string_view text);
+
+}  // namespace QzRdCad

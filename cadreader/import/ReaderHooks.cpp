@@ -1,0 +1,17 @@
+// The readers still to come: each reads nothing and returns 0, so that its
+// conversion is reported as failed. A reader's own file replaces its line.
+#include "cadreader/import/CadReaders.h"
+
+namespace QzRdCad {
+
+int ReadPcad(const AnsiString&, const AnsiString&) { return 0; }
+int ReadPads(const AnsiString&, const AnsiString&) { return 0; }
+int ReadProtel(const AnsiString&, const AnsiString&) { return 0; }
+int ReadMentor(const AnsiString&, const AnsiString&) { return 0; }
+int ReadZuken(const AnsiString&, const AnsiString&, const AnsiString&) { return 0; }
+int ReadAllegro(const AnsiString&, const AnsiString&) { return 0; }
+int ReadFabmasterNails(const AnsiString&, const AnsiString&) { return 0; }
+int ReadFabmasterParts(const AnsiString&, const AnsiString&) { return 0; }
+int ReadCadence(const AnsiString&, const AnsiString&) { return 0; }
+
+}  // namespace QzRdCad

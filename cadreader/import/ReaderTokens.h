@@ -1,0 +1,31 @@
+#pragma once
+// Token and line routines the CAD readers share. They work on whole texts,
+// whatever their length.
+#include <string>
+#include <string_view>
+
+namespace QzRdCad {
+
+// Skips the token at the position (characters other than blank, tab, CR, LF
+// and NUL) and the blanks and tabs after it: the start of the next token, or
+// null when CR, LF or the end of the text follows.
+const char* SkipToNextToken(const char* position);
+
+// The line without its leading blanks and tabs, cut at its first blank (a
+// tab does not end the token).
+std::string NextToken(std::string_view line);
+
+// 0 for a line shorter than 2 characters; else the number of tokens
+// separated by runs of blanks and tabs, up to the first CR, LF or the end.
+int CountTokens(std::string_view line);
+
+// Drops the leading blanks and tabs, upper-cases the line and removes the
+// CR and LF characters at its end.
+void TrimReaderLine(std::string& line);
+
+// The decimal number at the start of the text (blanks and tabs skipped, a
+// sign, digits with at most one point), read as the readers read numbers:
+// 0 when the text does not start with one, and the rest of the text ignored.
+double LeadingNumber(std::string_view text);
+
+}  // namespace QzRdCad

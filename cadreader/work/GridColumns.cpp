@@ -1,0 +1,18 @@
+#include "cadreader/work/GridColumns.h"
+
+#include "platform/forms/StringGrid.h"
+
+namespace QzRdCad {
+
+int GridColumnTitled(TStringGrid* grid, const char* title, int from) {
+    for (int col = from; col < grid->ColCount; ++col)
+        if (grid->Cells[col][0] == title) return col;
+    return -1;
+}
+
+bool IsNameColumn(TStringGrid* grid, int column) {
+    const AnsiString& title = grid->Cells[column][0];
+    return title == GridTitle::PartsPins || title == GridTitle::Contents;
+}
+
+}  // namespace QzRdCad

@@ -1,0 +1,28 @@
+#pragma once
+// The columns of the work grid, found by their titles in row 0, never by
+// fixed numbers: the user may move them.
+class TStringGrid;
+
+namespace QzRdCad {
+
+namespace GridTitle {
+inline constexpr char Item[] = "Item";   // the load order, in the fixed column
+inline constexpr char PartsPins[] = "Parts/Pins";
+inline constexpr char Contents[] = "Contents";
+inline constexpr char Xval[] = "Xval";
+inline constexpr char Yval[] = "Yval";
+inline constexpr char Length[] = "Length";
+inline constexpr char Width[] = "Width";
+inline constexpr char Net[] = "Net";
+inline constexpr char Layer[] = "Layer";
+inline constexpr char Shape[] = "Shape";
+inline constexpr char TestPoint[] = "TP(Y/N)";
+}  // namespace GridTitle
+
+// The first column from `from` on whose title is exactly the text; -1 when none.
+int GridColumnTitled(TStringGrid* grid, const char* title, int from = 0);
+
+// Whether the column holds names (natural order, editable in modify mode).
+bool IsNameColumn(TStringGrid* grid, int column);
+
+}  // namespace QzRdCad

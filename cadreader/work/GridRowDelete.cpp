@@ -1,0 +1,32 @@
+#include "cadreader/work/GridRowDelete.h"
+
+#include "cadreader/entry/LibraryTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StringGrid.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace QzRdCad {
+
+bool DeleteSelectedRows(TStringGrid* grid) {
+    const int answer = Application->MessageBox(MessageText(701).c_str(),   // "Delete Select Data ?"
+                                               MessageText(702).c_str(),   // "Delete Data"
+                                               MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
+    if (answer != IDOK) return false;
+    const TGridRect selection = grid->Selection;
+    // The title row is never deleted.
+    const int top = std::max(selection.Top, 1);
+    const int bottom = std::min(selection.Bottom, grid->RowCount - 1);
+    if (top > bottom) return false;
+    const int removed = bottom - top + 1;
+    const int rows = grid->RowCount;
+    for (int col = 0; col < grid->ColCount; ++col)
+        for (int row = top; row + removed < rows; ++row)
+            grid->Cells[col][row] = std::move(grid->Cells[col][row + removed]);
+    grid->RowCount = rows - removed;
+    return true;
+}
+
+}  // namespace QzRdCad

@@ -1,0 +1,129 @@
+#include "cadreader/work/GridSort.h"
+
+#include "cadreader/entry/LibraryTables.h"
+#include "cadreader/work/HourGlass.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/StringGrid.h"
+#include "platform/system/SysText.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace QzRdCad {
+
+namespace {
+
+// Each run of a natural key takes this many characters.
+constexpr std::size_t kRunChars = 16;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The cell cut into maximal runs of digits and of other characters, each
+// padded to kRunChars: digits right-aligned (only the last kRunChars kept),
+// other text left-aligned (only the first kRunChars kept). Keys compare byte
+// by byte as unsigned characters, a shorter key first when it is a prefix.
+std::string NaturalKey(std::string_view text) {
+    if (text.empty()) return std::string(kRunChars, ' ');
+    std::string key;
+    key.reserve((text.size() / 2 + 1) * kRunChars);
+    for (std::size_t start = 0; start < text.size();) {
+        const bool digits = IsDigit(text[start]);
+        std::size_t end = start;
+        while (end < text.size() && IsDigit(text[end]) == digits) ++end;
+        std::string_view run = text.substr(start, end - start);
+        if (digits) {
+            if (run.size() > kRunChars) run.remove_prefix(run.size() - kRunChars);
+            key.append(kRunChars - run.size(), ' ').append(run);
+        } else {
+            run = run.substr(0, kRunChars);
+            key.append(run).append(kRunChars - run.size(), ' ');
+        }
+        start = end;
+    }
+    return key;
+}
+
+// Rows 1 and below put in the order of the keys (key i is row i + 1); each
+// cell is moved once.
+// The in-place editor is closed while the rows move and opened again on the
+// text now in the current cell: left open, it would keep the old row's text
+// and write it into the new one on the next key.
+template <class Key>
+void SortRows(TStringGrid* grid, const std::vector<Key>& keys) {
+    const bool editing = grid->EditorMode;
+    grid->EditorMode = false;
+    std::vector<int> order(keys.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+    // Taken out row by row, as the grid keeps a row's cells together: one
+    // jump per row rather than one per cell.
+    const std::size_t cols = static_cast<std::size_t>(grid->ColCount);
+    std::vector<AnsiString> cells(order.size() * cols);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t col = 0; col < cols; ++col)
+            cells[i * cols + col] = std::move(grid->Cells[static_cast<int>(col)][order[i] + 1]);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        for (std::size_t col = 0; col < cols; ++col)
+            grid->Cells[static_cast<int>(col)][static_cast<int>(i) + 1] = std::move(cells[i * cols + col]);
+    if (editing) grid->EditorMode = true;
+}
+
+int DataRows(TStringGrid* grid) { return std::max(0, grid->RowCount - 1); }
+
+// The question about a cell that is not a numeral; its answer.
+int AskAboutText(const AnsiString& text) {
+    const AnsiString question = "( " + text + " ) " + MessageText(692) +   // "Is not a numeral"
+                                "\n\n" + MessageText(693) +                 // "Use zero to replace"
+                                "\n\n    " + MessageText(694) +             // "Don't Query, ..., To Continue ? "
+                                "\n\n\n    " + MessageText(695) +           // "Yes(Y): Don't Query, To Continue. "
+                                "\n\n    " + MessageText(696);              // "No(N): Continue Showing The Message Box. "
+    return Application->MessageBox(question.c_str(), MessageText(697).c_str(),   // "String transform numeral"
+                                   MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
+}
+
+}  // namespace
+
+void SortWorkGrid(TStringGrid* grid, int column) {
+    HourGlass busy;
+    std::vector<std::string> keys(static_cast<std::size_t>(DataRows(grid)));
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = NaturalKey(grid->Cells[column][static_cast<int>(i) + 1]);
+    SortRows(grid, keys);
+}
+
+bool SortByColumn(TStringGrid* grid, int column) {
+    HourGlass busy;
+    std::vector<float> keys(static_cast<std::size_t>(DataRows(grid)));
+    bool ask = true;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const AnsiString text = grid->Cells[column][static_cast<int>(i) + 1].Trim();
+        if (IsNumeralText(text) == 'N') {
+            keys[i] = static_cast<float>(StrToFloat(text));
+            continue;
+        }
+        keys[i] = 0;
+        if (!ask) continue;
+        const int answer = AskAboutText(text);
+        if (answer == IDCANCEL) return false;
+        if (answer == IDYES) ask = false;
+    }
+    SortRows(grid, keys);
+    return true;
+}
+
+char IsNumeralText(const AnsiString& text) {
+    bool digit = false;
+    bool point = false;
+    for (int i = 1; i <= text.Length(); ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) digit = true;
+        else if (c == '.' && !point) point = true;
+        else if (i > 1 || (c != '+' && c != '-')) return 'C';
+    }
+    return digit ? 'N' : 'C';
+}
+
+}  // namespace QzRdCad

@@ -1,0 +1,33 @@
+#pragma once
+// A work grid filled as a converted CAD export leaves it: the eleven titled
+// columns, one row per part pin with its load order in "Item", mils shown,
+// modify mode and the commands of a converted export enabled. Shared by the
+// grid tools' tests and the work grid driver.
+#include "platform/system/AnsiString.h"
+
+#include <vector>
+
+class TfrmWork;
+
+namespace CadReaderTest {
+
+// The cells of one row after "Item": Parts/Pins, Contents, Xval, Yval,
+// Length, Width, Net, Layer, Shape (TP(Y/N) is "0").
+struct PinRow {
+    const char* name;
+    const char* contents = "NET";
+    const char* x = "100.0";
+    const char* y = "200.0";
+    const char* length = "10.0";
+    const char* width = "10.0";
+    const char* net = "1";
+    const char* layer = "0";
+    const char* shape = "2";
+};
+
+void FillWorkGrid(TfrmWork& work, const std::vector<PinRow>& rows);
+
+// The texts of a column from row 1 down.
+std::vector<AnsiString> ColumnTexts(TfrmWork& work, int column);
+
+}  // namespace CadReaderTest
