@@ -19,27 +19,24 @@ fail() {
   exit 1
 }
 
-# The virtual display, on a display number drawn at random and skipped when
-# a server's socket or lock file holds it: smoke tests run side by side, and
-# servers of other sessions whose lock files this one cannot see, never share
-# a display. The display counts once a client can talk to it.
+# The virtual display. The server picks a free display number itself and
+# names it only once it takes connections, so smoke tests run side by side,
+# and servers of other sessions never share a display; it does not reset
+# when its last client leaves, so the readiness probe's own disconnect cannot
+# leave the program a server in the middle of a reset.
 start_display() {
-  local n
-  for n in $(shuf -i 200-29999 -n 20); do
-    grep -q "/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null && continue
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1280x800x24 -dpi 96 -nolisten tcp 2>"$work/xvfb.err" &
-    xvfb=$!
-    for _ in $(seq 1 100); do
-      if DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      kill -0 "$xvfb" 2>/dev/null || break
-      sleep 0.1
-    done
-    kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-    xvfb=""
+  local n=""
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
+    3>"$work/display" 2>"$work/xvfb.err" &
+  xvfb=$!
+  for _ in $(seq 1 100); do
+    n="$(head -n 1 "$work/display" 2>/dev/null)"
+    if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
+      export DISPLAY=":$n"
+      return 0
+    fi
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.1
   done
   fail "no virtual display: $(cat "$work/xvfb.err")"
 }
