@@ -1,10 +1,8 @@
 // Board window commands on nets and points that this edition does not do
-// yet: Show Net's Close Show Net, board copy, the net editing commands and the
-// point editing commands. Each returns at once; the points, nets, marks and
-// view stay as they are.
+// yet: board copy, the net editing commands and the point editing commands.
+// Each returns at once; the points, nets, marks and view stay as they are.
 #include "station/document/Form2.h"
 
-void TForm2::CloseShowNet1Click(TObject*) {}
 void TForm2::MultiBoard1Click(TObject*) {}
 
 void TForm2::SetPowerNet1Click(TObject*) {}

@@ -7,7 +7,6 @@ void ShiftGerberImage(TForm2*, TShiftState) {}
 void ShiftPointData(TForm2*, int, TForm2::POINT_DATA*, TShiftState, int) {}
 void ShiftApsByOffset(TForm2*, int, TForm2::POINT_DATA*, int) {}
 void AddDeletePoints(TForm2*) {}
-void ShowNetAt(TForm2*) {}
 void NormalPartsIdTool(TForm2*) {}
 void SmdPartsIdTool(TForm2*) {}
 
@@ -15,9 +14,6 @@ void TForm2::DragPanMove() {}
 void TForm2::DragPanRelease() {}
 void TForm2::DragZoomMove() {}
 void TForm2::DragZoomRelease() {}
-
-// View Net of the Show Net tool; until it is built the view stays as it is.
-void TForm2::ViewNet2Click(TObject*) {}
 
 // Nothing starts the time-sliced drawing yet, so a slice draws nothing.
 void TForm2::DrawImageStep() {}

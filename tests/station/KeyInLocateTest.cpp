@@ -413,7 +413,7 @@ TEST_F(KeyInLocate, ALocatedQueryFromTheKeyInWindowIsHandedToTheNotes) {
 }
 
 TEST_F(KeyInLocate, TheViewFollowsTheNetBoxAndTheIndex) {
-    enum class View { Unchanged, NetsOverPicture, Fitted, Zoomed };
+    enum class View { Unchanged, NetsOverPicture, RenderedInPlace, Fitted, Zoomed };
     const struct {
         const char* what;
         bool index, netBox, atHome;
@@ -425,7 +425,8 @@ TEST_F(KeyInLocate, TheViewFollowsTheNetBoxAndTheIndex) {
         {"index, at home: the nets over the picture", true, false, true, "12+34", View::NetsOverPicture, false},
         {"index, away: fitted and drawn", true, false, false, "12+34", View::Fitted, false},
         {"index, no net above 0: nothing drawn", true, true, true, "90", View::Unchanged, false},
-        {"no index, Net: the overview", false, true, true, "12+34", View::NetsOverPicture, true},
+        // View Net cannot frame the nets without the index; it renders the view as it is.
+        {"no index, Net: the overview and View Net", false, true, true, "12+34", View::RenderedInPlace, true},
         {"no index, at home: the nets and marks", false, false, true, "12+34", View::NetsOverPicture, false},
         {"no index, away: fitted and drawn", false, false, false, "12+34", View::Fitted, false},
     };
@@ -443,7 +444,7 @@ TEST_F(KeyInLocate, TheViewFollowsTheNetBoxAndTheIndex) {
         const float scaleBefore = window->ViewScale;
         window->KeyInLocate(c.query, Dedicated);
 
-        EXPECT_EQ(Rendered(), c.view == View::Fitted || c.view == View::Zoomed);
+        EXPECT_EQ(Rendered(), c.view == View::RenderedInPlace || c.view == View::Fitted || c.view == View::Zoomed);
         EXPECT_EQ(Painted(*Form1->ViewPaintBox1), c.overview);
         switch (c.view) {
         case View::Unchanged:
@@ -453,6 +454,7 @@ TEST_F(KeyInLocate, TheViewFollowsTheNetBoxAndTheIndex) {
             EXPECT_FALSE(Item("ViewNet2")->Enabled.get());
             break;
         case View::NetsOverPicture:
+        case View::RenderedInPlace:
             EXPECT_EQ(window->ViewScale, scaleBefore);
             EXPECT_NE(PadPixel(100, 200), kSentinel);
             EXPECT_NE(PadPixel(300, 400), kSentinel);

@@ -29,7 +29,7 @@ void GestureTest::OpenView(const Board& board, int sideLength, int mode) {
     window->Color = clBlack;
     window->FirstLayerColor = clLime;
     window->LayerColor[0] = clLime;
-    ASSERT_EQ(window->OpenGerberImage(), 1);
+    ASSERT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
     window->WindowState = wsNormal;
     window->ClientWidth = side;
     window->ClientHeight = side;
