@@ -1,6 +1,7 @@
 // The board window's design.
 #include "station/document/Form2.h"
 
+#include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/Timer.h"
 
@@ -37,6 +38,12 @@ void TForm2::BuildLayout() {
 
     OnResize = [this](TObject* s) { FormResize(s); };
     OnKeyUp = [this](TObject* s, WORD& key, TShiftState sh) { FormKeyUp(s, key, sh); };
+    // The keyboard is the window's, not the board view's: a key that the bar's
+    // menus left goes to the view's pop-up menu, whose items show their keys
+    // (Del for Close Show Net).
+    OnKeyDown = [this](TObject*, WORD& key, TShiftState sh) {
+        if (PopupMenu1 && PopupMenu1->IsShortCut(ShortCut(key, sh))) key = 0;
+    };
     OnMouseWheelUp = [this](TObject* s, TShiftState sh, TPoint p, bool& handled) { FormMouseWheelUp(s, sh, p, handled); };
     OnMouseWheelDown = [this](TObject* s, TShiftState sh, TPoint p, bool& handled) {
         FormMouseWheelDown(s, sh, p, handled);

@@ -8,7 +8,9 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
+#include "platform/forms/VirtualKeys.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/script/Input.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "station/view/RenderOptions.h"
@@ -349,7 +351,7 @@ TEST_F(ShowNet, CloseShowNetTakesThePairItsHighlightAndItsPanelsAway) {
     Place(Form1->PaintBox1);
     Place(Form1->PaintBox2);
 
-    window->CloseShowNet1->Click();
+    Script::pressKey(window, VK_DELETE);   // the pop-up item's key
     for (const int net : window->MarkedNets) EXPECT_EQ(net, kNone);
     ExpectItemsAtStart();
     EXPECT_EQ(Panel(5), "");
