@@ -62,7 +62,6 @@ void ClearZoomWindows(TForm2& form) {
 }  // namespace
 
 void ShowNetAt(TForm2* form) {
-    if (!form->TopImage) return;
     const TCursor saved = Screen->Cursor;
     Screen->Cursor = crHourGlass;
     int net = 0;
