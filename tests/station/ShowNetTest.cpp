@@ -233,6 +233,20 @@ TEST_F(ShowNet, PadsAreHitStrictlyInsideTheirOwnTurnedFrame) {
     }
 }
 
+TEST_F(ShowNet, APadWhoseCentreLiesOutOfViewIsNotFound) {
+    Open();
+    window->ViewWindow[ViewMinX] = 45;   // the square pad's centre is at x 40
+    window->ViewWindow[ViewMaxX] = 145;
+    window->ViewWindow[ViewMinY] = 10;
+    window->ViewWindow[ViewMaxY] = 110;
+    FitViewScale(window);
+    ClearPair();
+    ClickAt({47, 60});
+    EXPECT_EQ(ShownNet(), kNone);
+    ClickAt({100, 75});
+    EXPECT_EQ(ShownNet(), kTurnedNet);
+}
+
 TEST_F(ShowNet, TracesNeedShowGerberImageAndLineSwitchWhilePadsDoNot) {
     Open();
     const struct {
