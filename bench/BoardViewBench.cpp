@@ -4,6 +4,7 @@
 // every iteration so that the drawing is measured, not the cache.
 #include "bench/BigBoardMain.h"
 #include "bench/FullView.h"
+#include "bench/ZoomedView.h"
 
 #include "station/document/Form2.h"
 #include "station/view/Renderer.h"
@@ -33,15 +34,7 @@ void BM_ZoomedView(benchmark::State& state) {
     window->DeferRedraw = true;
     LoadBoardView(window, false);
     window->DeferRedraw = false;
-    const float span = 0.05f;
-    const float cx = BigBoard::Width / 2;
-    const float cy = BigBoard::Height / 2;
-    window->ViewWindow[ViewMinX] = cx - BigBoard::Width * span / 2;
-    window->ViewWindow[ViewMaxX] = cx + BigBoard::Width * span / 2;
-    window->ViewWindow[ViewMinY] = cy - BigBoard::Height * span / 2;
-    window->ViewWindow[ViewMaxY] = cy + BigBoard::Height * span / 2;
-    FitViewScale(window);
-    window->AtHomeView = false;
+    ZoomIntoBigBoard(*window, BigBoard::Width / 2, BigBoard::Height / 2, 0.05f);
     for (auto _ : state) {
         DropHomeCache();
         DrawBoard(window, FullViewOptions());

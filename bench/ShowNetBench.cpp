@@ -5,6 +5,7 @@
 // from the release to the stored net; the highlight is switched off, so the
 // redraw is only the copy of the back buffer. It should stay under 50 ms.
 #include "bench/BigBoardMain.h"
+#include "bench/ZoomedView.h"
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Choices.h"
@@ -25,16 +26,6 @@ namespace {
 
 TForm2* window = nullptr;
 
-void ZoomTo(float cx, float cy) {
-    const float span = 0.05f;
-    window->ViewWindow[ViewMinX] = cx - BigBoard::Width * span / 2;
-    window->ViewWindow[ViewMaxX] = cx + BigBoard::Width * span / 2;
-    window->ViewWindow[ViewMinY] = cy - BigBoard::Height * span / 2;
-    window->ViewWindow[ViewMaxY] = cy + BigBoard::Height * span / 2;
-    FitViewScale(window);
-    window->AtHomeView = false;
-}
-
 void ClickAt(float x, float y) {
     int sx, sy;
     BoardToScreen(window, &sx, &sy, x, y);
@@ -54,7 +45,7 @@ void ClickOnSecondLayerPad() {
     const auto records = BigBoard::Generate().layers.at(1).records;
     for (auto r = records.rbegin(); r != records.rend(); ++r) {
         if (r->Kind != BoardRecords::ImageKindFlash || r->Net < 1) continue;
-        ZoomTo(r->X, r->Y);
+        ZoomIntoBigBoard(*window, r->X, r->Y, 0.05f);
         ClickAt(r->X, r->Y);
         if (!Finds("1") && Finds("5")) return;
     }
