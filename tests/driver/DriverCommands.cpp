@@ -34,8 +34,6 @@ const DriverCommand kCommands[] = {
          b.Fresh2Click(b.Fresh2);
      }},
     {"InputAps", [](TForm2& b) { b.InputData(0); }},
-    // The main window's Line Switch checked (traces shown) and the view rendered.
-    {"LineSwitchOn", [](TForm2& b) { Form1->LineSwitch1->Checked = true; b.Fresh2Click(b.Fresh2); }},
 };
 
 }  // namespace

@@ -1,17 +1,13 @@
 #!/usr/bin/env bash
-# Show Net on the sample board by real input. In the station: Ctrl+click on
-# a pad with the Zoom In tool (on at start) highlights the pad's net in
-# yellow, End (View Net) zooms to it and Del (Close Show Net) takes the
-# highlight away; Alt+X ends the station. Then, through station_driver with
-# Line Switch checked so that the traces are drawn, Ctrl+click on a trace
-# highlights the trace's net.
-# usage: show-net.sh STATION STATION_DRIVER SAMPLE SEED
+# Show Net on the sample board by real input: Ctrl+click on a pad with the
+# Zoom In tool (on at start) highlights the pad's net in yellow, End (View
+# Net) zooms to it and Del (Close Show Net) takes the highlight away; after
+# Home and F4 (Line Switch: the traces drawn) Ctrl+click on a trace
+# highlights the trace's net. Alt+X ends the station.
 set -uo pipefail
-station_program="$1"
-driver_program="$2"
-sample="$3"
-seed="$4"
-program="$station_program"
+program="$1"
+sample="$2"
+seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
 copper='#00FFFF'
@@ -94,16 +90,13 @@ settle 1
 shot closed
 closed="$(in_board closed "$highlight")"
 [ "$closed" -le "$before" ] || fail "Del left the highlight ($closed pixels)"
-end_station "$main"
 
 # Traces drawn: the copper that the pads-only picture does not have.
-program="$driver_program"
-start_driver 'C:\WinQrnX.qzl\DEMO' LineSwitchOn
-main="$(wait_window "$title")" || fail "no main window from the driver"
-confirm_layers
+xdotool key Home
+settle 1
+xdotool key F4
 lines="$(wait_colour "$copper" $((home + 500)))"
-[ "$lines" -gt $((home + 500)) ] || fail "Line Switch drew no traces ($home -> $lines pixels)"
-board_area "$main"
+[ "$lines" -gt $((home + 500)) ] || fail "F4 drew no traces ($home -> $lines pixels)"
 settle 1
 shot traces
 read -r tx ty <<<"$(inner_pixel traces pads 8)"
