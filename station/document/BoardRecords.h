@@ -37,6 +37,8 @@ inline constexpr std::int16_t PointStateDeleted = 4;
 inline constexpr std::int16_t PointSideTop = 0;
 inline constexpr std::int16_t PointSideBottom = 1;
 inline constexpr std::int16_t PointSideBoth = 2;
+// Not a stored code: the commands that move points take it for every side.
+inline constexpr std::int16_t PointSideAll = 10;
 
 struct POINT_FILE_HEADER {
     char Description1[32]{};          // carried over from the old point file

@@ -385,7 +385,10 @@ public:
     // rotates, 1 mirrors, 2 turns the set over to the other side.
     void TransformPoints(int type, int which);
 
-    // Board transforms.
+    // Board transforms. (x, y) turned about the centre by the integer sine s
+    // and cosine c; every turn of the board is s = -1, c = 0, a quarter turn
+    // clockwise with Y upwards.
+    static void RotatePoint(float& x, float& y, int s, int c, float centreX, float centreY);
     void Rotate1Click(TObject* Sender);
     void Mirror1Click(TObject* Sender);
     void Reverse1Click(TObject* Sender);

@@ -13,7 +13,6 @@ void TForm1::ShowIntroduction(bool) {}
 void TForm1::CheckSiblingProgramItem() {}
 void TForm1::RunFileManager(bool) {}
 void TForm1::ShowSplash(bool) {}
-void TForm1::LoadScreenCursors() {}
 void TForm1::AboutQZ7101Click(TObject*) {}
 // Window copy to a JPEG picture.
 void TForm1::CopyActiveWindow1Click(TObject*) {}

@@ -2,13 +2,10 @@
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
 #include "station/view/MeasureTool.h"
+#include "station/view/ShiftGesture.h"
 
 void TForm2::CancelShift1Click(TObject*) {
-    if (ShiftState != 0) {
-        ShiftState = 0;
-        ShiftAreaMode = false;
-        Cursor = ShiftSavedCursor;
-    }
+    if (ShiftState != ShiftStep::Idle) EndShift(this);
     if (MeasurePending) CancelMeasure(this);
     CancelShift1->Visible = false;
 }

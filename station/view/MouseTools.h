@@ -5,10 +5,15 @@
 
 // Copies of the dragged region (fromRegion true) or of the whole board.
 void MultiBoardCopy(TForm2* form, bool fromRegion);
-// Moves the image layers by a dragged offset or by a region's first point.
+// The shift tools, two clicks each: a reference, then where it belongs.
+// Ctrl at the first gesture takes a dragged area first and moves only what
+// lies in it. The image: a pad, then an APS point (every layer file moves).
 void ShiftGerberImage(TForm2* form, TShiftState shift);
-// which 0: APS points, 1: parts points.
+// The points (which 0: APS, 1: parts): a point, then a pad or a part pin;
+// Ctrl at the target takes the click as it is.
 void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftState shift, int which);
+// Set Coordinate for Probe: the fixture pair of the point clicked is typed,
+// and every point's fixture pair moves by the same offset.
 void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, int which);
 void AddDeletePoints(TForm2* form);
 void ShowNetAt(TForm2* form);

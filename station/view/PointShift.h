@@ -7,6 +7,6 @@
 // by (-dx, -dy): its position and its imported position; the fixture pair
 // stays. Deleted points move too. The set (which 0 APS, 1 parts) is marked
 // changed and the view redrawn. Nothing without points.
-inline constexpr int kAllSides = 10;
+inline constexpr int kAllSides = BoardRecords::PointSideAll;
 void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::POINT_DATA* points, int which,
                 bool areaMode);

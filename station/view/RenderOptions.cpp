@@ -22,8 +22,8 @@ TColor Colour(const TShape* shape, TColor design) { return shape ? shape->Brush-
 
 RenderOptions ReadRenderOptions() {
     RenderOptions o;
+    o.showImage = GerberImageShown();
     if (Form1) {
-        o.showImage = Checked(Form1->ShowGerberImage1, o.showImage);
         o.light = Checked(Form1->Light1, o.light);
         o.lines = Checked(Form1->LineSwitch1, o.lines);
         o.thin = Checked(Form1->Thinline1, o.thin);
@@ -47,6 +47,8 @@ RenderOptions ReadRenderOptions() {
     }
     return o;
 }
+
+bool GerberImageShown() { return !Form1 || Checked(Form1->ShowGerberImage1, true); }
 
 bool ApsDataShown() { return Form1 && Checked(Form1->ShowAPSData1, false); }
 

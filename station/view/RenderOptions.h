@@ -32,8 +32,9 @@ struct RenderOptions {
 RenderOptions ReadRenderOptions();
 
 // Single options that the tools read outside a drawing: the main window's
-// Show APS Data and Show Part Data items, and its Draw Mark item, which
-// tells whether the small views draw their mark symbol.
+// Show Gerber Image, Show APS Data and Show Part Data items, and its Draw
+// Mark item, which tells whether the small views draw their mark symbol.
+bool GerberImageShown();
 bool ApsDataShown();
 bool PartsDataShown();
 bool SmallViewMarkShown();

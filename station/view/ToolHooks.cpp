@@ -3,9 +3,6 @@
 #include "station/view/MouseTools.h"
 
 void MultiBoardCopy(TForm2*, bool) {}
-void ShiftGerberImage(TForm2*, TShiftState) {}
-void ShiftPointData(TForm2*, int, TForm2::POINT_DATA*, TShiftState, int) {}
-void ShiftApsByOffset(TForm2*, int, TForm2::POINT_DATA*, int) {}
 void AddDeletePoints(TForm2*) {}
 void NormalPartsIdTool(TForm2*) {}
 void SmdPartsIdTool(TForm2*) {}

@@ -2,12 +2,16 @@
 // the board-window handler it calls, as the command's menu item would.
 #include "tests/driver/DriverCommands.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/PageControl.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -34,6 +38,23 @@ const DriverCommand kCommands[] = {
          b.Fresh2Click(b.Fresh2);
      }},
     {"InputAps", [](TForm2& b) { b.InputData(0); }},
+    // The function bar shown, as its Option item will show it, with the APS
+    // and parts points. The screen centres of its shift buttons go to
+    // standard error ("WireInsert1 x y"), so that a smoke test can press them
+    // by real input.
+    {"FunctionBar",
+     [](TForm2& b) {
+         Form1->Notebook2->Visible = true;
+         Form1->Notebook2->Enabled = true;
+         Form1->ShowAPSData1->Checked = true;
+         Form1->ShowPartData1->Checked = true;
+         b.Fresh2Click(b.Fresh2);
+         Application->ProcessMessages();
+         for (TSpeedButton* button : {Form1->WireCopy1, Form1->WireInsert1, Form1->SpeedWire1}) {
+             const TPoint centre = button->ClientToScreen(TPoint(button->Width / 2, button->Height / 2));
+             std::fprintf(stderr, "%s %d %d\n", button->Name.c_str(), centre.x, centre.y);
+         }
+     }},
 };
 
 }  // namespace

@@ -331,6 +331,9 @@ TEST(StationStartup, ShowingTheMainWindowShowsTheStoredKeyInModeAndCreatesTheDat
     EXPECT_EQ(KeyInForm->Label1->Hint.get(), "Parts ID");
     EXPECT_TRUE(DirectoryExists("C:\\WinQrnX.qzl"));
     EXPECT_EQ(Form1->KeyinNoteSelectEnabled, 1);
+    // The shift tools' cursors.
+    EXPECT_TRUE(Screen->HasCursor(1));
+    EXPECT_TRUE(Screen->HasCursor(2));
 
     TStringGrid* grid = Form1->KeyinNoteStringGrid;
     EXPECT_EQ(grid->ColCount.get(), 5);

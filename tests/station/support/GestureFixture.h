@@ -14,7 +14,7 @@ class GestureTest : public BoardWindowTest {
 protected:
     // A window on a one-layer board, black, rendered once; tool mode `mode`.
     void OpenView(int side = 200, int mode = -1);
-    // The same on a board of one's own, its points loaded.
+    // The same on a board of one's own, every layer open, its points loaded.
     void OpenView(const Board& board, int side, int mode);
 
     void Press(int x, int y, TShiftState shift = {}, TMouseButton button = mbLeft);

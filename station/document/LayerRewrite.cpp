@@ -1,0 +1,26 @@
+#include "station/document/LayerRewrite.h"
+
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/system/StringList.h"
+
+int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_DATA*, int)>& change) {
+    int written = 0;
+    AnsiString notWritten;
+    const int layers = form.LayerCount;
+    for (int i = 0; i < layers; ++i) {
+        int count = 0;
+        if (form.ReadTopImageBuffer(i, count) < 0 || !form.TopImage) continue;
+        form.TopImageCount = count;
+        change(form.TopImage, count);
+        if (form.SaveTopImageBuffer(i, count) == 1) {
+            ++written;
+        } else {
+            notWritten += "\n" + form.LayerList->Strings[i];
+        }
+    }
+    if (!notWritten.IsEmpty()) {
+        const AnsiString text = "These layers keep their old image:" + notWritten;
+        MessageBox(form.Handle, text.c_str(), "Save Gerber Image Error...", MB_OK | MB_ICONWARNING);
+    }
+    return written;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The rewrite of every layer file of the board in one pass: each open layer
+// is read whole into the top buffer, changed, and written back through the
+// safe layer writer. The commands that move or edit the image all run it.
+#include "station/document/Form2.h"
+
+#include <functional>
+
+// `change` gets the layer's records and their count. A layer that does not
+// load is skipped; a layer that cannot be written keeps its old file and the
+// run goes on, and one closing box names every layer not written. Returns
+// the number of layers written. The layers are left closed: the caller opens
+// the image again (OpenGerberImage).
+int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_DATA*, int)>& change);
