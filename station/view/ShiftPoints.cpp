@@ -1,7 +1,6 @@
 // Shift APS Data and Shift Parts Data: a click on a reference point, then a
 // click where it belongs, snapped to a pad of the image or to a part pin;
 // with Ctrl first, a dragged area limits the move.
-#include "platform/forms/Application.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointHits.h"
 #include "station/view/PointShift.h"
@@ -38,6 +37,7 @@ bool SnapsToFlash(const IMAGE_OBJ_DATA& r) {
 void SnapTarget(const TForm2* form, const ShiftGesture& click, float& x, float& y) {
     x = click.TargetX();
     y = click.TargetY();
+    // Pads are tested at the box's bottom left, pins at its top left.
     const float fx = click.minX, fy = click.minY;
     for (int i = form->TopImage ? form->TopImageCount - 1 : -1; i >= 0; --i) {
         const IMAGE_OBJ_DATA& r = form->TopImage[i];

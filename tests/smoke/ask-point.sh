@@ -20,14 +20,6 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
 
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# The centres of the APS points on the screen, "x y" a line, by rows from the top.
-points() {
-  convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
-    -connected-components 8 null: |
-    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
-}
-
 # The top side's test points are the pull-up resistors' pads; the lowest pair
 # on the screen is R7's, at (1660, 600) and (1740, 600) on the board.
 settle 1
@@ -73,13 +65,8 @@ shot after
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/trace.png" "$WQ_SMOKE_KEEP"
 
 # The station asks to save the changed points; Yes writes them.
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+x
-wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
-xdotool key y
-wait_exit "the station did not end after the question"
-aps="$(find "$WQZQRNX_DRIVES" -iname 'ApsW.QRN' | head -n 1)"
-x="$(od -An -t f4 -j $((352 + 152 * 32 + 16)) -N 4 "$aps" | tr -d ' ')"
+save_points_and_exit "$main"
+x="$(aps_field 32 16)"
 awk -v x="$x" 'BEGIN { exit !(x > 1581.2 && x < 1581.3) }' || fail "R7.1 was saved at X $x"
 echo "R7.1 moved from $x1 to $moved on the screen and was saved at X $x mils"
 echo "1 passed, 0 failed"

@@ -31,13 +31,6 @@ read -r shift_aps_x shift_aps_y <<<"$(button WireInsert1)"
 read -r probe_x probe_y <<<"$(button SpeedWire1)"
 [ -n "${probe_y:-}" ] || fail "the driver did not tell where the function bar's buttons are"
 
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# The centres of the APS points on the screen, "x y" a line, by rows from the top.
-points() {
-  convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
-    -connected-components 8 null: |
-    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
-}
 # The program's own cursors are 17 by 17 with the hot spot in the middle.
 cursor() { "$probe" | cut -d' ' -f1-2; }
 expect_cursor() {
@@ -117,14 +110,8 @@ xdotool key Return
 wait_gone 'Set Coordinate for Probe' || fail "OK did not close the X/Y dialog"
 
 # The station asks to save the changed points; Yes writes them.
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+x
-wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
-xdotool key y
-wait_exit "the station did not end after the question"
-aps="$(find "$WQZQRNX_DRIVES" -iname 'ApsW.QRN' | head -n 1)"
-field() { od -An -t f4 -j $((352 + 152 * $1 + $2)) -N 4 "$aps" | tr -d ' '; }
-x="$(field 32 16)" ux="$(field 32 28)" ux0="$(field 0 28)"
+save_points_and_exit "$main"
+x="$(aps_field 32 16)" ux="$(aps_field 32 28)" ux0="$(aps_field 0 28)"
 awk -v x="$x" -v u="$ux" -v u0="$ux0" 'BEGIN { exit !(x == 1100 && u == 1700 && u0 == 190) }' ||
   fail "R7.1 was saved at X $x with UX $ux, the first point with UX $ux0"
 echo "R7.1 landed on U1 pin 9's pad ($x1 -> $moved on the screen), the copper followed, and R7.1 was saved at X $x, UX $ux"

@@ -87,6 +87,28 @@ end_station() {
   echo "ended by Alt+X with status 0"
 }
 
+# shot NAME: the screen into NAME.png; points NAME: the centres of the APS
+# points (magenta) in it, "x y" a line, by rows from the top.
+shot() { import -window root "$work/$1.png" 2>/dev/null; }
+points() {
+  convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
+    -connected-components 8 null: |
+    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
+}
+
+# Alt+X on the main window with changed points: the station asks to save
+# them, Yes writes them, and it ends with status 0. Sets aps to the saved
+# "ApsW.QRN"; aps_field RECORD OFFSET prints a float field of one of its points.
+save_points_and_exit() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key alt+x
+  wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
+  xdotool key y
+  wait_exit "the station did not end after the question"
+  aps="$(find "$WQZQRNX_DRIVES" -iname 'ApsW.QRN' | head -n 1)"
+}
+aps_field() { od -An -t f4 -j $((352 + 152 * $1 + $2)) -N 4 "$aps" | tr -d ' '; }
+
 # The share of one core that the station used over the given seconds, in
 # per cent (user and system time).
 cpu_percent() {
