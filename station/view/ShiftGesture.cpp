@@ -38,11 +38,12 @@ bool InVisibleWindow(const TForm2* form, float x, float y) {
     return x >= w[ViewMinX] && x <= w[ViewMaxX] && y >= w[ViewMinY] && y <= w[ViewMaxY];
 }
 
+namespace {
+
+// A point's strict half-size box holds (qx, qy).
 bool PointHitByClick(const POINT_DATA& point, float qx, float qy) {
     return std::fabs(qx - point.X) < point.PadHalfWidth && std::fabs(qy - point.Y) < point.PadHalfHeight;
 }
-
-namespace {
 
 // A point the tools look at: on the viewed side, shown (deleted points are
 // not drawn, so a click cannot mean them), inside the visible window.

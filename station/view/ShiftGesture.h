@@ -37,11 +37,9 @@ ShiftGesture ReadShiftGesture(const TForm2* form);
 // The centre lies in the view's board window, bounds included.
 bool InVisibleWindow(const TForm2* form, float x, float y);
 
-// A point's strict half-size box holds (qx, qy).
-bool PointHitByClick(const BoardRecords::POINT_DATA& point, float qx, float qy);
-
 // The first point in array order of the viewed side, not deleted, inside the
-// visible window, that a click at (qx, qy) hits; -1 when none.
+// visible window, whose pad a click at (qx, qy) hits strictly inside its half
+// sizes; -1 when none.
 int FirstPointHitByClick(const TForm2* form, int count, const BoardRecords::POINT_DATA* points, float qx, float qy);
 
 // The points of the viewed side, not deleted, inside the visible window, that
