@@ -44,6 +44,7 @@ int FindReferenceFlash(const TForm2* form, const ShiftGesture& gesture) {
     }
     return -1;
 }
+
 }  // namespace
 
 bool CheckGerberArea(TForm2* form) {
