@@ -1,9 +1,9 @@
 #include "cadreader/work/GridSort.h"
 
 #include "cadreader/entry/LibraryTables.h"
-#include "cadreader/work/HourGlass.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/SysText.h"
 

@@ -2,6 +2,7 @@
 // belongs, snapped to an APS point; every layer file moves by the offset.
 // With Ctrl first, a dragged area limits the move to what lies inside it.
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/HourGlass.h"
 #include "station/document/LayerRewrite.h"
 #include "station/view/Geometry.h"
 #include "station/view/MouseTools.h"
@@ -9,7 +10,6 @@
 #include "station/view/ShiftGesture.h"
 #include "station/view/ShiftTools.h"
 #include "station/view/ViewCaches.h"
-#include "station/view/WaitCursor.h"
 
 #include <cmath>
 
@@ -54,7 +54,7 @@ bool CheckGerberArea(TForm2* form) {
     StoreShiftArea(form, gesture);
     bool found = false;
     {
-        WaitCursor wait;
+        HourGlass wait;
         for (int i = form->TopImage ? form->TopImageCount - 1 : -1; i >= 0 && !found; --i)
             found = RecordInBox(form->TopImage[i], gesture);
     }
@@ -65,7 +65,7 @@ bool CheckGerberArea(TForm2* form) {
 void ApplyGerberShift(TForm2* form, bool areaMode, float dx, float dy) {
     if (!GerberImageShown()) return;
     const ShiftGesture area = ShiftAreaBox(form);
-    WaitCursor wait;
+    HourGlass wait;
     RewriteEveryLayer(*form, [&](IMAGE_OBJ_DATA* records, int count) {
         for (int i = 0; i < count; ++i) {
             IMAGE_OBJ_DATA& r = records[i];
@@ -96,7 +96,7 @@ void ShiftGerberImage(TForm2* form, TShiftState shift) {
     if (form->ShiftState != ShiftStep::ReferenceChosen) {
         int flash;
         {
-            WaitCursor wait;
+            HourGlass wait;
             flash = FindReferenceFlash(form, gesture);
         }
         if (flash < 0) {

@@ -3,8 +3,6 @@
 // back however the work ends.
 #include "platform/forms/Application.h"
 
-namespace QzRdCad {
-
 class HourGlass {
 public:
     HourGlass() : previous_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
@@ -15,5 +13,3 @@ public:
 private:
     TCursor previous_;
 };
-
-}  // namespace QzRdCad
