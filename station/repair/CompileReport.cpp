@@ -1,16 +1,11 @@
 // The list of a compile run's unusual points and the report block it makes.
 #include "messages/MessageTables.h"
 #include "platform/system/SysText.h"
+#include "station/repair/CompileRows.h"
 #include "station/repair/PointCompile.h"
 
 namespace PointCompile {
 namespace {
-
-constexpr int RowCompile = 428;
-constexpr int RowApsData = 429;
-constexpr int RowPartsData = 430;
-constexpr int RowNoCompilePoint = 431;
-constexpr int RowUnusualCount = 436;
 
 // Channel numbers listed; later unusual points are only counted.
 constexpr int ListedPoints = 11;
@@ -32,10 +27,13 @@ void UnusualPoints::Add(int chnb) {
     list_ += " chnb= " + entry;
 }
 
+bool UnusualPoints::ListClosed() const { return count_ > ListedPoints; }
+
 AnsiString UnusualPoints::ReportText(int which, const AnsiString& earlier) const {
     AnsiString text = earlier.IsEmpty() ? "" : "\n\n";
-    text += MessageText(RowCompile) + MessageText(which == 1 ? RowPartsData : RowApsData) +
-            MessageText(RowNoCompilePoint) + "\n\n " + MessageText(RowUnusualCount) + IntToStr(count_) + "\n" + list_;
+    using namespace CompileRows;
+    text += MessageText(Compile) + MessageText(SetName(which)) + MessageText(NoCompilePoint) + "\n\n " +
+            MessageText(UnusualPointCount) + IntToStr(count_) + "\n" + list_;
     return text;
 }
 

@@ -78,6 +78,10 @@ class UnusualPoints {
 public:
     void Add(int chnb);
     int Count() const { return count_; }
+    // The listed channel numbers, each after " chnb= ", four to a line.
+    const AnsiString& List() const { return list_; }
+    // True once " chnb= ......" ends the list: later points are only counted.
+    bool ListClosed() const;
     // What the run appends to a report that holds `earlier`: which 0 for the
     // APS points, 1 for the parts points.
     AnsiString ReportText(int which, const AnsiString& earlier) const;
