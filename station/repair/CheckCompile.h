@@ -39,9 +39,11 @@ private:
     PointCompile::CandidateGrid lineGrid_;
 };
 
-// The exact tests of one record.
+// The exact tests of one record, and boxes that hold every point they hold.
 bool PadHolds(const TForm2::IMAGE_OBJ_DATA& pad, float x, float y);
 bool LineHolds(const TForm2::IMAGE_OBJ_DATA& line, float x, float y);
+PointCompile::Bounds PadBox(const TForm2::IMAGE_OBJ_DATA& pad);
+PointCompile::Bounds LineBox(const TForm2::IMAGE_OBJ_DATA& line);
 
 // The whole check of one set, as TForm2::CheckCompileData makes it with Scan::Indexed.
 void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full, int which, PointCompile::Scan scan);

@@ -30,6 +30,8 @@ bool Finite(const IMAGE_OBJ_DATA& r) {
 
 double Slack(double a, double b) { return BoxMargin + RelativeMargin * (std::fabs(a) + std::fabs(b)); }
 
+}  // namespace
+
 PointCompile::Bounds PadBox(const IMAGE_OBJ_DATA& pad) {
     if ((pad.Shape & ImageShapeMask) != ShapeRotatedRectangle) {
         // A record that is not finite holds no point; its box is empty.
@@ -39,7 +41,8 @@ PointCompile::Bounds PadBox(const IMAGE_OBJ_DATA& pad) {
     }
     // A turned pad holds points within its half diagonal of its centre.
     if (!Finite(pad) || std::fabs(pad.X) >= WholeMilLimit || std::fabs(pad.Y) >= WholeMilLimit) return Everywhere;
-    const double reach = std::hypot(static_cast<double>(pad.SizeX), static_cast<double>(pad.SizeY)) + RotationMargin + Slack(pad.X, pad.Y);
+    const double halfDiagonal = std::hypot(static_cast<double>(pad.SizeX), static_cast<double>(pad.SizeY));
+    const double reach = halfDiagonal + RotationMargin + Slack(pad.X, pad.Y);
     return {pad.X - reach, pad.Y - reach, pad.X + reach, pad.Y + reach};
 }
 
@@ -50,8 +53,6 @@ PointCompile::Bounds LineBox(const IMAGE_OBJ_DATA& line) {
     return {std::min(line.X, line.X2) - reach, std::min(line.Y, line.Y2) - reach, std::max(line.X, line.X2) + reach,
             std::max(line.Y, line.Y2) + reach};
 }
-
-}  // namespace
 
 bool PadHolds(const IMAGE_OBJ_DATA& pad, float x, float y) {
     const std::int16_t shape = pad.Shape & ImageShapeMask;
