@@ -35,6 +35,8 @@ private:
     PointCompile::Scan scan_;
     std::vector<std::int32_t> pads_;    // record indexes, in image order
     std::vector<std::int32_t> lines_;
+    std::vector<PointCompile::Bounds> padBoxes_;   // one per entry of pads_
+    std::vector<PointCompile::Bounds> lineBoxes_;
     PointCompile::CandidateGrid padGrid_;
     PointCompile::CandidateGrid lineGrid_;
 };

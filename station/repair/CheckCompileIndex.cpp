@@ -74,20 +74,25 @@ CopperTest::CopperTest(const TForm2& board, bool searchInterior, PointCompile::S
     for (int i = 0; i < count_; ++i) {
         const IMAGE_OBJ_DATA& r = image_[i];
         if (searchInterior_ && r.Net <= 0) continue;
-        if (r.Kind == ImageKindFlash) pads_.push_back(i);
-        else if (r.Kind == ImageKindLine) lines_.push_back(i);
+        if (r.Kind == ImageKindFlash) {
+            pads_.push_back(i);
+            padBoxes_.push_back(PadBox(r));
+        } else if (r.Kind == ImageKindLine) {
+            lines_.push_back(i);
+            lineBoxes_.push_back(LineBox(r));
+        }
     }
-    padGrid_.Build(static_cast<int>(pads_.size()), [&](int i) { return PadBox(image_[pads_[i]]); });
-    lineGrid_.Build(static_cast<int>(lines_.size()), [&](int i) { return LineBox(image_[lines_[i]]); });
+    padGrid_.Build(padBoxes_);
+    lineGrid_.Build(lineBoxes_);
 }
 
 bool CopperTest::Holds(float x, float y) const {
     // A point that is not finite has no cell of its own.
     if (scan_ != PointCompile::Scan::Indexed || !std::isfinite(x) || !std::isfinite(y)) return HoldsPlain(x, y);
     for (const std::int32_t i : padGrid_.At(x, y))
-        if (PadHolds(image_[pads_[i]], x, y)) return true;
+        if (padBoxes_[i].Holds(x, y) && PadHolds(image_[pads_[i]], x, y)) return true;
     for (const std::int32_t i : lineGrid_.At(x, y))
-        if (LineHolds(image_[lines_[i]], x, y)) return true;
+        if (lineBoxes_[i].Holds(x, y) && LineHolds(image_[lines_[i]], x, y)) return true;
     return false;
 }
 

@@ -131,7 +131,9 @@ TEST_F(PagesFixture, MemoLinesShowAndEveryChangeFiresOnChange) {
 
 TEST_F(PagesFixture, MemoLinesAddedOneByOneShowTheWholeText) {
     auto* memo = new TMemo(&form);
-    for (const char* line : {"", "Check APS data", "", "Unusual Point:", "1:  chnb= 7"}) memo->Lines->Add(line);
+    for (const char* line : {"", "Check APS data", ""}) memo->Lines->Add(line);
+    Application->ProcessMessages();
+    for (const char* line : {"Unusual Point:", "1:  chnb= 7"}) memo->Lines->Add(line);
     // What the memo shows comes back through a key typed at its caret.
     Script::typeText(memo, ">");
     std::string shown = memo->Text.get().str();
