@@ -10,17 +10,17 @@ void TCheckCompileForm::BuildLayout() {
     Caption = "Check Compile...";
     BorderStyle = bsToolWindow;
     Position = poScreenCenter;
-    SetBounds(0, 0, 300, 340);
+    SetBounds(0, 0, 300, 318);
 
     Memo1 = new TMemo(this);
     Memo1->Name = "Memo1";
-    Memo1->SetBounds(8, 8, 276, 248);
+    Memo1->SetBounds(8, 8, 276, 240);
     Memo1->ScrollBars = ssBoth;
     Memo1->WordWrap = false;
 
     OKBtn = new TButton(this);
     OKBtn->Name = "OKBtn";
-    OKBtn->SetBounds(112, 266, 75, 25);
+    OKBtn->SetBounds(112, 256, 75, 25);
     OKBtn->Caption = "OK";
     OKBtn->Default = true;
     OKBtn->ModalResult = mrOk;
