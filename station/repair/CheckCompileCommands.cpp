@@ -6,11 +6,14 @@
 #include "platform/forms/ProgressBar.h"
 #include "station/document/Form2.h"
 #include "station/repair/CheckCompileForm.h"
-#include "station/repair/CompileRows.h"
 #include "station/repair/ReportBox.h"
-#include "station/repair/ShownPointSets.h"
+#include "station/view/RenderOptions.h"
 
 namespace {
+
+constexpr int RowCheckDialogOk = 355;      // "OK"
+constexpr int RowFullCheckCaption = 426;   // "Check Compile ( Full )..."
+constexpr int RowPartialCheckCaption = 427;  // "Check Compile ( Partial )..."
 
 // Eight characters and seven blanks, as the box has always shown it.
 constexpr char CheckOkBox[] = "Ckeck OK       ";
@@ -23,22 +26,21 @@ void TForm2::CheckCompile_PartialDataClick(TObject*) { CheckCompile(0); }
 void TForm2::CheckCompile_FullDataClick(TObject*) {
     if (!CheckCompileForm) return;
     CheckCompileForm->ProgressBar1->Position = 0;
-    CheckCompileForm->Caption = MessageText(CompileRows::CheckFullCaption);
-    CheckCompileForm->OKBtn->Caption = MessageText(CompileRows::CheckDialogOk);
+    CheckCompileForm->Caption = MessageText(RowFullCheckCaption);
+    CheckCompileForm->OKBtn->Caption = MessageText(RowCheckDialogOk);
     CheckCompileForm->ShowModal();
 }
 
 void TForm2::CheckCompile(int full) {
-    const AnsiString caption = MessageText(full ? CompileRows::CheckFullCaption : CompileRows::CheckPartialCaption);
+    const AnsiString caption = MessageText(full ? RowFullCheckCaption : RowPartialCheckCaption);
     TCheckCompileForm* dialog = full ? CheckCompileForm : nullptr;
     if (dialog) {
         dialog->OKBtn->Visible = false;
         dialog->ProgressBar1->Visible = true;
     }
     CheckCompileText = "";
-    const ShownPointSets shown = ReadShownPointSets();
-    if (shown.aps) CheckCompileData(ApsCount, ApsPoints, full, 0);
-    if (shown.parts) CheckCompileData(PartsCount, PartsPoints, full, 1);
+    if (ApsDataShownAndEnabled()) CheckCompileData(ApsCount, ApsPoints, full, 0);
+    if (PartsDataShownAndEnabled()) CheckCompileData(PartsCount, PartsPoints, full, 1);
 
     // The box belongs to the dialog while the dialog is up.
     const HWND owner = dialog ? dialog->Handle.get() : Handle.get();

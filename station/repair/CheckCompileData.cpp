@@ -10,13 +10,17 @@
 #include "station/repair/CheckCompile.h"
 #include "station/repair/CheckCompileForm.h"
 #include "station/repair/CompileOptions.h"
-#include "station/repair/CompileRows.h"
+#include "station/shell/MessageRows.h"
 
 #include <algorithm>
 
 namespace CheckCompile {
 
 namespace {
+
+constexpr int RowCheck = 433;            // "Check"
+constexpr int RowTotalPointCount = 434;  // "Total Point Count= "
+constexpr int RowCheckPointCount = 435;  // "Check Point Count= "
 
 // The check dialog's memo and bar during a full check.
 class FullCheckView {
@@ -42,10 +46,9 @@ private:
 };
 
 AnsiString FindingsBlock(int which, int total, int checked, int unusual) {
-    using namespace CompileRows;
-    return MessageText(Check) + MessageText(SetName(which)) + MessageText(NoCompilePoint) + "\n\n " +
-           MessageText(TotalPointCount) + IntToStr(total) + "\n " + MessageText(CheckPointCount) + IntToStr(checked) +
-           "\n " + MessageText(UnusualPointCount) + IntToStr(unusual);
+    return MessageText(RowCheck) + PointCompile::SetNameText(which) + MessageText(MessageRow::NoCompilePoint) +
+           "\n\n " + MessageText(RowTotalPointCount) + IntToStr(total) + "\n " + MessageText(RowCheckPointCount) +
+           IntToStr(checked) + "\n " + MessageText(MessageRow::UnusualPointCount) + IntToStr(unusual);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/forms/Memo.h"
 #include "platform/forms/ProgressBar.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/shell/ActiveBoardWindow.h"
 
 TCheckCompileForm* CheckCompileForm = nullptr;
 
@@ -21,5 +21,5 @@ void TCheckCompileForm::FormShow(TObject*) {
 }
 
 void TCheckCompileForm::FormActivate(TObject*) {
-    if (auto* board = Form1 ? dynamic_cast<TForm2*>(Form1->ActiveMDIChild.get()) : nullptr) board->CheckCompile(1);
+    if (TForm2* board = ActiveBoardWindow()) board->CheckCompile(1);
 }

@@ -7,20 +7,21 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/CompileForm.h"
-#include "station/repair/CompileRows.h"
-#include "station/repair/ShownPointSets.h"
+#include "station/shell/MessageRows.h"
+#include "station/view/RenderOptions.h"
 
 #include <memory>
 
 namespace {
 
+constexpr int RowCompileCaption = 491;   // "Compile APS / PARTS "
 constexpr char IctGridFile[] = "\\ICTGrid.BIN";
 constexpr char LinkQuestion[] = "APS Data <-> Parts Data Compile...\nParts Data Net -> APS Data Net ???";
 
 }  // namespace
 
 bool PartsAdvanceDue(const TForm2& board) {
-    return ReadShownPointSets().partsChecked && FileExists(board.BoardFolder + IctGridFile);
+    return PartsDataShown() && FileExists(board.BoardFolder + IctGridFile);
 }
 
 void TForm2::Compile1Click(TObject*) {
@@ -29,7 +30,7 @@ void TForm2::Compile1Click(TObject*) {
     {
         std::unique_ptr<TCompileForm> dialog(new TCompileForm(this));
         CompileForm = dialog.get();
-        dialog->Caption = MessageText(CompileRows::CompileCaption);
+        dialog->Caption = MessageText(RowCompileCaption);
         dialog->ShowModal();
     }
     Fresh2Click(Fresh2);
@@ -44,7 +45,7 @@ int TForm2::CompileData(int which) {
 int TForm2::RunCompile(int count, POINT_DATA* points, int which) { return CompilePointNets(count, points, which); }
 
 void TForm2::CompileApsParts1Click(TObject*) {
-    const int answer = MessageBox(Handle, LinkQuestion, MessageText(CompileRows::QuestionCaption).c_str(),
+    const int answer = MessageBox(Handle, LinkQuestion, MessageText(MessageRow::MessageCaption).c_str(),
                                   MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2);
     if (answer == IDYES) CompileApsParts(true);
     else if (answer == IDNO) CompileApsParts(false);

@@ -4,10 +4,10 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/ProgressBar.h"
 #include "station/document/Form2.h"
-#include "station/repair/CompileRows.h"
 #include "station/repair/ReportBox.h"
-#include "station/repair/ShownPointSets.h"
-#include "station/shell/Form1.h"
+#include "station/shell/ActiveBoardWindow.h"
+#include "station/shell/MessageRows.h"
+#include "station/view/RenderOptions.h"
 
 TCompileForm* CompileForm = nullptr;
 
@@ -26,9 +26,9 @@ void TCompileForm::StepProgress() { ProgressBar1->StepIt(); }
 void TCompileForm::FillProgress() { ProgressBar1->Position = ProgressBar1->Max.get(); }
 
 void TCompileForm::FormActivate(TObject*) {
-    auto* board = Form1 ? dynamic_cast<TForm2*>(Form1->ActiveMDIChild.get()) : nullptr;
+    TForm2* board = ActiveBoardWindow();
     if (!board) return;
-    OKBtn->Caption = MessageText(CompileRows::CompileDialogOk);
+    OKBtn->Caption = MessageText(MessageRow::Ok);
     ResultText = "";
     OKBtn->Enabled = false;
     ProgressBar1->Position = 0;
@@ -36,10 +36,9 @@ void TCompileForm::FormActivate(TObject*) {
 
     // A set counts as compiled only when its run went through: one ended by
     // Esc, or without points, gets no mark and is not linked.
-    const ShownPointSets shown = ReadShownPointSets();
-    const bool apsCompiled = shown.aps && board->CompileData(0) > 0;
+    const bool apsCompiled = ApsDataShownAndEnabled() && board->CompileData(0) > 0;
     if (apsCompiled) outcome += " <APS OK> ";
-    const bool partsCompiled = shown.parts && board->CompileData(1) > 0;
+    const bool partsCompiled = PartsDataShownAndEnabled() && board->CompileData(1) > 0;
     if (apsCompiled && partsCompiled) {
         outcome += " <-> ";
         board->CompileApsParts(false);

@@ -1,11 +1,13 @@
 // The list of a compile run's unusual points and the report block it makes.
 #include "messages/MessageTables.h"
 #include "platform/system/SysText.h"
-#include "station/repair/CompileRows.h"
 #include "station/repair/PointCompile.h"
+#include "station/shell/MessageRows.h"
 
 namespace PointCompile {
 namespace {
+
+constexpr int RowCompile = 428;   // "Compile"
 
 // Channel numbers listed; later unusual points are only counted.
 constexpr int ListedPoints = 11;
@@ -27,13 +29,16 @@ void UnusualPoints::Add(int chnb) {
     list_ += " chnb= " + entry;
 }
 
+AnsiString SetNameText(int which) {
+    return MessageText(which == 1 ? MessageRow::PartsDataReport : MessageRow::ApsDataReport);
+}
+
 bool UnusualPoints::ListClosed() const { return count_ > ListedPoints; }
 
 AnsiString UnusualPoints::ReportText(int which, const AnsiString& earlier) const {
     AnsiString text = earlier.IsEmpty() ? "" : "\n\n";
-    using namespace CompileRows;
-    text += MessageText(Compile) + MessageText(SetName(which)) + MessageText(NoCompilePoint) + "\n\n " +
-            MessageText(UnusualPointCount) + IntToStr(count_) + "\n" + list_;
+    text += MessageText(RowCompile) + SetNameText(which) + MessageText(MessageRow::NoCompilePoint) + "\n\n " +
+            MessageText(MessageRow::UnusualPointCount) + IntToStr(count_) + "\n" + list_;
     return text;
 }
 

@@ -73,6 +73,9 @@ bool SearchPolygons(const TForm2& board, const ImageIndex& index, TForm2::POINT_
 // The whole run, as TForm2::CompilePointNets makes it with Scan::Indexed.
 int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, int which, Scan scan);
 
+// The name of a set in the reports: which 1 the parts points, else the APS points.
+AnsiString SetNameText(int which);
+
 // The unusual points of one run and the report they make.
 class UnusualPoints {
 public:

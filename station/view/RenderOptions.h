@@ -36,6 +36,9 @@ RenderOptions ReadRenderOptions();
 // tells whether the small views draw their mark symbol.
 bool ApsDataShown();
 bool PartsDataShown();
+// The compile and the check compile take a set whose item is also enabled.
+bool ApsDataShownAndEnabled();
+bool PartsDataShownAndEnabled();
 bool SmallViewMarkShown();
 
 // The Tags of the board window's hidden view-option items, each standing for

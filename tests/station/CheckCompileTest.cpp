@@ -30,8 +30,6 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 using PointCompile::Scan;
 
-constexpr std::int16_t RingShape = 8;
-
 IMAGE_OBJ_DATA Pad(std::int16_t shape, float x, float y, std::int16_t halfX, std::int16_t halfY, int net = 1,
                    std::int16_t rotation = 0) {
     IMAGE_OBJ_DATA r = Flash({.x = x, .y = y, .halfX = halfX, .shape = shape, .net = net, .rotation = rotation});
@@ -77,7 +75,7 @@ struct HoldCase {
 
 TEST_F(CopperTestFixture, PadsHoldPointsStrictlyInsideAndLinesWithinTheirHalfWidth) {
     const IMAGE_OBJ_DATA rect = Pad(ShapeRectangle, 100, 100, 10, 6);
-    const IMAGE_OBJ_DATA ring = Pad(RingShape, 200, 200, 10, 5);
+    const IMAGE_OBJ_DATA ring = Pad(ShapeRing, 200, 200, 10, 5);
     const IMAGE_OBJ_DATA round = Pad(ShapeRound, 300, 300, 10, 10);
     const IMAGE_OBJ_DATA turned = Pad(ShapeRotatedRectangle, 400, 400, 20, 4, 1, 90);
     const IMAGE_OBJ_DATA line = Line({.from = {500, 490}, .to = {500, 510}, .halfWidth = 3});
@@ -122,7 +120,7 @@ TEST_F(CopperTestFixture, TheCompileFindsAPointOnAPadsEdgeThatTheCheckDoesNot) {
 TEST(CheckCompileBoxes, EveryPointARecordHoldsLiesInItsBox) {
     std::mt19937 random(5112);
     const float centres[] = {0, 1234.5f, -50000.25f, 3.0e6f};
-    const std::int16_t shapes[] = {ShapeRound, ShapeRectangle, ShapeRotatedRectangle, RingShape};
+    const std::int16_t shapes[] = {ShapeRound, ShapeRectangle, ShapeRotatedRectangle, ShapeRing};
     auto unit = [&] { return static_cast<float>(random() % 2001) / 1000 - 1; };
     int held = 0;
     for (int r = 0; r < 4000; ++r) {
@@ -153,7 +151,7 @@ TEST_F(CopperTestFixture, TheGridAnswersAsThePlainWalkOnACrowdedImage) {
     std::mt19937 random(112);
     auto within = [&](int range) { return static_cast<float>(static_cast<int>(random() % (range * 4))) / 4; };
     auto size = [&] { return static_cast<std::int16_t>(static_cast<int>(random() % 30) - 2); };
-    const std::int16_t shapes[] = {ShapeRound, ShapeRectangle, ShapeRotatedRectangle, RingShape, ShapeRoundedRectangle};
+    const std::int16_t shapes[] = {ShapeRound, ShapeRectangle, ShapeRotatedRectangle, ShapeRing, ShapeRoundedRectangle};
     std::vector<IMAGE_OBJ_DATA> image;
     for (int i = 0; i < 100; ++i) {
         IMAGE_OBJ_DATA pad = Pad(shapes[random() % 5], within(600), within(600), size(), size(),
