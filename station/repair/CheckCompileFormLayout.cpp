@@ -3,7 +3,7 @@
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Memo.h"
-#include "platform/forms/ProgressBar.h"
+#include "station/repair/CompileDialogControls.h"
 
 void TCheckCompileForm::BuildLayout() {
     Name = "CheckCompileForm";
@@ -18,20 +18,8 @@ void TCheckCompileForm::BuildLayout() {
     Memo1->ScrollBars = ssBoth;
     Memo1->WordWrap = false;
 
-    OKBtn = new TButton(this);
-    OKBtn->Name = "OKBtn";
-    OKBtn->SetBounds(112, 256, 75, 25);
-    OKBtn->Caption = "OK";
-    OKBtn->Default = true;
-    OKBtn->ModalResult = mrOk;
-
-    ProgressBar1 = new TProgressBar(this);
-    ProgressBar1->Name = "ProgressBar1";
-    ProgressBar1->Align = alBottom;
-    ProgressBar1->Height = 16;
-    ProgressBar1->Min = 0;
-    ProgressBar1->Max = 30;
-    ProgressBar1->Step = 1;
+    OKBtn = NewOkButton(this, 112, 256);
+    ProgressBar1 = NewCompileProgressBar(this);
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnActivate = [this](TObject* s) { FormActivate(s); };

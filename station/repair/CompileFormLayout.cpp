@@ -2,7 +2,7 @@
 #include "station/repair/CompileForm.h"
 
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/ProgressBar.h"
+#include "station/repair/CompileDialogControls.h"
 
 void TCompileForm::BuildLayout() {
     Name = "CompileForm";
@@ -16,20 +16,8 @@ void TCompileForm::BuildLayout() {
     Label1->SetBounds(12, 16, 290, 16);
     Label1->Font->Color = clPurple;
 
-    OKBtn = new TButton(this);
-    OKBtn->Name = "OKBtn";
-    OKBtn->SetBounds(122, 48, 75, 25);
-    OKBtn->Caption = "OK";
-    OKBtn->Default = true;
-    OKBtn->ModalResult = mrOk;
-
-    ProgressBar1 = new TProgressBar(this);
-    ProgressBar1->Name = "ProgressBar1";
-    ProgressBar1->Align = alBottom;
-    ProgressBar1->Height = 16;
-    ProgressBar1->Min = 0;
-    ProgressBar1->Max = 30;
-    ProgressBar1->Step = 1;
+    OKBtn = NewOkButton(this, 122, 48);
+    ProgressBar1 = NewCompileProgressBar(this);
 
     OnActivate = [this](TObject* s) { FormActivate(s); };
 }
