@@ -62,7 +62,8 @@ void BM_CheckCompile(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(testPoints.size());
     state.counters["records"] = static_cast<double>(firstLayer.size());
     // The memo: three lines before the points, "Unusual Point:" and one per unusual point.
-    state.counters["unusual"] = CheckCompileForm->Memo1->Lines->Count > 3 ? CheckCompileForm->Memo1->Lines->Count - 4 : 0;
+    const int lines = CheckCompileForm->Memo1->Lines->Count;
+    state.counters["unusual"] = lines > 3 ? lines - 4 : 0;
     state.counters["compared"] = compared;
 }
 BENCHMARK(BM_CheckCompile)->Name("check_compile")->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -70,9 +70,10 @@ void TMemo::ShowLines() {
 void TMemo::ShowAppendedLines() {
     if (appendFrom_ < 0) return;
     QString text;
-    for (int i = appendFrom_; i < Lines->Count; ++i) {
+    const TStringList& lines = *Lines;
+    for (int i = appendFrom_; i < lines.Count; ++i) {
         text += QLatin1Char('\n');
-        text += ToQt((*static_cast<const TStringList*>(Lines))[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text += ToQt(lines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
     appendFrom_ = -1;
     showing_ = true;

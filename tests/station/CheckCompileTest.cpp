@@ -81,7 +81,8 @@ TEST_F(CopperTestFixture, PadsHoldPointsStrictlyInsideAndLinesWithinTheirHalfWid
     const IMAGE_OBJ_DATA line = Line({.from = {500, 490}, .to = {500, 510}, .halfWidth = 3});
     IMAGE_OBJ_DATA clear = rect;
     clear.Polarity = ImageClear;
-    std::vector<IMAGE_OBJ_DATA> outline = Polygon({.vertices = {{600, 600}, {700, 600}, {700, 700}, {600, 700}}, .net = 9});
+    const std::vector<IMAGE_OBJ_DATA> outline =
+        Polygon({.vertices = {{600, 600}, {700, 600}, {700, 700}, {600, 700}}, .net = 9});
     const HoldCase cases[] = {
         {"just inside a rectangle's edge", {rect}, {109.9f, 100}, true},
         {"exactly on a rectangle's edge", {rect}, {110, 100}, false},
