@@ -25,12 +25,13 @@ open_board() {
 # Visible windows with exactly this name.
 count_windows() { xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | wc -l; }
 
-# View > Check Compile ( Full )...: the ninth item of the board's View menu.
+# View > Check Compile ( Full )...: the third item up from the first of the
+# board's View menu, which ends with the two align crosses.
 open_board DEMO ShowPointSets
 xdotool windowfocus --sync "$main" 2>/dev/null
 xdotool key alt+v
 sleep 0.5
-xdotool key --delay 100 Down Down Down Down Down Down Down Down Return
+xdotool key --delay 100 Up Up Up Return
 check="$(wait_window 'Check Compile \( Full \)\.\.\.')" || fail "no check dialog"
 sleep 1
 import -window "$check" "$work/check.png"
