@@ -3,6 +3,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Memo.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/ProgressBar.h"
 #include "station/document/Form2.h"
 #include "station/repair/CheckCompileForm.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr int RowCheckDialogOk = 355;      // "OK"
-constexpr int RowFullCheckCaption = 426;   // "Check Compile ( Full )..."
-constexpr int RowPartialCheckCaption = 427;  // "Check Compile ( Partial )..."
 
 // Eight characters and seven blanks, as the box has always shown it.
 constexpr char CheckOkBox[] = "Ckeck OK       ";
@@ -26,13 +25,14 @@ void TForm2::CheckCompile_PartialDataClick(TObject*) { CheckCompile(0); }
 void TForm2::CheckCompile_FullDataClick(TObject*) {
     if (!CheckCompileForm) return;
     CheckCompileForm->ProgressBar1->Position = 0;
-    CheckCompileForm->Caption = MessageText(RowFullCheckCaption);
+    CheckCompileForm->Caption = CheckCompile_FullData->Caption;
     CheckCompileForm->OKBtn->Caption = MessageText(RowCheckDialogOk);
     CheckCompileForm->ShowModal();
 }
 
 void TForm2::CheckCompile(int full) {
-    const AnsiString caption = MessageText(full ? RowFullCheckCaption : RowPartialCheckCaption);
+    // The box is captioned as the command's menu item.
+    const AnsiString caption = (full ? CheckCompile_FullData : CheckCompile_PartialData)->Caption;
     TCheckCompileForm* dialog = full ? CheckCompileForm : nullptr;
     if (dialog) {
         dialog->OKBtn->Visible = false;

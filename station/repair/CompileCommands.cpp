@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int RowCompileCaption = 491;   // "Compile APS / PARTS "
 constexpr char IctGridFile[] = "\\ICTGrid.BIN";
 constexpr char LinkQuestion[] = "APS Data <-> Parts Data Compile...\nParts Data Net -> APS Data Net ???";
 
@@ -30,7 +29,8 @@ void TForm2::Compile1Click(TObject*) {
     {
         std::unique_ptr<TCompileForm> dialog(new TCompileForm(this));
         CompileForm = dialog.get();
-        dialog->Caption = MessageText(RowCompileCaption);
+        // The command's own caption, from the message table when the window was shown.
+        dialog->Caption = Compile1->Caption;
         dialog->ShowModal();
     }
     Fresh2Click(Fresh2);
