@@ -18,6 +18,9 @@ using Platform::Forms::FormHost;
 
 namespace {
 Platform::Forms::MdiChildActivatedHook mdiChildActivatedHook = nullptr;
+// The program's active form as the class library's screen keeps it: only
+// another form taking the activation changes it.
+TForm* activeForm = nullptr;
 
 // The frame that MDI children go to: the main form when it is a frame,
 // else the first frame that exists.
@@ -69,6 +72,7 @@ TForm::~TForm() {
     // MDI children are windows inside this one: they go first, whoever owns them.
     for (TForm* child : MdiChildrenOf(Host().MdiArea())) child->Free();
     if (modalLoop_) static_cast<QEventLoop*>(modalLoop_)->quit();
+    if (activeForm == this) activeForm = nullptr;
     Screen->RemoveForm(this);
     Application->FormGone(this);
     DestroyComponents();
@@ -283,6 +287,8 @@ void TForm::SetVisible(const bool& value) {
     } else {
         DoHide();
         Host().Outer()->hide();
+        // Shown again, it becomes active again.
+        if (activeForm == this) activeForm = nullptr;
     }
 }
 
@@ -349,8 +355,15 @@ void TForm::SetFocus() {
 
 void TForm::WindowActivated(bool active) {
     if (Host().SubWindow() || Destroying()) return;
-    if (active && OnActivate) OnActivate(this);
-    if (!active && OnDeactivate) OnDeactivate(this);
+    if (active) BecomeActiveForm();
+}
+
+void TForm::BecomeActiveForm() {
+    if (activeForm == this) return;
+    TForm* before = activeForm;
+    activeForm = this;
+    if (before && !before->Destroying() && before->OnDeactivate) before->OnDeactivate(before);
+    if (activeForm == this && OnActivate) OnActivate(this);
 }
 
 void TForm::SchedulePaint() {
@@ -453,6 +466,9 @@ int TForm::RunModalLoop() {
     Host().Outer()->setWindowModality(Qt::ApplicationModal);
     Show();
     modalResult_ = mrNone;
+    QPointer<QWidget> shown(Host().Widget());
+    BecomeActiveForm();
+    if (!shown || Destroying()) return mrCancel;
     QEventLoop loop;
     modalLoop_ = &loop;
     QPointer<QWidget> alive(Host().Widget());
@@ -474,6 +490,10 @@ int TForm::RunScriptedModal() {
     modalResult_ = mrNone;
     QPointer<QWidget> alive(Host().Widget());
     const AnsiString name = Name;
+    // Work done on activation runs first, and the boxes it opens take their
+    // answers before the form's own.
+    BecomeActiveForm();
+    if (!alive || Destroying()) return mrCancel;
     // The first paint of the shown window; a form that closes itself there
     // (Close sets its modal result) needs no script.
     Paint();

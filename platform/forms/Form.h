@@ -18,12 +18,19 @@
 //                  OnDestroy. A released form is going at once: its events
 //                  stop and it is no longer an MDI child or the active one;
 //                  OnDestroy and destruction follow from the event loop.
-//   ShowModal():   ModalResult := 0 after OnShow; the nested loop runs until
-//                  ModalResult is set and the close rules allow it. In tests
-//                  the scripted driver (platform/script/Script.h) answers
-//                  through the hook of ModalDriver.h, after the shown form's
-//                  first OnPaint; a form that closes itself there (Close sets
-//                  ModalResult) needs no answer.
+//   ShowModal():   ModalResult := 0 after OnShow, then OnActivate before the
+//                  nested loop waits; the loop runs until ModalResult is set
+//                  and the close rules allow it. In tests the scripted driver
+//                  (platform/script/Script.h) answers through the hook of
+//                  ModalDriver.h, after the activation (a box it opens takes
+//                  its answer first) and the shown form's first OnPaint; a
+//                  form that closes itself there (Close sets ModalResult)
+//                  needs no answer.
+//   OnActivate:    when the form becomes the program's active form: another
+//                  form of the program had it, or none did. A window that is
+//                  no form (a message box, another program) taking the focus
+//                  and giving it back fires nothing. OnDeactivate of the form
+//                  that was active comes first.
 //   OnPaint:       after the window appears and after each expose.
 #include "platform/forms/Control.h"
 #include "platform/forms/ModalResult.h"
@@ -167,6 +174,8 @@ private:
 
     // From the event bridge and the controls.
     void WindowActivated(bool active);
+    // OnActivate, and OnDeactivate of the form that was active before.
+    void BecomeActiveForm();
     void SchedulePaint();
     // Runs OnPaint now (an exception goes to the application's handler).
     void Paint();

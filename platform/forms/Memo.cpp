@@ -3,6 +3,10 @@
 #include "platform/forms/WidgetHost.h"
 
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
 
 using Platform::Forms::FromQt;
 using Platform::Forms::ToQt;
@@ -24,7 +28,7 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner, new MemoHost(new QPlainText
     QPlainTextEdit* edit = EditOf(*this);
     HostOf(*this).Watch(edit->viewport());
     edit->setTabChangesFocus(true);
-    Lines->SetListener([this](TStringList::Change, int, int) { LinesChanged(); });
+    Lines->SetListener([this](TStringList::Change change, int index, int) { LinesChanged(change, index); });
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this] { UserEdited(); });
     SetColor(clWindow);
     SetWordWrap(true);
@@ -38,20 +42,51 @@ TMemo::~TMemo() {
     delete Lines;
 }
 
-void TMemo::LinesChanged() {
+void TMemo::LinesChanged(TStringList::Change change, int index) {
     if (showing_) return;
-    ShowLines();
+    if (change == TStringList::Change::Inserted && index > 0 && index == Lines->Count - 1) {
+        // Lines added at the end are shown together from the event loop: a
+        // long list filled line by line is not laid out again for each line.
+        if (appendFrom_ < 0) {
+            appendFrom_ = index;
+            QPointer<QWidget> guard(EditOf(*this));
+            QTimer::singleShot(0, EditOf(*this), [this, guard] {
+                if (guard && !Destroying()) ShowAppendedLines();
+            });
+        }
+    } else {
+        ShowLines();
+    }
     Change();
 }
 
 void TMemo::ShowLines() {
+    appendFrom_ = -1;
     showing_ = true;
     EditOf(*this)->setPlainText(ToQt(GetText()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     showing_ = false;
 }
 
+void TMemo::ShowAppendedLines() {
+    if (appendFrom_ < 0) return;
+    QString text;
+    const TStringList& lines = *Lines;
+    for (int i = appendFrom_; i < lines.Count; ++i) {
+        text += QLatin1Char('\n');
+        text += ToQt(lines[i]).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
+    appendFrom_ = -1;
+    showing_ = true;
+    QTextCursor end(EditOf(*this)->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    showing_ = false;
+}
+
 void TMemo::UserEdited() {
     if (showing_ || Destroying()) return;
+    // The edit is kept and the lines still to be shown follow it.
+    ShowAppendedLines();
     showing_ = true;
     Lines->Text = FromQt(EditOf(*this)->toPlainText());
     showing_ = false;

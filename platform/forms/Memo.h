@@ -37,8 +37,10 @@ protected:
     void ColorChanged() override;
 
 private:
-    void LinesChanged();
+    void LinesChanged(TStringList::Change change, int index);
     void ShowLines();
+    // Shows the lines from appendFrom_ on after those already shown.
+    void ShowAppendedLines();
     void UserEdited();
     void Change();
 
@@ -46,4 +48,5 @@ private:
     bool wordWrap_ = true;
     TScrollStyle scrollBars_ = ssNone;
     bool showing_ = false;
+    int appendFrom_ = -1;    // the first line added at the end and not yet shown
 };

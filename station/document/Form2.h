@@ -493,6 +493,19 @@ public:
     void CompileApsParts1Click(TObject* Sender);
     void CheckCompile_PartialDataClick(TObject* Sender);
     void CheckCompile_FullDataClick(TObject* Sender);
+    // Compiles one shown set (which 1: the parts points, any other value the
+    // APS points): the compile's result, 1 or -1.
+    int CompileData(int which);
+    int RunCompile(int count, POINT_DATA* points, int which);
+    // Gives each APS point of the shown side the name and contents of the
+    // part pins on its pad, and those pins its channel; copyNets also gives
+    // the APS point the pin's net. Deleted points take no part.
+    void CompileApsParts(bool copyNets);
+    // Lists the shown points that lie on no pad and no line of the first
+    // layer in CheckCompileText and reports them: full 0 in a box, stopping
+    // early; full 1 also line by line in the check dialog.
+    void CheckCompile(int full);
+    void CheckCompileData(int count, POINT_DATA* points, int full, int which);
     // Binds the points of the shown side (which 0: APS, 1: parts) to the
     // first layer's pads, traces and polygons, exchanging nets with them.
     // 1 when the run went through; -1 without points or when Esc ended it.

@@ -2,15 +2,12 @@
 #include "messages/MessageTables.h"
 #include "platform/system/SysText.h"
 #include "station/repair/PointCompile.h"
+#include "station/shell/MessageRows.h"
 
 namespace PointCompile {
 namespace {
 
-constexpr int RowCompile = 428;
-constexpr int RowApsData = 429;
-constexpr int RowPartsData = 430;
-constexpr int RowNoCompilePoint = 431;
-constexpr int RowUnusualCount = 436;
+constexpr int RowCompile = 428;   // "Compile"
 
 // Channel numbers listed; later unusual points are only counted.
 constexpr int ListedPoints = 11;
@@ -32,10 +29,16 @@ void UnusualPoints::Add(int chnb) {
     list_ += " chnb= " + entry;
 }
 
+AnsiString SetNameText(int which) {
+    return MessageText(which == 1 ? MessageRow::PartsDataReport : MessageRow::ApsDataReport);
+}
+
+bool UnusualPoints::ListClosed() const { return count_ > ListedPoints; }
+
 AnsiString UnusualPoints::ReportText(int which, const AnsiString& earlier) const {
     AnsiString text = earlier.IsEmpty() ? "" : "\n\n";
-    text += MessageText(RowCompile) + MessageText(which == 1 ? RowPartsData : RowApsData) +
-            MessageText(RowNoCompilePoint) + "\n\n " + MessageText(RowUnusualCount) + IntToStr(count_) + "\n" + list_;
+    text += MessageText(RowCompile) + SetNameText(which) + MessageText(MessageRow::NoCompilePoint) + "\n\n " +
+            MessageText(MessageRow::UnusualPointCount) + IntToStr(count_) + "\n" + list_;
     return text;
 }
 

@@ -73,11 +73,18 @@ bool SearchPolygons(const TForm2& board, const ImageIndex& index, TForm2::POINT_
 // The whole run, as TForm2::CompilePointNets makes it with Scan::Indexed.
 int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, int which, Scan scan);
 
+// The name of a set in the reports: which 1 the parts points, else the APS points.
+AnsiString SetNameText(int which);
+
 // The unusual points of one run and the report they make.
 class UnusualPoints {
 public:
     void Add(int chnb);
     int Count() const { return count_; }
+    // The listed channel numbers, each after " chnb= ", four to a line.
+    const AnsiString& List() const { return list_; }
+    // True once " chnb= ......" ends the list: later points are only counted.
+    bool ListClosed() const;
     // What the run appends to a report that holds `earlier`: which 0 for the
     // APS points, 1 for the parts points.
     AnsiString ReportText(int which, const AnsiString& earlier) const;

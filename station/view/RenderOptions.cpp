@@ -54,6 +54,10 @@ bool ApsDataShown() { return Form1 && Checked(Form1->ShowAPSData1, false); }
 
 bool PartsDataShown() { return Form1 && Checked(Form1->ShowPartData1, false); }
 
+bool ApsDataShownAndEnabled() { return ApsDataShown() && Form1->ShowAPSData1->Enabled; }
+
+bool PartsDataShownAndEnabled() { return PartsDataShown() && Form1->ShowPartData1->Enabled; }
+
 bool SmallViewMarkShown() { return Form1 && Checked(Form1->DrawMark1, false); }
 
 TMenuItem* MainViewOptionItem(int tag) {

@@ -37,6 +37,9 @@ RenderOptions ReadRenderOptions();
 bool GerberImageShown();
 bool ApsDataShown();
 bool PartsDataShown();
+// The compile and the check compile take a set whose item is also enabled.
+bool ApsDataShownAndEnabled();
+bool PartsDataShownAndEnabled();
 bool SmallViewMarkShown();
 
 // The Tags of the board window's hidden view-option items, each standing for

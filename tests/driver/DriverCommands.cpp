@@ -15,6 +15,14 @@
 
 namespace {
 
+// The APS points and the part pins drawn, as Show APS Data and Show Part
+// Data leave them.
+void ShowPointSets(TForm2& board) {
+    Form1->ShowAPSData1->Checked = true;
+    Form1->ShowPartData1->Checked = true;
+    board.Fresh2Click(board.Fresh2);
+}
+
 const DriverCommand kCommands[] = {
     {"GoHome", [](TForm2& b) { b.GoHome1Click(b.GoHome1); }},
     {"Print", [](TForm2& b) { b.Print1Click(b.Print1); }},
@@ -54,6 +62,17 @@ const DriverCommand kCommands[] = {
              const TPoint centre = button->ClientToScreen(TPoint(button->Width / 2, button->Height / 2));
              std::fprintf(stderr, "%s %d %d\n", button->Name.c_str(), centre.x, centre.y);
          }
+     }},
+    {"ShowPointSets", ShowPointSets},
+    {"Compile",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.Compile1Click(nullptr);
+     }},
+    {"CompileApsParts",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.CompileApsParts1Click(nullptr);
      }},
 };
 

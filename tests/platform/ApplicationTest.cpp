@@ -229,6 +229,45 @@ TEST(Application, AScriptedModalFormGetsItsShowAndOnePaintBeforeItsScript) {
     EXPECT_EQ(log, (std::vector<std::string>{"paint", "script"}));
 }
 
+TEST(Application, AModalFormIsActivatedBeforeItsScriptAndTheBoxesItOpensAnswerFirst) {
+    TRenameForm form(nullptr);
+    std::vector<std::string> log;
+    form.OnShow = [&](TObject*) { log.push_back("show"); };
+    form.OnActivate = [&](TObject*) {
+        log.push_back("activate");
+        log.push_back("box " + std::to_string(MessageBox(nullptr, "Working", "Form", MB_OKCANCEL)));
+    };
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        log.clear();
+        Script::expectMessageBox(IDCANCEL, "Working");
+        Script::expectModal("RenameForm", [&](TForm& f) {
+            Application->ProcessMessages();   // the window system's own activation fires nothing more
+            log.push_back("script");
+            static_cast<TRenameForm&>(f).CancelBtn->Click();
+        });
+        EXPECT_EQ(form.ShowModal(), mrCancel);
+        EXPECT_EQ(log, (std::vector<std::string>{"show", "activate", "box 2", "script"}));
+    }
+}
+
+TEST(Application, TheRealModalLoopActivatesItsFormOnceBeforeItWaits) {
+    Script::RealDialogs real;
+    Platform::SetClock(nullptr);
+    TRenameForm form(nullptr);
+    int activations = 0;
+    form.OnActivate = [&](TObject*) { ++activations; };
+    TTimer user(nullptr);
+    user.Interval = 50;
+    int ticks = 0;
+    user.OnTimer = [&](TObject*) {
+        EXPECT_EQ(activations, 1);
+        if (++ticks == 3) form.CancelBtn->Click();
+    };
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(activations, 1);
+}
+
 TEST(Application, TestsSetTheScreenSize) {
     Screen->SetSizeForTests(1024, 768);
     EXPECT_EQ(Screen->Width.get(), 1024);

@@ -129,4 +129,17 @@ TEST_F(PagesFixture, MemoLinesShowAndEveryChangeFiresOnChange) {
     EXPECT_EQ(memo->Text.get(), AnsiString("xy"));
 }
 
+TEST_F(PagesFixture, MemoLinesAddedOneByOneShowTheWholeText) {
+    auto* memo = new TMemo(&form);
+    for (const char* line : {"", "Check APS data", ""}) memo->Lines->Add(line);
+    Application->ProcessMessages();
+    for (const char* line : {"Unusual Point:", "1:  chnb= 7"}) memo->Lines->Add(line);
+    // What the memo shows comes back through a key typed at its caret.
+    Script::typeText(memo, ">");
+    std::string shown = memo->Text.get().str();
+    ASSERT_NE(shown.find('>'), std::string::npos);
+    shown.erase(shown.find('>'), 1);
+    EXPECT_EQ(shown, "\r\nCheck APS data\r\n\r\nUnusual Point:\r\n1:  chnb= 7");
+}
+
 }  // namespace
