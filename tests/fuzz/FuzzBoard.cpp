@@ -47,10 +47,15 @@ struct Session {
 
 Session* current = nullptr;
 
-void RemoveScratch() {
+// A fuzzer ends by exit(), when the threads' own storage that Qt's fonts
+// use is already gone: neither the windows nor the application object can
+// be taken down then. The scratch folder goes, and the process ends with
+// the status it was given without running the later exit handlers.
+void EndAtExit(int status, void*) {
     if (!current) return;
     std::error_code ec;
     fs::remove_all(current->scratch, ec);
+    if (current->window) std::_Exit(status);
 }
 
 Session& TheSession() {
@@ -65,11 +70,11 @@ Session& TheSession() {
     ::setenv("WQZQRNX_DRIVES", (fs::path(folder) / "drives").c_str(), 1);
     ::setenv("WQZQRNX_REGISTRY", (fs::path(folder) / "registry").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
-    std::atexit(RemoveScratch);
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     Platform::CreateApplicationObject(argc, argv);
+    ::on_exit(EndAtExit, nullptr);
     Script::SetDriver(&current->answers);
     Application->CreateForm(Form1);
     current->window = new TForm2(Form1);
@@ -131,7 +136,7 @@ TForm2& LoadAndDraw(int side) {
 void Draw(TForm2& window) { DrawBoard(&window, EverythingShown()); }
 
 void End() {
-    if (!current) return;
+    if (!current || !current->window) return;
     delete current->window;
     current->window = nullptr;
     Platform::DestroyApplicationObject();
