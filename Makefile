@@ -4,9 +4,12 @@ SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 BUILD_TEST := build/test
 BUILD_RUN := build/release
+BUILD_FUZZ := build/fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := point_file layer_file layer_list
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: deps configure-test configure-run build-test build-run test run bench clean
+.PHONY: deps configure-test configure-run configure-fuzz build-test build-run test run bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -16,6 +19,9 @@ configure-test:
 
 configure-run:
 	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_BENCH=ON >/dev/null
+
+configure-fuzz:
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON >/dev/null
 
 build-test: deps configure-test
 	@cmake --build $(BUILD_TEST) -j $(JOBS)
@@ -31,6 +37,12 @@ run: build-run
 
 bench: build-run
 	@for b in $(BUILD_RUN)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done; true
+
+# Each fuzz target for FUZZ_SECONDS (one process each); findings land in
+# build/fuzz/findings/<target>/.
+fuzz: deps configure-fuzz
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@bash scripts/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:
 	rm -rf build

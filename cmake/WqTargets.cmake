@@ -14,6 +14,12 @@ if(WQ_SANITIZE)
   target_sources(wq_options INTERFACE
     $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
 endif()
+if(WQ_FUZZ)
+  # Coverage for the fuzzer in every object; the fuzz programs add the
+  # fuzzer's own main.
+  target_compile_options(wq_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(wq_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 target_include_directories(wq_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
 # wq_collect_sources(<var> <dir>...): every .cpp below the folders, sorted.

@@ -202,9 +202,14 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
     if (n == 0) return;
     const auto pattern = DashPattern(dash.style);
     if (pattern.empty() && dy == 0) {
-        // Horizontal runs are the common case: one run instead of n pixels.
-        if (dx > 0) sink.Pen(a.y, a.x, b.x);
-        else sink.Pen(a.y, b.x + 1, a.x + 1);
+        // Horizontal runs are the common case: one run instead of n pixels,
+        // cut to the limit first (an end at the int range has no pixel after it).
+        const TRect limit = sink.Limit();
+        const std::int64_t from = dx > 0 ? a.x : std::int64_t{b.x} + 1;
+        const std::int64_t to = dx > 0 ? b.x : std::int64_t{a.x} + 1;
+        const int x0 = static_cast<int>(std::max<std::int64_t>(from, limit.Left));
+        const int x1 = static_cast<int>(std::min<std::int64_t>(to, limit.Right));
+        if (x0 < x1) sink.Pen(a.y, x0, x1);
         return;
     }
     // Minor offset of step i: round(i * minor / major), halves away from zero,

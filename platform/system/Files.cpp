@@ -54,6 +54,7 @@ File& File::operator=(File&& other) noexcept {
     name_ = std::move(other.name_);
     error_ = std::move(other.error_);
     writeFailed_ = other.writeFailed_;
+    refusedSpecial_ = other.refusedSpecial_;
     pos_ = other.pos_;
     buffer_ = std::move(other.buffer_);
     readStart_ = other.readStart_;
@@ -84,22 +85,32 @@ bool File::Open(const AnsiString& windowsPath, Access access) { return OpenNativ
 bool File::OpenNative(const std::string& nativePath, Access access) {
     Close();
     error_.clear();
+    refusedSpecial_ = false;
     int flags = O_CLOEXEC;
     switch (access) {
     case Access::Read: flags |= O_RDONLY; break;
     case Access::Create: flags |= O_RDWR | O_CREAT | O_TRUNC; break;
     case Access::ReadWrite: flags |= O_RDWR; break;
     }
-    const int fd = ::open(nativePath.c_str(), flags, 0666);
+    // Opened without waiting: a FIFO or a device in place of a file would
+    // otherwise hold the open (and every later read) for ever. Only a
+    // regular file, as the open descriptor shows it, is kept.
+    const int fd = ::open(nativePath.c_str(), flags | O_NONBLOCK, 0666);
     if (fd < 0) return Fail("cannot open " + nativePath);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        if (S_ISDIR(st.st_mode)) errno = EISDIR;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (S_ISDIR(st.st_mode)) {
+            errno = EISDIR;
+        } else if (st.st_mode != 0) {
+            errno = EINVAL;
+            refusedSpecial_ = true;
+        }
         const int saved = errno;
         ::close(fd);
         errno = saved;
-        return Fail("cannot open " + nativePath);
+        return Fail("cannot open " + nativePath + " (not a regular file)");
     }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     Adopt(fd, nativePath);
     return true;
 }

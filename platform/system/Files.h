@@ -26,7 +26,8 @@ public:
     File(File&& other) noexcept;
     File& operator=(File&& other) noexcept;
 
-    // The Windows path goes through the path mapping.
+    // The Windows path goes through the path mapping. Anything but a regular
+    // file (a folder, a FIFO, a device) is refused at once, without waiting.
     bool Open(const AnsiString& windowsPath, Access access);
     bool OpenNative(const std::string& nativePath, Access access);
     // Takes over an open descriptor (read and write).
@@ -50,6 +51,9 @@ public:
     const std::string& NativeName() const { return name_; }
     // The last system error, as text.
     const std::string& Error() const { return error_; }
+    // The last open failed because the path names something other than a
+    // regular file or a folder (a FIFO, a device, a socket).
+    bool RefusedSpecialFile() const { return refusedSpecial_; }
 
 private:
     bool Fail(const std::string& what);
@@ -60,6 +64,7 @@ private:
     std::string name_;
     std::string error_;
     bool writeFailed_ = false;
+    bool refusedSpecial_ = false;
     std::int64_t pos_ = 0;
     std::vector<char> buffer_;
     // Read buffer: file bytes [readStart_, readStart_ + readLen_).

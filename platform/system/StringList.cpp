@@ -155,7 +155,7 @@ int TStringList::IndexOfName(const AnsiString& name) const {
 
 void TStringList::LoadFromFile(const AnsiString& fileName) {
     std::string bytes, error;
-    if (!Platform::ReadWholeFile(fileName, bytes, &error))
+    if (!Platform::ReadWholeFile(fileName, bytes, &error, kListFileLimit))
         throw EFOpenError(fmt::format("Cannot open file {}. {}", fileName.str(), error));
     Text = AnsiString(std::move(bytes));
 }

@@ -4,6 +4,7 @@
 // lines end in CR LF. A bad index throws EStringListError.
 #include "platform/system/AnsiString.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -36,7 +37,9 @@ public:
     int IndexOfName(const AnsiString& name) const;   // -1 when absent
 
     // Lines end in CR LF or LF (or a lone CR); the file is written with CR LF,
-    // whole or not at all. Failures throw EFOpenError and EFCreateError.
+    // whole or not at all. Failures throw EFOpenError and EFCreateError. A
+    // list file is small: one above kListFileLimit bytes is refused unread.
+    static constexpr std::size_t kListFileLimit = 4 * 1024 * 1024;
     void LoadFromFile(const AnsiString& fileName);
     void SaveToFile(const AnsiString& fileName) const;
 

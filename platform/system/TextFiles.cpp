@@ -46,19 +46,28 @@ bool TextReader::ReadLine(AnsiString& line) {
     return true;
 }
 
-bool ReadWholeFile(const AnsiString& windowsPath, std::string& bytes, std::string* error) {
+bool ReadWholeFile(const AnsiString& windowsPath, std::string& bytes, std::string* error, std::size_t limit) {
     File file;
     bytes.clear();
     if (!file.Open(windowsPath, File::Access::Read)) {
         if (error) *error = file.Error();
         return false;
     }
+    auto tooLarge = [&] {
+        bytes.clear();
+        if (error) *error = "file too large: " + file.NativeName();
+        return false;
+    };
     const std::int64_t size = file.Size();
+    if (size < 0 || static_cast<std::uint64_t>(size) > limit) return tooLarge();
     bytes.resize(static_cast<std::size_t>(size));
     bytes.resize(file.Read(bytes.data(), bytes.size()));
-    // The file may have grown since; take the rest too.
+    // The file may have grown since; take the rest too, up to the limit.
     char more[4096];
-    while (const std::size_t n = file.Read(more, sizeof more)) bytes.append(more, n);
+    while (const std::size_t n = file.Read(more, sizeof more)) {
+        if (n > limit - bytes.size()) return tooLarge();
+        bytes.append(more, n);
+    }
     if (!file.Error().empty()) {
         if (error) *error = file.Error();
         return false;

@@ -5,6 +5,8 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Files.h"
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -42,7 +44,9 @@ private:
     AtomicFileWriter out_;
 };
 
-// The whole file as bytes; false when it cannot be opened or read.
-bool ReadWholeFile(const AnsiString& windowsPath, std::string& bytes, std::string* error = nullptr);
+// The whole file as bytes; false when it cannot be opened or read, or when it
+// holds (or grows to) more than `limit` bytes.
+bool ReadWholeFile(const AnsiString& windowsPath, std::string& bytes, std::string* error = nullptr,
+                   std::size_t limit = std::numeric_limits<std::size_t>::max());
 
 }  // namespace Platform

@@ -331,22 +331,6 @@ struct FRAME_NAME_DATA {
     char PartsId[32]{};               // as read, line end included; at most 30 + line end
 };
 
-// The per-net extent index lives in memory only.
-struct NET_INDEX_ENTRY {
-    float MinX = 0;                   // box of the net's records; valid only when Used
-    float MinY = 0;
-    float MaxX = 0;
-    float MaxY = 0;
-    std::int32_t LineCount = 0;       // records of kind 9
-    bool Used = false;
-};
-
-// The net range of one slot of the index; -1, -1 when the slot is unused.
-struct NET_INDEX_RANGE {
-    std::int32_t FirstNet = -1;
-    std::int32_t LastNet = -1;
-};
-
 // ---------------------------------------------------------------------------
 // Names of the files in a board folder.
 inline constexpr char ApsFileName[] = "ApsW.QRN";
@@ -518,6 +502,5 @@ static_assert(IsFileRecord<FRAME_NAME_DATA> && sizeof(FRAME_NAME_DATA) == 40);
 static_assert(offsetof(FRAME_NAME_DATA, Net) == 4);
 static_assert(offsetof(FRAME_NAME_DATA, PartsId) == 8);
 
-static_assert(IsFileRecord<NET_INDEX_RANGE> && sizeof(NET_INDEX_RANGE) == 8);
 
 }  // namespace BoardRecords

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
+class NetExtentIndex;
 class TBitmap;
 class TMainMenu;
 class TMenuItem;
@@ -39,8 +40,6 @@ public:
     using POLYGON_DATA_INDEX = BoardRecords::POLYGON_DATA_INDEX;
     using FLOAT_XYVAL = BoardRecords::FLOAT_XYVAL;
     using FRAME_NAME_DATA = BoardRecords::FRAME_NAME_DATA;
-    using NET_INDEX_ENTRY = BoardRecords::NET_INDEX_ENTRY;
-    using NET_INDEX_RANGE = BoardRecords::NET_INDEX_RANGE;
 
     // Slots of the layer table.
     static constexpr int MaxLayers = 64;
@@ -165,10 +164,8 @@ public:
     short ShiftSavedCursor {};
     float ShiftArea[4] {};
     AnsiString UdlDensityText;
-    NET_INDEX_ENTRY** NetIndexBlocks {};
-    NET_INDEX_RANGE* NetIndexRanges {};
-    int NetIndexBlockCount {};
-    int NetIndexBlockSize {};
+    // The per-net extent index; null until one is built.
+    NetExtentIndex* NetIndex {};
     bool RenderProgress {};
     int ProgressNextAt {};
     int ProgressDrawn {};

@@ -80,7 +80,8 @@ int TForm2::OpenGerberImage() {
         // A name that would lead out of the board folder is dropped like a
         // layer whose file cannot be opened.
         if (!LayerNameUsable(i) || !file.Open(path, Platform::File::Access::Read)) {
-            Warn(Handle, path, "Open Gerber Image Error...");
+            if (file.RefusedSpecialFile()) Warn(Handle, "PAD Data Reading Error...", "Data Error");
+            else Warn(Handle, path, "Open Gerber Image Error...");
             LayerList->Delete(i);
             continue;
         }

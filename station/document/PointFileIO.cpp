@@ -75,7 +75,8 @@ void UpdateChnbRange(POINT_FILE_HEADER& header, int count, const POINT_DATA* rec
 
 ReadStatus ReadPointFile(const AnsiString& path, POINT_FILE_HEADER& header, POINT_DATA*& records, int& count) {
     Platform::File file;
-    if (!file.Open(path, Platform::File::Access::Read)) return ReadStatus::NotOpened;
+    if (!file.Open(path, Platform::File::Access::Read))
+        return file.RefusedSpecialFile() ? ReadStatus::ReadError : ReadStatus::NotOpened;
     POINT_FILE_HEADER read;
     if (file.Read(&read, sizeof read) != sizeof read) return ReadStatus::ReadError;
     if (read.Version != PointFileVersion) return ReadStatus::WrongVersion;
@@ -196,17 +197,22 @@ int ConvertOldPointFile(const AnsiString& path, int which) {
     return 1;
 }
 
-bool UpgradePointFile(const AnsiString& path) {
-    if (!FileExists(path)) return false;
+UpgradeStatus UpgradePointFile(const AnsiString& path) {
+    if (!FileExists(path)) return UpgradeStatus::NotNeeded;
     Platform::File in;
-    if (!in.Open(path, Platform::File::Access::Read)) return false;
+    if (!in.Open(path, Platform::File::Access::Read)) return UpgradeStatus::NotNeeded;
     POINT_FILE_HEADER header;
-    if (in.Read(&header, sizeof header) != sizeof header) return false;
-    if (header.Version / 10000 != PointFileVersion1999Year) return false;
+    if (in.Read(&header, sizeof header) != sizeof header) return UpgradeStatus::NotNeeded;
+    if (header.Version / 10000 != PointFileVersion1999Year) return UpgradeStatus::NotNeeded;
+    // The version word alone does not make a 1999 file: a current file with
+    // a damaged version, or a 1999 file cut short, would be rewritten into
+    // records that were never there.
+    constexpr std::int64_t k1999RecordSize = sizeof(POINT_DATA_1999);
+    if (header.Count < 0 || in.Size() != kHeaderSize + k1999RecordSize * header.Count) return UpgradeStatus::Refused;
     header.Version = PointFileVersion;
 
     Platform::AtomicFileWriter out;
-    if (!out.Begin(path)) return false;
+    if (!out.Begin(path)) return UpgradeStatus::NotNeeded;
     bool written = out.Write(&header, sizeof header) == sizeof header;
     POINT_DATA_1999 old;
     while (written && in.Read(&old, sizeof old) == sizeof old) {
@@ -231,7 +237,7 @@ bool UpgradePointFile(const AnsiString& path) {
         written = out.Write(&p, sizeof p) == sizeof p;
     }
     in.Close();
-    return written && out.Commit();
+    return written && out.Commit() ? UpgradeStatus::Upgraded : UpgradeStatus::NotNeeded;
 }
 
 }  // namespace PointFiles

@@ -26,7 +26,7 @@ enum class ReadStatus {
     NotOpened,
     WrongVersion,
     NoMemory,
-    ReadError,    // header or records short, or a count the file cannot hold
+    ReadError,    // header or records short, a count the file cannot hold, or no regular file
 };
 
 // Reads a whole working point file. On Loaded the block (null for count 0)
@@ -46,8 +46,14 @@ bool WritePointFile(const AnsiString& path, POINT_FILE_HEADER& header, int count
 // cannot be written.
 int ConvertOldPointFile(const AnsiString& path, int which);
 
-// Rewrites a 1999-layout file in the current layout; leaves a missing or
-// other file alone. True when the file was rewritten.
-bool UpgradePointFile(const AnsiString& path);
+enum class UpgradeStatus {
+    NotNeeded,    // missing, not of the 1999 layout, or not writable: left alone
+    Upgraded,
+    Refused,      // a 1999 version word over a size that is not the 1999 layout's for its count
+};
+
+// Rewrites a 1999-layout file in the current layout; leaves any other file
+// alone, and writes nothing over a file that only claims the layout.
+UpgradeStatus UpgradePointFile(const AnsiString& path);
 
 }  // namespace PointFiles

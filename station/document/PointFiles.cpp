@@ -38,14 +38,15 @@ int TForm2::LoadPointSet(int which) {
 
     const AnsiString path = BoardFilePath(parts ? BoardRecords::PartsFileName : BoardRecords::ApsFileName);
     if (PointFiles::ConvertOldPointFile(path, parts ? 1 : 0) < 0) return 0;
-    PointFiles::UpgradePointFile(path);
+    const bool refused = PointFiles::UpgradePointFile(path) == PointFiles::UpgradeStatus::Refused;
 
     POINT_FILE_HEADER& header = parts ? PartsHeader : ApsHeader;
     POINT_DATA* records = nullptr;
     int count = 0;
     const char* text = nullptr;
     const char* caption = nullptr;
-    switch (PointFiles::ReadPointFile(path, header, records, count)) {
+    const auto status = refused ? PointFiles::ReadStatus::ReadError : PointFiles::ReadPointFile(path, header, records, count);
+    switch (status) {
     case PointFiles::ReadStatus::Loaded:
         break;
     case PointFiles::ReadStatus::NotOpened:

@@ -80,25 +80,27 @@ void TTPForm::LoadSaveSettings(bool load) {
                 SideGroup->ItemIndex = side;
             },
             [&] { registry.WriteInteger(kSide, SideGroup->ItemIndex); });
+        // The bindings are copied into the lambdas by name: clang before 16
+        // cannot capture a structured binding.
         for (const auto& [name, control] : texts) {
             ReadOrStore(
                 registry, name,
-                [&] {
+                [&, name = name, control = control] {
                     const AnsiString text = registry.ReadString(name);
                     if (auto* list = dynamic_cast<TComboBox*>(control)) PutListText(list, text);
                     else control->Text = text;
                 },
-                [&] { registry.WriteString(name, control->Text); });
+                [&, name = name, control = control] { registry.WriteString(name, control->Text); });
         }
         Edit3->Hint = Edit3->Text;
         for (const auto& [name, box] : flags)
-            ReadOrStore(registry, name, [&] { box->Checked = registry.ReadBool(name); },
-                        [&] { registry.WriteBool(name, box->Checked); });
+            ReadOrStore(registry, name, [&, name = name, box = box] { box->Checked = registry.ReadBool(name); },
+                        [&, name = name, box = box] { registry.WriteBool(name, box->Checked); });
 
         ReadWhenPresent(registry, kForeverFileName,
                         [&] { FileNameEdit->Hint = registry.ReadString(kForeverFileName); });
         for (const auto& [name, box] : foreverFlags)
-            ReadWhenPresent(registry, name, [&] { box->Checked = registry.ReadBool(name); });
+            ReadWhenPresent(registry, name, [&, name = name, box = box] { box->Checked = registry.ReadBool(name); });
     } catch (const std::exception&) {
         // A key that cannot be read or written leaves the dialog as it was
         // filled; the run goes on without stored settings.

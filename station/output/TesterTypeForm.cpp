@@ -169,5 +169,5 @@ void TTesterTypeForm::LoadSaveOptions(bool save) {
     if (registry.ValueExists(kFileNameValue))
         guarded([&] { FileNameEdit->Hint = registry.ReadString(kFileNameValue); });
     for (const auto& [name, box] : checks)
-        if (registry.ValueExists(name)) guarded([&] { box->Checked = registry.ReadBool(name); });
+        if (registry.ValueExists(name)) guarded([&, name = name, box = box] { box->Checked = registry.ReadBool(name); });
 }

@@ -118,7 +118,7 @@ void ShowWithoutNetIndex(TForm2& board, const KeyInSettings& settings) {
 
 void ShowKeyInView(TForm2& board, const KeyInResult& result, const KeyInSettings& settings) {
     const KeyInPoint* last = result.lastLocated >= 0 ? &result.points[result.lastLocated] : nullptr;
-    if (!board.NetIndexBlocks) {
+    if (!board.NetIndex) {
         ShowWithoutNetIndex(board, settings);
         if (last) MoveCursorTo(board, *last);
         return;

@@ -55,7 +55,7 @@ int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == 
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
     BigNets big;
-    if (!form.NetIndexBlocks) return big;
+    if (!form.NetIndex) return big;
     big.a = netA > 0 && form.GetNetValue(netA) >= options.bigNetLines;
     big.b = netB > 0 && form.GetNetValue(netB) >= options.bigNetLines;
     return big;

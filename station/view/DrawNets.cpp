@@ -32,7 +32,7 @@ void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const Rend
         lastPairB = netB;
     }
     bool bigA = false, bigB = false;
-    if (form.NetIndexBlocks) {
+    if (form.NetIndex) {
         bigA = netA > 0 && form.GetNetValue(netA) >= options.bigNetLines;
         bigB = netB > 0 && form.GetNetValue(netB) >= options.bigNetLines;
     }

@@ -1,8 +1,11 @@
 // The APS test points and the parts pins of the viewed side, each as its pad
-// shape in the colour of its kind, with the centre pixel set.
+// shape in the colour of its kind, with the centre pixel set. A pad that can
+// change no pixel is passed over, so that the work stays bounded by the
+// pixels of the view whatever the pads' sizes.
 #include "platform/graphics/Canvas.h"
 #include "station/document/Form2.h"
 #include "station/view/Renderer.h"
+#include "station/view/SettledSurface.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
 
@@ -52,13 +55,15 @@ void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, PO
     const float minX = form->ViewWindow[ViewMinX], minY = form->ViewWindow[ViewMinY];
     const float maxX = form->ViewWindow[ViewMaxX], maxY = form->ViewWindow[ViewMaxY];
     const std::int16_t wantedSide = side <= 0 ? PointSideBottom : PointSideTop;
+    // Pads larger than the view pass over once the surface holds their fill.
+    SettledSurface settled(c.GetClipRect());
     for (int i = 0; i < count; ++i) {
         const POINT_DATA& p = points[i];
         if (p.Side != wantedSide || p.State == PointStateDeleted) continue;
         if (p.X < minX || p.X > maxX || p.Y < minY || p.Y > maxY) continue;
         const int shape = p.Shape & PointShapeMask;
-        const int f = std::max(TruncToInt(p.PadHalfWidth / Ext{scale}), 1);
-        const int g = std::max(TruncToInt(p.PadHalfHeight / Ext{scale}), 1);
+        const int f = std::max(PixelLength(p.PadHalfWidth / Ext{scale}), 1);
+        const int g = std::max(PixelLength(p.PadHalfHeight / Ext{scale}), 1);
         if (kind != 0) {
             const bool noId = HasNoPartsId(p);
             const TBrushStyle wanted = noId ? bsDiagCross : bsClear;
@@ -75,25 +80,39 @@ void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, PO
             if (2 * f <= 1) {
                 c.MoveTo(x - f, y - g);
                 c.LineTo(x - f, y + g);
+                settled.Drawn(c, false);
             } else if (2 * g <= 1) {
                 c.MoveTo(x - f, y - g);
                 c.LineTo(x + f, y - g);
-            } else if (shape == ShapeRectangle) {
-                c.Rectangle(x - f, y - g, x + f, y + g);
+                settled.Drawn(c, false);
             } else {
-                const int corner = 2 * std::min(f, g);
-                c.RoundRect(x - f, y - g, x + f, y + g, corner, corner);
+                const int corner = shape == ShapeRectangle ? 0 : 2 * std::min(f, g);
+                const bool covers = BoxInsideCovers(x - f, y - g, x + f, y + g, corner / 2, settled.Clip());
+                if (!settled.PassOver(c, covers)) {
+                    if (shape == ShapeRectangle) c.Rectangle(x - f, y - g, x + f, y + g);
+                    else c.RoundRect(x - f, y - g, x + f, y + g, corner, corner);
+                    settled.Drawn(c, covers);
+                }
             }
         } else if (shape == ShapeRotatedRectangle) {
             TPoint corners[5];
             int n = 0;
             RotatedRectangle(form, corners, &n, scale, scale, form->ViewOriginY, form->ViewOriginX, p.Rotation,
                              p.PadHalfHeight, p.PadHalfWidth, p.Y, p.X);
-            c.Polygon(corners, n - 1);
+            const bool covers = QuadInsideCovers(corners, settled.Clip());
+            if (!settled.PassOver(c, covers)) {
+                c.Polygon(corners, n - 1);
+                settled.Drawn(c, covers);
+            }
         } else {
-            c.Ellipse(x - f, y - f, x + f, y + f);
+            const bool covers = CircleInsideCovers(x, y, f, settled.Clip());
+            if (!settled.PassOver(c, covers)) {
+                c.Ellipse(x - f, y - f, x + f, y + f);
+                settled.Drawn(c, covers);
+            }
         }
         c.Pixels[x][y] = c.Pen->Color;
+        settled.Pixel(x, y, c.Pen->Color);
     }
 }
 

@@ -127,8 +127,8 @@ void LayerPainter::ResolveAperture() {
         const int shape = lastShape_;
         fx_ = static_cast<float>(lastSizeX_ / Ext{scale_});
         fy_ = static_cast<float>(lastSizeY_ / Ext{scale_});
-        f_ = TruncToInt(fx_);
-        g_ = TruncToInt(fy_);
+        f_ = PixelLength(fx_);
+        g_ = PixelLength(fy_);
         h_ = std::max(f_, g_);
         const bool wide = !thin_ && fx_ > 1 && fy_ > 1;
         if (shape == ShapeThermal || shape == ShapeRing || shape == ShapeRingAlt) {
@@ -138,9 +138,9 @@ void LayerPainter::ResolveAperture() {
             else w_ = TruncToInt(f_ * Ext{0.4});
             if (w_ < 1) w_ = base_;
         } else if (shape == ShapeRingWithCross && setup_.markedShapes) {
-            w_ = wide ? TruncToInt(std::fabs(Ext{fx_} - fy_)) + 1 : base_;
+            w_ = wide ? PixelLength(std::fabs(Ext{fx_} - fy_)) + 1 : base_;
         } else if (shape == ShapeTripleRing && setup_.markedShapes) {
-            w_ = wide ? TruncToInt(std::fabs(Ext{fx_} - fy_) * 0.2) + 1 : base_;
+            w_ = wide ? PixelLength(std::fabs(Ext{fx_} - fy_) * 0.2) + 1 : base_;
         } else {
             w_ = thin_ || f_ < 1 ? base_ : 2 * f_;
         }
@@ -149,7 +149,9 @@ void LayerPainter::ResolveAperture() {
 }
 
 void LayerPainter::TakePolarity(const Record& r, bool keepColour) {
-    const int p = r.Polarity * setup_.layerPolarity;
+    // Both factors come from the files unchecked: their product is taken
+    // wide enough for any pair.
+    const long long p = static_cast<long long>(r.Polarity) * setup_.layerPolarity;
     if (p == polarity_) return;
     polarity_ = p;
     Compose();

@@ -88,7 +88,7 @@ private:
     bool thin_;
     bool lines_;
     int base_;
-    int polarity_;
+    long long polarity_;
 
     bool haveAperture_ = false;
     bool apertureResolved_ = false;

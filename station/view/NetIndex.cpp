@@ -1,9 +1,9 @@
 // The per-net extent index: for every net number the box of its image records
-// over all open layers and its line count, paged in blocks of 1000 nets so
-// that sparse, large net numbers cost memory only where they occur.
+// over all open layers and its line count.
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
+#include "station/view/NetExtentIndex.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
 
@@ -15,21 +15,8 @@
 namespace {
 
 using Ext = long double;
-constexpr int kSlotsPerGrowth = 100;
-constexpr int kNetsPerBlock = 1000;
 // The index shows progress only for boards above this many records.
 constexpr long long kProgressThreshold = 1000000;
-
-// The slot whose range holds the net, or the first unused one; `count` when
-// every slot is in use by other ranges.
-int FindSlot(const TForm2::NET_INDEX_RANGE* ranges, int count, int net) {
-    int slot = 0;
-    for (; slot < count; ++slot) {
-        const auto& range = ranges[slot];
-        if (range.FirstNet == -1 || (net >= range.FirstNet && net <= range.LastNet)) break;
-    }
-    return slot;
-}
 
 float BoxArea(float minX, float minY, float maxX, float maxY) {
     return static_cast<float>((Ext{maxX} - minX) * (Ext{maxY} - minY));
@@ -38,14 +25,8 @@ float BoxArea(float minX, float minY, float maxX, float maxY) {
 }  // namespace
 
 void TForm2::FreeNetIndex() {
-    if (NetIndexBlocks) {
-        for (int i = 0; i < NetIndexBlockCount; ++i) delete[] NetIndexBlocks[i];
-        delete[] NetIndexBlocks;
-        NetIndexBlocks = nullptr;
-    }
-    delete[] NetIndexRanges;
-    NetIndexRanges = nullptr;
-    NetIndexBlockCount = 0;
+    delete NetIndex;
+    NetIndex = nullptr;
 }
 
 bool TForm2::BuildNetIndex() {
@@ -58,10 +39,7 @@ bool TForm2::BuildNetIndex() {
     BeginRenderProgress(*this, total, kProgressThreshold);
 
     FreeNetIndex();
-    NetIndexBlockCount = kSlotsPerGrowth;
-    NetIndexBlocks = new NET_INDEX_ENTRY*[NetIndexBlockCount]();
-    NetIndexRanges = new NET_INDEX_RANGE[NetIndexBlockCount];
-    NetIndexBlockSize = kNetsPerBlock;
+    NetIndex = new NetExtentIndex;
     bool boxSet = false;
 
     auto enter = [&](const IMAGE_OBJ_DATA& record) {
@@ -72,37 +50,7 @@ bool TForm2::BuildNetIndex() {
         const float minY = static_cast<float>(Ext{std::min(record.Y, record.Y2)} - record.SizeY);
         const float maxY = static_cast<float>(Ext{std::max(record.Y, record.Y2)} + record.SizeY);
 
-        int slot = FindSlot(NetIndexRanges, NetIndexBlockCount, record.Net);
-        if (slot == NetIndexBlockCount) {
-            const int grown = NetIndexBlockCount + kSlotsPerGrowth;
-            auto* blocks = new NET_INDEX_ENTRY*[grown]();
-            auto* ranges = new NET_INDEX_RANGE[grown];
-            std::copy(NetIndexBlocks, NetIndexBlocks + NetIndexBlockCount, blocks);
-            std::copy(NetIndexRanges, NetIndexRanges + NetIndexBlockCount, ranges);
-            delete[] NetIndexBlocks;
-            delete[] NetIndexRanges;
-            NetIndexBlocks = blocks;
-            NetIndexRanges = ranges;
-            NetIndexBlockCount = grown;
-        }
-        if (!NetIndexBlocks[slot]) {
-            NetIndexBlocks[slot] = new NET_INDEX_ENTRY[kNetsPerBlock]();
-            NetIndexRanges[slot].FirstNet = record.Net / kNetsPerBlock * kNetsPerBlock;
-            NetIndexRanges[slot].LastNet = NetIndexRanges[slot].FirstNet + kNetsPerBlock - 1;
-        }
-        NET_INDEX_ENTRY& entry = NetIndexBlocks[slot][record.Net % kNetsPerBlock];
-        if (entry.Used) {
-            entry.MinX = std::min(entry.MinX, minX);
-            entry.MinY = std::min(entry.MinY, minY);
-            entry.MaxX = std::max(entry.MaxX, maxX);
-            entry.MaxY = std::max(entry.MaxY, maxY);
-        } else {
-            entry.MinX = minX;
-            entry.MinY = minY;
-            entry.MaxX = maxX;
-            entry.MaxY = maxY;
-            entry.Used = true;
-        }
+        NetIndex->Add(record.Net, minX, minY, maxX, maxY, record.Kind == BoardRecords::ImageKindLine);
         if (boxSet) {
             NetIndexBox[0] = std::max(NetIndexBox[0], maxX);
             NetIndexBox[1] = std::min(NetIndexBox[1], minX);
@@ -115,7 +63,6 @@ bool TForm2::BuildNetIndex() {
             NetIndexBox[3] = minY;
             boxSet = true;
         }
-        if (record.Kind == BoardRecords::ImageKindLine) ++entry.LineCount;
     };
 
     for (int layer = 0; layer < LayerCount; ++layer) {
@@ -137,28 +84,24 @@ bool TForm2::BuildNetIndex() {
 
 namespace {
 
-const TForm2::NET_INDEX_ENTRY* FindEntry(const TForm2& form, int net) {
-    if (!form.NetIndexBlocks || !form.NetIndexRanges || net < 1) return nullptr;
-    const int slot = FindSlot(form.NetIndexRanges, form.NetIndexBlockCount, net);
-    if (slot == form.NetIndexBlockCount || !form.NetIndexBlocks[slot]) return nullptr;
-    const TForm2::NET_INDEX_ENTRY& entry = form.NetIndexBlocks[slot][net % kNetsPerBlock];
-    return entry.Used ? &entry : nullptr;
+const NetExtentIndex::Extent* FindEntry(const TForm2& form, int net) {
+    return form.NetIndex ? form.NetIndex->Find(net) : nullptr;
 }
 
 }  // namespace
 
 int TForm2::GetNetValue(int net) const {
-    const NET_INDEX_ENTRY* entry = FindEntry(*this, net);
-    return entry ? entry->LineCount : 0;
+    const NetExtentIndex::Extent* entry = FindEntry(*this, net);
+    return entry ? entry->lineCount : 0;
 }
 
 bool TForm2::GetNetBox(int net, float& minX, float& minY, float& maxX, float& maxY) const {
-    const NET_INDEX_ENTRY* entry = FindEntry(*this, net);
+    const NetExtentIndex::Extent* entry = FindEntry(*this, net);
     if (!entry) return false;
-    minX = entry->MinX;
-    minY = entry->MinY;
-    maxX = entry->MaxX;
-    maxY = entry->MaxY;
+    minX = entry->minX;
+    minY = entry->minY;
+    maxX = entry->maxX;
+    maxY = entry->maxY;
     return true;
 }
 
@@ -198,7 +141,7 @@ void ZoomOntoWindow(TForm2& form, float minX, float minY, float maxX, float maxY
 }  // namespace
 
 bool TForm2::ZoomToNets(int netA, int netB) {
-    if (!NetIndexBlocks) return false;
+    if (!NetIndex) return false;
     float a[4];
     float b[4];
     const bool foundA = GetNetBox(netA, a[0], a[1], a[2], a[3]);

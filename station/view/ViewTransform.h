@@ -25,8 +25,17 @@ void LoadBoardView(TForm2* form, bool reload);
 // A board coordinate already divided by the scale and truncated, placed
 // against the origin by the axis's mirror flag (any value of 0 or less
 // mirrors). Y grows upwards on the board and downwards on the screen.
-inline int ClampPixel(long long v) {
-    return v > 2147483647LL ? 2147483647 : v < -2147483647LL ? -2147483647 : static_cast<int>(v);
+//
+// Pixels far off any surface are held at +-kFarPixel, a quarter of the int
+// range: the figures add pad sizes and pen widths (a few million pixels at
+// most) to a position, and those sums must stay ints.
+inline constexpr long long kFarPixel = 1LL << 29;
+inline int ClampPixel(long long v) { return static_cast<int>(v > kFarPixel ? kFarPixel : v < -kFarPixel ? -kFarPixel : v); }
+// A length in pixels (a board length already divided by the scale), held
+// within the same bound and truncated toward zero.
+inline int PixelLength(long double scaled) {
+    if (!(scaled == scaled)) return 0;
+    return static_cast<int>(scaled > kFarPixel ? kFarPixel : scaled < -kFarPixel ? -kFarPixel : scaled);
 }
 inline int PixelX(int scaled, int flip, int origin) {
     return ClampPixel(flip > 0 ? static_cast<long long>(scaled) - origin : static_cast<long long>(origin) - scaled);

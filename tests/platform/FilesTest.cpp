@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using Platform::File;
@@ -144,6 +145,35 @@ TEST(Files, OpenFailsWithoutAFile) {
         EXPECT_FALSE(f.Error().empty());
     }
     EXPECT_FALSE(fs::exists(Drives() + "/c/MISSING.BIN"));
+}
+
+// A FIFO or a device in place of a file would hold a blocking open for ever
+// (a FIFO without a writer) or feed endless bytes (a device).
+TEST(Files, OnlyRegularFilesAreOpenedAndOthersAreRefusedAtOnce) {
+    fs::create_directories(Drives() + "/c");
+    const std::string fifo = Drives() + "/c/PIPE.QRN";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", Drives() + "/c/ZERO.QRN");
+    for (const char* path : {"C:\\PIPE.QRN", "C:\\ZERO.QRN"}) {
+        for (File::Access access : {File::Access::Read, File::Access::ReadWrite, File::Access::Create}) {
+            File f;
+            EXPECT_FALSE(f.Open(path, access)) << path;
+            EXPECT_TRUE(f.RefusedSpecialFile()) << path;
+            EXPECT_FALSE(f.Error().empty());
+        }
+    }
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    // A missing file and a folder fail as before; a regular file opens.
+    File f;
+    EXPECT_FALSE(f.Open("C:\\MISSING.QRN", File::Access::Read));
+    EXPECT_FALSE(f.RefusedSpecialFile());
+    fs::create_directories(Drives() + "/c/Folder");
+    EXPECT_FALSE(f.Open("C:\\FOLDER", File::Access::Read));
+    EXPECT_FALSE(f.RefusedSpecialFile());
+    WriteNative(Drives() + "/c/Plain.qrn", "plain");
+    ASSERT_TRUE(f.Open("C:\\PLAIN.QRN", File::Access::Read));
+    char bytes[5];
+    EXPECT_EQ(f.Read(bytes, sizeof bytes), sizeof bytes);
 }
 
 TEST(Files, CreatingOverANameInAnotherCaseReplacesThatFile) {

@@ -196,6 +196,11 @@ TEST(StringList, FilesAreReadWithAnyLineEndAndWrittenWithCrLf) {
     EXPECT_THROW(list.LoadFromFile("C:\\BOARD\\MISSING.QRN"), EFOpenError);
     EXPECT_EQ(list.Count, 4) << "a failed load keeps the list";
     EXPECT_THROW(list.SaveToFile("C:\\NO\\SUCH\\FOLDER.TXT"), EFCreateError);
+
+    // A list file is small; a huge one (here sparse, so nothing is written) is refused.
+    fs::resize_file(Drive() + "/Board/LayerName.QRN", TStringList::kListFileLimit + 1);
+    EXPECT_THROW(list.LoadFromFile("C:\\BOARD\\LAYERNAME.QRN"), EFOpenError);
+    EXPECT_EQ(list.Count, 4);
 }
 
 struct ReorderCase {

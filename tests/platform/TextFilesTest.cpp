@@ -68,3 +68,15 @@ TEST(TextFiles, WrittenLinesEndWithCrLfAndReplaceTheFileWhole) {
     ASSERT_TRUE(Platform::ReadWholeFile("C:\\report.txt", after));
     EXPECT_EQ(after, "first\r\n\r\npartial\r\n");
 }
+
+// A file larger than the caller allows is refused unread.
+TEST(TextFiles, AWholeFileBeyondItsLimitIsRefused) {
+    fs::create_directories(Drive());
+    std::ofstream(Drive() + "/Small.txt", std::ios::binary) << "0123456789";
+    std::string bytes, error;
+    EXPECT_TRUE(Platform::ReadWholeFile("C:\\SMALL.TXT", bytes, &error, 10));
+    EXPECT_EQ(bytes, "0123456789");
+    EXPECT_FALSE(Platform::ReadWholeFile("C:\\SMALL.TXT", bytes, &error, 9));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_NE(error.find("too large"), std::string::npos) << error;
+}

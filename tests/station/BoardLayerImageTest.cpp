@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,6 +166,19 @@ TEST_F(BoardLayerImage, HostileLayerFilesAreRefusedWithTheReadErrorBeforeAnythin
             fs::remove_all(folder.native);
         }
     }
+}
+
+// A FIFO has no writer: a blocking open would wait for ever.
+TEST_F(BoardLayerImage, AFifoInPlaceOfALayerFileIsRefusedAtOnceWithTheReadError) {
+    const Board board = NumberedBoard(3);
+    OpenWindow("FIFO", board);
+    const std::string path = folder.native + "/L1/QRNW.QZL";
+    fs::remove(path);
+    ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    ExpectBox("PAD Data Reading Error...", "Data Error");
+    EXPECT_EQ(window->OpenGerberImage(), 2);
+    EXPECT_EQ(ListNames(window->LayerList), (std::vector<std::string>{"L0", "L2"}));
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 TEST_F(BoardLayerImage, AnOuterLayerWithoutRecordsFailsTheWholeLoad) {

@@ -140,4 +140,56 @@ TEST_F(PointDrawing, RotatedRectangleCornersFollowTheViewFlips) {
     EXPECT_EQ(points[4], points[0]);
 }
 
+// Pads far larger than the view: after the first has filled the view the
+// others change nothing, and are passed over. The picture must be the one
+// that drawing every pad on its own gives, pixel for pixel: here a mix of
+// huge and small pads of every shape, hollow and hatched parts pads of two
+// colours and centre pixels of other colours in between.
+TEST_F(PointDrawing, PadsLargerThanTheViewLeaveThePictureEveryPadMakesAlone) {
+    std::vector<POINT_DATA> pins;
+    const std::int16_t shapes[] = {ShapeRound, ShapeRectangle, ShapeRoundedRectangle, ShapeRotatedRectangle};
+    for (int i = 0; i < 48; ++i) {
+        const bool huge = i % 5 != 4;
+        const std::int16_t half = huge ? 32767 : static_cast<std::int16_t>(4 + i % 7);
+        POINT_DATA pin = PartPin({.part = "U" + std::to_string(i), .pin = "1", .x = float(10 + i * 4), .y = float(190 - i * 3),
+                                  .padHalfWidth = half, .padHalfHeight = static_cast<std::int16_t>(huge ? 32767 : half + 2),
+                                  .shape = shapes[i % 4]});
+        pin.Rotation = static_cast<std::int16_t>(i * 15);
+        if (i % 3 != 0) pin.PartsId[0] = '\0';   // hatched
+        pins.push_back(pin);
+    }
+    for (bool checkIds : {false, true}) {
+        SCOPED_TRACE(checkIds ? "two parts colours" : "one parts colour");
+        RenderOptions options;
+        options.showAps = options.showParts = true;
+        options.checkPartsId = checkIds;
+        TBitmap alone;
+        alone.SetSize(200, 200);
+        for (TBitmap* target : {&bitmap, &alone}) {
+            target->Canvas->Brush->Color = clBlack;
+            target->Canvas->Brush->Style = bsSolid;
+            target->Canvas->FillRect(Rect(0, 0, 200, 200));
+        }
+        const int count = static_cast<int>(pins.size());
+        // The first twelve as APS points too: solid pads below the parts pads.
+        DrawPoints(window, bitmap.Canvas, 12, 0, 1, pins.data(), options);
+        DrawPoints(window, bitmap.Canvas, count, 1, 1, pins.data(), options);
+        for (int i = 0; i < 12; ++i) DrawPoints(window, alone.Canvas, 1, 0, 1, pins.data() + i, options);
+        for (int i = 0; i < count; ++i) DrawPoints(window, alone.Canvas, 1, 1, 1, pins.data() + i, options);
+        int differ = 0, hatch = 0, solid = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const TColor c = bitmap.Canvas->Pixels[x][y];
+                differ += c != alone.Canvas->Pixels[x][y];
+                hatch += c == (checkIds ? options.partsLocColor : options.partsColor);
+                solid += c == options.apsColor;
+            }
+        }
+        EXPECT_EQ(differ, 0);
+        // The hatch over the APS pads' solid fill.
+        EXPECT_GT(hatch, 1000);
+        EXPECT_GT(solid, 1000);
+    }
+}
+
 }  // namespace

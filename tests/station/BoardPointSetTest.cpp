@@ -11,6 +11,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -125,6 +126,35 @@ TEST_F(BoardPointSets, OlderLayoutsAreUpgradedBeforeTheFirstLoad) {
     EXPECT_STREQ(window->PartsPoints[0].Contents, "10K");
     EXPECT_EQ(window->PartsHeader.Version, PointFileVersion);
     EXPECT_TRUE(fs::exists(folder.native + "/APSW.QRN"));
+}
+
+// A file that only claims the 1999 layout, and a FIFO that has no writer,
+// are refused at once with the read error, and nothing is written.
+TEST_F(BoardPointSets, FilesThatAreNoPointFilesGiveTheReadErrorAtOnce) {
+    OpenWindow("NOTPOINTS", Board{});
+    const std::string apsNative = folder.native + "/ApsW.QRN";
+    const std::string partsNative = folder.native + "/PartsW.QRN";
+    std::string damaged = PointFileBytes(ApsPoints());
+    PatchInt32(damaged, offsetof(POINT_FILE_HEADER, Version), 19990506);
+    WriteNativeFile(apsNative, damaged);
+    WriteNativeFile(partsNative, damaged);
+    ExpectBox("APS Data Reading Error...", "Data Error");
+    EXPECT_EQ(window->LoadApsData(), 0);
+    ExpectBox("Parts Data Reading Error...", "Data Error");
+    EXPECT_EQ(window->LoadPartsData(), 0);
+    EXPECT_EQ(ReadNative(apsNative), damaged);
+    Script::verifyAndReset();
+
+    for (const std::string& path : {apsNative, partsNative}) {
+        fs::remove(path);
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    ExpectBox("APS Data Reading Error...", "Data Error");
+    EXPECT_EQ(window->LoadApsData(), 0);
+    ExpectBox("Parts Data Reading Error...", "Data Error");
+    EXPECT_EQ(window->LoadPartsData(), 0);
+    EXPECT_EQ(window->ApsPoints, nullptr);
+    EXPECT_TRUE(fs::is_fifo(apsNative));
 }
 
 TEST_F(BoardPointSets, SaveLeavesOutDeletedPointsAndClearsOnlyTheFlagOfItsOwnFile) {

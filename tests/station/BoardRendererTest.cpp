@@ -372,4 +372,54 @@ TEST_F(BoardRenderer, WithoutLayersNothingIsDrawnNotEvenPoints) {
     EXPECT_EQ(window->PaintBox1->SurfacePixel(50, 50), clNavy);
 }
 
+// Records reaching to the float range's ends: their pixels are held far off
+// the surface with room for the pad sizes and pen widths added to them.
+TEST_F(BoardRenderer, RecordsReachingTheFloatRangeDrawTheirVisiblePart) {
+    constexpr float kFar = 3.0e38f;
+    Layer layer{"TOP", LayerTypeSignalTop, {}};
+    // A square-ended trace from a visible point to a far one, and its twin
+    // leaving the other way.
+    layer.records.push_back(Line({.from = {40, 150}, .to = {kFar, 150}, .halfWidth = 4, .shape = ShapeRectangle}));
+    layer.records.push_back(Line({.from = {40, 50}, .to = {-kFar, 50}, .halfWidth = 4, .shape = ShapeRectangle}));
+    // A vertical trace across the whole float range.
+    layer.records.push_back(Line({.from = {100, kFar}, .to = {100, -kFar}, .halfWidth = 2}));
+    Open({{layer}});
+    for (bool thin : {false, true}) {
+        SCOPED_TRACE(thin ? "thin" : "wide");
+        RenderOptions options = AllLayers();
+        options.thin = thin;
+        DrawBoard(window, options);
+        EXPECT_EQ(Back(40, 150), kTop);
+        EXPECT_EQ(Back(199, 150), kTop);
+        // The visible square ends: their corners lie beyond a round cap.
+        EXPECT_EQ(Back(37, 153), thin ? clBlack : kTop);
+        EXPECT_EQ(Back(43, 53), thin ? clBlack : kTop);
+        EXPECT_EQ(Back(30, 150), clBlack);
+        EXPECT_EQ(Back(0, 50), kTop);
+        EXPECT_EQ(Back(60, 50), clBlack);
+        EXPECT_EQ(Back(100, 1), kTop);
+        EXPECT_EQ(Back(100, 199), kTop);
+    }
+}
+
+TEST_F(BoardRenderer, PolaritiesAtTheirTypesLimitsAreTakenWhole) {
+    Layer layer{"TOP", LayerTypeSignalTop, {}};
+    layer.records.push_back(Flash({.x = 50, .y = 50, .halfX = 10}));
+    layer.records.push_back(Flash({.x = 150, .y = 150, .halfX = 10}));
+    layer.records[1].Polarity = -32768;
+    Open({{layer}});
+    LAYER_HEAD_DATA header = LayerHeaderFor(layer);
+    for (std::int32_t polarity : {std::int32_t{-2147483647 - 1}, std::int32_t{2147483647}}) {
+        SCOPED_TRACE(polarity);
+        header.Polarity = polarity;
+        WriteNativeFile(folder.native + "/TOP/QRNW.QZL", LayerFileBytes(header, layer.records));
+        ASSERT_EQ(window->OpenGerberImage(), 1);
+        DrawBoard(window, AllLayers());
+        // The first flash keeps the layer's own polarity and colour; the
+        // second one's product differs from it and takes the background.
+        EXPECT_EQ(Back(50, 50), kTop);
+        EXPECT_EQ(Back(150, 150), clBlack);
+    }
+}
+
 }  // namespace

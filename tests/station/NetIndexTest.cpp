@@ -2,6 +2,7 @@
 // zooms onto nets and parts that it serves.
 #include "platform/forms/PaintBox.h"
 #include "station/view/ViewTransform.h"
+#include "station/view/NetExtentIndex.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -54,9 +55,7 @@ Board ThreeLayers() {
 
 TEST_F(NetIndex, BoxesAndLineCountsOverEveryLayer) {
     Open(ThreeLayers());
-    ASSERT_NE(window->NetIndexBlocks, nullptr);
-    EXPECT_EQ(window->NetIndexBlockCount, 100);
-    EXPECT_EQ(window->NetIndexBlockSize, 1000);
+    ASSERT_NE(window->NetIndex, nullptr);
 
     EXPECT_EQ(NetBox(5), (Box{-5, -5, 1005, 1505}));   // a top line and a middle line
     EXPECT_EQ(window->GetNetValue(5), 2);
@@ -78,37 +77,38 @@ TEST_F(NetIndex, BoxesAndLineCountsOverEveryLayer) {
     EXPECT_EQ(window->NetIndexBox[3], -5.0f);
 }
 
-TEST_F(NetIndex, NetsArePagedInBlocksOfAThousand) {
+TEST_F(NetIndex, NeighbouringNetsAreApart) {
     Open(ThreeLayers());
-    // 999 and 1000 fall into two slots, in the order they were met.
-    EXPECT_EQ(window->NetIndexRanges[0].FirstNet, 0);
-    EXPECT_EQ(window->NetIndexRanges[0].LastNet, 999);
-    EXPECT_EQ(window->NetIndexRanges[1].FirstNet, 1000);
-    EXPECT_EQ(window->NetIndexRanges[1].LastNet, 1999);
-    EXPECT_TRUE(window->NetIndexBlocks[1][0].Used);    // net 1000 is entry 0
-    EXPECT_EQ(window->NetIndexRanges[2].FirstNet, -1);
-    EXPECT_EQ(window->NetIndexBlocks[2], nullptr);
     // Flashes only: a box, but no lines.
     EXPECT_TRUE(NetBox(999));
     EXPECT_EQ(window->GetNetValue(999), 0);
-    // A net inside an existing block with no records of its own.
+    EXPECT_EQ(NetBox(1000), (Box{2980, 2992, 3020, 3008}));
+    // Nets next to indexed ones, with no records of their own.
     EXPECT_FALSE(NetBox(998));
     EXPECT_FALSE(NetBox(1001));
     EXPECT_FALSE(NetBox(5000));
 }
 
-TEST_F(NetIndex, TheSlotTablesGrowPastAHundredBlocksAndKeepTheEarlierOnes) {
+// Nets at the ends of the int range, and a layer whose every flash carries a
+// net of its own far from the others: each net is found, and the index holds
+// no more than a few dozen bytes per record.
+TEST_F(NetIndex, ScatteredAndExtremeNetsCostMemoryByTheRecord) {
     Layer layer{"TOP", LayerTypeSignalTop, {}};
-    for (int block = 0; block <= 100; ++block)
-        layer.records.push_back(Line({.from = {float(block), 0}, .to = {float(block), 10}, .net = block * 1000 + 1}));
+    const std::int32_t extremes[] = {1, 2147483647, 2147483000, 2147482999};
+    for (std::int32_t net : extremes)
+        layer.records.push_back(Line({.from = {0, 0}, .to = {10, 0}, .halfWidth = 1, .net = net}));
+    constexpr int kScattered = 20000;
+    for (int i = 0; i < kScattered; ++i)
+        layer.records.push_back(Flash({.x = float(i % 200), .y = float(i / 200), .halfX = 1, .net = 1000 + i * 107000}));
     Open({{layer}});
-    EXPECT_EQ(window->NetIndexBlockCount, 200);
-    EXPECT_EQ(window->NetIndexRanges[100].FirstNet, 100000);
-    EXPECT_EQ(window->NetIndexRanges[101].FirstNet, -1);
-    for (int block : {0, 1, 57, 99, 100}) {
-        EXPECT_EQ(window->GetNetValue(block * 1000 + 1), 1) << block;
-        EXPECT_EQ(NetBox(block * 1000 + 1), (Box{block - 5.0f, -5, block + 5.0f, 15})) << block;
+    for (std::int32_t net : extremes) EXPECT_EQ(window->GetNetValue(net), 1) << net;
+    EXPECT_EQ(window->GetNetValue(2147483646), 0);
+    for (int i : {0, 1, 7777, kScattered - 1}) {
+        EXPECT_EQ(NetBox(1000 + i * 107000), (Box{i % 200 - 1.0f, i / 200 - 1.0f, i % 200 + 1.0f, i / 200 + 1.0f})) << i;
+        EXPECT_FALSE(NetBox(1001 + i * 107000)) << i;
     }
+    EXPECT_EQ(window->NetIndex->NetCount(), static_cast<std::size_t>(kScattered + 4));
+    EXPECT_LE(window->NetIndex->MemoryBytes(), layer.records.size() * sizeof(IMAGE_OBJ_DATA));
 }
 
 TEST_F(NetIndex, ANewLoadRebuildsAndNoLayersKeepsTheOldIndex) {

@@ -15,6 +15,7 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
+using PointFiles::UpgradeStatus;
 
 template <typename T>
 T RecordAt(const std::string& bytes, std::size_t offset) {
@@ -211,7 +212,7 @@ TEST(PointFileUpgrade, The1999LayoutIsRewrittenWithWiderTextsAndTheRestKept) {
     const std::string old = PointFile1999Bytes(points);
     WriteNativeFile(folder.native + "/ApsW.QRN", old);
 
-    EXPECT_TRUE(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"));
+    EXPECT_EQ(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"), UpgradeStatus::Upgraded);
     const std::string bytes = ReadNative(folder.native + "/ApsW.QRN");
     ASSERT_EQ(bytes.size(), 352u + 3 * 152);
     auto header = RecordAt<POINT_FILE_HEADER>(bytes, 0);
@@ -229,13 +230,36 @@ TEST(PointFileUpgrade, The1999LayoutIsRewrittenWithWiderTextsAndTheRestKept) {
     EXPECT_EQ(FolderNames(folder.native), std::vector<std::string>{"ApsW.QRN"});
 
     // A current file and a file of another version are left alone.
-    EXPECT_FALSE(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"));
+    EXPECT_EQ(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"), UpgradeStatus::NotNeeded);
     EXPECT_EQ(ReadNative(folder.native + "/ApsW.QRN"), bytes);
     const std::string other = PointFile1999Bytes(points, 20000101);
     WriteNativeFile(folder.native + "/ApsW.QRN", other);
-    EXPECT_FALSE(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"));
+    EXPECT_EQ(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"), UpgradeStatus::NotNeeded);
     EXPECT_EQ(ReadNative(folder.native + "/ApsW.QRN"), other);
-    EXPECT_FALSE(PointFiles::UpgradePointFile(folder.windows + "\\MISSING.QRN"));
+    EXPECT_EQ(PointFiles::UpgradePointFile(folder.windows + "\\MISSING.QRN"), UpgradeStatus::NotNeeded);
+}
+
+// Only a file whose size is the 1999 layout's for its count is rewritten.
+TEST(PointFileUpgrade, AFileThatOnlyClaimsThe1999LayoutIsNeverRewritten) {
+    const BoardFolder folder = NewBoardFolder("CLAIM");
+    const std::vector<POINT_DATA> points = ThreePoints();
+    std::string damaged = PointFileBytes(points);
+    PatchInt32(damaged, offsetof(POINT_FILE_HEADER, Version), 19990506);
+    std::string cut = PointFile1999Bytes(points);
+    cut.resize(cut.size() - 40);
+    std::string longer = PointFile1999Bytes(points) + std::string(88, 'x');
+    std::string negative = PointFile1999Bytes(points);
+    PatchInt32(negative, offsetof(POINT_FILE_HEADER, Count), -1);
+    for (const auto& [what, bytes] : {std::pair{"current records under a damaged version", damaged},
+                                      {"a 1999 file cut short", cut},
+                                      {"a 1999 file with bytes after its records", longer},
+                                      {"a negative count", negative}}) {
+        SCOPED_TRACE(what);
+        WriteNativeFile(folder.native + "/ApsW.QRN", bytes);
+        EXPECT_EQ(PointFiles::UpgradePointFile(folder.windows + "\\APSW.QRN"), UpgradeStatus::Refused);
+        EXPECT_EQ(ReadNative(folder.native + "/ApsW.QRN"), bytes);
+        EXPECT_EQ(FolderNames(folder.native), std::vector<std::string>{"ApsW.QRN"});
+    }
 }
 
 TEST(PointFileConversion, OldPointFileBecomesTheWorkingFileWhenItIsMissing) {

@@ -1,0 +1,81 @@
+#include "station/view/NetExtentIndex.h"
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kFirstTableBits = 4;
+
+// The hash mixes every bit of the net with a seed drawn once per process, so
+// that no file can choose nets that all land on one place.
+std::uint32_t ProcessSeed() {
+    static const std::uint32_t seed = std::random_device{}();
+    return seed;
+}
+
+std::uint32_t Mix(std::uint32_t h) {
+    h ^= h >> 16;
+    h *= 0x85ebca6bU;
+    h ^= h >> 13;
+    h *= 0xc2b2ae35U;
+    h ^= h >> 16;
+    return h;
+}
+
+}  // namespace
+
+NetExtentIndex::NetExtentIndex()
+    : table_(std::size_t{1} << kFirstTableBits, kEmpty), seed_(ProcessSeed()), shift_(32 - kFirstTableBits) {}
+
+std::size_t NetExtentIndex::Home(std::int32_t net) const {
+    return Mix(static_cast<std::uint32_t>(net) ^ seed_) >> shift_;
+}
+
+void NetExtentIndex::Grow() {
+    --shift_;
+    std::vector<std::int32_t> grown(table_.size() * 2, kEmpty);
+    table_.swap(grown);
+    grown = {};
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        std::size_t at = Home(entries_[i].net);
+        while (table_[at] != kEmpty) at = (at + 1) & mask;
+        table_[at] = static_cast<std::int32_t>(i);
+    }
+}
+
+void NetExtentIndex::Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
+    if (net < 1) return;
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = Home(net);
+    for (; table_[at] != kEmpty; at = (at + 1) & mask) {
+        Entry& entry = entries_[static_cast<std::size_t>(table_[at])];
+        if (entry.net != net) continue;
+        Extent& e = entry.extent;
+        e.minX = std::min(e.minX, minX);
+        e.minY = std::min(e.minY, minY);
+        e.maxX = std::max(e.maxX, maxX);
+        e.maxY = std::max(e.maxY, maxY);
+        if (line) ++e.lineCount;
+        return;
+    }
+    table_[at] = static_cast<std::int32_t>(entries_.size());
+    entries_.push_back({net, {minX, minY, maxX, maxY, line ? 1 : 0}});
+    // Kept at most three quarters full, so that probes stay short.
+    if (entries_.size() * 4 > table_.size() * 3) Grow();
+}
+
+const NetExtentIndex::Extent* NetExtentIndex::Find(std::int32_t net) const {
+    if (net < 1) return nullptr;
+    const std::size_t mask = table_.size() - 1;
+    for (std::size_t at = Home(net); table_[at] != kEmpty; at = (at + 1) & mask) {
+        const Entry& entry = entries_[static_cast<std::size_t>(table_[at])];
+        if (entry.net == net) return &entry.extent;
+    }
+    return nullptr;
+}
+
+std::size_t NetExtentIndex::MemoryBytes() const {
+    return entries_.size() * sizeof(Entry) + table_.capacity() * sizeof(std::int32_t);
+}

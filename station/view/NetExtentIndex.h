@@ -1,0 +1,45 @@
+#pragma once
+// Per net number the box of its image records and the number of its lines.
+// Net numbers come from the files and may be anything from 1 to INT32_MAX,
+// dense or scattered: the index costs memory in proportion to the distinct
+// nets entered, and a look-up is a hash probe whatever the numbers are.
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class NetExtentIndex {
+public:
+    struct Extent {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;
+        std::int32_t lineCount = 0;
+    };
+
+    NetExtentIndex();
+
+    // Widens the net's box by the given one (the first box sets it) and
+    // counts a line. Nets below 1 are not entered.
+    void Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line);
+    // The net's extent; null when nothing of the net was entered.
+    const Extent* Find(std::int32_t net) const;
+
+    std::size_t NetCount() const { return entries_.size(); }
+    // Bytes held for the entries and the hash table.
+    std::size_t MemoryBytes() const;
+
+private:
+    struct Entry {
+        std::int32_t net;
+        Extent extent;
+    };
+    static constexpr std::int32_t kEmpty = -1;
+
+    std::size_t Home(std::int32_t net) const;
+    void Grow();
+
+    // A deque never moves its entries, so growing costs no copy of them.
+    std::deque<Entry> entries_;
+    std::vector<std::int32_t> table_;   // entry numbers by hash; kEmpty where free
+    std::uint32_t seed_;
+    int shift_ = 0;
+};
