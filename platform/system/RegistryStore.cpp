@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,6 +41,8 @@ struct State {
     Key root;
     std::string damage;        // set while the file cannot be read as a registry
     std::string writeFailure;  // the last failed write, cleared by a good one
+    int batchDepth = 0;
+    std::optional<Key> pending;   // the open batch's tree, once it changed
 };
 
 std::mutex& Lock() {
@@ -113,6 +116,8 @@ void Load(State& s, const std::string& path, const FileStamp& stamp) {
 
 State& Current() {
     State& s = TheState();
+    // An open batch works on the tree it started from.
+    if (s.batchDepth > 0 && s.loaded) return s;
     const std::string path = RegistryFilePath();
     const FileStamp stamp = StampOf(path);
     if (!s.loaded || s.path != path || !(s.stamp == stamp)) Load(s, path, stamp);
@@ -139,30 +144,68 @@ std::string RegistryFilePath() {
 
 LONG Read(const std::function<LONG(const Key& root)>& look) {
     std::lock_guard guard(Lock());
-    return look(Current().root);
+    State& s = Current();
+    return look(s.pending ? *s.pending : s.root);
 }
 
-LONG Change(const std::function<LONG(Key& root)>& change) {
-    std::lock_guard guard(Lock());
-    State& s = Current();
-    if (!s.damage.empty()) return ERROR_REGISTRY_CORRUPT;
-    Key copy = s.root;
-    const LONG rc = change(copy);
-    if (rc != ERROR_SUCCESS) return rc;
+namespace {
+
+// Writes the tree to the file; once written it becomes the tree.
+LONG WriteTree(State& s, Key&& tree) {
     if (s.path.empty()) {
         s.writeFailure = "There is no home folder to keep the registry file in.";
         return ERROR_REGISTRY_IO_FAILED;
     }
     MakeParentFolders(s.path);
     std::string error;
-    if (!ReplaceFileContents(s.path, WriteRegistryText(copy), &error)) {
+    if (!ReplaceFileContents(s.path, WriteRegistryText(tree), &error)) {
         s.writeFailure = "The registry file " + s.path + " cannot be written (" + error + ").";
         return ERROR_REGISTRY_IO_FAILED;
     }
-    s.root = std::move(copy);
+    s.root = std::move(tree);
     s.stamp = StampOf(s.path);
     s.writeFailure.clear();
     return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+LONG Change(const std::function<LONG(Key& root)>& change) {
+    std::lock_guard guard(Lock());
+    State& s = Current();
+    if (!s.damage.empty()) return ERROR_REGISTRY_CORRUPT;
+    Key copy = s.pending ? *s.pending : s.root;
+    const LONG rc = change(copy);
+    if (rc != ERROR_SUCCESS) return rc;
+    if (s.batchDepth > 0) {
+        s.pending = std::move(copy);
+        return ERROR_SUCCESS;
+    }
+    return WriteTree(s, std::move(copy));
+}
+
+Batch::Batch() {
+    std::lock_guard guard(Lock());
+    Current();
+    ++TheState().batchDepth;
+}
+
+Batch::~Batch() {
+    if (!open_) return;
+    std::lock_guard guard(Lock());
+    State& s = TheState();
+    if (--s.batchDepth == 0) s.pending.reset();
+}
+
+LONG Batch::Commit() {
+    if (!open_) return ERROR_SUCCESS;
+    open_ = false;
+    std::lock_guard guard(Lock());
+    State& s = TheState();
+    if (--s.batchDepth > 0 || !s.pending) return ERROR_SUCCESS;
+    Key tree = std::move(*s.pending);
+    s.pending.reset();
+    return WriteTree(s, std::move(tree));
 }
 
 }  // namespace Platform::Registry

@@ -26,6 +26,25 @@ LONG Read(const std::function<LONG(const Key& root)>& look);
 // when the write failed (the tree and the file are then unchanged).
 LONG Change(const std::function<LONG(Key& root)>& change);
 
+// Many changes written as one: while a batch is open, changes are made on a
+// pending tree that reads see, and the file is written once, at Commit. A
+// batch that ends without Commit leaves the tree and the file as they were.
+// Batches nest; only the outermost one writes or drops the changes.
+class Batch {
+public:
+    Batch();
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    // ERROR_SUCCESS, or ERROR_REGISTRY_IO_FAILED when the file could not be
+    // written (RegistryProblem says why; nothing of the batch is kept).
+    LONG Commit();
+
+private:
+    bool open_ = true;
+};
+
 }  // namespace Platform::Registry
 
 namespace Platform {

@@ -33,6 +33,8 @@ public:
     TLabel* Label1 {};
     TLabel* Label2 {};
     TEdit* Edit1 {};
+    TCheckBox* CheckBox1 {};
+    TCheckBox* CheckBox2 {};
     TCheckBox* CheckBox3 {};
     TCheckBox* CheckBox4 {};
     TCheckBox* PartsIdCkBox {};

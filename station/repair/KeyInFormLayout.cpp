@@ -26,6 +26,21 @@ void TKeyInForm::BuildLayout() {
     Edit1->Name = "Edit1";
     Edit1->SetBounds(8, 32, 400, 21);
 
+    // OK runs the entry at once while checked, else only collects it.
+    CheckBox1 = new TCheckBox(this);
+    CheckBox1->Name = "CheckBox1";
+    CheckBox1->SetBounds(288, 64, 100, 17);
+    CheckBox1->Caption = "Real Time";
+    CheckBox1->Checked = true;
+
+    // The key-in list empties each time the window is shown while checked.
+    CheckBox2 = new TCheckBox(this);
+    CheckBox2->Name = "CheckBox2";
+    CheckBox2->SetBounds(288, 92, 100, 17);
+    CheckBox2->Caption = "Auto Clear";
+    CheckBox2->Hint = "Auto Clear Buffer";
+    CheckBox2->ShowHint = true;
+
     // Lets a typed letter in the board view open this window.
     CheckBox3 = new TCheckBox(this);
     CheckBox3->Name = "CheckBox3";

@@ -91,7 +91,7 @@ void TForm1::FormCreate(TObject*) {
         return;
     }
     LangMode = ChooseLangMode();
-    CurMessageTable = MessageTableOfLangMode(LangMode);
+    MakeLanguageCurrent(LangMode);
     LayerListActive = 0;
 }
 
@@ -141,11 +141,7 @@ void TForm1::FormResize(TObject*) {
 }
 
 void TForm1::FormCloseQuery(TObject*, bool& CanClose) {
-    // Settings that cannot be written never keep the program from ending.
-    try {
-        LoadSaveSettings(true);
-    } catch (const std::exception&) {
-    }
+    LoadSaveSettings(true);
     for (int i = MDIChildCount - 1; i >= 0; --i) {
         auto* board = dynamic_cast<TForm2*>(MDIChildren[i]);
         if (board) {
@@ -190,14 +186,19 @@ void TForm1::SetupKeyInNoteGrid() {
     const int widths[5] = {24, 64, 30, 36, 128};
     for (int col = 0; col < 5; ++col) grid->ColWidths[col] = widths[col];
     grid->Cells[0][0] = "No";
-    grid->Cells[1][0] = MessageText(1187);
-    grid->Cells[2][0] = MessageText(1179) + "/" + MessageText(1180);
-    grid->Cells[3][0] = MessageText(1185) + "/" + MessageText(1186);
-    grid->Cells[4][0] = MessageText(1188);
+    SetKeyInNoteGridHeader();
     for (int row = 1; row < 65; ++row) {
         grid->Cells[0][row] = IntToStr(row);
         for (int col = 1; col < 5; ++col) grid->Cells[col][row] = "";
     }
+}
+
+void TForm1::SetKeyInNoteGridHeader() {
+    TStringGrid* grid = KeyinNoteStringGrid;
+    grid->Cells[1][0] = MessageText(1187);
+    grid->Cells[2][0] = MessageText(1179) + "/" + MessageText(1180);
+    grid->Cells[3][0] = MessageText(1185) + "/" + MessageText(1186);
+    grid->Cells[4][0] = MessageText(1188);
 }
 
 void TForm1::ClearKeyInNoteCells() {

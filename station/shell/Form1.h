@@ -53,7 +53,9 @@ public:
     TTimer* DrawImageTimer {};
     TPrintDialog* PrintDialog1 {};   // the board window's Print
     TPrinterSetupDialog* PrinterSetupDialog1 {};
+    TOpenDialog* OpenDialog1 {};     // pack data
     TOpenDialog* OpenDialog2 {};     // the board window's data input
+    TOpenDialog* OpenDialog3 {};     // parts frames
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
     TPopupMenu* PopupMenu2 {};     // the layer button's view options
@@ -280,10 +282,22 @@ public:
     // returns the number of items of the Reopen File submenu.
     int CopyFileMenuToPopup(bool build);
 
-    // Settings and captions.
+    // Settings in the registry. A save that cannot write is reported once
+    // and ends there; it never stops the caller.
     void LoadSaveSettings(bool save);
-    void ApplyLanguage();
+    // The parameter dialog's part of the settings and the layer colours; a
+    // save throws ERegistryException when a write fails.
+    void LoadSaveToolSettings(bool save);
+    void LoadSaveCustomTools(bool save);
     AnsiString GetProgramFolder();
+
+    // Captions in the current language, and the switch of the language.
+    void ApplyLanguage();
+    // Makes the table of LangMode current and stores LangMode; unless the
+    // captions are kept, they and the picture's File menu copy follow.
+    void SwitchLanguage(bool keepCaptions);
+    // The Language items: their Tag is the language mode.
+    void English1Click(TObject* Sender);
 
     // The bars. A bar item's Tag names its bar: 0 tool bar, 1 function bar,
     // 2 view bar, 3 status bar, 4 colour bar.
@@ -386,6 +400,7 @@ public:
     void UpdateCheckStateList();
     // The key-in note grid: its shape, header row and row numbers.
     void SetupKeyInNoteGrid();
+    void SetKeyInNoteGridHeader();
     // Empties the check-state box and every note cell from row 1, column 1 on.
     void ClearKeyInNoteCells();
 

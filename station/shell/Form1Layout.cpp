@@ -63,10 +63,17 @@ void TForm1::BuildLayout() {
     PrinterSetupDialog1 = new TPrinterSetupDialog(this);
     PrinterSetupDialog1->Name = "PrinterSetupDialog1";
 
+    OpenDialog1 = new TOpenDialog(this);
+    OpenDialog1->Name = "OpenDialog1";
+
     OpenDialog2 = new TOpenDialog(this);
     OpenDialog2->Name = "OpenDialog2";
     OpenDialog2->DefaultExt = ".BOT";
     OpenDialog2->Options = TOpenOptions{ofHideReadOnly, ofAllowMultiSelect, ofEnableSizing};
+
+    OpenDialog3 = new TOpenDialog(this);
+    OpenDialog3->Name = "OpenDialog3";
+    OpenDialog3->Filter = "PINS.ASC|PINS.ASC";
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };

@@ -326,6 +326,9 @@ void TForm1::BindMenuCommands() {
         {"RotateFixture1", &TForm1::RotateFixture1Click}, {"MirrorFixture1", &TForm1::RotateFixture1Click},
         {"LoadAps1", &TForm1::LoadAps1Click}, {"LoadPart1", &TForm1::LoadAps1Click},
         {"LoadPartsFrame1", &TForm1::LoadPartsFrame1Click}, {"DeleteNoPartId1", &TForm1::DeleteNoPartId1Click},
+        // The Language menu.
+        {"English1", &TForm1::English1Click}, {"Chinese1", &TForm1::English1Click},
+        {"Chinese2", &TForm1::English1Click}, {"Japanese1", &TForm1::English1Click},
     };
     for (const auto& c : commands) {
         const Handler handler = c.handler;

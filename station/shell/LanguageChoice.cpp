@@ -1,5 +1,8 @@
 #include "station/shell/LanguageChoice.h"
 
+#include "messages/LanguageCodePage.h"
+#include "messages/MessageTables.h"
+#include "platform/system/CodePage.h"
 #include "platform/system/Locale.h"
 #include "platform/system/Registry.h"
 
@@ -32,8 +35,9 @@ int LocaleLangMode() {
     return LangModeOfLanguageId(text.data());
 }
 
-// The locale's choice is used for the run even when it cannot be stored.
-void StoreLangMode(int langMode) {
+}  // namespace
+
+void StoreLanguageChoice(int langMode) {
     try {
         TRegistry registry;
         registry.RootKey = HKEY_LOCAL_MACHINE;
@@ -42,7 +46,10 @@ void StoreLangMode(int langMode) {
     }
 }
 
-}  // namespace
+void MakeLanguageCurrent(int langMode) {
+    CurMessageTable = MessageTableOfLangMode(langMode);
+    Platform::SetCurrentCodePage(CodePageOfLangMode(langMode));
+}
 
 int LangModeOfLanguageId(const char* languageId) {
     if (std::strstr(languageId, "0404")) return 1;
@@ -55,7 +62,8 @@ int ChooseLangMode() {
     int langMode = StoredLangMode();
     if (langMode < 0) {
         langMode = LocaleLangMode();
-        StoreLangMode(langMode);
+        // The locale's choice is used for the run even when it cannot be stored.
+        StoreLanguageChoice(langMode);
     }
     return langMode;
 }

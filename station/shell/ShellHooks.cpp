@@ -1,13 +1,10 @@
 // Main window calls whose work this edition does not do yet: steps of the
-// window's start (settings, captions, help and launchers). Each returns at
-// once: no setting is read or written, no caption changes, no file opens.
+// window's start (user tools, help and launchers). Each returns at once: no
+// setting is read or written, no file opens.
 #include "station/shell/Form1.h"
 
-// Settings in the registry.
-void TForm1::LoadSaveSettings(bool) {}
-// Language switch and captions.
-void TForm1::ApplyLanguage() {}
 // User tools, help, about and launch commands.
+void TForm1::LoadSaveCustomTools(bool) {}
 void TForm1::ShowHelpFile(bool, int) {}
 void TForm1::ShowIntroduction(bool) {}
 void TForm1::CheckSiblingProgramItem() {}

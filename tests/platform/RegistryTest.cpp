@@ -391,3 +391,54 @@ TEST(Registry, ADoubleByteNameIsOneKeyEvenWithABackslashTrailByte) {
     EXPECT_EQ(reg.ReadString("\x83\x5c").str(), name);
     Platform::SetCurrentCodePage(saved);
 }
+
+TEST(Registry, ABatchWritesTheFileOnceAtItsCommitAndDropsItsChangesWithout) {
+    {
+        TRegistry reg;
+        reg.RootKey = HKEY_LOCAL_MACHINE;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger("Before", 1);
+    }
+    const std::string before = ReadNative(RegistryFile());
+    for (bool commit : {false, true}) {
+        SCOPED_TRACE(commit ? "committed" : "dropped");
+        {
+            Platform::Registry::Batch batch;
+            TRegistry reg;
+            reg.RootKey = HKEY_LOCAL_MACHINE;
+            ASSERT_TRUE(reg.OpenKey(AnsiString(kKey) + "\\New", true));
+            reg.WriteInteger("A", 2);
+            reg.WriteString("B", "text");
+            // Reads see the batch; the file does not, yet.
+            EXPECT_EQ(reg.ReadInteger("A"), 2);
+            EXPECT_EQ(ReadNative(RegistryFile()), before);
+            if (commit) {
+                EXPECT_EQ(batch.Commit(), ERROR_SUCCESS);
+            }
+        }
+        TRegistry reg;
+        reg.RootKey = HKEY_LOCAL_MACHINE;
+        EXPECT_EQ(reg.OpenKey(AnsiString(kKey) + "\\New", false), commit);
+        if (commit) {
+            ReloadFromCopy();
+            ASSERT_TRUE(reg.OpenKey(AnsiString(kKey) + "\\New", false));
+            EXPECT_EQ(reg.ReadString("B"), "text");
+        } else {
+            EXPECT_EQ(ReadNative(RegistryFile()), before);
+        }
+    }
+}
+
+TEST(Registry, ABatchThatCannotBeWrittenKeepsNothingAndSaysWhy) {
+    const std::string blocker = Platform::Testing::TestFolder() + "/blocker";
+    WriteAll(blocker, "a file where a folder would be needed");
+    ::setenv("WQZQRNX_REGISTRY", (blocker + "/registry").c_str(), 1);
+    Platform::Registry::Batch batch;
+    TRegistry reg;
+    reg.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
+    reg.WriteInteger("Unit", 1);
+    EXPECT_EQ(batch.Commit(), ERROR_REGISTRY_IO_FAILED);
+    EXPECT_NE(Platform::RegistryProblem().find("cannot be written"), std::string::npos);
+    EXPECT_FALSE(reg.KeyExists(kKey));
+}
