@@ -223,7 +223,7 @@ open_work_window() {
     xdotool type --delay 10 "$board/PartsW.QRN"
     sleep 0.5
     xdotool key Return
-    window="$(wait_window_for 3 'Load Parts data - \[  \] - \[  \]')" && break
+    window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
     for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
       [ "$box" = "$dialog" ] && continue
       xdotool windowfocus --sync "$box" 2>/dev/null
@@ -232,7 +232,7 @@ open_work_window() {
     done
     xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
   done
-  [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" ||
+  [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" ||
     fail "no work window after the file was chosen"
   settle 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
