@@ -8,6 +8,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/ModalDriver.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
@@ -86,11 +87,15 @@ std::string BigPartsFile() {
     return bytes;
 }
 
-// A fresh work window, not shown, as RdCad creates it for a board.
+// A fresh work window, as RdCad creates it for a board, at the size it
+// takes on a screen of 1280 x 800 (not shown: its grid draws the cells in
+// view as it does on the screen).
 TfrmWork* NewWorkWindow() {
     QzRdCad::ResetCallState();
     QzRdCad::PartsFilePath = kPartsFile;
-    return new TfrmWork(Application);
+    auto* work = new TfrmWork(Application);
+    work->SetBounds(64, 40, 1152, 692);
+    return work;
 }
 
 void BM_DataTransIpcToGrid(benchmark::State& state) {
