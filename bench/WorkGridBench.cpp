@@ -1,15 +1,14 @@
 // The work window at production size, 100,000 part pins: Data Trans of an
 // IPC-D-356 file into the filled grid, loading the parts point file into the
 // grid, and Save of that grid with the conversion and the parts moved onto
-// the board. Message boxes are answered with their first button.
+// the board.
+#include "bench/ReaderBenchMain.h"
 #include "cadreader/entry/CallState.h"
 #include "cadreader/work/WorkForm.h"
 #include "cadreader/work/WorkState.h"
-#include "platform/app/AppHost.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/ModalDriver.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/BoardRecords.h"
@@ -17,13 +16,9 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -35,19 +30,6 @@ constexpr int kNets = 20000;
 constexpr char kIpcFile[] = "C:\\BENCH\\BIG.IPC";
 constexpr char kPartsFile[] = "C:\\BENCH\\PartsW.QRN";
 constexpr int kIpcFilter = 2;
-
-class AnswerFirst : public Script::Driver {
-public:
-    bool Active() const override { return true; }
-    bool Play(const char* kind, const AnsiString&, std::type_index type, void* call) override {
-        if (std::string(kind) != Script::kMessageBox || type != typeid(Script::MessageBoxCall)) return false;
-        auto& box = *static_cast<Script::MessageBoxCall*>(call);
-        box.answer = box.offered.front();
-        return true;
-    }
-    void Record(const AnsiString&) override {}
-    void Fail(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
-};
 
 std::string BigIpcFile() {
     std::mt19937 random(102);
@@ -156,29 +138,4 @@ BENCHMARK(BM_SaveGridWithRecentring)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    // Files go to a private drive C and work folder, never the user's.
-    std::string scratch = (std::filesystem::temp_directory_path() / "wqzqrnx-grid-XXXXXX").string();
-    if (!::mkdtemp(scratch.data())) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
-        return 1;
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("WQZQRNX_DRIVES", (scratch + "/drives").c_str(), 1);
-    ::setenv("WQZQRNX_REGISTRY", (scratch + "/registry").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    std::filesystem::create_directories(scratch + "/drives/c/BENCH");
-    std::filesystem::current_path(scratch);
-    Platform::CreateApplicationObject(argc, argv);
-    AnswerFirst driver;
-    Script::SetDriver(&driver);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Script::SetDriver(nullptr);
-    Platform::DestroyApplicationObject();
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-    return 0;
-}
+int main(int argc, char** argv) { return RunReaderBenchmarks(argc, argv, "BENCH"); }

@@ -48,27 +48,45 @@ void LoadPane(TRichEdit* pane, const AnsiString& file) {
     }
 }
 
+// The settings key, opened (created when missing) for the dialogs' last
+// choices; null when it cannot be opened, and nothing is stored then.
+TRegistry* OpenSettings(TRegistry& registry) {
+    registry.RootKey = HKEY_LOCAL_MACHINE;
+    try {
+        if (registry.OpenKey(kWorkSettingsKey, true)) return &registry;
+    } catch (const ERegistryException&) {
+    }
+    return nullptr;
+}
+
+// A dialog set up from the last choice stored under the names with the
+// suffix ("" for the first dialog, "2" for the second).
+void StartFromLastChoice(TOpenDialog* dialog, TRegistry* settings, const AnsiString& suffix) {
+    int filterIndex = FileKind::PartsFile;
+    ReadSetting(settings, ("FilterIndex" + suffix).c_str(), filterIndex);
+    AnsiString folder;
+    ReadSetting(settings, ("OpenFilePath" + suffix).c_str(), folder);
+    AnsiString name;
+    ReadSetting(settings, ("OpenFileName" + suffix).c_str(), name);
+    dialog->FilterIndex = filterIndex;
+    dialog->InitialDir = folder;
+    dialog->FileName = name;
+}
+
+void StoreChoice(TRegistry* settings, const AnsiString& suffix, int filterIndex, const SplitPath& chosen) {
+    if (!settings) return;
+    settings->WriteInteger("FilterIndex" + suffix, filterIndex);
+    settings->WriteString("OpenFilePath" + suffix, chosen.folder);
+    settings->WriteString("OpenFileName" + suffix, chosen.name);
+}
+
 }  // namespace
 
 void TfrmWork::btnReadPartClick(TObject*) {
     OpenFile1->Filter = FileKindFilter();
     TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    TRegistry* settings = nullptr;
-    try {
-        if (registry.OpenKey(kWorkSettingsKey, true)) settings = &registry;
-    } catch (const ERegistryException&) {
-        // Without the key the dialog starts from its defaults and stores nothing.
-    }
-    int filterIndex = FileKind::PartsFile;
-    ReadSetting(settings, "FilterIndex", filterIndex);
-    AnsiString folder;
-    ReadSetting(settings, "OpenFilePath", folder);
-    AnsiString name;
-    ReadSetting(settings, "OpenFileName", name);
-    OpenFile1->FilterIndex = filterIndex;
-    OpenFile1->InitialDir = folder;
-    OpenFile1->FileName = name;
+    TRegistry* settings = OpenSettings(registry);
+    StartFromLastChoice(OpenFile1, settings, "");
     OpenFile2->FileName = AnsiString();
     OpenFile1->Title = MessageText(MessageRow::LoadPartsData);
 
@@ -83,11 +101,7 @@ void TfrmWork::btnReadPartClick(TObject*) {
         StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
         StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
         const int chosenIndex = OpenFile1->FilterIndex;
-        if (settings) {
-            registry.WriteInteger("FilterIndex", chosenIndex);
-            registry.WriteString("OpenFilePath", chosen.folder);
-            registry.WriteString("OpenFileName", chosen.name);
-        }
+        StoreChoice(settings, "", chosenIndex, chosen);
         RichEdit2->Visible = false;
         PanelHMove->Visible = false;
 
@@ -130,21 +144,8 @@ void TfrmWork::btnReadPartClick(TObject*) {
 
 void TfrmWork::ChooseSecondFile(const AnsiString& firstFolder, const AnsiString& firstName) {
     TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    TRegistry* settings = nullptr;
-    try {
-        if (registry.OpenKey(kWorkSettingsKey, true)) settings = &registry;
-    } catch (const ERegistryException&) {
-    }
-    int filterIndex = 1;
-    ReadSetting(settings, "FilterIndex2", filterIndex);
-    AnsiString folder;
-    ReadSetting(settings, "OpenFilePath2", folder);
-    AnsiString name;
-    ReadSetting(settings, "OpenFileName2", name);
-    OpenFile2->FilterIndex = filterIndex;
-    OpenFile2->InitialDir = folder;
-    OpenFile2->FileName = name;
+    TRegistry* settings = OpenSettings(registry);
+    StartFromLastChoice(OpenFile2, settings, "2");
     OpenFile2->Title = MessageText(kSecondFileTitleRow);
     if (!OpenFile2->Execute()) {
         OpenFile2->FileName = AnsiString();
@@ -157,11 +158,7 @@ void TfrmWork::ChooseSecondFile(const AnsiString& firstFolder, const AnsiString&
     }
     labFileCap->Caption = firstName + kPairGap + second.name;
     StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
-    if (settings) {
-        registry.WriteInteger("FilterIndex2", OpenFile2->FilterIndex);
-        registry.WriteString("OpenFilePath2", second.folder);
-        registry.WriteString("OpenFileName2", second.name);
-    }
+    StoreChoice(settings, "2", OpenFile2->FilterIndex, second);
     LoadPane(RichEdit2, OpenFile2->FileName);
     PanelHMove->Top = static_cast<int>((StrGrid->Height - PanelCtrl->Height - 3) * 0.5);
     RichEdit2->Visible = true;

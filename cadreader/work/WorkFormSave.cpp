@@ -27,8 +27,6 @@ using namespace QzRdCad;
 
 namespace {
 
-constexpr int kFileOpenFailureRow = 565;   // "File Open Failure"
-constexpr int kOpenFileRow = 687;          // "Open File"
 constexpr int kSaveDataRow = 683;          // "Save Data"
 constexpr int kSaveQuestionRow = 684;      // "Save To QRN (Y/N) ?"
 constexpr int kLoadOkRow = 690;            // "Parts Data Load OK"
@@ -99,8 +97,8 @@ void TfrmWork::btnSaveClick(TObject*) {
     const AnsiString textPath = TmpEdtPath();
     RecordFile text;
     auto cannotWrite = [&] {
-        Application->MessageBox((MessageText(kFileOpenFailureRow) + "\n\n" + textPath).c_str(),
-                                MessageText(kOpenFileRow).c_str(), MB_OK | MB_ICONERROR);
+        Application->MessageBox((MessageText(MessageRow::FileOpenFailure) + "\n\n" + textPath).c_str(),
+                                MessageText(MessageRow::OpenFile).c_str(), MB_OK | MB_ICONERROR);
     };
     if (!text.Open(textPath)) {
         cannotWrite();

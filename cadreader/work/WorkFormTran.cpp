@@ -27,9 +27,7 @@ using namespace QzRdCad;
 namespace {
 
 constexpr int kTransformFailureRow = 686;   // "Transform Failure"
-constexpr int kOpenFileRow = 687;           // "Open File"
 constexpr int kNoPartsDataRow = 689;        // "Has not Parts data"
-constexpr int kFileOpenFailureRow = 565;    // "File Open Failure"
 
 // The readers write 82 characters a line: the grid is sized from the file
 // length once and grown only when that estimate is short.
@@ -98,12 +96,11 @@ void TfrmWork::btnTranClick(TObject*) {
             return;
         }
         if (!Platform::ReadWholeFile(intermediate, text)) {
-            Application->MessageBox(MessageText(kFileOpenFailureRow).c_str(), MessageText(kOpenFileRow).c_str(),
-                                    MB_OK | MB_ICONERROR);
+            ShowError(MessageRow::FileOpenFailure, MessageRow::OpenFile);
             return;
         }
         if (text.empty()) {
-            ShowError(kNoPartsDataRow, kOpenFileRow);
+            ShowError(kNoPartsDataRow, MessageRow::OpenFile);
             return;
         }
 

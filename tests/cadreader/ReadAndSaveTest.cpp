@@ -20,13 +20,11 @@
 #include "tests/cadreader/CadReaderTestSupport.h"
 #include "tests/cadreader/IpcFixture.h"
 #include "tests/cadreader/WorkGridFill.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -367,17 +365,11 @@ TEST_F(ReadAndSave, AFailedWriteKeepsTheOldPartsFile) {
                   ExpectBox(IDOK, "Parts Data Load Failure", "Load Parts data");
                   // The text (4 lines of 82) fits; the parts file (352 + 4 x 152)
                   // does not, and its writes come back short.
-                  rlimit saved{};
-                  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-                  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-                  rlimit small = saved;
-                  small.rlim_cur = 600;
-                  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+                  FileSizeLimit limit(600);
+                  ASSERT_TRUE(limit.Set());
                   QzRdCad::DataModified = true;
                   QzRdCad::SaveFromExit = true;   // as from the Exit question: no question
                   work.btnSave->Click();
-                  setrlimit(RLIMIT_FSIZE, &saved);
-                  std::signal(SIGXFSZ, savedSignal);
               }),
               -1);
     EXPECT_EQ(ReadNative(Native(parts)), old);
