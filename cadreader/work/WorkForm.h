@@ -212,6 +212,8 @@ private:
     // parts point file loaded.
     enum class GridOutcome { ExportChosen, ExportConverted, PartsFileLoaded };
     void SetOutcomeCommands(GridOutcome outcome);
+    // labPathCap, labFileCap and the status panels that follow them.
+    void ShowChosenFile(const AnsiString& folder, const AnsiString& name);
     // The second file of a ZUKEN pair; its dialog cancelled empties its name.
     void ChooseSecondFile(const AnsiString& firstFolder, const AnsiString& firstName);
     // The grid filled: the eleven titled columns and the rows; the widths

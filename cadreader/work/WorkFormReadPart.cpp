@@ -96,10 +96,7 @@ void TfrmWork::btnReadPartClick(TObject*) {
         CloseAtFirstPaint = false;
         if (RichEdit1->CanFocus()) RichEdit1->SetFocus();
         const SplitPath chosen = Split(OpenFile1->FileName);
-        labPathCap->Caption = chosen.folder;
-        labFileCap->Caption = chosen.name;
-        StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
-        StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
+        ShowChosenFile(chosen.folder, chosen.name);
         const int chosenIndex = OpenFile1->FilterIndex;
         StoreChoice(settings, "", chosenIndex, chosen);
         RichEdit2->Visible = false;
@@ -110,10 +107,7 @@ void TfrmWork::btnReadPartClick(TObject*) {
             ChooseSecondFile(chosen.folder, chosen.name);
         } else if (LoadsPartsFile(chosenIndex)) {
             const SplitPath parts = Split(PartsFilePath);
-            labPathCap->Caption = parts.folder;
-            labFileCap->Caption = parts.name;
-            StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
-            StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
+            ShowChosenFile(parts.folder, parts.name);
             ConvertPartsFileToText(PartsFilePath, TmpDatPath());
             RichEdit1->Lines->Clear();
             RichEdit1->Lines->Add("\n Data Load From:\n\n " + PartsFilePath);
@@ -152,15 +146,18 @@ void TfrmWork::ChooseSecondFile(const AnsiString& firstFolder, const AnsiString&
         return;
     }
     const SplitPath second = Split(OpenFile2->FileName);
-    if (second.folder != firstFolder) {
-        labPathCap->Caption = firstFolder + kPairGap + second.folder;
-        StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
-    }
-    labFileCap->Caption = firstName + kPairGap + second.name;
-    StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
+    ShowChosenFile(second.folder == firstFolder ? firstFolder : firstFolder + kPairGap + second.folder,
+                   firstName + kPairGap + second.name);
     StoreChoice(settings, "2", OpenFile2->FilterIndex, second);
     LoadPane(RichEdit2, OpenFile2->FileName);
     PanelHMove->Top = static_cast<int>((StrGrid->Height - PanelCtrl->Height - 3) * 0.5);
     RichEdit2->Visible = true;
     PanelHMove->Visible = true;
+}
+
+void TfrmWork::ShowChosenFile(const AnsiString& folder, const AnsiString& name) {
+    labPathCap->Caption = folder;
+    labFileCap->Caption = name;
+    StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
+    StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
 }
