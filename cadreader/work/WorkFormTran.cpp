@@ -32,7 +32,7 @@ constexpr int kNoPartsDataRow = 689;        // "Has not Parts data"
 // The readers write 82 characters a line: the grid is sized from the file
 // length once and grown only when that estimate is short.
 constexpr std::size_t kRecordLineLength = 82;
-// A line is read in pieces of at most this many characters.
+// A line is read in runs of at most this many characters.
 constexpr std::size_t kLineReadLimit = 127;
 constexpr std::size_t kRestLimit = 128;
 constexpr int kLineFields = 9;
@@ -40,7 +40,7 @@ constexpr int kLineFields = 9;
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The next piece of the text as a line read with the limit: up to and with
+// The next run of the text as a line read with the limit: up to and with
 // its line feed, or the limit's worth of characters.
 std::string_view NextLine(std::string_view text, std::size_t& at) {
     const std::size_t start = at;
