@@ -247,9 +247,10 @@ TEST_F(ReadAndSave, ThePartsPointFileLoadsTheRecordsItHolds) {
                       EXPECT_EQ(ReadNative(Native(QzRdCad::TmpDatPath())),
                                 c.lines.empty() ? std::string() : c.lines[0] + (c.lines.size() > 1 ? c.lines[1] : ""));
                       ASSERT_EQ(work.StrGrid->RowCount.get(), static_cast<int>(c.lines.size()) + 1);
-                      if (!c.lines.empty())
+                      if (!c.lines.empty()) {
                           EXPECT_EQ(Row(work, 1), (std::vector<AnsiString>{"1", "C1.1", "100N", "100.5", "-20.0",
                                                                           "10.0", "12.0", "7", "1", "2", "0"}));
+                      }
                       if (c.lines.size() > 1) {
                           EXPECT_EQ(work.StrGrid->Cells[1][2], longName);
                           EXPECT_EQ(work.StrGrid->Cells[2][2], std::string(32, 'C'));
