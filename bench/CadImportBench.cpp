@@ -2,21 +2,17 @@
 // file of 100,000 test records on 20,000 nets, from the file to the written
 // intermediate point text; and the natural sort of a work grid of 100,000
 // rows by its part names.
+#include "bench/ReaderBenchMain.h"
 #include "cadreader/import/CadImport.h"
 #include "cadreader/work/GridSort.h"
-#include "platform/app/AppHost.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -96,24 +92,4 @@ BENCHMARK(BM_SortWorkGridByName)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    // Files go to a private drive C, never the user's.
-    std::string scratch = (std::filesystem::temp_directory_path() / "wqzqrnx-cad-XXXXXX").string();
-    if (!::mkdtemp(scratch.data())) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
-        return 1;
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("WQZQRNX_DRIVES", (scratch + "/drives").c_str(), 1);
-    ::setenv("WQZQRNX_REGISTRY", (scratch + "/registry").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    std::filesystem::create_directories(scratch + "/drives/c/IMPORT");
-    Platform::CreateApplicationObject(argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Platform::DestroyApplicationObject();
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
-    return 0;
-}
+int main(int argc, char** argv) { return RunReaderBenchmarks(argc, argv, "IMPORT"); }

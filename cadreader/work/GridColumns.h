@@ -19,6 +19,12 @@ inline constexpr char Shape[] = "Shape";
 inline constexpr char TestPoint[] = "TP(Y/N)";
 }  // namespace GridTitle
 
+// The titles as a fill lays the columns out, from column 0.
+inline constexpr int WorkGridColumns = 11;
+inline constexpr const char* WorkGridTitles[WorkGridColumns] = {
+    GridTitle::Item,  GridTitle::PartsPins, GridTitle::Contents, GridTitle::Xval, GridTitle::Yval,     GridTitle::Length,
+    GridTitle::Width, GridTitle::Net,       GridTitle::Layer,    GridTitle::Shape, GridTitle::TestPoint};
+
 // The first column from `from` on whose title is exactly the text; -1 when none.
 int GridColumnTitled(TStringGrid* grid, const char* title, int from = 0);
 

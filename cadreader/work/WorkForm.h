@@ -146,9 +146,15 @@ public:
     // first paint.
     void btnReadPartClick(TObject* sender);
     void btnExitClick(TObject* sender);
-    // Hooks for the conversion and the save, which convert nothing yet.
+    // Converts the chosen CAD export with the import driver and fills the
+    // grid from the intermediate point text; the grid then counts as unsaved.
     void btnTranClick(TObject* sender);
+    // Writes the grid as intermediate point text in mils, asks, converts it
+    // into the parts point file and closes with the outcome in RdCadResult.
     void btnSaveClick(TObject* sender);
+    // Fills the grid from the parts point file and writes its records as
+    // intermediate point text; failures are shown.
+    void ConvertPartsFileToText(const AnsiString& partsPath, const AnsiString& textPath);
     // Hook for the BOM window.
     void pop1RdBomClick(TObject* sender);
     // Hooks for the part-name dialog's buttons.
@@ -202,6 +208,21 @@ public:
     void popR1MkStrClick(TObject* sender);
 
 private:
+    // The commands after a choice of CAD export, its conversion, or the
+    // parts point file loaded.
+    enum class GridOutcome { ExportChosen, ExportConverted, PartsFileLoaded };
+    void SetOutcomeCommands(GridOutcome outcome);
+    // labPathCap, labFileCap and the status panels that follow them.
+    void ShowChosenFile(const AnsiString& folder, const AnsiString& name);
+    // The second file of a ZUKEN pair; its dialog cancelled empties its name.
+    void ChooseSecondFile(const AnsiString& firstFolder, const AnsiString& firstName);
+    // The grid filled: the eleven titled columns and the rows; the widths
+    // follow the longest cell of each column.
+    void StartGridFill(int rowCount);
+    void WidenColumnsFor(int row);
+    void FinishGridFill();
+    // Mils shown: the unit items, the label and status panel 0.
+    void ShowMillUnit();
     void BuildLayout();
     void BuildMenus();
     // The stored position and size, kept on the screen.

@@ -1,5 +1,5 @@
 // The work window's commands that forward to others, and the hooks of the
-// commands that come with reading, saving, the BOM window, the part names,
+// commands that come with the BOM window, the part names,
 // the test points and the search.
 #include "cadreader/work/WorkForm.h"
 
@@ -8,13 +8,6 @@ void TfrmWork::popR1RdCadClick(TObject* sender) { btnReadPartClick(sender); }
 void TfrmWork::popR2RdCadClick(TObject* sender) { btnReadPartClick(sender); }
 void TfrmWork::popR1TranClick(TObject* sender) { btnTranClick(sender); }
 void TfrmWork::popR2TranClick(TObject* sender) { btnTranClick(sender); }
-
-// Converts the chosen CAD export into the grid; nothing is converted yet.
-void TfrmWork::btnTranClick(TObject*) {}
-
-// Saves the grid into the parts point file; nothing is saved yet, so the data
-// stays modified and the Exit question keeps the window open.
-void TfrmWork::btnSaveClick(TObject*) {}
 
 // Opens the BOM window; there is none yet.
 void TfrmWork::pop1RdBomClick(TObject*) {}

@@ -110,3 +110,10 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
     StatusBar1->Panels[0]->Text = labUnit->Caption + " " + labUnitCap->Caption;
     return true;
 }
+
+void TfrmWork::ShowMillUnit() {
+    CheckUnitItem(kMill);
+    labUnit->Visible = true;
+    labUnitCap->Caption = kUnits[kMill].name;
+    StatusBar1->Panels[0]->Text = labUnit->Caption + " " + labUnitCap->Caption;
+}

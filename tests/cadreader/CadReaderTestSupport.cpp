@@ -4,12 +4,36 @@
 #include "platform/script/Script.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/DynLoad.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Registry.h"
 #include "platform/system/SysFiles.h"
+#include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace CadReaderTest {
+
+namespace {
+
+// The window keeps its temporary files in the current folder: each test
+// gets its own, so that tests running side by side never share them.
+std::filesystem::path& FolderBeforeTest() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+const int kWorkFolderHooks = Platform::Testing::AddTestHooks({
+    [] {
+        FolderBeforeTest() = std::filesystem::current_path();
+        ForceDirectories(kWorkFolder);
+        std::filesystem::current_path(Platform::NativePath(kWorkFolder));
+    },
+    [] { std::filesystem::current_path(FolderBeforeTest()); },
+});
+
+}  // namespace
 
 AnsiString MakeBoard() {
     EXPECT_TRUE(ForceDirectories("C:\\BOARD"));

@@ -8,6 +8,10 @@
 
 namespace CadReaderTest {
 
+// The current folder of every test, where the window keeps "$TmpDat$.tmp"
+// and "$TmpEdt$.tmp".
+inline constexpr char kWorkFolder[] = "C:\\CADWORK";
+
 // The board folder "C:\BOARD" with a parts point file; its path.
 AnsiString MakeBoard();
 

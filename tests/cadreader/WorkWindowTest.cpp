@@ -7,6 +7,7 @@
 #include "cadreader/work/FontSet.h"
 #include "cadreader/work/WorkForm.h"
 #include "cadreader/work/WorkState.h"
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
@@ -58,6 +59,16 @@ struct WorkWindow : ::testing::Test {
 };
 
 TRect Bounds(const TControl* control) { return control->BoundsRect(); }
+
+// A folder in the place of "$TmpEdt$.tmp": Save cannot write its text.
+void BlockSaveText() { ASSERT_TRUE(ForceDirectories(QzRdCad::TmpEdtPath() + "\\KEEP")); }
+
+void ExpectSaveTextRefused() {
+    Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+        EXPECT_EQ(box.text, "File Open Failure\n\n" + QzRdCad::TmpEdtPath());
+        EXPECT_EQ(box.caption, "Open File");
+    });
+}
 
 void ForgetSettings() {
     TRegistry registry;
@@ -160,33 +171,50 @@ TEST_F(WorkWindow, AStoredFontRecordIsReadByItsOffsetsAndTheSizeDecides) {
 }
 
 TEST_F(WorkWindow, TheFirstLayoutSharesTheWidthAndCentresTheButtons) {
-    EXPECT_EQ(Call([](TfrmWork& work) {
-                  // Width 922: the grid takes 0.7 of it less the frame.
-                  EXPECT_EQ(Bounds(work.StrGrid), TRect(0, 0, 637, work.ClientHeight - 25 - 2));
-                  EXPECT_EQ(Bounds(work.PanelMove), TRect(637, 0, 642, work.StrGrid->Height));
-                  const int paneHeight = work.StrGrid->Height - work.PanelCtrl->Height;
-                  EXPECT_EQ(Bounds(work.RichEdit1), TRect(641, 0, 913, paneHeight));
-                  EXPECT_EQ(Bounds(work.PanelCtrl), TRect(642, paneHeight, 913, paneHeight + work.PanelCtrl->Height));
-                  EXPECT_EQ(work.PanelBtn->Left.get(), (271 - work.PanelBtn->Width) / 2);
-                  EXPECT_EQ(work.PanelTP->Top.get(), paneHeight + 2);
-                  EXPECT_EQ(work.labPathCap->Width.get(), 191);
-                  EXPECT_FALSE(work.RichEdit2->Visible);
-                  EXPECT_FALSE(work.PanelHMove->Visible);
-                  EXPECT_FALSE(work.PanelLab->Visible);
-                  EXPECT_TRUE(work.RichEdit1->ReadOnly);
-                  EXPECT_FALSE(work.RichEdit1->WordWrap);
-                  EXPECT_TRUE(work.btnReadPart->Enabled && work.btnExit->Enabled);
-                  EXPECT_FALSE(work.btnTran->Enabled || work.btnSave->Enabled || work.pop1UnSort->Enabled);
-                  EXPECT_TRUE(work.popTestNoUpCase->Checked && !work.popTestUpCase->Checked);
-                  EXPECT_TRUE(work.Enabled && work.StrGrid->Enabled && work.PanelCtrl->Enabled);
-                  work.btnExit->Click();
-              }),
-              0);
+    // The start dialog sees the first layout; the parts point file chosen
+    // there then leaves the panes 246 pixels.
+    auto expectLayout = [](TfrmWork& work, int gridWidth) {
+        EXPECT_EQ(Bounds(work.StrGrid), TRect(0, 0, gridWidth, work.ClientHeight - 25 - 2));
+        EXPECT_EQ(Bounds(work.PanelMove), TRect(gridWidth, 0, gridWidth + 5, work.StrGrid->Height));
+        const int paneHeight = work.StrGrid->Height - work.PanelCtrl->Height;
+        EXPECT_EQ(Bounds(work.RichEdit1), TRect(gridWidth + 4, 0, 913, paneHeight));
+        EXPECT_EQ(Bounds(work.PanelCtrl), TRect(gridWidth + 5, paneHeight, 913, paneHeight + work.PanelCtrl->Height));
+        EXPECT_EQ(work.PanelBtn->Left.get(), (913 - gridWidth - 5 - work.PanelBtn->Width) / 2);
+        EXPECT_EQ(work.PanelTP->Top.get(), paneHeight + 2);
+        EXPECT_EQ(work.labPathCap->Width.get(), 913 - gridWidth - 5 - 80);
+    };
+    Script::expectDialog<TOpenDialog>(
+        Script::kOpenDialog,
+        [&](TOpenDialog& d) {
+            // Width 922: the grid takes 0.7 of it less the frame.
+            EXPECT_EQ(frmWork->StrGrid->Width.get(), 637);
+            EXPECT_EQ(frmWork->PanelMove->Left.get(), 637);
+            EXPECT_EQ(frmWork->RichEdit1->Left.get(), 641);
+            EXPECT_FALSE(frmWork->btnTran->Enabled || frmWork->btnSave->Enabled || frmWork->pop1UnSort->Enabled);
+            d.FileName = parts;
+            return true;
+        },
+        "OpenFile1");
+    Script::expectModal("frmWork", [&](TForm& form) {
+        auto& work = static_cast<TfrmWork&>(form);
+        expectLayout(work, 922 - 246);
+        EXPECT_FALSE(work.RichEdit2->Visible);
+        EXPECT_FALSE(work.PanelHMove->Visible);
+        EXPECT_FALSE(work.PanelLab->Visible);
+        EXPECT_TRUE(work.RichEdit1->ReadOnly);
+        EXPECT_FALSE(work.RichEdit1->WordWrap);
+        EXPECT_TRUE(work.btnReadPart->Enabled && work.btnExit->Enabled && work.btnSave->Enabled);
+        EXPECT_FALSE(work.btnTran->Enabled || work.pop1UnSort->Enabled);
+        EXPECT_TRUE(work.popTestNoUpCase->Checked && !work.popTestUpCase->Checked);
+        EXPECT_TRUE(work.Enabled && work.StrGrid->Enabled && work.PanelCtrl->Enabled);
+        work.btnExit->Click();
+    });
+    EXPECT_EQ(RdCad(parts.c_str(), 0, 0, 0, 0, kStationMode), 0);
 }
 
 TEST_F(WorkWindow, CaptionsAndStatusPanelsComeFromTheTable) {
     EXPECT_EQ(Call([](TfrmWork& work) {
-                  EXPECT_EQ(work.Caption.get(), "Load Parts data - [  ] - [  ]");
+                  EXPECT_EQ(work.Caption.get(), "Load Parts data - [ C:\\BOARD\\ ] - [ PartsW.QRN ]");
                   const std::pair<const char*, const char*> texts[] = {
                       {"statTxtL", "Title: "}, {"statText", "Percentage: "}, {"btnReadPart", "Load Parts"},
                       {"btnTran", "Data Trans"}, {"btnSave", "Save QRN"}, {"btnExit", "EXIT"},
@@ -209,7 +237,8 @@ TEST_F(WorkWindow, CaptionsAndStatusPanelsComeFromTheTable) {
                       EXPECT_EQ(shown, text) << name;
                   }
                   EXPECT_EQ(work.StatusBar1->Height.get(), 25);
-                  const char* panels[] = {"Unit:", "Type: ", "File:", "Path:"};
+                  // The labels' captions before what the chosen parts point file shows.
+                  const char* panels[] = {"Unit: mill", "Type: QRN Data", "File: PartsW.QRN", "Path: C:\\BOARD\\"};
                   const int widths[] = {100, 150, 200};
                   ASSERT_GE(work.StatusBar1->Panels->Count.get(), 4);
                   for (int i = 0; i < 4; ++i) {
@@ -316,8 +345,8 @@ TEST_F(WorkWindow, TheTemporaryFilesLiveInTheCurrentFolderUnlessTheToolFolderHol
     EXPECT_TRUE(FileExists(files[2])) << "no text file there: not the work folder";
 }
 
-// Leaving: the question comes only for unsaved data; Cancel, and Yes while
-// nothing can be saved yet, keep the window; No leaves with 0.
+// Leaving: the question comes only for unsaved data; Cancel, and Yes with a
+// save that cannot write its text, keep the window; No leaves with 0.
 struct LeaveCase {
     const char* name;
     bool modified;
@@ -332,13 +361,16 @@ class Leaving : public WorkWindow, public ::testing::WithParamInterface<LeaveCas
 TEST_P(Leaving, UnsavedDataIsAskedAbout) {
     const LeaveCase& c = GetParam();
     EXPECT_EQ(Call([&](TfrmWork& work) {
-                  for (int answer : c.answers)
+                  for (int answer : c.answers) {
                       Script::expectMessageBox(answer, [](const Script::MessageBoxCall& box) {
                           EXPECT_EQ(box.text, "Data has not save,   Save To QRN (Y/N) ?");
                           EXPECT_EQ(box.caption, "EXIT");
                           EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
                       });
+                      if (answer == IDYES) ExpectSaveTextRefused();
+                  }
                   QzRdCad::DataModified = c.modified;
+                  BlockSaveText();
                   for (std::size_t i = 0; i + 1 < c.answers.size(); ++i) {
                       work.btnExit->Click();
                       EXPECT_EQ(work.ModalResult.get(), mrNone) << "the window stays";
@@ -362,14 +394,17 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WorkWindow, TheTitleBarCloseKeepsTheWindowOnCancelAndYes) {
     QzRdCad::ResetCallState();
+    QzRdCad::PartsFilePath = parts;
     auto* work = new TfrmWork(Application);
     ExpectStartDialogChooses(parts);
     work->Show();
     Application->ProcessMessages();
     ASSERT_TRUE(work->Visible);
     QzRdCad::DataModified = true;
+    BlockSaveText();
     for (int answer : {IDCANCEL, IDYES}) {
         Script::expectMessageBox(answer);
+        if (answer == IDYES) ExpectSaveTextRefused();
         Script::closeWindow(work);
         EXPECT_TRUE(work->Visible) << answer;
         EXPECT_TRUE(QzRdCad::DataModified) << answer;

@@ -8,9 +8,8 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
+#include "tests/support/FileSizeLimit.h"
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -137,21 +136,16 @@ TEST_F(LayerSlotsTest, AFolderThatCannotBeMadeFailsTheSetUp) {
 TEST_F(LayerSlotsTest, AWriteThatFailsPartWayNamesTheFileAndFailsTheConversion) {
     Use({{1, LayerTypeSignalTop}, {2, LayerTypeSignalBottom}});
     ASSERT_TRUE(OpenLayerSlots(LayerName, false));
-    // Larger files than this cannot be written; the signal that would end
-    // the process is ignored, so the writes come back short instead.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100000;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const IMAGE_OBJ_DATA pad = Flash(ShapeRound, 10, 10, 0, 0x01, 0, 0, 1);
-    for (int i = 0; i < 5000; ++i) AppendSlotRecord(1, pad);
-    AppendSlotRecord(2, pad);
-    ExpectError("Write Error <C:\\MERVEL\\PCB\\JOB\\L1\\QRNW.QZL>");
-    const bool closed = CloseLayerSlots();
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, savedSignal);
+    bool closed = true;
+    {
+        FileSizeLimit limit(100000);
+        ASSERT_TRUE(limit.Set());
+        const IMAGE_OBJ_DATA pad = Flash(ShapeRound, 10, 10, 0, 0x01, 0, 0, 1);
+        for (int i = 0; i < 5000; ++i) AppendSlotRecord(1, pad);
+        AppendSlotRecord(2, pad);
+        ExpectError("Write Error <C:\\MERVEL\\PCB\\JOB\\L1\\QRNW.QZL>");
+        closed = CloseLayerSlots();
+    }
     EXPECT_FALSE(closed);
     EXPECT_EQ(ReadLayerImage(JobFolderPath + "\\L2").records.size(), 1u) << "the other layer is finished";
 }

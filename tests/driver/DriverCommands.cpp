@@ -74,6 +74,8 @@ const DriverCommand kCommands[] = {
          ShowPointSets(b);
          b.CompileApsParts1Click(nullptr);
      }},
+    // The parts input: the CAD and BOM reader library's work window.
+    {"InputParts", [](TForm2& b) { b.InputData(1); }},
 };
 
 }  // namespace

@@ -13,13 +13,6 @@ open_work_window "$program" "$sample"
 import -window root "$work/window.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/window.png" "$WQ_SMOKE_KEEP"
 
-# The grid's right edge: in a row through the middle of the window the grid
-# is white within its grey frame, and the splitter's face is the first pixel
-# in the colour of a panel.
-splitter_at() {
-  convert "$1" -crop "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" +repage txt:- 2>/dev/null |
-    awk -F'[,:]' 'NR > 1 && $0 ~ /#EFEFEF/ { print $1; exit }'
-}
 before="$(splitter_at "$work/window.png")"
 [ -n "$before" ] && [ "$before" -gt 100 ] || fail "no splitter right of the grid (at '$before')"
 
@@ -33,12 +26,8 @@ import -window root "$work/dragged.png" 2>/dev/null
 after="$(splitter_at "$work/dragged.png")"
 [ -n "$after" ] && [ $((before - after)) -eq 200 ] || fail "the splitter drag moved the grid's edge from $before to $after"
 
-# EXIT is the second button of the second row of the control panel, which is
-# centred under the pane right of the splitter (the layout of the window).
-ctrl_left=$((after + 5)) ctrl_width=$((WIDTH - after - 14))
-exit_x=$((X + ctrl_left + (ctrl_width - 226) / 2 + 115 + 53))
-exit_y=$((Y + HEIGHT - 27 - 128 + 2 + 33 + 12))
-xdotool mousemove --sync $exit_x $exit_y click 1
+# EXIT is the second button of the second row of the control panel.
+click_work_button "$after" 1 1
 wait_exit "EXIT did not end the work window"
 grep -q '^RdCad returned 0$' "$work/station.log" || fail "RdCad did not return 0: $(cat "$work/station.log")"
 echo "splitter $before -> $after; $(cat "$work/station.log")"

@@ -223,7 +223,7 @@ open_work_window() {
     xdotool type --delay 10 "$board/PartsW.QRN"
     sleep 0.5
     xdotool key Return
-    window="$(wait_window_for 3 'Load Parts data - \[  \] - \[  \]')" && break
+    window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
     for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
       [ "$box" = "$dialog" ] && continue
       xdotool windowfocus --sync "$box" 2>/dev/null
@@ -232,10 +232,28 @@ open_work_window() {
     done
     xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
   done
-  [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[  \] - \[  \]')" ||
+  [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" ||
     fail "no work window after the file was chosen"
   settle 1
   eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# The work window's grid edge in a screenshot, from the window's left
+# (X, Y, WIDTH, HEIGHT of the window): in a row through the middle the grid
+# is white within its grey frame, and the splitter's face is the first pixel
+# in the colour of a panel.
+splitter_at() {
+  convert "$1" -crop "${WIDTH}x1+${X}+$((Y + HEIGHT / 2))" +repage txt:- 2>/dev/null |
+    awk -F'[,:]' 'NR > 1 && $0 ~ /#EFEFEF/ { print $1; exit }'
+}
+
+# Clicks a button of the work window's button panel (column 0 or 1, row 0
+# to 3), which is centred under the pane right of the splitter at `edge`.
+click_work_button() {
+  local edge="$1" column="$2" row="$3" ctrl_left ctrl_width
+  ctrl_left=$((edge + 5)) ctrl_width=$((WIDTH - edge - 14))
+  xdotool mousemove --sync $((X + ctrl_left + (ctrl_width - 226) / 2 + 4 + 111 * column + 53)) \
+    $((Y + HEIGHT - 27 - 128 + 2 + 4 + 29 * row + 12)) click 1
 }
 
 # Test Program > Universal on the sample board through station_driver: the

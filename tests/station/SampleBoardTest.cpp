@@ -38,13 +38,17 @@ TEST(SampleBoard, CommittedFilesEqualTheGeneratorOutput) {
     WriteBoard(fresh.string(), SampleBoard::DemoBoard());
     const auto expected = FilesBelow(fresh);
     const auto committed = FilesBelow(fs::path(WQ_SAMPLES_DIR) / "DEMO");
-    const char* hint = "regenerate with: build/test/bin/make_sample_board samples/DEMO";
+    const char* hint = "regenerate with: build/test/bin/make_sample_board samples/DEMO samples/DEMO.IPC";
     ASSERT_EQ(expected.size(), 5u);
     std::set<std::string> names, committedNames;
     for (const auto& [name, bytes] : expected) names.insert(name);
     for (const auto& [name, bytes] : committed) committedNames.insert(name);
     ASSERT_EQ(committedNames, names) << hint;
     for (const auto& [name, bytes] : expected) EXPECT_TRUE(committed.at(name) == bytes) << name << ": " << hint;
+    std::ifstream ipc(fs::path(WQ_SAMPLES_DIR) / "DEMO.IPC", std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(ipc), std::istreambuf_iterator<char>()) ==
+                SampleBoard::DemoIpcD356())
+        << "DEMO.IPC: " << hint;
 }
 
 // Copper as a convex outline (a point, a segment or a polygon) grown by a radius.

@@ -1,5 +1,7 @@
 #include "tests/station/support/SampleBoard.h"
 
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -213,6 +215,57 @@ Board DemoBoard() {
     b.TestPoint(410, J1Y(2), PointSideTop, "R10.1");
     b.TestPoint(490, J1Y(2), PointSideTop, "R10.2");
     return b.Finish();
+}
+
+namespace {
+
+bool FlashAt(const Layer& layer, float x, float y) {
+    for (const IMAGE_OBJ_DATA& r : layer.records)
+        if (r.Kind == ImageKindFlash && r.X == x && r.Y == y) return true;
+    return false;
+}
+
+// The fields of a test record at their columns; blank fields stay blank.
+std::string IpcTestRecord(bool throughHole, const std::string& net, const std::string& reference, int access,
+                          float x, float y, int sizeX, int sizeY) {
+    std::string line(67, ' ');
+    const auto put = [&line](int column, const std::string& text) { line.replace(column - 1, text.size(), text); };
+    const auto tenths = [](float mils) { return static_cast<int>(std::lround(mils * 10)); };
+    char number[32];
+    put(1, throughHole ? "317" : "327");
+    put(4, net);
+    put(21, reference);
+    put(38, "PA");
+    std::snprintf(number, sizeof number, "%02d", access);
+    put(40, number);
+    std::snprintf(number, sizeof number, "X%+07dY%+07d", tenths(x), tenths(y));
+    put(42, number);
+    std::snprintf(number, sizeof number, "X%04dY%04d", sizeX, sizeY);
+    put(58, number);
+    return line + "\r\n";
+}
+
+std::string NetName(std::int32_t net) {
+    if (net == GND) return "GND";
+    if (net == VCC) return "VCC";
+    return "N" + std::to_string(net);
+}
+
+}  // namespace
+
+std::string DemoIpcD356() {
+    const Board board = DemoBoard();
+    constexpr int kTopAccess = 1, kBottomAccess = 2;
+    std::string file = "C  IPC-D-356 export of the DEMO sample board's pins\r\nP  JOB DEMO\r\nP  UNITS CUST 0\r\n";
+    for (const POINT_DATA& pin : *board.parts) {
+        std::string reference = pin.PartsId;
+        reference[reference.rfind('.')] = '-';
+        const bool throughHole = FlashAt(board.layers.front(), pin.X, pin.Y) && FlashAt(board.layers.back(), pin.X, pin.Y);
+        file += IpcTestRecord(throughHole, NetName(pin.Net), reference,
+                              pin.Side == PointSideTop ? kTopAccess : kBottomAccess, pin.X, pin.Y,
+                              pin.PadHalfWidth * 20, pin.PadHalfHeight * 20);
+    }
+    return file + "999\r\n";
 }
 
 }  // namespace SampleBoard

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# The parts input on a copy of the sample board without its parts, by real
+# input: this edition hides the Input button, so station_driver opens the
+# board and runs the parts input. The work window's file dialog gets the
+# IPC-D-356 entry (Tab to the type list, one Down) and the sample export's
+# path; Data Trans fills the grid, Save QRN with Yes and OK writes the parts
+# point file and RdCad returns 1. Then the station opens the board by F3 and
+# F6 draws the new part points (yellow) on their pads.
+set -uo pipefail
+driver="$1"
+station_program="$2"
+sample="$3"
+seed="$4"
+ipc="$5"
+program="$driver"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
+rm -f "$board/PartsW.QRN"
+cp "$ipc" "$board/DEMO.IPC" || fail "the sample export could not be copied"
+
+start_driver 'C:\WinQrnX.qzl\DEMO' InputParts
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+dialog="$(wait_window 'Load Parts data')" || fail "no file dialog in the work window"
+settle
+window=""
+for _ in 1 2 3 4; do
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key Tab Down
+  xdotool key shift+Tab
+  xdotool key alt+n ctrl+a
+  xdotool type --delay 10 "$board/DEMO.IPC"
+  sleep 0.5
+  xdotool key Return
+  window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ DEMO.IPC \]')" && break
+  xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+done
+[ -n "$window" ] || fail "the sample export was not chosen as an IPC-D-356 file"
+settle 1
+eval "$(xdotool getwindowgeometry --shell "$window")"
+import -window root "$work/chosen.png" 2>/dev/null
+edge="$(splitter_at "$work/chosen.png")"
+[ -n "$edge" ] || fail "no splitter in the work window"
+click_work_button "$edge" 1 0   # Data Trans
+# The filled grid takes all of the width but the panes' 246 pixels.
+for _ in $(seq 1 40); do
+  settle
+  import -window root "$work/converted.png" 2>/dev/null
+  edge="$(splitter_at "$work/converted.png")"
+  [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
+done
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/converted.png" "${WQ_SMOKE_KEEP%.png}-grid.png"
+[ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans (edge '$edge')"
+# Save QRN is enabled once the grid's commands are set: a click before
+# that does nothing, and is made again.
+question=""
+for _ in $(seq 1 10); do
+  click_work_button "$edge" 0 1
+  question="$(wait_window_for 2 'Save Data')" && break
+done
+[ -n "$question" ] || fail "Save asked nothing"
+xdotool windowfocus --sync "$question" 2>/dev/null
+xdotool key Return               # Yes
+report="$(wait_window 'Load Parts data')" || fail "no report of the save"
+xdotool windowfocus --sync "$report" 2>/dev/null
+xdotool key Return
+wait_gone 'Load Parts data - .*' || fail "the work window stayed open"
+settle 1
+end_station "$main"
+pins="$(grep -c '^3' "$ipc")"
+[ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + pins * 152)) ] ||
+  fail "the parts point file does not hold the $pins pins: $(stat -c %s "$board/PartsW.QRN" 2>&1)"
+
+program="$station_program"
+start_station
+main="$(wait_window "$title")" || fail "no main window"
+open_sample_board "$main"
+settle 1
+import -window root "$work/before.png" 2>/dev/null
+before="$(count_colour "$work/before.png" '#FFFF00')"
+xdotool windowfocus --sync "$main" 2>/dev/null
+xdotool key F6
+shown="$(wait_colour '#FFFF00' $((before + 500)))"
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
+[ "$shown" -gt $((before + 500)) ] || fail "F6 drew no part points ($before yellow pixels before, $shown after)"
+end_station "$main"
+echo "$((shown - before)) yellow pixels of part points"
+echo "1 passed, 0 failed"
