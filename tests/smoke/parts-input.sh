@@ -81,6 +81,17 @@ settle 1
 import -window root "$work/before.png" 2>/dev/null
 before="$(count_colour "$work/before.png" '#FFFF00')"
 xdotool windowfocus --sync "$main" 2>/dev/null
+# Show Part Data comes back from the settings the first run stored: when the
+# points are already drawn, F6 first hides them.
+if [ "$before" -gt 500 ]; then
+  xdotool key F6
+  for _ in $(seq 1 60); do
+    settle 0.5
+    import -window root "$work/before.png" 2>/dev/null
+    before="$(count_colour "$work/before.png" '#FFFF00')"
+    [ "$before" -le 500 ] && break
+  done
+fi
 xdotool key F6
 shown="$(wait_colour '#FFFF00' $((before + 500)))"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
