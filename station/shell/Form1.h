@@ -415,6 +415,11 @@ public:
     void LoadBoard();
     void UpdateReopenList();
     void Reopen1Click(TObject* Sender);
+    // Board archives: unpacks a chosen archive into the data folder and opens
+    // the board; packs a board folder's layer files and point files into an
+    // archive.
+    void UnpackBoard();
+    void PackBoard(const AnsiString& folder);
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in
