@@ -24,9 +24,11 @@ differ_in() {
 # The main window lies at the screen's top left at its design size, 1024 x 740.
 black='#000000'
 declare -A panel=([x]=80x15+3+724 [y]=80x15+88+724 [net]=70x15+173+724 [mode]=140x15+253+724 [unit]=24x15+402+724)
-# Each bar by a part of the screen that only it covers.
+# Each bar by a part of the screen that only it covers and that stays in
+# place while the other bars come and go: the view bar by Window 1's title,
+# the colour bar by its first swatches.
 bars=(tool view status colour)
-declare -A area=([tool]=700x40+100+25 [view]=140x500+878+150 [status]=400x14+440+724 [colour]=14x250+3+120)
+declare -A area=([tool]=700x40+100+25 [view]=140x12+878+76 [status]=400x14+440+724 [colour]=14x50+3+82)
 area_pixels() { local g="${1%%+*}"; echo $(( ${g%x*} * ${g#*x} )); }
 # Shoots the screen as NAME: the bars given look other than on the board's
 # first shot, the others as they did.
@@ -43,12 +45,13 @@ expect_hidden() {
     fi
   done
 }
-options() { click_in "$main" 63 8; settle; }
-options_item() { options; click_in "$main" 90 "$1"; settle 1; }
+# With the board open its File, View and Options menus lead the bar.
+options() { click_in "$main" 105 8; settle; }
+options_item() { options; click_in "$main" 135 "$1"; settle 1; }
 # A submenu item of the Options menu: the submenu's row, then its item's row.
 options_sub() {
   options
-  xdotool mousemove --sync 120 "$1"
+  xdotool mousemove --sync 160 "$1"
   settle
   xdotool mousemove --sync 380 "$1" mousemove --sync 380 "$2" click 1
   settle 1
@@ -56,7 +59,7 @@ options_sub() {
 # The Options menu as it opens, shot as NAME and closed again.
 options_menu() { options; shot "$1"; xdotool key Escape; settle; }
 # The check column of the Tool, View, Status and Color Bar items.
-checks=20x80+2+20
+checks=14x80+88+20
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 start_station
