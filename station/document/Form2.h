@@ -434,8 +434,8 @@ public:
     void SaveFile1Click(TObject* Sender);
     void CloseFile1Click(TObject* Sender);
     void UnPack1Click(TObject* Sender);
-    // Saves the changed point sets and packs the board folder into an
-    // archive, with the layer list in stored order.
+    // Saves the changed point sets and hands the board folder to the main
+    // window's Pack, the layer list in stored order meanwhile.
     void PackData();
     // The main window's Open(External), with the sender.
     void InputGerber1Click(TObject* Sender);

@@ -415,9 +415,8 @@ public:
     void LoadBoard();
     void UpdateReopenList();
     void Reopen1Click(TObject* Sender);
-    // Board archives: unpacks a chosen archive into the data folder and opens
-    // the board; packs a board folder's layer files and point files into an
-    // archive.
+    // The Unpack and Pack commands of board archives; this edition neither
+    // unpacks nor packs anything yet.
     void UnpackBoard();
     void PackBoard(const AnsiString& folder);
 
