@@ -12,17 +12,9 @@ seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# Pixels of a colour within WxH+X+Y of a shot, and pixels that differ there
-# between two shots.
-count_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
-differ_in() {
-  convert "$work/$1.png" -crop "$3" +repage "$work/a.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
-}
 
 # The main window lies at the screen's top left at its design size, 1024 x 740.
-black='#000000'
+# The status panels 0 to 4; the mode and unit buttons cover panels 3 and 4.
 declare -A panel=([x]=80x15+3+724 [y]=80x15+88+724 [net]=70x15+173+724 [mode]=140x15+253+724 [unit]=24x15+402+724)
 # Each bar by a part of the screen that only it covers and that stays in
 # place while the other bars come and go: the view bar by Window 1's title,
@@ -73,9 +65,9 @@ drawn="$(wait_colour '#00FFFF' 2000)"
 xdotool mousemove --sync 600 2
 settle 1
 shot board
-for p in x y net; do
-  [ "$(count_in board "${panel[$p]}" "$black")" -gt "$(( $(count_in empty "${panel[$p]}" "$black") + 10 ))" ] ||
-    fail "panel $p shows no text with the board open"
+# Empty without a board; with it "X= 0", "Y= 0", "Net=" and the mode's name.
+for p in x y net mode; do
+  [ "$(differ_in empty board "${panel[$p]}")" -gt 30 ] || fail "panel $p shows no text with the board open"
 done
 
 xdotool key ctrl+u
