@@ -11,8 +11,6 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-
 # The main window lies at the screen's top left at its design size, 1024 x 740.
 # The status panels 0 to 4; the mode and unit buttons cover panels 3 and 4.
 declare -A panel=([x]=80x15+3+724 [y]=80x15+88+724 [net]=70x15+173+724 [mode]=140x15+253+724 [unit]=24x15+402+724)

@@ -15,8 +15,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 # The main window lies at the screen's top left at its design size, 1024 x 740.
 mdi_grey='#9F9F9F'
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-
 # Each bar by a part of the screen that only it covers, and where its item
 # sits in the Options menu. Hidden, the part shows the empty frame's grey.
 bars=(tool view status colour)
