@@ -10,12 +10,7 @@
 namespace {
 
 // The main window's Show APS Data (ApsDataOption) or Show Part Data item is
-// checked and enabled: that point set is shown.
-bool PointSetShown(int option) {
-    const TMenuItem* item = MainViewOptionItem(option);
-    return item && item->Checked && item->Enabled;
-}
-
+// enabled, checked or not.
 bool PointSetOffered(int option) {
     const TMenuItem* item = MainViewOptionItem(option);
     return item && item->Enabled;
@@ -34,8 +29,8 @@ void TForm2::File1Click(TObject*) {
 }
 
 void TForm2::Edit1Click(TObject*) {
-    const bool aps = PointSetShown(ApsDataOption);
-    const bool parts = PointSetShown(PartDataOption);
+    const bool aps = ApsDataShownAndEnabled();
+    const bool parts = PartsDataShownAndEnabled();
     const bool compilable = aps || parts;
     Compile1->Enabled = compilable;
     DeleteDPoint1->Enabled = compilable;
