@@ -422,6 +422,9 @@ public:
     void SyncReopenMenu();
     // The bar items' check marks from the main window's bars.
     void SyncBarItems();
+    // All Bar's Disable offered while a bar other than the function bar is
+    // checked, its Enable while one is unchecked.
+    void UpdateAllBarItems();
 
     // Rules run when a top menu opens.
     void File1Click(TObject* Sender);
@@ -431,6 +434,9 @@ public:
     void SaveFile1Click(TObject* Sender);
     void CloseFile1Click(TObject* Sender);
     void UnPack1Click(TObject* Sender);
+    // Saves the changed point sets and hands the board folder to the main
+    // window's Pack, the layer list in stored order meanwhile.
+    void PackData();
     // The main window's Open(External), with the sender.
     void InputGerber1Click(TObject* Sender);
     // The main window's About box, with the sender.

@@ -3,6 +3,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
+#include "station/shell/Form1.h"
 #include "station/view/MainWindowLists.h"
 
 void TForm2::SaveFile1Click(TObject*) {
@@ -13,6 +14,19 @@ void TForm2::SaveFile1Click(TObject*) {
 }
 
 void TForm2::CloseFile1Click(TObject*) { Close(); }
+
+void TForm2::UnPack1Click(TObject*) {
+    if (Form1) Form1->UnpackBoard();
+}
+
+void TForm2::PackData() {
+    SaveAllPointFiles();
+    // The archive holds the layer list in stored order, whichever side the
+    // view shows.
+    SwapLayerOrder();
+    if (Form1) Form1->PackBoard(BoardFolder);
+    SwapLayerOrder();
+}
 
 void TForm2::SyncReopenMenu() {
     const ReopenItems main = MainReopenItems();

@@ -415,6 +415,10 @@ public:
     void LoadBoard();
     void UpdateReopenList();
     void Reopen1Click(TObject* Sender);
+    // The Unpack and Pack commands of board archives; this edition neither
+    // unpacks nor packs anything yet.
+    void UnpackBoard();
+    void PackBoard(const AnsiString& folder);
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in

@@ -2,13 +2,13 @@
 // the tool bar's captions and where the tool bar sits.
 #include "station/shell/Form1.h"
 
-#include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
+#include "station/view/HintPauses.h"
 
 namespace {
 
@@ -23,12 +23,6 @@ constexpr int kPlainButtonWidth = 27;
 constexpr int kPlainButtonHeight = 26;
 constexpr int kCaptionButtonWidth = 57;
 constexpr int kCaptionButtonHeight = 48;
-
-// Hints off in practice: one waits 100 s to show and goes at once.
-constexpr int kHintsOffPause = 100000;
-constexpr int kHintsOffHidePause = 0;
-constexpr int kHintsOnPause = 50;
-constexpr int kHintsOnHidePause = 100000;
 
 }  // namespace
 
@@ -83,14 +77,9 @@ void TForm1::Enable1Click(TObject* Sender) {
 }
 
 void TForm1::HintText1Click(TObject*) {
-    if (HintText1->Checked) {
-        Application->HintHidePause = kHintsOffHidePause;
-        Application->HintPause = kHintsOffPause;
-    } else {
-        Application->HintHidePause = kHintsOnHidePause;
-        Application->HintPause = kHintsOnPause;
-    }
-    HintText1->Checked = !HintText1->Checked.get();
+    const bool shown = !HintText1->Checked.get();
+    SetHintsShown(shown);
+    HintText1->Checked = shown;
 }
 
 void TForm1::ShowText1Click(TObject*) {

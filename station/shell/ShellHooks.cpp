@@ -15,3 +15,6 @@ void TForm1::AboutQZ7101Click(TObject*) {}
 void TForm1::CopyActiveWindow1Click(TObject*) {}
 // Data import: an external image or netlist converted into a board.
 void TForm1::InputGerber1Click(TObject*) {}
+// Board archives: nothing is unpacked or packed, and nothing is reported.
+void TForm1::UnpackBoard() {}
+void TForm1::PackBoard(const AnsiString&) {}

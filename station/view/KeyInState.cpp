@@ -13,6 +13,8 @@ bool Checked(const TCheckBox* box) { return box && box->Checked; }
 
 int KeyInMode() { return KeyInForm && KeyInForm->Label1 ? KeyInForm->Label1->Tag : 0; }
 
+AnsiString KeyInModeName() { return KeyInForm && KeyInForm->Label1 ? KeyInForm->Label1->Hint.get() : AnsiString(); }
+
 bool KeyInWholeBoard() { return KeyInForm && Checked(KeyInForm->CheckBox4); }
 
 bool KeyInOpensOnLetters() { return KeyInForm && Checked(KeyInForm->CheckBox3); }

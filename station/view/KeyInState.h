@@ -1,9 +1,12 @@
 #pragma once
 // What the board window takes from the Key In window's state and from the
 // main window's key-in notes. Without those windows each reads as unset.
+#include "platform/system/AnsiString.h"
 
 // The key-in mode of its mode label.
 int KeyInMode();
+// The mode's name, its mode label's hint; empty without the window.
+AnsiString KeyInModeName();
 // Its "Net" box: the overview shows the whole board.
 bool KeyInWholeBoard();
 // Its box that lets a typed letter in the board view open it.

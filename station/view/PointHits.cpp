@@ -4,27 +4,18 @@
 #include "station/document/FieldCopy.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/LengthUnits.h"
+#include "station/view/DecimalCut.h"
 #include "station/view/Geometry.h"
 
-#include <charconv>
 #include <cmath>
-#include <string>
 
 using namespace BoardRecords;
 
 namespace {
 
-// The shortest text of the value in the display unit, cut (not rounded)
-// after `decimals` decimals; a whole number has no point.
+// The value in the display unit, cut after one decimal in mils or two in mm.
 AnsiString CutDisplayText(float mils, int unit) {
-    const auto shown = static_cast<float>(ConvertLength(unit, true, mils));
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, shown, std::chars_format::fixed).ptr;
-    std::string s(text, end);
-    const std::size_t point = s.rfind('.');
-    const std::size_t decimals = unit == LengthUnit::Mm ? 2 : 1;
-    if (point != std::string::npos && s.size() > point + 1 + decimals) s.resize(point + 1 + decimals);
-    return AnsiString(s);
+    return CutDecimalText(static_cast<float>(ConvertLength(unit, true, mils)), unit == LengthUnit::Mm ? 2 : 1);
 }
 
 }  // namespace

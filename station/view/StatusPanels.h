@@ -5,6 +5,9 @@
 #include "platform/system/AnsiString.h"
 
 // Panels that the board window writes; the main window lays out seven.
+inline constexpr int kCursorXPanel = 0;      // "X= " and the cursor's X
+inline constexpr int kCursorYPanel = 1;      // "Y= " and the cursor's Y
+inline constexpr int kNetPanel = 2;          // "Net=" and the net under the cursor
 inline constexpr int kKeyInModePanel = 3;    // the key-in mode's name; its button sits on it
 inline constexpr int kUnitPanel = 4;         // "mils" or "mm"; its button sits on it
 inline constexpr int kStatusTextPanel = 5;   // the tools' status text

@@ -15,15 +15,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 # The main window lies at the screen's top left at its design size, 1024 x 740.
 mdi_grey='#9F9F9F'
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# Pixels of a colour within WxH+X+Y of a shot.
-count_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
-differ_in() {
-  convert "$work/$1.png" -crop "$3" +repage "$work/a.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
-}
-
 # Each bar by a part of the screen that only it covers, and where its item
 # sits in the Options menu. Hidden, the part shows the empty frame's grey.
 bars=(tool view status colour)

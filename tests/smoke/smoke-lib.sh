@@ -156,6 +156,14 @@ count_colour() {
   convert "$1" -format %c histogram:info:- 2>/dev/null |
     awk -v c="$2" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+# Pixels of a colour within WxH+X+Y of the shot NAME ("$work/NAME.png"), and
+# pixels that differ there between two shots.
+count_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
+differ_in() {
+  convert "$work/$1.png" -crop "$3" +repage "$work/a.png"
+  convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
+  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
+}
 # Waits until the screen holds more than `least` pixels of a colour; prints
 # the last count. Fails when the station ends meanwhile.
 wait_colour() {

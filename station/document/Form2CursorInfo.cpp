@@ -1,0 +1,27 @@
+// The cursor readout of the main window's status bar.
+#include "station/document/CursorReadout.h"
+#include "station/document/Form2.h"
+
+#include "platform/forms/PaintBox.h"
+#include "station/shell/Form1.h"
+#include "station/shell/LengthUnits.h"
+#include "station/view/KeyInState.h"
+#include "station/view/StatusPanels.h"
+
+namespace {
+
+// The info text that asks for the key-in mode's name instead.
+constexpr const char* kKeyInModeInfo = "-1";
+
+}  // namespace
+
+void TForm2::ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet) {
+    const CursorReadout r = FormatCursorReadout(net, x, y, showNet != 0, Form1 ? Form1->DisplayUnit : LengthUnit::Mils);
+    SetStatusPanelText(kCursorXPanel, r.x);
+    SetStatusPanelText(kCursorYPanel, r.y);
+    SetStatusPanelText(kNetPanel, r.net);
+    const bool modeName = info == kKeyInModeInfo;
+    SetStatusPanelText(kKeyInModePanel, modeName ? KeyInModeName() : info);
+    if (PaintBox1) PaintBox1->Hint = modeName ? AnsiString() : info;
+    SetStatusPanelText(kUnitPanel, r.unit);
+}
