@@ -161,6 +161,18 @@ bool TEdit::GetReadOnly() const { return LineEditOf(*this)->isReadOnly(); }
 
 void TEdit::SetReadOnly(const bool& value) { LineEditOf(*this)->setReadOnly(value); }
 
+int TEdit::GetSelStart() const {
+    const QLineEdit* edit = LineEditOf(*this);
+    const int caret = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+    return FromQt(edit->text().left(caret)).Length();
+}
+
+void TEdit::SetSelStart(const int& value) {
+    QLineEdit* edit = LineEditOf(*this);
+    const QString before = ToQt(text_.SubString(1, std::max(0, value)));
+    edit->setCursorPosition(static_cast<int>(std::min(before.size(), edit->text().size())));
+}
+
 void TEdit::ColorChanged() {
     QWidget* w = HostOf(*this).Widget();
     QPalette pal = w->palette();

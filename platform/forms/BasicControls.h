@@ -41,6 +41,8 @@ public:
     // no limit. It limits typing only, not a text the program sets.
     Property<int> MaxLength = BindProperty<&TEdit::GetMaxLength, &TEdit::SetMaxLength>(this);
     Property<bool> ReadOnly = BindProperty<&TEdit::GetReadOnly, &TEdit::SetReadOnly>(this);
+    // The caret, in bytes of the text before it; setting it clears the selection.
+    Property<int> SelStart = BindProperty<&TEdit::GetSelStart, &TEdit::SetSelStart>(this);
     bool Modified = false;
 
     // Fired by every change of the text, by the user or by the program.
@@ -55,6 +57,8 @@ public:
     void SetMaxLength(const int& value) { maxLength_ = value < 0 ? 0 : value; }
     bool GetReadOnly() const;
     void SetReadOnly(const bool& value);
+    int GetSelStart() const;
+    void SetSelStart(const int& value);
 
 protected:
     // For edits that filter typing (a masked edit): the widget is a QLineEdit.

@@ -284,6 +284,9 @@ public:
 
     virtual void SetFocus();
     bool Focused() const;
+    // Whether Enter stays with the control (a memo's new line) rather than
+    // clicking the form's default button.
+    virtual bool WantsReturnKey() const { return false; }
     bool CanFocus() const;
     // Lays out the aligned children in the client area, as the class library
     // does: top, bottom, left, right, then client, each in creation order.

@@ -17,6 +17,8 @@ public:
     Property<bool> WordWrap = BindProperty<&TMemo::GetWordWrap, &TMemo::SetWordWrap>(this);
     Property<TScrollStyle> ScrollBars = BindProperty<&TMemo::GetScrollBars, &TMemo::SetScrollBars>(this);
     bool Modified = false;
+    // Enter makes a new line instead of clicking the form's default button.
+    bool WantReturns = true;
 
     TNotifyEvent OnChange;
 
@@ -32,6 +34,7 @@ public:
     void SetWordWrap(const bool& value);
     TScrollStyle GetScrollBars() const { return scrollBars_; }
     void SetScrollBars(const TScrollStyle& value);
+    bool WantsReturnKey() const override { return WantReturns; }
 
 protected:
     void ColorChanged() override;

@@ -26,6 +26,10 @@ inline constexpr const char* kFontDialog = "font dialog";
 inline constexpr const char* kFolderDialog = "folder dialog";
 inline constexpr const char* kPrintDialog = "print dialog";
 inline constexpr const char* kPrinterSetupDialog = "printer setup dialog";
+// The find and replace dialogs stay open beside their form; their answer
+// clicks their buttons (FindDialogs.h).
+inline constexpr const char* kFindDialog = "find dialog";
+inline constexpr const char* kReplaceDialog = "replace dialog";
 
 // A message box or message dialog: what it shows and which answers it offers
 // (IDOK... / mrOk..., the same numbers), its icon (MB_ICON..., 0 for none)

@@ -68,6 +68,14 @@ TColor ColorOfFormat(const QTextCharFormat& format, TColor fallback) {
     return RGB(c.red(), c.green(), c.blue());
 }
 
+bool IsWordCharacter(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+
+bool StandsAsWord(const QString& text, qsizetype at, qsizetype length) {
+    const bool openBefore = at == 0 || !IsWordCharacter(text[at - 1]);
+    const bool openAfter = at + length >= text.size() || !IsWordCharacter(text[at + length]);
+    return openBefore && openAfter;
+}
+
 void CheckIndex(int index, int count) {
     if (index < 0 || index >= count) throw EStringListError(fmt::format("List index out of bounds ({})", index));
 }
@@ -136,6 +144,7 @@ void TRichEditStrings::Insert(int index, const AnsiString& s) {
         if (doc->lastBlock().length() > 1) text.prepend(QLatin1Char('\n'));
     }
     edit_->ProgramChange([&] { cursor.insertText(text, QTextCharFormat()); });
+    EditOf(*edit_)->setTextCursor(cursor);
 }
 
 void TRichEditStrings::Delete(int index) {
@@ -197,6 +206,7 @@ TRichEdit::TRichEdit(TComponent* owner)
       selAttributes_(std::make_unique<TTextAttributes>(this)) {
     QPlainTextEdit* edit = EditOf(*this);
     HostOf(*this).Watch(edit->viewport());
+    HostOf(*this).Bridge()->pressReachesWidgetFirst = true;
     edit->setTabChangesFocus(true);
     // Formats of pasted text would bring colours from elsewhere.
     edit->document()->setUndoRedoEnabled(false);
@@ -243,6 +253,28 @@ void TRichEdit::SelectAll() { EditOf(*this)->selectAll(); }
 int TRichEdit::GetTextLen() const {
     const QTextDocument* doc = DocumentOf(*this);
     return PositionOf(doc, doc->characterCount() - 1);
+}
+
+int TRichEdit::FindText(const AnsiString& search, int startPos, int length, TSearchTypes options) const {
+    const QString needle = AsShown(search);
+    if (needle.isEmpty() || length <= 0) return -1;
+    const QTextDocument* doc = DocumentOf(*this);
+    const QString text = doc->toPlainText();
+    const long long end = static_cast<long long>(std::max(0, startPos)) + length;
+    const qsizetype from = DocumentPositionOf(doc, std::max(0, startPos));
+    const qsizetype to = DocumentPositionOf(doc, static_cast<int>(std::min<long long>(end, GetTextLen())));
+    const Qt::CaseSensitivity cs = options.Contains(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (qsizetype at = text.indexOf(needle, from, cs); at >= 0 && at + needle.size() <= to;
+         at = text.indexOf(needle, at + 1, cs)) {
+        if (!options.Contains(stWholeWord) || StandsAsWord(text, at, needle.size()))
+            return PositionOf(doc, static_cast<int>(at));
+    }
+    return -1;
+}
+
+int TRichEdit::PositionLength(const AnsiString& text) {
+    const QString shown = AsShown(text);
+    return static_cast<int>(shown.size() + shown.count(QLatin1Char('\n')));
 }
 
 AnsiString TRichEdit::GetText() const {

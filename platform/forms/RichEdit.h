@@ -4,7 +4,9 @@
 // characters of the text as shown, and each line break as two (CR LF), as
 // the class library's rich edit counts them. A new rich edit holds no line;
 // Lines->Add puts each line before the final, empty line end, so Text is
-// every line followed by CR LF.
+// every line followed by CR LF; as in the class library, Lines->Insert and
+// Add leave the caret after the line they put in. OnMouseDown runs after the
+// press has moved the caret.
 //   RichEdit1->Lines->Add("x");  RichEdit1->SelStart = 0;  RichEdit1->SelLength = 1;
 //   RichEdit1->SelAttributes->Color = clLime;
 #include "platform/forms/Control.h"
@@ -14,6 +16,12 @@
 #include <memory>
 
 class TRichEdit;
+
+// FindText's options: without stMatchCase letters match in either case;
+// with stWholeWord a match must not touch a letter, digit or "_" on
+// either side.
+enum TSearchType { stWholeWord, stMatchCase };
+using TSearchTypes = EnumSet<TSearchType>;
 
 // The attributes of the selected text (of the text typed next when nothing
 // is selected).
@@ -110,6 +118,9 @@ public:
     Property<TScrollStyle> ScrollBars = BindProperty<&TRichEdit::GetScrollBars, &TRichEdit::SetScrollBars>(this);
     // Set by the user's typing only.
     bool Modified = false;
+    // Enter makes a new line (or, read-only, nothing) instead of clicking
+    // the form's default button.
+    bool WantReturns = true;
 
     // Fired by every change of the text, by the user or by the program.
     TNotifyEvent OnChange;
@@ -118,6 +129,13 @@ public:
     void SelectAll();
     // The length of Text, in the positions' measure.
     int GetTextLen() const;
+    // The position of the first match of the text that lies wholly within
+    // [startPos, startPos + length) (the text's end bounds the range), or -1.
+    int FindText(const AnsiString& search, int startPos, int length, TSearchTypes options) const;
+    // How many positions a text takes in the box (a line end counts two).
+    static int PositionLength(const AnsiString& text);
+
+    bool WantsReturnKey() const override { return WantReturns; }
 
     AnsiString GetText() const override;
     void SetText(const AnsiString& value) override;

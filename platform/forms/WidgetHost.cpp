@@ -247,8 +247,14 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
             rightButtonHeld = true;
         }
         if (me->button() == Qt::LeftButton) pressedInside_ = true;
+        if (pressReachesWidgetFirst) {
+            replaying_ = true;
+            QApplication::sendEvent(widget, event);
+            replaying_ = false;
+            if (control_->Destroying()) return true;
+        }
         control_->MouseDown(ButtonOf(me->button()), shift, pos.x(), pos.y());
-        return false;
+        return pressReachesWidgetFirst;
     case QEvent::MouseButtonDblClick:
         pressedInside_ = false;
         control_->DblClick();
@@ -303,7 +309,7 @@ bool EventBridge::TranslateKey(QObject* watched, QKeyEvent* ke) {
     // Menu shortcuts come first, as in the class library.
     if (auto* shortCuts = GetShortCutHandler(); key != 0 && shortCuts && shortCuts(win, key, shift, true)) return true;
     if (control_->Destroying()) return true;
-    if (key == VK_RETURN || key == VK_ESCAPE) {
+    if ((key == VK_RETURN && !win->WantsReturnKey()) || key == VK_ESCAPE) {
         if (TForm* form = control_->ParentForm(); form && form->DialogKey(key, win)) return true;
     }
     if (key != 0 && win->KeyDown(key, shift)) return true;

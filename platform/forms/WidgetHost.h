@@ -33,6 +33,10 @@ public:
     // Whether a press and release inside the widget make a click; widgets
     // with a clicked signal of their own (buttons) turn it off.
     bool synthesizeClick = true;
+    // Whether the widget handles a button press before the control's
+    // OnMouseDown runs, so that the handler sees the caret where the press
+    // put it (text boxes).
+    bool pressReachesWidgetFirst = false;
 
 private:
     // A pop-up menu that a right press asked for. As in the class library it

@@ -32,12 +32,14 @@ TBitmap::TBitmap() : image_(std::make_unique<QImage>()), canvas_(std::make_uniqu
 
 TBitmap::~TBitmap() = default;
 
-int TBitmap::GetWidth() const { return image_->width(); }
-int TBitmap::GetHeight() const { return image_->height(); }
+int TBitmap::GetWidth() const { return image_->isNull() ? emptyWidth_ : image_->width(); }
+int TBitmap::GetHeight() const { return image_->isNull() ? emptyHeight_ : image_->height(); }
 
 void TBitmap::SetSize(int width, int height) {
     width = std::max(0, width);
     height = std::max(0, height);
+    emptyWidth_ = width;
+    emptyHeight_ = height;
     if (width == image_->width() && height == image_->height()) return;
     QImage next;
     if (width > 0 && height > 0) {

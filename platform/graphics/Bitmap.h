@@ -22,6 +22,10 @@ class TBitmap {
     std::unique_ptr<QImage> image_;
     std::unique_ptr<TCanvas> canvas_;
     TPixelFormat format_ = pfDevice;
+    // The size asked for while one side is 0 and there are no pixels, so
+    // that Width and then Height set one after the other make the image.
+    int emptyWidth_ = 0;
+    int emptyHeight_ = 0;
 
 
 public:

@@ -1,9 +1,13 @@
-// The main window's key-in notes (the repair notes kept per board) and the
-// panel key-in. The notes grid is not filled yet, so each note call returns
-// at once and no note file is read or written; the panel table is not read,
-// so the panel key-in knows no panel.
+// The main window's key-in notes (the repair notes kept per board), the
+// panel key-in and the Key In window's tester report readers. The notes grid
+// is not filled yet, so each note call returns at once and no note file is
+// read or written; the panel table is not read, so the panel key-in knows no
+// panel; no tester report format is read yet, so loading a report leaves the
+// key-in list empty.
+#include "platform/forms/RichEdit.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
+#include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 
 #include <string>
@@ -48,3 +52,9 @@ AnsiString TForm2::ConvertPanelKeyIn(const AnsiString& text) {
 // Locating the selected note on the board waits for the key-in engine: the
 // view, the cursor and the focus stay as they are.
 void TForm1::LocateSelectedKeyInNote() {}
+
+void TKeyInForm::ImportLmErrors(const AnsiString&) { RichEdit1->Clear(); }
+void TKeyInForm::ImportSinkErrors(const AnsiString&) { RichEdit1->Clear(); }
+void TKeyInForm::ImportAtgErrors(const AnsiString&) { RichEdit1->Clear(); }
+void TKeyInForm::ImportCircuitLineErrors(const AnsiString&) { RichEdit1->Clear(); }
+void TKeyInForm::ImportOsErrors(const AnsiString&) { RichEdit1->Clear(); }

@@ -25,6 +25,13 @@ TEST(Bitmap, ResizingKeepsThePixelsThatFitAndPaintsNewOnesWhite) {
     b.SetSize(2, 2);
     EXPECT_EQ(PixelsOf(b, clRed), Box(0, 0, 2, 2));
     EXPECT_EQ(b.Canvas->ClipRect.get(), Rect(0, 0, 2, 2));
+
+    // A new bitmap given its width and then its height has all its pixels.
+    TBitmap fresh;
+    fresh.Width = 3;
+    EXPECT_EQ(fresh.Width, 3);
+    fresh.Height = 2;
+    EXPECT_EQ(PixelsOf(fresh, clWhite), Box(0, 0, 3, 2));
 }
 
 TEST(Bitmap, ScanLineHoldsFourBytesPerPixelBlueGreenRedFirst) {

@@ -6,6 +6,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/VirtualKeys.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/script/Input.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,33 @@ TEST(BitBtn, CloseKindClosesTheFormWithoutItsClick) {
     close->Click();
     EXPECT_EQ(clicks, 0);
     EXPECT_FALSE(form.Visible);
+}
+
+// A glyph shows in the middle of its button; the colour of its bottom-left
+// pixel is see-through.
+TEST(SpeedButton, ShowsItsGlyphWithTheBottomLeftColourSeeThrough) {
+    TForm form(nullptr);
+    auto* button = new TSpeedButton(&form);
+    button->SetBounds(0, 0, 24, 24);
+    button->Glyph->Width = 8;
+    button->Glyph->Height = 8;
+    TCanvas& c = *button->Glyph->Canvas;
+    c.Brush->Color = clFuchsia;
+    c.FillRect(Rect(0, 0, 8, 8));
+    c.Brush->Color = clRed;
+    c.FillRect(Rect(2, 2, 6, 6));
+    form.Show();
+    TBitmap shot;
+    Script::screenPixels(*button, &shot);
+    int red = 0;
+    int fuchsia = 0;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) {
+            red += shot.Canvas->Pixels[x][y] == clRed;
+            fuchsia += shot.Canvas->Pixels[x][y] == clFuchsia;
+        }
+    EXPECT_EQ(red, 16);
+    EXPECT_EQ(fuchsia, 0);
 }
 
 }  // namespace

@@ -138,6 +138,37 @@ TEST(RichEdit, ProgramChangesFireOnChangeOnceAndOnlyTypingModifies) {
     EXPECT_FALSE(edit->Modified);
 }
 
+TEST(RichEdit, FindTextSearchesARangeWithTheClassLibrarysOptions) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    edit->Text = "Pcb 12\r\nab_pcb pcb\r\nx\r\n";   // lines start at 0, 8 and 20
+    const int all = edit->GetTextLen();
+    struct Case {
+        const char* search;
+        int start;
+        int length;
+        TSearchTypes options;
+        int found;
+    };
+    const Case cases[] = {
+        {"pcb", 0, all, {}, 0},                     // either case
+        {"pcb", 0, all, {stMatchCase}, 11},
+        {"pcb", 1, all - 1, {stWholeWord}, 15},     // "ab_pcb" is one word
+        {"PCB", 0, all, {stMatchCase, stWholeWord}, -1},
+        {"12\r\nab", 0, all, {}, 4},               // across a line end
+        {"pcb", 11, 2, {}, -1},                     // the match must lie inside the range
+        {"x", 16, 100, {}, 20},                     // the text's end bounds the range
+        {"", 0, all, {}, -1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(edit->FindText(c.search, c.start, c.length, c.options), c.found) << c.search;
+    EXPECT_EQ(TRichEdit::PositionLength("12\r\nab"), 6);
+
+    // Adding a line leaves the caret after it, wherever it stood.
+    edit->SelStart = 2;
+    edit->Lines->Add("y");
+    EXPECT_EQ(edit->SelStart.get(), edit->GetTextLen());
+}
+
 TEST(RichEdit, FilesLoadWholeInTheirCodePageAndSaveWithCrLf) {
     namespace fs = std::filesystem;
     const std::string native = Platform::NativePath("C:\\DATA\\BIG.TXT");

@@ -6,6 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
@@ -36,6 +37,26 @@ TEST(ScriptDriver, CancelButtonReturnsItsModalResult) {
     Script::expectModal("RenameForm", [](TForm& f) { static_cast<TRenameForm&>(f).CancelBtn->Click(); });
     EXPECT_EQ(form.ShowModal(), mrCancel);
     EXPECT_EQ(form.NewName, AnsiString("OLD"));
+}
+
+// The script sees the form as a user does: shown and then activated, and the
+// window system's own activation, when its events run later, is not a second one.
+TEST(ScriptDriver, ModalFormIsShownThenActivatedOnceBeforeItsScript) {
+    std::vector<std::string> log;
+    TLoggedForm form(nullptr, &log);
+    for (int show = 0; show < 2; ++show) {
+        log.clear();
+        Script::expectModal("LoggedForm", [&](TForm& f) {
+            const std::vector<std::string> before = log;
+            Application->ProcessMessages();
+            EXPECT_EQ(std::count(log.begin(), log.end(), "Activate"), 1);
+            ASSERT_FALSE(before.empty());
+            EXPECT_EQ(before.front(), "Show");
+            EXPECT_EQ(std::count(before.begin(), before.end(), "Activate"), 1);
+            f.ModalResult = mrOk;
+        });
+        EXPECT_EQ(form.ShowModal(), mrOk);
+    }
 }
 
 TEST(ScriptDriver, ModalCloseQueryCanKeepTheFormOpen) {

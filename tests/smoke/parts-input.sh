@@ -45,8 +45,11 @@ edge="$(splitter_at "$work/chosen.png")"
 [ -n "$edge" ] || fail "no splitter in the work window"
 click_work_button "$edge" 1 0   # Data Trans
 # The filled grid takes all of the width but the panes' 246 pixels.
+# The window may still be moving into place under load: its geometry is read
+# again with each look.
 for _ in $(seq 1 40); do
   settle
+  eval "$(xdotool getwindowgeometry --shell "$window")"
   import -window root "$work/converted.png" 2>/dev/null
   edge="$(splitter_at "$work/converted.png")"
   [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break

@@ -42,9 +42,11 @@ TEST(KeyInFormLayout, NetCheckBoxAndFactorControlsFollowTheMode) {
     }
 }
 
-// Until the window runs its entry, OK and Cancel (and Enter and Esc in the
-// entry) at least close it: a modal window with no way out stops the station.
+// Enter and Esc in the entry are OK and Cancel: the modal window always has
+// a way out.
 TEST(KeyInFormLayout, EnterAndEscInTheEntryCloseTheWindowAsOkAndCancel) {
+    BindMessageTables();
+    CurMessageTable = MessageTableEng;
     Application->CreateForm(KeyInForm);
     auto* ok = Find<TButton>(KeyInForm, "OKBtn");
     auto* cancel = Find<TButton>(KeyInForm, "CancelBtn");

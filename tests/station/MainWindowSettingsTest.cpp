@@ -232,10 +232,20 @@ void Set(const StoredValue& v, const Value& value) {
 // A value other than the design one, and different from its neighbours':
 // a flag flipped (or, in the second pattern, alternating), a number or a
 // text of its own.
+// "/1000", "*" and "/" exclude each other: each pattern ticks one of them.
+constexpr const char* kExclusiveFactorBoxes[] = {"Div1000", "MultiplicatorCkBox", "DivisorCkBox"};
+
+std::optional<int> ExclusiveFactorTick(const StoredValue& v, int pattern) {
+    for (int i = 0; i < 3; ++i)
+        if (std::string(v.control) == kExclusiveFactorBoxes[i]) return i == pattern * 2 ? 1 : 0;
+    return std::nullopt;
+}
+
 Value OtherValue(const StoredValue& v, int index, int pattern) {
     const Value design = Get(v);
     switch (v.kind) {
     case Kind::Bool:
+        if (auto tick = ExclusiveFactorTick(v, pattern)) return *tick;
         if (pattern == 0) return std::get<int>(design) ? 0 : 1;
         return index % 2;
     case Kind::Text: return "C:\\SET" + std::to_string(pattern) + "\\V" + std::to_string(index);
