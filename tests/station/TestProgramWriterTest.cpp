@@ -12,9 +12,11 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
+#include "platform/system/SysText.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/FieldCopy.h"
 #include "station/document/RecordBlocks.h"
+#include "station/shell/Form1.h"
 #include "station/shell/MessageRows.h"
 
 #include <filesystem>
