@@ -1,10 +1,9 @@
 // The part frame layers through the import window's names: rectangles and
 // labels byte for byte, the turn of a tall frame, the layers left out, and
 // the files that cannot be written; the station's pin labels.
-#include "ConverterTestSupport.h"
 #include "LayerImageSupport.h"
+#include "WriterFixture.h"
 
-#include "converter/entry/MainForm.h"
 #include "station/document/FieldCopy.h"
 #include "station/document/FrameLayers.h"
 #include "tests/support/FileSizeLimit.h"
@@ -20,7 +19,7 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = "C:\\MERVEL\\PCB\\FRAMES_BV";
+constexpr const char* kJob = kWriterJob;
 constexpr float kNear = 0.01f;
 
 POINT_DATA Frame(const char* name, float x, float y, std::int16_t halfWidth, std::int16_t halfHeight,
@@ -45,25 +44,14 @@ POINT_FILE_HEADER HeaderOf(const std::vector<POINT_DATA>& frames) {
     return h;
 }
 
-class FrameLayersTest : public ConverterFixture {
+class FrameLayersTest : public WriterFixture {
 protected:
-    void SetUp() override {
-        ConverterFixture::SetUp();
-        fs::create_directories(Native(kJob));
-        form = std::make_unique<TMainForm>(nullptr);
-    }
-    void TearDown() override {
-        form.reset();
-        ConverterFixture::TearDown();
-    }
     bool Write(const std::vector<POINT_DATA>& frames) {
         const POINT_FILE_HEADER h = HeaderOf(frames);
         return form->WriteFrameLayers(&h, frames.data(), 1, kJob);
     }
-    static AnsiString Layer(const char* name) { return AnsiString(kJob) + "\\" + name; }
+    static AnsiString Layer(const char* name) { return InJob(name); }
     static bool ImageExists(const char* layer) { return fs::exists(Native(Layer(layer) + "\\QRNW.QZL")); }
-
-    std::unique_ptr<TMainForm> form;
 };
 
 // The lines the font draws for a text.

@@ -1,9 +1,8 @@
 // The part point layers and the board edge layer of the Fabmaster
 // conversion, read back through the station's layer reader.
-#include "ConverterTestSupport.h"
 #include "LayerImageSupport.h"
+#include "WriterFixture.h"
 
-#include "converter/entry/MainForm.h"
 #include "converter/fabmaster/AscFields.h"
 #include "station/document/FieldCopy.h"
 #include "tests/support/FileSizeLimit.h"
@@ -17,7 +16,7 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = "C:\\MERVEL\\PCB\\POINTS_BV";
+constexpr const char* kJob = kWriterJob;
 constexpr const char* kOutline = "D:\\CAD\\POINTS\\FORMAT.ASC";
 
 POINT_DATA Point(std::int16_t shape, std::int16_t side, float x, float y, std::int32_t net) {
@@ -31,42 +30,13 @@ POINT_DATA Point(std::int16_t shape, std::int16_t side, float x, float y, std::i
     return p;
 }
 
-LAYER_HEAD_DATA Header(int flashes, int lines, float minX, float minY, float maxX, float maxY, std::int32_t type,
-                       std::int32_t net) {
-    LAYER_HEAD_DATA h{};
-    h.FlashCount = flashes;
-    h.LineCount = lines;
-    h.FirstOffset = 64;
-    h.EndOffset = 64 + 40 * (flashes + lines);
-    h.MinX = minX;
-    h.MinY = minY;
-    h.MaxX = maxX;
-    h.MaxY = maxY;
-    h.LayerType = type;
-    h.AuxValue = 15;
-    h.MaxNet = net;
-    h.Version = LayerFileVersion;
-    h.Polarity = LayerPolarityPositive;
-    return h;
-}
-
-class PointAndEdgeLayers : public ConverterFixture {
+class PointAndEdgeLayers : public WriterFixture {
 protected:
-    void SetUp() override {
-        ConverterFixture::SetUp();
-        fs::create_directories(Native(kJob));
-        form = std::make_unique<TMainForm>(nullptr);
-    }
-    void TearDown() override {
-        form.reset();
-        ConverterFixture::TearDown();
-    }
-    static AnsiString Layer(const char* name) { return AnsiString(kJob) + "\\" + name; }
+    static AnsiString Layer(const char* name) { return InJob(name); }
     bool Edge(const std::string& outline) {
         Touch(kOutline, outline);
         return form->WriteBoardEdge(kOutline, kJob);
     }
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(PointAndEdgeLayers, PinsAndTestPointsBecomeFlashesOfTheirSidesLayer) {
@@ -78,7 +48,7 @@ TEST_F(PointAndEdgeLayers, PinsAndTestPointsBecomeFlashesOfTheirSidesLayer) {
     const LayerImage bottom = ReadLayerImage(Layer("PartsPoint.Bot"));
     ASSERT_TRUE(bottom.read);
     // The box covers the positions, widened by 5 % of its height (400) on every side.
-    EXPECT_EQ(Describe(bottom.header), Describe(Header(2, 0, 980, 1980, 1120, 2420, LayerTypeSilkBottom, 42)));
+    EXPECT_EQ(Describe(bottom.header), Describe(SlotHeader(2, 0, 980, 1980, 1120, 2420, LayerTypeSilkBottom, 42)));
     EXPECT_EQ(Describe(bottom.records), (std::vector<std::string>{
                                             Describe(Flash(ShapeRound, 8, 8, 0, 0, 1000, 2000, 42)),
                                             Describe(Flash(ShapeRotatedRectangle, 7, 7, 0, 0, 1100, 2400, 7)),
@@ -86,7 +56,7 @@ TEST_F(PointAndEdgeLayers, PinsAndTestPointsBecomeFlashesOfTheirSidesLayer) {
     // A side without records keeps a file of its header alone, with a zero box.
     const LayerImage top = ReadLayerImage(Layer("PartsPoint.Top"));
     ASSERT_TRUE(top.read);
-    EXPECT_EQ(Describe(top.header), Describe(Header(0, 0, 0, 0, 0, 0, LayerTypeSilkTop, 0)));
+    EXPECT_EQ(Describe(top.header), Describe(SlotHeader(0, 0, 0, 0, 0, 0, LayerTypeSilkTop, 0)));
 }
 
 TEST_F(PointAndEdgeLayers, AFileWhereTheLayerFolderBelongsMakesRoomForIt) {
@@ -133,7 +103,7 @@ TEST_F(PointAndEdgeLayers, AClosedSquareOfFivePointsGivesFourLinesInMils) {
     EXPECT_EQ(fs::file_size(Native(Layer("BoardEdge") + "\\QRNW.QZL")), 224u);
     const LayerImage edge = ReadLayerImage(Layer("BoardEdge"));
     ASSERT_TRUE(edge.read);
-    EXPECT_EQ(Describe(edge.header), Describe(Header(0, 4, -50, -50, 1050, 1050, LayerTypeEdge, -1)));
+    EXPECT_EQ(Describe(edge.header), Describe(SlotHeader(0, 4, -50, -50, 1050, 1050, LayerTypeEdge, -1)));
     EXPECT_EQ(Describe(edge.records), (std::vector<std::string>{
                                           Describe(Line(3, 3, 0, 0, 1000, 0, -1)),
                                           Describe(Line(3, 3, 1000, 0, 1000, 1000, -1)),
@@ -173,7 +143,7 @@ TEST_F(PointAndEdgeLayers, AnOutlineWithoutPointsKeepsAHeaderWithAZeroBox) {
     ASSERT_TRUE(Edge("X Y\n7 7\n"));
     const LayerImage edge = ReadLayerImage(Layer("BoardEdge"));
     ASSERT_TRUE(edge.read);
-    EXPECT_EQ(Describe(edge.header), Describe(Header(0, 0, 0, 0, 0, 0, LayerTypeEdge, -1)));
+    EXPECT_EQ(Describe(edge.header), Describe(SlotHeader(0, 0, 0, 0, 0, 0, LayerTypeEdge, -1)));
 }
 
 TEST_F(PointAndEdgeLayers, AnOutlineThatCannotBeReadIsReportedAndWritesNoLayer) {

@@ -2,9 +2,8 @@
 // pins, frames never, the APS file without points that carry no channel,
 // records rebuilt as the station loads them, and files that cannot be
 // written whole.
-#include "ConverterTestSupport.h"
+#include "WriterFixture.h"
 
-#include "converter/entry/MainForm.h"
 #include "station/document/FieldCopy.h"
 #include "station/document/PointFileIO.h"
 #include "station/document/RecordBlocks.h"
@@ -19,7 +18,7 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = "C:\\MERVEL\\PCB\\PINS_BV";
+constexpr const char* kJob = kWriterJob;
 
 POINT_DATA Source(std::int16_t shape, std::int32_t chnb, std::int16_t side, const char* name, const char* contents) {
     POINT_DATA p{};
@@ -68,21 +67,11 @@ PointFile Read(const char* name) {
     return file;
 }
 
-class PointFileWriter : public ConverterFixture {
+class PointFileWriter : public WriterFixture {
 protected:
-    void SetUp() override {
-        ConverterFixture::SetUp();
-        fs::create_directories(Native(kJob));
-        form = std::make_unique<TMainForm>(nullptr);
-    }
-    void TearDown() override {
-        form.reset();
-        ConverterFixture::TearDown();
-    }
     int Write(const std::vector<POINT_DATA>& records, bool aps, const AnsiString& folder = kJob) {
         return form->WritePointFile(static_cast<int>(records.size()), records.data(), aps, folder);
     }
-    std::unique_ptr<TMainForm> form;
 };
 
 TEST_F(PointFileWriter, TheApsFileHoldsTheNailThenThePinsWithChannelsAndTheirRanges) {
