@@ -7,7 +7,7 @@ namespace {
 constexpr std::size_t kBlockSize = 64 * 1024;
 }
 
-TextPieceReader::TextPieceReader() : block_(kBlockSize) {}
+TextPieceReader::TextPieceReader(std::size_t pieceMax) : block_(kBlockSize), pieceMax_(pieceMax) {}
 
 bool TextPieceReader::Open(const AnsiString& path) {
     Close();
@@ -32,10 +32,10 @@ bool TextPieceReader::Fill() {
 
 bool TextPieceReader::Next(std::string& piece) {
     piece.clear();
-    while (piece.size() < kTextPieceMax) {
+    while (piece.size() < pieceMax_) {
         if (pos_ == len_ && !Fill()) break;
         const char* start = block_.data() + pos_;
-        const std::size_t room = std::min(len_ - pos_, kTextPieceMax - piece.size());
+        const std::size_t room = std::min(len_ - pos_, pieceMax_ - piece.size());
         const void* lineFeed = std::memchr(start, '\n', room);
         const std::size_t n = lineFeed ? static_cast<const char*>(lineFeed) - start + 1 : room;
         piece.append(start, n);

@@ -1,6 +1,7 @@
 #pragma once
 // Text inputs of the converters, read as their readers have always read
-// them: in pieces of at most kTextPieceMax characters, so that a longer line
+// them: in pieces of at most kTextPieceMax characters (or the reader's own
+// limit), so that a longer line
 // arrives as several records. A piece ends after its line feed; a CR LF line
 // end reads as one line feed. The file is read a block at a time, so memory
 // does not grow with it.
@@ -14,7 +15,7 @@ constexpr std::size_t kTextPieceMax = 119;
 
 class TextPieceReader {
 public:
-    TextPieceReader();
+    explicit TextPieceReader(std::size_t pieceMax = kTextPieceMax);
     // False when the file cannot be opened for reading.
     bool Open(const AnsiString& path);
     void Close();
@@ -30,4 +31,5 @@ private:
     std::vector<char> block_;
     std::size_t pos_ = 0;
     std::size_t len_ = 0;
+    std::size_t pieceMax_;
 };

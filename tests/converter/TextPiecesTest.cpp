@@ -1,5 +1,6 @@
-// Text inputs read in pieces of at most 119 characters, with CR LF line ends
-// read as line feeds, also where a line end falls between two blocks.
+// Text inputs read in pieces of at most 119 characters (or the reader's own
+// limit), with CR LF line ends read as line feeds, also where a line end
+// falls between two blocks.
 #include "ConverterTestSupport.h"
 
 #include "converter/TextPieces.h"
@@ -40,6 +41,14 @@ TEST_F(ConverterFixture, TextIsReadInPiecesOfAtMost119Characters) {
     }
     TextPieceReader missing;
     EXPECT_FALSE(missing.Open("C:\\MISSING.TXT"));
+}
+
+TEST_F(ConverterFixture, AReaderMayTakeLongerPieces) {
+    Touch("C:\\IN.TXT", std::string(300, 'x') + "\r\nshort\n");
+    TextPieceReader reader(249);
+    ASSERT_TRUE(reader.Open("C:\\IN.TXT"));
+    EXPECT_EQ(Pieces(reader),
+              (std::vector<std::string>{std::string(249, 'x'), std::string(51, 'x') + "\n", "short\n"}));
 }
 
 TEST_F(ConverterFixture, ALineEndBetweenTwoBlocksIsOneLineFeed) {

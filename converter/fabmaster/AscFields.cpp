@@ -1,0 +1,33 @@
+#include "converter/fabmaster/AscFields.h"
+
+#include "platform/system/SysText.h"
+
+namespace {
+
+constexpr char kDelete = 0x7F;
+
+bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == kDelete; }
+
+}  // namespace
+
+std::vector<std::string> AscFields(std::string_view line, std::size_t maxFields) {
+    while (!line.empty() && IsBlankOrControl(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsBlankOrControl(line.back())) line.remove_suffix(1);
+    std::vector<std::string> fields;
+    std::string field;
+    for (const char c : line) {
+        if (IsBlankOrControl(c)) {
+            if (!field.empty()) {
+                if (fields.size() == maxFields) break;
+                fields.push_back(std::move(field));
+                field.clear();
+            }
+            continue;
+        }
+        field.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+    }
+    if (!field.empty() && fields.size() < maxFields) fields.push_back(std::move(field));
+    return fields;
+}
+
+double AscNumber(const std::string& field) { return StrToFloatDef(AnsiString(field), 0.0); }

@@ -1,0 +1,66 @@
+// "PartsPoint.Top" and "PartsPoint.Bot": a flash for every pin and test
+// point of the side, so that the board viewer shows where they lie.
+#include "converter/entry/MainForm.h"
+#include "converter/fabmaster/FabmasterLayers.h"
+
+#include "platform/system/SysFiles.h"
+
+#include <algorithm>
+
+using namespace BoardRecords;
+
+namespace {
+
+// Half of the flash sizes 16 (pins) and 14 (test points and other shapes).
+constexpr std::int16_t kPinFlashSize = 8;
+constexpr std::int16_t kOtherFlashSize = 7;
+// The header's word after the layer type, as the converters write it.
+constexpr std::int32_t kConverterAuxValue = 15;
+
+struct PointLayer {
+    const char* Name;
+    std::int16_t Side;
+    std::int32_t LayerType;
+};
+constexpr PointLayer kPointLayers[] = {
+    {"PartsPoint.Top", PointSideTop, LayerTypeSilkTop},
+    {"PartsPoint.Bot", PointSideBottom, LayerTypeSilkBottom},
+};
+
+IMAGE_OBJ_DATA PointFlash(const POINT_DATA& p) {
+    IMAGE_OBJ_DATA flash{};
+    flash.Kind = ImageKindFlash;
+    flash.Shape = p.Shape;
+    flash.Polarity = ImageDark;
+    flash.SizeX = flash.SizeY = p.Shape == ShapeRound ? kPinFlashSize : kOtherFlashSize;
+    flash.X = flash.X2 = p.X;
+    flash.Y = flash.Y2 = p.Y;
+    flash.Net = p.Net;
+    return flash;
+}
+
+}  // namespace
+
+bool TMainForm::WritePartsPointLayers(int count, const POINT_DATA* records, const AnsiString& jobFolder) {
+    std::vector<AnsiString> failed;
+    for (const PointLayer& layer : kPointLayers) {
+        const AnsiString folder = IncludeTrailingBackslash(jobFolder) + layer.Name;
+        const AnsiString image = folder + "\\" + LayerImageFileName;
+        FabmasterLayerFile file;
+        if (!MakeLayerFolder(folder) || !file.Begin(image)) {
+            failed.push_back(image);
+            continue;
+        }
+        LAYER_HEAD_DATA header{};
+        header.LayerType = layer.LayerType;
+        header.AuxValue = kConverterAuxValue;
+        for (int i = 0; records && i < count; ++i) {
+            if (records[i].Side != layer.Side) continue;
+            file.Add(PointFlash(records[i]));
+            header.MaxNet = std::max(header.MaxNet, records[i].Net);
+        }
+        if (!file.Finish(header)) failed.push_back(image);
+    }
+    ReportUnwrittenLayers(failed);
+    return failed.empty();
+}
