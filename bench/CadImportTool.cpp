@@ -5,7 +5,9 @@
 // given), message boxes answered OK without a display and their texts
 // printed. Prints the driver's console lines, the records written, the nets
 // numbered and the time; exits with 0 when the conversion succeeded.
-// Paths are native ("/...") or Windows paths.
+// Paths are native ("/...") or Windows paths. Captions come from the
+// library's English table.
+#include "cadreader/entry/LibraryTables.h"
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/NetTable.h"
 #include "cadreader/import/RecordLine.h"
@@ -59,6 +61,8 @@ int main(int argc, char** argv) {
     Platform::CreateApplicationObject(appArgc, argv);
     AnswerOk driver;
     Script::SetDriver(&driver);
+    if (!QzRdCad::BindMessageTables()) return 1;
+    QzRdCad::CurMessageTable = QzRdCad::MessageTableEng;
 
     std::vector<std::string> texts = {"", argv[1]};
     for (int i = 2; i < argc; ++i) texts.push_back(PathArgument(argv[i]));

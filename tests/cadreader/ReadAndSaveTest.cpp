@@ -42,6 +42,7 @@ constexpr char kDebugMode[] = "English_Debug";
 constexpr int kIpcFilter = 2;
 constexpr int kPcadFilter = 3;
 constexpr int kZukenFilter = 7;
+constexpr int kCadenceFilter = 9;
 constexpr int kPartsFilter = 1;
 
 struct Extents {
@@ -387,7 +388,9 @@ TEST_F(ReadAndSave, ConversionsThatGiveNoPointsLeaveTheGridEmpty) {
         const char* caption;
         bool intermediateLeft;
     } cases[] = {
-        {"a reader still to come fails", kPcadFilter, "anything", "Transform Failure", "Load Parts data", false},
+        {"a reader still to come fails", kCadenceFilter, "anything", "Transform Failure", "Load Parts data", false},
+        {"a P-CAD file without instances", kPcadFilter, "{COMPONENT \"X.PCB\"\r\n}\r\n", "Has not Parts data",
+         "Open File", true},
         {"an IPC file without test records", kIpcFilter, IpcFile({"C  comment", "P  JOB X", "999"}),
          "Has not Parts data", "Open File", true},
     };
