@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/GroupBoxes.h"
 #include "station/document/Form2.h"
 #include "station/document/RecordBlocks.h"
 #include "station/output/DedicatedOptions.h"
@@ -13,6 +14,7 @@
 #include "station/shell/MessageRows.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 

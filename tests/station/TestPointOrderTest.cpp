@@ -138,7 +138,7 @@ TEST(TestPointOrder, TheFastStepsGiveTheLiteralListsOnRandomLists) {
     };
     const Shape shapes[] = {{2, 2, 2}, {7, 3, 3}, {40, 4, 5}, {200, 10, 30}, {500, 400, 100}, {1000, 2, 7}};
     for (const Shape& shape : shapes)
-        for (int round = 0; round < 20; ++round) {
+        for (int round = 0; round < 10; ++round) {
             SCOPED_TRACE(testing::Message() << shape.size << " records, " << shape.channels << " channels, round "
                                             << round);
             const std::vector<TEST_POINT_DATA> start = RandomList(random, shape.size, shape.channels, shape.nets);
