@@ -107,10 +107,14 @@ void GenerateDedicatedTestProgram(TForm2* board, const DedicatedWriterRun& runWr
     if (!SelectTestProgramFile(board, brand)) return;
 
     HourGlass hourGlass;
+    // TTI's order takes no channel map and fills every empty channel.
     bool ready = true;
-    if (ReadsChannelMap(brand, board->FormatIndex)) ready = ReadTcrFile(board, lowest);
-    if (brand == BrandTti) ready = SortAndFillChannels(board, count) && ready;
-    else if (ready) ready = SortTestPointsByChannel(board, count, board->FilledEmptyChannel);
+    if (brand == BrandTti) {
+        ready = SortAndFillChannels(board, count);
+    } else {
+        if (ReadsChannelMap(brand, board->FormatIndex)) ready = ReadTcrFile(board, lowest);
+        ready = ready && SortTestPointsByChannel(board, count, board->FilledEmptyChannel);
+    }
     if (!ready) return;
 
     const DedicatedWriter writer = DedicatedWriterOf(brand, board->FormatIndex);
