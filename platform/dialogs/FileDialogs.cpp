@@ -88,8 +88,12 @@ TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute() {
     const bool accepted = Script::Active() ? RunScripted() : RunDialog();
-    if (accepted) FileName = Platform::Dialogs::WithDefaultExt(FileName, DefaultExt);
+    if (accepted) FileName = Platform::Dialogs::WithDefaultExt(FileName, ExtensionForNames());
     return accepted;
+}
+
+AnsiString TOpenDialog::ExtensionForNames() const {
+    return save_ ? Platform::Dialogs::SaveExtension(Filter, FilterIndex, DefaultExt) : DefaultExt;
 }
 
 bool TOpenDialog::RunScripted() {
@@ -129,7 +133,7 @@ bool TOpenDialog::TakeScriptedAnswer() {
                 return false;
             }
     for (int i = 0; i < Files->Count; ++i)
-        Files->Strings[i] = Platform::Dialogs::WithDefaultExt(Files->Strings[i], DefaultExt);
+        Files->Strings[i] = Platform::Dialogs::WithDefaultExt(Files->Strings[i], ExtensionForNames());
     return true;
 }
 
@@ -149,9 +153,16 @@ bool TOpenDialog::RunDialog() {
         dialog.setNameFilters(filters);
         if (FilterIndex >= 1 && FilterIndex <= filters.size()) dialog.selectNameFilter(filters[FilterIndex - 1]);
     }
-    AnsiString ext = DefaultExt;
-    while (!ext.IsEmpty() && ext[1] == '.') ext.Delete(1, 1);
-    dialog.setDefaultSuffix(ToQt(ext));
+    // A save dialog's suffix follows the filter entry the user picks.
+    const auto suffixFor = [this](int filterIndex) {
+        AnsiString ext = save_ ? Platform::Dialogs::SaveExtension(Filter, filterIndex, DefaultExt) : DefaultExt;
+        while (!ext.IsEmpty() && ext[1] == '.') ext.Delete(1, 1);
+        return ToQt(ext);
+    };
+    dialog.setDefaultSuffix(suffixFor(FilterIndex));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, suffixFor](const QString& f) {
+        dialog.setDefaultSuffix(suffixFor(static_cast<int>(filters.indexOf(f)) + 1));
+    });
     dialog.setDirectory(StartFolder(InitialDir, FileName));
     if (!FileName.IsEmpty()) dialog.selectFile(ToQt(ExtractFileName(FileName)));
     if (dialog.exec() != QDialog::Accepted) return false;

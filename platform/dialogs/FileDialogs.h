@@ -29,7 +29,9 @@ public:
     AnsiString Filter;
     int FilterIndex = 1;
     AnsiString InitialDir;
-    // Added (after a ".") to a chosen name that has no extension.
+    // Added (after a ".") to a chosen name that has no extension. When it is
+    // set, a save dialog adds the extension of the chosen filter entry's
+    // first pattern instead, unless that is a wildcard ("*.*").
     AnsiString DefaultExt;
     AnsiString Title;
     TOpenOptions Options{ofHideReadOnly, ofEnableSizing};
@@ -48,6 +50,8 @@ private:
     // Checks and completes what the script answered; false when a user could
     // not have got that answer.
     bool TakeScriptedAnswer();
+    // The extension a chosen name without one gets (FileFilter.h).
+    AnsiString ExtensionForNames() const;
 };
 
 class TSaveDialog : public TOpenDialog {

@@ -46,4 +46,18 @@ AnsiString WithDefaultExt(const AnsiString& fileName, const AnsiString& defaultE
     return fileName + "." + ext;
 }
 
+AnsiString SaveExtension(const AnsiString& filter, int filterIndex, const AnsiString& defaultExt) {
+    if (defaultExt.IsEmpty()) return defaultExt;
+    const std::vector<FileFilterEntry> entries = ParseFileFilter(filter);
+    if (entries.empty()) return defaultExt;
+    const bool inRange = filterIndex >= 1 && static_cast<std::size_t>(filterIndex) <= entries.size();
+    const AnsiString& pattern = entries[inRange ? filterIndex - 1 : 0].patterns.front();
+    const std::string& text = pattern.str();
+    const std::size_t dot = text.rfind('.');
+    if (dot == std::string::npos) return defaultExt;
+    const std::string ext = text.substr(dot + 1);
+    if (ext.empty() || ext.find_first_of("*?") != std::string::npos) return defaultExt;
+    return AnsiString(ext);
+}
+
 }  // namespace Platform::Dialogs

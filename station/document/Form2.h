@@ -198,6 +198,7 @@ public:
     int ImpedIndex {};
     int OpenImpedIndex {};
     int* TcrPinCodes {};
+    std::int64_t TcrPinCodeCount {};   // entries of TcrPinCodes
     TEST_POINT_DATA* TestPoints {};
     TEST_POINT_DATA TestPointSwap {};
 

@@ -53,7 +53,7 @@ TTPForm* ShowDedicatedOptions(TForm2* board) {
     return nullptr;
 }
 
-void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog) {
+void TakeDedicatedChoices(TForm2* board, const TTPForm& dialog) {
     board->ForeverDefFileName = dialog.FileNameEdit->Hint;
     board->ForeverTwoPoint = dialog.ForeverOptionOn(dialog.ForeverCheckBox);
     board->ForeverMirrorX = dialog.ForeverOptionOn(dialog.MirrorCheckBox);
@@ -64,7 +64,9 @@ void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog) {
     TTPForm::StartChannel(dialog.StartChnbNo->Text, startChannel);
     board->StartChnbNo = startChannel;
     board->TesterCompany = (*dialog.ComboBox1->Items)[dialog.BrandIndex].UpperCase();
+}
 
+void TakeDedicatedOutputChoices(TForm2* board, const TTPForm& dialog) {
     board->AutoView = dialog.AutoView1->Checked;
     board->TcrFileName = dialog.Edit3->Text;
     board->PinCodeIndex = dialog.PinCodeIndex;
@@ -72,4 +74,9 @@ void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog) {
     board->VoltIndex = dialog.VoltIndex;
     board->ImpedIndex = dialog.ImpedIndex;
     board->OpenImpedIndex = dialog.OpenImpedIndex;
+}
+
+void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog) {
+    TakeDedicatedChoices(board, dialog);
+    TakeDedicatedOutputChoices(board, dialog);
 }

@@ -13,5 +13,10 @@ class TForm2;
 // Cancel it is freed and the result is null.
 TTPForm* ShowDedicatedOptions(TForm2* board);
 
-// Copies the confirmed choices into the board window's members.
+// Copies the confirmed choices into the board window's members: first those
+// that collecting the points needs (brand, filling, start channel, the
+// FOREVER options), then those of the output (Auto View, channel map, pin
+// code, format, the test values). TakeDedicatedOptions does both.
+void TakeDedicatedChoices(TForm2* board, const TTPForm& dialog);
+void TakeDedicatedOutputChoices(TForm2* board, const TTPForm& dialog);
 void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog);

@@ -27,6 +27,7 @@ class TPopupMenu;
 class TPrintDialog;
 class TPrinterSetupDialog;
 class TProgressBar;
+class TSaveDialog;
 class TShape;
 class TSpeedButton;
 class TSplitter;
@@ -56,6 +57,9 @@ public:
     TOpenDialog* OpenDialog1 {};     // pack data
     TOpenDialog* OpenDialog2 {};     // the board window's data input
     TOpenDialog* OpenDialog3 {};     // parts frames
+    // Shared by the Output File export and the test program writers; its
+    // folder and filter index stay as the last of them left them.
+    TSaveDialog* SaveDialog2 {};
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
     TPopupMenu* PopupMenu2 {};     // the layer button's view options

@@ -65,6 +65,8 @@ void TForm1::BuildLayout() {
 
     OpenDialog1 = new TOpenDialog(this);
     OpenDialog1->Name = "OpenDialog1";
+    OpenDialog1->Filter = "Pack Data (*.cab,*.arj,*.a01)|*.cab;*.arj;*.a01";
+    OpenDialog1->DefaultExt = ".cab";
 
     OpenDialog2 = new TOpenDialog(this);
     OpenDialog2->Name = "OpenDialog2";
@@ -74,6 +76,11 @@ void TForm1::BuildLayout() {
     OpenDialog3 = new TOpenDialog(this);
     OpenDialog3->Name = "OpenDialog3";
     OpenDialog3->Filter = "PINS.ASC|PINS.ASC";
+
+    SaveDialog2 = new TSaveDialog(this);
+    SaveDialog2->Name = "SaveDialog2";
+    SaveDialog2->DefaultExt = ".BNS";
+    SaveDialog2->Options = TOpenOptions{ofOverwritePrompt, ofHideReadOnly, ofEnableSizing};
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };

@@ -40,6 +40,7 @@ void StartStationForms() {
     std::filesystem::create_directories(Platform::DriveRoot('c'), ignored);
     Application->Initialize();
     Application->Title = "WQzQrnX";
+    RegisterStationStandIns();
     CreateStationForms();
 }
 

@@ -9,8 +9,12 @@ int RunStation();
 void CreateStationForms();
 
 // What a run does before its message loop: drive C made, the application's
-// title set, the forms created.
+// title set, the outside programs' stand-ins registered, the forms created.
 void StartStationForms();
+
+// The native programs that stand in for the Windows programs the station
+// starts (the text editor...).
+void RegisterStationStandIns();
 
 // What the running copy does when a later copy asks it to come forward.
 void ActivateRunningCopy();

@@ -34,6 +34,13 @@ const DriverCommand kCommands[] = {
          }
      }},
     {"Universal", [](TForm2& b) { b.Universal_ItemClick(nullptr); }},
+    // Test Program (BBT) > Dedicate; the output file it ends with goes to
+    // standard error.
+    {"Dedicate",
+     [](TForm2& b) {
+         b.Dedicate_ItemClick(b.Dedicate_Item);
+         std::fprintf(stderr, "TestOutputFile %s\n", b.TestOutputFile.c_str());
+     }},
     // The Ask Point button down with the APS points, the lines and mm shown,
     // as the function bar, F5, F4 and Ctrl+U would set them.
     {"AskPoint",

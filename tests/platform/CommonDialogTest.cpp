@@ -144,6 +144,8 @@ struct ExtCase {
     const char* typed;
     const char* defaultExt;
     const char* expected;
+    const char* filter = "";
+    int filterIndex = 1;   // chosen in the dialog
 };
 
 class SaveDialogDefaultExt : public ::testing::TestWithParam<ExtCase> {};
@@ -152,9 +154,12 @@ TEST_P(SaveDialogDefaultExt, IsAddedToANameWithoutExtension) {
     TSaveDialog save(nullptr);
     save.DefaultExt = GetParam().defaultExt;
     save.Options << ofOverwritePrompt;
+    save.Filter = GetParam().filter;
     const AnsiString typed = GetParam().typed;
-    Script::expectDialog<TSaveDialog>(Script::kSaveDialog, [typed](TSaveDialog& d) {
+    const int filterIndex = GetParam().filterIndex;
+    Script::expectDialog<TSaveDialog>(Script::kSaveDialog, [typed, filterIndex](TSaveDialog& d) {
         d.FileName = typed;
+        d.FilterIndex = filterIndex;
         return true;
     });
     ASSERT_TRUE(save.Execute());
@@ -168,6 +173,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveDialogDefaultExt,
                                            ExtCase{"C:\\SHOT.Jpg", "JPG", "C:\\SHOT.Jpg"},
                                            ExtCase{"C:\\DIR.X\\NAME", "ncl", "C:\\DIR.X\\NAME.ncl"},
                                            ExtCase{"C:\\NAME", "", "C:\\NAME"}));
+
+// With a default extension set, the chosen filter entry's first pattern
+// gives the extension; a wildcard pattern leaves the default extension.
+constexpr char kForeverFilter[] = "Forever Test Data (*.UGO)|*.UGO|Forever Test Data (*.FAT,*.BLK)|*.FAT;*.BLK";
+INSTANTIATE_TEST_SUITE_P(
+    FollowTheFilter, SaveDialogDefaultExt,
+    ::testing::Values(ExtCase{"C:\\T\\B", "UGO", "C:\\T\\B.UGO", kForeverFilter, 1},
+                      ExtCase{"C:\\T\\B", "UGO", "C:\\T\\B.FAT", kForeverFilter, 2},
+                      ExtCase{"C:\\T\\B", "UGO", "C:\\T\\B.UGO", kForeverFilter, 7},
+                      ExtCase{"C:\\T\\B.X", "UGO", "C:\\T\\B.X", kForeverFilter, 2},
+                      ExtCase{"C:\\T\\B", ".BNS", "C:\\T\\B.RDT", "Sink Test Data (*.RDT)|*.RDT", 1},
+                      ExtCase{"C:\\T\\B", ".BNS", "C:\\T\\B.BNS", "All Files (*.*)|*.*", 1},
+                      ExtCase{"C:\\T\\B", "", "C:\\T\\B", "All Files (*.*)|*.*", 1},
+                      ExtCase{"C:\\T\\B", "", "C:\\T\\B", "Text File (*.TXT)|*.TXT", 1},
+                      ExtCase{"C:\\T\\B", "dat", "C:\\T\\B.dat", "PINS|PINS", 1}));
 
 struct FilterCase {
     const char* filter;

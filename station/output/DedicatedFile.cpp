@@ -1,0 +1,60 @@
+// The output file of a dedicated test program, asked for in the main
+// window's shared save dialog.
+#include "messages/MessageTables.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/system/SysFiles.h"
+#include "station/document/Form2.h"
+#include "station/output/DedicatedProgram.h"
+#include "station/output/SiblingNames.h"
+#include "station/output/TPForm.h"
+#include "station/shell/Form1.h"
+
+#include <array>
+
+namespace {
+
+constexpr int kTestProgramRow = 29;   // "Test Porgram..."
+constexpr int kSecondFormat = 1;
+
+struct BrandFile {
+    const char* filter;
+    const char* extension;   // empty: a typed name stays as it is
+};
+
+constexpr BrandFile kAllFiles = {"All Files (*.*)|*.*", ""};
+constexpr std::array<BrandFile, DedicatedBrandCount> kBrandFiles = {{
+    {"Test Data (*.DAT)|*.DAT", "DAT"},
+    {"Sink Test Data (*.RDT)|*.RDT", "RDT"},
+    {"Utron Test Data (*.URN)|*.URN", "URN"},   // "Format 2": all files
+    kAllFiles,
+    {"Text File (*.TXT)|*.TXT", "TXT"},
+    // The extension follows the entry chosen: "UGO" or "FAT".
+    {"Forever Test Data (*.UGO)|*.UGO|Forever Test Data (*.FAT,*.BLK)|*.FAT;*.BLK", "UGO"},
+    {"Mason Test Data (*.mxa)|*.mxa", "mxa"},
+    {"TTI Test Data (*.TTU)|*.TTU", "TTU"},
+    {"Pantech Test Data (*.ASC)|*.ASC", "ASC"},
+    {"Read Test Data (*.NET)|*.NET", "NET"},
+}};
+
+BrandFile FileOf(int brand, int formatIndex) {
+    if (brand == BrandUtron && formatIndex == kSecondFormat) return kAllFiles;
+    return brand >= 0 && brand < DedicatedBrandCount ? kBrandFiles[brand] : kBrandFiles[BrandCorvane];
+}
+
+}  // namespace
+
+bool SelectTestProgramFile(TForm2* board, int brand) {
+    TSaveDialog* dialog = Form1->SaveDialog2;
+    const BrandFile file = FileOf(brand, board->FormatIndex);
+    dialog->FileName = NameBeforeLastDot(ExtractFileName(board->TestOutputFile));
+    dialog->InitialDir = Form1->OpenDialog1->InitialDir;
+    dialog->Title = MessageText(kTestProgramRow);
+    dialog->Filter = file.filter;
+    dialog->DefaultExt = file.extension;
+    if (!dialog->Execute()) return false;
+
+    board->TestOutputFile = dialog->FileName;
+    Form1->OpenDialog1->InitialDir = ExtractFilePath(dialog->FileName);
+    board->UnivOutputPath = dialog->FileName;
+    return true;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// Names of the files a tester writer makes beside the file the user chose.
+#include "platform/system/AnsiString.h"
+
+// The name without the text from its last "." on, wherever that "." stands
+// (".hidden" gives an empty name); the whole name when it has no ".".
+AnsiString NameBeforeLastDot(const AnsiString& name);
