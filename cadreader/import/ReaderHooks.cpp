@@ -5,7 +5,6 @@
 namespace QzRdCad {
 
 int ReadPcad(const AnsiString&, const AnsiString&) { return 0; }
-int ReadPads(const AnsiString&, const AnsiString&) { return 0; }
 int ReadProtel(const AnsiString&, const AnsiString&) { return 0; }
 int ReadMentor(const AnsiString&, const AnsiString&) { return 0; }
 int ReadZuken(const AnsiString&, const AnsiString&, const AnsiString&) { return 0; }
