@@ -99,10 +99,6 @@ bool ReadHeader(ReaderStream& in, PadsHeader& header) {
 
 std::string Cut(const std::string& name) { return name.substr(0, kNameLength); }
 
-void DropLeadingBlanks(std::string& text) {
-    text.erase(0, std::min(text.find_first_not_of(" \t"), text.size()));
-}
-
 // A section keyword such as "*POUR*" or "*END*": the signal section is over.
 bool IsSectionKeyword(std::string_view word) {
     return word.size() >= kShortestKeyword && word.front() == '*' && word.back() == '*';
@@ -154,7 +150,6 @@ private:
         in.ReadWord(c);
         in.ReadRest(rest, kRestLimit);
         if (a.size() > kGroupTextLimit || b.empty() || c.empty() || rest.size() > kGroupTextLimit) return true;
-        DropLeadingBlanks(rest);
         a = Cut(a);
         b = Cut(b);
         c = Cut(c);

@@ -39,9 +39,4 @@ private:
     std::size_t at_ = 0;
 };
 
-// Whether the text holds the keyword, as the readers test keywords.
-inline bool Holds(std::string_view text, std::string_view keyword) {
-    return text.find(keyword) != std::string_view::npos;
-}
-
 }  // namespace QzRdCad
