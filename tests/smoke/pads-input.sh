@@ -23,45 +23,11 @@ cp "$design" "$board/PERFORM.ASC" || fail "the design could not be copied"
 station=$!
 dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
 settle
-window=""
-for _ in 1 2 3 4; do
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key Tab Down Down Down
-  xdotool key shift+Tab
-  xdotool key alt+n ctrl+a
-  xdotool type --delay 10 "$board/PERFORM.ASC"
-  sleep 0.5
-  xdotool key Return
-  window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PERFORM.ASC \]')" && break
-  xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
-done
-[ -n "$window" ] || fail "the design was not chosen as a PADS file: $(xdotool search --name 'Load Parts' getwindowname %@ 2>&1)"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root "$work/chosen.png" 2>/dev/null
-edge="$(splitter_at "$work/chosen.png")"
-[ -n "$edge" ] || fail "no splitter in the work window"
-click_work_button "$edge" 1 0   # Data Trans
-for _ in $(seq 1 40); do
-  settle
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$work/converted.png" 2>/dev/null
-  edge="$(splitter_at "$work/converted.png")"
-  [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
-done
+choose_cad_export "$dialog" 3 "$board/PERFORM.ASC" || fail "the design was not chosen"
+convert_in_work_window
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/converted.png" "$WQ_SMOKE_KEEP"
 [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans (edge '$edge')"
-question=""
-for _ in $(seq 1 10); do
-  click_work_button "$edge" 0 1   # Save QRN
-  question="$(wait_window_for 2 'Save Data')" && break
-done
-[ -n "$question" ] || fail "Save asked nothing"
-xdotool windowfocus --sync "$question" 2>/dev/null
-xdotool key Return               # Yes
-report="$(wait_window 'Load Parts data')" || fail "no report of the save"
-xdotool windowfocus --sync "$report" 2>/dev/null
-xdotool key Return
+save_work_grid
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
 
