@@ -1,9 +1,11 @@
 // The CAD reader library at production size: RunCadImport of an IPC-D-356
-// file of 100,000 test records on 20,000 nets, from the file to the written
-// intermediate point text; and the natural sort of a work grid of 100,000
-// rows by its part names.
+// file of 100,000 test records on 20,000 nets and of a PADS-PERFORM design
+// of 50,000 pins on 5,000 parts, from the file to the written intermediate
+// point text; and the natural sort of a work grid of 100,000 rows by its
+// part names.
 #include "bench/ReaderBenchMain.h"
 #include "cadreader/import/CadImport.h"
+#include "cadreader/import/RecordLine.h"
 #include "cadreader/work/GridSort.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
@@ -53,6 +55,52 @@ void BM_RunCadImportIpcD356(benchmark::State& state) {
     state.counters["records"] = kTestRecords;
 }
 BENCHMARK(BM_RunCadImportIpcD356)->Unit(benchmark::kMillisecond);
+
+constexpr int kPadsParts = 5000;
+constexpr int kPadsPinsPerPart = 10;
+constexpr int kPadsPairs = 25000;
+constexpr int kPadsPairsPerSignal = 5;
+// One pair in this many names a pin listed before: 1 % of the pins.
+constexpr int kPadsRepeatEvery = 50;
+constexpr char kPadsFile[] = "C:\\IMPORT\\BIG.ASC";
+
+std::string PadsPinName(int pin) {
+    return fmt::format("U{}.{}", pin / kPadsPinsPerPart + 1, pin % kPadsPinsPerPart + 1);
+}
+
+// A PADS-PERFORM design: the part section, then signals of five pin pairs,
+// each pair routed by a first, a middle and a last coordinate line.
+std::string BigPadsFile() {
+    std::mt19937 random(107);
+    std::string file = "!PADS-PERFORM-V4.0-MILS! DESIGN DATABASE ASCII FILE 2.0\r\n*PCB*\r\nUNITS 0\r\n"
+                       "MAXIMUMLAYER 4\r\n*PART*       ITEMS\r\n*REMARK* REFNM PTYPENM X Y ORI GLUE MIRROR\r\n";
+    for (int part = 1; part <= kPadsParts; ++part)
+        file += fmt::format("U{} TYPE{} {} {} 0 U {}\r\n", part, part % 50, random() % 10000, random() % 8000,
+                            part % 3 == 0 ? 'M' : 'N');
+    file += "*REMARK* *SIGNAL* SIGNAME SIGFLAG\r\n*REMARK* REFNM.PIN REFNM.PIN FLAGS\r\n"
+            "*REMARK* XLOC YLOC LAYER SEGMENTWIDTH FLAGS\r\n";
+    for (int pair = 0; pair < kPadsPairs; ++pair) {
+        if (pair % kPadsPairsPerSignal == 0) file += fmt::format("*SIGNAL* NET{} 0\r\n", pair / kPadsPairsPerSignal);
+        const int second = pair % kPadsRepeatEvery == kPadsRepeatEvery - 1 ? 2 * pair - 37 : 2 * pair + 1;
+        file += fmt::format("{} {} 0\r\n", PadsPinName(2 * pair), PadsPinName(second));
+        for (int line = 0; line < 3; ++line)
+            file += fmt::format("{} {} {} 12 0\r\n", random() % 10000, random() % 8000, line == 0 ? 4 : 1);
+    }
+    file += "*END*\r\n";
+    return file;
+}
+
+void BM_RunCadImportPadsPerform(benchmark::State& state) {
+    if (!Platform::WriteFileAtomically(kPadsFile, BigPadsFile())) {
+        state.SkipWithError("the PADS file could not be written");
+        return;
+    }
+    const char* arguments[] = {"", "PADS", kPadsFile, kTextFile};
+    for (auto _ : state)
+        if (QzRdCad::RunCadImport(4, arguments) != 1) state.SkipWithError("the conversion failed");
+    state.counters["pins"] = QzRdCad::ImportRecordCount;
+}
+BENCHMARK(BM_RunCadImportPadsPerform)->Unit(benchmark::kMillisecond);
 
 // A work grid of part pins in an order of their own, like a CAD file's.
 void FillGrid(TStringGrid& grid) {

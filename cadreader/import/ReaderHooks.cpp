@@ -4,7 +4,6 @@
 
 namespace QzRdCad {
 
-int ReadPads(const AnsiString&, const AnsiString&) { return 0; }
 int ReadProtel(const AnsiString&, const AnsiString&) { return 0; }
 int ReadMentor(const AnsiString&, const AnsiString&) { return 0; }
 int ReadZuken(const AnsiString&, const AnsiString&, const AnsiString&) { return 0; }

@@ -23,6 +23,12 @@ int CountTokens(std::string_view line);
 // CR and LF characters at its end.
 void TrimReaderLine(std::string& line);
 
+// Whether the text holds the keyword: the readers' keyword tests are
+// substring tests.
+inline bool Holds(std::string_view text, std::string_view keyword) {
+    return text.find(keyword) != std::string_view::npos;
+}
+
 // The decimal number at the start of the text (blanks and tabs skipped, a
 // sign, digits with at most one point), read as the readers read numbers:
 // 0 when the text does not start with one, and the rest of the text ignored.

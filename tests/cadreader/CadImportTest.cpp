@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "IPCD1\nCAD Type unknow !! \n"},
         VectorCase{"LowerCase", {"", "ipcd", "<in>", "<out>"}, 1, nullptr, kImporting},
         VectorCase{"EmptyEntriesBetween", {"", "IpcD", "", "<in>", "", "<out>"}, 1, nullptr, kImporting},
-        VectorCase{"ReaderStillToCome", {"", "PADS", "", "<in>", "<out>"}, 0, nullptr, ""},
+        VectorCase{"ReaderStillToCome", {"", "CADENCE", "", "<in>", "<out>"}, 0, nullptr, ""},
         VectorCase{"MissingInput", {"", "IPCD", "C:\\IMPORT\\NONE.IPC", "<out>"}, 0, nullptr, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -25,50 +25,11 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Load Parts data')" || fail "no file dialog in the work window"
 settle
-window=""
-for _ in 1 2 3 4; do
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key Tab Down
-  xdotool key shift+Tab
-  xdotool key alt+n ctrl+a
-  xdotool type --delay 10 "$board/DEMO.IPC"
-  sleep 0.5
-  xdotool key Return
-  window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ DEMO.IPC \]')" && break
-  xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
-done
-[ -n "$window" ] || fail "the sample export was not chosen as an IPC-D-356 file"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-import -window root "$work/chosen.png" 2>/dev/null
-edge="$(splitter_at "$work/chosen.png")"
-[ -n "$edge" ] || fail "no splitter in the work window"
-click_work_button "$edge" 1 0   # Data Trans
-# The filled grid takes all of the width but the panes' 246 pixels.
-# The window may still be moving into place under load: its geometry is read
-# again with each look.
-for _ in $(seq 1 40); do
-  settle
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$work/converted.png" 2>/dev/null
-  edge="$(splitter_at "$work/converted.png")"
-  [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
-done
+choose_cad_export "$dialog" 1 "$board/DEMO.IPC" || fail "the sample export was not chosen as an IPC-D-356 file"
+convert_in_work_window
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/converted.png" "${WQ_SMOKE_KEEP%.png}-grid.png"
 [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans (edge '$edge')"
-# Save QRN is enabled once the grid's commands are set: a click before
-# that does nothing, and is made again.
-question=""
-for _ in $(seq 1 10); do
-  click_work_button "$edge" 0 1
-  question="$(wait_window_for 2 'Save Data')" && break
-done
-[ -n "$question" ] || fail "Save asked nothing"
-xdotool windowfocus --sync "$question" 2>/dev/null
-xdotool key Return               # Yes
-report="$(wait_window 'Load Parts data')" || fail "no report of the save"
-xdotool windowfocus --sync "$report" 2>/dev/null
-xdotool key Return
+save_work_grid
 wait_gone 'Load Parts data - .*' || fail "the work window stayed open"
 settle 1
 end_station "$main"

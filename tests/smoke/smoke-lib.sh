@@ -264,6 +264,66 @@ click_work_button() {
     $((Y + HEIGHT - 27 - 128 + 2 + 4 + 29 * row + 12)) click 1
 }
 
+# In the work window's file dialog: the CAD entry that many Downs below
+# PARTSW.QRN in the type list (Tab from the name field) and the file's path
+# typed in. Sets window once the work window names the file; false when it
+# never did.
+choose_cad_export() {
+  local dialog="$1" downs="$2" path="$3" name
+  name="$(basename "$path")"
+  window=""
+  for _ in 1 2 3 4; do
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key Tab $(for _ in $(seq 1 "$downs"); do echo Down; done)
+    xdotool key shift+Tab
+    xdotool key alt+n ctrl+a
+    xdotool type --delay 10 "$path"
+    sleep 0.5
+    xdotool key Return
+    window="$(wait_window_for 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
+    xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+  done
+  [ -n "$window" ]
+}
+
+# Data Trans in the work window, then the looks until the filled grid takes
+# all of the width but the panes' 246 pixels. The window may still be moving
+# into place under load: its geometry is read again with each look. Sets
+# edge (the grid's right edge) and X, Y, WIDTH, HEIGHT; the last look is
+# converted.png.
+convert_in_work_window() {
+  settle 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root "$work/chosen.png" 2>/dev/null
+  edge="$(splitter_at "$work/chosen.png")"
+  [ -n "$edge" ] || fail "no splitter in the work window"
+  click_work_button "$edge" 1 0   # Data Trans
+  for _ in $(seq 1 40); do
+    settle
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    import -window root "$work/converted.png" 2>/dev/null
+    edge="$(splitter_at "$work/converted.png")"
+    [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
+  done
+}
+
+# Save QRN in the work window, Yes to its question and OK to its report.
+# Save QRN is enabled once the grid's commands are set: a click before
+# that does nothing, and is made again.
+save_work_grid() {
+  local question="" report
+  for _ in $(seq 1 10); do
+    click_work_button "$edge" 0 1
+    question="$(wait_window_for 2 'Save Data')" && break
+  done
+  [ -n "$question" ] || fail "Save asked nothing"
+  xdotool windowfocus --sync "$question" 2>/dev/null
+  xdotool key Return               # Yes
+  report="$(wait_window 'Load Parts data')" || fail "no report of the save"
+  xdotool windowfocus --sync "$report" 2>/dev/null
+  xdotool key Return
+}
+
 # Test Program > Universal on the sample board through station_driver: the
 # sample seeded, the board opened and its layers confirmed, up to the tester
 # type dialog. Sets main, type_dialog and the dialog's place tx, ty.

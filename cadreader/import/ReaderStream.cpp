@@ -1,0 +1,62 @@
+#include "cadreader/import/ReaderStream.h"
+
+#include "platform/system/TextFiles.h"
+
+#include <algorithm>
+
+namespace QzRdCad {
+
+namespace {
+
+// White space as scanf's "%s" skips it.
+bool IsWhite(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
+// Every bare LF becomes CR LF.
+std::string WithCrLf(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 32);
+    char previous = '\0';
+    for (const char c : bytes) {
+        if (c == '\n' && previous != '\r') text.push_back('\r');
+        text.push_back(c);
+        previous = c;
+    }
+    return text;
+}
+
+}  // namespace
+
+bool ReaderStream::Open(const AnsiString& path) {
+    std::string bytes;
+    if (!Platform::ReadWholeFile(path, bytes)) return false;
+    Assign(bytes);
+    return true;
+}
+
+void ReaderStream::Assign(std::string_view bytes) {
+    text_ = WithCrLf(bytes);
+    at_ = 0;
+}
+
+bool ReaderStream::ReadPiece(std::string& piece, std::size_t limit) {
+    piece.clear();
+    if (AtEnd() || limit == 0) return false;
+    const std::size_t end = std::min(text_.size(), at_ + limit);
+    const std::size_t lineFeed = text_.find('\n', at_);
+    const std::size_t stop = lineFeed < end ? lineFeed + 1 : end;
+    piece.assign(text_, at_, stop - at_);
+    at_ = stop;
+    return true;
+}
+
+bool ReaderStream::ReadWord(std::string& word) {
+    word.clear();
+    while (at_ < text_.size() && IsWhite(text_[at_])) ++at_;
+    if (AtEnd()) return false;
+    const std::size_t start = at_;
+    while (at_ < text_.size() && !IsWhite(text_[at_])) ++at_;
+    word.assign(text_, start, at_ - start);
+    return true;
+}
+
+}  // namespace QzRdCad
