@@ -6,6 +6,7 @@
 #include "converter/entry/Console.h"
 #include "converter/entry/MainForm.h"
 
+#include "platform/forms/Application.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Input.h"
 #include "station/document/FieldCopy.h"
@@ -317,6 +318,23 @@ TEST_F(LmObjRecordsTest, TheLogNamesEachDefinedLayerAtItsFirstItemTenToALine) {
     EXPECT_TRUE(LayerDefTable.empty());
     EXPECT_TRUE(DcodeIndexTable.empty());
     EXPECT_TRUE(LayerItemLists.empty());
+}
+
+TEST_F(ConverterFixture, ShowingTheImportWindowEmptiesTheTablesAndTheCountOfNames) {
+    AllocateLmObjTables();
+    ParseLayerRecord("7 1 \"1CPT\"");
+    ParseDcodeRecord("6 1 0 0 \"C0,0,2540,2540\"");
+    ParsePadLineRecord("2 1 0 0 1 1");
+    ASSERT_EQ(LoggedLayerNameCount, 1);
+    CancelDialog();
+    MainForm = new TMainForm(Application);
+    MainForm->ShowModal();
+    FreeAndNil(MainForm);
+    EXPECT_TRUE(LayerDefTable.empty());
+    EXPECT_TRUE(DcodeIndexTable.empty());
+    EXPECT_EQ(DcodePrimitiveCount(), 0);
+    EXPECT_TRUE(LayerItemLists.empty());
+    EXPECT_EQ(LoggedLayerNameCount, 0);
 }
 
 TEST_F(LmObjRecordsTest, SkipBlanksAndDropFirstField) {
