@@ -47,8 +47,9 @@ struct Box {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
 };
 
+// Vertices of one polygon share their D-code and sequence number.
 bool SameGroup(const QZL_DCODE_DATA& a, const QZL_DCODE_DATA& b) {
-    return a.Dcode == b.Dcode && a.Sequence == b.Sequence;
+    return a.Dcode == b.Dcode && a.Sequence == b.Sequence && b.Kind == kLmObjPolygonVertex;
 }
 
 bool IsInList(int position) { return position >= 0 && position < DcodePrimitiveCount(); }
@@ -104,7 +105,8 @@ private:
         if (p.Kind == kLmObjPolygonVertex) return PolygonStepAt(a);
         Draft r;
         r.shape = static_cast<std::int16_t>(p.Kind);
-        // Every primitive of a pad takes the polarity of the group it belongs to.
+        // A pad's primitives take the polarity of the D-code's first one, or
+        // after a polygon that of the polygon's first vertex.
         r.polarity = static_cast<std::int16_t>(Primitive(groupStart_).Polarity);
         r.x = r.x2 = x1_ + p.X;
         r.y = r.y2 = y1_ + p.Y;
@@ -220,7 +222,7 @@ private:
         sink_(record);
     }
 
-    const QZL_TMPOBJ_DATA& item_;
+    const QZL_TMPOBJ_DATA item_;
     const int pass_;
     const int layerPolarity_;
     const float areaThreshold_;
