@@ -1,5 +1,7 @@
 #include "converter/ipc356/Ipc356Record.h"
 
+#include "converter/LeadingInteger.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -17,7 +19,6 @@ constexpr std::size_t kCodeWidth = 3;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 bool AllDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); }
 
@@ -41,20 +42,10 @@ int LeadingCode(const std::string& piece) {
 
 std::int32_t ParseInteger(std::string_view text, std::size_t pos, std::size_t& end) {
     end = std::min(pos, text.size());
-    std::size_t i = end;
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    const std::size_t digits = i;
-    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    std::int64_t value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-        if (value < kLimit) value = value * 10 + (text[i] - '0');
-    value = std::min(value, kLimit);
-    if (i == digits) return 0;
-    end = i;
-    if (negative) return static_cast<std::int32_t>(-value);
-    return static_cast<std::int32_t>(std::min<std::int64_t>(value, std::numeric_limits<std::int32_t>::max()));
+    std::size_t used = 0;
+    const std::int32_t value = LeadingInteger(text.substr(end), used);
+    end += used;
+    return value;
 }
 
 // Where a record goes on after a named net.

@@ -32,9 +32,6 @@ ConverterTable& Converters() {
 
 void RestoreConverters() { Converters() = OwnConverters(); }
 
-// The LM-OBJ conversion keeps no working state yet.
-void ResetLmObjState() {}
-
 int ConvertLmObj(const AnsiString&, const AnsiString&) { return NotReadYet("LM-OBJ Data"); }
 
 int ConvertIpcNtd(const AnsiString&, const AnsiString&, int) { return NotReadYet("IPC/NTD Data"); }
