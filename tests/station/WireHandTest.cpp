@@ -52,7 +52,7 @@ TEST_F(WireHandTest, TheDesignHasTheEditsTheSevenPagesAndTheHiddenMenu) {
     EXPECT_EQ(palette.Label2->Caption.get(), "Contents");
     EXPECT_EQ(palette.Edit1->MaxLength.get(), 15);
     EXPECT_EQ(palette.Edit2->MaxLength.get(), 15);
-    EXPECT_EQ(palette.Edit2->PopupMenu.get(), palette.PopupMenu1);
+    EXPECT_EQ(palette.Edit2->PopupMenu, palette.PopupMenu1);
     EXPECT_EQ(palette.Notebook1->Align.get(), alClient);
 
     const std::vector<AnsiString> pages = {"Default",    "WireMap",      "SMDWireMap",     "ChnbDir",
