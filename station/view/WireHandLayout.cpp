@@ -22,10 +22,10 @@ constexpr int kCancelWidth = kButtonsPerRow * kButtonSide;
 constexpr int kCancelHeight = 25;
 // Parts ID and contents take at most this many characters when typed.
 constexpr int kTypedTextLength = 15;
-constexpr int kLabelLeft = 4;
-constexpr int kLabelWidth = 46;
+constexpr int kLabelLeft = 3;
+constexpr int kLabelWidth = 52;
 constexpr int kEditLeft = kLabelLeft + kLabelWidth + 2;
-constexpr int kEditWidth = kCancelWidth - kEditLeft - 4;
+constexpr int kEditWidth = kCancelWidth - kEditLeft - 3;
 constexpr int kEditHeight = 21;
 constexpr int kFirstRowTop = 5;
 constexpr int kRowStep = 25;
@@ -99,6 +99,7 @@ void TWireHand::BuildLayout() {
     Notebook1->Name = "Notebook1";
     Notebook1->Parent = this;
     Notebook1->Align = alClient;
+    Notebook1->Pages->Clear();   // a new notebook has one page, "Default"
     for (const char* page : kPageNames) Notebook1->Pages->Add(page);
 
     const TNotifyEvent direction = [this](TObject* s) { SpeedButton1Click(s); };

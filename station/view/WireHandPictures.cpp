@@ -107,7 +107,7 @@ const Symmetry kHandTurns[] = {
 // down the right side.
 const Stroke kSmdRun[] = {
     {Figure::Box, kOutline, 1, kPartBody, {{8, 8}, {20, 20}}},
-    {Figure::Disc, kFirstMark, 1, kFirstMark, {{9, 9}, {13, 13}}},
+    {Figure::Disc, kFirstMark, 1, kFirstMark, {{9, 9}, {14, 14}}},
     {Figure::Line, kRun, 2, kRun, {{4, 3}, {20, 3}, {23, 6}, {23, 17}}},
     {Figure::Polygon, kRun, 1, kRun, {{20, 17}, {26, 17}, {23, 21}}},
 };

@@ -38,11 +38,11 @@ show_page() {
   shot "page-$page"
   echo "page $page: ${WIDTH}x$HEIGHT at $X,$Y, pointer at $mX,$mY"
 }
-# closed PAGE TAG EDIT1 EDIT2: the palette of that page is gone and the
-# driver read that direction and those edits.
+# closed PAGE TAG EDIT1 EDIT2: the palette of that page closed (the driver
+# goes on to the next page) with that direction and those edits.
 closed() {
-  wait_gone "$palette_name" || fail "the palette of page $1 stayed open"
   for _ in $(seq 1 50); do grep -q "HandPalette page $1 Tag" "$work/station.log" && break; sleep 0.1; done
+  grep -q "HandPalette page $1 Tag" "$work/station.log" || fail "the palette of page $1 stayed open"
   grep -qx "HandPalette page $1 Tag $2 Edit1 $3 Edit2 $4" "$work/station.log" ||
     fail "page $1 did not end with Tag $2, \"$3\" and \"$4\""
 }
@@ -70,6 +70,7 @@ closed 5 3 U1-1 4.7
 show_page 6 136 150
 click_in "$(wait_window "$palette_name")" 68 $((57 + 68 + 12))
 closed 6 -1 U1-1 4.7
+wait_gone "$palette_name" || fail "the palette stayed on the screen after its last page"
 
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/page-2.png" "$WQ_SMOKE_KEEP"
 [ -n "${WQ_SMOKE_SHOTS:-}" ] && cp "$work"/page-*.png "$work/typed.png" "$WQ_SMOKE_SHOTS/"

@@ -2,6 +2,7 @@
 // show it: the page and size each page gives, the direction buttons' numbers,
 // Esc and the Cancel buttons, the unit keys in either edit, where the pointer
 // and the focus go, and the button pictures.
+#include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/CursorPos.h"
@@ -276,6 +277,7 @@ TEST_F(WireHandTest, ThePointerGoesAboveTheFirstButtonAndThePartsIdIsSelected) {
         EXPECT_EQ(pointer.x, kLeft + 17);
         EXPECT_EQ(pointer.y, kTop + 57 - 17);
         EXPECT_EQ(f.ActiveControl.get(), f.Edit1);
+        Application->ProcessMessages();   // the window system's activation
         EXPECT_TRUE(f.Edit1->Focused());
         // The whole parts ID is selected: typing replaces it.
         Script::typeText(f.Edit1, "Q");
