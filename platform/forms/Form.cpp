@@ -464,8 +464,10 @@ int TForm::ShowModal() {
 int TForm::RunModalLoop() {
     modal_ = true;
     Host().Outer()->setWindowModality(Qt::ApplicationModal);
-    Show();
+    // Cleared before the show, so that a form that closes itself while it is
+    // shown (Close or ModalResult in OnShow) ends the modal show at once.
     modalResult_ = mrNone;
+    Show();
     QPointer<QWidget> shown(Host().Widget());
     BecomeActiveForm();
     if (!shown || Destroying()) return mrCancel;
@@ -486,8 +488,8 @@ int TForm::RunModalLoop() {
 
 int TForm::RunScriptedModal() {
     modal_ = true;
-    Show();
     modalResult_ = mrNone;
+    Show();
     QPointer<QWidget> alive(Host().Widget());
     const AnsiString name = Name;
     // Work done on activation runs first, and the boxes it opens take their

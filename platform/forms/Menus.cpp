@@ -251,8 +251,11 @@ void TMenuItem::SetEnabled(const bool& value) {
 }
 
 void TMenuItem::SetVisible(const bool& value) {
+    const bool changed = value != visible_;
     visible_ = value;
     ShowLook();
+    if (!changed || !parent_) return;
+    if (auto* menu = dynamic_cast<TMainMenu*>(parent_->rootOf_)) menu->TopItemShownChanged();
 }
 
 void TMenuItem::SetRadioItem(const bool& value) {
@@ -387,6 +390,22 @@ void TMainMenu::RebuildBar() {
     if (!bar || !form_ || form_->Destroying()) return;
     bar->clear();
     for (TMenuItem* item : TopItems()) bar->addAction(item->Host().action);
+    bar->setVisible(AnyItemShown());
+    FormHostOf(*form_).LayoutClient();
+}
+
+bool TMainMenu::AnyItemShown() const {
+    const std::vector<TMenuItem*> items = TopItems();
+    return std::any_of(items.begin(), items.end(), [](const TMenuItem* item) { return item->Visible.get(); });
+}
+
+void TMainMenu::TopItemShownChanged() {
+    if (mergedInto_) mergedInto_->TopItemShownChanged();
+    QMenuBar* bar = host_->bar;
+    if (!bar || !form_ || form_->Destroying() || form_->FormStyle == fsMDIChild) return;
+    const bool shown = AnyItemShown();
+    if (bar->isHidden() != shown) return;
+    bar->setVisible(shown);
     FormHostOf(*form_).LayoutClient();
 }
 

@@ -159,10 +159,14 @@ public:
     void DetachFrom(TForm* form);
     // The child menu merged into this one, or null.
     void Merge(TMainMenu* child);
+    // A top item was shown or hidden: a menu whose top items are all hidden
+    // only lends its shortcuts, and its form shows no bar.
+    void TopItemShownChanged();
     TForm* GetForm() const { return form_; }
 
 private:
     void RebuildBar();
+    bool AnyItemShown() const;
 
     std::unique_ptr<Platform::Forms::MainMenuHost> host_;
     TForm* form_ = nullptr;

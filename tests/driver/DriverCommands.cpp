@@ -3,6 +3,7 @@
 #include "tests/driver/DriverCommands.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
@@ -10,6 +11,7 @@
 #include "station/output/DedicatedOptions.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
+#include "station/view/WireHand.h"
 
 #include <cstdio>
 
@@ -21,6 +23,25 @@ void ShowPointSets(TForm2& board) {
     Form1->ShowAPSData1->Checked = true;
     Form1->ShowPartData1->Checked = true;
     board.Fresh2Click(board.Fresh2);
+}
+
+// The hand palette at the middle of the board window, shown first on a page
+// past the last (it closes at once) and then on each page that has
+// pictures, as the parts-ID tools will show it; its place and, once it
+// closes, the direction and the two edits go to standard error.
+void ShowHandPalettes(TForm2& board) {
+    const TPoint middle = board.ClientToScreen(TPoint(board.ClientWidth / 2, board.ClientHeight / 2));
+    for (const int page : {7, 0, 2, 5, 6}) {
+        WireHand->Tag = page;
+        WireHand->Left = middle.x;
+        WireHand->Top = middle.y;
+        WireHand->Edit1->Text = "U1-1";
+        WireHand->Edit2->Text = "4.7";
+        std::fprintf(stderr, "HandPalette page %d at %d %d\n", page, middle.x, middle.y);
+        WireHand->ShowModal();
+        std::fprintf(stderr, "HandPalette page %d Tag %d Edit1 %s Edit2 %s\n", page, WireHand->Tag,
+                     WireHand->Edit1->Text.get().c_str(), WireHand->Edit2->Text.get().c_str());
+    }
 }
 
 const DriverCommand kCommands[] = {
@@ -83,6 +104,8 @@ const DriverCommand kCommands[] = {
      }},
     // The parts input: the CAD and BOM reader library's work window.
     {"InputParts", [](TForm2& b) { b.InputData(1); }},
+    // The parts-ID tools' palette of numbering directions on its pages in turn.
+    {"HandPalette", ShowHandPalettes},
 };
 
 }  // namespace

@@ -105,6 +105,31 @@ TEST(MenuShortCut, TheMainFormsMenuServesAnotherForm) {
     EXPECT_EQ(log, (Log{"File1", "Open1"}));
 }
 
+// A menu whose top items are all hidden lends its shortcuts but takes no
+// room above the client area; showing one of them brings the bar back.
+TEST(MenuShortCut, AMenuOfHiddenItemsShowsNoBarAndStillServesItsKeys) {
+    Log log;
+    TForm form(nullptr);
+    form.SetBounds(100, 100, 200, 150);
+    auto* edit = new TEdit(&form);
+    auto* menu = new TMainMenu(&form);
+    auto* hidden = NewItem(&form, menu->Items, "Hand1", "Hand", &log);
+    hidden->Visible = false;
+    NewItem(&form, hidden, "Cancel1", "Cancel", &log, ShortCut(VK_ESCAPE, {}));
+    form.Menu = menu;
+    form.Show();
+    const auto clientTop = [&] { return form.ClientToScreen(TPoint(0, 0)).y - form.Top; };
+    EXPECT_EQ(clientTop(), 0);
+    Script::pressKey(edit, VK_ESCAPE);
+    EXPECT_EQ(log, (Log{"Hand1", "Cancel1"}));
+
+    hidden->Visible = true;
+    EXPECT_GT(clientTop(), 0);
+    EXPECT_EQ(Script::screenMenuBar(form), Shown{"Hand"});
+    hidden->Visible = false;
+    EXPECT_EQ(clientTop(), 0);
+}
+
 struct TextCase {
     const char* text;
     TShortCut shortCut;

@@ -67,6 +67,23 @@ TEST(ScriptDriver, ModalCloseQueryCanKeepTheFormOpen) {
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(form.ShowModal(), mrCancel), "still open after its script ran");
 }
 
+// A form that closes itself while it is being shown ends its modal show at
+// once, with no script to answer it.
+TEST(ScriptDriver, AModalFormClosedWhileShownNeedsNoScript) {
+    TForm form(nullptr);
+    form.Name = "ClosingForm";
+    int shows = 0;
+    form.OnShow = [&](TObject*) {
+        ++shows;
+        form.Close();
+    };
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_EQ(shows, 1);
+    EXPECT_FALSE(form.Visible);
+    form.OnShow = [&](TObject*) { form.ModalResult = mrOk; };
+    EXPECT_EQ(form.ShowModal(), mrOk);
+}
+
 TEST(ScriptDriver, MessageBoxIsAnsweredAndRecorded) {
     Script::expectMessageBox(IDNO, [](const Script::MessageBoxCall& call) {
         EXPECT_EQ(call.text, AnsiString("File has been changed. Save File ?"));
