@@ -76,6 +76,12 @@ const DriverCommand kCommands[] = {
      }},
     // The parts input: the CAD and BOM reader library's work window.
     {"InputParts", [](TForm2& b) { b.InputData(1); }},
+    // Edit > Unit Adjust, with the points shown to see them rescaled.
+    {"UnitAdjust",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.UnitAdj1Click(b.UnitAdj1);
+     }},
 };
 
 }  // namespace
