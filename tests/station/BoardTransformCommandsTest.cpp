@@ -11,6 +11,7 @@
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/FindControl.h"
+#include "tests/station/support/LayerRecords.h"
 #include "tests/station/support/NavigationFixture.h"
 #include "tests/support/NativeFile.h"
 
@@ -45,12 +46,6 @@ Board TransformBoard() {
     std::vector<POINT_DATA> parts = {PartPin(
         {.part = "U1", .pin = "1", .x = 400, .y = 300, .padHalfWidth = 20, .padHalfHeight = 8})};
     return Board{{top, bottom}, aps, parts, {}};
-}
-
-std::vector<IMAGE_OBJ_DATA> Records(const std::string& bytes) {
-    std::vector<IMAGE_OBJ_DATA> records((bytes.size() - sizeof(LAYER_HEAD_DATA)) / sizeof(IMAGE_OBJ_DATA));
-    std::memcpy(records.data(), bytes.data() + sizeof(LAYER_HEAD_DATA), records.size() * sizeof(IMAGE_OBJ_DATA));
-    return records;
 }
 
 // The expected results, written out from the rules rather than taken from
@@ -112,17 +107,7 @@ protected:
     // The layer file holds the records it held, each changed by `change`.
     void ExpectLayer(const std::string& layer, const std::string& original,
                      const std::function<IMAGE_OBJ_DATA(IMAGE_OBJ_DATA)>& change) const {
-        const std::vector<IMAGE_OBJ_DATA> was = Records(original);
-        const std::vector<IMAGE_OBJ_DATA> now = Records(LayerBytes(layer));
-        ASSERT_EQ(now.size(), was.size()) << layer;
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            const IMAGE_OBJ_DATA expected = change(was[i]);
-            EXPECT_EQ(std::memcmp(&now[i], &expected, sizeof expected), 0)
-                << layer << " record " << i << ": (" << now[i].X << ", " << now[i].Y << ") - (" << now[i].X2
-                << ", " << now[i].Y2 << ") half " << now[i].SizeX << " x " << now[i].SizeY << " rotation "
-                << now[i].Rotation << "; expected (" << expected.X << ", " << expected.Y << ") - (" << expected.X2
-                << ", " << expected.Y2 << ") half " << expected.SizeX << " x " << expected.SizeY;
-        }
+        ExpectChangedRecords(layer, original, LayerBytes(layer), change);
     }
     void ExpectPoints(const POINT_DATA* now, const std::vector<POINT_DATA>& expected) const {
         for (std::size_t i = 0; i < expected.size(); ++i)

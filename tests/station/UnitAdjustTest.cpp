@@ -8,6 +8,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "station/document/UnitAdjForm.h"
+#include "tests/station/support/LayerRecords.h"
 #include "tests/station/support/NavigationFixture.h"
 #include "tests/support/NativeFile.h"
 
@@ -37,12 +38,6 @@ Board UnitBoard() {
     std::vector<POINT_DATA> parts = {
         PartPin({.part = "U1", .pin = "1", .x = 40, .y = 30, .padHalfWidth = 20, .padHalfHeight = 40})};
     return Board{{top, bottom}, aps, parts, {}};
-}
-
-std::vector<IMAGE_OBJ_DATA> Records(const std::string& bytes) {
-    std::vector<IMAGE_OBJ_DATA> records((bytes.size() - sizeof(LAYER_HEAD_DATA)) / sizeof(IMAGE_OBJ_DATA));
-    std::memcpy(records.data(), bytes.data() + sizeof(LAYER_HEAD_DATA), records.size() * sizeof(IMAGE_OBJ_DATA));
-    return records;
 }
 
 struct Choice {
@@ -87,16 +82,7 @@ protected:
 
     void ExpectLayer(const std::string& layer, const std::string& original,
                      const std::function<IMAGE_OBJ_DATA(IMAGE_OBJ_DATA)>& change) const {
-        const std::vector<IMAGE_OBJ_DATA> was = Records(original);
-        const std::vector<IMAGE_OBJ_DATA> now = Records(LayerBytes(layer));
-        ASSERT_EQ(now.size(), was.size()) << layer;
-        for (std::size_t i = 0; i < now.size(); ++i) {
-            const IMAGE_OBJ_DATA expected = change(was[i]);
-            EXPECT_EQ(std::memcmp(&now[i], &expected, sizeof expected), 0)
-                << layer << " record " << i << ": (" << now[i].X << ", " << now[i].Y << ") - (" << now[i].X2
-                << ", " << now[i].Y2 << ") half " << now[i].SizeX << " x " << now[i].SizeY << "; expected ("
-                << expected.X << ", " << expected.Y << ") half " << expected.SizeX << " x " << expected.SizeY;
-        }
+        ExpectChangedRecords(layer, original, LayerBytes(layer), change);
     }
 
     std::string topBytes, bottomBytes;
@@ -117,9 +103,9 @@ TEST_F(UnitAdjust, TheImageTimes254WithFlashDataUncheckedLeavesTheFlashes) {
     };
     ExpectLayer("TOP", topBytes, scaleLines);
     ExpectLayer("BOTTOM", bottomBytes, scaleLines);
-    EXPECT_EQ(Records(LayerBytes("TOP"))[0].SizeX, 13) << "5 x 2.54 = 12.7";
-    EXPECT_EQ(Records(LayerBytes("BOTTOM"))[1].SizeX, 102) << "40 x 2.54 = 101.6";
-    EXPECT_EQ(std::memcmp(&Records(LayerBytes("TOP"))[1], &Records(topBytes)[1], sizeof(IMAGE_OBJ_DATA)), 0)
+    EXPECT_EQ(LayerRecords(LayerBytes("TOP"))[0].SizeX, 13) << "5 x 2.54 = 12.7";
+    EXPECT_EQ(LayerRecords(LayerBytes("BOTTOM"))[1].SizeX, 102) << "40 x 2.54 = 101.6";
+    EXPECT_EQ(std::memcmp(&LayerRecords(LayerBytes("TOP"))[1], &LayerRecords(topBytes)[1], sizeof(IMAGE_OBJ_DATA)), 0)
         << "the flash byte for byte";
     EXPECT_EQ(window->LayerCount, 2) << "the layers open again";
     EXPECT_FALSE(window->ApsChanged || window->PartsChanged) << "the points are not the image";
@@ -127,9 +113,9 @@ TEST_F(UnitAdjust, TheImageTimes254WithFlashDataUncheckedLeavesTheFlashes) {
 
 TEST_F(UnitAdjust, TheImageTimes1000SaturatesHalfSizesAndFlashesAloneWithLineDataUnchecked) {
     Run({TUnitAdjForm::ItemGerberImage, 3, 0, true, false});
-    const std::vector<IMAGE_OBJ_DATA> top = Records(LayerBytes("TOP"));
-    const std::vector<IMAGE_OBJ_DATA> bottom = Records(LayerBytes("BOTTOM"));
-    EXPECT_EQ(std::memcmp(&top[0], &Records(topBytes)[0], sizeof(IMAGE_OBJ_DATA)), 0) << "the line stays";
+    const std::vector<IMAGE_OBJ_DATA> top = LayerRecords(LayerBytes("TOP"));
+    const std::vector<IMAGE_OBJ_DATA> bottom = LayerRecords(LayerBytes("BOTTOM"));
+    EXPECT_EQ(std::memcmp(&top[0], &LayerRecords(topBytes)[0], sizeof(IMAGE_OBJ_DATA)), 0) << "the line stays";
     EXPECT_FLOAT_EQ(top[1].X, 400000);
     EXPECT_FLOAT_EQ(top[1].Y, 300000);
     EXPECT_EQ(top[1].SizeX, 20000);
@@ -138,9 +124,9 @@ TEST_F(UnitAdjust, TheImageTimes1000SaturatesHalfSizesAndFlashesAloneWithLineDat
 
     // Now the lines: 40 x 1000 does not fit a half size.
     Run({TUnitAdjForm::ItemGerberImage, 3, 0, false, true});
-    EXPECT_EQ(Records(LayerBytes("BOTTOM"))[1].SizeX, kHalfSizeLimit);
-    EXPECT_EQ(Records(LayerBytes("BOTTOM"))[1].SizeY, kHalfSizeLimit);
-    EXPECT_EQ(Records(LayerBytes("TOP"))[0].SizeX, 5000);
+    EXPECT_EQ(LayerRecords(LayerBytes("BOTTOM"))[1].SizeX, kHalfSizeLimit);
+    EXPECT_EQ(LayerRecords(LayerBytes("BOTTOM"))[1].SizeY, kHalfSizeLimit);
+    EXPECT_EQ(LayerRecords(LayerBytes("TOP"))[0].SizeX, 5000);
 }
 
 TEST_F(UnitAdjust, PointsDividedKeepTheirFixturePositionsAndTheHeaderFollows) {
