@@ -158,9 +158,10 @@ TEST_F(PointTransforms, ReverseExchangesTheSidesAndTheHeaderTakesTheChangedRecor
     EXPECT_EQ(std::memcmp(&rest, &before, sizeof rest), 0) << "no other header field changes";
     EXPECT_TRUE(window->ApsChanged);
 
-    // Back again: every record where it was.
+    // Back again: every record where it was, but the one of side -1, which
+    // went to the bottom and now comes to the top.
     window->ReverseSidePoints(window->ApsCount, window->ApsPoints, 0, true);
-    const std::int16_t back[] = {PointSideTop, PointSideBottom, PointSideBottom, PointSideBoth, PointSideTop, 5};
+    const std::int16_t back[] = {PointSideTop, PointSideBottom, PointSideTop, PointSideBoth, PointSideTop, 5};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(window->ApsPoints[i].Side, back[i]) << "record " << i;
 }
 
