@@ -16,6 +16,7 @@
 #include "tests/support/NativeFile.h"
 
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
@@ -194,6 +195,21 @@ TEST_F(BoardTransformCommands, ALayerUncheckedInTheDialogKeepsItsFile) {
     ExpectPoints(window->ApsPoints, Each(aps, [this](POINT_DATA p) { return RotatedPoint(p, centreX, centreY); }));
     EXPECT_EQ(WindowLayers(), (std::vector<std::string>{"TOP", "BOTTOM"})) << "both layers shown again";
     EXPECT_EQ(window->LayerCount, 2);
+}
+
+// A layer file that cannot be replaced keeps its old image, the others are
+// written, and only they are counted.
+TEST_F(BoardTransformCommands, TheImageTransformCountsTheLayersWritten) {
+    const std::filesystem::path blocked = folder.native + "/BOTTOM/QRNW.QZL";
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);   // the new file cannot take its place
+    Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& call) {
+        EXPECT_EQ(call.caption, "Save Gerber Image Error...");
+    });
+    ExpectBox("These layers keep their old image:\nBOTTOM", "Save Gerber Image Error...");
+    EXPECT_EQ(TransformGerberImage(window, GerberTransform::Rotate, centreX, centreY), 1);
+    ExpectLayer("TOP", topBytes, [this](IMAGE_OBJ_DATA r) { return RotatedRecord(r, centreX, centreY); });
+    std::filesystem::remove(blocked);
 }
 
 TEST_F(BoardTransformCommands, ReverseTurnsTheBoardOverAndExchangesTheFirstAndLastLayers) {
