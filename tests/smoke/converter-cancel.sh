@@ -10,9 +10,7 @@ source "$(dirname "$0")/smoke-lib.sh"
 start_station
 window="$(wait_window 'External  Image Import')" || fail "no import window"
 dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
-sleep 0.5
-import -window root "$work/screen.png" 2>/dev/null
-lime="$(count_colour "$work/screen.png" '#00FF00')"
+lime="$(wait_colour '#00FF00' 2000)"
 [ "$lime" -gt 2000 ] || fail "no lime status line ($lime lime pixels)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 
