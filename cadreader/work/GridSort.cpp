@@ -54,6 +54,8 @@ std::string NaturalKey(std::string_view text) {
 // and write it into the new one on the next key.
 template <class Key>
 void SortRows(TStringGrid* grid, const std::vector<Key>& keys) {
+    // Rows already in order stay as they are (a save unsorts every time).
+    if (std::is_sorted(keys.begin(), keys.end())) return;
     const bool editing = grid->EditorMode;
     grid->EditorMode = false;
     std::vector<int> order(keys.size());
