@@ -9,6 +9,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/BoardRecords.h"
@@ -112,7 +113,11 @@ void BM_LoadPartsFileIntoGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadPartsFileIntoGrid)->Unit(benchmark::kMillisecond);
 
-// Board extents far from the parts: every save moves them.
+// Board extents far from the parts: every save moves them. With the argument
+// 1 the grid is sorted by its X column first, so the save puts the rows back
+// in load order.
+constexpr int kXColumn = 3;
+
 void BM_SaveGridWithRecentring(benchmark::State& state) {
     const std::string parts = BigPartsFile();
     TfrmWork* work = NewWorkWindow();
@@ -127,6 +132,10 @@ void BM_SaveGridWithRecentring(benchmark::State& state) {
         QzRdCad::DataModified = true;
         QzRdCad::SaveFromExit = true;
         QzRdCad::RdCadResult = 0;
+        if (state.range(0) != 0) {
+            work->StrGrid->Col = kXColumn;
+            work->pop1SortClick(work->pop1Sort);
+        }
         state.ResumeTiming();
         work->btnSaveClick(work->btnSave);
         if (QzRdCad::RdCadResult != 1) state.SkipWithError("the save failed");
@@ -134,7 +143,7 @@ void BM_SaveGridWithRecentring(benchmark::State& state) {
     state.counters["records"] = kRecords;
     delete work;
 }
-BENCHMARK(BM_SaveGridWithRecentring)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveGridWithRecentring)->ArgName("sorted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -48,27 +48,39 @@ std::string NaturalKey(std::string_view text) {
 }
 
 // Rows 1 and below put in the order of the keys (key i is row i + 1); each
-// cell is moved once.
+// cell is moved once (a cycle's first row twice).
 // The in-place editor is closed while the rows move and opened again on the
 // text now in the current cell: left open, it would keep the old row's text
 // and write it into the new one on the next key.
 template <class Key>
 void SortRows(TStringGrid* grid, const std::vector<Key>& keys) {
+    // Rows already in order stay as they are (a save unsorts every time).
+    if (std::is_sorted(keys.begin(), keys.end())) return;
     const bool editing = grid->EditorMode;
     grid->EditorMode = false;
     std::vector<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
-    // Taken out row by row, as the grid keeps a row's cells together: one
-    // jump per row rather than one per cell.
-    const std::size_t cols = static_cast<std::size_t>(grid->ColCount);
-    std::vector<AnsiString> cells(order.size() * cols);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (std::size_t col = 0; col < cols; ++col)
-            cells[i * cols + col] = std::move(grid->Cells[static_cast<int>(col)][order[i] + 1]);
-    for (std::size_t i = 0; i < order.size(); ++i)
-        for (std::size_t col = 0; col < cols; ++col)
-            grid->Cells[static_cast<int>(col)][static_cast<int>(i) + 1] = std::move(cells[i * cols + col]);
+    // Row i + 1 takes the cells of row order[i] + 1: each cycle of the order
+    // is followed with one row held aside, so no copy of the whole grid is made.
+    const int cols = grid->ColCount;
+    std::vector<AnsiString> held(static_cast<std::size_t>(cols));
+    std::vector<bool> placed(order.size(), false);
+    auto moveRow = [grid, cols](int from, int to) {
+        for (int col = 0; col < cols; ++col) grid->Cells[col][to + 1] = std::move(grid->Cells[col][from + 1]);
+    };
+    for (std::size_t start = 0; start < order.size(); ++start) {
+        if (placed[start] || order[start] == static_cast<int>(start)) continue;
+        for (int col = 0; col < cols; ++col) held[col] = std::move(grid->Cells[col][static_cast<int>(start) + 1]);
+        std::size_t at = start;
+        while (static_cast<std::size_t>(order[at]) != start) {
+            moveRow(order[at], static_cast<int>(at));
+            placed[at] = true;
+            at = static_cast<std::size_t>(order[at]);
+        }
+        for (int col = 0; col < cols; ++col) grid->Cells[col][static_cast<int>(at) + 1] = std::move(held[col]);
+        placed[at] = true;
+    }
     if (editing) grid->EditorMode = true;
 }
 

@@ -18,6 +18,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,6 @@ constexpr int kNoPartsDataRow = 689;        // "Has not Parts data"
 constexpr std::size_t kRecordLineLength = 82;
 // A line is read in runs of at most this many characters.
 constexpr std::size_t kLineReadLimit = 127;
-constexpr std::size_t kRestLimit = 128;
 constexpr int kLineFields = 9;
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
@@ -52,22 +52,20 @@ std::string_view NextLine(std::string_view text, std::size_t& at) {
 }
 
 // The nine blank-separated fields of a line, with the line end taken from
-// the last one.
-std::vector<std::string> SplitFields(std::string_view line) {
-    std::string rest(line);
-    rest += ' ';
-    std::vector<std::string> fields;
-    fields.reserve(kLineFields);
-    for (int i = 0; i < kLineFields; ++i) {
-        std::size_t start = 0;
-        while (start < rest.size() && IsBlankOrControl(rest[start])) ++start;
-        std::size_t blank = rest.find(' ', start);
-        if (blank == std::string::npos) blank = rest.size();
-        fields.emplace_back(rest, start, blank - start);
-        rest = rest.substr(blank, kRestLimit);
+// the last one; the fields point into the line. A field ends at a blank or
+// at the end of the line; a line is never longer than a field search keeps.
+std::array<std::string_view, kLineFields> SplitFields(std::string_view line) {
+    std::array<std::string_view, kLineFields> fields;
+    std::size_t at = 0;
+    for (std::string_view& field : fields) {
+        while (at < line.size() && IsBlankOrControl(line[at])) ++at;
+        std::size_t blank = line.find(' ', at);
+        if (blank == std::string_view::npos) blank = line.size();
+        field = line.substr(at, blank - at);
+        at = blank;
     }
-    std::string& last = fields.back();
-    while (!last.empty() && !IsDigit(last.back())) last.pop_back();
+    std::string_view& last = fields.back();
+    while (!last.empty() && !IsDigit(last.back())) last.remove_suffix(1);
     return fields;
 }
 
@@ -114,7 +112,7 @@ void TfrmWork::btnTranClick(TObject*) {
             const std::string_view line = NextLine(text, at);
             const int row = ++lines;
             if (StrGrid->RowCount < row + 1) StrGrid->RowCount = row + 1;
-            const std::vector<std::string> f = SplitFields(line);
+            const std::array<std::string_view, kLineFields> f = SplitFields(line);
             StrGrid->Cells[0][row] = AnsiString(row);
             for (int i = 0; i < 6; ++i) StrGrid->Cells[3 + i][row] = f[i];
             StrGrid->Cells[1][row] = f[6];

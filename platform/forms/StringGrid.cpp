@@ -199,8 +199,11 @@ AnsiString& TStringGrid::CellAt(int col, int row) {
     if (col < 0 || row < 0) OutOfRange();
     if (static_cast<size_t>(row) >= cells_.size()) cells_.resize(row + 1);
     auto& line = cells_[row];
-    if (static_cast<size_t>(col) >= line.size()) line.resize(col + 1);
-    if (row < rowCount_ && col < colCount_) View()->ScheduleDraw();
+    // A row gets all its columns at once: rows are filled a cell at a time.
+    if (static_cast<size_t>(col) >= line.size()) line.resize(std::max(col + 1, colCount_));
+    // Owner drawing reads cells through here; a draw scheduled by its own
+    // reads would draw again and again while the program is idle.
+    if (row < rowCount_ && col < colCount_ && !drawingCells_) View()->ScheduleDraw();
     return line[col];
 }
 
@@ -526,6 +529,13 @@ void TStringGrid::Repaint() {
 }
 
 void TStringGrid::DrawCells() {
+    const bool outerDraw = !drawingCells_;
+    drawingCells_ = true;
+    DrawVisibleCells();
+    if (outerDraw && !Destroying()) drawingCells_ = false;
+}
+
+void TStringGrid::DrawVisibleCells() {
     const int width = ClientW();
     const int height = ClientH();
     if (surface_->Width != width || surface_->Height != height) surface_->SetSize(width, height);

@@ -206,6 +206,7 @@ private:
     void HideEditor(bool keepText);
     void EditorTextChanged();
     void DrawCells();
+    void DrawVisibleCells();
     void DrawCell(int col, int row, const TRect& rect);
     int ClientW() const;
     int ClientH() const;
@@ -245,4 +246,5 @@ private:
     int moveTarget_ = -1;
     int editCol_ = -1;
     int editRow_ = -1;
+    bool drawingCells_ = false;
 };

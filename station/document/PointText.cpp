@@ -2,6 +2,7 @@
 
 #include "station/document/FieldCopy.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -19,6 +20,8 @@ constexpr std::string_view kNoName = "===";
 constexpr std::string_view kPadShapeToken = "FIGDEG:=";
 constexpr std::string_view kPadSizeToken = "WH:=";
 constexpr std::int16_t kDefaultPadHalfSize = 10;
+// Nine one-character fields, their blanks and a line end.
+constexpr std::size_t kShortestPointText = 18;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -165,6 +168,10 @@ bool ReadApsPoint(FieldReader& in, POINT_DATA& p) {
 
 std::vector<POINT_DATA> ParsePoints(std::string_view text, int which) {
     std::vector<POINT_DATA> points;
+    // One point a line as the text is written: room for them at once, but
+    // never for more than the text could hold.
+    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
+    points.reserve(std::min(lines, text.size() / kShortestPointText + 1));
     FieldReader in(text);
     while (!in.AtEnd() && points.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
         POINT_DATA p;

@@ -209,6 +209,36 @@ TEST_F(GridFixture, OwnerDrawingGetsEachVisibleCellOnceWithItsRectangle) {
     EXPECT_EQ(static_cast<TColor>(grid->Canvas->Pixels[r.Left + 1][r.Top + 1]), clRed);
 }
 
+// A handler that reads cells (its column's title, the cell's text) draws the
+// grid once per change; an idle grid is not drawn again and again.
+TEST_F(GridFixture, OwnerDrawingThatReadsCellsDrawsOncePerChange) {
+    grid->ColCount = 3;
+    grid->RowCount = 4;
+    grid->Cells[1][0] = "Title";
+    form.Show();
+    Application->ProcessMessages();
+    int draws = 0;
+    AnsiString seen;
+    grid->OnDrawCell = [&](TObject*, int col, int row, TRect, TGridDrawState) {
+        if (col == 1 && row == 1) {
+            ++draws;
+            seen = grid->Cells[col][0] + ":" + grid->Cells[col][row];
+        }
+    };
+    grid->Cells[1][1] = "a";
+    Application->ProcessMessages();
+    EXPECT_EQ(draws, 1);
+    EXPECT_EQ(seen, "Title:a");
+
+    Application->ProcessMessages();
+    EXPECT_EQ(draws, 1);
+
+    grid->Cells[1][1] = "b";
+    Application->ProcessMessages();
+    EXPECT_EQ(draws, 2);
+    EXPECT_EQ(seen, "Title:b");
+}
+
 TEST_F(GridFixture, ScrollingKeepsTheCurrentRowInView) {
     grid->RowCount = 5000;
     form.Show();
