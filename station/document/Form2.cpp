@@ -2,6 +2,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
@@ -81,14 +82,23 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
     }
     // A failed save keeps the window, and with it the changed data, open;
     // the save has said what went wrong.
-    if (!SaveAllPointFiles()) CanClose = false;
+    if (!SaveAllPointFiles()) {
+        CanClose = false;
+        return;
+    }
+    // The notes are saved here, not when the window is already going: a note
+    // file that cannot be written keeps the window and its notes.
+    if (Form1 && KeyInNotesChanged()) {
+        if (!Form1->SaveKeyInNotes()) {
+            CanClose = false;
+            return;
+        }
+        Form1->CreateKeyInNoteReport(0);
+        Form1->KeyinNotePanel->Tag = 0;
+    }
 }
 
 void TForm2::FormClose(TObject*, TCloseAction& Action) {
-    if (Form1 && KeyInNotesChanged()) {
-        Form1->LoadSaveKeyInNotes(true);
-        Form1->CreateKeyInNoteReport(0);
-    }
     if (Form1) Form1->ClearKeyInNoteCells();
 
     SwapLayerOrder();

@@ -400,8 +400,31 @@ public:
     // A located query becomes a new note, checked open or short.
     void SelectKeyInNote(bool open);
     void LoadSaveKeyInNotes(bool save);
+    // The note file of the active board; false (after the error box) when it
+    // could not be written, the notes then stay as they are.
+    bool SaveKeyInNotes();
+    void LoadKeyInNotes();
+    // The active board's folder with a trailing backslash; empty without one.
+    AnsiString KeyInNoteFolder() const;
+    // tell: 1 shows where the report went.
     void CreateKeyInNoteReport(int tell);
     void UpdateCheckStateList();
+    // The key-in note panel's commands and grid events.
+    void OpenCheckBoxClick(TObject* Sender);
+    void RepairCheckBoxClick(TObject* Sender);
+    void CheckStateChange(TObject* Sender);
+    void AddButtonClick(TObject* Sender);
+    void ModifyButtonClick(TObject* Sender);
+    void DeleteButtonClick(TObject* Sender);
+    void ClearAllKeyinNoteDataClick(TObject* Sender);
+    void CreateNoteReport1Click(TObject* Sender);
+    void KeyinNoteStringGridMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void KeyinNoteStringGridSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void KeyinNoteStringGridMouseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void KeyinNoteStringGridMouseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void KeyinNotePanelResize(TObject* Sender);
+    // Copies one note row into the panel's controls.
+    void ShowKeyInNoteRow(int row);
     // The key-in note grid: its shape, header row and row numbers.
     void SetupKeyInNoteGrid();
     void SetKeyInNoteGridHeader();
@@ -471,6 +494,7 @@ private:
     void BuildViewBar();
     void BuildLayerList();
     void BuildKeyInNotePanel();
+    void BindKeyInNotePanel();
     void ApplyExtendedEditionLayout();
     // The menu items and speed buttons of that layout.
     void ApplyExtendedEditionItems();
