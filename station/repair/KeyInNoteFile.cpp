@@ -151,7 +151,7 @@ void TForm1::LoadKeyInNotes() {
         if (taken) continue;
         if (StartsWith(text, kOpenHintKey)) OpenCheckBox->Hint = RestAfter(text, kOpenHintKey);
         else if (StartsWith(text, kShortHintKey)) ShortCheckBox->Hint = RestAfter(text, kShortHintKey);
-        else if (StartsWith(text, kCheckStateKey)) CheckState->Text = RestAfter(text, kCheckStateKey);
+        else if (StartsWith(text, kCheckStateKey)) SetCheckStateText(RestAfter(text, kCheckStateKey));
     }
 
     if (dataFound) {

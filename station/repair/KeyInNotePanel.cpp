@@ -79,8 +79,16 @@ void TForm1::RepairCheckBoxClick(TObject* Sender) {
     running = false;
 }
 
+// The list's text set by the program is no choice of the user: it must not
+// overwrite the state remembered for the kind.
+void TForm1::SetCheckStateText(const AnsiString& text) {
+    SettingCheckStateText = true;
+    CheckState->Text = text;
+    SettingCheckStateText = false;
+}
+
 void TForm1::CheckStateChange(TObject*) {
-    if (KeyinNoteStringGrid->Tag == 1) return;
+    if (SettingCheckStateText || KeyinNoteStringGrid->Tag == 1) return;
     if (OpenCheckBox->Checked) OpenCheckBox->Hint = CheckState->Text;
     else if (ShortCheckBox->Checked) ShortCheckBox->Hint = CheckState->Text;
 }
@@ -94,8 +102,7 @@ void TForm1::UpdateCheckStateList() {
     AnsiString remembered;
     if (OpenCheckBox->Checked) remembered = OpenCheckBox->Hint;
     else if (ShortCheckBox->Checked) remembered = ShortCheckBox->Hint;
-    CheckState->Text = remembered;
-    if (!HoldsExactly(CheckState->Items, CheckState->Text)) CheckState->Text = "";
+    SetCheckStateText(HoldsExactly(CheckState->Items, remembered) ? remembered : AnsiString());
 }
 
 void TForm1::AddButtonClick(TObject*) {

@@ -80,7 +80,7 @@ void TForm1::ShowKeyInNoteRow(int row) {
     if (disposition == RepairCheckBox->Caption.get()) CheckIfNot(RepairCheckBox);
     else if (disposition == ScrapCheckBox->Caption.get()) CheckIfNot(ScrapCheckBox);
     const AnsiString state = grid->Cells[CheckStateColumn][row];
-    if (state != CheckState->Text.get()) CheckState->Text = state;
+    if (state != CheckState->Text.get()) SetCheckStateText(state);
 
     Sleep(kShowSettleMs);
     grid->Tag = 0;
@@ -111,7 +111,7 @@ void TForm1::SelectKeyInNote(bool open) {
     if (query.IsEmpty()) return;
     TCheckBox* kindBox = open ? OpenCheckBox : ShortCheckBox;
     kindBox->Checked = true;
-    CheckState->Text = kindBox->Hint.get().Trim();
+    SetCheckStateText(kindBox->Hint.get().Trim());
     ModifyButton->Enabled = true;
     DeleteButton->Enabled = true;
 

@@ -425,6 +425,9 @@ public:
     void KeyinNotePanelResize(TObject* Sender);
     // Copies one note row into the panel's controls.
     void ShowKeyInNoteRow(int row);
+    void SetCheckStateText(const AnsiString& text);
+    // While the program sets the check state text (not a choice of the user).
+    bool SettingCheckStateText = false;
     // The key-in note grid: its shape, header row and row numbers.
     void SetupKeyInNoteGrid();
     void SetKeyInNoteGridHeader();
