@@ -2,13 +2,11 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/shell/MessageRows.h"
-#include "station/view/KeyInState.h"
 #include "station/view/ParameterPages.h"
 #include "station/view/SmallViewShared.h"
 
@@ -77,7 +75,6 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
         if (answer == IDNO) {
             ApsChanged = false;
             PartsChanged = false;
-            return;
         }
     }
     // A failed save keeps the window, and with it the changed data, open;
@@ -87,15 +84,9 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
         return;
     }
     // The notes are saved here, not when the window is already going: a note
-    // file that cannot be written keeps the window and its notes.
-    if (Form1 && KeyInNotesChanged()) {
-        if (!Form1->SaveKeyInNotes()) {
-            CanClose = false;
-            return;
-        }
-        Form1->CreateKeyInNoteReport(0);
-        Form1->KeyinNotePanel->Tag = 0;
-    }
+    // file that cannot be written keeps the window and its notes. Declining
+    // to save the point data is no answer about the notes.
+    if (Form1 && !Form1->SaveChangedKeyInNotes(this)) CanClose = false;
 }
 
 void TForm2::FormClose(TObject*, TCloseAction& Action) {

@@ -73,15 +73,9 @@ AnsiString RestAfter(const AnsiString& text, const char* key) {
 
 }  // namespace
 
-AnsiString TForm1::KeyInNoteFolder() const {
-    TForm2* board = ActiveBoardWindow();
-    return board ? IncludeTrailingBackslash(board->BoardFolder) : AnsiString();
-}
-
-bool TForm1::SaveKeyInNotes() {
-    TForm2* board = ActiveBoardWindow();
+bool TForm1::SaveKeyInNotes(TForm2* board) {
     if (!board) return true;
-    const AnsiString folder = KeyInNoteFolder();
+    const AnsiString folder = IncludeTrailingBackslash(board->BoardFolder);
     RotateBackups(folder);
 
     std::string text;
@@ -109,13 +103,13 @@ bool TForm1::SaveKeyInNotes() {
     return false;
 }
 
-void TForm1::LoadKeyInNotes() {
-    if (!ActiveBoardWindow()) return;
+void TForm1::LoadKeyInNotes(TForm2* board) {
+    if (!board) return;
     TStringGrid* grid = KeyinNoteStringGrid;
     for (int row = 1; row < grid->RowCount; ++row)
         for (int col = QueryColumn; col <= LastNoteColumn; ++col) grid->Cells[col][row] = "";
 
-    const AnsiString path = KeyInNoteFolder() + kNoteFileName;
+    const AnsiString path = IncludeTrailingBackslash(board->BoardFolder) + kNoteFileName;
     TStringList lines;
     if (!FileExists(path)) return;
     try {
@@ -178,6 +172,14 @@ void TForm1::LoadKeyInNotes() {
 }
 
 void TForm1::LoadSaveKeyInNotes(bool save) {
-    if (save) SaveKeyInNotes();
-    else LoadKeyInNotes();
+    if (save) SaveKeyInNotes(ActiveBoardWindow());
+    else LoadKeyInNotes(ActiveBoardWindow());
+}
+
+bool TForm1::SaveChangedKeyInNotes(TForm2* board) {
+    if (!board || KeyinNotePanel->Tag <= 0) return true;
+    if (!SaveKeyInNotes(board)) return false;
+    WriteKeyInNoteReport(board, 0);
+    KeyinNotePanel->Tag = 0;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Clock.h"
+#include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/ActiveBoardWindow.h"
@@ -102,8 +103,9 @@ std::string DateText(std::time_t seconds) {
 
 }  // namespace
 
-void TForm1::CreateKeyInNoteReport(int tell) {
-    TForm2* board = ActiveBoardWindow();
+void TForm1::CreateKeyInNoteReport(int tell) { WriteKeyInNoteReport(ActiveBoardWindow(), tell); }
+
+void TForm1::WriteKeyInNoteReport(TForm2* board, int tell) {
     if (!board) return;
     std::vector<StateCount> open = ListedStates(ParaForm ? ParaForm->OpenItemMemo : nullptr);
     std::vector<StateCount> shorts = ListedStates(ParaForm ? ParaForm->ShortItemMemo : nullptr);
@@ -140,7 +142,7 @@ void TForm1::CreateKeyInNoteReport(int tell) {
     }
     out += rule + "\r\n";
 
-    const AnsiString path = KeyInNoteFolder() + kReportFileName;
+    const AnsiString path = IncludeTrailingBackslash(board->BoardFolder) + kReportFileName;
     if (!Platform::WriteFileAtomically(path, out)) {
         ShowFileErrorBox(Handle, path);
         return;

@@ -8,10 +8,10 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/system/Clock.h"
 #include "station/document/Form2.h"
-#include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
+#include "station/view/KeyInState.h"
 
 using namespace KeyInNoteGrid;
 
@@ -96,8 +96,7 @@ void TForm1::LocateSelectedKeyInNote() {
     const int row = grid->Selection.get().Top;
     const AnsiString query = row >= 0 && row < grid->RowCount ? grid->Cells[QueryColumn][row] : AnsiString();
     if (!query.Trim().IsEmpty()) {
-        const int mode = KeyInForm ? KeyInForm->Label1->Tag : 0;
-        board->RunKeyIn(query, mode);
+        board->RunKeyIn(query, KeyInMode());
         AddButton->Hint = query;
         SetCursorPos(cursor.x, cursor.y);
     }

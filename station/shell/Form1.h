@@ -15,6 +15,7 @@ class TCheckBox;
 class TCheckListBox;
 class TComboBox;
 class TCoolBar;
+class TForm2;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -399,15 +400,19 @@ public:
     void LocateSelectedKeyInNote();
     // A located query becomes a new note, checked open or short.
     void SelectKeyInNote(bool open);
+    // Loads or saves the notes of the active board.
     void LoadSaveKeyInNotes(bool save);
-    // The note file of the active board; false (after the error box) when it
-    // could not be written, the notes then stay as they are.
-    bool SaveKeyInNotes();
-    void LoadKeyInNotes();
-    // The active board's folder with a trailing backslash; empty without one.
-    AnsiString KeyInNoteFolder() const;
-    // tell: 1 shows where the report went.
+    // The note file of a board; false (after the error box) when it could not
+    // be written, the notes then stay as they are.
+    bool SaveKeyInNotes(TForm2* board);
+    void LoadKeyInNotes(TForm2* board);
+    // Before a board goes (closed, or another board opened in its window):
+    // changed notes saved and reported. False when the note file could not be
+    // written; the board and its notes must then stay.
+    bool SaveChangedKeyInNotes(TForm2* board);
+    // The report of the active board; tell: 1 shows where it went.
     void CreateKeyInNoteReport(int tell);
+    void WriteKeyInNoteReport(TForm2* board, int tell);
     void UpdateCheckStateList();
     // The key-in note panel's commands and grid events.
     void OpenCheckBoxClick(TObject* Sender);

@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,6 +32,14 @@ protected:
         grid = Form1->KeyinNoteStringGrid;
     }
     std::string Native(const char* name) const { return folder.native + "/" + name; }
+    std::vector<std::string> Row(int row) const {
+        std::vector<std::string> cells;
+        for (int col = 1; col <= 4; ++col) cells.push_back(grid->Cells[col][row].str());
+        return cells;
+    }
+    void Note(int row, const std::vector<std::string>& cells) {
+        for (int col = 1; col <= 4; ++col) grid->Cells[col][row] = cells[col - 1].c_str();
+    }
 
     TStringGrid* grid = nullptr;
 };
@@ -110,6 +120,150 @@ TEST_F(KeyInNoteFile, ReportWithAFixedClock) {
         "5\t9 10     \tOpen      \tRepair      \tA state of 25 characters.\t\r\n"
         "==\t=========\t==========\t============\t==========\t\r\n";
     EXPECT_EQ(ReadNative(Native("KeyInNoteReport.txt")), expected);
+}
+
+// A note file: header, the empty line, the settings lines and the notes.
+std::string NoteFile(const std::string& header, const std::string& settings, const std::string& notes) {
+    return header + "\r\n\r\n" + settings + "\r\n=== Data_Start ===\r\n" + notes + "=== Data_End ===\r\n";
+}
+
+constexpr const char* kHeader = "*** Key In Note Data ***";
+constexpr const char* kOpenSettings =
+    "OpenCheckBox:=true\r\nShortCheckBox:=false\r\nRepairCheckBox:=true\r\nScrapCheckBox:=false\r\n";
+
+TEST_F(KeyInNoteFile, LoadingReadsWhatTheFileHolds) {
+    using Cells = std::vector<std::string>;
+    const Cells none;
+    const struct {
+        const char* what;
+        std::string file;
+        bool open, shortBox;
+        Cells row1;
+    } cases[] = {
+        {"header with trailing blanks", NoteFile(std::string(kHeader) + "  \t", kOpenSettings, "q1\tOpen\tRepair\tVoid\r\n"),
+         true, false, {"q1", "Open", "Repair", "Void"}},
+        {"header in other case", NoteFile("*** KEY IN NOTE DATA ***", kOpenSettings, "q1\tOpen\tRepair\tVoid\r\n"),
+         false, true, none},
+        {"True is not true", NoteFile(kHeader, "OpenCheckBox:=true\r\nShortCheckBox:=True", "q\r\n"), true, false,
+         {"q", "", "", ""}},
+        {"the later line of a pair wins", NoteFile(kHeader, "OpenCheckBox:=true\r\nShortCheckBox:=true", "q\r\n"),
+         false, true, {"q", "", "", ""}},
+        {"box lines in the other order", NoteFile(kHeader, "ShortCheckBox:=true\r\nOpenCheckBox:=true", "q\r\n"),
+         true, false, {"q", "", "", ""}},
+        {"a key with nothing after it", NoteFile(kHeader, "OpenCheckBox:=\r\nOpenHint:=\r\nShortHint:=", "q\r\n"),
+         false, true, {"q", "", "", ""}},
+        {"an empty check state", NoteFile(kHeader, kOpenSettings, "\r\n  q 1\tShort\tScrap\t  \r\n"), true, false,
+         {"q 1", "Short", "Scrap", ""}},
+        {"fields kept as written, a fifth dropped", NoteFile(kHeader, kOpenSettings, "q\t Open \tRepair\tVoid\tmore\r\n"),
+         true, false, {"q", " Open ", "Repair", "Void"}},
+        {"fewer than six lines", std::string(kHeader) + "\r\n\r\nOpenCheckBox:=true\r\n=== Data_Start ===\r\nq\r\n",
+         false, true, none},
+        {"no data start", std::string(kHeader) + "\r\n\r\n" + kOpenSettings + "q\tOpen\r\n=== Data_End ===\r\n", true,
+         false, none},
+    };
+    for (const auto& c : cases) {
+        // Short and Scrap checked, and an old note, before every load.
+        Form1->ShortCheckBox->Checked = true;
+        Form1->ScrapCheckBox->Checked = true;
+        Note(1, {"old", "Open", "Repair", "Void"});
+        Note(2, {"old 2", "", "", ""});
+        WriteNativeFile(Native("KeyInNoteData.dat"), c.file);
+        Form1->LoadSaveKeyInNotes(false);
+        EXPECT_EQ(Form1->OpenCheckBox->Checked.get(), c.open) << c.what;
+        EXPECT_EQ(Form1->ShortCheckBox->Checked.get(), c.shortBox) << c.what;
+        EXPECT_EQ(Row(1), c.row1.empty() ? Cells{"", "", "", ""} : c.row1) << c.what;
+        EXPECT_EQ(Row(2), (Cells{"", "", "", ""})) << c.what;
+        EXPECT_EQ(Form1->DeleteButton->Enabled.get(), !c.row1.empty()) << c.what;
+        EXPECT_EQ(Form1->ModifyButton->Enabled.get(), !c.row1.empty()) << c.what;
+    }
+}
+
+TEST_F(KeyInNoteFile, LoadingSetsTheRememberedStatesAndTheCheckStateText) {
+    WriteNativeFile(Native("KeyInNoteData.dat"),
+                    NoteFile(kHeader, std::string(kOpenSettings) + "OpenHint:= Void \r\nShortHint:=Copper Lees\r\n"
+                                                                   "CheckState:=  Burnt",
+                             ""));
+    Form1->LoadSaveKeyInNotes(false);
+    EXPECT_EQ(Form1->OpenCheckBox->Hint.get(), "Void");
+    EXPECT_EQ(Form1->ShortCheckBox->Hint.get(), "Copper Lees");
+    EXPECT_EQ(Form1->CheckState->Text.get(), "Burnt");
+    EXPECT_FALSE(Form1->DeleteButton->Enabled);
+    // The board load's refresh then puts the open kind's remembered state in.
+    Form1->UpdateCheckStateList();
+    EXPECT_EQ(Form1->CheckState->Text.get(), "Void");
+}
+
+TEST_F(KeyInNoteFile, EightyNotesGrowTheGridOnceThirtyTwoRows) {
+    std::string notes;
+    for (int i = 1; i <= 80; ++i) notes += "q" + std::to_string(i) + "\tOpen\tRepair\tVoid\r\n";
+    WriteNativeFile(Native("KeyInNoteData.dat"), NoteFile(kHeader, kOpenSettings, notes));
+    ASSERT_EQ(grid->RowCount, 65);
+    Form1->LoadSaveKeyInNotes(false);
+    EXPECT_EQ(grid->RowCount, 97);
+    EXPECT_EQ(grid->Cells[1][65], "q65");
+    EXPECT_EQ(grid->Cells[1][80], "q80");
+    EXPECT_EQ(grid->Cells[0][96], "96");
+    EXPECT_EQ(grid->Cells[1][81], "");
+}
+
+TEST_F(KeyInNoteFile, ReportWithoutNotes) {
+    Platform::CurrentManualClock()->SetWallTime(1700000000);
+    Form1->CreateKeyInNoteReport(0);   // no message
+    std::time_t t = 1700000000;
+    std::tm local {};
+    localtime_r(&t, &local);
+    char date[32];
+    std::strftime(date, sizeof date, "%Y/%m/%d %H:%M:%S", &local);
+    const std::string expected = std::string("REPORT DATE: ") + date + "\r\n" +
+        "BOARD NAME:  " + window->BoardFolder.str() + "\r\n\r\n" +
+        "== OPEN ITEM ==     \tREPAIR\tSCRAP\tTOTAL\r\n"
+        "  ( TOTAL )         \t0\t0\t0\r\n\r\n"
+        "== SHORT ITEM ==    \tREPAIR\tSCRAP\tTOTAL\r\n"
+        "  ( TOTAL )         \t0\t0\t0\r\n\r\n"
+        "  ( SUM TOTAL )     \t0\t0\t0\r\n\r\n\r\n"
+        "No\tKeyInData\tOpen/Short\tRepair/Scrap\tCheck Data\t\r\n"
+        "==\t=========\t==========\t============\t==========\t\r\n"
+        "==\t=========\t==========\t============\t==========\t\r\n";
+    EXPECT_EQ(ReadNative(Native("KeyInNoteReport.txt")), expected);
+}
+
+// The board window's close saves changed notes; a note file that cannot be
+// written keeps the window and the notes, and a later close saves them.
+TEST_F(KeyInNoteFile, ANoteFileThatCannotBeWrittenKeepsTheWindowAndTheNotes) {
+    Note(1, {"12 34", "Open", "Repair", "Void"});
+    Form1->KeyinNotePanel->Tag = 1;
+    std::filesystem::create_directory(Native("KeyInNoteData.dat"));   // no file can take its place
+    ExpectBox("File Open Error.\n" + window->BoardFolder + "\\KeyInNoteData.dat", "Error Message");
+    EXPECT_FALSE(window->CloseQuery());
+    EXPECT_EQ(Row(1), (std::vector<std::string>{"12 34", "Open", "Repair", "Void"}));
+    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_FALSE(std::filesystem::exists(Native("KeyInNoteReport.txt")));
+
+    std::filesystem::remove(Native("KeyInNoteData.dat"));
+    EXPECT_TRUE(window->CloseQuery());
+    EXPECT_NE(ReadNative(Native("KeyInNoteData.dat")).find("\r\n12 34\tOpen\tRepair\tVoid\r\n"), std::string::npos);
+    EXPECT_NE(ReadNative(Native("KeyInNoteReport.txt")).find("  Void              \t1\t0\t1\r\n"), std::string::npos);
+    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+}
+
+TEST_F(KeyInNoteFile, DecliningToSaveThePointDataStillSavesTheNotes) {
+    Note(1, {"U1.1", "Short", "Scrap", ""});
+    Form1->KeyinNotePanel->Tag = 1;
+    window->ApsChanged = true;
+    Script::expectMessageBox(IDNO, [](const Script::MessageBoxCall& call) {
+        EXPECT_EQ(call.text.Pos("APS / PARTS Data"), 1);
+    });
+    EXPECT_TRUE(window->CloseQuery());
+    EXPECT_NE(ReadNative(Native("KeyInNoteData.dat")).find("\r\nU1.1\tShort\tScrap\t\r\n"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(Native("KeyInNoteReport.txt")));
+}
+
+TEST_F(KeyInNoteFile, UnchangedNotesAreNotWrittenAtTheClose) {
+    Note(1, {"U1.1", "Short", "Scrap", ""});
+    Form1->KeyinNotePanel->Tag = 0;
+    EXPECT_TRUE(window->CloseQuery());
+    EXPECT_FALSE(std::filesystem::exists(Native("KeyInNoteData.dat")));
+    EXPECT_FALSE(std::filesystem::exists(Native("KeyInNoteReport.txt")));
 }
 
 }  // namespace
