@@ -139,11 +139,13 @@ TEST_F(KeyInNoteFile, LoadingReadsWhatTheFileHolds) {
         std::string file;
         bool open, shortBox;
         Cells row1;
+        // A file not read leaves the buttons as they were (on).
+        bool read = true;
     } cases[] = {
         {"header with trailing blanks", NoteFile(std::string(kHeader) + "  \t", kOpenSettings, "q1\tOpen\tRepair\tVoid\r\n"),
          true, false, {"q1", "Open", "Repair", "Void"}},
         {"header in other case", NoteFile("*** KEY IN NOTE DATA ***", kOpenSettings, "q1\tOpen\tRepair\tVoid\r\n"),
-         false, true, none},
+         false, true, none, false},
         {"True is not true", NoteFile(kHeader, "OpenCheckBox:=true\r\nShortCheckBox:=True", "q\r\n"), true, false,
          {"q", "", "", ""}},
         {"the later line of a pair wins", NoteFile(kHeader, "OpenCheckBox:=true\r\nShortCheckBox:=true", "q\r\n"),
@@ -157,7 +159,7 @@ TEST_F(KeyInNoteFile, LoadingReadsWhatTheFileHolds) {
         {"fields kept as written, a fifth dropped", NoteFile(kHeader, kOpenSettings, "q\t Open \tRepair\tVoid\tmore\r\n"),
          true, false, {"q", " Open ", "Repair", "Void"}},
         {"fewer than six lines", std::string(kHeader) + "\r\n\r\nOpenCheckBox:=true\r\n=== Data_Start ===\r\nq\r\n",
-         false, true, none},
+         false, true, none, false},
         {"no data start", std::string(kHeader) + "\r\n\r\n" + kOpenSettings + "q\tOpen\r\n=== Data_End ===\r\n", true,
          false, none},
     };
@@ -167,14 +169,16 @@ TEST_F(KeyInNoteFile, LoadingReadsWhatTheFileHolds) {
         Form1->ScrapCheckBox->Checked = true;
         Note(1, {"old", "Open", "Repair", "Void"});
         Note(2, {"old 2", "", "", ""});
+        Form1->ModifyButton->Enabled = true;
+        Form1->DeleteButton->Enabled = true;
         WriteNativeFile(Native("KeyInNoteData.dat"), c.file);
         Form1->LoadSaveKeyInNotes(false);
         EXPECT_EQ(Form1->OpenCheckBox->Checked.get(), c.open) << c.what;
         EXPECT_EQ(Form1->ShortCheckBox->Checked.get(), c.shortBox) << c.what;
-        EXPECT_EQ(Row(1), c.row1.empty() ? Cells{"", "", "", ""} : c.row1) << c.what;
+        EXPECT_EQ(Row(1), (c.row1.empty() ? Cells{"", "", "", ""} : c.row1)) << c.what;
         EXPECT_EQ(Row(2), (Cells{"", "", "", ""})) << c.what;
-        EXPECT_EQ(Form1->DeleteButton->Enabled.get(), !c.row1.empty()) << c.what;
-        EXPECT_EQ(Form1->ModifyButton->Enabled.get(), !c.row1.empty()) << c.what;
+        EXPECT_EQ(Form1->DeleteButton->Enabled.get(), !c.row1.empty() || !c.read) << c.what;
+        EXPECT_EQ(Form1->ModifyButton->Enabled.get(), !c.row1.empty() || !c.read) << c.what;
     }
 }
 

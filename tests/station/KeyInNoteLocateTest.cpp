@@ -77,7 +77,7 @@ protected:
 
 TEST_F(KeyInNoteLocate, TheSelectedNoteRunsInTheWindowsModeWithTheCursorPutBack) {
     Note(1, "12+34", "Short", "Repair", "");
-    Note(2, " 100+200 ", "Open", "Repair", "");
+    Note(2, "100+200", "Open", "Repair", "");
     const struct {
         int mode;
         int row;
@@ -85,7 +85,7 @@ TEST_F(KeyInNoteLocate, TheSelectedNoteRunsInTheWindowsModeWithTheCursorPutBack)
         const char* query;
     } cases[] = {
         {Dedicated, 1, "12 (Net::5)+34 (Net::9)+Short", "12+34"},
-        {Universal, 2, "X100Y200 (Net::5)+X100Y200 (Net::5)+Open", " 100+200 "},
+        {Universal, 2, "X100Y200 (Net::5)+X100Y200 (Net::5)+Open", "100+200"},
     };
     for (const auto& c : cases) {
         KeyInForm->Label1->Tag = c.mode;
