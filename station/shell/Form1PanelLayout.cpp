@@ -214,6 +214,8 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNotePanel->Parent = Panel3;
     KeyinNotePanel->Align = alClient;
     KeyinNotePanel->BevelOuter = bvNone;
+    // Its bar takes the board's background colour; the captions need the face colour.
+    KeyinNotePanel->Color = clBtnFace;
     KeyinNotePanel->Caption = "";
     KeyinNotePanel->Visible = false;
     KeyinNotePanel->Enabled = false;
@@ -261,8 +263,8 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNoteStringGrid = new TStringGrid(this);
     KeyinNoteStringGrid->Name = "KeyinNoteStringGrid";
     KeyinNoteStringGrid->Parent = KeyinNotePanel;
-    KeyinNoteStringGrid->Align = alBottom;
-    KeyinNoteStringGrid->Height = 300;
+    // Under the buttons; the panel's resize gives it the rest of the panel.
+    KeyinNoteStringGrid->SetBounds(3, 92, 144, 300);
     KeyinNoteStringGrid->Options = KeyinNoteStringGrid->Options.get() + TGridOptions{goRowSelect, goRangeSelect};
     BindKeyInNotePanel();
 }
