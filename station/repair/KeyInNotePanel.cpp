@@ -26,11 +26,6 @@ namespace {
 constexpr std::uint32_t kPairSettleMs = 50;
 
 constexpr int kRowKeyinData = 1187;
-constexpr int kRowOpen = 1179;
-constexpr int kRowShort = 1180;
-constexpr int kRowRepair = 1185;
-constexpr int kRowScrap = 1186;
-constexpr int kRowAdd = 351;
 constexpr int kRowDel = 352;
 constexpr int kRowAlreadyCreated = 1190;
 constexpr int kRowReplaceQuestion = 1191;
@@ -130,10 +125,10 @@ void TForm1::AddButtonClick(TObject*) {
         if (answer != IDYES) return;
     }
     grid->Cells[QueryColumn][row] = query;
-    if (OpenCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(kRowOpen);
-    else if (ShortCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(kRowShort);
-    if (RepairCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(kRowRepair);
-    else if (ScrapCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(kRowScrap);
+    if (OpenCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(OpenTextRow);
+    else if (ShortCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(ShortTextRow);
+    if (RepairCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(RepairTextRow);
+    else if (ScrapCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(ScrapTextRow);
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();
     KeyinNoteSelectEnabled = 1;
     grid->Row = row;
@@ -149,10 +144,10 @@ void TForm1::ModifyButtonClick(TObject*) {
     TStringGrid* grid = KeyinNoteStringGrid;
     const int row = grid->Selection.get().Top;
     AnsiString kind, disposition;
-    if (OpenCheckBox->Checked) kind = MessageText(kRowOpen);
-    else if (ShortCheckBox->Checked) kind = MessageText(kRowShort);
-    if (RepairCheckBox->Checked) disposition = MessageText(kRowRepair);
-    else if (ScrapCheckBox->Checked) disposition = MessageText(kRowScrap);
+    if (OpenCheckBox->Checked) kind = MessageText(OpenTextRow);
+    else if (ShortCheckBox->Checked) kind = MessageText(ShortTextRow);
+    if (RepairCheckBox->Checked) disposition = MessageText(RepairTextRow);
+    else if (ScrapCheckBox->Checked) disposition = MessageText(ScrapTextRow);
     grid->Cells[KindColumn][row] = kind;
     grid->Cells[DispositionColumn][row] = disposition;
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();

@@ -26,8 +26,6 @@ constexpr const char* kReportFileName = "KeyInNoteReport.txt";
 constexpr std::size_t kMostStatesPerKind = 256;
 constexpr int kLabelWidth = 20;
 
-constexpr int kRowOpen = 1179;
-constexpr int kRowRepair = 1185;
 constexpr int kRowCreateReport = 1195;
 constexpr int kRowSaveReportTo = 1196;
 
@@ -109,8 +107,8 @@ void TForm1::WriteKeyInNoteReport(TForm2* board, int tell) {
     if (!board) return;
     std::vector<StateCount> open = ListedStates(ParaForm ? ParaForm->OpenItemMemo : nullptr);
     std::vector<StateCount> shorts = ListedStates(ParaForm ? ParaForm->ShortItemMemo : nullptr);
-    const AnsiString openText = MessageText(kRowOpen).UpperCase();
-    const AnsiString repairText = MessageText(kRowRepair).UpperCase();
+    const AnsiString openText = MessageText(OpenTextRow).UpperCase();
+    const AnsiString repairText = MessageText(RepairTextRow).UpperCase();
     TStringGrid* grid = KeyinNoteStringGrid;
     for (int row = 1; IsUsed(grid, row); ++row) {
         const bool isOpen = grid->Cells[KindColumn][row].UpperCase() == openText;

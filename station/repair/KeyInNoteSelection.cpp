@@ -21,10 +21,6 @@ namespace {
 constexpr std::uint32_t kShowSettleMs = 10;
 constexpr int kGridMargin = 3;
 
-constexpr int kRowOpen = 1179;
-constexpr int kRowShort = 1180;
-constexpr int kRowRepair = 1185;
-
 void CheckIfNot(TCheckBox* box) {
     if (!box->Checked) box->Checked = true;
 }
@@ -123,9 +119,9 @@ void TForm1::SelectKeyInNote(bool open) {
         return;
     }
     grid->Cells[QueryColumn][row] = query;
-    if (grid->Cells[KindColumn][row].IsEmpty()) grid->Cells[KindColumn][row] = MessageText(open ? kRowOpen : kRowShort);
+    if (grid->Cells[KindColumn][row].IsEmpty()) grid->Cells[KindColumn][row] = MessageText(open ? OpenTextRow : ShortTextRow);
     RepairCheckBox->Checked = true;
-    grid->Cells[DispositionColumn][row] = MessageText(kRowRepair);
+    grid->Cells[DispositionColumn][row] = MessageText(RepairTextRow);
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();
     KeyinNoteSelectEnabled = 1;
     grid->Row = row;

@@ -61,6 +61,12 @@ protected:
     static void ExpectLayerDialogOk() {
         Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
     }
+    // The board at the path opened, its layers taken as the dialog shows them.
+    static void OpenWithLayersOk(const char* path) {
+        Form1->BoardPath = path;
+        ExpectLayerDialogOk();
+        Form1->OpenBoard();
+    }
 
     static std::vector<std::string> Recent() {
         std::vector<std::string> out;
@@ -190,18 +196,13 @@ TEST_F(BoardOpening, TheLayerDialogsChoiceReachesTheMainWindow) {
 TEST_F(BoardOpening, LoadsCountIntoOneWindowUntilItCloses) {
     WriteTwoLayerBoard("ONE");
     WriteTwoLayerBoard("TWO");
-    auto open = [](const char* path) {
-        Form1->BoardPath = path;
-        ExpectLayerDialogOk();
-        Form1->OpenBoard();
-    };
-    open("C:\\WINQRNX.QZL\\ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     TForm2* first = Form2;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Form1->ChildCount, 1);
     EXPECT_TRUE(Form1->DedicatedRange1->Enabled.get());
 
-    open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     EXPECT_EQ(Form2, first);
     EXPECT_EQ(Form1->ChildCount, 2);
     EXPECT_EQ(Form2->Caption.get(), "C:\\WINQRNX.QZL\\TWO");
@@ -213,7 +214,7 @@ TEST_F(BoardOpening, LoadsCountIntoOneWindowUntilItCloses) {
     EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(Form1->MDIChildCount.get(), 0);
 
-    open("C:\\WINQRNX.QZL\\ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     ASSERT_NE(Form2, nullptr);
     EXPECT_EQ(Form1->ChildCount, 1);
     EXPECT_EQ(Form2->WindowState.get(), wsMaximized);
@@ -292,13 +293,8 @@ TEST_F(BoardOpening, TheBoardWindowsFileMenuOffersTheSameRecentBoards) {
 TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
     WriteTwoLayerBoard("ONE");
     WriteTwoLayerBoard("TWO");
-    auto open = [](const char* path) {
-        Form1->BoardPath = path;
-        ExpectLayerDialogOk();
-        Form1->OpenBoard();
-    };
     const std::string oneNotes = Platform::NativePath("C:\\WinQrnX.qzl\\ONE\\KeyInNoteData.dat");
-    open("C:\\WINQRNX.QZL\\ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     TStringGrid* grid = Form1->KeyinNoteStringGrid;
     grid->Cells[1][1] = "12+34";
     Form1->KeyinNotePanel->Tag = 1;
@@ -312,14 +308,14 @@ TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
     EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
 
     fs::remove(oneNotes);
-    open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\TWO");
     EXPECT_NE(ReadNative(oneNotes).find("\r\n12+34\t\t\t\r\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(Platform::NativePath("C:\\WinQrnX.qzl\\ONE\\KeyInNoteReport.txt")));
     EXPECT_EQ(grid->Cells[1][1], "");
     EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
 
-    open("C:\\WINQRNX.QZL\\ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     EXPECT_EQ(grid->Cells[1][1], "12+34");
 }
 

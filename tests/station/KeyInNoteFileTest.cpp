@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -32,6 +33,14 @@ protected:
         grid = Form1->KeyinNoteStringGrid;
     }
     std::string Native(const char* name) const { return folder.native + "/" + name; }
+    // The report's date line, the local time of the clock's seconds.
+    static std::string ReportHead(std::time_t seconds) {
+        std::tm local {};
+        localtime_r(&seconds, &local);
+        char date[32];
+        std::strftime(date, sizeof date, "%Y/%m/%d %H:%M:%S", &local);
+        return std::string("REPORT DATE: ") + date + "\r\n";
+    }
     std::vector<std::string> Row(int row) const {
         std::vector<std::string> cells;
         for (int col = 1; col <= 4; ++col) cells.push_back(grid->Cells[col][row].str());
@@ -95,12 +104,7 @@ TEST_F(KeyInNoteFile, ReportWithAFixedClock) {
         EXPECT_EQ(call.text, "Save Report To :\n\n" + window->BoardFolder + "\\KeyInNoteReport.txt      ");
     });
     Form1->CreateNoteReport1Click(nullptr);
-    std::time_t t = 1700000000;
-    std::tm local {};
-    localtime_r(&t, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y/%m/%d %H:%M:%S", &local);
-    const std::string expected = std::string("REPORT DATE: ") + date + "\r\n" +
+    const std::string expected = ReportHead(1700000000) +
         "BOARD NAME:  " + window->BoardFolder.str() + "\r\n\r\n" +
         "== OPEN ITEM ==     \tREPAIR\tSCRAP\tTOTAL\r\n"
         "  Void              \t1\t1\t2\r\n"
@@ -213,12 +217,7 @@ TEST_F(KeyInNoteFile, EightyNotesGrowTheGridOnceThirtyTwoRows) {
 TEST_F(KeyInNoteFile, ReportWithoutNotes) {
     Platform::CurrentManualClock()->SetWallTime(1700000000);
     Form1->CreateKeyInNoteReport(0);   // no message
-    std::time_t t = 1700000000;
-    std::tm local {};
-    localtime_r(&t, &local);
-    char date[32];
-    std::strftime(date, sizeof date, "%Y/%m/%d %H:%M:%S", &local);
-    const std::string expected = std::string("REPORT DATE: ") + date + "\r\n" +
+    const std::string expected = ReportHead(1700000000) +
         "BOARD NAME:  " + window->BoardFolder.str() + "\r\n\r\n" +
         "== OPEN ITEM ==     \tREPAIR\tSCRAP\tTOTAL\r\n"
         "  ( TOTAL )         \t0\t0\t0\r\n\r\n"
