@@ -7,7 +7,6 @@
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/shell/MessageRows.h"
-#include "station/view/KeyInState.h"
 #include "station/view/ParameterPages.h"
 #include "station/view/SmallViewShared.h"
 
@@ -76,19 +75,21 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
         if (answer == IDNO) {
             ApsChanged = false;
             PartsChanged = false;
-            return;
         }
     }
     // A failed save keeps the window, and with it the changed data, open;
     // the save has said what went wrong.
-    if (!SaveAllPointFiles()) CanClose = false;
+    if (!SaveAllPointFiles()) {
+        CanClose = false;
+        return;
+    }
+    // The notes are saved here, not when the window is already going: a note
+    // file that cannot be written keeps the window and its notes. Declining
+    // to save the point data is no answer about the notes.
+    if (Form1 && !Form1->SaveChangedKeyInNotes(this)) CanClose = false;
 }
 
 void TForm2::FormClose(TObject*, TCloseAction& Action) {
-    if (Form1 && KeyInNotesChanged()) {
-        Form1->LoadSaveKeyInNotes(true);
-        Form1->CreateKeyInNoteReport(0);
-    }
     if (Form1) Form1->ClearKeyInNoteCells();
 
     SwapLayerOrder();

@@ -1,9 +1,6 @@
-// The main window's key-in notes (the repair notes kept per board), the
-// panel key-in and the Key In window's tester report readers. The notes grid
-// is not filled yet, so each note call returns at once and no note file is
-// read or written; the panel table is not read, so the panel key-in knows no
-// panel; no tester report format is read yet, so loading a report leaves the
-// key-in list empty.
+// The panel key-in and the Key In window's tester report readers. The panel
+// table is not read, so the panel key-in knows no panel; no tester report
+// format is read yet, so loading a report leaves the key-in list empty.
 #include "platform/forms/RichEdit.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
@@ -13,14 +10,6 @@
 #include <string>
 #include <vector>
 
-void TForm1::LoadSaveKeyInNotes(bool) {}
-void TForm1::CreateKeyInNoteReport(int) {}
-
-// The check-state list of the notes: nothing to list while there are no notes.
-void TForm1::UpdateCheckStateList() {}
-
-// A located query would become a note here.
-void TForm1::SelectKeyInNote(bool) {}
 
 namespace {
 
@@ -49,9 +38,6 @@ AnsiString TForm2::ConvertPanelKeyIn(const AnsiString& text) {
     return "Panel: " + AnsiString(panel);
 }
 
-// Locating the selected note on the board waits for the key-in engine: the
-// view, the cursor and the focus stay as they are.
-void TForm1::LocateSelectedKeyInNote() {}
 
 void TKeyInForm::ImportLmErrors(const AnsiString&) { RichEdit1->Clear(); }
 void TKeyInForm::ImportSinkErrors(const AnsiString&) { RichEdit1->Clear(); }

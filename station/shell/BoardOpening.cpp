@@ -67,6 +67,9 @@ void TForm1::OpenBoard() {
     }
     const AnsiString previousListFile = LayerListFile;
     if (ChildCount > 0 && Form2) {
+        // The window takes the new board's notes: the old board keeps its
+        // own, or stays open with them when they cannot be written.
+        if (!SaveChangedKeyInNotes(Form2)) return;
         Form2->SwapLayerOrder();
         Form2->SaveLayerListFile(previousListFile);
         Form2->SaveAllPointFiles();

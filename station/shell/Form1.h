@@ -15,6 +15,7 @@ class TCheckBox;
 class TCheckListBox;
 class TComboBox;
 class TCoolBar;
+class TForm2;
 class TImage;
 class TLabel;
 class TMainMenu;
@@ -399,9 +400,39 @@ public:
     void LocateSelectedKeyInNote();
     // A located query becomes a new note, checked open or short.
     void SelectKeyInNote(bool open);
+    // Loads or saves the notes of the active board.
     void LoadSaveKeyInNotes(bool save);
+    // The note file of a board; false (after the error box) when it could not
+    // be written, the notes then stay as they are.
+    bool SaveKeyInNotes(TForm2* board);
+    void LoadKeyInNotes(TForm2* board);
+    // Before a board goes (closed, or another board opened in its window):
+    // changed notes saved and reported. False when the note file could not be
+    // written; the board and its notes must then stay.
+    bool SaveChangedKeyInNotes(TForm2* board);
+    // The report of the active board; tell: 1 shows where it went.
     void CreateKeyInNoteReport(int tell);
+    void WriteKeyInNoteReport(TForm2* board, int tell);
     void UpdateCheckStateList();
+    // The key-in note panel's commands and grid events.
+    void OpenCheckBoxClick(TObject* Sender);
+    void RepairCheckBoxClick(TObject* Sender);
+    void CheckStateChange(TObject* Sender);
+    void AddButtonClick(TObject* Sender);
+    void ModifyButtonClick(TObject* Sender);
+    void DeleteButtonClick(TObject* Sender);
+    void ClearAllKeyinNoteDataClick(TObject* Sender);
+    void CreateNoteReport1Click(TObject* Sender);
+    void KeyinNoteStringGridMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    void KeyinNoteStringGridSelectCell(TObject* Sender, int ACol, int ARow, bool& CanSelect);
+    void KeyinNoteStringGridMouseWheelDown(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void KeyinNoteStringGridMouseWheelUp(TObject* Sender, TShiftState Shift, TPoint MousePos, bool& Handled);
+    void KeyinNotePanelResize(TObject* Sender);
+    // Copies one note row into the panel's controls.
+    void ShowKeyInNoteRow(int row);
+    void SetCheckStateText(const AnsiString& text);
+    // While the program sets the check state text (not a choice of the user).
+    bool SettingCheckStateText = false;
     // The key-in note grid: its shape, header row and row numbers.
     void SetupKeyInNoteGrid();
     void SetKeyInNoteGridHeader();
@@ -471,6 +502,7 @@ private:
     void BuildViewBar();
     void BuildLayerList();
     void BuildKeyInNotePanel();
+    void BindKeyInNotePanel();
     void ApplyExtendedEditionLayout();
     // The menu items and speed buttons of that layout.
     void ApplyExtendedEditionItems();

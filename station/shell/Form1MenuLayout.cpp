@@ -305,6 +305,9 @@ void TForm1::BindMenuCommands() {
         {"ShowKeyinNote2", &TForm1::ShowImage3Click}, {"ShowLayerName1", &TForm1::ShowImage3Click},
         {"ShowKeyinNote1", &TForm1::ShowImage3Click}, {"ShowImage2", &TForm1::ShowImage3Click},
         {"ShowLayerName2", &TForm1::ShowImage3Click},
+        // The key-in note panel's pop-up.
+        {"ClearAllKeyinNoteData", &TForm1::ClearAllKeyinNoteDataClick},
+        {"CreateNoteReport1", &TForm1::CreateNoteReport1Click},
         // The tool bar's pop-up.
         {"ShowText1", &TForm1::ShowText1Click}, {"Top1", &TForm1::Top1Click}, {"Left1", &TForm1::Top1Click},
         {"Down1", &TForm1::Top1Click}, {"Right1", &TForm1::Top1Click},

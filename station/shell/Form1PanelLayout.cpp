@@ -214,6 +214,8 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNotePanel->Parent = Panel3;
     KeyinNotePanel->Align = alClient;
     KeyinNotePanel->BevelOuter = bvNone;
+    // Its bar takes the board's background colour; the captions need the face colour.
+    KeyinNotePanel->Color = clBtnFace;
     KeyinNotePanel->Caption = "";
     KeyinNotePanel->Visible = false;
     KeyinNotePanel->Enabled = false;
@@ -261,7 +263,33 @@ void TForm1::BuildKeyInNotePanel() {
     KeyinNoteStringGrid = new TStringGrid(this);
     KeyinNoteStringGrid->Name = "KeyinNoteStringGrid";
     KeyinNoteStringGrid->Parent = KeyinNotePanel;
-    KeyinNoteStringGrid->Align = alBottom;
-    KeyinNoteStringGrid->Height = 300;
+    // Under the buttons; the panel's resize gives it the rest of the panel.
+    KeyinNoteStringGrid->SetBounds(3, 92, 144, 300);
     KeyinNoteStringGrid->Options = KeyinNoteStringGrid->Options.get() + TGridOptions{goRowSelect, goRangeSelect};
+    BindKeyInNotePanel();
+}
+
+void TForm1::BindKeyInNotePanel() {
+    CheckState->DropDownCount = 10;
+    CheckState->OnChange = [this](TObject* s) { CheckStateChange(s); };
+    OpenCheckBox->OnClick = [this](TObject* s) { OpenCheckBoxClick(s); };
+    ShortCheckBox->OnClick = [this](TObject* s) { OpenCheckBoxClick(s); };
+    RepairCheckBox->OnClick = [this](TObject* s) { RepairCheckBoxClick(s); };
+    ScrapCheckBox->OnClick = [this](TObject* s) { RepairCheckBoxClick(s); };
+    AddButton->OnClick = [this](TObject* s) { AddButtonClick(s); };
+    ModifyButton->OnClick = [this](TObject* s) { ModifyButtonClick(s); };
+    DeleteButton->OnClick = [this](TObject* s) { DeleteButtonClick(s); };
+    KeyinNotePanel->OnResize = [this](TObject* s) { KeyinNotePanelResize(s); };
+    KeyinNoteStringGrid->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        KeyinNoteStringGridMouseUp(s, b, sh, x, y);
+    };
+    KeyinNoteStringGrid->OnSelectCell = [this](TObject* s, int col, int row, bool& can) {
+        KeyinNoteStringGridSelectCell(s, col, row, can);
+    };
+    KeyinNoteStringGrid->OnMouseWheelDown = [this](TObject* s, TShiftState sh, TPoint p, bool& handled) {
+        KeyinNoteStringGridMouseWheelDown(s, sh, p, handled);
+    };
+    KeyinNoteStringGrid->OnMouseWheelUp = [this](TObject* s, TShiftState sh, TPoint p, bool& handled) {
+        KeyinNoteStringGridMouseWheelUp(s, sh, p, handled);
+    };
 }

@@ -3,7 +3,6 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/Form1.h"
 
 namespace {
 
@@ -19,4 +18,3 @@ bool KeyInWholeBoard() { return KeyInForm && Checked(KeyInForm->CheckBox4); }
 
 bool KeyInOpensOnLetters() { return KeyInForm && Checked(KeyInForm->CheckBox3); }
 
-bool KeyInNotesChanged() { return Form1 && Form1->KeyinNotePanel && Form1->KeyinNotePanel->Tag > 0; }

@@ -1,6 +1,6 @@
 #pragma once
-// What the board window takes from the Key In window's state and from the
-// main window's key-in notes. Without those windows each reads as unset.
+// What the board window takes from the Key In window's state. Without that
+// window each reads as unset.
 #include "platform/system/AnsiString.h"
 
 // The key-in mode of its mode label.
@@ -11,5 +11,3 @@ AnsiString KeyInModeName();
 bool KeyInWholeBoard();
 // Its box that lets a typed letter in the board view open it.
 bool KeyInOpensOnLetters();
-// The key-in notes changed since they were loaded (the notes panel's Tag).
-bool KeyInNotesChanged();

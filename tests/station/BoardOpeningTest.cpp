@@ -10,6 +10,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Shapes.h"
+#include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
@@ -59,6 +60,12 @@ protected:
     // The layer dialog is answered with OK as shown.
     static void ExpectLayerDialogOk() {
         Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
+    }
+    // The board at the path opened, its layers taken as the dialog shows them.
+    static void OpenWithLayersOk(const char* path) {
+        Form1->BoardPath = path;
+        ExpectLayerDialogOk();
+        Form1->OpenBoard();
     }
 
     static std::vector<std::string> Recent() {
@@ -189,18 +196,13 @@ TEST_F(BoardOpening, TheLayerDialogsChoiceReachesTheMainWindow) {
 TEST_F(BoardOpening, LoadsCountIntoOneWindowUntilItCloses) {
     WriteTwoLayerBoard("ONE");
     WriteTwoLayerBoard("TWO");
-    auto open = [](const char* path) {
-        Form1->BoardPath = path;
-        ExpectLayerDialogOk();
-        Form1->OpenBoard();
-    };
-    open("C:\\WINQRNX.QZL\\ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     TForm2* first = Form2;
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(Form1->ChildCount, 1);
     EXPECT_TRUE(Form1->DedicatedRange1->Enabled.get());
 
-    open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     EXPECT_EQ(Form2, first);
     EXPECT_EQ(Form1->ChildCount, 2);
     EXPECT_EQ(Form2->Caption.get(), "C:\\WINQRNX.QZL\\TWO");
@@ -212,7 +214,7 @@ TEST_F(BoardOpening, LoadsCountIntoOneWindowUntilItCloses) {
     EXPECT_EQ(Form2, nullptr);
     EXPECT_EQ(Form1->MDIChildCount.get(), 0);
 
-    open("C:\\WINQRNX.QZL\\ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     ASSERT_NE(Form2, nullptr);
     EXPECT_EQ(Form1->ChildCount, 1);
     EXPECT_EQ(Form2->WindowState.get(), wsMaximized);
@@ -283,6 +285,38 @@ TEST_F(BoardOpening, TheBoardWindowsFileMenuOffersTheSameRecentBoards) {
     EXPECT_TRUE(Form2->Reopen3->Visible.get());
     EXPECT_TRUE(Form2->N10->Visible.get());
     EXPECT_EQ(Form2->Reopen5->Visible.get(), Form1->Reopen5->Visible.get());
+}
+
+// The board window takes the new board's notes: the old board's changed
+// notes are saved first, and a note file that cannot be written keeps the
+// old board open with them.
+TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
+    WriteTwoLayerBoard("ONE");
+    WriteTwoLayerBoard("TWO");
+    const std::string oneNotes = Platform::NativePath("C:\\WinQrnX.qzl\\ONE\\KeyInNoteData.dat");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
+    TStringGrid* grid = Form1->KeyinNoteStringGrid;
+    grid->Cells[1][1] = "12+34";
+    Form1->KeyinNotePanel->Tag = 1;
+
+    fs::create_directory(oneNotes);   // no file can take its place
+    Form1->BoardPath = "C:\\WINQRNX.QZL\\TWO";
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\WINQRNX.QZL\\ONE\\KeyInNoteData.dat");
+    Form1->OpenBoard();   // no layer dialog
+    EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\ONE");
+    EXPECT_EQ(grid->Cells[1][1], "12+34");
+    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+
+    fs::remove(oneNotes);
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
+    EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\TWO");
+    EXPECT_NE(ReadNative(oneNotes).find("\r\n12+34\t\t\t\r\n"), std::string::npos);
+    EXPECT_TRUE(fs::exists(Platform::NativePath("C:\\WinQrnX.qzl\\ONE\\KeyInNoteReport.txt")));
+    EXPECT_EQ(grid->Cells[1][1], "");
+    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
+    EXPECT_EQ(grid->Cells[1][1], "12+34");
 }
 
 }  // namespace

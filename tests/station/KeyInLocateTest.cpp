@@ -11,6 +11,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/StatusBar.h"
+#include "platform/forms/StringGrid.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Script.h"
 #include "platform/system/SysErrors.h"
@@ -388,18 +389,23 @@ TEST_F(KeyInLocate, MarkersMissingSetsAndBadReaderNumbersChangeNothing) {
 
 TEST_F(KeyInLocate, ALocatedQueryFromTheKeyInWindowIsHandedToTheNotes) {
     Open();
+    Form1->KeyinNotePanel->Enabled = true;
     const struct {
         const char* query;
         bool fromWindow, autoCreate;
-        bool open, shortCircuit, repair;
+        bool open, repair, noted;
     } cases[] = {
-        {"12", true, false, true, false, true},
-        {"12+34", true, false, false, true, true},
-        {"12", true, true, false, false, false},     // a new note instead
+        {"12", true, false, true, true, false},
+        {"12+34", true, false, false, true, false},
+        {"12", true, true, true, true, true},        // a new note as well
         {"12", false, false, false, false, false},   // not typed in the Key In window
     };
     for (const auto& c : cases) {
-        for (TCheckBox* box : {Form1->OpenCheckBox, Form1->ShortCheckBox, Form1->RepairCheckBox}) box->Checked = false;
+        // The pairs keep one box checked: Short and Scrap before each query.
+        Form1->ShortCheckBox->Checked = true;
+        Form1->ScrapCheckBox->Checked = true;
+        Form1->ClearKeyInNoteCells();
+        Form1->AddButton->Hint = c.query;
         ParaForm->AutoCreateNoteCheckBox->Checked = c.autoCreate;
         window->KeyInFromDialog = c.fromWindow ? 1 : 0;
         if (c.fromWindow) window->KeyInLocate(c.query, Dedicated);
@@ -407,8 +413,9 @@ TEST_F(KeyInLocate, ALocatedQueryFromTheKeyInWindowIsHandedToTheNotes) {
         SCOPED_TRACE(c.query);
         EXPECT_EQ(window->KeyInFromDialog, 0);
         EXPECT_EQ(Form1->OpenCheckBox->Checked.get(), c.open);
-        EXPECT_EQ(Form1->ShortCheckBox->Checked.get(), c.shortCircuit);
+        EXPECT_EQ(Form1->ShortCheckBox->Checked.get(), !c.open);
         EXPECT_EQ(Form1->RepairCheckBox->Checked.get(), c.repair);
+        EXPECT_EQ(Form1->KeyinNoteStringGrid->Cells[1][1], c.noted ? c.query : "");
     }
 }
 
