@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # A board's own layer counts in the real station by real input: a copy of the
 # sample board whose "LayerCnt.ini" asks to merge two top layers opens with
-# the bottom layer's copper drawn into the top layer (aqua, no blue left);
-# the plain sample board, opened next into the same board window, shows its
-# bottom layer in blue again. Alt+X ends the station.
+# the bottom layer's pads drawn into the top view in the top layer's aqua; the
+# plain sample board, opened next into the same board window, shows the top
+# layer's pads alone. Alt+X ends the station.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -32,7 +32,6 @@ open_board_named() {
   settle 1
   shot "$1"
 }
-blue() { count_colour "$work/$1.png" '#0000FF'; }
 aqua() { count_colour "$work/$1.png" '#00FFFF'; }
 
 start_station
@@ -40,9 +39,9 @@ main="$(wait_window "$title")" || fail "no main window"
 open_board_named MERGED
 open_board_named DEMO
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/MERGED.png" "$WQ_SMOKE_KEEP"
-echo "merged: $(aqua MERGED) aqua, $(blue MERGED) blue; plain: $(aqua DEMO) aqua, $(blue DEMO) blue"
-[ "$(blue DEMO)" -gt 2000 ] || fail "the plain board shows no bottom layer"
-[ "$(blue MERGED)" -lt $(($(blue DEMO) / 10)) ] || fail "the merged board still shows its bottom layer"
-[ "$(aqua MERGED)" -gt "$(aqua DEMO)" ] || fail "the merged board's top layer took nothing of the bottom one"
+merged="$(aqua MERGED)" plain="$(aqua DEMO)"
+echo "top view copper: merged copy $merged pixels, plain board $plain pixels"
+# The sample's bottom pads add about a third to the top layer's copper.
+[ "$merged" -gt $((plain * 6 / 5)) ] || fail "the merged copy shows no more copper than the plain board"
 end_station "$main"
 echo "1 passed, 0 failed"

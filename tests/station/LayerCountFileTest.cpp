@@ -75,7 +75,8 @@ TEST_F(LayerCountFile, SaveWritesTheFourBoxesWithCrLfAndLoadsThemBack) {
     window->BoardFolder = folder.windows + "\\";   // a folder already ended by a backslash
     Show({"2", "1", "1", "1"});
     window->LoadSaveLayerCount(true);
-    EXPECT_EQ(ReadNative(FileNative()), "2\r\n1\r\n1\r\n1\r\n");
+    // A new file takes the upper-case name the board's files are addressed by.
+    EXPECT_EQ(ReadNative(folder.native + "/LAYERCNT.INI"), "2\r\n1\r\n1\r\n1\r\n");
 
     Show({"3", "3", "3", "3"});
     window->LoadSaveLayerCount(false);

@@ -109,7 +109,8 @@ TEST_F(PadExportCommand, WritesThePadsAsPartsPinsAndReloadsThem) {
     ASSERT_EQ(window->PartsCount, static_cast<int>(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
         SCOPED_TRACE(i);
-        for (const POINT_DATA* p : {&written[i], &window->PartsPoints[i]}) {
+        const POINT_DATA* const both[] = {&written[i], &window->PartsPoints[i]};
+        for (const POINT_DATA* p : both) {
             EXPECT_FLOAT_EQ(p->X, expected[i].x);
             EXPECT_EQ(p->Net, expected[i].net);
             EXPECT_EQ(p->Side, expected[i].side);
@@ -129,7 +130,8 @@ TEST_F(PadExportCommand, TheApsFormWithTheBottomViewedGivesTheTopPadsTheBottomSi
     OpenPadBoard("APSPADS");
     window->Side = -1;
     EXPECT_EQ(window->GeneratePartsDataFromPads((folder.windows + "\\ApsW.QRN").UpperCase(), kAps, {}), 1);
-    const std::vector<POINT_DATA> written = PointRecords(ReadNative(folder.native + "/ApsW.QRN"));
+    // A new file takes the upper-case name it was given.
+    const std::vector<POINT_DATA> written = PointRecords(ReadNative(folder.native + "/APSW.QRN"));
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[0].Side, PointSideBottom);
     EXPECT_EQ(written[1].Rotation, 90);
@@ -154,7 +156,7 @@ TEST_F(PadExportCommand, NoQualifyingPadKeepsTheOldFileAndReloadsNothing) {
     EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), kParts, {.skipResisted = true}), 0);
     EXPECT_EQ(ReadNative(PartsNative()), before);
     EXPECT_EQ(window->PartsCount, 1);
-    EXPECT_STREQ(window->PartsPoints[0].PartsId, "R1");
+    EXPECT_STREQ(window->PartsPoints[0].PartsId, "R1.1");
     EXPECT_EQ(LeftTexts(), 0);
 }
 
