@@ -10,25 +10,21 @@
 
 namespace Platform {
 
-namespace {
-
-std::string TemporaryFolder() {
+std::string PrivateTempFile::Folder() {
     const char* folder = std::getenv("TMPDIR");
     return folder && *folder ? folder : "/tmp";
 }
-
-}  // namespace
 
 PrivateTempFile::~PrivateTempFile() { Remove(); }
 
 bool PrivateTempFile::Create(const std::string& prefix) {
     Remove();
     error_.clear();
-    std::string name = TemporaryFolder() + "/" + prefix + "XXXXXX";
+    std::string name = Folder() + "/" + prefix + "XXXXXX";
     // mkstemp makes the file with mode 0600.
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0) {
-        error_ = "cannot create a temporary file in " + TemporaryFolder() + ": " + std::strerror(errno);
+        error_ = "cannot create a temporary file in " + Folder() + ": " + std::strerror(errno);
         return false;
     }
     ::close(fd);

@@ -24,6 +24,8 @@ public:
     // The name as the system's readers and writers take it.
     AnsiString Path() const;
     const std::string& Error() const { return error_; }
+    // The folder the files are made in.
+    static std::string Folder();
 
 private:
     std::string path_;

@@ -22,6 +22,7 @@ class TPaintBox;
 class TPopupMenu;
 class TStringList;
 class TTimer;
+struct PadExportOptions;
 
 class TForm2 : public TForm {
 public:
@@ -542,6 +543,9 @@ public:
 
     // Data import, conversion and parts frames.
     int ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which);
+    // The image's pads as the working point file pointPath (which 1 parts,
+    // 0 APS), reloaded and redrawn; 1 when the file was written.
+    int GeneratePartsDataFromPads(const AnsiString& pointPath, int which, PadExportOptions options);
     void SwapSideLayers();
     int FindFrameNetSide(int net, int* side) const;
     void LoadFrameNames();

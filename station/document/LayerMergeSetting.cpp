@@ -1,5 +1,20 @@
 #include "station/document/LayerMergeSetting.h"
 
-// The parameter form has no layer-count boxes yet, so every buffer holds
-// its one outer layer.
-int MergedLayerSetting(MergedLayerBox) { return 1; }
+#include "platform/forms/Choices.h"
+#include "station/shell/ParaForm.h"
+#include "station/shell/ValueText.h"
+
+namespace {
+
+constexpr int kNoMerge = 1;
+
+}  // namespace
+
+int MergedLayerSetting(MergedLayerBox box) {
+    if (!ParaForm) return kNoMerge;
+    const TComboBox* count = box == MergedLayerBox::Top ? ParaForm->TopLayerCount : ParaForm->BotLayerCount;
+    if (!count) return kNoMerge;
+    // TextToInt gives -1 or 0 for a text without a number: both mean no merge.
+    const int merged = TextToInt(count->Text);
+    return merged > kNoMerge ? merged : kNoMerge;
+}

@@ -4,6 +4,6 @@
 
 enum class MergedLayerBox { Top, Bottom };
 
-// The number chosen in the box; 1 (no merge) while the parameter form has no
-// such boxes.
+// The number in the box; 1 (no merge) when the box holds no number or the
+// parameter form does not exist.
 int MergedLayerSetting(MergedLayerBox box);

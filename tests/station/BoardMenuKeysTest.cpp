@@ -2,17 +2,20 @@
 // F12 brings the top side back where Ctrl+F12 no longer does; the shortcuts
 // of the hidden Edit menu change nothing; the hidden items take the keys that
 // are theirs. And a board opened into the window it reuses is drawn with its
-// own object-file flag.
+// own object-file flag and its own layer counts.
 #include "platform/forms/Application.h"
+#include "platform/forms/Choices.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
+#include "station/shell/ParaForm.h"
 #include "tests/station/support/NavigationFixture.h"
 #include "tests/station/support/SampleBoard.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +35,19 @@ protected:
     };
     ViewState View() const {
         return {window->Side, window->ViewFlipX, window->ViewFlipY, window->ViewScale, CentreX(), CentreY()};
+    }
+    // The next loads go into this window, as into the one the user has open,
+    // with the layer list the layer dialog would hand over.
+    void ReuseWindowWithLayers(std::initializer_list<const char*> layers) {
+        Form2 = window;
+        Form1->ChildCount = 1;
+        Form1->LayerList->Clear();
+        for (const char* layer : layers) Form1->LayerList->Add(layer);
+    }
+    void LoadIntoTheWindow(const AnsiString& folder) {
+        Form1->BoardPath = folder;
+        Form1->LoadBoard();
+        ASSERT_EQ(Form2, window);
     }
 };
 
@@ -122,19 +138,41 @@ TEST_F(BoardMenuKeys, AReusedWindowDrawsTheNextBoardWithItsOwnObjectFileFlag) {
     WriteBoard(fromObject.native, board);
     WriteNativeFile(fromObject.native + "/LayerIn1.ini", "Obj_File_path: C:\\JOBS\\FROMOBJ.OBJ\r\n");
 
-    Form2 = window;
-    Form1->ChildCount = 1;
-    Form1->LayerList->Clear();
-    Form1->LayerList->Add("TOP");
-    Form1->LayerList->Add("BOTTOM");
+    ReuseWindowWithLayers({"TOP", "BOTTOM"});
     for (const auto& [what, folder, objBoard] : {std::tuple{"plain", plain.windows, false},
                                                  std::tuple{"from an object file", fromObject.windows, true}}) {
         SCOPED_TRACE(what);
-        Form1->BoardPath = folder;
-        Form1->LoadBoard();
-        ASSERT_EQ(Form2, window);
+        LoadIntoTheWindow(folder);
         EXPECT_EQ(window->ObjBoard, objBoard);
         EXPECT_EQ(BackBufferPixel(1000, 800), objBoard ? clBlack : kTopColour);
+        EXPECT_EQ(BackBufferPixel(0, 0), kTopColour);
+    }
+}
+
+TEST_F(BoardMenuKeys, AReusedWindowMergesTheNextBoardByItsOwnLayerCountsFromItsFirstDraw) {
+    if (!ParaForm) Application->CreateForm(ParaForm);
+    // A pad on the bottom layer alone: merged into the top buffer it takes the
+    // top layer's colour.
+    Board board;
+    board.layers.push_back(Layer{"TOP", BoardRecords::LayerTypeSignalTop,
+                                 {Flash({.x = 0, .y = 0, .halfX = 20, .net = 1}),
+                                  Flash({.x = 2000, .y = 1600, .halfX = 20, .net = 3})}});
+    board.layers.push_back(Layer{"BOTTOM", BoardRecords::LayerTypeSignalBottom,
+                                 {Flash({.x = 1000, .y = 800, .halfX = 150, .net = 4})}});
+    const BoardFolder merged = NewBoardFolder("MERGED");
+    const BoardFolder plain = NewBoardFolder("UNMERGED");
+    WriteBoard(merged.native, board);
+    WriteBoard(plain.native, board);
+    WriteNativeFile(merged.native + "/LayerCnt.ini", "2\r\n1\r\n1\r\n1\r\n");
+
+    ReuseWindowWithLayers({"TOP", "BOTTOM"});
+    for (const auto& [what, folder, topCount, colour] :
+         {std::tuple{"with top merge 2", merged.windows, "2", kTopColour},
+          std::tuple{"without a layer count file", plain.windows, "1", kBottomColour}}) {
+        SCOPED_TRACE(what);
+        LoadIntoTheWindow(folder);
+        EXPECT_EQ(ParaForm->TopLayerCount->Text.get(), AnsiString(topCount));
+        EXPECT_EQ(BackBufferPixel(1000, 800), colour);
         EXPECT_EQ(BackBufferPixel(0, 0), kTopColour);
     }
 }

@@ -492,6 +492,9 @@ TEST_F(BoardMenus, ExitEndsTheProgramThroughTheMainWindow) {
 }
 
 TEST_F(BoardMenus, TheDisplayLayerItemsFollowTheLayerInputListOnlyInTheBaseEdition) {
+    // 249 characters of the line are read.
+    const std::string fullLine = "Obj_File_path: C:\\" + std::string(227, 'A') + ".OBJ";
+    const std::string longPath = "Obj_File_path: C:\\" + std::string(228, 'A') + ".OBJ";
     const struct {
         const char* what;
         const char* firstLine;   // null: no file
@@ -499,6 +502,11 @@ TEST_F(BoardMenus, TheDisplayLayerItemsFollowTheLayerInputListOnlyInTheBaseEditi
     } cases[] = {
         {"no file", nullptr, false},
         {"an object file", "Obj_File_path: C:\\JOBS\\BOARD.obj\r\nmore\r\n", true},
+        {"the converter's four lines", "Obj_File_path: D:\\JOBS\\A1.OBJ\r\nLayer: 1CPT\r\nLayer: 2CPB\r\nTotal_Layer: 2\r\n",
+         true},
+        {"a line without a blank", "Obj_File_path:D:\\JOBS\\A1.OBJ\r\n", false},
+        {"a path that fills the line", fullLine.c_str(), true},
+        {"a path cut by the line's length", longPath.c_str(), false},
         {"a word after the path", "Obj_File_path: C:\\JOBS\\BOARD.OBJ extra", true},
         {"the packed stub", "  Obj_File_path: ***.OBJ  ", true},
         {"another extension", "Obj_File_path: C:\\JOBS\\BOARD.GBR", false},

@@ -1,0 +1,59 @@
+// The pads of the copper image turned into the board's working point file.
+#include "station/document/Form2.h"
+
+#include "platform/forms/Menus.h"
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "platform/system/PrivateTempFile.h"
+#include "station/document/PadExport.h"
+#include "station/shell/FileErrorBox.h"
+
+#include <span>
+#include <string>
+
+namespace {
+
+constexpr char kTextPrefix[] = "wqzqrnx-pads-";
+
+std::span<const BoardRecords::IMAGE_OBJ_DATA> Records(const BoardRecords::IMAGE_OBJ_DATA* buffer, int count) {
+    if (!buffer || count <= 0) return {};
+    return {buffer, static_cast<std::size_t>(count)};
+}
+
+bool WriteText(const Platform::PrivateTempFile& file, const std::string& text) {
+    Platform::File out;
+    if (!out.OpenNative(file.NativePath(), Platform::File::Access::Create)) return false;
+    const bool written = out.Write(text.data(), text.size()) == text.size();
+    return out.Close() && written;
+}
+
+}  // namespace
+
+int TForm2::GeneratePartsDataFromPads(const AnsiString& pointPath, int which, PadExportOptions options) {
+    Platform::PrivateTempFile text;
+    if (!text.Create(kTextPrefix)) {
+        ShowFileErrorBox(Handle, Platform::WindowsPath(Platform::PrivateTempFile::Folder() + "/" + kTextPrefix));
+        return 0;
+    }
+
+    PadExportImage image;
+    image.topSideViewed = Side >= 1;
+    image.objectBoard = ObjBoard;
+    if (LayerTable && LayerCount >= 1) {
+        image.top = {Records(TopImage, TopImageCount), LayerTable[0].Polarity};
+        image.bottom = {Records(BottomImage, BottomImageCount), LayerTable[LayerCount - 1].Polarity};
+    }
+    if (!WriteText(text, PadExportText(image, which, options))) {
+        ShowFileErrorBox(Handle, text.Path());
+        return 0;
+    }
+
+    const int converted = ConvertTextToWorkingFile(text.Path(), pointPath, which);
+    text.Remove();
+    if (converted != 1) return 0;
+    TopHomeCached = false;
+    BottomHomeCached = false;
+    ReloadPointData(which);
+    Fresh2Click(Fresh2);
+    return 1;
+}
