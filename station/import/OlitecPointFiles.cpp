@@ -57,7 +57,7 @@ bool ReadOlitecDspData(TForm2* form, const AnsiString& first, const AnsiString& 
         form, first, second, textPath, [&](const AnsiString& path, std::string_view file, int side, std::string& text) {
             if (TextAps::AppendOlitecPoints(file, side, net, text)) return;
             const AnsiString message = MessageText(TextAps::kFormatErrorRow) + "\n" + path;
-            MessageBox(form ? form->Handle : nullptr, message.c_str(), MessageText(MessageRow::ErrorCaption).c_str(),
+            MessageBox(TextAps::BoxOwner(form), message.c_str(), MessageText(MessageRow::ErrorCaption).c_str(),
                        MB_OK | MB_ICONERROR);
         });
 }

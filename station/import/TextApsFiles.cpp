@@ -9,9 +9,11 @@ namespace TextAps {
 
 namespace {
 
-void TellFileError(TForm2* form, const AnsiString& path) { ShowFileErrorBox(form ? form->Handle : nullptr, path); }
+void TellFileError(TForm2* form, const AnsiString& path) { ShowFileErrorBox(BoxOwner(form), path); }
 
 }  // namespace
+
+HWND BoxOwner(TForm2* form) { return form ? static_cast<HWND>(form->Handle) : nullptr; }
 
 bool ReadChosenFile(TForm2* form, const AnsiString& path, std::string& bytes) {
     if (Platform::ReadWholeFile(path, bytes)) return true;

@@ -4,6 +4,7 @@
 // with the path of the file that failed.
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
+#include "platform/system/WinTypes.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +13,9 @@
 class TForm2;
 
 namespace TextAps {
+
+// The owner of the readers' message boxes: the board window, when there is one.
+HWND BoxOwner(TForm2* form);
 
 // False, after the user was told, when the file cannot be read.
 bool ReadChosenFile(TForm2* form, const AnsiString& path, std::string& bytes);

@@ -227,8 +227,8 @@ TEST(TextApsFormats, OlitecHeaderWordAndShortFiles) {
         bool known;
         const char* text;
     } cases[] = {
-        {"ADAPT:" + std::string(48, ' ') + record, true, line},
-        {"\t\r\n xADAPT:y" + std::string(42, '\0') + record, true, line},
+        {"ADAPT:" + std::string(48, ' ') + record, true, line.c_str()},
+        {"\t\r\n xADAPT:y" + std::string(42, '\0') + record, true, line.c_str()},
         // A header alone, or one with a cut-off record, gives no point.
         {"ADAPT:", true, ""},
         {"ADAPT:" + std::string(48, ' ') + record.substr(0, 11), true, ""},
@@ -243,7 +243,9 @@ TEST(TextApsFormats, OlitecHeaderWordAndShortFiles) {
         std::string text;
         std::int32_t net = 0;
         EXPECT_EQ(AppendOlitecPoints(c.file, kFirstSide, net, text), c.known) << c.file.size();
-        if (c.text) EXPECT_EQ(text, c.text) << c.file.size();
+        if (c.text) {
+            EXPECT_EQ(text, c.text) << c.file.size();
+        }
     }
 }
 
