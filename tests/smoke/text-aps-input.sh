@@ -28,20 +28,8 @@ confirm_layers
 dialog="$(wait_window 'Load APS Data')" || fail "no input dialog"
 settle
 
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key Tab
-xdotool key --delay 50 Down Down
-settle 0.3
-xdotool key shift+Tab
 # Both names, quoted, in the order the sides take them.
-xdotool type --delay 10 '"TOP.ZUO" "BOT.ZUO"'
-dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
-for _ in $(seq 1 5); do
-  dialog_shown || break
-  xdotool key Return
-  for _ in $(seq 1 20); do dialog_shown && sleep 0.1; done
-done
-wait_gone 'Load APS Data' || fail "the input dialog stayed open"
+choose_input_files "$dialog" 2 '"TOP.ZUO" "BOT.ZUO"'
 
 # The board window's picture: right of the colour bar, below its caption.
 board_points() {
