@@ -21,7 +21,7 @@ constexpr std::string_view kPetkooMarker = "Petkoo Boardkoo";
 constexpr std::array<std::string_view, 4> kPetkooColumns = {"x", "y", "x", "y"};
 constexpr std::size_t kZuoRecordSize = 5;
 
-// Truncated toward zero, as the tester's own software takes the positions.
+// Whole mils: the single-precision product truncated toward zero.
 std::int32_t Mils(std::int32_t hundredthsOfMillimetre) {
     const float mils = static_cast<float>(hundredthsOfMillimetre) * kMilsPerHundredthMillimetre;
     return TruncToInt(mils);
