@@ -12,14 +12,6 @@ bool TForm2::ImportBoardPointFiles(const AnsiString&, const AnsiString&, const A
 bool TForm2::ImportJmtData(const AnsiString&, const AnsiString&) { return false; }
 bool TForm2::ImportAtgAtfData(const AnsiString&, const AnsiString&) { return false; }
 
-bool ReadAtgZuoData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&) { return false; }
-bool ReadAtgRefData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
-bool ReadLmUdlData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
-bool ReadManiaPinData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
-bool ReadCircuitLineRiData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
-bool ReadOlitecDspData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&) { return false; }
-bool ReadUcamUdlData(TForm2*, const AnsiString&, const AnsiString&) { return false; }
-
 bool ReadHiokiSpdData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
 bool ReadQtFatData(TForm2*, const AnsiString&, const AnsiString&, int) { return false; }
 bool ReadEmmaIpcData(TForm2*, const AnsiString&, const AnsiString&) { return false; }

@@ -27,23 +27,7 @@ settle
 import -window root "$work/dialog.png" 2>/dev/null
 [ "$(count_colour "$work/dialog.png" '#FF00FF')" -eq 0 ] || fail "APS points are drawn before the import"
 
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key Tab
-xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 14))
-settle 0.3
-import -window root "$work/format.png" 2>/dev/null
-xdotool key shift+Tab
-# The dialog opens in the board folder: the name alone, so that whatever the
-# completer offers on the way is that file.
-xdotool type --delay 10 FAR.QRN
-# An Enter may only take the name that the completer offers.
-dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
-for _ in $(seq 1 5); do
-  dialog_shown || break
-  xdotool key Return
-  for _ in $(seq 1 20); do dialog_shown && sleep 0.1; done
-done
-wait_gone 'Load APS Data' || fail "the input dialog stayed open"
+choose_input_files "$dialog" 14 FAR.QRN
 
 # The board window's picture: right of the colour bar, below its caption.
 shown="$(wait_colour '#FF00FF' 500)"

@@ -201,6 +201,28 @@ confirm_layers() {
   wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
 }
 
+# The Input command's dialog ("Load APS Data", window DIALOG): Tab to the
+# format list, DOWNS Downs to the format, Shift+Tab back to the name, NAMES
+# typed (the dialog opens in the board folder; two names go in quotes), and
+# Enter until the dialog is gone, since an Enter may only take the name that
+# the completer offers.
+choose_input_files() {
+  local dialog="$1" downs="$2" names="$3"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key Tab
+  xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
+  settle 0.3
+  xdotool key shift+Tab
+  xdotool type --delay 10 "$names"
+  for _ in $(seq 1 5); do
+    input_dialog_shown || break
+    xdotool key Return
+    for _ in $(seq 1 20); do input_dialog_shown && sleep 0.1; done
+  done
+  wait_gone 'Load APS Data' || fail "the input dialog stayed open"
+}
+input_dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
+
 # F3 (File > Open) and the only board in the picker, up to the layer dialog.
 pick_only_board() {
   local main="$1" picker

@@ -157,6 +157,7 @@ TEST_F(InputCommand, UcamFiltersSetTheDensityAndLeaveNoTemporaryFile) {
     WriteNativeFile(folder.native + "/a.udl", "UDL");
     for (const auto& [index, density] : {std::pair{8, kUdlDoubleDensity}, std::pair{9, kUdlSingleDensity}}) {
         window->UdlDensityText = "";
+        Script::expectMessageBox(IDOK, "Error... <<Total=0>>");
         EXPECT_EQ(window->ImportViaPointText(In("a.udl"), "", In("ApsW.QRN"), index), 0);
         EXPECT_EQ(window->UdlDensityText, density);
     }

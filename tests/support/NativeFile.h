@@ -7,3 +7,8 @@
 // A file that cannot be read fails the running test and reads as
 // "<missing>", which no expected content equals.
 std::string ReadNative(const std::filesystem::path& path);
+
+// The bytes a hex listing gives: pairs of hex digits between white space,
+// "#" starting a comment that runs to the end of its line. Throws
+// std::runtime_error on anything else.
+std::string BytesOfHexText(const std::string& text);

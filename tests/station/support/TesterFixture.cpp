@@ -5,6 +5,7 @@
 #include "platform/system/TextFiles.h"
 #include "tests/station/support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/support/NativeFile.h"
 
 #include <fstream>
 #include <sstream>
@@ -94,18 +95,11 @@ std::string ExpectedFile(const std::string& name) {
 }
 
 std::string ExpectedHexFile(const std::string& name) {
-    std::istringstream lines(ExpectedFile(name + ".hex"));
-    std::string bytes;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream pairs(line.substr(0, line.find('#')));
-        for (std::string pair; pairs >> pair;) {
-            std::size_t used = 0;
-            const unsigned long value = pair.size() == 2 ? std::stoul(pair, &used, 16) : 0;
-            if (used != 2) throw std::runtime_error(name + ".hex: \"" + pair + "\" is no byte");
-            bytes += static_cast<char>(value);
-        }
+    try {
+        return BytesOfHexText(ExpectedFile(name + ".hex"));
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(name + ".hex: " + e.what());
     }
-    return bytes;
 }
 
 }  // namespace TesterFixture
