@@ -2,7 +2,6 @@
 
 #include "cadreader/import/ReaderText.h"
 
-#include <utility>
 
 namespace QzRdCad {
 
@@ -14,9 +13,9 @@ constexpr std::size_t kDefinitionKeyLimit = 18;
 
 std::string_view PcadDefinitionKey(std::string_view word) { return CutTo(CutAt(word, ".PRT"), kDefinitionKeyLimit); }
 
-PcadDefinitions::PcadDefinitions(std::string text) : text_(std::move(text)) {
-    TextCursor in(text_);
-    for (std::string_view word; in.NextWord(word);) words_.push_back(CutTo(word, kPcadWordLimit));
+PcadDefinitions::PcadDefinitions(std::string text) {
+    text_.Assign(text);
+    for (std::string_view word; text_.NextWord(word);) words_.push_back(CutTo(word, kPcadWordLimit));
     // A search reads a word holding "{COMP_DEF", compares the word after it
     // and goes on after that one: the same walk finds the first of each name.
     for (std::size_t at = 0; at + 1 < words_.size(); ++at) {

@@ -9,13 +9,13 @@
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/NetTable.h"
 #include "cadreader/import/PcadDefinitions.h"
+#include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/TextFiles.h"
 
 #include <cmath>
 #include <string>
@@ -58,8 +58,7 @@ int DatabaseUnit(std::string_view line) {
 }
 
 // The database unit from the file's header; "%" lines are remarks.
-void ReadUnits(std::string_view text) {
-    TextCursor in(text);
+void ReadUnits(ReaderStream& in) {
     int openLines = 0, closeLines = 0;
     std::string_view read;
     while (in.NextLine(read)) {
@@ -74,8 +73,7 @@ void ReadUnits(std::string_view text) {
 
 // Each "{COMP_DEF" line with the lines after it up to and with the first one
 // that begins with "}"; remarks and empty lines are left out.
-std::string CollectDefinitions(std::string_view text) {
-    TextCursor in(text);
+std::string CollectDefinitions(ReaderStream& in) {
     std::string kept;
     const auto keep = [&kept](std::string_view line) {
         kept.append(line);
@@ -162,8 +160,8 @@ bool UsableText(std::string_view text, std::size_t limit) { return !text.empty()
 
 class PcadInstances {
 public:
-    PcadInstances(std::string_view text, const PcadDefinitions& definitions, RecordFile& out)
-        : in_(text), definitions_(definitions), out_(out) {}
+    PcadInstances(ReaderStream& in, const PcadDefinitions& definitions, RecordFile& out)
+        : in_(in), definitions_(definitions), out_(out) {}
 
     void ReadAll() {
         std::string_view word;
@@ -325,7 +323,7 @@ private:
         return loadPadVia_;
     }
 
-    TextCursor in_;
+    ReaderStream& in_;
     const PcadDefinitions& definitions_;
     RecordFile& out_;
     std::vector<std::string_view> signals_ = std::vector<std::string_view>(MaxSignal);
@@ -340,14 +338,16 @@ private:
 int ReadPcad(const AnsiString& input, const AnsiString& output) {
     ImportRecordCount = 0;
     UnitIndex = Unit::Mil;
-    std::string text;
-    if (!Platform::ReadWholeFile(input, text)) return 0;
+    ReaderStream in;
+    if (!in.Open(input)) return 0;
     RecordFile out;
     if (!out.Open(output)) return 0;
     WriteConsoleLine("P-CAD  file importing...");
-    ReadUnits(text);
-    const PcadDefinitions definitions(CollectDefinitions(text));
-    PcadInstances(text, definitions, out).ReadAll();
+    ReadUnits(in);
+    in.Rewind();
+    const PcadDefinitions definitions(CollectDefinitions(in));
+    in.Rewind();
+    PcadInstances(in, definitions, out).ReadAll();
     return out.Close() ? 1 : 0;
 }
 
