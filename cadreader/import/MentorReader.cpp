@@ -7,6 +7,7 @@
 #include "cadreader/import/CadReaders.h"
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/NetTable.h"
+#include "cadreader/import/ReaderStart.h"
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
@@ -192,13 +193,9 @@ private:
 }  // namespace
 
 int ReadMentor(const AnsiString& input, const AnsiString& output) {
-    ImportRecordCount = 0;
-    UnitIndex = Unit::Millimetre;
     ReaderStream in;
-    if (!in.Open(input)) return 0;
     RecordFile out;
-    if (!out.Open(output)) return 0;
-    WriteConsoleLine("MENTOR GRAPHICS   file importing...");
+    if (!StartReader(input, output, Unit::Millimetre, "MENTOR GRAPHICS   file importing...", in, out)) return 0;
     MentorFile file(in, out);
     if (!file.ReadHeader()) {
         WriteConsoleLine("Incorrect Format!! Search ==>");

@@ -1,7 +1,7 @@
 #include "cadreader/import/PcadDefinitions.h"
 
 #include "cadreader/import/ReaderText.h"
-
+#include "cadreader/import/ReaderTokens.h"
 
 namespace QzRdCad {
 
@@ -19,7 +19,7 @@ PcadDefinitions::PcadDefinitions(std::string text) {
     // A search reads a word holding "{COMP_DEF", compares the word after it
     // and goes on after that one: the same walk finds the first of each name.
     for (std::size_t at = 0; at + 1 < words_.size(); ++at) {
-        if (!Contains(words_[at], "{COMP_DEF")) continue;
+        if (!Holds(words_[at], "{COMP_DEF")) continue;
         ++at;
         firstByName_.try_emplace(PcadDefinitionKey(words_[at]), at + 1);
     }

@@ -3,9 +3,9 @@
 // record per pin ("CP", its X Y line and its pin number line), named
 // reference "." pin and numbered by the net that lists it. Mils throughout.
 #include "cadreader/import/CadReaders.h"
-#include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/NetTable.h"
 #include "cadreader/import/ProtelNets.h"
+#include "cadreader/import/ReaderStart.h"
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
@@ -96,13 +96,9 @@ private:
 }  // namespace
 
 int ReadProtel(const AnsiString& input, const AnsiString& output) {
-    ImportRecordCount = 0;
-    UnitIndex = Unit::Mil;
     ReaderStream in;
-    if (!in.Open(input)) return 0;
     RecordFile out;
-    if (!out.Open(output)) return 0;
-    WriteConsoleLine("PROTEL  file importing...");
+    if (!StartReader(input, output, Unit::Mil, "PROTEL  file importing...", in, out)) return 0;
     NetCount = ReadProtelNets(in);
     in.Rewind();
     ComponentPass(in, out).Run();

@@ -18,6 +18,4 @@ std::string_view CutAt(std::string_view text, std::string_view marker);
 // The first `length` characters of the text.
 inline std::string_view CutTo(std::string_view text, std::size_t length) { return text.substr(0, length); }
 
-inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 }  // namespace QzRdCad
