@@ -21,16 +21,10 @@ constexpr char kImporting[] = "MENTOR GRAPHICS   file importing...\n";
 
 ReaderRun ConvertMentor(const std::string& bytes) { return RunReader("MENTOR", "BOARD.FIL", bytes); }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
 // A neutral file: the header lines, the line that starts the net section,
 // then the lines given.
 std::string MentorFile(const std::vector<std::string>& header, const std::vector<std::string>& body) {
-    return Lines({"BOARD DEMO"}) + Lines(header) + Lines({"NETS INFORMATION"}) + Lines(body);
+    return CrLfText({"BOARD DEMO"}) + CrLfText(header) + CrLfText({"NETS INFORMATION"}) + CrLfText(body);
 }
 
 // "X Y net layer name contents" of every record.
@@ -166,15 +160,15 @@ std::string NetSection(int nets, int renamed, const std::string& name) {
         body.push_back("N_PIN U" + std::to_string(n) + "-1 2.54 2.54 PAD 1");
     }
     body.push_back("#####");
-    return Lines(body);
+    return CrLfText(body);
 }
 
 TEST_F(MentorReader, UnconnectedPinsGetANetNamedAfterTheNumberBeforeThem) {
-    const std::string components = Lines({"COMPONENTS", "C_PIN U90-1 1.27 2.54 PAD NONE",
+    const std::string components = CrLfText({"COMPONENTS", "C_PIN U90-1 1.27 2.54 PAD NONE",
                                           "C_PIN U90-2 1.27 2.54 PAD N57", "C_PART U90 DIP8 1 2 NONE",
                                           "C_PIN U90-3 3.81 2.54 PAD 3 NONE", "C_PIN U90-4 0 0 PAD 3 NONE",
                                           "C_PIN U90-5 3.81", "  c_pin u90-6 3.81 0 pad 4 none"});
-    const std::string file = Lines({"BOARD DEMO", "NETS INFORMATION"});
+    const std::string file = CrLfText({"BOARD DEMO", "NETS INFORMATION"});
     ReaderRun run = ConvertMentor(file + NetSection(57, 0, "") + components);
     ASSERT_EQ(run.result, 1);
     // XN00058, then XN00059 after it, then XN00060: connected pins, part
@@ -193,8 +187,8 @@ TEST_F(MentorReader, UnconnectedPinsGetANetNamedAfterTheNumberBeforeThem) {
 }
 
 TEST_F(MentorReader, AFileWithoutItsNetSectionIsRefused) {
-    for (const std::string& bytes : {Lines({"BOARD DEMO", "UNITS MM", "NET A", "N_PIN U1-1 2.54 2.54 PAD 1"}),
-                                     Lines({"NETS", "INFORMATION"}), std::string()}) {
+    for (const std::string& bytes : {CrLfText({"BOARD DEMO", "UNITS MM", "NET A", "N_PIN U1-1 2.54 2.54 PAD 1"}),
+                                     CrLfText({"NETS", "INFORMATION"}), std::string()}) {
         const ReaderRun run = ConvertMentor(bytes);
         EXPECT_EQ(run.result, 0);
         EXPECT_EQ(run.console, std::string(kImporting) + "Incorrect Format!! Search ==>\nNETS INFORMATION\n");

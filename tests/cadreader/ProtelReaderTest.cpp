@@ -24,12 +24,6 @@ constexpr int kX = 0, kY = 1, kNet = 4, kName = 6, kContents = 7;
 
 ReaderRun ConvertProtel(const std::string& bytes) { return RunReader("PROTEL", "BOARD.PCB", bytes); }
 
-std::string Lines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\r\n";
-    return text;
-}
-
 // A component: reference, footprint, part type line, then its pins, each
 // a "CP" line, its X Y line and its pin number line.
 struct Pin {
@@ -41,14 +35,14 @@ std::string Component(const std::string& reference, const std::string& type, con
     std::vector<std::string> lines = {"COMP", reference, "DIP8", type, " 100 100 60 3 10 7"};
     for (const Pin& pin : pins) lines.insert(lines.end(), {"CP", pin.position, pin.number});
     lines.push_back("ENDCOMP");
-    return Lines(lines);
+    return CrLfText(lines);
 }
 
 std::string NetDefinition(const std::string& name, const std::vector<std::string>& pins) {
     std::vector<std::string> lines = {"NETDEF", name, "1", "("};
     lines.insert(lines.end(), pins.begin(), pins.end());
     lines.insert(lines.end(), {")", "{", "1 2 1", "}"});
-    return Lines(lines);
+    return CrLfText(lines);
 }
 
 // "name net" of every record.
@@ -87,11 +81,11 @@ TEST_F(ProtelReader, PinsTakeTheNumberOfTheDefinitionThatListsThemFirst) {
              Component("U2", "X", {{"3 3", "3"}}),
          {"U1.1 1", "U1.2 3", "U2.3 1"}},
         {"a definition with an empty name line uses no ordinal",
-         Lines({"NETDEF", "", "(", "U1-2", ")"}) + NetDefinition("GND", {"U1-1"}) +
+         CrLfText({"NETDEF", "", "(", "U1-2", ")"}) + NetDefinition("GND", {"U1-1"}) +
              Component("U1", "X", {{"1 1", "1"}, {"2 2", "2"}}),
          {"U1.1 1", "U1.2 2"}},
         {"a blank name line is empty too",
-         Lines({"NETDEF", "  \t", "(", "U1-2", ")"}) + NetDefinition("GND", {"U1-1"}) +
+         CrLfText({"NETDEF", "  \t", "(", "U1-2", ")"}) + NetDefinition("GND", {"U1-1"}) +
              Component("U1", "X", {{"1 1", "1"}, {"2 2", "2"}}),
          {"U1.1 1", "U1.2 2"}},
         {"a pin listed twice keeps its first number",
@@ -129,15 +123,15 @@ TEST_F(ProtelReader, AComponentEndsAtItsEndLineInsideAPinOrAtTheEndOfTheFile) {
         std::vector<std::string> expected;
     } cases[] = {
         {"the pin number line is ENDCOMP",
-         Lines({"COMP", "U1", "DIP8", "X", "CP", "1 1", "1", "CP", "2 2", "ENDCOMP", "CP", "3 3", "3"}),
+         CrLfText({"COMP", "U1", "DIP8", "X", "CP", "1 1", "1", "CP", "2 2", "ENDCOMP", "CP", "3 3", "3"}),
          {"U1.1 1"}},
         {"the X Y line is ENDCOMP",
-         Lines({"COMP", "U1", "DIP8", "X", "CP", "ENDCOMP", "CP", "3 3", "3"}), {}},
-        {"the file ends inside a pin", Lines({"COMP", "U1", "DIP8", "X", "CP", "1 1", "1", "CP", "2 2"}),
+         CrLfText({"COMP", "U1", "DIP8", "X", "CP", "ENDCOMP", "CP", "3 3", "3"}), {}},
+        {"the file ends inside a pin", CrLfText({"COMP", "U1", "DIP8", "X", "CP", "1 1", "1", "CP", "2 2"}),
          {"U1.1 1"}},
-        {"a line holding ENDCOMP is no start", Lines({"ENDCOMP", "U1", "DIP8", "X", "CP", "1 1", "1"}), {}},
+        {"a line holding ENDCOMP is no start", CrLfText({"ENDCOMP", "U1", "DIP8", "X", "CP", "1 1", "1"}), {}},
         {"the next component starts after the end",
-         Lines({"COMP", "U1", "DIP8", "X", "CP", "1 1", "ENDCOMP", "COMP", "U2", "DIP8", "X", "CP", "1 1", "1"}),
+         CrLfText({"COMP", "U1", "DIP8", "X", "CP", "1 1", "ENDCOMP", "COMP", "U2", "DIP8", "X", "CP", "1 1", "1"}),
          {"U2.1 1"}},
     };
     for (const auto& c : cases) {

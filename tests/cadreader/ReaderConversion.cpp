@@ -33,6 +33,8 @@ std::string ReadFixture(const std::string& name) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string CrLfText(const std::vector<std::string>& lines) { return IpcFile(lines, "\r\n"); }
+
 std::string WithCrLf(const std::string& text) {
     std::string crlf;
     crlf.reserve(text.size() + text.size() / 16);

@@ -25,6 +25,9 @@ ReaderRun RunReader(const char* cadType, const char* fileName, const std::string
 // The bytes of tests/cadreader/fixtures/<name>.
 std::string ReadFixture(const std::string& name);
 
+// The lines of a text export, each ended by CR LF as the CAD tools write them.
+std::string CrLfText(const std::vector<std::string>& lines);
+
 // Every LF preceded by CR.
 std::string WithCrLf(const std::string& text);
 
