@@ -8,6 +8,7 @@
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/PadsParts.h"
 #include "cadreader/import/PadsRecords.h"
+#include "cadreader/import/ReaderStart.h"
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
@@ -228,13 +229,9 @@ private:
 }  // namespace
 
 int ReadPads(const AnsiString& input, const AnsiString& output) {
-    ImportRecordCount = 0;
-    UnitIndex = Unit::Mil;
     ReaderStream in;
-    if (!in.Open(input)) return 0;
     RecordFile out;
-    if (!out.Open(output)) return 0;
-    WriteConsoleLine("PADS  file importing...");
+    if (!StartReader(input, output, Unit::Mil, "PADS  file importing...", in, out)) return 0;
 
     PadsHeader header;
     if (!ReadHeader(in, header)) {

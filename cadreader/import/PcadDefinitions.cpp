@@ -1,8 +1,7 @@
 #include "cadreader/import/PcadDefinitions.h"
 
 #include "cadreader/import/ReaderText.h"
-
-#include <utility>
+#include "cadreader/import/ReaderTokens.h"
 
 namespace QzRdCad {
 
@@ -14,13 +13,13 @@ constexpr std::size_t kDefinitionKeyLimit = 18;
 
 std::string_view PcadDefinitionKey(std::string_view word) { return CutTo(CutAt(word, ".PRT"), kDefinitionKeyLimit); }
 
-PcadDefinitions::PcadDefinitions(std::string text) : text_(std::move(text)) {
-    TextCursor in(text_);
-    for (std::string_view word; in.NextWord(word);) words_.push_back(CutTo(word, kPcadWordLimit));
+PcadDefinitions::PcadDefinitions(std::string text) {
+    text_.Assign(text);
+    for (std::string_view word; text_.NextWord(word);) words_.push_back(CutTo(word, kPcadWordLimit));
     // A search reads a word holding "{COMP_DEF", compares the word after it
     // and goes on after that one: the same walk finds the first of each name.
     for (std::size_t at = 0; at + 1 < words_.size(); ++at) {
-        if (!Contains(words_[at], "{COMP_DEF")) continue;
+        if (!Holds(words_[at], "{COMP_DEF")) continue;
         ++at;
         firstByName_.try_emplace(PcadDefinitionKey(words_[at]), at + 1);
     }

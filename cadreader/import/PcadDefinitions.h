@@ -3,6 +3,8 @@
 // their names: an instance finds its definition at once and then reads the
 // words that follow it, on into the definitions after it where a pin list
 // runs past its own.
+#include "cadreader/import/ReaderStream.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,7 +35,7 @@ public:
     bool Word(std::size_t& at, std::string_view& word) const;
 
 private:
-    const std::string text_;
+    ReaderStream text_;
     std::vector<std::string_view> words_;
     std::unordered_map<std::string_view, std::size_t> firstByName_;
 };

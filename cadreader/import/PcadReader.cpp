@@ -6,16 +6,16 @@
 // per instance whose definition the file lacks.
 #include "cadreader/entry/LibraryTables.h"
 #include "cadreader/import/CadReaders.h"
-#include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/NetTable.h"
 #include "cadreader/import/PcadDefinitions.h"
+#include "cadreader/import/ReaderStart.h"
+#include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/TextFiles.h"
 
 #include <cmath>
 #include <string>
@@ -50,32 +50,30 @@ constexpr char kSignalListWarning[] = " Error...\n\n SignalCount > MaxSignal ";
 std::string_view CutWord(std::string_view word) { return CutTo(word, kPcadWordLimit); }
 
 int DatabaseUnit(std::string_view line) {
-    if (Contains(line, "INCH")) return Unit::Inch;
-    if (Contains(line, "CMM")) return Unit::HundredthMillimetre;
-    if (Contains(line, "MILIMET")) return Unit::Millimetre;
-    if (Contains(line, "DECIMICRON")) return Unit::TenthMicrometre;
+    if (Holds(line, "INCH")) return Unit::Inch;
+    if (Holds(line, "CMM")) return Unit::HundredthMillimetre;
+    if (Holds(line, "MILIMET")) return Unit::Millimetre;
+    if (Holds(line, "DECIMICRON")) return Unit::TenthMicrometre;
     return Unit::Mil;
 }
 
 // The database unit from the file's header; "%" lines are remarks.
-void ReadUnits(std::string_view text) {
-    TextCursor in(text);
+void ReadUnits(ReaderStream& in) {
     int openLines = 0, closeLines = 0;
     std::string_view read;
     while (in.NextLine(read)) {
         const std::string line = AnsiString(DropLeadingBlanks(read)).UpperCase().str();
         if (line.starts_with('%')) continue;
-        if (Contains(line, "DBUNIT")) UnitIndex = DatabaseUnit(line);
-        if (Contains(line, "{")) ++openLines;
-        if (Contains(line, "}")) ++closeLines;
+        if (Holds(line, "DBUNIT")) UnitIndex = DatabaseUnit(line);
+        if (Holds(line, "{")) ++openLines;
+        if (Holds(line, "}")) ++closeLines;
         if (openLines > kHeaderOpenLines && openLines == closeLines) break;
     }
 }
 
 // Each "{COMP_DEF" line with the lines after it up to and with the first one
 // that begins with "}"; remarks and empty lines are left out.
-std::string CollectDefinitions(std::string_view text) {
-    TextCursor in(text);
+std::string CollectDefinitions(ReaderStream& in) {
     std::string kept;
     const auto keep = [&kept](std::string_view line) {
         kept.append(line);
@@ -84,7 +82,7 @@ std::string CollectDefinitions(std::string_view text) {
     std::string_view read;
     while (in.NextLine(read)) {
         std::string_view line = DropLeadingBlanks(read);
-        if (line.starts_with('%') || !Contains(line, "{COMP_DEF")) continue;
+        if (line.starts_with('%') || !Holds(line, "{COMP_DEF")) continue;
         keep(line);
         while (in.NextLine(read)) {
             line = DropLeadingBlanks(read);
@@ -111,7 +109,7 @@ struct Offset {
 
 bool NamesBottomLayer(std::string_view name) {
     for (const std::string_view bottom : {"BOT", "SOLD", "SLD", "DBT"})
-        if (Contains(name, bottom)) return true;
+        if (Holds(name, bottom)) return true;
     return false;
 }
 
@@ -124,7 +122,7 @@ int RotationAfter(std::string_view text) {
 }
 
 void ReadAttributeLine(std::string_view line, Placement& p) {
-    if (Contains(line, "{Ps \"B\"}")) {
+    if (Holds(line, "{Ps \"B\"}")) {
         p.layer = LayerBottom;
     } else if (const std::size_t layer = line.find("[Ly"); layer != std::string_view::npos) {
         p.layer = NamesBottomLayer(line.substr(layer + 3)) ? LayerBottom : LayerTop;
@@ -162,8 +160,8 @@ bool UsableText(std::string_view text, std::size_t limit) { return !text.empty()
 
 class PcadInstances {
 public:
-    PcadInstances(std::string_view text, const PcadDefinitions& definitions, RecordFile& out)
-        : in_(text), definitions_(definitions), out_(out) {}
+    PcadInstances(ReaderStream& in, const PcadDefinitions& definitions, RecordFile& out)
+        : in_(in), definitions_(definitions), out_(out) {}
 
     void ReadAll() {
         std::string_view word;
@@ -208,7 +206,7 @@ private:
         signalCount_ = 0;
         std::string_view word;
         while (Word(word)) {
-            const bool last = Contains(word, "}");
+            const bool last = Holds(word, "}");
             if (word.starts_with('{')) {
                 if (signalCount_ > 0) break;
                 word.remove_prefix(1);
@@ -231,10 +229,10 @@ private:
         std::string_view word;
         do {
             if (!Word(word)) return false;
-        } while (!Contains(word, "{Pl"));
+        } while (!Holds(word, "{Pl"));
         std::string_view xText, yText;
         while (Word(word)) {
-            if (!Contains(word, "}")) {
+            if (!Holds(word, "}")) {
                 xText = word;
                 continue;
             }
@@ -272,7 +270,7 @@ private:
             if (!definitions_.Word(at, word)) return;
             const std::string_view pinName = CutTo(word, kPinNameLimit);
             ++pin;
-            while (definitions_.Word(at, word) && !Contains(word, "Ploc")) {
+            while (definitions_.Word(at, word) && !Holds(word, "Ploc")) {
             }
             std::string_view xText, yText;
             if (definitions_.Word(at, word)) xText = CutAt(word, "}");
@@ -301,7 +299,7 @@ private:
 
     void WritePoint(double x, double y, int net, int layer, std::string_view name, std::string_view contents) {
         const std::string upper = AnsiString(name).UpperCase().str();
-        if (Contains(upper, kPadVia) && !LoadPadVia()) return;
+        if (Holds(upper, kPadVia) && !LoadPadVia()) return;
         ImportRecord record;
         record.X = static_cast<float>(x);
         record.Y = static_cast<float>(y);
@@ -325,7 +323,7 @@ private:
         return loadPadVia_;
     }
 
-    TextCursor in_;
+    ReaderStream& in_;
     const PcadDefinitions& definitions_;
     RecordFile& out_;
     std::vector<std::string_view> signals_ = std::vector<std::string_view>(MaxSignal);
@@ -338,16 +336,14 @@ private:
 }  // namespace
 
 int ReadPcad(const AnsiString& input, const AnsiString& output) {
-    ImportRecordCount = 0;
-    UnitIndex = Unit::Mil;
-    std::string text;
-    if (!Platform::ReadWholeFile(input, text)) return 0;
+    ReaderStream in;
     RecordFile out;
-    if (!out.Open(output)) return 0;
-    WriteConsoleLine("P-CAD  file importing...");
-    ReadUnits(text);
-    const PcadDefinitions definitions(CollectDefinitions(text));
-    PcadInstances(text, definitions, out).ReadAll();
+    if (!StartReader(input, output, Unit::Mil, "P-CAD  file importing...", in, out)) return 0;
+    ReadUnits(in);
+    in.Rewind();
+    const PcadDefinitions definitions(CollectDefinitions(in));
+    in.Rewind();
+    PcadInstances(in, definitions, out).ReadAll();
     return out.Close() ? 1 : 0;
 }
 

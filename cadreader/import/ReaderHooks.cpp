@@ -4,8 +4,6 @@
 
 namespace QzRdCad {
 
-int ReadProtel(const AnsiString&, const AnsiString&) { return 0; }
-int ReadMentor(const AnsiString&, const AnsiString&) { return 0; }
 int ReadZuken(const AnsiString&, const AnsiString&, const AnsiString&) { return 0; }
 int ReadAllegro(const AnsiString&, const AnsiString&) { return 0; }
 int ReadFabmasterNails(const AnsiString&, const AnsiString&) { return 0; }

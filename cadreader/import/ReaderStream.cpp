@@ -49,14 +49,37 @@ bool ReaderStream::ReadPiece(std::string& piece, std::size_t limit) {
     return true;
 }
 
-bool ReaderStream::ReadWord(std::string& word) {
-    word.clear();
+bool ReaderStream::NextLine(std::string_view& line) {
+    if (AtEnd()) return false;
+    line = RestOfLine();
+    return true;
+}
+
+std::string_view ReaderStream::RestOfLine() {
+    if (AtEnd()) return {};
+    const std::size_t start = at_;
+    const std::size_t lineFeed = text_.find('\n', start);
+    const std::size_t end = lineFeed == std::string::npos ? text_.size() : lineFeed;
+    at_ = lineFeed == std::string::npos ? text_.size() : lineFeed + 1;
+    std::string_view line(text_.data() + start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+bool ReaderStream::NextWord(std::string_view& word) {
     while (at_ < text_.size() && IsWhite(text_[at_])) ++at_;
     if (AtEnd()) return false;
     const std::size_t start = at_;
     while (at_ < text_.size() && !IsWhite(text_[at_])) ++at_;
-    word.assign(text_, start, at_ - start);
+    word = std::string_view(text_.data() + start, at_ - start);
     return true;
+}
+
+bool ReaderStream::ReadWord(std::string& word) {
+    std::string_view read;
+    const bool found = NextWord(read);
+    word.assign(read);
+    return found;
 }
 
 }  // namespace QzRdCad

@@ -1,8 +1,10 @@
 #pragma once
-// A reader's input file read as the C library reads a stream: pieces of a
-// line up to a bounded length (fgets), words across line ends (scanf "%s")
-// and the rest of the current line. Every line counts as ended by CR LF, so
-// that a file with bare LF line ends reads exactly as its CR LF copy.
+// A reader's input file held whole and read as the readers read a file:
+// pieces of a line up to a bounded length with their line end (fgets),
+// whole lines without it, words across line ends (scanf "%s") and the rest
+// of the current line, in turn from one place. Every line counts as ended
+// by CR LF, so that a file with bare LF line ends reads exactly as its CR LF
+// copy.
 #include "platform/system/AnsiString.h"
 
 #include <cstddef>
@@ -23,12 +25,22 @@ public:
     // the next piece). False at the end of the file.
     bool ReadPiece(std::string& piece, std::size_t limit);
 
-    // The next word: white space (line ends included) skipped, then
-    // everything up to the next white space. False at the end of the file.
-    bool ReadWord(std::string& word);
-
     // The rest of the current line, as a piece.
     bool ReadRest(std::string& rest, std::size_t limit) { return ReadPiece(rest, limit); }
+
+    // The next line without its line end, whatever its length; false at the
+    // end of the file. The text stays valid while the stream holds the file.
+    bool NextLine(std::string_view& line);
+
+    // The rest of the current line without its line end; the stream then
+    // stands at the start of the next line. Empty at the end of the file.
+    std::string_view RestOfLine();
+
+    // The next word: white space (blank, tab, CR, LF, vertical tab, form
+    // feed) skipped, then everything up to the next white space. False at
+    // the end of the file.
+    bool NextWord(std::string_view& word);
+    bool ReadWord(std::string& word);
 
     bool AtEnd() const { return at_ >= text_.size(); }
     // Back to the start of the file, as a reader that opens it again.

@@ -43,6 +43,17 @@ int CountTokens(std::string_view line) {
     return count;
 }
 
+int IsNotNumericToken(std::string_view text) {
+    constexpr std::size_t kLookedAt = 139;
+    text = text.substr(0, kLookedAt);
+    std::size_t start = 0;
+    while (start < text.size() && IsSpace(text[start])) ++start;
+    if (start == text.size()) return -1;
+    for (std::size_t i = start; i < text.size() && !IsSpace(text[i]); ++i)
+        if (!IsDigit(text[i]) && text[i] != '+' && text[i] != '-' && text[i] != '.') return 1;
+    return 0;
+}
+
 void TrimReaderLine(std::string& line) {
     std::size_t start = 0;
     while (start < line.size() && IsSpace(line[start])) ++start;

@@ -19,6 +19,11 @@ std::string NextToken(std::string_view line);
 // separated by runs of blanks and tabs, up to the first CR, LF or the end.
 int CountTokens(std::string_view line);
 
+// -1 when the text is empty or only blanks and tabs; else 0 when its first
+// token (up to a blank or tab) holds only digits, "+", "-" and ".", 1 when
+// it holds anything else. Only the first 139 characters are looked at.
+int IsNotNumericToken(std::string_view text);
+
 // Drops the leading blanks and tabs, upper-cases the line and removes the
 // CR and LF characters at its end.
 void TrimReaderLine(std::string& line);

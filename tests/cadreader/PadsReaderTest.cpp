@@ -4,16 +4,12 @@
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/PadsRecords.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
 #include "tests/cadreader/IpcFixture.h"
+#include "tests/cadreader/ReaderConversion.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <random>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,57 +18,15 @@ using namespace CadReaderTest;
 namespace {
 
 constexpr int kX = 0, kY = 1, kNet = 4, kLayer = 5, kName = 6, kContents = 7;
-constexpr char kOutput[] = "C:\\IMPORT\\$TmpDat$.tmp";
 
-std::string Fixture(const std::string& name) {
-    std::ifstream in(std::string(WQ_TESTS_DIR "/cadreader/fixtures/") + name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string WithCrLf(const std::string& text) {
-    std::string crlf;
-    for (const char c : text) {
-        if (c == '\n') crlf += '\r';
-        crlf += c;
-    }
-    return crlf;
-}
-
-struct Conversion {
-    int result = 0;
-    std::string console;
-    std::string text;   // the output file, or empty when there is none
-    bool written = false;
-};
-
-Conversion Convert(const std::string& bytes) {
-    const AnsiString input = WriteImportFile("BOARD.ASC", bytes);
-    if (FileExists(kOutput)) DeleteFile(kOutput);
-    const char* arguments[] = {"", "PADS", input.c_str(), kOutput};
-    Conversion c;
-    ::testing::internal::CaptureStdout();
-    c.result = QzRdCad::RunCadImport(4, arguments);
-    c.console = ::testing::internal::GetCapturedStdout();
-    c.written = FileExists(kOutput);
-    if (c.written) {
-        EXPECT_TRUE(Platform::ReadWholeFile(kOutput, c.text));
-    }
-    return c;
-}
+ReaderRun Convert(const std::string& bytes) { return RunReader("PADS", "BOARD.ASC", bytes); }
 
 // The records a conversion that succeeded wrote, split into their fields.
 std::vector<RecordFields> Records(const std::string& bytes) {
-    const Conversion c = Convert(bytes);
+    const ReaderRun c = Convert(bytes);
     EXPECT_EQ(c.result, 1) << c.console;
     if (c.result != 1) return {};
-    return ReadRecordLines(kOutput);
-}
-
-std::vector<std::string> Column(const std::vector<RecordFields>& records, int field) {
-    std::vector<std::string> values;
-    for (const RecordFields& r : records) values.push_back(r.at(field));
-    return values;
+    return c.records;
 }
 
 // A design file: the header lines, the three lines that name the signal
@@ -98,11 +52,11 @@ class PadsFixtures : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(PadsFixtures, GiveTheLinesWrittenBesideThemWithEitherLineEnd) {
     const std::string name = GetParam();
-    const std::string lf = Fixture(name + ".asc");
+    const std::string lf = ReadFixture(name + ".asc");
     ASSERT_EQ(lf.find('\r'), std::string::npos) << "the fixture is kept with LF line ends";
-    const std::string expected = WithCrLf(Fixture(name + ".expected"));
+    const std::string expected = WithCrLf(ReadFixture(name + ".expected"));
     for (const std::string& bytes : {lf, WithCrLf(lf)}) {
-        const Conversion c = Convert(bytes);
+        const ReaderRun c = Convert(bytes);
         EXPECT_EQ(c.result, 1);
         EXPECT_EQ(c.console, "PADS  file importing...\n");
         EXPECT_EQ(c.text, expected);
@@ -118,19 +72,19 @@ INSTANTIATE_TEST_SUITE_P(Pads, PadsFixtures,
                          });
 
 TEST(PadsReader, CountsThePointsCollectedBeforeTwinsGo) {
-    EXPECT_EQ(Convert(Fixture("pads-mils.asc")).result, 1);
+    EXPECT_EQ(Convert(ReadFixture("pads-mils.asc")).result, 1);
     EXPECT_EQ(QzRdCad::ImportRecordCount, 7);
-    EXPECT_EQ(Convert(Fixture("pads-perform.asc")).result, 1);
+    EXPECT_EQ(Convert(ReadFixture("pads-perform.asc")).result, 1);
     EXPECT_EQ(QzRdCad::ImportRecordCount, 8) << "eight points collected, six written";
 }
 
 TEST(PadsReader, AFileWithoutTheColumnLineIsRefused) {
-    const std::string noXloc = Fixture("pads-no-xloc.asc");
+    const std::string noXloc = ReadFixture("pads-no-xloc.asc");
     const std::string file = PadsFile({}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "1 1 1"});
     const std::string noRefnm = std::string(file).replace(file.find("REFNM.PIN REFNM.PIN"), 19, "REFNM PIN");
     const std::string lowerCase = std::string(file).replace(file.find("XLOC YLOC"), 9, "xloc yloc");
     for (const std::string& bytes : {noXloc, WithCrLf(noXloc), noRefnm, lowerCase, std::string("*SIGNAL* GND\r\n")}) {
-        const Conversion c = Convert(bytes);
+        const ReaderRun c = Convert(bytes);
         EXPECT_EQ(c.result, 0);
         EXPECT_EQ(c.console, "PADS  file importing...\nData format notmatched!!\n");
         EXPECT_FALSE(c.written) << "no output is left behind";
@@ -169,28 +123,28 @@ TEST(PadsReader, UnitsComeFromTheFirstDigitAfterTheKeyword) {
 TEST(PadsReader, DecimalCoordinatesAreReadWhole) {
     const auto records = Records(PadsFile({"UNITS 2"}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "1.5 -0.25 1", "X Y 2",
                                                         "U3.1 U4.1 0", "+2.0005 7. 1", "2 0 0"}));
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"1500.0", "0.0", "2000.5", "2000.0"}));
-    EXPECT_EQ(Column(records, kY), (std::vector<std::string>{"-250.0", "0.0", "7000.0", "0.0"}))
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1500.0", "0.0", "2000.5", "2000.0"}));
+    EXPECT_EQ(FieldOf(records, kY), (std::vector<std::string>{"-250.0", "0.0", "7000.0", "0.0"}))
         << "a coordinate word that is no number reads as 0";
 }
 
 TEST(PadsReader, ThePairsFirstAndLastCoordinateLinesPlaceItsPins) {
     const auto records = Records(PadsFile({}, {"*SIGNAL* GND 0", "U1.4 C1.2 0", "100 200 1 12 0", "150 200 1 12 0",
                                                "180 240 1 12 0", "U1.5 C1.3 0", "300 400 1 12 0"}));
-    EXPECT_EQ(Column(records, kName), (std::vector<std::string>{"U1.4", "C1.2", "U1.5"}));
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"100.0", "180.0", "300.0"}));
-    EXPECT_EQ(Column(records, kContents), (std::vector<std::string>{"GND", "GND", "GND"}));
+    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U1.4", "C1.2", "U1.5"}));
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"100.0", "180.0", "300.0"}));
+    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GND", "GND", "GND"}));
 }
 
 TEST(PadsReader, AViaIsWrittenAtOnceBetweenTheSignalsRecords) {
     const auto records = Records(PadsFile({}, {"*SIGNAL* GND 0", "U1.4 C1.2 0", "100 200 1 12 0",
                                                "150 200 1 12 0 STANDARDVIA", "180 240 1 12 0", "*SIGNAL* VCC 0",
                                                "U2.1 U3.1 0", "500 500 1 12 0 STANDARDVIA", "600 600 2 12 0"}));
-    EXPECT_EQ(Column(records, kName), (std::vector<std::string>{"VIA", "U1.4", "C1.2", "U2.1", "U3.1"}))
+    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"VIA", "U1.4", "C1.2", "U2.1", "U3.1"}))
         << "a via on the first coordinate line is the first pin";
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"150.0", "100.0", "180.0", "500.0", "600.0"}));
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"150.0", "100.0", "180.0", "500.0", "600.0"}));
     EXPECT_EQ(records[0][kLayer], "0");
-    EXPECT_EQ(Column(records, kNet), (std::vector<std::string>{"1", "1", "1", "2", "2"}));
+    EXPECT_EQ(FieldOf(records, kNet), (std::vector<std::string>{"1", "1", "1", "2", "2"}));
 }
 
 TEST(PadsReader, LayerWordsGiveTheSides) {
@@ -217,7 +171,7 @@ TEST(PadsReader, LayerWordsGiveTheSides) {
         if (c.maximumLayer) header.push_back(c.maximumLayer);
         const auto records = Records(PadsFile(header, {"*SIGNAL* N1 0", "U1.1 U2.1 0", std::string("1 1 ") + c.first,
                                                        std::string("2 2 ") + c.last}));
-        EXPECT_EQ(Column(records, kLayer), (std::vector<std::string>{c.firstLayer, c.lastLayer})) << c.name;
+        EXPECT_EQ(FieldOf(records, kLayer), (std::vector<std::string>{c.firstLayer, c.lastLayer})) << c.name;
     }
 }
 
@@ -225,20 +179,20 @@ TEST(PadsReader, SignalsGiveNetsInTheirOrderAndNamesAreCut) {
     const auto records = Records(PadsFile(
         {}, {"*SIGNAL* A_VERY_LONG_SIGNAL_NAME_INDEED", "U1.1 U2.1 0", "1 1 1", "*SIGNAL* VCC 0",
              "*SIGNAL* GND 0", "A_PART_WITH_A_LONG_NAME.1 U2.2 0", "2 2 1", "3 3 1", "4 4 1 0 0 0 0 0"}));
-    EXPECT_EQ(Column(records, kContents), (std::vector<std::string>{"A_VERY_LONG_SIGNAL", "GND", "GND"}));
-    EXPECT_EQ(Column(records, kName), (std::vector<std::string>{"U1.1", "A_PART_WITH_A_LONG", "U2.2"}));
-    EXPECT_EQ(Column(records, kNet), (std::vector<std::string>{"1", "2", "2"}))
+    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"A_VERY_LONG_SIGNAL", "GND", "GND"}));
+    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U1.1", "A_PART_WITH_A_LONG", "U2.2"}));
+    EXPECT_EQ(FieldOf(records, kNet), (std::vector<std::string>{"1", "2", "2"}))
         << "VCC has no points, so GND's ordinal 3 is the second net numbered";
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"1.0", "2.0", "4.0"}));
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1.0", "2.0", "4.0"}));
 }
 
 TEST(PadsReader, GroupsTheirWordsAcrossLineEnds) {
     // The signal line's name stands on the next line; a coordinate line
     // without a pair names no pin; one-character words are coordinates.
     const auto records = Records(PadsFile({}, {"*SIGNAL*", "GND 0", "10 20 1", "U1.1 U2.1 0", "A B 1", "3 4 2"}));
-    EXPECT_EQ(Column(records, kName), (std::vector<std::string>{"====", "U1.1", "U2.1"}));
-    EXPECT_EQ(Column(records, kContents), (std::vector<std::string>{"GND", "GND", "GND"}));
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"10.0", "0.0", "3.0"}));
+    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"====", "U1.1", "U2.1"}));
+    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GND", "GND", "GND"}));
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"10.0", "0.0", "3.0"}));
 }
 
 TEST(PadsReader, OverlongWordsAndRestsAreNotTakenAsAGroup) {
@@ -246,7 +200,7 @@ TEST(PadsReader, OverlongWordsAndRestsAreNotTakenAsAGroup) {
     const std::string longRest = "12 0 " + std::string(114, 'X');
     const auto records = Records(PadsFile({}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "1 1 1", longWord + " 5 2",
                                                "6 6 2 " + longRest, "8 8 2"}));
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"1.0", "8.0"}));
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1.0", "8.0"}));
 }
 
 TEST(PadsReader, TheSignalPassEnds) {
@@ -272,9 +226,9 @@ TEST(PadsReader, TheSignalPassEnds) {
         {"with no signal at all", {"*END*"}, {}},
     };
     for (const auto& c : cases) {
-        const Conversion converted = Convert(PadsFile({}, c.signals));
+        const ReaderRun converted = Convert(PadsFile({}, c.signals));
         EXPECT_EQ(converted.result, 1) << c.name;
-        EXPECT_EQ(Column(ReadRecordLines(kOutput), kX), c.xs) << c.name;
+        EXPECT_EQ(FieldOf(converted.records, kX), c.xs) << c.name;
     }
 }
 
@@ -299,16 +253,16 @@ TEST(PadsParts, TheirTypesAndSidesGoToTheirPinsOnly) {
     const auto records = Records(PerformFile({"U1 SOIC8 0 0 0 U M", "U12 DIP14 0 0 0 U N", "u12 LOWER 0 0 0 U MIRROR"},
                                              {"*SIGNAL* N1 0", "U12.1 U1.2 0", "1 1 2", "2 2 0", "U1.3 u12.1 0",
                                               "3 3 1", "4 4 1", "X1.1 U1 0", "5 5 1", "6 6 0"}));
-    EXPECT_EQ(Column(records, kName), (std::vector<std::string>{"U12.1", "U1.2", "U1.3", "u12.1", "X1.1", "U1"}));
-    EXPECT_EQ(Column(records, kContents), (std::vector<std::string>{"DIP14", "SOIC8", "SOIC8", "LOWER", "N1", "N1"}));
-    EXPECT_EQ(Column(records, kLayer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0"}))
+    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U12.1", "U1.2", "U1.3", "u12.1", "X1.1", "U1"}));
+    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"DIP14", "SOIC8", "SOIC8", "LOWER", "N1", "N1"}));
+    EXPECT_EQ(FieldOf(records, kLayer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0"}))
         << "pins of no part keep their own sides";
 }
 
 TEST(PadsParts, AReferenceWithAPointMatchesTheNamesItBegins) {
     const auto records = Records(PerformFile({"U1.A GATE 0 0 0 U M"},
                                              {"*SIGNAL* N1 0", "U1.A.3 U1.A3 0", "1 1 1", "2 2 1"}));
-    EXPECT_EQ(Column(records, kContents), (std::vector<std::string>{"GATE", "N1"}));
+    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GATE", "N1"}));
 }
 
 TEST(PadsParts, ATwinIsWrittenOnceAndTheLastRecordTakesItsPlace) {
@@ -318,8 +272,8 @@ TEST(PadsParts, ATwinIsWrittenOnceAndTheLastRecordTakesItsPlace) {
          "6 6 1"}));
     // U1.1 U1.2 U1.1 U1.3 U1.4 U1.2: the second U1.1 gives way to the last
     // record, a U1.2, which gives way to U1.4.
-    EXPECT_EQ(Column(records, kName), (std::vector<std::string>{"U1.1", "U1.2", "U1.4", "U1.3"}));
-    EXPECT_EQ(Column(records, kX), (std::vector<std::string>{"1.0", "2.0", "5.0", "4.0"}));
+    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U1.1", "U1.2", "U1.4", "U1.3"}));
+    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1.0", "2.0", "5.0", "4.0"}));
 }
 
 TEST(PadsParts, TheSectionIsTheFirstWhoseColumnsNameThePartType) {
@@ -342,15 +296,15 @@ TEST(PadsParts, TheSectionIsTheFirstWhoseColumnsNameThePartType) {
          {"SHORT", "SHORT"}},
     };
     for (const auto& c : cases) {
-        const Conversion converted = Convert(PadsFile(c.header, signals));
+        const ReaderRun converted = Convert(PadsFile(c.header, signals));
         EXPECT_EQ(converted.result, 1) << c.name;
         EXPECT_TRUE(converted.written) << c.name;
-        EXPECT_EQ(Column(ReadRecordLines(kOutput), kContents), c.contents) << c.name;
+        EXPECT_EQ(FieldOf(converted.records, kContents), c.contents) << c.name;
     }
 }
 
 TEST(PadsParts, AFileOfOnePointOrNoneIsWrittenAsText) {
-    const Conversion none = Convert(PerformFile({"U1 SOIC8 0 0 0 U M"}, {"*SIGNAL* N1 0"}));
+    const ReaderRun none = Convert(PerformFile({"U1 SOIC8 0 0 0 U M"}, {"*SIGNAL* N1 0"}));
     EXPECT_EQ(none.result, 1);
     EXPECT_TRUE(none.written);
     EXPECT_EQ(none.text, "");
@@ -360,20 +314,20 @@ TEST(PadsParts, AFileOfOnePointOrNoneIsWrittenAsText) {
 }
 
 TEST(PadsReader, EmptyEntriesOfTheArgumentVectorAreDropped) {
-    const AnsiString input = WriteImportFile("BOARD.ASC", Fixture("pads-mils.asc"));
-    const char* arguments[] = {"", "pads", "", input.c_str(), kOutput};
+    const AnsiString input = WriteImportFile("BOARD.ASC", ReadFixture("pads-mils.asc"));
+    const char* arguments[] = {"", "pads", "", input.c_str(), kImportOutput};
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(QzRdCad::RunCadImport(5, arguments), 1);
     ::testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ReadRecordLines(kOutput).size(), 7u);
+    EXPECT_EQ(ReadRecordLines(kImportOutput).size(), 7u);
 }
 
 TEST(PadsReader, FilesThatCannotBeOpenedFail) {
-    const AnsiString input = WriteImportFile("BOARD.ASC", Fixture("pads-mils.asc"));
+    const AnsiString input = WriteImportFile("BOARD.ASC", ReadFixture("pads-mils.asc"));
     const struct {
         const char* input;
         const char* output;
-    } cases[] = {{"C:\\IMPORT\\NONE.ASC", kOutput}, {input.c_str(), "C:\\NO\\SUCH\\FOLDER\\OUT.TXT"}};
+    } cases[] = {{"C:\\IMPORT\\NONE.ASC", kImportOutput}, {input.c_str(), "C:\\NO\\SUCH\\FOLDER\\OUT.TXT"}};
     for (const auto& c : cases) {
         const char* arguments[] = {"", "PADS", c.input, c.output};
         ::testing::internal::CaptureStdout();

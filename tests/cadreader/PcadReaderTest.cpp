@@ -10,11 +10,10 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "tests/cadreader/IpcFixture.h"
+#include "tests/cadreader/ReaderConversion.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,17 +23,8 @@ using namespace QzRdCad;
 
 namespace {
 
-constexpr char kOutput[] = "C:\\IMPORT\\$TmpDat$.tmp";
 constexpr char kImporting[] = "P-CAD  file importing...\n";
 constexpr char kSignalListWarning[] = " Error...\n\n SignalCount > MaxSignal ";
-
-std::string Fixture(const char* name) {
-    std::ifstream in(std::filesystem::path(WQ_CADREADER_FIXTURES) / name, std::ios::binary);
-    EXPECT_TRUE(in) << name;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -46,15 +36,6 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-std::string WithCrLf(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-}
-
 struct Conversion {
     int result = 0;
     std::vector<std::string> lines;   // without their CR LF
@@ -62,11 +43,11 @@ struct Conversion {
 
 Conversion ConvertPcad(const std::string& bytes) {
     const AnsiString input = WriteImportFile("BOARD.PDF", bytes);
-    const char* arguments[] = {"", "pcad", input.c_str(), kOutput};
+    const char* arguments[] = {"", "pcad", input.c_str(), kImportOutput};
     Conversion c;
     c.result = RunCadImport(4, arguments);
     std::string written;
-    if (c.result == 1 && Platform::ReadWholeFile(kOutput, written)) {
+    if (c.result == 1 && Platform::ReadWholeFile(kImportOutput, written)) {
         c.lines = Lines(written);
         for (const std::string& line : c.lines) EXPECT_TRUE(written.find(line + "\r\n") != std::string::npos) << line;
     }
@@ -104,9 +85,9 @@ protected:
 };
 
 TEST_F(PcadReader, TheHandMadeBoardGivesTheLinesWrittenBesideIt) {
-    const std::vector<std::string> expected = Lines(Fixture("BOARD.expected"));
+    const std::vector<std::string> expected = Lines(ReadFixture("BOARD.expected"));
     for (const char* file : {"BOARD-MIL.PDF", "BOARD-INCH.PDF"}) {
-        const std::string lf = Fixture(file);
+        const std::string lf = ReadFixture(file);
         for (const std::string& bytes : {lf, WithCrLf(lf)}) {
             const bool crLf = bytes.size() != lf.size();
             ExpectPadViaQuestion(IDNO);
@@ -120,7 +101,7 @@ TEST_F(PcadReader, TheHandMadeBoardGivesTheLinesWrittenBesideIt) {
 }
 
 TEST_F(PcadReader, YesToThePadViaQuestionKeepsEveryPadViaPin) {
-    std::vector<std::string> expected = Lines(Fixture("BOARD.expected"));
+    std::vector<std::string> expected = Lines(ReadFixture("BOARD.expected"));
     const struct {
         const char* after;
         const char* line;
@@ -136,7 +117,7 @@ TEST_F(PcadReader, YesToThePadViaQuestionKeepsEveryPadViaPin) {
         expected.insert(at + 1, p.line);
     }
     ExpectPadViaQuestion(IDYES);
-    const Conversion c = ConvertPcad(Fixture("BOARD-MIL.PDF"));
+    const Conversion c = ConvertPcad(ReadFixture("BOARD-MIL.PDF"));
     EXPECT_EQ(c.lines, expected);
 }
 
@@ -298,10 +279,10 @@ TEST_F(PcadReader, AWordOfThreeHundredCharactersIsReadWholeAndCut) {
 }
 
 TEST_F(PcadReader, AFileThatCannotBeReadFails) {
-    DeleteFile(kOutput);
-    const char* arguments[] = {"", "PCAD", "C:\\IMPORT\\NONE.PDF", kOutput};
+    DeleteFile(kImportOutput);
+    const char* arguments[] = {"", "PCAD", "C:\\IMPORT\\NONE.PDF", kImportOutput};
     EXPECT_EQ(RunCadImport(4, arguments), 0);
-    EXPECT_FALSE(FileExists(kOutput));
+    EXPECT_FALSE(FileExists(kImportOutput));
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "cadreader/import/ReaderStart.h"
+
+#include "cadreader/import/ConsoleLines.h"
+#include "cadreader/import/ReaderUnits.h"
+
+namespace QzRdCad {
+
+bool StartReader(const AnsiString& input, const AnsiString& output, int defaultUnit, std::string_view progress,
+                 ReaderStream& in, RecordFile& out) {
+    ImportRecordCount = 0;
+    UnitIndex = defaultUnit;
+    if (!in.Open(input) || !out.Open(output)) return false;
+    WriteConsoleLine(progress);
+    return true;
+}
+
+}  // namespace QzRdCad

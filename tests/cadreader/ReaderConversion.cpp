@@ -1,0 +1,54 @@
+#include "tests/cadreader/ReaderConversion.h"
+
+#include "cadreader/import/CadImport.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+namespace CadReaderTest {
+
+ReaderRun RunReader(const char* cadType, const char* fileName, const std::string& bytes) {
+    const AnsiString input = WriteImportFile(fileName, bytes);
+    if (FileExists(kImportOutput)) DeleteFile(kImportOutput);
+    const char* arguments[] = {"", cadType, input.c_str(), kImportOutput};
+    ReaderRun run;
+    ::testing::internal::CaptureStdout();
+    run.result = QzRdCad::RunCadImport(4, arguments);
+    run.console = ::testing::internal::GetCapturedStdout();
+    run.written = FileExists(kImportOutput);
+    if (run.written) {
+        EXPECT_TRUE(Platform::ReadWholeFile(kImportOutput, run.text));
+        run.records = ReadRecordLines(kImportOutput);
+    }
+    return run;
+}
+
+std::string ReadFixture(const std::string& name) {
+    std::ifstream in(std::string(WQ_CADREADER_FIXTURES "/") + name, std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string CrLfText(const std::vector<std::string>& lines) { return IpcFile(lines, "\r\n"); }
+
+std::string WithCrLf(const std::string& text) {
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 16);
+    for (const char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return crlf;
+}
+
+std::vector<std::string> FieldOf(const std::vector<RecordFields>& records, int field) {
+    std::vector<std::string> values;
+    for (const RecordFields& r : records) values.push_back(r.at(static_cast<std::size_t>(field)));
+    return values;
+}
+
+}  // namespace CadReaderTest

@@ -1,0 +1,112 @@
+// A reader's file held whole and read as the readers read it: pieces with
+// their line ends, lines, words and the rest of a line from one place; CR LF
+// and LF ends alike, a last line without an end.
+#include "cadreader/import/ReaderStream.h"
+#include "cadreader/import/ReaderText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+using namespace QzRdCad;
+
+namespace {
+
+ReaderStream StreamOf(std::string_view bytes) {
+    ReaderStream in;
+    in.Assign(bytes);
+    return in;
+}
+
+std::vector<std::string> AllLines(std::string_view bytes) {
+    ReaderStream in = StreamOf(bytes);
+    std::vector<std::string> lines;
+    for (std::string_view line; in.NextLine(line);) lines.emplace_back(line);
+    return lines;
+}
+
+std::vector<std::string> AllPieces(std::string_view bytes, std::size_t limit) {
+    ReaderStream in = StreamOf(bytes);
+    std::vector<std::string> pieces;
+    for (std::string piece; in.ReadPiece(piece, limit);) pieces.push_back(piece);
+    return pieces;
+}
+
+TEST(ReaderStream, LinesEndAtLfWithOrWithoutCr) {
+    const std::vector<std::string> expected = {"  {A b}", "", "mid\rdle", "last"};
+    EXPECT_EQ(AllLines("  {A b}\r\n\r\nmid\rdle\r\nlast"), expected);
+    EXPECT_EQ(AllLines("  {A b}\n\nmid\rdle\nlast"), expected);
+    EXPECT_EQ(AllLines("one\n"), std::vector<std::string>{"one"});
+    EXPECT_TRUE(AllLines("").empty());
+}
+
+TEST(ReaderStream, PiecesKeepACrLfEndAndALongLineComesInPieces) {
+    const std::vector<std::string> expected = {"AB\r\n", "\r\n", "CDEF", "G\r\n", "H"};
+    EXPECT_EQ(AllPieces("AB\n\nCDEFG\nH", 4), expected);
+    EXPECT_EQ(AllPieces("AB\r\n\r\nCDEFG\r\nH", 4), expected);
+    EXPECT_EQ(AllPieces("ABC\n", 3), (std::vector<std::string>{"ABC", "\r\n"}))
+        << "a line as long as the limit leaves its end as a piece of its own";
+    EXPECT_TRUE(AllPieces("ABC", 0).empty());
+}
+
+TEST(ReaderStream, WordsAndTheRestOfTheirLine) {
+    ReaderStream in = StreamOf("{Pl 10\t20}  {Ro 1}\r\n  }\r\nnext word\f\vend");
+    std::string_view word;
+    ASSERT_TRUE(in.NextWord(word));
+    EXPECT_EQ(word, "{Pl");
+    ASSERT_TRUE(in.NextWord(word));
+    EXPECT_EQ(word, "10");
+    ASSERT_TRUE(in.NextWord(word));
+    EXPECT_EQ(word, "20}");
+    EXPECT_EQ(in.RestOfLine(), "  {Ro 1}");
+    std::string_view line;
+    ASSERT_TRUE(in.NextLine(line));
+    EXPECT_EQ(line, "  }");
+    std::vector<std::string> words;
+    for (std::string read; in.ReadWord(read);) words.push_back(read);
+    EXPECT_EQ(words, (std::vector<std::string>{"next", "word", "end"}));
+    EXPECT_TRUE(in.AtEnd());
+    EXPECT_EQ(in.RestOfLine(), "");
+    in.Rewind();
+    ASSERT_TRUE(in.NextWord(word));
+    EXPECT_EQ(word, "{Pl");
+}
+
+TEST(ReaderStream, AWordAtTheEndOfItsLineLeavesAnEmptyRest) {
+    ReaderStream in = StreamOf("{Pl 1 2}\r\n{Ro 3}\n");
+    std::string_view word;
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(in.NextWord(word));
+    EXPECT_EQ(in.RestOfLine(), "");
+    std::string_view line;
+    ASSERT_TRUE(in.NextLine(line));
+    EXPECT_EQ(line, "{Ro 3}");
+    EXPECT_FALSE(in.NextLine(line));
+}
+
+TEST(ReaderStream, AWordThenTheRestAsAPiece) {
+    ReaderStream in = StreamOf("U1.1 U2.1 0 rest of it\nnext\n");
+    std::string word, rest;
+    ASSERT_TRUE(in.ReadWord(word));
+    EXPECT_EQ(word, "U1.1");
+    ASSERT_TRUE(in.ReadRest(rest, 8));
+    EXPECT_EQ(rest, " U2.1 0 ");
+    ASSERT_TRUE(in.ReadRest(rest, 127));
+    EXPECT_EQ(rest, "rest of it\r\n");
+    ASSERT_TRUE(in.ReadWord(word));
+    EXPECT_EQ(word, "next");
+    EXPECT_FALSE(in.ReadWord(word));
+    EXPECT_EQ(word, "");
+}
+
+TEST(ReaderText, Cuts) {
+    EXPECT_EQ(CutAt("DIP14.PRT.PRT", ".PRT"), "DIP14");
+    EXPECT_EQ(CutAt("NET1", "}"), "NET1");
+    EXPECT_EQ(CutTo("ABCDEFGHIJ", 4), "ABCD");
+    EXPECT_EQ(CutTo("AB", 4), "AB");
+    EXPECT_EQ(DropLeadingBlanks(" \t x y "), "x y ");
+    EXPECT_EQ(DropLeadingBlanks(" \t "), "");
+}
+
+}  // namespace
