@@ -49,7 +49,7 @@ void OpenInEditor(const AnsiString& path) { Form1->RunProgram(NetComparison::Edi
 void LoadKeyInList(const AnsiString& path, int mode) {
     if (KeyInForm == nullptr) return;
     KeyInForm->LoadErrorFile(KeyInListFileType, path);
-    for (int step = 0; step < KeyInModeCount && KeyInForm->Label1->Tag != mode; ++step) KeyInForm->Label1Click(nullptr);
+    for (int step = 0; step < KeyInModeCount && KeyInForm->Label1->Tag != mode; ++step) KeyInForm->Label1Click(KeyInForm->Label1);
 }
 
 }  // namespace
