@@ -4,8 +4,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/Format.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"
@@ -24,17 +23,6 @@ constexpr int ChannelKeyInMode = 0;   // Dedicated
 constexpr int PartsKeyInMode = 3;     // Parts ID
 constexpr int KeyInModeCount = 8;
 constexpr int AutoLoadChannelList = 0;
-
-struct Paths {
-    AnsiString Report, ChannelList, PartsList;
-};
-
-// Whole or not at all; false when the file could not be made.
-bool WriteList(const AnsiString& path, const std::vector<std::string>& lines) {
-    DeleteFile(path);
-    if (lines.empty()) return true;
-    return Platform::WriteFileAtomically(path, NetComparison::JoinLines(lines));
-}
 
 // "Saved as" only for a file that was made; otherwise the open error and the path.
 AnsiString SavedLine(const char* saved, const AnsiString& path, bool written) {
@@ -59,39 +47,22 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
     if (board == nullptr || apsCount <= 0 || partsCount <= 0 || !NetComparison::UsablePoints(apsPoints) ||
         !NetComparison::UsablePoints(partsPoints))
         return;
-    const AnsiString folder = board->BoardFolder + "\\";
-    const Paths paths{folder + NetComparison::ReportFile, folder + NetComparison::ChannelListFile,
-                      folder + NetComparison::PartsListFile};
-
-    std::vector<TForm2::POINT_LINK_DATA> apsLinks(static_cast<std::size_t>(apsCount));
-    std::vector<TForm2::POINT_LINK_DATA> partsLinks(static_cast<std::size_t>(partsCount));
     const TCursor savedCursor = Screen->Cursor;
     Screen->Cursor = crHourGlass;
-    board->ApsPointLinks = apsLinks.data();
-    board->PartsPointLinks = partsLinks.data();
-    LinkApsToParts(board, apsCount, partsCount, apsPoints, partsPoints);
-    const Findings found = NetComparison::Compare({apsPoints, apsCount, partsPoints, partsCount, apsLinks.data(),
-                                                   partsLinks.data(), Form1 && Form1->DisplayUnit == LengthUnit::Mm});
-    board->ApsPointLinks = board->PartsPointLinks = nullptr;
-
-    const bool channelListWritten = WriteList(paths.ChannelList, found.ChannelList);
-    const bool partsListWritten = WriteList(paths.PartsList, found.PartsList);
-    bool reportWritten = false;
-    if (found.HasReport())
-        reportWritten = Platform::WriteFileAtomically(paths.Report, NetComparison::JoinLines(found.Report));
-    else
-        DeleteFile(paths.Report);   // a clean run leaves no stale faults behind
+    const Findings found = NetComparison::LinkAndCompare(board, apsCount, partsCount, apsPoints, partsPoints,
+                                                         Form1 && Form1->DisplayUnit == LengthUnit::Mm);
+    const NetComparison::WrittenFiles files = NetComparison::WriteFiles(board->BoardFolder, found);
     Screen->Cursor = savedCursor;
 
     AnsiString text;
     if (found.HasUnusualNets()) {
         text = " Unusual Net Count := " + IntToStr(found.ShortedEntries + found.OpenedEntries) + "\n" +
-               SavedLine(" Report Saved as ", paths.Report, reportWritten) +
-               SavedLine(" Error Channel Data  Saved as ", paths.ChannelList, channelListWritten) +
-               SavedLine(" Error Parts Data  Saved as ", paths.PartsList, partsListWritten);
+               SavedLine(" Report Saved as ", files.Report, files.ReportWritten) +
+               SavedLine(" Error Channel Data  Saved as ", files.ChannelList, files.ChannelListWritten) +
+               SavedLine(" Error Parts Data  Saved as ", files.PartsList, files.PartsListWritten);
     } else if (found.HasReport()) {
-        text = reportWritten ? Platform::Format(" Report Saved as < %s >", paths.Report)
-                             : " " + MessageText(MessageRow::FileOpenError) + " < " + paths.Report + " >";
+        text = files.ReportWritten ? Platform::Format(" Report Saved as < %s >", files.Report)
+                             : " " + MessageText(MessageRow::FileOpenError) + " < " + files.Report + " >";
     } else {
         text = " Comparing Finished.\n Test OK !!";
     }
@@ -99,15 +70,15 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
     MessageBox(owner ? owner->Handle : board->Handle, text.c_str(), board->NetCompare1->Caption.c_str(), MB_OK);
 
     if (found.HasUnusualNets()) {
-        if (ParaForm && Checked(ParaForm->CheckBox3)) OpenInEditor(paths.PartsList);
-        if (ParaForm && Checked(ParaForm->CheckBox2)) OpenInEditor(paths.ChannelList);
-        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(paths.Report);
+        if (ParaForm && Checked(ParaForm->CheckBox3)) OpenInEditor(files.PartsList);
+        if (ParaForm && Checked(ParaForm->CheckBox2)) OpenInEditor(files.ChannelList);
+        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(files.Report);
         const bool channels = !ParaForm || !ParaForm->AutoLoad1 || ParaForm->AutoLoad1->ItemIndex == AutoLoadChannelList;
         if (channels)
-            LoadKeyInList(paths.ChannelList, ChannelKeyInMode);
+            LoadKeyInList(files.ChannelList, ChannelKeyInMode);
         else
-            LoadKeyInList(paths.PartsList, PartsKeyInMode);
-    } else if (found.HasReport() && reportWritten) {
-        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(paths.Report);
+            LoadKeyInList(files.PartsList, PartsKeyInMode);
+    } else if (found.HasReport() && files.ReportWritten) {
+        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(files.Report);
     }
 }

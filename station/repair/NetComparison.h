@@ -48,6 +48,20 @@ struct Input {
 
 Findings Compare(const Input& input);
 
+// Links the two sets through the board's link arrays, which live only
+// during the call, and compares them.
+Findings LinkAndCompare(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA* apsPoints,
+                        TForm2::POINT_DATA* partsPoints, bool millimetres);
+
+// The files of a run in a folder: both lists are removed and written again
+// when not empty, the report written when there is something to report and
+// otherwise removed. Each file is written whole or not at all.
+struct WrittenFiles {
+    AnsiString Report, ChannelList, PartsList;   // their paths
+    bool ReportWritten = false, ChannelListWritten = false, PartsListWritten = false;
+};
+WrittenFiles WriteFiles(const AnsiString& folder, const Findings& found);
+
 // Lines joined with CR LF, each line ended.
 std::string JoinLines(const std::vector<std::string>& lines);
 
