@@ -78,7 +78,7 @@ void LinkApsToParts(TForm2* board, int apsCount, int partsCount, POINT_DATA* aps
         const POINT_DATA& aps = apsPoints[a];
         const bool round = (aps.Shape & BoardRecords::PointShapeMask) == BoardRecords::ShapeRound;
         const float hx = aps.PadHalfWidth;
-        const float hy = round ? hx : float{aps.PadHalfHeight};
+        const float hy = round ? hx : static_cast<float>(aps.PadHalfHeight);
         const float xLow = aps.X - hx, xHigh = aps.X + hx;
         const float yLow = aps.Y - hy, yHigh = aps.Y + hy;
         const Window window = axes.KeyOnX ? Window{xLow, xHigh, yLow, yHigh} : Window{yLow, yHigh, xLow, xHigh};

@@ -4,7 +4,12 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/GroupBoxes.h"
+#include "platform/forms/Menus.h"
 #include "platform/system/Format.h"
+#include "platform/system/SysText.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"
@@ -37,7 +42,8 @@ void OpenInEditor(const AnsiString& path) { Form1->RunProgram(NetComparison::Edi
 void LoadKeyInList(const AnsiString& path, int mode) {
     if (KeyInForm == nullptr) return;
     KeyInForm->LoadErrorFile(KeyInListFileType, path);
-    for (int step = 0; step < KeyInModeCount && KeyInForm->Label1->Tag != mode; ++step) KeyInForm->Label1Click(KeyInForm->Label1);
+    for (int step = 0; step < KeyInModeCount && KeyInForm->Label1->Tag != mode; ++step)
+        KeyInForm->Label1Click(KeyInForm->Label1);
 }
 
 }  // namespace
@@ -62,12 +68,12 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
                SavedLine(" Error Parts Data  Saved as ", files.PartsList, files.PartsListWritten);
     } else if (found.HasReport()) {
         text = files.ReportWritten ? Platform::Format(" Report Saved as < %s >", files.Report)
-                             : " " + MessageText(MessageRow::FileOpenError) + " < " + files.Report + " >";
+                                   : " " + MessageText(MessageRow::FileOpenError) + " < " + files.Report + " >";
     } else {
         text = " Comparing Finished.\n Test OK !!";
     }
     TForm* owner = Screen->ActiveForm;
-    MessageBox(owner ? owner->Handle : board->Handle, text.c_str(), board->NetCompare1->Caption.c_str(), MB_OK);
+    MessageBox(owner ? owner->Handle : board->Handle, text.c_str(), board->NetCompare1->Caption.get().c_str(), MB_OK);
 
     if (found.HasUnusualNets()) {
         if (ParaForm && Checked(ParaForm->CheckBox3)) OpenInEditor(files.PartsList);

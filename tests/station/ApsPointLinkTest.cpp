@@ -181,7 +181,7 @@ void BruteForce(const std::vector<POINT_DATA>& aps, const std::vector<POINT_DATA
     for (std::size_t a = 0; a < aps.size(); ++a) {
         const POINT_DATA& s = aps[a];
         const bool round = (s.Shape & BoardRecords::PointShapeMask) == Round;
-        const float hx = s.PadHalfWidth, hy = round ? hx : float{s.PadHalfHeight};
+        const float hx = s.PadHalfWidth, hy = round ? hx : static_cast<float>(s.PadHalfHeight);
         int count = 0, nearest = -1;
         float nearestD = 0, nearestKey = 0;
         for (std::size_t p = 0; p < parts.size(); ++p) {
