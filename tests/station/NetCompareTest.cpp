@@ -187,6 +187,65 @@ TEST_F(NetCompare, AReportThatCannotBeMadeIsNotClaimedSaved) {
     EXPECT_TRUE(OpenedFiles().empty());
 }
 
+TEST_F(NetCompare, ViewReportOpensAnExistingReportAndDisablesItselfWithoutOne) {
+    ParaForm->CheckBox1->Checked = true;
+    window->ViewReport1->Enabled = true;
+    window->ViewReport1Click(window->ViewReport1);
+    EXPECT_FALSE(window->ViewReport1->Enabled);
+    EXPECT_TRUE(OpenedFiles().empty());
+
+    Write("COMPARE_NET.TXT", "report\r\n");
+    window->ViewReport1Click(window->ViewReport1);
+    EXPECT_EQ(OpenedFiles(), (Lines{Windows("COMPARE_NET.TXT")}));
+    ParaForm->CheckBox1->Checked = false;
+    window->ViewReport1Click(window->ViewReport1);
+    EXPECT_EQ(OpenedFiles().size(), 1u);
+}
+
+// Channels of the points left in the counted part, and the new count.
+struct PurgeCase {
+    const char* name;
+    std::vector<bool> deleted;   // one per slot, capacity included
+    int count;
+    std::vector<int> kept;
+    int newCount;
+};
+
+TEST_F(NetCompare, PurgeMovesDeletedPointsBehindInOrderAndCutsTheCount) {
+    const std::vector<PurgeCase> cases = {
+        {"nothing deleted", {false, false, false}, 3, {0, 1, 2}, 3},
+        {"deleted ones among kept ones", {true, false, true, false, false}, 5, {1, 3, 4}, 3},
+        {"all deleted", {true, true}, 2, {}, 0},
+        {"spare slots beyond the count stay behind", {false, true, false, true, true}, 3, {0, 2}, 2},
+        {"a deleted last point", {false, false, true}, 3, {0, 1}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int slots = static_cast<int>(c.deleted.size());
+        std::vector<POINT_DATA> points(c.deleted.size());
+        for (int i = 0; i < slots; ++i) {
+            points[i].Chnb = i;
+            points[i].State = c.deleted[i] ? BoardRecords::PointStateDeleted : 0;
+        }
+        std::vector<POINT_DATA> parts = points;
+        window->ApsPoints = points.data();
+        window->PartsPoints = parts.data();
+        window->ApsCount = window->PartsCount = c.count;
+        window->ApsCapacity = window->PartsCapacity = slots;
+        window->PurgeDeletedPoints();
+        for (auto [set, count] : {std::pair{points.data(), window->ApsCount}, {parts.data(), window->PartsCount}}) {
+            EXPECT_EQ(count, c.newCount);
+            std::vector<int> kept;
+            for (int i = 0; i < count; ++i) kept.push_back(set[i].Chnb);
+            EXPECT_EQ(kept, c.kept);
+        }
+        EXPECT_EQ(window->ApsCapacity, slots);
+        EXPECT_FALSE(window->ApsChanged || window->PartsChanged);
+        window->ApsPoints = window->PartsPoints = nullptr;
+        window->ApsCount = window->PartsCount = window->ApsCapacity = window->PartsCapacity = 0;
+    }
+}
+
 // The findings alone, from linked sets, for the groups' shapes.
 struct FindingsCase {
     const char* name;
