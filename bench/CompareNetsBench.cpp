@@ -8,6 +8,7 @@
 #include "platform/forms/ModalDriver.h"
 #include "platform/system/Paths.h"
 #include "station/document/Form2.h"
+#include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"
 
 #include <benchmark/benchmark.h>
@@ -23,8 +24,8 @@ constexpr int PointCount = 100000;
 constexpr int Columns = 400;
 constexpr float Pitch = 50;
 constexpr int PinsPerNet = 4;
-constexpr int ShortEvery = 397;      // nets whose last pin carries another parts net
-constexpr int OpenEvery = 401;       // nets whose last test point carries another APS net
+constexpr int ShortEvery = 83;       // nets whose last pin carries another parts net
+constexpr int OpenEvery = 89;        // nets whose last test point carries another APS net
 constexpr int UnlinkedEvery = 53;    // parts points moved off their pad
 
 // Answers every box with OK, as an operator closing it at once.
@@ -69,8 +70,13 @@ void BM_CompareNets(benchmark::State& state) {
     for (auto _ : state) {
         CompareNets(window, PointCount, PointCount, apsPoints.data(), partsPoints.data());
     }
-    state.counters["aps"] = PointCount;
-    state.counters["parts"] = PointCount;
+    // What the board holds, from one more comparison outside the timing.
+    const NetComparison::Findings found = NetComparison::LinkAndCompare(
+        window, PointCount, PointCount, apsPoints.data(), partsPoints.data(), false);
+    state.counters["shorted_groups"] = found.ShortedGroups;
+    state.counters["opened_groups"] = found.OpenedGroups;
+    state.counters["unlinked_aps"] = found.UnlinkedAps;
+    state.counters["unlinked_parts"] = found.UnlinkedParts;
 }
 BENCHMARK(BM_CompareNets)->Name("compare_nets")->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -49,8 +49,10 @@ std::vector<KeyedPoint> BuildIndex(int partsCount, const POINT_DATA* partsPoints
         if (std::isnan(key)) continue;
         index.push_back({key, i});
     }
-    std::stable_sort(index.begin(), index.end(),
-                     [](const KeyedPoint& a, const KeyedPoint& b) { return a.Key < b.Key; });
+    // Equal keys by index: the order of a stable sort, at the cost of a plain one.
+    std::sort(index.begin(), index.end(), [](const KeyedPoint& a, const KeyedPoint& b) {
+        return a.Key < b.Key || (a.Key == b.Key && a.Index < b.Index);
+    });
     return index;
 }
 

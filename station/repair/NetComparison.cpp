@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <tuple>
+#include <utility>
 
 namespace NetComparison {
 namespace {
@@ -68,31 +70,45 @@ private:
 
     // Linked APS points where both nets are known, by channel, then index.
     std::vector<int> ComparablePoints() const {
-        std::vector<int> points;
+        std::vector<std::pair<int, int>> keyed;   // channel, index: unique, so a plain sort is stable
         for (int a = 0; a < in_.ApsCount; ++a) {
             const TForm2::POINT_LINK_DATA& link = in_.ApsLinks[a];
             if (link.Count <= 0 || link.Index < 0 || link.Index >= in_.PartsCount) continue;
-            if (ApsNet(a) >= 0 && PartsNet(a) >= 0) points.push_back(a);
+            if (ApsNet(a) >= 0 && PartsNet(a) >= 0) keyed.emplace_back(Channel(a), a);
         }
-        std::stable_sort(points.begin(), points.end(), [this](int l, int r) { return Channel(l) < Channel(r); });
+        std::sort(keyed.begin(), keyed.end());
+        std::vector<int> points;
+        points.reserve(keyed.size());
+        for (const auto& k : keyed) points.push_back(k.second);
         return points;
     }
 
     // For every owner net meeting two or more member nets, the first point of
     // each member net: Shorted with owner = APS net, Opened with owner = parts net.
     template <typename Owner, typename Member>
-    std::vector<Group> Groups(std::vector<int> points, Owner owner, Member member) const {
-        std::stable_sort(points.begin(), points.end(), [&](int l, int r) {
-            if (owner(l) != owner(r)) return owner(l) < owner(r);
-            return member(l) < member(r);
-        });
+    std::vector<Group> Groups(const std::vector<int>& byChannel, Owner owner, Member member) const {
+        // The rank in channel order breaks ties, as a stable ordering would.
+        struct Keyed {
+            int Owner, Member, Rank, Point;
+            bool operator<(const Keyed& o) const {
+                return std::tie(Owner, Member, Rank) < std::tie(o.Owner, o.Member, o.Rank);
+            }
+        };
+        std::vector<Keyed> points;
+        points.reserve(byChannel.size());
+        for (std::size_t r = 0; r < byChannel.size(); ++r)
+            points.push_back({owner(byChannel[r]), member(byChannel[r]), static_cast<int>(r), byChannel[r]});
+        std::sort(points.begin(), points.end());
         std::vector<Group> groups;
         for (std::size_t i = 0; i < points.size();) {
-            Group group;
-            std::size_t j = i;
-            for (; j < points.size() && owner(points[j]) == owner(points[i]); ++j)
-                if (group.empty() || member(group.back()) != member(points[j])) group.push_back(points[j]);
-            if (group.size() >= 2) groups.push_back(std::move(group));
+            std::size_t j = i + 1;
+            while (j < points.size() && points[j].Owner == points[i].Owner) ++j;
+            if (points[j - 1].Member != points[i].Member) {   // two or more member nets
+                Group group;
+                for (std::size_t k = i; k < j; ++k)
+                    if (k == i || points[k].Member != points[k - 1].Member) group.push_back(points[k].Point);
+                groups.push_back(std::move(group));
+            }
             i = j;
         }
         return groups;
@@ -218,8 +234,11 @@ Findings Compare(const Input& input) {
 }
 
 std::string JoinLines(const std::vector<std::string>& lines) {
+    std::size_t size = 0;
+    for (const auto& line : lines) size += line.size() + 2;
     std::string text;
-    for (const auto& line : lines) text += line + "\r\n";
+    text.reserve(size);
+    for (const auto& line : lines) text.append(line).append("\r\n");
     return text;
 }
 

@@ -246,16 +246,19 @@ TEST_F(NetCompare, PurgeMovesDeletedPointsBehindInOrderAndCutsTheCount) {
     }
 }
 
-// The findings alone, from linked sets, for the groups' shapes.
+// The groups' shapes and the points without a partner, through the whole
+// command: the three files byte for byte (an empty list leaves no file), the
+// box, and the channel list handed to the Key In window.
 struct FindingsCase {
     const char* name;
     std::vector<POINT_DATA> aps;
     std::vector<POINT_DATA> parts;
     bool millimetres;
+    int unusual;   // Shorted plus Opened entries; 0: only points without a partner
     Lines report, channels, partsList;
 };
 
-TEST_F(NetCompare, FindingsOfGroupsAndUnlinkedPoints) {
+TEST_F(NetCompare, FilesOfGroupsAndUnlinkedPoints) {
     std::vector<POINT_DATA> sevenAps, sevenParts;
     for (int i = 0; i < 7; ++i) {
         sevenAps.push_back(Aps(10 + i, 1, 100.0f * i));
@@ -268,6 +271,7 @@ TEST_F(NetCompare, FindingsOfGroupsAndUnlinkedPoints) {
          sevenAps,
          sevenParts,
          false,
+         7,
          {"", "=== The Following Parts Net And Aps Net is Shorted ===",
           "Parts Net#20,21,22,23,24,... Shorted Aps Net#1 ( Chnb = 10 )",
           "  1. Parts Net#20 : Parts ID = U0 ; Aps Chnb = 10", "  2. Parts Net#21 : Parts ID = U1 ; Aps Chnb = 11",
@@ -280,15 +284,30 @@ TEST_F(NetCompare, FindingsOfGroupsAndUnlinkedPoints) {
          {Aps(20, 3, 100), Aps(10, 3, 0), Aps(30, 4, 200)},
          {Pin(6, 100, 0, "R2.2"), Pin(6, 0, 0, "R2.1", "1K 0603"), Pin(6, 200, 0, "R2.3")},
          false,
+         2,
          {"", "=== The Following Parts Net And Aps Net is Opened ===", "Parts Net#6 Opened Aps Net#3,4",
           "  Parts Net#6 ( Component = 1K 0603 ) : Parts ID = R2.1 ; Aps Chnb = 10", "  1. Aps Net#3: Chnb = 10",
           "  2. Aps Net#4: Chnb = 30", "", ""},
          {"10+30"},
          {"R2.1"}},
+        {"an Opened group of three APS nets after a Shorted group",
+         {Aps(1, 7, 0), Aps(2, 7, 100), Aps(3, 8, 200), Aps(4, 9, 300)},
+         {Pin(5, 0, 0, "A"), Pin(6, 100, 0, "B"), Pin(6, 200, 0, "C"), Pin(6, 300, 0, "D")},
+         false,
+         5,
+         {"", "=== The Following Parts Net And Aps Net is Shorted ===",
+          "Parts Net#5,6 Shorted Aps Net#7 ( Chnb = 1 )", "  1. Parts Net#5 : Parts ID = A ; Aps Chnb = 1",
+          "  2. Parts Net#6 : Parts ID = B ; Aps Chnb = 2", "", "", "",
+          "=== The Following Parts Net And Aps Net is Opened ===", "Parts Net#6 Opened Aps Net#7,8,9",
+          "  Parts Net#6 : Parts ID = B ; Aps Chnb = 2", "  1. Aps Net#7: Chnb = 2", "  2. Aps Net#8: Chnb = 3",
+          "  3. Aps Net#9: Chnb = 4", "", ""},
+         {"1+2", "2+3", "3+4"},
+         {"A+B", "B"}},
         {"a Shorted group whose middle entry has no parts ID, and a === parts ID",
          {Aps(1, 2, 0), Aps(2, 2, 100), Aps(3, 2, 200), Aps(4, 5, 300), Aps(5, 5, 400)},
          {Pin(7, 0, 0, "A1"), Pin(8, 100, 0, ""), Pin(9, 200, 0, "C3"), Pin(10, 300, 0, "==="), Pin(11, 400, 0, "D4")},
          false,
+         5,
          {"", "=== The Following Parts Net And Aps Net is Shorted ===",
           "Parts Net#7,8,9 Shorted Aps Net#2 ( Chnb = 1 )", "  1. Parts Net#7 : Parts ID = A1 ; Aps Chnb = 1",
           "  2. Parts Net#8 : Parts ID = \"\" ; Aps Chnb = 2", "  3. Parts Net#9 : Parts ID = C3 ; Aps Chnb = 3", "",
@@ -300,6 +319,7 @@ TEST_F(NetCompare, FindingsOfGroupsAndUnlinkedPoints) {
          unlinkedAps,
          {Pin(1, 0, 0, "A")},
          false,
+         0,
          {"Warning ==> The Following  [ APS Data ] Not Compared :",
           "Ch# 100, 101, 102, 103, 104, 105, 106, 107, 108, 109",
           "Ch# 110, 111, 112, 113, 114, 115, 116, 117, 118, 119", "Ch# 120, 121, 122", ">>>  End of list  <<<"},
@@ -309,25 +329,27 @@ TEST_F(NetCompare, FindingsOfGroupsAndUnlinkedPoints) {
          {Aps(1, 1, 0)},
          {Pin(1, 0, 0, "A"), Pin(2, 1000, 500, "===", "", 7)},
          true,
+         0,
          {"", "Warning ==> The Following  [ Parts Data  ] Not Compared :", "Unit := MM", "No. 7; X25.40 ,Y12.70",
           ">>>  End of list  <<<"},
          {},
          {}},
     };
+    ParaForm->CheckBox1->Checked = false;
+    ParaForm->AutoLoad1->ItemIndex = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<POINT_DATA> aps = c.aps, parts = c.parts;
-        std::vector<TForm2::POINT_LINK_DATA> apsLinks(aps.size()), partsLinks(parts.size());
-        window->ApsPointLinks = apsLinks.data();
-        window->PartsPointLinks = partsLinks.data();
-        LinkApsToParts(window, static_cast<int>(aps.size()), static_cast<int>(parts.size()), aps.data(), parts.data());
-        window->ApsPointLinks = window->PartsPointLinks = nullptr;
-        const auto found = NetComparison::Compare({aps.data(), static_cast<int>(aps.size()), parts.data(),
-                                                   static_cast<int>(parts.size()), apsLinks.data(), partsLinks.data(),
-                                                   c.millimetres});
-        EXPECT_EQ(found.Report, c.report);
-        EXPECT_EQ(found.ChannelList, c.channels);
-        EXPECT_EQ(found.PartsList, c.partsList);
+        KeyInForm->RichEdit1->Lines->Clear();
+        KeyInForm->RichEdit1->Lines->Add("before");
+        Form1->DisplayUnit = c.millimetres ? LengthUnit::Mm : LengthUnit::Mils;
+        Run(c.aps, c.parts,
+            c.unusual ? UnusualBox(c.unusual) : " Report Saved as < " + Windows("COMPARE_NET.TXT") + " >");
+        EXPECT_EQ(Read("COMPARE_NET.TXT"), Crlf(c.report));
+        EXPECT_EQ(Exists("NET_CHNB.NER"), !c.channels.empty());
+        EXPECT_EQ(Read("NET_CHNB.NER"), Crlf(c.channels));
+        EXPECT_EQ(Exists("NET_PART.NER"), !c.partsList.empty());
+        EXPECT_EQ(Read("NET_PART.NER"), Crlf(c.partsList));
+        EXPECT_EQ(KeyInList(), c.unusual ? c.channels : Lines{"before"});
     }
 }
 
