@@ -85,8 +85,8 @@ private:
 
     // For every owner net meeting two or more member nets, the first point of
     // each member net: Shorted with owner = APS net, Opened with owner = parts net.
-    template <typename Owner, typename Member>
-    std::vector<Group> Groups(const std::vector<int>& byChannel, Owner owner, Member member) const {
+    template <typename OwnerNet, typename MemberNet>
+    std::vector<Group> Groups(const std::vector<int>& byChannel, OwnerNet owner, MemberNet member) const {
         // The rank in channel order breaks ties, as a stable ordering would.
         struct Keyed {
             int Owner, Member, Rank, Point;

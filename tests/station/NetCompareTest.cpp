@@ -187,6 +187,20 @@ TEST_F(NetCompare, AReportThatCannotBeMadeIsNotClaimedSaved) {
     EXPECT_TRUE(OpenedFiles().empty());
 }
 
+TEST_F(NetCompare, AKeyInListThatCannotBeMadeIsNotClaimedSaved) {
+    ParaForm->CheckBox1->Checked = false;
+    ParaForm->AutoLoad1->ItemIndex = 0;
+    fs::create_directory(Path("NET_CHNB.NER"));   // a folder stands in the channel list's place
+    const std::string openError = " " + std::string(MessageText(MessageRow::FileOpenError).c_str());
+    Run({Aps(101, 12, 0), Aps(205, 12, 100)}, {Pin(5, 0, 0, "R1.1"), Pin(9, 100, 0, "C4.2")},
+        " Unusual Net Count := 2\n Report Saved as < " + Windows("COMPARE_NET.TXT") + " >\n" + openError + " < " +
+            Windows("NET_CHNB.NER") + " >\n Error Parts Data  Saved as < " + Windows("NET_PART.NER") + " >\n");
+    EXPECT_TRUE(fs::is_directory(Path("NET_CHNB.NER")));
+    EXPECT_EQ(Read("NET_PART.NER"), "R1.1+C4.2\r\n");
+    EXPECT_TRUE(KeyInList().empty());
+    EXPECT_EQ(KeyInForm->Label1->Tag, 0);
+}
+
 TEST_F(NetCompare, ViewReportOpensAnExistingReportAndDisablesItselfWithoutOne) {
     ParaForm->CheckBox1->Checked = true;
     window->ViewReport1->Enabled = true;
