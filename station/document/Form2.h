@@ -42,6 +42,13 @@ public:
     using FLOAT_XYVAL = BoardRecords::FLOAT_XYVAL;
     using FRAME_NAME_DATA = BoardRecords::FRAME_NAME_DATA;
 
+    // One point's link to the other point set of a net comparison.
+    struct POINT_LINK_DATA {
+        std::int32_t Count = 0;   // points of the other set that matched
+        std::int32_t Net = -1;    // net of the nearest of them
+        std::int32_t Index = -1;  // its index in the other set
+    };
+
     // Slots of the layer table.
     static constexpr int MaxLayers = 64;
 
@@ -214,8 +221,8 @@ public:
 
     // Import and compile state.
     bool ObjBoard {};
-    void* ApsPointLinks {};
-    void* PartsPointLinks {};
+    POINT_LINK_DATA* ApsPointLinks {};     // one per APS point while a net comparison runs
+    POINT_LINK_DATA* PartsPointLinks {};   // one per parts point while a net comparison runs
     COMPILE_DATA_INDEX CompileIndexEntry {};
     POLYGON_DATA_INDEX PolygonIndexEntry {};
 
@@ -277,6 +284,9 @@ public:
     int LoadApsData();
     int LoadPartsData();
     void FreeApsData();
+    // Moves deleted points behind the kept ones of both sets, keeping their
+    // order, and cuts the counts; nothing is saved or marked changed.
+    void PurgeDeletedPoints();
     void FreePartsData();
     // An empty path saves the set's own file, only when it changed, and clears
     // its flag; a given path is written as it stands. False (reported) when
@@ -608,6 +618,12 @@ private:
 void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA* apsPoints,
                  TForm2::POINT_DATA* partsPoints);
 
+// Links every APS point with the parts points on its pad (same side) and every
+// parts point with the APS pads holding it, into the board's two link arrays,
+// which must already hold apsCount and partsCount entries.
+void LinkApsToParts(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA* apsPoints,
+                    TForm2::POINT_DATA* partsPoints);
+
 // The nested names are the board files' records; the layouts they are read
 // and written by, including the block fields at +144/+148 of a point and
 // +172/+176 of a point file header.
@@ -618,6 +634,8 @@ static_assert(sizeof(TForm2::POINT_FILE_HEADER) == 352 && offsetof(TForm2::POINT
 // The one board window while it exists; set by the main window's board load.
 extern TForm2* Form2;
 
+static_assert(sizeof(TForm2::POINT_LINK_DATA) == 12 && offsetof(TForm2::POINT_LINK_DATA, Net) == 4 &&
+              offsetof(TForm2::POINT_LINK_DATA, Index) == 8);
 static_assert(sizeof(TForm2::LAYER_HEAD_DATA) == 64 && sizeof(TForm2::IMAGE_OBJ_DATA) == 40);
 static_assert(sizeof(TForm2::TEST_POINT_DATA) == 20 && sizeof(TForm2::NET_CHNB_DATA) == 52 &&
               sizeof(TForm2::OUT_FOREVER_DATA) == 68);

@@ -6,8 +6,6 @@
 void TForm2::MultiBoard1Click(TObject*) {}
 
 void TForm2::SetPowerNet1Click(TObject*) {}
-void TForm2::NetCompare1Click(TObject*) {}
-void TForm2::ViewReport1Click(TObject*) {}
 void TForm2::CloseNet1Click(TObject*) {}
 void TForm2::SelectShowNetClick(TObject*) {}
 void TForm2::MergeNet1Click(TObject*) {}

@@ -106,6 +106,12 @@ const DriverCommand kCommands[] = {
     {"InputParts", [](TForm2& b) { b.InputData(1); }},
     // The parts-ID tools' palette of numbering directions on its pages in turn.
     {"HandPalette", ShowHandPalettes},
+    // Edit > Network Comparing, with the points shown to see the located pairs.
+    {"NetCompare",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.NetCompare1Click(b.NetCompare1);
+     }},
     // Edit > Unit Adjust, with the points shown to see them rescaled.
     {"UnitAdjust",
      [](TForm2& b) {

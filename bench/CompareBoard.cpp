@@ -1,0 +1,61 @@
+// Compares a board folder's nets as Network Comparing does, without its box,
+// editor or Key In window, and writes the report and both key-in lists into
+// another folder; the board folder is only read:
+//   compare_board <board folder> <out folder>
+// Prints the time and the numbers of shorted groups, opened groups and
+// unlinked points.
+#include "bench/BoardSession.h"
+
+#include "platform/system/Paths.h"
+#include "station/document/Form2.h"
+#include "station/repair/NetComparison.h"
+
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s <board folder> <out folder>\n", argv[0]);
+        return 2;
+    }
+    std::error_code ec;
+    const fs::path board = fs::weakly_canonical(argv[1], ec);
+    const fs::path out = fs::weakly_canonical(argv[2], ec);
+    if (ec || board == out) {
+        std::fprintf(stderr, "the out folder must be another folder than the board folder\n");
+        return 2;
+    }
+    if (!fs::create_directories(out, ec) && ec) {
+        std::fprintf(stderr, "cannot create %s: %s\n", out.c_str(), ec.message().c_str());
+        return 1;
+    }
+    try {
+        BoardSession session(argc, argv);
+        TForm2* window = session.Open(board.string(), 640, 480);
+        if (!window->ApsPoints || !window->PartsPoints) {
+            std::fprintf(stderr, "the board needs both APS and parts points\n");
+            return 1;
+        }
+        window->PurgeDeletedPoints();
+        const auto start = std::chrono::steady_clock::now();
+        const NetComparison::Findings found = NetComparison::LinkAndCompare(
+            window, window->ApsCount, window->PartsCount, window->ApsPoints, window->PartsPoints, false);
+        const auto files = NetComparison::WriteFiles(Platform::WindowsPath(out.string()), found);
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        std::printf("APS %d, parts %d points: %.1f ms\n", window->ApsCount, window->PartsCount, ms);
+        std::printf("shorted groups %d, opened groups %d, unlinked APS %d, unlinked parts %d\n", found.ShortedGroups,
+                    found.OpenedGroups, found.UnlinkedAps, found.UnlinkedParts);
+        if (!files.ReportWritten && found.HasReport()) {
+            std::fprintf(stderr, "the report could not be written into %s\n", out.c_str());
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}

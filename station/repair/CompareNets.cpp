@@ -1,0 +1,90 @@
+// The Network Comparing command's run: link, compare, write the report and
+// the key-in lists into the board folder, tell the outcome, then open what
+// the parameter dialog asks for and hand a list to the Key In window.
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/GroupBoxes.h"
+#include "platform/forms/Menus.h"
+#include "platform/system/Format.h"
+#include "platform/system/SysText.h"
+#include "station/repair/KeyInForm.h"
+#include "station/repair/NetComparison.h"
+#include "station/shell/Form1.h"
+#include "station/shell/LengthUnits.h"
+#include "station/shell/MessageRows.h"
+#include "station/shell/ParaForm.h"
+
+#include <vector>
+
+namespace {
+
+using NetComparison::Findings;
+
+constexpr int KeyInListFileType = 1;
+constexpr int ChannelKeyInMode = 0;   // Dedicated
+constexpr int PartsKeyInMode = 3;     // Parts ID
+constexpr int KeyInModeCount = 8;
+constexpr int AutoLoadChannelList = 0;
+
+// "Saved as" only for a file that was made; otherwise the open error and the path.
+AnsiString SavedLine(const char* saved, const AnsiString& path, bool written) {
+    if (written) return AnsiString(saved) + "< " + path + " >\n";
+    return " " + MessageText(MessageRow::FileOpenError) + " < " + path + " >\n";
+}
+
+bool Checked(TCheckBox* box) { return box != nullptr && box->Checked; }
+
+void OpenInEditor(const AnsiString& path) { Form1->RunProgram(NetComparison::Editor, std::vector<AnsiString>{path}); }
+
+void LoadKeyInList(const AnsiString& path, int mode) {
+    if (KeyInForm == nullptr) return;
+    KeyInForm->LoadErrorFile(KeyInListFileType, path);
+    for (int step = 0; step < KeyInModeCount && KeyInForm->Label1->Tag != mode; ++step)
+        KeyInForm->Label1Click(KeyInForm->Label1);
+}
+
+}  // namespace
+
+void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA* apsPoints,
+                 TForm2::POINT_DATA* partsPoints) {
+    if (board == nullptr || apsCount <= 0 || partsCount <= 0 || !NetComparison::UsablePoints(apsPoints) ||
+        !NetComparison::UsablePoints(partsPoints))
+        return;
+    const TCursor savedCursor = Screen->Cursor;
+    Screen->Cursor = crHourGlass;
+    const Findings found = NetComparison::LinkAndCompare(board, apsCount, partsCount, apsPoints, partsPoints,
+                                                         Form1 && Form1->DisplayUnit == LengthUnit::Mm);
+    const NetComparison::WrittenFiles files = NetComparison::WriteFiles(board->BoardFolder, found);
+    Screen->Cursor = savedCursor;
+
+    AnsiString text;
+    if (found.HasUnusualNets()) {
+        text = " Unusual Net Count := " + IntToStr(found.ShortedEntries + found.OpenedEntries) + "\n" +
+               SavedLine(" Report Saved as ", files.Report, files.ReportWritten) +
+               SavedLine(" Error Channel Data  Saved as ", files.ChannelList, files.ChannelListWritten) +
+               SavedLine(" Error Parts Data  Saved as ", files.PartsList, files.PartsListWritten);
+    } else if (found.HasReport()) {
+        text = files.ReportWritten ? Platform::Format(" Report Saved as < %s >", files.Report)
+                                   : " " + MessageText(MessageRow::FileOpenError) + " < " + files.Report + " >";
+    } else {
+        text = " Comparing Finished.\n Test OK !!";
+    }
+    TForm* owner = Screen->ActiveForm;
+    MessageBox(owner ? owner->Handle : board->Handle, text.c_str(), board->NetCompare1->Caption.get().c_str(), MB_OK);
+
+    if (found.HasUnusualNets()) {
+        if (ParaForm && Checked(ParaForm->CheckBox3)) OpenInEditor(files.PartsList);
+        if (ParaForm && Checked(ParaForm->CheckBox2)) OpenInEditor(files.ChannelList);
+        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(files.Report);
+        const bool channels = !ParaForm || !ParaForm->AutoLoad1 || ParaForm->AutoLoad1->ItemIndex == AutoLoadChannelList;
+        if (channels)
+            LoadKeyInList(files.ChannelList, ChannelKeyInMode);
+        else
+            LoadKeyInList(files.PartsList, PartsKeyInMode);
+    } else if (found.HasReport() && files.ReportWritten) {
+        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(files.Report);
+    }
+}
