@@ -16,6 +16,7 @@ int LayerSlotCount = 0;
 AnsiString JobFolderPath;
 std::int32_t HighestNet = 0;
 ImageBox ImageExtents;
+bool ImageExtentsStarted = false;
 
 namespace {
 
@@ -66,6 +67,7 @@ void ResetConversionState() {
     JobFolderPath = "";
     HighestNet = 0;
     ImageExtents = {};
+    ImageExtentsStarted = false;
 }
 
 void ResetLayerSlots() {
@@ -75,6 +77,8 @@ void ResetLayerSlots() {
         slot.FlashCount = slot.LineCount = 0;
         slot.FirstOffset = slot.EndOffset = 0;
         slot.WriteFailed = false;
+        slot.LayerOutputSlot = -1;
+        slot.LayerTargetName = "";
     }
 }
 
