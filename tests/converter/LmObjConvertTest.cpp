@@ -10,8 +10,10 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/system/Registry.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
+#include "tests/support/NativeFile.h"
 
 #include <filesystem>
 #include <string>
@@ -183,6 +185,123 @@ TEST_F(LmObjConvertTest, TabsAndHighBytesEndRecordsAndLongLinesAreRead) {
     const LayerImage image = Image("1CPT");
     EXPECT_EQ(image.records.size(), 11u);
     EXPECT_EQ(image.header.MaxNet, 5);
+}
+
+TEST_F(LmObjConvertTest, SelectModeWritesOnlyListedLayersAndKeepsTheList) {
+    Touch(LayerFolder("2CPB") + "\\QRNW.QZL", "old image");
+    Touch(AnsiString(kJob) + "\\LayerIn1.ini", "old list");
+    WriteInput(Join({{kRound, Layer(1, "1CPT"), Layer(2, "2CPB"), Layer(3, "3CPB")}, Pads(1, 10), Pads(2, 10),
+                     Pads(3, 10)}));
+    SelectMode = true;
+    LayerSelectList = {"1CPT"};
+    ASSERT_EQ(Convert(), 1);
+    EXPECT_EQ(Image("1CPT").records.size(), 10u);
+    EXPECT_EQ(ReadFile(LayerFolder("2CPB") + "\\QRNW.QZL"), "old image");
+    EXPECT_EQ(ReadFile(AnsiString(kJob) + "\\LayerIn1.ini"), "old list");
+    // An unlisted layer with records still gets its folder, but no image.
+    EXPECT_TRUE(Exists(LayerFolder("3CPB")));
+    EXPECT_FALSE(Exists(LayerFolder("3CPB") + "\\QRNW.QZL"));
+}
+
+TEST_F(LmObjConvertTest, ReloadModeFinishesAMergedOutputWhoseOwnNameIsNotListed) {
+    // 3CPO1 comes first and becomes the output of the prefix 3C; only 3CPI2 is listed.
+    WriteInput(Join({{kRound, Layer(1, "3CPO1"), Layer(2, "3CPI2")}, Pads(1, 10), Pads(2, 10)}));
+    ReloadMode = true;
+    LayerSelectList = {"3CPI"};
+    ASSERT_EQ(Convert(), 1);
+    const LayerImage image = Image("3CPO1");
+    ASSERT_TRUE(image.read);
+    EXPECT_EQ(image.header.FlashCount, 10);
+    EXPECT_EQ(image.header.EndOffset, 464);
+    EXPECT_FALSE(LayerSlotTable[1].Image.IsOpen());
+    EXPECT_FALSE(Exists(LayerFolder("3CPI2")));
+    EXPECT_EQ(ReadFile(AnsiString(kJob) + "\\LayerIn1.ini"),
+              "Obj_File_path: C:\\DATA\\A1.OBJ\r\nLayer: 3CPO1\r\nLayer: 3CPI2\r\nTotal_Layer: 2\r\n");
+}
+
+TEST_F(LmObjConvertTest, ASecondRunReplacesImagesAndRemovesALayerMergedAnew) {
+    WriteInput(Join({{kRound, Layer(1, "1CPT"), Layer(2, "3CPI2")}, Pads(1, 12), Pads(2, 10)}));
+    ASSERT_EQ(Convert(), 1);
+    ASSERT_EQ(Image("3CPI2").records.size(), 10u);
+    WriteInput(Join({{kRound, Layer(1, "1CPT"), Layer(2, "3CPI2"), Layer(3, "3CPI1")}, Pads(1, 10), Pads(2, 10),
+                     Pads(3, 10)}));
+    ASSERT_EQ(Convert(), 1);
+    EXPECT_EQ(Image("1CPT").records.size(), 10u);
+    EXPECT_EQ(Image("3CPI1").records.size(), 20u);
+    EXPECT_FALSE(Exists(LayerFolder("3CPI2")));
+}
+
+TEST_F(LmObjConvertTest, PolygonPadsPutTheirBoxFlashesUnderEverything) {
+    WriteInput(Join({{"6 1 0 0 \"P0,0,2540,0,0,2540 c0,0,2540,2540\"", Layer(1, "1CPT")}, Pads(1, 0),
+                     {"2 1 2540000 1270000 1 5", "2 1 2540000 1270000 1 5"}}));
+    ASSERT_EQ(Convert(), 1);
+    const LayerImage image = Image("1CPT");
+    ASSERT_EQ(image.records.size(), 20u);
+    // Two box flashes per pad in the first pass, then eight records per pad; all count as flashes.
+    EXPECT_EQ(image.header.FlashCount, 20);
+    EXPECT_EQ(image.header.LineCount, 0);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(image.records[static_cast<std::size_t>(i)].Polarity, 1) << i;
+    EXPECT_EQ(image.records[0].Shape, 6);
+    EXPECT_EQ(image.records[4].Shape, 6);
+}
+
+TEST_F(LmObjConvertTest, ANegativeLayerIsWrittenInverted) {
+    WriteInput(Join({{kRound, Layer(1, "1CNT"), Layer(2, "2CPB")}, Pads(1, 10), Pads(2, 10)}));
+    ASSERT_EQ(Convert(), 1);
+    EXPECT_EQ(Image("1CNT").records.front().Polarity, -Image("2CPB").records.front().Polarity);
+}
+
+TEST_F(LmObjConvertTest, LinesCountAsLinesAndEveryHeaderSharesTheBoxAndNet) {
+    WriteInput(Join({{kRound, Layer(1, "1CPT"), Layer(2, "2CPB")},
+                     Pads(1, 10, 3),
+                     std::vector<std::string>(10, "3 12 0 0 254000 0 2 9")}));
+    ASSERT_EQ(Convert(), 1);
+    const LayerImage top = Image("1CPT"), bottom = Image("2CPB");
+    EXPECT_EQ(Describe(top.header), Describe(SlotHeader(10, 0, -400, -400, 10400, 5400, 2, 9)));
+    EXPECT_EQ(Describe(bottom.header), Describe(SlotHeader(0, 10, -400, -400, 10400, 5400, 3, 9)));
+}
+
+void PutTwoLayerFile(const AnsiString& path) {
+    Touch(path, ReadNative(fs::path(WQ_CONVERTER_FIXTURES) / "TWOLAYER.OBJ"));
+}
+
+void ExpectTwoLayers(const AnsiString& job) {
+    EXPECT_TRUE(ReadLayerImage(job + "\\1CPT").read) << job;
+    EXPECT_TRUE(ReadLayerImage(job + "\\2CPB").read) << job;
+    EXPECT_FALSE(fs::exists(Native(job + "\\3SPT"))) << job;
+}
+
+TEST_F(LmObjConvertTest, TheExportWithAPresetObjectFileConvertsIt) {
+    PutTwoLayerFile("D:\\PCBDATA\\TWOLAYER.OBJ");
+    FreeAndNil(MainForm);
+    ExpectFinished("LM_OBJ To Qrn");
+    const ExportResultTexts out =
+        CallExport({"LM_OBJ", "D:\\PCBDATA\\TWOLAYER.OBJ", "", "C:\\MERVEL\\PCB\\TWOLAYER", ""});
+    EXPECT_EQ(out.result, 1);
+    ExpectTwoLayers("C:\\MERVEL\\PCB\\TWOLAYER");
+}
+
+TEST_F(LmObjConvertTest, TheLayersLandInTheJobFolderHandedBack) {
+    // The data folder lies under MERVEL\PCB on another drive than the input.
+    fs::create_directories(Native("E:\\DATA\\Mervel\\Pcb"));
+    TRegistry registry;
+    registry.RootKey = HKEY_LOCAL_MACHINE;
+    ASSERT_TRUE(registry.OpenKey("SOFTWARE\\Corvane\\WQZQRN\\Basic", true));
+    registry.WriteString("MervelPcbDir", "E:\\DATA\\Mervel\\Pcb");
+    PutTwoLayerFile("D:\\PCBDATA\\TWOLAYER.OBJ");
+    FreeAndNil(MainForm);
+    ChooseFile("D:\\PCBDATA\\TWOLAYER.OBJ", 1);
+    ExpectFinished("LM_OBJ To Qrn");
+    const ExportResultTexts out = CallExport({"", "", "", "", ""});
+    EXPECT_EQ(out.result, 1);
+    EXPECT_EQ(out.fifth, "E:\\DATA\\Mervel\\Pcb\\TWOLAYER");
+    ExpectTwoLayers("E:\\DATA\\Mervel\\Pcb\\TWOLAYER");
+    EXPECT_EQ(ReadFile("E:\\DATA\\Mervel\\Pcb\\TWOLAYER\\LayerIn1.ini"),
+              "Obj_File_path: D:\\PCBDATA\\TWOLAYER.OBJ\r\nLayer: 1CPT\r\nLayer: 2CPB\r\nTotal_Layer: 2\r\n");
+    // Nothing was made beside it.
+    EXPECT_FALSE(Exists("D:\\MERVEL"));
+    EXPECT_FALSE(Exists("C:\\MERVEL\\PCB\\TWOLAYER"));
+    registry.DeleteKey("SOFTWARE\\Corvane\\WQZQRN\\Basic");
 }
 
 TEST(LmObjLayerNames, NormalisedNamesLoseBlanksCaseAndTrailingDigits) {
