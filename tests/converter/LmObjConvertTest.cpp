@@ -304,6 +304,36 @@ TEST_F(LmObjConvertTest, TheLayersLandInTheJobFolderHandedBack) {
     registry.DeleteKey("SOFTWARE\\Corvane\\WQZQRN\\Basic");
 }
 
+TEST_F(LmObjConvertTest, OneFileNameTakesTheSmallAreaThreshold) {
+    // A 60 mil round flash: under the usual threshold, over the small one.
+    const auto lines = Join({{"6 12 0 0 \"C0,0,15240,15240\"", Layer(1, "1CPT")}, Pads(1, 10)});
+    struct Case {
+        const char* input;
+        std::int16_t kind;
+    };
+    for (const Case& c : {Case{"C:\\DATA\\A1.OBJ", ImageKindFlash}, Case{"C:\\DATA\\pd4a0113a02ddf.obj", ImageKindLine}}) {
+        WriteInput(lines, ChangeFileExt(c.input, ".OBJ"));
+        ASSERT_EQ(Convert(c.input), 1) << c.input;
+        const LayerImage image = Image("1CPT");
+        ASSERT_EQ(image.records.size(), 10u) << c.input;
+        EXPECT_EQ(image.records.front().Kind, c.kind) << c.input;
+        // Counted by the item, not the record: still ten flashes.
+        EXPECT_EQ(image.header.FlashCount, 10) << c.input;
+    }
+}
+
+TEST_F(LmObjConvertTest, TheLogNamesTheLayersAndEveryNewImageFile) {
+    WriteInput(Join({{kRound, Layer(1, "1CPT"), Layer(2, "2CPB")}, Pads(1, 10), Pads(2, 10)}));
+    ASSERT_EQ(Convert(), 1);
+    const std::vector<std::string> log = LogTexts();
+    const std::string job = kJob;
+    for (const std::string& expected :
+         {std::string("[aqua]1CPT, 2CPB"), "[yellow]< " + job + "\\1CPT\\QRNW.QZL >",
+          "[yellow]< " + job + "\\2CPB\\QRNW.QZL >", std::string(" ====>>  LM_OBJ // QRN  Data Read OK !!"),
+          std::string(" >>> All Process finished !! <<<")})
+        EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end()) << expected << "\n" << testing::PrintToString(log);
+}
+
 TEST(LmObjLayerNames, NormalisedNamesLoseBlanksCaseAndTrailingDigits) {
     struct Case {
         const char* name;
