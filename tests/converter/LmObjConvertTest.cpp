@@ -203,6 +203,15 @@ TEST_F(LmObjConvertTest, SelectModeWritesOnlyListedLayersAndKeepsTheList) {
     EXPECT_FALSE(Exists(LayerFolder("3CPB") + "\\QRNW.QZL"));
 }
 
+TEST_F(LmObjConvertTest, InSelectModeAListedLayerIsNeverMerged) {
+    WriteInput(Join({{kRound, Layer(1, "3CPI1"), Layer(2, "3CPI2")}, Pads(1, 10), Pads(2, 10)}));
+    SelectMode = true;
+    LayerSelectList = {"3CPI2"};
+    ASSERT_EQ(Convert(), 1);
+    EXPECT_EQ(Image("3CPI2").records.size(), 10u);
+    EXPECT_FALSE(Exists(LayerFolder("3CPI1") + "\\QRNW.QZL"));
+}
+
 TEST_F(LmObjConvertTest, ReloadModeFinishesAMergedOutputWhoseOwnNameIsNotListed) {
     // 3CPO1 comes first and becomes the output of the prefix 3C; only 3CPI2 is listed.
     WriteInput(Join({{kRound, Layer(1, "3CPO1"), Layer(2, "3CPI2")}, Pads(1, 10), Pads(2, 10)}));
