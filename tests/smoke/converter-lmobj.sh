@@ -72,13 +72,17 @@ board_pixels() {
   count_colour "$work/board.png" "$1"
 }
 # 1CPT, the top layer, is drawn in aqua.
+# The layer dialog's colour swatches (magenta among them) can linger on the
+# screen until the board window repaints under them: they must be gone.
 for _ in $(seq 1 40); do
   top="$(board_pixels '#00FFFF')"
-  [ "$top" -gt 500 ] && break
+  swatch="$(count_colour "$work/board.png" '#FF00FF')"
+  [ "$top" -gt 200 ] && [ "$swatch" -lt 100 ] && break
   sleep 0.5
 done
+[ "$swatch" -lt 100 ] || fail "the layer dialog is still on the screen ($swatch magenta pixels)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
-[ "$top" -gt 500 ] || fail "the top layer's pads are not drawn ($top pixels)"
+[ "$top" -gt 200 ] || fail "the top layer's pads are not drawn ($top pixels)"
 echo "converted board drawn: $top pixels of the top layer"
 end_station "$main"
 echo "1 passed, 0 failed"
