@@ -288,6 +288,11 @@ TEST_F(LmObjConvertTest, TheExportWithAPresetObjectFileConvertsIt) {
         CallExport({"LM_OBJ", "D:\\PCBDATA\\TWOLAYER.OBJ", "", "C:\\MERVEL\\PCB\\TWOLAYER", ""});
     EXPECT_EQ(out.result, 1);
     ExpectTwoLayers("C:\\MERVEL\\PCB\\TWOLAYER");
+    // Ten round pads, and the polygon pad: its box first, then its clear box and outline.
+    const LayerImage top = ReadLayerImage("C:\\MERVEL\\PCB\\TWOLAYER\\1CPT");
+    EXPECT_EQ(top.records.size(), 19u);
+    EXPECT_EQ(top.header.FlashCount, 19);
+    EXPECT_EQ(top.records.front().Net, 11);
 }
 
 TEST_F(LmObjConvertTest, TheLayersLandInTheJobFolderHandedBack) {
