@@ -348,6 +348,35 @@ TEST_F(LmObjConvertTest, TheLogNamesTheLayersAndEveryNewImageFile) {
         EXPECT_NE(std::find(log.begin(), log.end(), expected), log.end()) << expected << "\n" << testing::PrintToString(log);
 }
 
+TEST_F(LmObjConvertTest, LayerFoldersAreMadeOnlyInsideTheJobFolder) {
+    struct Case {
+        int used;
+        const char* name;
+        int result;
+        const char* made;  // below the drive root, or nullptr
+    };
+    const Case cases[] = {
+        {1, "1CPT", 1, "C:\\MERVEL\\PCB\\A1\\1CPT"},
+        {0, "1CPT", -1, nullptr},
+        {1, "", -1, nullptr},
+        {1, "..\\OUT", -2, nullptr},
+        {1, "A/B", -2, nullptr},
+        {1, "D:X", -2, nullptr},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(Native("C:\\"));
+        LayerSlotTable[1].Used = c.used;
+        LayerSlotTable[1].FolderName = c.name;
+        EXPECT_EQ(CreateLayerFolder(1, kJob), c.result) << c.name;
+        if (c.made) {
+            EXPECT_TRUE(Exists(c.made)) << c.name;
+        }
+        EXPECT_FALSE(Exists("C:\\MERVEL\\PCB\\OUT")) << c.name;
+        EXPECT_FALSE(Exists("C:\\MERVEL\\PCB\\A1\\A")) << c.name;
+    }
+    LayerSlotTable[1] = LayerSlot{};
+}
+
 TEST(LmObjLayerNames, NormalisedNamesLoseBlanksCaseAndTrailingDigits) {
     struct Case {
         const char* name;
