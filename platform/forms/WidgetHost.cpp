@@ -304,8 +304,13 @@ bool EventBridge::TranslateKey(QObject* watched, QKeyEvent* ke) {
     WORD key = VirtualKeyOf(*ke);
     if (ke->type() == QEvent::KeyRelease) {
         if (ke->isAutoRepeat()) return false;
+        // A release whose press went elsewhere (the Enter that chose an item
+        // of a pop-up menu, the key that opened this window) is no key of
+        // this control's: its OnKeyUp would act on a key it never had.
+        if (keysDown_.erase(key) == 0) return false;
         return key != 0 && win->KeyUp(key, shift);
     }
+    keysDown_.insert(key);
     // Menu shortcuts come first, as in the class library.
     if (auto* shortCuts = GetShortCutHandler(); key != 0 && shortCuts && shortCuts(win, key, shift, true)) return true;
     if (control_->Destroying()) return true;

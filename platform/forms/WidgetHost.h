@@ -11,6 +11,7 @@
 #include <QRect>
 #include <QString>
 #include <QWidget>
+#include <set>
 
 namespace Platform::Forms {
 
@@ -60,6 +61,8 @@ private:
     TControl* control_;
     bool pressedInside_ = false;
     bool replaying_ = false;
+    // Keys pressed while this control had them and not yet released.
+    std::set<WORD> keysDown_;
 };
 
 class WidgetHost {

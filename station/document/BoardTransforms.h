@@ -5,3 +5,15 @@ class TForm2;
 // The fixture positions of every APS point: type 0 rotates them a quarter
 // turn, 1 mirrors them, about (500, 500); which is the point set's code.
 void TransformFixture(TForm2* form, int type, int which);
+
+namespace GerberTransform {
+inline constexpr int Rotate = 0;
+inline constexpr int Mirror = 1;
+}  // namespace GerberTransform
+
+// Every open layer file rewritten with its records turned a quarter turn
+// about (centreX, centreYOrSum), half sizes exchanged (any mode but Mirror),
+// or mirrored to centreYOrSum - X, a nonzero rotation negated (Mirror, which
+// ignores centreX). Returns the number of layer files written; the layers
+// are left closed for the caller to open again.
+int TransformGerberImage(TForm2* form, int mode, float centreX, float centreYOrSum);

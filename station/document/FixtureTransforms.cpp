@@ -1,5 +1,12 @@
 #include "station/document/FixtureTransforms.h"
 
+#include "station/document/BoardTransforms.h"
+
+namespace {
+// The fixture commands turn and mirror about the middle of the fixture grid.
+constexpr float kFixtureCentre = 500;
+}  // namespace
+
 void TForm2::RotatePoint(float& x, float& y, int s, int c, float centreX, float centreY) {
     const float dx = x - centreX;
     const float dy = y - centreY;
@@ -16,7 +23,9 @@ void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, int w
         TForm2::POINT_DATA& p = records[i];
         if (sideSelector != BoardRecords::PointSideAll && p.Side != sideSelector) continue;
         switch (type) {
-        case FixtureTransform::Rotate: TForm2::RotatePoint(p.FixtureX, p.FixtureY, -1, 0, x, y); break;
+        case FixtureTransform::Rotate:
+            TForm2::RotatePoint(p.FixtureX, p.FixtureY, TForm2::QuarterTurnSine, TForm2::QuarterTurnCosine, x, y);
+            break;
         case FixtureTransform::Mirror: p.FixtureX = x - p.FixtureX; break;
         default:
             p.FixtureX += x;
@@ -25,4 +34,9 @@ void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, int w
         }
     }
     form->SetDataChanged(true, which);
+}
+
+void TransformFixture(TForm2* form, int type, int which) {
+    TransformPoints(form, form->ApsCount, form->ApsPoints, which, type, BoardRecords::PointSideAll, kFixtureCentre,
+                    kFixtureCentre);
 }

@@ -380,13 +380,34 @@ public:
     void DrawImageStep();
 
     // Board transforms of one point set (which 0: APS, 1: parts): type 0
-    // rotates, 1 mirrors, 2 turns the set over to the other side.
+    // rotates, 1 mirrors, 2 turns the set over to the other side (the APS
+    // set only when the user agrees). Rotate and mirror take the viewed side.
     void TransformPoints(int type, int which);
 
     // Board transforms. (x, y) turned about the centre by the integer sine s
     // and cosine c; every turn of the board is s = -1, c = 0, a quarter turn
     // clockwise with Y upwards.
+    static constexpr int QuarterTurnSine = -1;
+    static constexpr int QuarterTurnCosine = 0;
     static void RotatePoint(float& x, float& y, int s, int c, float centreX, float centreY);
+    // The records of a point set (which 0: APS, 1: parts) turned a quarter
+    // turn about the first layer's box centre, or mirrored across it, and
+    // the set marked changed. all: every record, no redraw; otherwise those
+    // of the viewed side, then a full redraw. Null records: nothing.
+    void RotatePoints(int count, POINT_DATA* records, int which, bool all);
+    void MirrorPoints(int count, POINT_DATA* records, int which, bool all);
+    // Every record of the set changes side (top and bottom exchange; side -1
+    // becomes the bottom), and the set's header takes the channel ranges of
+    // the records that changed. all: no redraw.
+    void ReverseSidePoints(int count, POINT_DATA* records, int which, bool all);
+    // Unit adjust: coordinates and half sizes multiplied or divided by the
+    // factor of `index` (UnitFactors); fixture positions stay.
+    static constexpr float UnitFactors[] = {2.54f, 10.0f, 100.0f, 1000.0f};
+    static constexpr int UnitFactorCount = sizeof(UnitFactors) / sizeof(UnitFactors[0]);
+    void ScalePoints(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which, bool divide, int index);
+    // Every open layer file rewritten: its flashes when `flashes`, its other
+    // records when `lines`; then the layers reopened and drawn.
+    void ScaleImage(bool divide, int index, bool flashes, bool lines);
     void Rotate1Click(TObject* Sender);
     void Mirror1Click(TObject* Sender);
     void Reverse1Click(TObject* Sender);

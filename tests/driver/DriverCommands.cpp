@@ -106,6 +106,12 @@ const DriverCommand kCommands[] = {
     {"InputParts", [](TForm2& b) { b.InputData(1); }},
     // The parts-ID tools' palette of numbering directions on its pages in turn.
     {"HandPalette", ShowHandPalettes},
+    // Edit > Unit Adjust, with the points shown to see them rescaled.
+    {"UnitAdjust",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.UnitAdj1Click(b.UnitAdj1);
+     }},
 };
 
 }  // namespace

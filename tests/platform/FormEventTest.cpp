@@ -2,8 +2,10 @@
 // change, a resize fires once per real change, the close query/close/destroy
 // order, key preview and the default and cancel buttons.
 #include "SampleForms.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
+#include "platform/script/QueuedKeys.h"
 
 #include <gtest/gtest.h>
 
@@ -172,6 +174,23 @@ TEST(FormEvents, EnterAndEscapeClickTheDefaultAndCancelButtons) {
     Script::pressKey(form.Edit1, VK_ESCAPE);
     EXPECT_EQ(cancels, 1);
     EXPECT_EQ(form.ModalResult, mrCancel);   // the button gives its result to the form
+}
+
+// The Enter that chooses a pop-up menu item is released over the control the
+// menu came from: that release is no key of the control's.
+TEST(FormEvents, AKeyUpNeedsItsKeyDownInTheSameControl) {
+    TRenameForm form(nullptr);
+    form.Show();
+    std::vector<WORD> ups;
+    form.Edit1->OnKeyUp = [&](TObject*, WORD& key, TShiftState) { ups.push_back(key); };
+    Script::postKeyRelease(form.Edit1, VK_RETURN);
+    Application->ProcessMessages();
+    EXPECT_TRUE(ups.empty());
+    Script::postKeyPress(form.Edit1, VK_F2);
+    Script::postKeyRelease(form.Edit1, VK_F2);
+    Script::postKeyRelease(form.Edit1, VK_F2);   // released twice, pressed once
+    Application->ProcessMessages();
+    EXPECT_EQ(ups, std::vector<WORD>{VK_F2});
 }
 
 TEST(FormEvents, MouseClickOnAControlFiresDownClickUp) {

@@ -16,9 +16,10 @@ source "$(dirname "$0")/smoke-lib.sh"
 declare -A panel=([x]=80x15+3+724 [y]=80x15+88+724 [net]=70x15+173+724 [mode]=140x15+253+724 [unit]=24x15+402+724)
 # Each bar by a part of the screen that only it covers and that stays in
 # place while the other bars come and go: the view bar by Window 1's title,
-# the colour bar by its first swatches.
+# the colour bar by its first swatches, the status bar by panel 5 (panel 6
+# shows the last render time, which differs from one drawing to the next).
 bars=(tool view status colour)
-declare -A area=([tool]=700x40+100+25 [view]=140x12+878+76 [status]=400x14+440+724 [colour]=14x50+3+82)
+declare -A area=([tool]=700x40+100+25 [view]=140x12+878+76 [status]=200x14+440+724 [colour]=14x50+3+82)
 area_pixels() { local g="${1%%+*}"; echo $(( ${g%x*} * ${g#*x} )); }
 # Shoots the screen as NAME: the bars given look other than on the board's
 # first shot, the others as they did.

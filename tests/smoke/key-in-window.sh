@@ -79,8 +79,7 @@ lines="$(blue_in collected "$list")"
 
 # Search in the list's menu finds the second line and selects it.
 click_in "$keyin" 40 68    # the first line
-xdotool mousemove --sync $((X + 60)) $((Y + 68)) click 3
-settle 1
+popup_in "$keyin" 60 68 || fail "a right click in the list opened no menu"
 xdotool key Down Down Return
 find="$(wait_window 'Find')" || fail "Search opened no find dialog"
 xdotool type --delay 50 "3+4"

@@ -20,19 +20,7 @@ station=$!
 
 dialog="$(wait_window 'Load Parts data')" || fail "no file dialog in the work window"
 settle
-window=""
-for _ in 1 2 3 4; do
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key Tab Down Down
-  xdotool key shift+Tab
-  xdotool key alt+n ctrl+a
-  xdotool type --delay 10 "$board/BOARD.PDF"
-  sleep 0.5
-  xdotool key Return
-  window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ BOARD.PDF \]')" && break
-  xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
-done
-[ -n "$window" ] || fail "the P-CAD file was not chosen"
+choose_cad_export "$dialog" 2 "$board/BOARD.PDF" || fail "the P-CAD file was not chosen"
 settle 1
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root "$work/chosen.png" 2>/dev/null
@@ -59,17 +47,7 @@ done
 [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans (edge '$edge')"
 xdotool search --onlyvisible --name '^Question \.\.\.$' >/dev/null 2>&1 && fail "the PADVIA question came again"
 
-save=""
-for _ in $(seq 1 10); do
-  click_work_button "$edge" 0 1   # Save QRN
-  save="$(wait_window_for 2 'Save Data')" && break
-done
-[ -n "$save" ] || fail "Save asked nothing"
-xdotool windowfocus --sync "$save" 2>/dev/null
-xdotool key Return               # Yes
-report="$(wait_window 'Load Parts data')" || fail "no report of the save"
-xdotool windowfocus --sync "$report" 2>/dev/null
-xdotool key Return
+save_work_grid
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
 

@@ -146,6 +146,21 @@ click_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
+# Right-clicks a point given in the window's client co-ordinates and waits up
+# to 10 s for the popup menu (one more visible window of the program), so the
+# keys that follow reach the menu even on a loaded machine.
+popup_in() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW before
+  before="$(visible_windows)"
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 3
+  for _ in $(seq 1 100); do
+    [ "$(visible_windows)" -gt "$before" ] && { sleep 0.3; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | wc -l; }
 height_of() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
