@@ -14,6 +14,7 @@
 #include "converter/job/Converters.h"
 #include "converter/job/JobFolders.h"
 
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 
@@ -212,13 +213,11 @@ void WriteLayerList() {
         ++listed;
     }
     text += "Total_Layer: " + std::to_string(listed) + kLineEnd;
-    Platform::File list;
-    const AnsiString path = ExcludeTrailingBackslash(LmObjJobFolder) + "\\" + kLayerListName;
+    const AnsiString job = ExcludeTrailingBackslash(LmObjJobFolder);
+    // A file without copper layers makes no layer folder, yet its list is kept.
+    if (!DirectoryExists(job)) ForceDirectories(job);
     // A list that cannot be written is left out; the layers stand without it.
-    if (list.Open(path, Platform::File::Access::Create)) {
-        list.Write(text.data(), text.size());
-        list.Close();
-    }
+    Platform::WriteFileAtomically(job + "\\" + kLayerListName, text);
 }
 
 }  // namespace
