@@ -82,6 +82,10 @@ void StartImageExtents(float x, float y);
 
 void RaiseHighestNet(std::int32_t net);
 
+// The header of a finished slot's image file: its counts and offsets, the
+// conversion's box widened by `boxMargin` on each side, and the highest net.
+BoardRecords::LAYER_HEAD_DATA FinishedSlotHeader(const LayerSlot& slot, float boxMargin);
+
 // Writes every open image file's header and closes it. A file that could not
 // be written whole is named in one box, and the result is false.
 bool CloseLayerSlots();

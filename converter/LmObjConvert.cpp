@@ -39,7 +39,6 @@ constexpr float kAreaThreshold = 200000.0f;
 constexpr float kSmallAreaThreshold = 3000.0f;
 constexpr const char* kSmallAreaFile = "pd4a0113a02ddf.obj";
 constexpr float kHeaderBoxMargin = 400.0f;
-constexpr std::int32_t kConverterAuxValue = 15;
 constexpr const char* kLayerListName = "LayerIn1.ini";
 constexpr const char* kLineEnd = "\r\n";
 // The open error's colour code: the ordinary white of the log.
@@ -162,37 +161,15 @@ void MarkAndRemoveRejected() {
     }
 }
 
-LAYER_HEAD_DATA LayerHeader(const LayerSlot& s) {
-    LAYER_HEAD_DATA h{};
-    h.FlashCount = s.FlashCount;
-    h.LineCount = s.LineCount;
-    h.FirstOffset = s.FirstOffset;
-    h.EndOffset = s.EndOffset;
-    h.MinX = ImageExtents.MinX;
-    h.MinY = ImageExtents.MinY;
-    h.MaxX = ImageExtents.MaxX;
-    h.MaxY = ImageExtents.MaxY;
-    h.LayerType = s.LayerType;
-    h.AuxValue = kConverterAuxValue;
-    h.MaxNet = HighestNet;
-    h.Version = LayerFileVersion;
-    h.Polarity = LayerPolarityPositive;
-    return h;
-}
-
 // Patches every kept image file's header and closes every file; false when
 // one of them could not be written whole (after a box that names it).
 bool FinishImages() {
-    ImageExtents.MinX -= kHeaderBoxMargin;
-    ImageExtents.MinY -= kHeaderBoxMargin;
-    ImageExtents.MaxX += kHeaderBoxMargin;
-    ImageExtents.MaxY += kHeaderBoxMargin;
     AnsiString failed;
     for (int i = 0; i < LayerSlotCount; ++i) {
         LayerSlot& s = LayerSlotTable[i];
         if (!s.Image.IsOpen()) continue;
         if (s.Used >= kSlotDefined && s.Used <= (kSlotDefined | kSlotFolderMade)) {
-            s.Header = LayerHeader(s);
+            s.Header = FinishedSlotHeader(s, kHeaderBoxMargin);
             if (!s.Image.Seek(0) || s.Image.Write(&s.Header, sizeof s.Header) != sizeof s.Header) s.WriteFailed = true;
         }
         if (!s.Image.Close()) s.WriteFailed = true;
