@@ -16,6 +16,7 @@ int LayerSlotCount = 0;
 AnsiString JobFolderPath;
 std::int32_t HighestNet = 0;
 ImageBox ImageExtents;
+bool ImageExtentsStarted = false;
 
 namespace {
 
@@ -40,24 +41,6 @@ int HighestUsedSlot() {
     return -1;
 }
 
-LAYER_HEAD_DATA FinalHeader(const LayerSlot& slot) {
-    LAYER_HEAD_DATA h{};
-    h.FlashCount = slot.FlashCount;
-    h.LineCount = slot.LineCount;
-    h.FirstOffset = slot.FirstOffset;
-    h.EndOffset = slot.EndOffset;
-    h.MinX = ImageExtents.MinX - kSlotBoxMargin;
-    h.MinY = ImageExtents.MinY - kSlotBoxMargin;
-    h.MaxX = ImageExtents.MaxX + kSlotBoxMargin;
-    h.MaxY = ImageExtents.MaxY + kSlotBoxMargin;
-    h.LayerType = slot.LayerType;
-    h.AuxValue = kConverterAuxValue;
-    h.MaxNet = HighestNet;
-    h.Version = LayerFileVersion;
-    h.Polarity = LayerPolarityPositive;
-    return h;
-}
-
 }  // namespace
 
 void ResetConversionState() {
@@ -66,6 +49,7 @@ void ResetConversionState() {
     JobFolderPath = "";
     HighestNet = 0;
     ImageExtents = {};
+    ImageExtentsStarted = false;
 }
 
 void ResetLayerSlots() {
@@ -75,6 +59,8 @@ void ResetLayerSlots() {
         slot.FlashCount = slot.LineCount = 0;
         slot.FirstOffset = slot.EndOffset = 0;
         slot.WriteFailed = false;
+        slot.LayerOutputSlot = -1;
+        slot.LayerTargetName = "";
     }
 }
 
@@ -140,6 +126,24 @@ void GrowImageExtents(float x, float y) {
 
 void StartImageExtents(float x, float y) { ImageExtents = {x, y, x, y}; }
 
+LAYER_HEAD_DATA FinishedSlotHeader(const LayerSlot& slot, float boxMargin) {
+    LAYER_HEAD_DATA h{};
+    h.FlashCount = slot.FlashCount;
+    h.LineCount = slot.LineCount;
+    h.FirstOffset = slot.FirstOffset;
+    h.EndOffset = slot.EndOffset;
+    h.MinX = ImageExtents.MinX - boxMargin;
+    h.MinY = ImageExtents.MinY - boxMargin;
+    h.MaxX = ImageExtents.MaxX + boxMargin;
+    h.MaxY = ImageExtents.MaxY + boxMargin;
+    h.LayerType = slot.LayerType;
+    h.AuxValue = kConverterAuxValue;
+    h.MaxNet = HighestNet;
+    h.Version = LayerFileVersion;
+    h.Polarity = LayerPolarityPositive;
+    return h;
+}
+
 void RaiseHighestNet(std::int32_t net) { HighestNet = std::max(HighestNet, net); }
 
 bool CloseLayerSlots() {
@@ -148,7 +152,7 @@ bool CloseLayerSlots() {
         LayerSlot& slot = LayerSlotTable[i];
         if (!slot.Image.IsOpen()) continue;
         if (slot.Used > 0) {
-            slot.Header = FinalHeader(slot);
+            slot.Header = FinishedSlotHeader(slot, kSlotBoxMargin);
             if (!slot.Image.Seek(0) || slot.Image.Write(&slot.Header, kHeaderSize) != kHeaderSize)
                 slot.WriteFailed = true;
         }

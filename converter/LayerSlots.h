@@ -15,8 +15,15 @@
 constexpr int kLayerSlotMax = 16384;
 constexpr int kHighestLayerSlot = kLayerSlotMax - 1;
 
+// Bits of a slot's state (LayerSlot::Used) as the object-file conversion
+// sets them; the other converters only set 1.
+constexpr int kSlotDefined = 1;       // a copper layer of this number is defined
+constexpr int kSlotFolderMade = 2;    // its layer folder exists
+constexpr int kSlotRejected = 4;      // its folder failed, or it kept too few records
+constexpr int kSlotNoImage = 8;       // it has no image file
+
 struct LayerSlot {
-    int Used = 0;                // 1 or more: in use
+    int Used = 0;                // state bits; 1 or more: in use
     int LayerType = 0;           // the header's layer type
     AnsiString FolderName;       // below the job folder
     AnsiString ImagePath;        // the folder's layer image file
@@ -27,6 +34,8 @@ struct LayerSlot {
     int EndOffset = 0;
     BoardRecords::LAYER_HEAD_DATA Header{};
     bool WriteFailed = false;    // a record could not be written whole
+    int LayerOutputSlot = -1;    // the slot whose image takes this layer's records; -1 undecided
+    AnsiString LayerTargetName;  // the name, once the slot is an output of its own
 };
 
 struct ImageBox {
@@ -44,6 +53,8 @@ extern AnsiString JobFolderPath;
 extern std::int32_t HighestNet;
 // One box for all layers of a conversion, in mils.
 extern ImageBox ImageExtents;
+// Whether a record has set ImageExtents since the state was reset.
+extern bool ImageExtentsStarted;
 
 // Every slot, the highest net and the box as a freshly loaded library has them.
 void ResetConversionState();
@@ -70,6 +81,10 @@ void GrowImageExtents(float x, float y);
 void StartImageExtents(float x, float y);
 
 void RaiseHighestNet(std::int32_t net);
+
+// The header of a finished slot's image file: its counts and offsets, the
+// conversion's box widened by `boxMargin` on each side, and the highest net.
+BoardRecords::LAYER_HEAD_DATA FinishedSlotHeader(const LayerSlot& slot, float boxMargin);
 
 // Writes every open image file's header and closes it. A file that could not
 // be written whole is named in one box, and the result is false.

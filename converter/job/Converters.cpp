@@ -32,8 +32,6 @@ ConverterTable& Converters() {
 
 void RestoreConverters() { Converters() = OwnConverters(); }
 
-int ConvertLmObj(const AnsiString&, const AnsiString&) { return NotReadYet("LM-OBJ Data"); }
-
 int ConvertIpcNtd(const AnsiString&, const AnsiString&, int) { return NotReadYet("IPC/NTD Data"); }
 
 int TMainForm::ConvertFabmasterParts() { return NotReadYet("Fabmaster Parts Data"); }

@@ -12,63 +12,16 @@ station_program="$2"
 fixture="$3"
 program="$driver"
 source "$(dirname "$0")/smoke-lib.sh"
+source "$(dirname "$0")/converter-smoke-lib.sh"
 
-mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
-cp "$fixture" "$work/drives/c/DATA/BOARD.356"
-# This edition's station keeps its boards in C:\WinQrnX.qzl, the converter
-# writes its jobs into C:\MERVEL\PCB: here they are one folder.
-ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
-
-start_station
-wait_window 'External  Image Import' >/dev/null || fail "no import window"
-dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-sleep 0.5
-# The file type list follows the file name; "I" picks "IPC-D-356A Data".
-xdotool key Tab
-xdotool type --delay 20 "I"
-xdotool key shift+Tab
-xdotool type --delay 10 "$work/drives/c/DATA/BOARD.356"
-# The first Return may only take the dialog to the typed folder.
-for _ in 1 2 3; do
-  xdotool search --onlyvisible --name '^Read File$' >/dev/null 2>&1 || break
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key Return
-  sleep 1
-done
-box="$(wait_window 'IPC-D-356A To Qrn')" || fail "no finish box"
-sleep 0.5
-import -window root "$work/convert.png" 2>/dev/null
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"
+place_input "$fixture" BOARD.356
+# "I" picks "IPC-D-356A Data".
+convert_by_keys I BOARD.356 'IPC-D-356A To Qrn'
 lime="$(count_colour "$work/convert.png" '#00FF00')"
 [ "$lime" -gt 2000 ] || fail "no lime status line after the conversion ($lime lime pixels)"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-wait_exit "the call did not return after the finish box"
-grep -qx 'result=1 fourth="C:\\DATA\\BOARD.356" fifth="C:\\MERVEL\\PCB\\BOARD"' "$work/station.log" ||
-  fail "the call returned: $(cat "$work/station.log")"
-for layer in L1 L2 BoardEdge; do
-  [ -s "$work/drives/c/MERVEL/PCB/BOARD/$layer/QRNW.QZL" ] || fail "no layer $layer in the job folder"
-done
+finish_conversion BOARD.356 BOARD L1 L2 BoardEdge
 
-program="$station_program"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-# F3 and the job folder in the picker; a new board has no layer list yet,
-# so its three layers are ticked in the layer dialog before OK.
-pick_only_board "$main"
-layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
-for row in 33 49 65; do click_in "$layers" 18 "$row"; done
-confirm_layers
-# Pixels of a colour inside the board window (the swatches beside it left out).
-board_pixels() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$main")"
-  import -window root "$work/screen.png" 2>/dev/null
-  convert "$work/screen.png" -crop "$((WIDTH - 200))x$((HEIGHT - 120))+$((X + 30))+$((Y + 80))" +repage \
-    "$work/board.png" 2>/dev/null
-  count_colour "$work/board.png" "$1"
-}
+open_converted_board 3
 # L1, the top layer, is drawn in aqua.
 for _ in $(seq 1 40); do
   top="$(board_pixels '#00FFFF')"

@@ -1,0 +1,85 @@
+# Shared by the smoke scripts that convert a file chosen by keys in the
+# converter library's window and open the job folder in the station. Source
+# it after smoke-lib.sh, with `driver` and `station_program` set.
+
+# The input copied to C:\DATA\<name>. This edition's station keeps its boards
+# in C:\WinQrnX.qzl, the converter writes its jobs into C:\MERVEL\PCB: here
+# they are one folder.
+place_input() {
+  local fixture="$1" name="$2"
+  mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
+  cp "$fixture" "$work/drives/c/DATA/$name"
+  ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
+}
+
+# convert_by_keys TYPE_KEY NAME BOX_TITLE: the converter started, the file
+# type picked by its first letter and C:\DATA\NAME typed into the open
+# dialog, up to the finish box; the screen then is in convert.png and the
+# box in `box`.
+convert_by_keys() {
+  local key="$1" name="$2" box_title="$3" dialog
+  program="$driver"
+  start_station
+  wait_window 'External  Image Import' >/dev/null || fail "no import window"
+  dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  sleep 0.5
+  # The file type list follows the file name.
+  xdotool key Tab
+  xdotool type --delay 20 "$key"
+  xdotool key shift+Tab
+  xdotool type --delay 10 "$work/drives/c/DATA/$name"
+  # The first Return may only take the dialog to the typed folder.
+  for _ in 1 2 3; do
+    xdotool search --onlyvisible --name '^Read File$' >/dev/null 2>&1 || break
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key Return
+    sleep 1
+  done
+  box="$(wait_window "$box_title")" || fail "no finish box"
+  sleep 0.5
+  import -window root "$work/convert.png" 2>/dev/null
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"
+}
+
+# finish_conversion NAME JOB LAYER...: Return on the finish box; the call
+# returns 1 with C:\DATA\NAME and the job folder C:\MERVEL\PCB\JOB, which
+# holds an image file for each layer.
+finish_conversion() {
+  local name="$1" job="$2" layer
+  shift 2
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+  wait_exit "the call did not return after the finish box"
+  grep -qxF "result=1 fourth=\"C:\\DATA\\$name\" fifth=\"C:\\MERVEL\\PCB\\$job\"" "$work/station.log" ||
+    fail "the call returned: $(cat "$work/station.log")"
+  for layer in "$@"; do
+    [ -s "$work/drives/c/MERVEL/PCB/$job/$layer/QRNW.QZL" ] || fail "no layer $layer in the job folder"
+  done
+}
+
+# open_converted_board LAYER_COUNT: the station started, F3 and the job
+# folder in the picker; a new board has no layer list yet, so its first
+# LAYER_COUNT layers are ticked in the layer dialog before OK. The main
+# window is left in `main`.
+open_converted_board() {
+  local count="$1" layers row
+  program="$station_program"
+  start_station
+  main="$(wait_window "$title")" || fail "no main window"
+  pick_only_board "$main"
+  layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
+  for ((row = 0; row < count; ++row)); do click_in "$layers" 18 $((33 + 16 * row)); done
+  confirm_layers
+}
+
+# Pixels of a colour inside the board window (the swatches beside it left
+# out); the screen is kept in screen.png, the board in board.png.
+board_pixels() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  import -window root "$work/screen.png" 2>/dev/null
+  convert "$work/screen.png" -crop "$((WIDTH - 200))x$((HEIGHT - 120))+$((X + 30))+$((Y + 80))" +repage \
+    "$work/board.png" 2>/dev/null
+  count_colour "$work/board.png" "$1"
+}

@@ -1,0 +1,99 @@
+// A board that the converter library made from an object file opens in a
+// board window: the library loaded by its Windows name and called as the
+// station calls it, the layers named by the layer input list it wrote.
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include "platform/system/DynLoad.h"
+#include "platform/system/Paths.h"
+#include "platform/system/StringList.h"
+#include "platform/system/WinErrors.h"
+#include "platform/testing/TestEnvironment.h"
+#include "station/shell/Form1.h"
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace BoardFixture;
+namespace fs = std::filesystem;
+
+// The size of each of the five texts the export takes.
+constexpr std::size_t kExportTextSize = 128;
+using ExportFunction = std::int32_t (*)(char*, char*, char*, char*, char*);
+
+constexpr const char* kLayerPrefix = "Layer: ";
+
+class ConvertedBoardLoad : public BoardWindowTest {
+protected:
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        // The export leaves its return-path file in the current folder.
+        saved_ = fs::current_path();
+        const fs::path work = fs::path(Platform::Testing::TestFolder()) / "work";
+        fs::create_directories(work);
+        fs::current_path(work);
+        library_ = LoadLibraryA("Ext2QrnD.dll");
+        ASSERT_NE(library_, nullptr) << Platform::LastErrorText();
+        call_ = reinterpret_cast<ExportFunction>(GetProcAddress(library_, "LmExt2Qrn"));
+        ASSERT_NE(call_, nullptr);
+    }
+    void TearDown() override {
+        if (library_) {
+            EXPECT_TRUE(FreeLibrary(library_));
+        }
+        fs::current_path(saved_);
+        BoardWindowTest::TearDown();
+    }
+    // The export's result, and the job folder it hands back in the fifth text.
+    std::pair<int, std::string> Export(const std::array<std::string, 5>& texts) {
+        std::array<std::array<char, kExportTextSize>, 5> buffers{};
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            std::memcpy(buffers[i].data(), texts[i].data(), std::min(texts[i].size(), kExportTextSize - 1));
+        const int result = call_(buffers[0].data(), buffers[1].data(), buffers[2].data(), buffers[3].data(),
+                                 buffers[4].data());
+        return {result, std::string(buffers[4].data(), strnlen(buffers[4].data(), kExportTextSize))};
+    }
+
+    HMODULE library_ = nullptr;
+    ExportFunction call_ = nullptr;
+    fs::path saved_;
+};
+
+TEST_F(ConvertedBoardLoad, AnObjectFileConvertedByTheLibraryOpensWithBothCopperLayers) {
+    const fs::path input = Platform::NativePath("D:\\PCBDATA\\TWOLAYER.OBJ");
+    fs::create_directories(input.parent_path());
+    fs::copy_file(fs::path(WQ_TESTS_DIR) / "converter" / "fixtures" / "TWOLAYER.OBJ", input);
+    ExpectBox("QRN Data Generate Finish !!  ", "LM_OBJ To Qrn");
+    const auto [result, job] = Export({"LM_OBJ", "D:\\PCBDATA\\TWOLAYER.OBJ", "", "C:\\MERVEL\\PCB\\TWOLAYER", ""});
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(job, "C:\\MERVEL\\PCB\\TWOLAYER");
+
+    window = new TForm2(Form1);
+    window->BoardFolder = job.c_str();
+    TStringList list;
+    list.LoadFromFile((job + "\\LayerIn1.ini").c_str());
+    for (int i = 0; i < list.Count; ++i)
+        if (list.Strings[i].Pos(kLayerPrefix) == 1)
+            window->LayerList->Add(list.Strings[i].SubString(std::strlen(kLayerPrefix) + 1, list.Strings[i].Length()));
+    ASSERT_EQ(window->LayerList->Count, 2);
+
+    EXPECT_EQ(window->OpenGerberImage(), 2);
+    EXPECT_EQ(window->LayerCount, 2);
+    // The top: ten round pads and the polygon pad's nine records; the bottom:
+    // ten pads and a line.
+    EXPECT_EQ(window->TopImageCount, 19);
+    EXPECT_EQ(window->BottomImageCount, 11);
+    EXPECT_EQ(window->LayerTable[0].LayerType, BoardRecords::LayerTypeSignalTop);
+    EXPECT_EQ(window->LayerTable[1].LayerType, BoardRecords::LayerTypeSignalBottom);
+    EXPECT_EQ(window->LayerTable[0].MaxNet, 11);
+    ASSERT_NE(window->TopImage, nullptr);
+    // First the polygon pad's box, 1000 by 500 mils: too large for a flash, so a line.
+    EXPECT_EQ(window->TopImage[0].Net, 11);
+    EXPECT_EQ(window->TopImage[0].Kind, BoardRecords::ImageKindLine);
+    EXPECT_EQ(window->TopImage[0].SizeX, 250);
+}
+
+}  // namespace
