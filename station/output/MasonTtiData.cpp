@@ -1,0 +1,71 @@
+// The MASON ".mxa" data (a parameter block, then the channels net by net,
+// the list in net groups) and the TTI ".TTU" data (one line a point, the
+// list in channel order with every empty channel filled).
+#include "platform/system/Format.h"
+#include "station/document/Form2.h"
+#include "station/output/DedicatedOutputFile.h"
+#include "station/output/DedicatedWriters.h"
+
+#include <string>
+
+namespace {
+
+// MASON's fixed parameters.
+constexpr int kIsolation = 1;
+constexpr int kVoltage = 50;
+constexpr int kContinuity = 50;
+constexpr char kProbeType[] = "Carbon";
+constexpr int kUnit = 1;
+constexpr int kRubberStep = 0;
+// A line holds at most this many channels; a longer net goes on below.
+constexpr int kChannelsPerLine = 11;
+constexpr std::int32_t kNoNet = -1;
+
+constexpr std::int32_t kUpSide = 1;
+
+std::string Parameter(const char* name, int value) { return Platform::Format("%-14s %d\n", name, value).str(); }
+
+}  // namespace
+
+void WriteMasonMxa(TForm2* board, int count) {
+    std::string text = Platform::Format("%-14s  %s\n", "Part_number", board->TestOutputFile).str();
+    text += Parameter("First_End", count);
+    text += Parameter("Isolation", kIsolation);
+    text += Parameter("Voltage", kVoltage);
+    text += Parameter("Continuity", kContinuity);
+    text += Platform::Format("%-14s %s\n", "Type", kProbeType).str();
+    text += Parameter("Unit", kUnit);
+    text += Parameter("Rubber_Step", kRubberStep);
+    text += "Begin";
+
+    std::int32_t net = kNoNet;
+    int onLine = 0;
+    for (int i = 0; i < count; ++i) {
+        const TForm2::TEST_POINT_DATA& point = board->TestPoints[i];
+        if (onLine >= kChannelsPerLine) {
+            text += "\n";
+            onLine = 0;
+        }
+        if (i > 0 && point.Net == net) {
+            text += " ";
+        } else {
+            text += "\n* ";
+            onLine = 0;
+        }
+        text += Platform::Format(" %-4d ", point.Chnb).str();
+        ++onLine;
+        net = point.Net;
+    }
+    text += "\nEnd\n";
+    PutDedicatedText(board, board->TestOutputFile, text);
+}
+
+void WriteTtiTtu(TForm2* board, int count) {
+    std::string text = "C  TTI Tester Output\nH,Tester = 8\n";
+    for (int i = 0; i < count; ++i) {
+        const TForm2::TEST_POINT_DATA& point = board->TestPoints[i];
+        const char side = point.Side == kUpSide ? 'T' : 'B';
+        text += Platform::Format("%c,X%.0f,Y%.0f,Z%d,%d\n", side, point.X, point.Y, point.Chnb, point.Net).str();
+    }
+    PutDedicatedText(board, board->TestOutputFile, text);
+}
