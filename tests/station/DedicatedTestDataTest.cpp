@@ -253,7 +253,7 @@ TEST_F(DedicatedTestDataTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft
         SCOPED_TRACE(w.name);
         // A missing folder, and a folder where the file should be (the
         // superuser passes a read-only folder, so neither depends on rights).
-        for (const AnsiString file : {AnsiString("C:\\OUT\\MISSING\\X.DAT"), AnsiString("C:\\OUT\\TAKEN")}) {
+        for (const AnsiString& file : {AnsiString("C:\\OUT\\MISSING\\X.DAT"), AnsiString("C:\\OUT\\TAKEN")}) {
             fs::create_directories(Native("C:\\OUT\\TAKEN"));
             Script::expectMessageBox(IDOK, [file](const Script::MessageBoxCall& call) {
                 EXPECT_EQ(call.text, AnsiString("File Open Error.\n") + file);
