@@ -5,6 +5,7 @@
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"
+#include "station/output/NetChannelLines.h"
 
 #include <string>
 
@@ -17,9 +18,6 @@ constexpr int kContinuity = 50;
 constexpr char kProbeType[] = "Carbon";
 constexpr int kUnit = 1;
 constexpr int kRubberStep = 0;
-// A line holds at most this many channels; a longer net goes on below.
-constexpr int kChannelsPerLine = 11;
-constexpr std::int32_t kNoNet = -1;
 
 constexpr std::int32_t kUpSide = 1;
 
@@ -38,24 +36,7 @@ void WriteMasonMxa(TForm2* board, int count) {
     text += Parameter("Rubber_Step", kRubberStep);
     text += "Begin";
 
-    std::int32_t net = kNoNet;
-    int onLine = 0;
-    for (int i = 0; i < count; ++i) {
-        const TForm2::TEST_POINT_DATA& point = board->TestPoints[i];
-        if (onLine >= kChannelsPerLine) {
-            text += "\n";
-            onLine = 0;
-        }
-        if (i > 0 && point.Net == net) {
-            text += " ";
-        } else {
-            text += "\n* ";
-            onLine = 0;
-        }
-        text += Platform::Format(" %-4d ", point.Chnb).str();
-        ++onLine;
-        net = point.Net;
-    }
+    AppendChannelsByNet(text, board->TestPoints, count, {"\n* ", " "});
     text += "\nEnd\n";
     PutDedicatedText(board, board->TestOutputFile, text);
 }
