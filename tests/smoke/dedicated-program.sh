@@ -46,28 +46,11 @@ settle
 import -window root "$work/options.png"
 click_in "$dialog" 149 454   # OK
 
-# The save dialog has the same title as the options dialog.
-save=""
-for _ in $(seq 1 200); do
-  for id in $(xdotool search --onlyvisible --name '^Test Porgram\.\.\.$' 2>/dev/null); do
-    [ "$id" != "$dialog" ] && save="$id"
-  done
-  [ -n "$save" ] && break
-  xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came instead"
-  kill -0 "$station" 2>/dev/null || fail "the station ended"
-  sleep 0.1
-done
-[ -n "$save" ] || fail "no save dialog after OK"
-settle 1
+wait_dedicated_save "$dialog"
 import -window root "$work/save.png"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/save.png" "$WQ_SMOKE_KEEP"
 
-xdotool windowfocus --sync "$save" 2>/dev/null
-xdotool key alt+n ctrl+a
-xdotool type --delay 10 "$work/out/PROG"
-sleep 0.5
-xdotool key Return
-wait_gone 'Test Porgram\.\.\.' || fail "the save dialog stayed open"
+save_dedicated_as "$work/out/PROG"
 for _ in $(seq 1 50); do grep -q '^TestOutputFile ' "$work/station.log" && break; sleep 0.1; done
 chosen="$(sed -n 's/^TestOutputFile //p' "$work/station.log")"
 [ "$chosen" = "$work/out/PROG.RDT" ] || fail "the output file is \"$chosen\", not PROG.RDT in the folder typed"

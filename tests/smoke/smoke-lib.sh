@@ -423,3 +423,30 @@ finish_universal_command() {
   submit_universal_parameters "$1"
   answer_box 'WQzQrnX' result
 }
+# After OK in the dedicated options dialog (window $1): the shared save
+# dialog, which has the same title. Sets save; fails when a message box or
+# nothing comes instead.
+wait_dedicated_save() {
+  save=""
+  for _ in $(seq 1 200); do
+    for id in $(xdotool search --onlyvisible --name '^Test Porgram\.\.\.$' 2>/dev/null); do
+      [ "$id" != "$1" ] && save="$id"
+    done
+    [ -n "$save" ] && break
+    xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came instead"
+    kill -0 "$station" 2>/dev/null || fail "the station ended"
+    sleep 0.1
+  done
+  [ -n "$save" ] || fail "no save dialog after OK"
+  settle 1
+}
+# The name $1 typed into the dedicated save dialog (from wait_dedicated_save)
+# and Enter; fails when the dialog stays open.
+save_dedicated_as() {
+  xdotool windowfocus --sync "$save" 2>/dev/null
+  xdotool key alt+n ctrl+a
+  xdotool type --delay 10 "$1"
+  sleep 0.5
+  xdotool key Return
+  wait_gone 'Test Porgram\.\.\.' || fail "the save dialog stayed open"
+}

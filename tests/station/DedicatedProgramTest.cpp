@@ -11,8 +11,10 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/GroupBoxes.h"
 #include "platform/script/Script.h"
+#include "platform/system/Paths.h"
 #include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
 #include "station/document/RecordBlocks.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/SiblingNames.h"
@@ -24,6 +26,7 @@
 #include "tests/support/ChildProcesses.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
@@ -474,6 +477,63 @@ TEST_F(DedicatedProgramTest, AutoViewOpensTheBrandsFilesAfterTheWriterWhateverIt
             EXPECT_EQ(OpenedFiles(), autoView ? c.opened : std::vector<std::string>{});
         }
     }
+}
+
+struct SampleCase {
+    const char* brand;
+    const char* tcr;
+    const char* written;   // the file, typed as "C:\\OUT\\DEMO" in the save dialog
+    std::string begins;    // its first bytes
+    std::string ends;      // its last bytes
+    bool viewed;           // Auto View opens it
+};
+
+TEST_F(DedicatedProgramTest, EachBrandsWriterWritesTheSampleBoardAndAutoViewOpensTheTextFiles) {
+    using namespace std::string_literals;
+    delete window;
+    std::filesystem::copy(WQ_SAMPLES_DIR "/DEMO", std::filesystem::path(Platform::DriveRoot('C')) / "DEMO",
+                          std::filesystem::copy_options::recursive);
+    window = new TForm2(Form1);
+    window->BoardFolder = "C:\\DEMO";
+    window->Caption = window->BoardFolder;
+    ASSERT_GT(window->LoadApsData(), 0);
+    std::filesystem::create_directories(Platform::NativePath("C:\\OUT"));
+    TcrFixture::Write("C:\\WQZ\\TCRT\\S.TCR", {.company = "SINK", .count = 200, .first = 1, .last = 200});
+    TcrFixture::Write("C:\\WQZ\\TCRT\\U.TCR", {.company = "UTRON", .count = 200, .first = 1, .last = 200});
+    const SampleCase cases[] = {
+        {"CORVANE", "", "C:\\OUT\\DEMO.DAT", "BOARD:=  DEMO            \r\nTOTAL:=  ", "", true},
+        {"TAIYO", "", "C:\\OUT\\DEMO.TXT", "NET=", ".\r\n%END\r\n", true},
+        // The header's first words; zero words at the end.
+        {"SINK", "C:\\WQZ\\TCRT\\S.TCR", "C:\\OUT\\DEMO.RDT", "\x04\x00\x13\x00\x02\x00"s, "\0\0\0\0"s, false},
+        {"UTRON", "C:\\WQZ\\TCRT\\U.TCR", "C:\\OUT\\DEMO.URN", "", "\x00\x3f\xff\x3f"s, false},
+        {"MASON", "", "C:\\OUT\\DEMO.mxa", "Part_number     C:\\OUT\\DEMO.mxa\r\n", "\r\nEnd\r\n", true},
+        {"TTI   ( TTU )", "", "C:\\OUT\\DEMO.TTU", "C  TTI Tester Output\r\nH,Tester = 8\r\n", "\r\n", true},
+    };
+    for (const SampleCase& c : cases) {
+        SCOPED_TRACE(c.brand);
+        OpenedFiles().clear();
+        Options o;
+        o.brand = c.brand;
+        o.tcr = c.tcr;
+        o.autoView = true;
+        ExpectOptions(o);
+        ExpectSave(AnsiString("C:\\OUT\\DEMO"));
+        GenerateDedicatedTestProgram(window);
+        EXPECT_EQ(window->TestPoints, nullptr);
+        EXPECT_EQ(window->TcrPinCodes, nullptr);
+
+        std::string bytes;
+        ASSERT_TRUE(Platform::ReadWholeFile(c.written, bytes));
+        ASSERT_GE(bytes.size(), c.begins.size() + c.ends.size());
+        EXPECT_EQ(bytes.substr(0, c.begins.size()), c.begins);
+        EXPECT_EQ(bytes.substr(bytes.size() - c.ends.size()), c.ends);
+        EXPECT_EQ(OpenedFiles(), c.viewed ? std::vector<std::string>{c.written} : std::vector<std::string>{});
+    }
+    // The map gives every channel of the board a code: no SINK point word is 0.
+    std::string sink;
+    ASSERT_TRUE(Platform::ReadWholeFile("C:\\OUT\\DEMO.RDT", sink));
+    ASSERT_GT(sink.size(), 66u);
+    EXPECT_NE(sink.substr(64, 2), std::string(2, '\0'));
 }
 
 TEST(SiblingNames, CutAtTheLastDotWhereverItStands) {
