@@ -2,6 +2,7 @@
 // form it writes, and Sort by part name in byte order.
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
+#include "platform/system/StringList.h"
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/Zpc931IniFixture.h"
 
@@ -101,6 +102,21 @@ TEST_F(EditZpc931iniFile, WithoutAFileTheGridStaysEmptyAndTheFoldersAreMade) {
     for (int row = 1; row < form.StringGrid1->RowCount; ++row) ASSERT_EQ(RowOf(form, row), kNoRow) << row;
     EXPECT_EQ(form.SavedRowCount, 0);
     EXPECT_TRUE(form.SavedCells.empty());
+}
+
+// A file too large for a list file is not read: the user is told, and the
+// grid starts empty with nothing to compare with.
+TEST_F(EditZpc931iniFile, AFileThatCannotBeReadIsReportedAndLeavesTheGridEmpty) {
+    std::string file = "//Use_Zpc931.INI:=True\r\nR1  10K\r\n";
+    file.resize(TStringList::kListFileLimit + 1, ' ');
+    PutIni(file);
+    TEditZpc931iniForm form(nullptr);
+    ExpectFileErrorBox();
+    form.FormShow(&form);
+    EXPECT_FALSE(form.UseZpc931iniFileCkBox->Checked);
+    EXPECT_EQ(RowOf(form, 1), kNoRow);
+    EXPECT_EQ(form.SavedRowCount, 0);
+    EXPECT_EQ(IniBytes().size(), file.size());
 }
 
 TEST_F(EditZpc931iniFile, SaveWritesTheRowsWithPartNamesUpToTheirFirstEmptyValue) {
