@@ -36,7 +36,4 @@ void ReadPads(TextPieceReader& ipc);
 // types it. Logs a layer number beyond the slots; the file is left anywhere.
 void ScanLayers(TextPieceReader& ntd);
 
-// The lowest used slot of the open slots; -1 when none is.
-int LowestUsedSlot();
-
 }  // namespace IpcNtd

@@ -133,10 +133,7 @@ bool ReadTaggedSegment(const std::string& line, Segment& s) {
     std::size_t start = 0;
     while (start < points.size() && (points[start] == ' ' || points[start] == '\t')) ++start;
     // The first number stands at the start; the others follow a "," each.
-    std::size_t end = start;
-    while (end < points.size() && (IsDigit(points[end]) || points[end] == '-')) ++end;
-    s.x1 = IntegerAt(points, start, end - start);
-    pos = end;
+    s.x1 = IntegerAt(points, start, kNoPosition, pos);
     return TakeCoordinate(points, pos, s.y1) && TakeCoordinate(points, pos, s.x2) && TakeCoordinate(points, pos, s.y2);
 }
 

@@ -140,12 +140,6 @@ void AppendToAccessSide(std::int32_t access, const IMAGE_OBJ_DATA& flash) {
 
 }  // namespace
 
-int LowestUsedSlot() {
-    for (int slot = 0; slot < LayerSlotCount; ++slot)
-        if (LayerSlotTable[slot].Used > 0) return slot;
-    return -1;
-}
-
 void ReadPads(TextPieceReader& ipc) {
     bool firstPadKept = false;
     std::string line;
