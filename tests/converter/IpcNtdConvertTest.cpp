@@ -11,6 +11,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/HeaderControl.h"
 #include "platform/script/Input.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <algorithm>
 #include <functional>
@@ -229,6 +230,22 @@ TEST_F(IpcNtdTest, AGcCamNetlistWithoutTaggedLinesIsReadAsPlainLines) {
                                                 Line(10, 10, 100, 200, 300, 200, 6)}));
 }
 
+TEST_F(IpcNtdTest, TaggedSegmentLinesNeedALayerMarkerOfLayer0To32) {
+    WritePair({"NET1 X001000Y001000"}, {
+                                           "L,1,COMP",
+                                           "L,2,SOLD",
+                                           // No width after the marker: 20 mils.
+                                           "\t1000,2000,3000,2000,S,NET_3@1",
+                                           "1000,2000,3000,2000,S,NET_5L-1,50",
+                                           "1000,2000,3000,2000,S,NET_6,50",
+                                           "S,NET_7@1,50",
+                                       });
+    ASSERT_EQ(ConvertPair(kIpcNtdGcCam), 1);
+    EXPECT_EQ(Describe(Records("L1")), Describe({Flash(ShapeRound, 10, 10, 0, kPlain, 100, 100, 2),
+                                                Line(10, 10, 100, 200, 300, 200, 4)}));
+    EXPECT_EQ(Describe(Records("L2")), Describe(std::vector{Flash(ShapeRound, 10, 10, 0, kPlain, 100, 100, 2)}));
+}
+
 TEST_F(IpcNtdTest, LayerLinesAreReadInTheHeadOfTheNetlistOnly) {
     struct Case {
         const char* name;
@@ -307,6 +324,23 @@ TEST_F(IpcNtdTest, AFailedConversionLeavesTheEarlierJobsLayerFolders) {
     PutPair();
     ASSERT_EQ(ConvertPair(kIpcNtdGcCam), 1);
     EXPECT_EQ(JobFolders(), (std::vector<std::string>{"L0", "L1", "L2", "L3"}));
+}
+
+TEST_F(IpcNtdTest, AnImageFileThatCannotBeWrittenWholeFailsTheConversion) {
+    // 3000 pads of 40 bytes on each layer: beyond a limit of 100000 bytes.
+    WritePair(std::vector<std::string>(3000, "NET1 A0 X001000Y001000"), {"L,1,COMP", "L,2,SOLD"});
+    int result = 1;
+    {
+        FileSizeLimit limit(100000);
+        ASSERT_TRUE(limit.Set());
+        ExpectErrorBox("Write Error <C:\\MERVEL\\PCB\\BOARD\\L1\\QRNW.QZL>\n"
+                       "Write Error <C:\\MERVEL\\PCB\\BOARD\\L2\\QRNW.QZL>");
+        result = ConvertPair(kIpcNtdIgi);
+    }
+    EXPECT_EQ(result, 0);
+    const std::vector<std::string> log = LogTexts();
+    EXPECT_EQ(std::count(log.begin(), log.end(), " >>> All Process finished !! <<<"), 0);
+    EXPECT_NE(MainForm->PaneBott->Color.get(), clLime);
 }
 
 TEST_F(IpcNtdTest, TheExportWithEachPresetTypeConvertsAndHandsBackTheJobFolder) {
