@@ -10,4 +10,8 @@ void WriteConsoleLine(std::string_view text) {
     std::fflush(stdout);
 }
 
+void WriteConsoleText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+void FlushConsole() { std::fflush(stdout); }
+
 }  // namespace QzRdCad
