@@ -12,6 +12,4 @@ void WriteConsoleLine(std::string_view text) {
 
 void WriteConsoleText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-void FlushConsole() { std::fflush(stdout); }
-
 }  // namespace QzRdCad

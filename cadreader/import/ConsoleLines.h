@@ -10,8 +10,7 @@ namespace QzRdCad {
 void WriteConsoleLine(std::string_view text);
 
 // The text alone, for a count that overwrites itself; it reaches the console
-// with the next line or FlushConsole.
+// with the next line.
 void WriteConsoleText(std::string_view text);
-void FlushConsole();
 
 }  // namespace QzRdCad

@@ -161,7 +161,9 @@ public:
             if (Holds(line, "UNIT")) UnitIndex = UnitNamedIn(line);
             if (const std::optional<PinLine> pin = SplitPinLine(line)) Write(*pin, net);
         }
-        if (parts_) FlushConsole();
+        // The count ends its line, so that the next console line starts
+        // on a line of its own.
+        if (pinLines_ > 0) WriteConsoleLine("");
     }
 
 private:

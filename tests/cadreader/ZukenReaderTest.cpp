@@ -44,10 +44,12 @@ std::vector<std::string> Pins(const ReaderRun& run) {
     return pins;
 }
 
-// The progress line and the count of pin lines read with a part file.
+// The progress line and the count of pin lines read with a part file, its
+// line ended.
 std::string ConsoleWithCount(int pinLines) {
     std::string console = kImporting;
     for (int line = 1; line <= pinLines; ++line) console += fmt::format("\r Reading {:5d}  ", line);
+    if (pinLines > 0) console += "\n";
     return console;
 }
 
