@@ -12,7 +12,10 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using namespace CadReaderTest;
@@ -186,6 +189,60 @@ TEST_F(ZukenReader, ThePartLineIsTheFirstWhereTheReferenceFirstOccursAsAWordAfte
         const ReaderRun run = ConvertZuken({"R1 1 0 0 0"}, c.parts);
         ASSERT_EQ(run.records.size(), 1u) << c.name;
         EXPECT_EQ(run.records[0].at(5) + " " + run.records[0].at(7), c.expected) << c.name;
+    }
+}
+
+// The part line as the format's own reader finds it: every line read in
+// turn until the reference first occurs in it as a whole word after the
+// first; "layer contents" of its pins.
+std::string LinearLookup(const std::vector<std::string>& partLines, const std::string& reference) {
+    for (std::string line : partLines) {
+        line += "\r\n";
+        const std::size_t at = line.find(reference);
+        if (at == std::string::npos || at == 0 || (line[at - 1] != ' ' && line[at - 1] != '\t') ||
+            line[at + reference.size()] != ' ')
+            continue;
+        const bool bottom = line.find("DIP") == std::string::npos && line.find("SMD_C") == std::string::npos &&
+                            line.find("SMD_S") != std::string::npos;
+        std::string_view rest(line);
+        rest.remove_prefix(at + reference.size());
+        std::string type;
+        rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        if (const std::size_t blank = rest.find(' '); blank != std::string_view::npos) {
+            rest.remove_prefix(blank);
+            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+            if (const std::size_t end = rest.find(' '); end != std::string_view::npos)
+                type = std::string(rest.substr(0, std::min<std::size_t>(end, 31)));
+        }
+        // Words end at blanks only: a tab stays in the type, and is written "_".
+        std::replace(type.begin(), type.end(), '\t', '_');
+        return std::string(bottom ? "1 " : "0 ") + (type.empty() ? "====" : type);
+    }
+    return "0 ====";
+}
+
+TEST_F(ZukenReader, TheIndexedLookupFindsTheLineOfTheLinearSearch) {
+    // Words that hold one another, kinds and gaps, drawn at random.
+    const char* const words[] = {"R1", "R10", "R11", "1R1", "R1X", "XR1", "SMD_S", "SMD_C", "DIP", "T1", "T2"};
+    const char* const gaps[] = {" ", " ", "  ", "\t"};
+    const std::vector<std::string> references = {"R1", "R10", "R11", "1R1", "T1", "XR1"};
+    std::mt19937 random(73);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<std::string> partLines;
+        for (int line = 0; line < 30; ++line) {
+            std::string text = words[random() % std::size(words)];
+            for (int word = 0, count = 1 + static_cast<int>(random() % 6); word < count; ++word)
+                text += std::string(gaps[random() % std::size(gaps)]) + words[random() % std::size(words)];
+            if (random() % 3 == 0) text += ' ';
+            partLines.push_back(text);
+        }
+        std::vector<std::string> pins;
+        for (const std::string& reference : references) pins.push_back(reference + " 1 0 0 0");
+        const ReaderRun run = ConvertZuken(pins, partLines);
+        ASSERT_EQ(run.records.size(), references.size());
+        for (std::size_t i = 0; i < references.size(); ++i)
+            EXPECT_EQ(run.records[i].at(5) + " " + run.records[i].at(7), LinearLookup(partLines, references[i]))
+                << references[i] << " in round " << round << ":\n" << ::testing::PrintToString(partLines);
     }
 }
 
