@@ -31,6 +31,10 @@ constexpr std::size_t kShortestSkippedLine = 3;
 // the blank after the pin, X and Y within kTokenLimit.
 constexpr std::size_t kReferenceLimit = 40;
 constexpr std::size_t kTokenLimit = 20;
+// What must be left of the line before the pin and before X (the shortest
+// rest that can still hold them and their blanks).
+constexpr std::size_t kShortestRestForPin = 3;
+constexpr std::size_t kShortestRestForX = 2;
 constexpr std::size_t kNameLength = 18;
 constexpr std::size_t kPartTypeLength = 31;
 constexpr float kPadHalfSize = 10.0f;
@@ -67,11 +71,10 @@ struct PinLine {
 // of the line with its line end.
 std::optional<PinLine> SplitPinLine(std::string_view rest) {
     if (rest.size() <= kShortestSkippedLine) return std::nullopt;
-    PinLine pin;
     const auto reference = TakeToken(rest, kReferenceLimit);
-    if (!reference || rest.size() <= 2) return std::nullopt;
+    if (!reference || rest.size() < kShortestRestForPin) return std::nullopt;
     const auto number = TakeToken(rest, kTokenLimit);
-    if (!number || rest.size() <= 1) return std::nullopt;
+    if (!number || rest.size() < kShortestRestForX) return std::nullopt;
     const auto x = TakeToken(rest, kTokenLimit);
     if (!x || rest.empty()) return std::nullopt;
     const auto y = TakeToken(rest, kTokenLimit);
