@@ -39,14 +39,10 @@ choose_second_file() {
 
 # One library call: the file of the entry (and the second file of a pair)
 # converted and saved; the grid as saved must hold the pins given ("name
-# contents layer;" each), and the parts point file as many records.
+# contents layer;" each).
 convert_and_save() {
-  local downs="$1" file="$2" second="$3" expected="$4" pins saved="$workdir/\$TmpEdt\$.tmp"
-  rm -f "$board/PartsW.QRN" "$saved"
-  (cd "$workdir" && exec "$program" 'C:\WinQrnX.qzl\DEMO' English_Debug) >"$work/station.log" 2>&1 &
-  station=$!
-  dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
-  settle
+  local downs="$1" file="$2" second="$3" expected="$4"
+  start_rdcad_call
   if [ -n "$second" ]; then
     # The first dialog closes into the second one, not into the work window.
     choose_cad_export "$dialog" "$downs" "$board/$file"
@@ -54,20 +50,7 @@ convert_and_save() {
   else
     choose_cad_export "$dialog" "$downs" "$board/$file" || fail "$file was not chosen"
   fi
-  convert_in_work_window
-  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/converted.png" "${WQ_SMOKE_KEEP%.png}-$file.png"
-  [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans of $file"
-  save_work_grid
-  wait_exit "the work window stayed open after the save of $file"
-  grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
-  [ -f "$saved" ] || fail "the grid as saved was not kept in the debug mode"
-  pins="$(awk '{ printf "%s %s %s;", $7, $8, $6 }' "$saved")"
-  [ "$pins" = "$expected" ] || fail "the grid of $file held '$pins', not '$expected'"
-  local count
-  count="$(echo -n "$expected" | tr -cd ';' | wc -c)"
-  [ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + count * 152)) ] ||
-    fail "the parts point file of $file does not hold its $count pins"
-  echo "$file $second: $pins"
+  convert_save_and_check "$file" "$expected"
 }
 
 convert_and_save 6 BOARD.PRT BOARD.TKY \
