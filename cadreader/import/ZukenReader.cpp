@@ -135,6 +135,8 @@ private:
         const std::size_t end = at + reference.size();
         if ((line[at - 1] != ' ' && line[at - 1] != '\t') || end >= line.size() || line[end] != ' ')
             return std::nullopt;
+        // Through-hole (DIP) and component-side (SMD_C) parts are on the top,
+        // solder-side ones (SMD_S) on the bottom.
         PartEntry part;
         if (!Holds(line, "DIP") && !Holds(line, "SMD_C") && Holds(line, "SMD_S")) part.layer = LayerBottom;
         // The second word after the reference, when a blank ends it.
