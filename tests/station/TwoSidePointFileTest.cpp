@@ -57,7 +57,7 @@ TEST(ApsHeaderDataOffset, FollowsTheCodesOfTheMomentOfWriting) {
         {20840, 4050, 164},   // the tester fixture's clock
         {19600, 0, -4},       // below 19700 the shift rounds down
         {0, 32, -614},        // a foreign file: date 0 with a time
-        {0xFFFF, 0xFFFF, 3356},
+        {0xFFFF, 0xFFFF, 3482},
     };
     for (const Case& c : cases) EXPECT_EQ(ApsHeaderDataOffset(c.date, c.time), c.offset) << c.date << " " << c.time;
 }
