@@ -6,6 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"

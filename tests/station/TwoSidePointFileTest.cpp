@@ -285,7 +285,9 @@ TEST_F(TwoSidePointFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOne
         BoardFixture::WriteNativeFile(Native("OLD.BNS"), "old first");
         BoardFixture::WriteNativeFile(Native("OLD.TNS"), "old second");
         c.prepare();
-        if (c.what == std::string("a full disk")) ASSERT_TRUE(limit->Set());
+        if (limit) {
+            ASSERT_TRUE(limit->Set());
+        }
         for (const char* name : {"OLD.BNS", "OLD.TNS"})
             BoardFixture::ExpectBox(AnsiString("File Open Error.\n") + kOutFolder + "\\" + name, kErrorCaption);
         Export("OLD.BNS", points, {}, HeaderOfBothSides());
