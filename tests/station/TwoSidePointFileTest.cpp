@@ -214,6 +214,8 @@ TEST_F(TwoSidePointFileTest, ThePairIsNamedByTheTypedExtensionOrTheEntry) {
         {".hidden", 1, {".hidden.BNS", ".hidden.TNS"}, {".hidden.BNS", ".hidden.TNS"}},
         {japanese932 + ".BNS", 1, {japanese932 + ".BNS", japanese932 + ".TNS"},
          {japaneseUtf8 + ".BNS", japaneseUtf8 + ".TNS"}},
+        // "ソ" ends in byte 0x5C, which is no "\\" inside the character.
+        {"\x83\x5C.TOP", 1, {"\x83\x5C.TOP", "\x83\x5C.BOT"}, {"\xE3\x82\xBD.TOP", "\xE3\x82\xBD.BOT"}},
         // Indexes the dialog should not give act as the first entry.
         {"ODD", 11, {"ODD.BNS", "ODD.TNS"}, {"ODD.BNS", "ODD.TNS"}},
     };
