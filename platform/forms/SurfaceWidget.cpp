@@ -67,6 +67,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     SyncSize();
     QPainter p(this);
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+    if (copying_ > 0) return;
     // Areas that this widget did not ask for were exposed by the window
     // system or a parent: the control paints them again.
     QRegion exposed = event->region() - ownUpdates_;
