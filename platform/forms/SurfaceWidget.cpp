@@ -44,7 +44,7 @@ void SurfaceWidget::SyncSize() {
     if (image_.size() == wanted) return;
     QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(background_ ? ToQColor(background_()) : QColor(Qt::white));
-    if (!image_.isNull()) {
+    if (!image_.isNull() && !grown.isNull()) {
         QPainter p(&grown);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, image_);
