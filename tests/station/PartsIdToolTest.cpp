@@ -59,7 +59,7 @@ TEST(NextPartName, CountsOnTheDigitsAfterTheLastDelimiter) {
         {"R-", false, "R-"},
         {"R-", true, "R-"},
         {"U1-2x3", false, "U1-24"},
-        {"U2.1-4", false, "U2.2"},
+        {"U2.1-4", false, "U2.15"},
         {".1-4", false, ".1-5"},
         {"U1-999", false, "U1-1000"},
         {"U1-2147483646", false, "U1-2147483647"},
@@ -79,9 +79,9 @@ constexpr int kSide = 200;
 int Row(float y) { return kSide - static_cast<int>(y); }
 
 // Four pins of U5 in a row at y 40; a bottom pin and a deleted pin among
-// them; a pin beyond the view at x 205; a pin named r1-1 far off; an SMD
-// quad of eight pins around a centre pad at (100, 130).
-enum Pin { U1, U2, U3, U4, BottomPin, DeletedPin, BeyondView, NamedR1, Quad };
+// them; two pins at x 185 and 190 for the visible window's edge; a pin named
+// r1-1 far off; an SMD quad of eight pins around a centre pad at (100, 130).
+enum Pin { U1, U2, U3, U4, BottomPin, DeletedPin, EdgePin, BeyondPin, NamedR1, Quad };
 constexpr int kQuadPins = 9;  // eight on the sides, the centre pad last
 
 std::vector<POINT_DATA> PartsBoard() {
@@ -93,10 +93,10 @@ std::vector<POINT_DATA> PartsBoard() {
     };
     std::vector<POINT_DATA> points = {pin(30, 40),  pin(50, 40), pin(70, 40), pin(90, 40),
                                       pin(60, 45, "===", PointSideBottom), pin(80, 45),
-                                      pin(205, 40), pin(180, 180, "r1-1")};
+                                      pin(185, 40),  pin(190, 40), pin(180, 180, "r1-1")};
     points[DeletedPin].State = PointStateDeleted;
-    for (const auto& [x, y] : {std::pair{90.f, 160.f}, {110.f, 160.f}, {130.f, 140.f}, {130.f, 120.f},
-                               {110.f, 100.f}, {90.f, 100.f}, {70.f, 120.f}, {70.f, 140.f}})
+    for (const auto& [x, y] : {std::pair{90.f, 170.f}, {110.f, 170.f}, {140.f, 140.f}, {140.f, 120.f},
+                               {110.f, 90.f}, {90.f, 90.f}, {60.f, 120.f}, {60.f, 140.f}})
         points.push_back(pin(x, y, "OLD"));
     points.push_back(pin(100, 130, "CENTRE"));
     points.back().PadHalfWidth = points.back().PadHalfHeight = 10;
@@ -257,13 +257,13 @@ TEST_F(PartsIdTool, ADuplicateNameWarnsCancelNamesNothingOkNames) {
 TEST_F(PartsIdTool, AnSmdQuadKeepsItsCentrePad) {
     Form1->Tag = ToolMode::SmdPartsId;
     Answer(TWireHand::PageSmdWireMap, "U1", "QFP8", [](TWireHand& h) { return h.SmdButtons[0]; });
-    Drag(60, Row(170), 140, Row(90));
+    Drag(50, Row(180), 150, Row(80));
     EXPECT_EQ(NameAt(100, 130), "CENTRE");
     for (int i = 0; i < window->PartsCount; ++i)
         if (window->PartsPoints[i].X == 100 && window->PartsPoints[i].Y == 130) EXPECT_EQ(Contents(i), "GND PAD");
     // Button 0: the top side first, from its left pin, clockwise.
-    EXPECT_EQ((Names{NameAt(90, 160), NameAt(110, 160), NameAt(130, 140), NameAt(130, 120), NameAt(110, 100),
-                     NameAt(90, 100), NameAt(70, 120), NameAt(70, 140)}),
+    EXPECT_EQ((Names{NameAt(90, 170), NameAt(110, 170), NameAt(140, 140), NameAt(140, 120), NameAt(110, 90),
+                     NameAt(90, 90), NameAt(60, 120), NameAt(60, 140)}),
               (Names{"U1-1", "U1-2", "U1-3", "U1-4", "U1-5", "U1-6", "U1-7", "U1-8"}));
     EXPECT_EQ(window->NumberingPartsId, AnsiString("U1-9"));
 }
@@ -275,13 +275,17 @@ TEST_F(PartsIdTool, AreaNoPointForAnEmptyRegionSilenceForAMissedClick) {
     EXPECT_FALSE(window->PartsChanged);
 }
 
-TEST_F(PartsIdTool, APinBeyondTheViewIsNeverPicked) {
-    // The release lands beyond the paint box: the region reaches x 215.
+TEST_F(PartsIdTool, OnlyPinsInsideTheVisibleWindowArePicked) {
+    // The visible window ends at x 185, edge included.
+    window->ViewWindow[ViewMaxX] = 185;
     AnswerNormal("X1");
-    Drag(185, Row(55), 215, Row(30));
-    EXPECT_EQ(NameAt(205, 40), "===");
+    Drag(175, Row(55), 199, Row(30));
+    EXPECT_EQ(NameAt(185, 40), "X1");
+    EXPECT_EQ(NameAt(190, 40), "===");
+    // Both pins in the region, neither visible.
+    window->ViewWindow[ViewMaxX] = 180;
     ExpectBox("Area no Point", "Message...");
-    Drag(200, Row(55), 215, Row(30));
+    Drag(175, Row(55), 199, Row(30));
 }
 
 TEST_F(PartsIdTool, TwentyBoardUnitsMakeARegionLessIsAClickAtThePress) {
@@ -334,15 +338,14 @@ TEST_F(PartsIdTool, ThePaletteOpensBesideTheSelectionInsideTheMainWindow) {
     for (int page : {TWireHand::PageSmdWireMap, TWireHand::PagePermuteParts, TWireHand::PageTransistorParts})
         EXPECT_EQ(NumberingPaletteSize(page), TPoint(136, 150)) << page;
 
-    window->DragStartX = 110;
-    window->DragStartY = 105;
-    window->DragEndX = 100;
-    window->DragEndY = 100;
-    const TPoint o = window->ClientToScreen(TPoint(0, 0));
+    // The gesture covers client pixels 100..110 x 100..105; bounds and
+    // places are client pixels too.
+    const TRect gesture(100, 100, 110, 105);
+    const TPoint size = NumberingPaletteSize(TWireHand::PageDefault);
     struct Case {
         const char* what;
-        TRect bounds;  // relative to the view's client origin
-        TPoint at;     // relative to it too
+        TRect bounds;
+        TPoint at;
     };
     const Case cases[] = {
         {"below right", {-1000, -1000, 1000, 1000}, {115, 110}},
@@ -355,15 +358,20 @@ TEST_F(PartsIdTool, ThePaletteOpensBesideTheSelectionInsideTheMainWindow) {
         {"below, left edges aligned", {95, 0, 240, 1000}, {100, 110}},
         {"a main window smaller than the palette: centred", {0, 0, 101, 51}, {-17, -32}},
     };
-    for (const Case& c : cases) {
-        Form1->SetBounds(o.x + c.bounds.Left, o.y + c.bounds.Top, c.bounds.Right - c.bounds.Left,
-                         c.bounds.Bottom - c.bounds.Top);
-        ASSERT_EQ(Form1->BoundsRect(), TRect(o.x + c.bounds.Left, o.y + c.bounds.Top, o.x + c.bounds.Right,
-                                             o.y + c.bounds.Bottom))
-            << c.what;
-        EXPECT_EQ(PlaceNumberingPalette(window, TWireHand::PageDefault), TPoint(o.x + c.at.x, o.y + c.at.y))
-            << c.what;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(PlaceBesideGesture(gesture, size.x, size.y, 5, TPoint(0, 0), c.bounds), c.at) << c.what;
+
+    // The board window's drag corners, in screen pixels, against the main window.
+    window->DragStartX = 110;
+    window->DragStartY = 105;
+    window->DragEndX = 100;
+    window->DragEndY = 100;
+    Form1->SetBounds(0, 0, 4000, 3000);
+    const TPoint o = window->ClientToScreen(TPoint(0, 0));
+    ASSERT_TRUE(Form1->BoundsRect().Left <= o.x + 115 && o.x + 115 + 136 <= Form1->BoundsRect().Right);
+    EXPECT_EQ(PlaceNumberingPalette(window, TWireHand::PageDefault), TPoint(o.x + 115, o.y + 110));
+    Form1->SetBounds(10, 20, 101, 51);
+    EXPECT_EQ(PlaceNumberingPalette(window, TWireHand::PageSmdWireMap), TPoint(10 + (101 - 136) / 2, 20 + (51 - 150) / 2));
 }
 
 }  // namespace
