@@ -231,6 +231,15 @@ TEST_F(PartsIdTool, ATransistorTakesThreePinsAndTheNextRunStartsAtTheEmitter) {
     EXPECT_TRUE(window->PartsChanged);
 }
 
+TEST_F(PartsIdTool, PermuteOpensItsPageAndNamesInRasterOrder) {
+    Style(Form1->Permute1);
+    // Direction 3: rows from the top, each right to left.
+    Answer(TWireHand::PagePermuteParts, "RN1", "8x10K", [](TWireHand& h) { return h.PermutePartsBtn[3]; });
+    DragRow();
+    EXPECT_EQ(RowNames(), (Names{"RN1-4", "RN1-3", "RN1-2", "RN1-1"}));
+    EXPECT_EQ(window->NumberingPartsId, AnsiString("RN1-5"));
+}
+
 TEST_F(PartsIdTool, ADuplicateNameWarnsCancelNamesNothingOkNames) {
     auto expectWarning = [](int answer) {
         Script::expectMessageBox(answer, [](const Script::MessageBoxCall& call) {
