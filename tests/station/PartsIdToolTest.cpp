@@ -136,7 +136,9 @@ protected:
             auto& h = static_cast<TWireHand&>(f);
             EXPECT_EQ(h.Notebook1->PageIndex, page);
             EXPECT_TRUE(window->RubberRectShown);
-            if (shownId) EXPECT_EQ(h.Edit1->Text.get(), AnsiString(shownId));
+            if (shownId) {
+                EXPECT_EQ(h.Edit1->Text.get(), AnsiString(shownId));
+            }
             h.Edit1->Text = partsId;
             h.Edit2->Text = contents;
             button(h)->Click();
@@ -150,11 +152,19 @@ protected:
     std::string Contents(int i) const { return std::string(FieldText(window->PartsPoints[i].Contents)); }
     // The names by position, whatever order the tool left the array in.
     std::string NameAt(float x, float y, std::int16_t side = PointSideTop) const {
+        const int i = IndexAt(x, y, side);
+        return i < 0 ? "(none)" : Name(i);
+    }
+    std::string ContentsAt(float x, float y) const {
+        const int i = IndexAt(x, y, PointSideTop);
+        return i < 0 ? "(none)" : Contents(i);
+    }
+    int IndexAt(float x, float y, std::int16_t side) const {
         for (int i = 0; i < window->PartsCount; ++i) {
             const POINT_DATA& p = window->PartsPoints[i];
-            if (p.X == x && p.Y == y && p.Side == side) return Name(i);
+            if (p.X == x && p.Y == y && p.Side == side) return i;
         }
-        return "(none)";
+        return -1;
     }
     std::vector<std::string> RowNames() const {
         return {NameAt(30, 40), NameAt(50, 40), NameAt(70, 40), NameAt(90, 40)};
@@ -224,9 +234,11 @@ TEST_F(PartsIdTool, ThePinSuffixNeedsTheOptionTwoPinsAndABareName) {
 TEST_F(PartsIdTool, ATransistorTakesThreePinsAndTheNextRunStartsAtTheEmitter) {
     Style(Form1->Transistor1);
     // Direction 4: the leftmost pin leads, its two nearest pins follow.
+    CopyTextField(window->PartsPoints[U4].PartsId, "OLD4");
     Answer(TWireHand::PageTransistorParts, "Q7", "BC547", [](TWireHand& h) { return h.TransistorPartBtn[4]; });
     DragRow();
-    EXPECT_EQ(RowNames(), (Names{"Q7-E", "Q7-B", "Q7-C", "==="}));
+    EXPECT_EQ(RowNames(), (Names{"Q7-E", "Q7-B", "Q7-C", "OLD4"}));
+    EXPECT_EQ(ContentsAt(90, 40), "===");
     EXPECT_EQ(window->NumberingPartsId, AnsiString("Q7-E"));
     EXPECT_TRUE(window->PartsChanged);
 }
@@ -268,8 +280,7 @@ TEST_F(PartsIdTool, AnSmdQuadKeepsItsCentrePad) {
     Answer(TWireHand::PageSmdWireMap, "U1", "QFP8", [](TWireHand& h) { return h.SmdButtons[0]; });
     Drag(50, Row(180), 150, Row(80));
     EXPECT_EQ(NameAt(100, 130), "CENTRE");
-    for (int i = 0; i < window->PartsCount; ++i)
-        if (window->PartsPoints[i].X == 100 && window->PartsPoints[i].Y == 130) EXPECT_EQ(Contents(i), "GND PAD");
+    EXPECT_EQ(ContentsAt(100, 130), "GND PAD");
     // Button 0: the top side first, from its left pin, clockwise.
     EXPECT_EQ((Names{NameAt(90, 170), NameAt(110, 170), NameAt(140, 140), NameAt(140, 120), NameAt(110, 90),
                      NameAt(90, 90), NameAt(60, 120), NameAt(60, 140)}),
