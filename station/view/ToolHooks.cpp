@@ -4,8 +4,6 @@
 
 void MultiBoardCopy(TForm2*, bool) {}
 void AddDeletePoints(TForm2*) {}
-void NormalPartsIdTool(TForm2*) {}
-void SmdPartsIdTool(TForm2*) {}
 
 void TForm2::DragPanMove() {}
 void TForm2::DragPanRelease() {}
