@@ -36,21 +36,21 @@ void TAddApsPartForm::ohm1Click(TObject* Sender) { AppendValueUnit(Edit2, Sender
 
 void TAddApsPartForm::ExchangeData(bool toEdits) {
     if (!toEdits) {
-        ReadCoordinate(groupX_.Fields(), Unit, PointRecord.X);
-        ReadCoordinate(groupY_.Fields(), Unit, PointRecord.Y);
-        ReadCoordinate(groupSecondX_.Fields(), Unit, PointRecord.FixtureX);
-        ReadCoordinate(groupSecondY_.Fields(), Unit, PointRecord.FixtureY);
+        ReadCoordinate(groupX_.Fields(), DisplayUnit, PointRecord.X);
+        ReadCoordinate(groupY_.Fields(), DisplayUnit, PointRecord.Y);
+        ReadCoordinate(groupSecondX_.Fields(), DisplayUnit, PointRecord.FixtureX);
+        ReadCoordinate(groupSecondY_.Fields(), DisplayUnit, PointRecord.FixtureY);
         PointRecord.Net = ReadNumberField(MaskEdit4->Text, filled_.net, PointRecord.Net);
         PointRecord.Chnb = ReadNumberField(MaskEdit1->Text, filled_.chnb, PointRecord.Chnb);
         CopyTextField(PointRecord.PartsId, Edit1->Text.get().str());
         CopyTextField(PointRecord.Contents, Edit2->Text.get().str());
         return;
     }
-    const int resolution = PointCoordinateStyle(Unit).Resolution;
-    groupX_.Show(ShowCoordinate(PointRecord.X, Unit, resolution));
-    groupY_.Show(ShowCoordinate(PointRecord.Y, Unit, resolution));
-    groupSecondX_.Show(ShowCoordinate(PointRecord.FixtureX, Unit, resolution));
-    groupSecondY_.Show(ShowCoordinate(PointRecord.FixtureY, Unit, resolution));
+    const int resolution = PointCoordinateStyle(DisplayUnit).Resolution;
+    groupX_.Show(ShowCoordinate(PointRecord.X, DisplayUnit, resolution));
+    groupY_.Show(ShowCoordinate(PointRecord.Y, DisplayUnit, resolution));
+    groupSecondX_.Show(ShowCoordinate(PointRecord.FixtureX, DisplayUnit, resolution));
+    groupSecondY_.Show(ShowCoordinate(PointRecord.FixtureY, DisplayUnit, resolution));
     MaskEdit4->Text = NumberFieldText(PointRecord.Net);
     MaskEdit1->Text = NumberFieldText(PointRecord.Chnb);
     Edit1->Text = AnsiString(FieldText(PointRecord.PartsId));
@@ -60,7 +60,7 @@ void TAddApsPartForm::ExchangeData(bool toEdits) {
 }
 
 float TAddApsPartForm::ToDisplayUnit(bool toDisplay, float value) const {
-    return ConvertForDisplay(Unit, toDisplay, value);
+    return ConvertForDisplay(DisplayUnit, toDisplay, value);
 }
 
 AnsiString TAddApsPartForm::DecimalDigitsText(float& value, int scale) const { return FractionText(value, scale); }
