@@ -2,6 +2,7 @@
 // scripted: a click adds a point through the add-point dialog, a region
 // deletes points or the image inside or outside it.
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
@@ -192,6 +193,7 @@ TEST_F(AddDeleteTool, TheNextChannelComesFromThePartsWhenOnlyPartsAreAdded) {
 }
 
 TEST_F(AddDeleteTool, InteriorSearchSkipsAPadWithoutANet) {
+    if (!ParaForm) Application->CreateForm(ParaForm);
     ParaForm->SearchInteriorImage->Checked = false;
     ExpectAddDialog([](TAddApsPartForm& f) {
         EXPECT_EQ(f.MaskEdit4->Text.get().Trim(), "0");
@@ -225,7 +227,8 @@ TEST_F(AddDeleteTool, MillimetreEntryIsStoredInMils) {
     addForm->PointRecord = window->ApsPoints[before];
     addForm->ExchangeData(true);
     EXPECT_EQ(addForm->MaskEdit2->Text.get().Trim(), "50");
-    EXPECT_EQ(addForm->MaskEdit6->Text.get().Trim(), "00");
+    // A whole number keeps one decimal digit, as in every coordinate group.
+    EXPECT_EQ(addForm->MaskEdit6->Text.get().Trim(), "0");
 }
 
 TEST_F(AddDeleteTool, AClickWithBothSetsHiddenAsksToShowThem) {
@@ -236,8 +239,12 @@ TEST_F(AddDeleteTool, AClickWithBothSetsHiddenAsksToShowThem) {
 }
 
 TEST_F(AddDeleteTool, ANineteenUnitDragIsAClick) {
-    ExpectAddDialog([](TAddApsPartForm& f) { f.CancelBtn->Click(); });
-    Drag(30, Row(30), 49, Row(49));
+    // The pad is looked for at the press's X and the release's Y.
+    ExpectAddDialog([](TAddApsPartForm& f) {
+        EXPECT_EQ(f.MaskEdit4->Text.get().Trim(), "11");
+        f.CancelBtn->Click();
+    });
+    Drag(35, Row(25), 54, Row(44));
 }
 
 TEST_F(AddDeleteTool, ARegionDeletesThePointsOfTheViewedSideInsideOrOutside) {
