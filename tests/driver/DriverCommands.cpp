@@ -118,6 +118,8 @@ const DriverCommand kCommands[] = {
          ShowPointSets(b);
          b.UnitAdj1Click(b.UnitAdj1);
      }},
+    // Test Data > Edit ZPC931.INI, a menu this edition hides.
+    {"EditZpc931ini", [](TForm2& b) { b.EditZpc931iniClick(b.EditZpc931ini); }},
 };
 
 }  // namespace
