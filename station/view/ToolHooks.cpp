@@ -3,8 +3,6 @@
 #include "station/view/MouseTools.h"
 
 void MultiBoardCopy(TForm2*, bool) {}
-void NormalPartsIdTool(TForm2*) {}
-void SmdPartsIdTool(TForm2*) {}
 
 void TForm2::DragPanMove() {}
 void TForm2::DragPanRelease() {}

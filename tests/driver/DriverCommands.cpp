@@ -7,10 +7,13 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
+#include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
+#include "station/view/ToolModes.h"
+#include "station/view/ViewTransform.h"
 #include "station/view/WireHand.h"
 
 #include <cstdio>
@@ -42,6 +45,24 @@ void ShowHandPalettes(TForm2& board) {
         std::fprintf(stderr, "HandPalette page %d Tag %d Edit1 %s Edit2 %s\n", page, WireHand->Tag,
                      WireHand->Edit1->Text.get().c_str(), WireHand->Edit2->Text.get().c_str());
     }
+}
+
+// The Normal parts-ID tool pressed with the parts points shown, as its
+// hidden button would leave them. The screen corners of a box around U1's
+// pins go to standard error ("PartsIdBox x1 y1 x2 y2"), so that a smoke test
+// can drag around them by real input.
+void PressNormalPartsIdTool(TForm2& board) {
+    Form1->Tag = ToolMode::NormalPartsId;
+    Form1->ShowPartData1->Checked = true;
+    board.Fresh2Click(board.Fresh2);
+    Application->ProcessMessages();
+    constexpr float kLeft = 740, kTop = 1160, kRight = 1160, kBottom = 440;
+    int x1, y1, x2, y2;
+    BoardToScreen(&board, &x1, &y1, kLeft, kTop);
+    BoardToScreen(&board, &x2, &y2, kRight, kBottom);
+    const TPoint from = board.PaintBox1->ClientToScreen(TPoint(x1, y1));
+    const TPoint to = board.PaintBox1->ClientToScreen(TPoint(x2, y2));
+    std::fprintf(stderr, "PartsIdBox %d %d %d %d\n", from.x, from.y, to.x, to.y);
 }
 
 const DriverCommand kCommands[] = {
@@ -106,6 +127,8 @@ const DriverCommand kCommands[] = {
     {"InputParts", [](TForm2& b) { b.InputData(1); }},
     // The parts-ID tools' palette of numbering directions on its pages in turn.
     {"HandPalette", ShowHandPalettes},
+    // The Normal parts-ID tool, as its hidden button would press it.
+    {"NormalPartsId", PressNormalPartsIdTool},
     // Edit > Network Comparing, with the points shown to see the located pairs.
     {"NetCompare",
      [](TForm2& b) {
