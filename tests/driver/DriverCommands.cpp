@@ -96,9 +96,9 @@ const DriverCommand kCommands[] = {
      }},
     {"InputAps", [](TForm2& b) { b.InputData(0); }},
     // The function bar shown, as its Option item will show it, with the APS
-    // and parts points. The screen centres of its shift buttons go to
-    // standard error ("WireInsert1 x y"), so that a smoke test can press them
-    // by real input.
+    // and parts points. The screen centres of its shift and Add/Delete
+    // buttons go to standard error ("WireInsert1 x y"), so that a smoke test
+    // can press them by real input.
     {"FunctionBar",
      [](TForm2& b) {
          Form1->Notebook2->Visible = true;
