@@ -7,10 +7,15 @@
 #include <limits>
 #include <new>
 
+// Tests point this at a check that may refuse an allocation, so that the
+// out-of-memory paths can be run; null in the program.
+inline bool (*RecordBlockRefused)(std::int64_t count) = nullptr;
+
 // Null when count is not positive, when the byte size does not fit or when
 // the memory is not there.
 template <typename T>
 T* AllocateRecordBlock(std::int64_t count) {
+    if (RecordBlockRefused && RecordBlockRefused(count)) return nullptr;
     if (count <= 0 || static_cast<std::uint64_t>(count) > std::numeric_limits<std::size_t>::max() / sizeof(T))
         return nullptr;
     return static_cast<T*>(std::calloc(static_cast<std::size_t>(count), sizeof(T)));

@@ -1,16 +1,56 @@
 #pragma once
-// The add-point dialog of the Add/Delete tool: a new APS point or part pin
-// at the click. Created at start; empty until its controls are laid out,
-// and nothing shows it yet.
-#include "platform/forms/Form.h"
+// The add-point dialog of the Add/Delete tool: the new APS point or part pin
+// at the click, its position, fixture position, net, channel, parts ID and
+// contents, and which sets take it. Created at start; the tool fills
+// PointRecord and DisplayUnit, shows it and reads Tag (1 after OK).
+#include "station/document/BoardRecords.h"
+#include "station/view/PointInspector.h"
 
-class TAddApsPartForm : public TForm {
+class TEdit;
+class TPopupMenu;
+
+class TAddApsPartForm : public TPointInspector {
 public:
     explicit TAddApsPartForm(TComponent* owner);
     ~TAddApsPartForm() override;
 
+    TLabel* ChnbLabel {};
+    TMaskEdit* MaskEdit1 {};
+    TLabel* PartsIdLabel {};
+    TEdit* Edit1 {};
+    TLabel* ContentsLabel {};
+    TEdit* Edit2 {};
+    TPopupMenu* PopupMenu1 {};
+    // Which sets take the point; their checks persist between adds.
+    TCheckBox* AddApsPointCkBox {};
+    TCheckBox* AddPartPointCkBox {};
+
+    // The point being added; the tool fills it, OK stores the fields into it.
+    BoardRecords::POINT_DATA PointRecord {};
+    // 0 mils, 1 mm.
+    int DisplayUnit {};
+
+    void FormShow(TObject* Sender);
+    void OKBtnClick(TObject* Sender);
+    // The value units of the Contents field's pop-up menu.
+    void ohm1Click(TObject* Sender);
+    // true: fill every field from PointRecord; false: read them back into it.
+    void ExchangeData(bool toEdits);
+
+    // Thin names over the shared coordinate texts (CoordinateText.h).
+    float ToDisplayUnit(bool toDisplay, float value) const;
+    AnsiString DecimalDigitsText(float& value, int scale) const;
+    AnsiString WholeNumberText(bool& negative, float value) const;
+
 private:
+    struct FilledTexts {
+        CoordinateFields x, y, ux, uy;
+        AnsiString net, chnb;
+    };
+
     void BuildLayout();
+
+    FilledTexts filled_;
 };
 
 extern TAddApsPartForm* AddApsPartForm;

@@ -15,7 +15,13 @@ void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftS
 // Set Coordinate for Probe: the fixture pair of the point clicked is typed,
 // and every point's fixture pair moves by the same offset.
 void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, int which);
+// Add/Delete: a click adds a point; a region deletes points or the image
+// inside or outside it, as the "Delete" dialog chooses.
 void AddDeletePoints(TForm2* form);
+// Marks the points of the viewed side inside (inside true) or outside the
+// gesture's region deleted; which 0 APS, 1 parts. The header is not read.
+void MarkPointsDeleted(TForm2* form, const TForm2::POINT_FILE_HEADER& header, int count, bool inside, int which,
+                       TForm2::POINT_DATA* points);
 void ShowNetAt(TForm2* form);
 // hover true from a move, false from a click.
 void AskPoint(TForm2* form, int keyInMode, bool hover);

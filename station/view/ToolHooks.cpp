@@ -3,7 +3,6 @@
 #include "station/view/MouseTools.h"
 
 void MultiBoardCopy(TForm2*, bool) {}
-void AddDeletePoints(TForm2*) {}
 
 void TForm2::DragPanMove() {}
 void TForm2::DragPanRelease() {}

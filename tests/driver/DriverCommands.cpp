@@ -98,9 +98,9 @@ const DriverCommand kCommands[] = {
     // File > Output, hidden in this edition.
     {"OutputFile", [](TForm2& b) { b.OutputFile1Click(b.OutputFile1); }},
     // The function bar shown, as its Option item will show it, with the APS
-    // and parts points. The screen centres of its shift buttons go to
-    // standard error ("WireInsert1 x y"), so that a smoke test can press them
-    // by real input.
+    // and parts points. The screen centres of its shift and Add/Delete
+    // buttons go to standard error ("WireInsert1 x y"), so that a smoke test
+    // can press them by real input.
     {"FunctionBar",
      [](TForm2& b) {
          Form1->Notebook2->Visible = true;
@@ -109,7 +109,7 @@ const DriverCommand kCommands[] = {
          Form1->ShowPartData1->Checked = true;
          b.Fresh2Click(b.Fresh2);
          Application->ProcessMessages();
-         for (TSpeedButton* button : {Form1->WireCopy1, Form1->WireInsert1, Form1->SpeedWire1}) {
+         for (TSpeedButton* button : {Form1->WireCopy1, Form1->WireInsert1, Form1->SpeedWire1, Form1->ClearWire1}) {
              const TPoint centre = button->ClientToScreen(TPoint(button->Width / 2, button->Height / 2));
              std::fprintf(stderr, "%s %d %d\n", button->Name.c_str(), centre.x, centre.y);
          }
