@@ -13,6 +13,8 @@
 #include "platform/forms/Application.h"
 #include "platform/system/SysFiles.h"
 
+#include <new>
+
 namespace {
 
 constexpr const char* kNetsFile = "NETS.ASC";
@@ -42,15 +44,13 @@ struct CursorKeeper {
     ~CursorKeeper() { Screen->Cursor = saved; }
 };
 
-}  // namespace
-
-int TMainForm::ConvertFabmasterParts() {
+int ConvertSet(TMainForm& form) {
     ClearLog();
     SetHeaderValues("(.ASC)", "8.1A", JobTypeName, "");
     ShowTitle("  QRN Data Generate [ Fabmaster Parts Data ] ");
     SetStatusLine("Search/Order/Generate QRN Data ...", kStatusHighlight);
 
-    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(OpenDialog1->FileName));
+    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(form.OpenDialog1->FileName));
     const AnsiString netsPath = setFolder + kNetsFile;
     const AnsiString pinsPath = setFolder + kPinsFile;
     for (const AnsiString& needed : {netsPath, pinsPath}) {
@@ -76,8 +76,8 @@ int TMainForm::ConvertFabmasterParts() {
         ReportOpenFailure(pinsPath);
         return 0;
     }
-    if (JobFolder.Length() < kShortestJobFolder) return 0;
-    const AnsiString framePath = IncludeTrailingBackslash(JobFolder) + BoardRecords::PartsFrameFileName;
+    if (form.JobFolder.Length() < kShortestJobFolder) return 0;
+    const AnsiString framePath = IncludeTrailingBackslash(form.JobFolder) + BoardRecords::PartsFrameFileName;
     if (FileExists(framePath) && !OverwriteConfirmed(framePath)) return 0;
     FabmasterRecords records;
     if (!records.Start()) {
@@ -88,7 +88,7 @@ int TMainForm::ConvertFabmasterParts() {
     Screen->Cursor = crHourGlass;
 
     double milsPerUnit = kAscMilsPerInch;
-    if (!ReadPins(*this, pins, nets, records, milsPerUnit)) {
+    if (!ReadPins(form, pins, nets, records, milsPerUnit)) {
         ReportNoMemory();
         return 0;
     }
@@ -98,14 +98,26 @@ int TMainForm::ConvertFabmasterParts() {
         LogFabmasterStep(" Generate Parts Data of source file := ", nailsPath);
         // Test points that cannot be read are left out.
         TextPieceReader nails(kAscPieceMax);
-        if (nails.Open(nailsPath) && !ReadNails(*this, nails, records, milsPerUnit)) {
+        if (nails.Open(nailsPath) && !ReadNails(form, nails, records, milsPerUnit)) {
             ReportNoMemory();
             return 0;
         }
     }
     records.NumberFrames();
 
-    const FabmasterOutputResult written = WriteFabmasterOutputs(*this, records, setFolder);
+    const FabmasterOutputResult written = WriteFabmasterOutputs(form, records, setFolder);
     // A file left unwritten fails the conversion, whatever the others hold.
     return written.Whole && written.PointsWritten > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+int TMainForm::ConvertFabmasterParts() {
+    // The net table and the copies the writers take can run out of memory too.
+    try {
+        return ConvertSet(*this);
+    } catch (const std::bad_alloc&) {
+        ReportNoMemory();
+        return 0;
+    }
 }
