@@ -1,6 +1,5 @@
 // NAILS.ASC: the test points, one a row after the column header
 // ("NAIL X Y TYPE GRID T/B NET ..."); before it only a units line counts.
-#include "converter/entry/MainForm.h"
 #include "converter/fabmaster/AscFields.h"
 #include "converter/fabmaster/FabmasterReaders.h"
 #include "converter/LeadingInteger.h"
@@ -60,13 +59,7 @@ bool ReadNails(TMainForm& form, TextPieceReader& nails, FabmasterRecords& record
         const auto y = static_cast<float>(AscNumber(f[2]) * milsPerUnit);
         const int side = f[5] == "(B)" ? BoardRecords::PointSideBottom : BoardRecords::PointSideTop;
         const std::int32_t net = NumberAfterMark(f[6]);
-        const float x1 = x - kPointBoxReach;
-        const float y1 = y - kPointBoxReach;
-        const float x2 = x + kPointBoxReach;
-        const float y2 = y + kPointBoxReach;
-        form.MakePointRecord(records.Append(), records.Data(), PointName(f), f[7], x1, y1, x2, y2, side, net,
-                             kTestPointShape, channel);
-        records.TakePoint(x1, y1, x2, y2, net);
+        records.AddPoint(form, PointName(f), f[7], x, y, side, net, kTestPointShape, channel);
     }
     return true;
 }

@@ -43,15 +43,10 @@ bool MakePin(TMainForm& form, FabmasterRecords& records, const FabmasterNetTable
     std::string netName;
     const std::int32_t net = nets.PinNet(f[5], netName);
     const std::int32_t channel = f.size() >= kChannelFields ? LeadingInteger(f[6]) : kNoChannel;
-    const float x1 = x - kPointBoxReach;
-    const float y1 = y - kPointBoxReach;
-    const float x2 = x + kPointBoxReach;
-    const float y2 = y + kPointBoxReach;
-    form.MakePointRecord(records.Append(), records.Data(), part.Name + "." + f[1], netName, x1, y1, x2, y2,
-                         part.Side, net, kPinShape, channel);
-    part.Box.Take(x1, y1, x2, y2);
+    const RecordBox box = records.AddPoint(form, part.Name + "." + f[1], netName, x, y, part.Side, net, kPinShape,
+                                           channel);
+    part.Box.Take(box.MinX, box.MinY, box.MaxX, box.MaxY);
     ++part.Pins;
-    records.TakePoint(x1, y1, x2, y2, net);
     return true;
 }
 

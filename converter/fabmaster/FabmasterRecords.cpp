@@ -6,6 +6,7 @@
 #include "station/document/FieldCopy.h"
 
 #include <algorithm>
+#include <limits>
 #include <new>
 
 using namespace BoardRecords;
@@ -55,9 +56,16 @@ int FabmasterRecords::Append() {
     return static_cast<int>(records_.size()) - 1;
 }
 
-void FabmasterRecords::TakePoint(float x1, float y1, float x2, float y2, std::int32_t net) {
-    PointBox.Take(x1, y1, x2, y2);
+RecordBox FabmasterRecords::AddPoint(TMainForm& form, std::string_view firstName, std::string_view secondName,
+                                     float x, float y, int side, std::int32_t net, std::int16_t shape,
+                                     std::int32_t channel) {
+    RecordBox box;
+    box.Take(x - kPointBoxReach, y - kPointBoxReach, x + kPointBoxReach, y + kPointBoxReach);
+    form.MakePointRecord(Append(), Data(), firstName, secondName, box.MinX, box.MinY, box.MaxX, box.MaxY, side, net,
+                         shape, channel);
+    PointBox.Take(box.MinX, box.MinY, box.MaxX, box.MaxY);
     HighestNet = std::max(HighestNet, net);
+    return box;
 }
 
 void FabmasterRecords::NumberFrames() {

@@ -5,8 +5,10 @@
 #include "station/document/BoardRecords.h"
 
 #include <cstdint>
-#include <limits>
+#include <string_view>
 #include <vector>
+
+class TMainForm;
 
 // Shapes of the records: a pin, a part frame, a test point.
 constexpr std::int16_t kPinShape = BoardRecords::ShapeRound;
@@ -46,7 +48,9 @@ public:
     // Over the pins and test points: their boxes and their highest net.
     RecordBox PointBox;
     std::int32_t HighestNet = 0;
-    void TakePoint(float x1, float y1, float x2, float y2, std::int32_t net);
+    // A pin or test point at (x, y) with its box, after MakeRoom; returns the box.
+    RecordBox AddPoint(TMainForm& form, std::string_view firstName, std::string_view secondName, float x, float y,
+                       int side, std::int32_t net, std::int16_t shape, std::int32_t channel);
 
     // Each part frame gets the next net above the pins and test points.
     void NumberFrames();
