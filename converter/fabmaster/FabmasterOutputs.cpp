@@ -78,7 +78,7 @@ FabmasterOutputResult WriteFabmasterOutputs(TMainForm& form, FabmasterRecords& r
 
     for (const bool aps : {true, false}) {
         LogFabmasterStep(aps ? " Generate Aps File :=  " : " Generate Parts File :=  ",
-                job + "\\" + (aps ? ApsFileName : PartsFileName));
+                         job + "\\" + (aps ? ApsFileName : PartsFileName));
         bool whole = true;
         result.PointsWritten += form.WritePointFile(records.Count(), records.Data(), aps, job, &whole);
         if (!whole) result.Whole = false;

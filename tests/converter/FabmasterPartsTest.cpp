@@ -285,7 +285,8 @@ TEST_F(FabmasterParts, AnExistingFramePointFileIsReplacedOnlyOnYes) {
     Touch(InJob("PartsFrameW.QRN"), "old");
     for (const int answer : {IDNO, IDYES}) {
         Script::expectMessageBox(answer, [](const Script::MessageBoxCall& box) {
-            EXPECT_EQ(box.text, "\nFile " + std::string(kJob) + "\\PartsFrameW.QRN\n\nAlready Existed\n\nOverwrite it ?");
+            EXPECT_EQ(box.text,
+                      "\nFile " + std::string(kJob) + "\\PartsFrameW.QRN\n\nAlready Existed\n\nOverwrite it ?");
             EXPECT_EQ(box.caption, "Waring");
             EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO}));
         });

@@ -63,7 +63,8 @@ protected:
         const fs::path folder = Platform::NativePath("D:\\CAD\\" + set);
         fs::create_directories(folder);
         fs::create_directories(Platform::NativePath("C:\\MERVEL\\PCB"));
-        for (const auto& file : fs::directory_iterator(fs::path(WQ_TESTS_DIR) / "converter" / "fixtures" / "FABMASTER" / set))
+        const fs::path fixture = fs::path(WQ_TESTS_DIR) / "converter" / "fixtures" / "FABMASTER" / set;
+        for (const auto& file : fs::directory_iterator(fixture))
             fs::copy_file(file.path(), folder / file.path().filename());
     }
     static std::string ReadNative(const fs::path& path) {
