@@ -7,6 +7,8 @@
 #include "platform/system/Files.h"
 #include "station/document/BoardRecords.h"
 
+#include <string_view>
+
 class THeaderControl;
 class TOpenDialog;
 class TPanel;
@@ -33,7 +35,14 @@ public:
     // Deletes a job folder with everything in it; refuses a drive root.
     bool ClearJobFolder(const AnsiString& folder);
     bool DeleteFolderTree(const AnsiString& folder);
+    // Fabmaster parts data: the set in the folder of OpenDialog1's file,
+    // the results in JobFolder. 1 when the point files received records.
     int ConvertFabmasterParts();
+    // Fills records[index] with a box's centre and half sizes; the names are
+    // cut to 31 characters.
+    void MakePointRecord(int index, BoardRecords::POINT_DATA* records, std::string_view firstName,
+                         std::string_view secondName, float x1, float y1, float x2, float y2, int side, int net,
+                         int shape, int channel);
 
     // Writers of the Fabmaster conversion's results. A layer writer names a
     // layer file it cannot write whole in a box and returns false.
@@ -45,8 +54,14 @@ public:
     bool WritePartsPointLayers(int count, const BoardRecords::POINT_DATA* records, const AnsiString& jobFolder);
     bool WriteBoardEdge(const AnsiString& outlineFile, const AnsiString& jobFolder);
     // "ApsW.QRN" (aps) or "PartsW.QRN": the records written, 0 after the
-    // "File Open Error." box when the file could not be written whole.
-    int WritePointFile(int count, const BoardRecords::POINT_DATA* records, bool aps, const AnsiString& jobFolder);
+    // "File Open Error." box when the file could not be written whole (then
+    // `whole`, when given, is false).
+    int WritePointFile(int count, const BoardRecords::POINT_DATA* records, bool aps, const AnsiString& jobFolder,
+                       bool* whole = nullptr);
+    // "PartsFrameW.QRN": the header and the records not deleted. False after
+    // a box when the file could not be written whole; an old file then stays.
+    bool WriteFramePointFile(BoardRecords::POINT_FILE_HEADER& header, int count, const AnsiString& path,
+                             const BoardRecords::POINT_DATA* records);
 
 private:
     void BuildLayout();

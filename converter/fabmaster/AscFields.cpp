@@ -31,3 +31,8 @@ std::vector<std::string> AscFields(std::string_view line, std::size_t maxFields)
 }
 
 double AscNumber(const std::string& field) { return StrToFloatDef(AnsiString(field), 0.0); }
+
+void TakeAscUnit(const std::string& unit, double& milsPerUnit) {
+    if (unit == "INCH") milsPerUnit = kAscMilsPerInch;
+    if (unit == "MM") milsPerUnit = kAscMilsPerMillimetre;
+}

@@ -17,18 +17,13 @@ constexpr const char* kEdgeLayerName = "BoardEdge";
 // into at most this many fields.
 constexpr std::size_t kOutlinePieceMax = 249;
 constexpr std::size_t kOutlineFields = 10;
-// Mils per unit of the outline's coordinates.
-constexpr double kMilsPerInch = 1000;
-constexpr double kMilsPerMillimetre = 39.37;
 constexpr std::int16_t kEdgeLineSize = 3;
 constexpr std::int32_t kEdgeNet = -1;
 constexpr std::int32_t kConverterAuxValue = 15;
 
 // The units line: its 5th field is "UNITS" and its 4th names the unit.
 void TakeUnits(const std::vector<std::string>& fields, double& scale) {
-    if (fields.size() < 5 || fields[4] != "UNITS") return;
-    if (fields[3] == "INCH") scale = kMilsPerInch;
-    if (fields[3] == "MM") scale = kMilsPerMillimetre;
+    if (fields.size() >= 5 && fields[4] == "UNITS") TakeAscUnit(fields[3], scale);
 }
 
 }  // namespace
@@ -58,7 +53,7 @@ bool TMainForm::WriteBoardEdge(const AnsiString& outlineFile, const AnsiString& 
     edge.SizeX = edge.SizeY = kEdgeLineSize;
     edge.Net = kEdgeNet;
 
-    double scale = kMilsPerInch;
+    double scale = kAscMilsPerInch;
     bool pastColumnHeader = false;
     bool havePrevious = false;
     std::string piece;

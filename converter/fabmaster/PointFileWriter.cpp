@@ -52,7 +52,8 @@ struct ChannelRange {
 
 }  // namespace
 
-int TMainForm::WritePointFile(int count, const POINT_DATA* records, bool aps, const AnsiString& jobFolder) {
+int TMainForm::WritePointFile(int count, const POINT_DATA* records, bool aps, const AnsiString& jobFolder,
+                              bool* whole) {
     const AnsiString path = ExcludeTrailingBackslash(jobFolder) + "\\" + (aps ? ApsFileName : PartsFileName);
     const std::int16_t padHalfSize = aps ? kApsPadHalfSize : kPartsPadHalfSize;
 
@@ -81,6 +82,7 @@ int TMainForm::WritePointFile(int count, const POINT_DATA* records, bool aps, co
     }
     header.Count = taken;
     written = written && out.Out().Seek(0) && out.Write(&header, sizeof header) == sizeof header && out.Commit();
+    if (whole) *whole = written;
     if (!written) {
         // Nothing is left of a file that could not be written whole.
         out.Discard();

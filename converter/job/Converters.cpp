@@ -1,9 +1,6 @@
-// The table of converters, and the converters whose formats this library
-// does not read yet: they say so and fail, so that the job ends with nothing
-// converted.
+// The table of converters.
 #include "converter/job/Converters.h"
 
-#include "converter/entry/Console.h"
 #include "converter/entry/MainForm.h"
 
 namespace {
@@ -18,11 +15,6 @@ ConverterTable OwnConverters() {
     };
 }
 
-int NotReadYet(const char* format) {
-    ShowWarning(AnsiString(format) + " cannot be converted by this version.", "Error");
-    return 0;
-}
-
 }  // namespace
 
 ConverterTable& Converters() {
@@ -31,5 +23,3 @@ ConverterTable& Converters() {
 }
 
 void RestoreConverters() { Converters() = OwnConverters(); }
-
-int TMainForm::ConvertFabmasterParts() { return NotReadYet("Fabmaster Parts Data"); }

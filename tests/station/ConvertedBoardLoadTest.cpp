@@ -1,6 +1,6 @@
-// A board that the converter library made from an object file opens in a
-// board window: the library loaded by its Windows name and called as the
-// station calls it, the layers named by the layer input list it wrote.
+// Boards that the converter library made open in a board window: the
+// library loaded by its Windows name and called as the station calls it, the
+// layers named by the layer list it wrote.
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include "platform/system/DynLoad.h"
@@ -13,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -57,6 +58,20 @@ protected:
         return {result, std::string(buffers[4].data(), strnlen(buffers[4].data(), kExportTextSize))};
     }
 
+    // A Fabmaster set of the converter's fixtures copied into D:\CAD\<set>.
+    static void PlaceFabmasterSet(const std::string& set) {
+        const fs::path folder = Platform::NativePath("D:\\CAD\\" + set);
+        fs::create_directories(folder);
+        fs::create_directories(Platform::NativePath("C:\\MERVEL\\PCB"));
+        const fs::path fixture = fs::path(WQ_TESTS_DIR) / "converter" / "fixtures" / "FABMASTER" / set;
+        for (const auto& file : fs::directory_iterator(fixture))
+            fs::copy_file(file.path(), folder / file.path().filename());
+    }
+    static std::string ReadNative(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+
     HMODULE library_ = nullptr;
     ExportFunction call_ = nullptr;
     fs::path saved_;
@@ -94,6 +109,47 @@ TEST_F(ConvertedBoardLoad, AnObjectFileConvertedByTheLibraryOpensWithBothCopperL
     EXPECT_EQ(window->TopImage[0].Net, 11);
     EXPECT_EQ(window->TopImage[0].Kind, BoardRecords::ImageKindLine);
     EXPECT_EQ(window->TopImage[0].SizeX, 250);
+}
+
+TEST_F(ConvertedBoardLoad, AFabmasterSetConvertedByTheLibraryOpensWithItsFramesAndPoints) {
+    PlaceFabmasterSet("MIXED");
+    ExpectBox("QRN Data Generate Finish !!  ", "Fabmaster Parts Data To Qrn");
+    const auto [result, job] = Export({"FABMASTER_PARTS", "D:\\CAD\\MIXED\\NETS.ASC", "", "", ""});
+    ASSERT_EQ(result, 1);
+    ASSERT_EQ(job, "C:\\MERVEL\\PCB\\MIXED_BV");
+    EXPECT_EQ(ReadNative(Platform::NativePath(job + "\\LayerName.QRN")),
+              "PartsFrame.Top\r\nPartsPoint.Top\r\nBoardEdge\r\nPartsPoint.Bot\r\nPartsFrame.Bot\r\n");
+    EXPECT_EQ(ReadNative(fs::current_path() / "ReturnPath.Txt"), job + "\r\n");
+
+    window = new TForm2(Form1);
+    window->BoardFolder = job.c_str();
+    window->LoadFrameNames();
+    ASSERT_EQ(window->FrameNameCount, 3);
+    const char* names[] = {"R1", "U2", "C1"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(window->FrameNames[i].Net, 301 + i);
+        EXPECT_STREQ(window->FrameNames[i].PartsId, (std::string(names[i]) + "\n").c_str());
+    }
+    int side = -5;
+    EXPECT_EQ(window->FindFrameNetSide(302, &side), 1);
+    EXPECT_EQ(side, 1);
+
+    EXPECT_EQ(window->LoadPartsData(), 11);
+    EXPECT_EQ(window->LoadApsData(), 6);
+    EXPECT_STREQ(window->PartsPoints[4].PartsId, "R1.1");
+    TStringList list;
+    list.LoadFromFile((job + "\\LayerName.QRN").c_str());
+    for (int i = 0; i < list.Count; ++i) window->LayerList->Add(list.Strings[i]);
+    EXPECT_EQ(window->OpenGerberImage(), 5);
+}
+
+TEST_F(ConvertedBoardLoad, AFabmasterSetWithEveryPartOnTheTopListsNoBottomLayer) {
+    PlaceFabmasterSet("lower");
+    ExpectBox("QRN Data Generate Finish !!  ", "Fabmaster Parts Data To Qrn");
+    const auto [result, job] = Export({"FABMASTER_PARTS", "D:\\CAD\\lower\\nets.asc", "", "", ""});
+    ASSERT_EQ(result, 1);
+    EXPECT_EQ(job, "C:\\MERVEL\\PCB\\lower_BV");
+    EXPECT_EQ(ReadNative(Platform::NativePath(job + "\\LayerName.QRN")), "PartsPoint.Top\r\n");
 }
 
 }  // namespace
