@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# The panel key-in on a copy of the sample board by real input. The board's
+# "Panel_Data.ini" puts panel 2 at (700, 700), so that (100, 200) of panel 2
+# is the APS point at (800, 900), channel 13 on net 8. The Key In button
+# opens the Key In window; clicks on the mode label step it to "Panel
+# Distance"; 2+100+200 and OK locate that point (no not-found box, Window 1
+# titled and the status text written); 9+1+1 and OK show the not-found box
+# for panel 9, once for each point. Alt+X ends the station.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+board="$(find "$WQZQRNX_DRIVES" -maxdepth 3 -type d -name DEMO | head -n 1)"
+[ -n "$board" ] || fail "the sample board is not in the data folder"
+printf 'MIN:0,0; \r\nMAX:600,400; \r\n1:0,0;O\r\n2:700,700;O\r\n' >"$board/Panel_Data.ini"
+
+start_station
+main="$(wait_window "$title")" || fail "no main window"
+open_sample_board "$main"
+[ "$(wait_colour '#00FFFF' 2000)" -gt 2000 ] || fail "the board was not drawn"
+
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mx=$X my=$Y
+# The titles of Window 1 and Window 2, and the status text panel.
+titles() {
+  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
+          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
+}
+titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
+status_text() { count_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
+mode_label() { echo "200x16+$((kx + 8))+$((ky + 8))"; }
+
+# The Key In button of the tool bar opens the window.
+open_key_in() {
+  click_in "$main" "$key_in_x" 30
+  keyin="$(wait_window 'Key In\.\.\.')" || fail "the Key In button opened no Key In window"
+  settle 1
+  eval "$(xdotool getwindowgeometry --shell "$keyin")"
+  kx=$X ky=$Y
+}
+key_in_x=372
+shot board
+titles board
+open_key_in
+
+# Six clicks on the mode label step "Dedicated" on to "Panel Distance"; the
+# label changes with each click.
+shot mode0
+for n in 1 2 3 4 5 6; do
+  click_in "$keyin" 60 16
+  settle 0.5
+  shot "mode$n"
+  [ "$(differ_in "mode$((n - 1))" "mode$n" "$(mode_label)")" -gt 20 ] || fail "click $n on the mode label changed nothing"
+done
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/mode6.png" "${WQ_SMOKE_KEEP%.png}-mode.png"
+
+# 2+100+200: panel 2's (100, 200) is the point at (800, 900). A query the
+# mode did not take would show a not-found box.
+click_in "$keyin" 140 38
+xdotool type --delay 50 "2+100+200"
+click_in "$keyin" 158 330
+wait_gone 'Key In\.\.\.' || fail "OK left the Key In window open"
+settle 2
+xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "2+100+200 was not found"
+shot located
+titles located
+[ "$(titles_differ board located)" -gt 50 ] || fail "the titles of Window 1 and Window 2 stayed"
+[ "$(status_text located)" -gt "$(( $(status_text board) + 50 ))" ] || fail "no status text for the located point"
+marked="$(count_in located "830x615+$((mx + 30))+$((my + 100))" '#FFFF00')"
+[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/located.png" "$WQ_SMOKE_KEEP"
+
+# 9+1+1: the board has no panel 9; the mode stays "Panel Distance".
+open_key_in
+click_in "$keyin" 140 38
+xdotool key ctrl+a BackSpace
+xdotool type --delay 50 "9+1+1"
+click_in "$keyin" 158 330
+for point in 1 2; do
+  box="$(wait_window 'Error Message')" || fail "no not-found box for point $point of panel 9"
+  settle 0.5
+  [ "$point" -eq 1 ] && shot notfound
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+  wait_gone 'Error Message' || fail "Enter left the not-found box open"
+done
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/notfound.png" "${WQ_SMOKE_KEEP%.png}-notfound.png"
+settle 1
+
+echo "marked $marked pixels"
+end_station "$main"
+echo "1 passed, 0 failed"
