@@ -35,13 +35,13 @@ mode_label() { echo "200x16+$((kx + 8))+$((ky + 8))"; }
 
 # The Key In button of the tool bar opens the window.
 open_key_in() {
-  click_in "$main" "$key_in_x" 30
+  click_in "$main" "$key_in_x" 42
   keyin="$(wait_window 'Key In\.\.\.')" || fail "the Key In button opened no Key In window"
   settle 1
   eval "$(xdotool getwindowgeometry --shell "$keyin")"
   kx=$X ky=$Y
 }
-key_in_x=372
+key_in_x=329
 shot board
 titles board
 open_key_in
@@ -79,14 +79,24 @@ click_in "$keyin" 140 38
 xdotool key ctrl+a BackSpace
 xdotool type --delay 50 "9+1+1"
 click_in "$keyin" 158 330
+# The box comes once for each point; the second is a new window of the same name.
+error_boxes() { xdotool search --onlyvisible --name '^Error Message$' 2>/dev/null; }
+answered=""
 for point in 1 2; do
-  box="$(wait_window 'Error Message')" || fail "no not-found box for point $point of panel 9"
+  box=""
+  for _ in $(seq 1 200); do
+    box="$(error_boxes | grep -vxF "${answered:-none}" | head -n 1)"
+    [ -n "$box" ] && break
+    settle 0.1
+  done
+  [ -n "$box" ] || fail "no not-found box for point $point of panel 9"
   settle 0.5
   [ "$point" -eq 1 ] && shot notfound
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key Return
-  wait_gone 'Error Message' || fail "Enter left the not-found box open"
+  answered="$box"
 done
+wait_gone 'Error Message' || fail "Enter left the second not-found box open"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/notfound.png" "${WQ_SMOKE_KEEP%.png}-notfound.png"
 settle 1
 
