@@ -82,26 +82,15 @@ struct TypedUnits {
     }
 };
 
-struct TypedBox {
-    float minX = 0;
-    float minY = 0;
-    float maxX = 0;
-    float maxY = 0;
-
-    bool Holds(float x, float y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
-};
+bool Holds(const PanelBox& box, float x, float y) {
+    return x >= box.min.x && x <= box.max.x && y >= box.min.y && y <= box.max.y;
+}
 
 // The first panel's box, widened; a corner the file does not give is 0.
-TypedBox FirstPanelBox(const PanelDataLines& lines, const TypedUnits& units) {
-    TypedBox box;
-    if (lines.min) {
-        box.minX = units.From(lines.min->x - kBoxMarginMils);
-        box.minY = units.From(lines.min->y - kBoxMarginMils);
-    }
-    if (lines.max) {
-        box.maxX = units.From(lines.max->x + kBoxMarginMils);
-        box.maxY = units.From(lines.max->y + kBoxMarginMils);
-    }
+PanelBox FirstPanelBox(const PanelDataLines& lines, const TypedUnits& units) {
+    PanelBox box;
+    if (lines.min) box.min = {units.From(lines.min->x - kBoxMarginMils), units.From(lines.min->y - kBoxMarginMils)};
+    if (lines.max) box.max = {units.From(lines.max->x + kBoxMarginMils), units.From(lines.max->y + kBoxMarginMils)};
     return box;
 }
 
@@ -148,18 +137,18 @@ AnsiString TForm2::ConvertPanelKeyIn(const AnsiString& text) {
     if (!panel) return "Panel: " + IntToStr(panelNumber);
 
     const TypedUnits units{Form1 ? Form1->DisplayUnit : LengthUnit::Mils, settings.thousandths};
-    const TypedBox box = FirstPanelBox(lines, units);
+    const PanelBox box = FirstPanelBox(lines, units);
     for (std::size_t i = 1; i + 1 < runs.numbers.size(); i += 2) {
         float x = TypedCoordinate(runs.numbers[i], factor);
         float y = TypedCoordinate(runs.numbers[i + 1], factor);
         // A position read on the whole sheet comes back into the first
         // panel through whichever panel holds it.
-        if (runs.namesPanel && !box.Holds(x, y)) {
+        if (runs.namesPanel && !Holds(box, x, y)) {
             for (const PanelEntry& entry : lines.panels) {
                 float firstX = x;
                 float firstY = y;
                 ApplyPanel(firstX, firstY, true, entry, units);
-                if (box.Holds(firstX, firstY)) {
+                if (Holds(box, firstX, firstY)) {
                     x = firstX;
                     y = firstY;
                     break;

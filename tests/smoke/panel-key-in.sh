@@ -24,26 +24,22 @@ open_sample_board "$main"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-# The titles of Window 1 and Window 2, and the status text panel.
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
+# Window 1's title, Window 2's title and the status text panel.
+window1_title() { echo "150x14+$((mx + 873))+$((my + 75))"; }
+window2_title() { echo "150x14+$((mx + 873))+$((my + 704))"; }
 status_text() { count_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
 mode_label() { echo "200x16+$((kx + 8))+$((ky + 8))"; }
 
-# The Key In button of the tool bar opens the window.
+# The Key In button of the tool bar (Load and Output are hidden before it)
+# opens the window.
 open_key_in() {
-  click_in "$main" "$key_in_x" 42
+  click_in "$main" 329 42
   keyin="$(wait_window 'Key In\.\.\.')" || fail "the Key In button opened no Key In window"
   settle 1
   eval "$(xdotool getwindowgeometry --shell "$keyin")"
   kx=$X ky=$Y
 }
-key_in_x=329
 shot board
-titles board
 open_key_in
 
 # Six clicks on the mode label step "Dedicated" on to "Panel Distance"; the
@@ -66,8 +62,8 @@ wait_gone 'Key In\.\.\.' || fail "OK left the Key In window open"
 settle 2
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "2+100+200 was not found"
 shot located
-titles located
-[ "$(titles_differ board located)" -gt 50 ] || fail "the titles of Window 1 and Window 2 stayed"
+[ "$(differ_in board located "$(window1_title)")" -gt 50 ] || fail "Window 1's title stayed"
+[ "$(differ_in board located "$(window2_title)")" -gt 50 ] || fail "Window 2's title stayed"
 [ "$(status_text located)" -gt "$(( $(status_text board) + 50 ))" ] || fail "no status text for the located point"
 marked="$(count_in located "830x615+$((mx + 30))+$((my + 100))" '#FFFF00')"
 [ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
