@@ -46,7 +46,9 @@ open_key_in
 # label changes with each click.
 shot mode0
 for n in 1 2 3 4 5 6; do
-  click_in "$keyin" 60 16
+  # A new place each time: xdotool's --sync waits for a move that a
+  # pointer already there never makes.
+  click_in "$keyin" $((50 + 4 * n)) 16
   settle 0.5
   shot "mode$n"
   [ "$(differ_in "mode$((n - 1))" "mode$n" "$(mode_label)")" -gt 20 ] || fail "click $n on the mode label changed nothing"
