@@ -519,8 +519,15 @@ public:
     // A coordinate to four decimals (one with "/1000"), trailing zeros dropped.
     static AnsiString FormatKeyInCoordinate(float value);
     // A query relative to one panel of a multi-board array, turned into
-    // board coordinates; "Panel: " and the number for a panel not found.
+    // board coordinates from the board's "Panel_Data.ini"; "Panel: " and
+    // the number for a panel the file does not hold (or without the file).
+    // A number that does not convert throws EConvertError.
     AnsiString ConvertPanelKeyIn(const AnsiString& text);
+    // A position relative to the first panel placed on a panel with its
+    // orientation letters and offset (forward), or a board position taken
+    // back onto the first panel (backward).
+    static void ApplyPanelOrientation(float& x, float& y, bool backward, const AnsiString& text, float panelX,
+                                      float panelY);
     // View Net: the view framed on the nets of the Show Net pair.
     void ViewNet2Click(TObject* Sender);
     void ShiftUp2Click(TObject* Sender);

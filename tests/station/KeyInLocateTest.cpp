@@ -365,6 +365,39 @@ TEST_F(KeyInLocate, MissingPointsAreReportedAndHandNothingOver) {
     EXPECT_EQ(window->MarkedNets[0], -1);
 }
 
+TEST_F(KeyInLocate, APanelQueryIsLocatedOnItsPanel) {
+    Board board = KeyInBoard();
+    board.aps->push_back(ApsAt(1300, 200, 201, 21, PointSideTop));
+    Open(board);
+    WriteNativeFile(folder.native + "/Panel_Data.ini",
+                    "MIN:0,0; \r\nMAX:1000,500; \r\n1:0,0;O\r\n2:1200,0;O\r\n3:2400,0;X\r\n");
+
+    // Relative to panel 2, and on the whole sheet: both name the same point.
+    for (const char* query : {"2+100+200", "2+1300+200"}) {
+        window->MarkedNets[0] = window->MarkedNets[1] = -1;
+        window->KeyInLocate(query, PanelDistance);
+        EXPECT_EQ(Form1->Label1->Caption.get(), "X1300Y200 (Net::21)") << query;
+        EXPECT_EQ(Form1->Label2->Caption.get(), "X1300Y200 (Net::21)") << query;
+        EXPECT_EQ(Panel(5), "X1300Y200 (Net::21)+X1300Y200 (Net::21)+Open") << query;
+        EXPECT_EQ(window->MarkedNets[0], 21) << query;
+        EXPECT_EQ(window->MarkedNets[1], 21) << query;
+    }
+
+    // A panel the file does not hold is named in the not-found box.
+    ExpectError("Data(Panel: 9) not found...");
+    ExpectError("Data(Panel: 9) not found...");
+    window->KeyInLocate("9+1+1", PanelDistance);
+    EXPECT_EQ(window->MarkedNets[0], -1);
+    EXPECT_EQ(Panel(5), "Panel: 9 (Net::-1)+Panel: 9 (Net::-1)+");
+
+    // A number that does not convert runs nothing.
+    window->KeyInLocate("2+100+200", PanelDistance);
+    for (const char* query : {"1-2+3+4", "2+1.2.3+4"})
+        EXPECT_THROW(window->KeyInLocate(query, PanelDistance), EConvertError) << query;
+    EXPECT_EQ(window->MarkedNets[0], 21);
+    EXPECT_EQ(Panel(5), "X1300Y200 (Net::21)+X1300Y200 (Net::21)+Open");
+}
+
 TEST_F(KeyInLocate, MarkersMissingSetsAndBadReaderNumbersChangeNothing) {
     Open();
     window->KeyInLocate("12", Dedicated);
