@@ -10,7 +10,7 @@ bool StartReader(const AnsiString& input, const AnsiString& output, int defaultU
     ImportRecordCount = 0;
     UnitIndex = defaultUnit;
     if (!in.Open(input) || !out.Open(output)) return false;
-    WriteConsoleLine(progress);
+    if (!progress.empty()) WriteConsoleLine(progress);
     return true;
 }
 

@@ -10,7 +10,8 @@
 
 namespace QzRdCad {
 
-// False, with nothing written, when either file cannot be opened.
+// False, with nothing written, when either file cannot be opened. An
+// empty progress text writes no line.
 bool StartReader(const AnsiString& input, const AnsiString& output, int defaultUnit, std::string_view progress,
                  ReaderStream& in, RecordFile& out);
 

@@ -1,10 +1,20 @@
 #include "cadreader/import/ReaderText.h"
 
+#include <algorithm>
+
 namespace QzRdCad {
 
 std::string_view DropLeadingBlanks(std::string_view text) {
     const std::size_t start = text.find_first_not_of(" \t");
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
+}
+
+std::string_view TakeWord(std::string_view& text) {
+    text = DropLeadingBlanks(text);
+    const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
+    const std::string_view word = text.substr(0, end);
+    text.remove_prefix(end);
+    return word;
 }
 
 std::string_view CutAt(std::string_view text, std::string_view marker) {

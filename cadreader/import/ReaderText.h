@@ -15,6 +15,10 @@ std::string_view DropLeadingBlanks(std::string_view text);
 // The text up to the first occurrence of the marker (all of it without one).
 std::string_view CutAt(std::string_view text, std::string_view marker);
 
+// The first word of the text, up to a blank or tab, its leading blanks and
+// tabs dropped; the text then starts right after the word.
+std::string_view TakeWord(std::string_view& text);
+
 // The first `length` characters of the text.
 inline std::string_view CutTo(std::string_view text, std::size_t length) { return text.substr(0, length); }
 

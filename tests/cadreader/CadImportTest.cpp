@@ -79,7 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                    "IPCD1\nCAD Type unknow !! \n"},
         VectorCase{"LowerCase", {"", "ipcd", "<in>", "<out>"}, 1, nullptr, kImporting},
         VectorCase{"EmptyEntriesBetween", {"", "IpcD", "", "<in>", "", "<out>"}, 1, nullptr, kImporting},
-        VectorCase{"ReaderStillToCome", {"", "CADENCE", "", "<in>", "<out>"}, 0, nullptr, ""},
+        // Neither the nail form nor the part form finds its list.
+        VectorCase{"FabmasterWithNeitherList", {"", "FABMASTER", "", "<in>", "<out>"}, 0, nullptr,
+                   "FABMASTER   file importing...\nData format notmatched!!\n"},
         VectorCase{"MissingInput", {"", "IPCD", "C:\\IMPORT\\NONE.IPC", "<out>"}, 0, nullptr, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

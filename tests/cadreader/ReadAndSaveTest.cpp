@@ -42,7 +42,7 @@ constexpr char kDebugMode[] = "English_Debug";
 constexpr int kIpcFilter = 2;
 constexpr int kPcadFilter = 3;
 constexpr int kZukenFilter = 7;
-constexpr int kCadenceFilter = 9;
+constexpr int kFabmasterFilter = 8;
 constexpr int kPartsFilter = 1;
 
 struct Extents {
@@ -388,7 +388,8 @@ TEST_F(ReadAndSave, ConversionsThatGiveNoPointsLeaveTheGridEmpty) {
         const char* caption;
         bool intermediateLeft;
     } cases[] = {
-        {"a reader still to come fails", kCadenceFilter, "anything", "Transform Failure", "Load Parts data", false},
+        {"a FABMASTER file of neither list fails", kFabmasterFilter, "anything", "Transform Failure",
+         "Load Parts data", false},
         {"a P-CAD file without instances", kPcadFilter, "{COMPONENT \"X.PCB\"\r\n}\r\n", "Has not Parts data",
          "Open File", true},
         {"an IPC file without test records", kIpcFilter, IpcFile({"C  comment", "P  JOB X", "999"}),
