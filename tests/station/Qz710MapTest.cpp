@@ -489,6 +489,23 @@ TEST_F(Qz710MapTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOne) {
     }
 }
 
+// Where nothing can be created (the superuser writes into read-only folders,
+// not into missing ones), each side gets its box and nothing is listed.
+TEST_F(Qz710MapTest, AFolderThatCannotHoldTheFilesGetsABoxForEachSide) {
+    for (const Kind kind : {Kind::V2Map, Kind::V3Map, Kind::V3Grid}) {
+        std::vector<POINT_DATA> points = MapBoard();
+        POINT_FILE_HEADER header = MapBoardHeader();
+        const char* extension = kind == Kind::V3Grid ? ".GRD" : ".MAP";
+        if (kind == Kind::V3Grid) ExpectGridSpaceBox(kMapBoardOffer, std::nullopt);
+        for (const std::string suffix : {"", "T"})
+            BoardFixture::ExpectBox(AnsiString("File Open Error.\n") + Out("GONE\\P" + suffix + extension),
+                                    kErrorCaption);
+        ExpectReport(kind == Kind::V2Map ? kV2Report : kind == Kind::V3Map ? kV3MapReport : kV3GridReport, {});
+        Write(kind, std::string("GONE\\P") + extension, points, header);
+    }
+    EXPECT_TRUE(NamesOnDisk().empty());
+}
+
 TEST(ExpectedHexFiles, ARunStandsForItsBytesRepeated) {
     EXPECT_EQ(BytesOfHexText("01 1400*3 # comment\nff*2 00*0"), std::string("\x01\x14\x00\x14\x00\x14\x00\xff\xff", 9));
     for (const char* bad : {"1", "0102", "01*", "01*x", "*3", "01*3y"})
