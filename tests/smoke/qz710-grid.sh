@@ -21,23 +21,7 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Output\.\.\.')" || fail "no save dialog"
 settle 1
-
-# Tab to the type list, Down to the tenth entry, back to the name.
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key Tab
-for _ in $(seq 1 9); do xdotool key Down; done
-settle 0.3
-import -window root "$work/dialog.png" 2>/dev/null
-xdotool key shift+Tab
-xdotool key ctrl+a
-xdotool type --delay 10 "$work/out/BOARD"
-sleep 0.5
-for _ in 1 2 3; do
-  xdotool search --onlyvisible --name '^Output\.\.\.$' >/dev/null 2>&1 || break
-  xdotool key Return
-  sleep 1
-done
-wait_gone 'Output\.\.\.' || fail "the save dialog stayed open"
+choose_output_file "$dialog" 9 "$work/out/BOARD"
 
 ask="$(wait_window 'Output QZ-710 Data V3 \(\*\.GRD\) \.\.\.')" || fail "no grid space box"
 settle
@@ -47,14 +31,7 @@ xdotool windowfocus --sync "$ask" 2>/dev/null
 xdotool key Return
 wait_gone 'Output QZ-710 Data V3.*' || fail "the grid space box stayed open"
 
-box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
-settle
-import -window root "$work/report.png" 2>/dev/null
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
-xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-wait_gone 'WQzQrnX' || fail "the box stayed open"
+answer_report_box
 
 first="$work/out/BOARD.GRD" second="$work/out/BOARDT.GRD"
 [ -f "$first" ] && [ -f "$second" ] || fail "the pair was not written: $(ls "$work/out")"
