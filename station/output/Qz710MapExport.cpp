@@ -2,12 +2,11 @@
 // the Output File command's QZ-710 entries.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OutputNames.h"
 #include "station/output/Qz710Map.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/output/SideFiles.h"
 
 namespace {
 
@@ -20,12 +19,8 @@ constexpr char kGridSpacePrompt[] = "Input Adaptor Grid Space :\n\n( Input Integ
 
 constexpr int kMapsMode = 0;
 
-struct SideNames {
-    const char* first;    // side 0
-    const char* second;   // side 1
-};
-constexpr SideNames kMapNames{".MAP", "T.MAP"};
-constexpr SideNames kGridNames{".GRD", "T.GRD"};
+constexpr SideFileSuffixes kMapNames{".MAP", "T.MAP"};
+constexpr SideFileSuffixes kGridNames{".GRD", "T.GRD"};
 
 AnsiString ReportHead(Kind kind) {
     switch (kind) {
@@ -50,24 +45,13 @@ void WriteMaps(TForm2& board, Kind kind, const AnsiString& fileName, BoardRecord
         return;
     }
     const int gridSpace = kind == Kind::V3Grid ? AskGridSpace(count, points) : 0;
-    const SideNames names = kind == Kind::V3Grid ? kGridNames : kMapNames;
+    const SideFileSuffixes names = kind == Kind::V3Grid ? kGridNames : kMapNames;
     const AnsiString base = Qz710Map::BaseName(fileName, names.first);
-    AnsiString report = ReportHead(kind);
     TForm2::UpdateDataHeader(header, count, points);
     TForm2::UpdateChnbRange(header, count, points);
-
-    for (const int side : {0, 1}) {
-        const AnsiString path = base + (side == 0 ? names.first : names.second);
-        const std::string bytes = Qz710Map::FileBytes(kind, header, count, points, side, gridSpace);
-        // Written whole or not at all: a file that is not in place is
-        // reported as one that could not be created, and is not listed.
-        if (!Platform::WriteFileAtomically(path, bytes)) {
-            ShowFileErrorBox(board.Handle, path);
-            continue;
-        }
-        report += "\n" + path;
-    }
-    ShowMessage(report);
+    WriteSideFiles(board.Handle, base, names, [&](int side) {
+        return Qz710Map::FileBytes(kind, header, count, points, side, gridSpace);
+    }, ReportHead(kind));
 }
 
 }  // namespace
