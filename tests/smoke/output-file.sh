@@ -19,32 +19,8 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Output\.\.\.')" || fail "no save dialog"
 settle 1
-import -window root "$work/dialog.png" 2>/dev/null
-
-# Tab to the type list, Down to the second entry, back to the name.
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key Tab
-xdotool key Down
-settle 0.3
-xdotool key shift+Tab
-xdotool key ctrl+a
-xdotool type --delay 10 "$work/out/BOARD"
-sleep 0.5
-for _ in 1 2 3; do
-  xdotool search --onlyvisible --name '^Output\.\.\.$' >/dev/null 2>&1 || break
-  xdotool key Return
-  sleep 1
-done
-wait_gone 'Output\.\.\.' || fail "the save dialog stayed open"
-
-box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
-settle
-import -window root "$work/report.png" 2>/dev/null
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
-xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
-xdotool windowfocus --sync "$box" 2>/dev/null
-xdotool key Return
-wait_gone 'WQzQrnX' || fail "the box stayed open"
+choose_output_file "$dialog" 1 "$work/out/BOARD"
+answer_report_box
 
 top="$work/out/BOARD.TOP" bot="$work/out/BOARD.BOT"
 [ -f "$top" ] && [ -f "$bot" ] || fail "the pair was not written: $(ls "$work/out")"

@@ -223,6 +223,41 @@ choose_input_files() {
 }
 input_dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
 
+# The Output File command's save dialog ("Output..."): Tab to the file-type
+# list, DOWNS Downs to the entry, Shift+Tab back to the name, NAME typed over
+# the offered one, and Enter until the dialog is gone.
+choose_output_file() {
+  local dialog="$1" downs="$2" name="$3"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key Tab
+  xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
+  settle 0.3
+  xdotool key shift+Tab
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$name"
+  sleep 0.5
+  for _ in 1 2 3; do
+    xdotool search --onlyvisible --name '^Output\.\.\.$' >/dev/null 2>&1 || break
+    xdotool key Return
+    sleep 1
+  done
+  wait_gone 'Output\.\.\.' || fail "the save dialog stayed open"
+}
+
+# The box that lists the files an output wrote: on the screen (kept in
+# WQ_SMOKE_KEEP when set) without an error box beside it, then answered.
+answer_report_box() {
+  local box
+  box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
+  settle
+  import -window root "$work/report.png" 2>/dev/null
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
+  xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+  wait_gone 'WQzQrnX' || fail "the box stayed open"
+}
+
 # F3 (File > Open) and the only board in the picker, up to the layer dialog.
 pick_only_board() {
   local main="$1" picker

@@ -272,7 +272,8 @@ TEST_F(OutputFileCommandTest, APartsOnlyBoardWritesItsPartsAndTheApsEntriesSaySo
         int entry;
         const char* message;   // null: silent
     };
-    const Case cases[] = {{1, "APS Data not found..."}, {2, "APS Data not found..."}, {6, nullptr}, {7, nullptr}};
+    const Case cases[] = {{1, "APS Data not found..."}, {2, "APS Data not found..."}, {6, nullptr}, {7, nullptr},
+                          {8, "APS Data not found..."}, {9, "APS Data not found..."}, {10, "APS Data not found..."}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
         ExpectSave(AnsiString("C:\\OUT\\PARTS"), c.entry);
@@ -286,7 +287,7 @@ TEST_F(OutputFileCommandTest, APartsOnlyBoardWritesItsPartsAndTheApsEntriesSaySo
     // The header and the two pins left after the purge.
     EXPECT_EQ(fs::file_size(written), 352u + 2u * 152u);
     EXPECT_EQ(window->PartsCount, 2);
-    for (const char* other : {"PARTS.BNS", "PARTS.TNS", "PARTS.TOP", "PARTS.BOT", "PARTS.TTU"})
+    for (const char* other : {"PARTS.BNS", "PARTS.TNS", "PARTS.TOP", "PARTS.BOT", "PARTS.TTU", "PARTS.MAP", "PARTS.GRD"})
         EXPECT_FALSE(FileExists(AnsiString("C:\\OUT\\") + other)) << other;
 }
 
