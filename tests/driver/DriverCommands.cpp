@@ -145,6 +145,12 @@ const DriverCommand kCommands[] = {
      }},
     // Test Data > Edit ZPC931.INI, a menu this edition hides.
     {"EditZpc931ini", [](TForm2& b) { b.EditZpc931iniClick(b.EditZpc931ini); }},
+    // Test > Generate Test Data, then Test > Data Statistic: the Test menu this edition never shows.
+    {"OpenShortData",
+     [](TForm2& b) {
+         b.GenerateTestData1Click(b.GenerateTestData1);
+         b.DataStatistic1Click(b.DataStatistic1);
+     }},
 };
 
 }  // namespace
