@@ -24,12 +24,57 @@ QTextDocument* DocumentOf(const TControl& c) { return EditOf(c)->document(); }
 
 class RichHost : public Platform::Forms::WidgetHost {
 public:
-    explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {}
+    explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {
+        QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this] {
+            if (!formatOnly_) textValid_ = false;
+        });
+    }
     QWidget* Client() const override { return edit_->viewport(); }
+
+    // The document's plain text, kept between searches until the text changes.
+    const QString& PlainText() {
+        if (!textValid_) {
+            text_ = edit_->document()->toPlainText();
+            textValid_ = true;
+        }
+        return text_;
+    }
+
+    // Merges the format into the selection (or the format of what is typed
+    // next); the cached text stays, since no character changes.
+    void MergeFormat(const QTextCharFormat& format) {
+        QTextCursor selection = edit_->textCursor();
+        if (!selection.hasSelection()) {
+            edit_->mergeCurrentCharFormat(format);
+            return;
+        }
+        formatOnly_ = true;
+        selection.mergeCharFormat(format);
+        formatOnly_ = false;
+    }
+    // The selection's runs dropped: its characters take the box's font.
+    void ClearFormat() {
+        QTextCursor selection = edit_->textCursor();
+        formatOnly_ = true;
+        if (selection.hasSelection()) selection.setCharFormat(QTextCharFormat());
+        edit_->setCurrentCharFormat(QTextCharFormat());
+        formatOnly_ = false;
+    }
+
+    int updateDepth = 0;
 
 private:
     QPlainTextEdit* edit_;
+    QString text_;
+    bool textValid_ = false;
+    bool formatOnly_ = false;
 };
+
+RichHost& RichHostOf(const TControl& c) { return static_cast<RichHost&>(HostOf(c)); }
+
+// The run's height as the system gave it (sign included); the pixel size
+// the run is drawn in follows from it.
+constexpr int kHeightProperty = QTextFormat::UserProperty + 1;
 
 // Line ends of any kind become the document's own.
 QString AsShown(const AnsiString& text) {
@@ -82,27 +127,65 @@ void CheckIndex(int index, int count) {
 
 }  // namespace
 
-// Selection attributes ----------------------------------------------------
+// Character attributes ----------------------------------------------------
 
-TColor TTextAttributes::GetColor() const {
-    QPlainTextEdit* edit = EditOf(*edit_);
+namespace {
+
+// The format of the first selected character, or of what is typed next.
+QTextCharFormat SelectionFormat(QPlainTextEdit* edit) {
     const QTextCursor selection = edit->textCursor();
-    if (!selection.hasSelection()) return ColorOfFormat(edit->currentCharFormat(), edit_->Font->Color);
+    if (!selection.hasSelection()) return edit->currentCharFormat();
     QTextCursor first(edit->document());
     first.setPosition(selection.selectionStart() + 1);   // the format of the character before it
-    return ColorOfFormat(first.charFormat(), edit_->Font->Color);
+    return first.charFormat();
+}
+
+}  // namespace
+
+TColor TTextAttributes::GetColor() const {
+    if (kind_ == Kind::Default) return edit_->Font->Color;
+    return ColorOfFormat(SelectionFormat(EditOf(*edit_)), edit_->Font->Color);
 }
 
 void TTextAttributes::SetColor(const TColor& value) {
-    QPlainTextEdit* edit = EditOf(*edit_);
-    QTextCharFormat format;
-    format.setForeground(Platform::Forms::ToQColor(value));
-    QTextCursor selection = edit->textCursor();
-    if (!selection.hasSelection()) {
-        edit->mergeCurrentCharFormat(format);
+    if (kind_ == Kind::Default) {
+        edit_->Font->Color = value;   // shown at the next paint
         return;
     }
-    edit_->ProgramChange([&] { selection.mergeCharFormat(format); });
+    QTextCharFormat format;
+    format.setForeground(Platform::Forms::ToQColor(value));
+    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); });
+}
+
+int TTextAttributes::GetHeight() const {
+    if (kind_ == Kind::Default) return edit_->Font->Height;
+    const QTextCharFormat format = SelectionFormat(EditOf(*edit_));
+    return format.hasProperty(kHeightProperty) ? format.intProperty(kHeightProperty) : edit_->Font->Height.get();
+}
+
+void TTextAttributes::SetHeight(const int& value) {
+    if (kind_ == Kind::Default) {
+        edit_->Font->Height = value;
+        return;
+    }
+    TFont measure;
+    measure.Height = value;
+    QTextCharFormat format;
+    format.setProperty(kHeightProperty, value);
+    format.setProperty(QTextFormat::FontPixelSize, measure.PixelSize());
+    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); });
+}
+
+void TTextAttributes::Assign(const TTextAttributes* source) {
+    if (!source || source == this) return;
+    if (kind_ == Kind::Default || source->kind_ == Kind::Selection) {
+        const TColor color = source->GetColor();
+        const int height = source->GetHeight();
+        SetColor(color);
+        SetHeight(height);
+        return;
+    }
+    edit_->ProgramChange([&] { RichHostOf(*edit_).ClearFormat(); });
 }
 
 // Lines -------------------------------------------------------------------
@@ -173,6 +256,18 @@ void TRichEditStrings::AddStrings(const TStringList* source) {
     for (int i = 0; i < source->Count; ++i) Add((*source)[i]);
 }
 
+void TRichEditStrings::BeginUpdate() {
+    if (RichHostOf(*edit_).updateDepth++ == 0) EditOf(*edit_)->viewport()->setUpdatesEnabled(false);
+}
+
+void TRichEditStrings::EndUpdate() {
+    RichHost& host = RichHostOf(*edit_);
+    if (host.updateDepth == 0 || --host.updateDepth > 0) return;
+    QWidget* viewport = EditOf(*edit_)->viewport();
+    viewport->setUpdatesEnabled(true);
+    viewport->update();
+}
+
 AnsiString TRichEditStrings::GetTextStr() const {
     AnsiString text = edit_->GetText();
     if (DocumentOf(*edit_)->lastBlock().length() > 1) text += "\r\n";
@@ -180,9 +275,9 @@ AnsiString TRichEditStrings::GetTextStr() const {
 }
 
 void TRichEditStrings::SetTextStr(const AnsiString& text) {
-    QString shown = AsShown(text);
-    if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n'))) shown += QLatin1Char('\n');
-    edit_->ProgramChange([&] { EditOf(*edit_)->setPlainText(shown); });
+    AnsiString lines = text;
+    if (!lines.IsEmpty() && lines[lines.Length()] != '\n' && lines[lines.Length()] != '\r') lines += "\r\n";
+    edit_->LoadPlainText(lines);
 }
 
 void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
@@ -203,7 +298,8 @@ void TRichEditStrings::SaveToFile(const AnsiString& fileName) const {
 TRichEdit::TRichEdit(TComponent* owner)
     : TWinControl(owner, new RichHost(new QPlainTextEdit)),
       lines_(std::make_unique<TRichEditStrings>(this)),
-      selAttributes_(std::make_unique<TTextAttributes>(this)) {
+      selAttributes_(std::make_unique<TTextAttributes>(this, TTextAttributes::Kind::Selection)),
+      defAttributes_(std::make_unique<TTextAttributes>(this, TTextAttributes::Kind::Default)) {
     QPlainTextEdit* edit = EditOf(*this);
     HostOf(*this).Watch(edit->viewport());
     HostOf(*this).Bridge()->pressReachesWidgetFirst = true;
@@ -259,7 +355,7 @@ int TRichEdit::FindText(const AnsiString& search, int startPos, int length, TSea
     const QString needle = AsShown(search);
     if (needle.isEmpty() || length <= 0) return -1;
     const QTextDocument* doc = DocumentOf(*this);
-    const QString text = doc->toPlainText();
+    const QString& text = RichHostOf(*this).PlainText();
     const long long end = static_cast<long long>(std::max(0, startPos)) + length;
     const qsizetype from = DocumentPositionOf(doc, std::max(0, startPos));
     const qsizetype to = DocumentPositionOf(doc, static_cast<int>(std::min<long long>(end, GetTextLen())));
@@ -283,8 +379,16 @@ AnsiString TRichEdit::GetText() const {
     return FromQt(text);
 }
 
-void TRichEdit::SetText(const AnsiString& value) {
-    ProgramChange([&] { EditOf(*this)->setPlainText(AsShown(value)); });
+void TRichEdit::SetText(const AnsiString& value) { LoadPlainText(value); }
+
+void TRichEdit::LoadPlainText(const AnsiString& text) {
+    QPlainTextEdit* edit = EditOf(*this);
+    // The editor would give the new text the format at the caret.
+    ProgramChange([&] {
+        edit->clear();
+        edit->setCurrentCharFormat(QTextCharFormat());
+        edit->setPlainText(AsShown(text));
+    });
 }
 
 int TRichEdit::GetSelStart() const {
