@@ -119,6 +119,35 @@ void FindInPane(TRichEdit* pane, const TFindDialog* dialog, TMenuItem* unMark) {
     unMark->Enabled = true;
 }
 
+int MarkEveryOccurrence(TRichEdit* pane, const AnsiString& text, const MarkProgress& progress) {
+    const int length = pane->GetTextLen();
+    const int textLength = TRichEdit::PositionLength(text);
+    progress.panel->Visible = true;
+    progress.title->Caption = MessageText(721);   // "String Marking ..."
+    int count = 0;
+    // An empty pane holds nothing to mark, and its percentage would divide
+    // by its length.
+    if (length > 0) {
+        pane->Lines->BeginUpdate();
+        std::optional<int> shown;
+        for (int p = 0;;) {
+            const int percent = static_cast<int>(static_cast<double>(p) / length * 100);
+            if (shown != percent) ShowPercentage(progress, percent);
+            shown = percent;
+            const int hit = pane->FindText(text, p, length - p, TSearchTypes{});
+            if (hit < 0) break;
+            pane->SelStart = hit;
+            pane->SelLength = textLength;
+            ApplyMarkerFont(pane);
+            ++count;
+            p = hit + textLength;
+        }
+        pane->Lines->EndUpdate();
+    }
+    progress.panel->Visible = false;
+    return count;
+}
+
 void MarkStringInPane(TRichEdit* pane, TMenuItem* unMark, const MarkProgress& progress, TPoint panelPlace) {
     pane->Enabled = false;
     const AnsiString text = InputBox(MessageText(755), MessageText(803), "");   // "Mark String", "Input Mark String"
@@ -127,41 +156,17 @@ void MarkStringInPane(TRichEdit* pane, TMenuItem* unMark, const MarkProgress& pr
         return;
     }
     int count = 0;
-    int first = -1;
-    const int textLength = TRichEdit::PositionLength(text);
     {
         HourGlass busy;
-        const int length = pane->GetTextLen();
         progress.panel->Left = panelPlace.x;
         progress.panel->Top = panelPlace.y;
-        progress.panel->Visible = true;
-        progress.title->Caption = MessageText(721);   // "String Marking ..."
-        // An empty pane holds nothing to mark, and its percentage would
-        // divide by its length.
-        if (length > 0) {
-            pane->Lines->BeginUpdate();
-            std::optional<int> shown;
-            for (int p = 0;;) {
-                const int percent = static_cast<int>(static_cast<double>(p) / length * 100);
-                if (shown != percent) ShowPercentage(progress, percent);
-                shown = percent;
-                const int hit = pane->FindText(text, p, length - p, TSearchTypes{});
-                if (hit < 0) break;
-                pane->SelStart = hit;
-                pane->SelLength = textLength;
-                ApplyMarkerFont(pane);
-                if (count++ == 0) first = hit;
-                p = hit + textLength;
-            }
-            pane->Lines->EndUpdate();
-        }
-        progress.panel->Visible = false;
+        count = MarkEveryOccurrence(pane, text, progress);
         pane->Enabled = true;
     }
     const AnsiString quoted = "[ " + text + " ] ";
     if (count == 0) return ShowSearchMessage(quoted + MessageText(704), 705);   // "String Not Found !", "Mark String"
-    pane->SelStart = first;
-    pane->SelLength = textLength;
+    pane->SelStart = pane->FindText(text, 0, pane->GetTextLen(), TSearchTypes{});
+    pane->SelLength = TRichEdit::PositionLength(text);
     FocusPane(pane);
     unMark->Enabled = true;
     ShowSearchMessage(quoted + MessageText(703) + IntToStr(count), 705);   // "String Count: "

@@ -5,6 +5,7 @@
 // gives the pane its font back. The work window and the BOM window pass
 // their own grid, pane, dialog, UnMark item and progress panel.
 #include "platform/graphics/Geometry.h"
+#include "platform/system/AnsiString.h"
 
 class TFindDialog;
 class TLabel;
@@ -39,6 +40,10 @@ void FindInPane(TRichEdit* pane, const TFindDialog* dialog, TMenuItem* unMark);
 // and without regard to case, with the progress panel at `panelPlace`; then
 // tells how many there were and selects the first.
 void MarkStringInPane(TRichEdit* pane, TMenuItem* unMark, const MarkProgress& progress, TPoint panelPlace);
+
+// The marking itself, with the progress panel shown where it stands: the
+// number of occurrences marked. The selection is left on the last one.
+int MarkEveryOccurrence(TRichEdit* pane, const AnsiString& text, const MarkProgress& progress);
 
 // The whole pane back to its own font; the selection stays.
 void UnMarkPane(TRichEdit* pane, TMenuItem* unMark);

@@ -12,6 +12,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <fmt/format.h>
 
 using Platform::Forms::FromQt;
@@ -26,7 +28,7 @@ class RichHost : public Platform::Forms::WidgetHost {
 public:
     explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {
         QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this] {
-            if (!formatOnly_) textValid_ = false;
+            if (!formatOnly_) textValid_ = startsValid_ = false;
         });
     }
     QWidget* Client() const override { return edit_->viewport(); }
@@ -40,11 +42,38 @@ public:
         return text_;
     }
 
+    // The document position of each block, kept like the text.
+    const std::vector<int>& BlockStarts() {
+        if (!startsValid_) {
+            blockStarts_.clear();
+            blockStarts_.reserve(static_cast<std::size_t>(edit_->document()->blockCount()));
+            for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) blockStarts_.push_back(b.position());
+            startsValid_ = true;
+        }
+        return blockStarts_;
+    }
+
+    // The caret and selection. While redrawing is held back the editor does
+    // not follow them (it would scroll and lay out at each move); it takes
+    // them when redrawing resumes.
+    QTextCursor Cursor() const { return heldCursor_ ? *heldCursor_ : edit_->textCursor(); }
+    void SetCursor(const QTextCursor& cursor) {
+        if (updateDepth > 0) heldCursor_ = cursor;
+        else edit_->setTextCursor(cursor);
+    }
+    void ReleaseCursor() {
+        if (!heldCursor_) return;
+        const QTextCursor cursor = *heldCursor_;
+        heldCursor_.reset();
+        edit_->setTextCursor(cursor);
+    }
+
     // Merges the format into the selection (or the format of what is typed
     // next); the cached text stays, since no character changes.
     void MergeFormat(const QTextCharFormat& format) {
-        QTextCursor selection = edit_->textCursor();
+        QTextCursor selection = Cursor();
         if (!selection.hasSelection()) {
+            ReleaseCursor();
             edit_->mergeCurrentCharFormat(format);
             return;
         }
@@ -54,19 +83,41 @@ public:
     }
     // The selection's runs dropped: its characters take the box's font.
     void ClearFormat() {
-        QTextCursor selection = edit_->textCursor();
+        QTextCursor selection = Cursor();
         formatOnly_ = true;
         if (selection.hasSelection()) selection.setCharFormat(QTextCharFormat());
+        ReleaseCursor();
         edit_->setCurrentCharFormat(QTextCharFormat());
         formatOnly_ = false;
+    }
+
+    // The searches' copies are out of date.
+    void TextChanged() { textValid_ = startsValid_ = false; }
+
+    // While redrawing is held back the changes form one edit of the
+    // document: the caret's place on the screen and the layout wait for its
+    // end. True when one was open.
+    void BeginEditBlock() {
+        editBlock_ = QTextCursor(edit_->document());
+        editBlock_.beginEditBlock();
+    }
+    bool EndEditBlock() {
+        if (editBlock_.isNull()) return false;
+        editBlock_.endEditBlock();
+        editBlock_ = QTextCursor();
+        return true;
     }
 
     int updateDepth = 0;
 
 private:
     QPlainTextEdit* edit_;
+    std::optional<QTextCursor> heldCursor_;
+    QTextCursor editBlock_;
     QString text_;
     bool textValid_ = false;
+    std::vector<int> blockStarts_;
+    bool startsValid_ = false;
     bool formatOnly_ = false;
 };
 
@@ -92,19 +143,21 @@ int PositionOf(const QTextDocument* doc, int documentPosition) {
     return documentPosition + (block.isValid() ? block.blockNumber() : doc->blockCount() - 1);
 }
 
-// A position inside a line end lands at the end of its line.
-int DocumentPositionOf(const QTextDocument* doc, int position) {
-    if (position <= 0) return 0;
+// A position inside a line end lands at the end of its line. `starts` holds
+// the document position of each block.
+int DocumentPositionOf(const QTextDocument* doc, const std::vector<int>& starts, int position) {
+    if (position <= 0 || starts.empty()) return 0;
     int low = 0;
-    int high = doc->blockCount() - 1;
+    int high = static_cast<int>(starts.size()) - 1;
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        if (doc->findBlockByNumber(mid).position() + mid <= position) low = mid;
+        if (starts[static_cast<std::size_t>(mid)] + mid <= position) low = mid;
         else high = mid - 1;
     }
-    const QTextBlock block = doc->findBlockByNumber(low);
-    const int offset = position - (block.position() + low);
-    return block.position() + std::min(offset, block.length() - 1);
+    const int start = starts[static_cast<std::size_t>(low)];
+    const bool last = low + 1 == static_cast<int>(starts.size());
+    const int length = (last ? doc->characterCount() : starts[static_cast<std::size_t>(low) + 1]) - start;
+    return start + std::min(position - (start + low), length - 1);
 }
 
 TColor ColorOfFormat(const QTextCharFormat& format, TColor fallback) {
@@ -132,8 +185,9 @@ void CheckIndex(int index, int count) {
 namespace {
 
 // The format of the first selected character, or of what is typed next.
-QTextCharFormat SelectionFormat(QPlainTextEdit* edit) {
-    const QTextCursor selection = edit->textCursor();
+QTextCharFormat SelectionFormat(const TRichEdit& control) {
+    QPlainTextEdit* edit = EditOf(control);
+    const QTextCursor selection = RichHostOf(control).Cursor();
     if (!selection.hasSelection()) return edit->currentCharFormat();
     QTextCursor first(edit->document());
     first.setPosition(selection.selectionStart() + 1);   // the format of the character before it
@@ -144,7 +198,7 @@ QTextCharFormat SelectionFormat(QPlainTextEdit* edit) {
 
 TColor TTextAttributes::GetColor() const {
     if (kind_ == Kind::Default) return edit_->Font->Color;
-    return ColorOfFormat(SelectionFormat(EditOf(*edit_)), edit_->Font->Color);
+    return ColorOfFormat(SelectionFormat(*edit_), edit_->Font->Color);
 }
 
 void TTextAttributes::SetColor(const TColor& value) {
@@ -154,12 +208,12 @@ void TTextAttributes::SetColor(const TColor& value) {
     }
     QTextCharFormat format;
     format.setForeground(Platform::Forms::ToQColor(value));
-    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); });
+    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); }, false);
 }
 
 int TTextAttributes::GetHeight() const {
     if (kind_ == Kind::Default) return edit_->Font->Height;
-    const QTextCharFormat format = SelectionFormat(EditOf(*edit_));
+    const QTextCharFormat format = SelectionFormat(*edit_);
     return format.hasProperty(kHeightProperty) ? format.intProperty(kHeightProperty) : edit_->Font->Height.get();
 }
 
@@ -173,7 +227,7 @@ void TTextAttributes::SetHeight(const int& value) {
     QTextCharFormat format;
     format.setProperty(kHeightProperty, value);
     format.setProperty(QTextFormat::FontPixelSize, measure.PixelSize());
-    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); });
+    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); }, false);
 }
 
 void TTextAttributes::Assign(const TTextAttributes* source) {
@@ -185,7 +239,7 @@ void TTextAttributes::Assign(const TTextAttributes* source) {
         SetHeight(height);
         return;
     }
-    edit_->ProgramChange([&] { RichHostOf(*edit_).ClearFormat(); });
+    edit_->ProgramChange([&] { RichHostOf(*edit_).ClearFormat(); }, false);
 }
 
 // Lines -------------------------------------------------------------------
@@ -227,7 +281,7 @@ void TRichEditStrings::Insert(int index, const AnsiString& s) {
         if (doc->lastBlock().length() > 1) text.prepend(QLatin1Char('\n'));
     }
     edit_->ProgramChange([&] { cursor.insertText(text, QTextCharFormat()); });
-    EditOf(*edit_)->setTextCursor(cursor);
+    RichHostOf(*edit_).SetCursor(cursor);
 }
 
 void TRichEditStrings::Delete(int index) {
@@ -257,12 +311,17 @@ void TRichEditStrings::AddStrings(const TStringList* source) {
 }
 
 void TRichEditStrings::BeginUpdate() {
-    if (RichHostOf(*edit_).updateDepth++ == 0) EditOf(*edit_)->viewport()->setUpdatesEnabled(false);
+    RichHost& host = RichHostOf(*edit_);
+    if (host.updateDepth++ > 0) return;
+    EditOf(*edit_)->viewport()->setUpdatesEnabled(false);
+    host.BeginEditBlock();
 }
 
 void TRichEditStrings::EndUpdate() {
     RichHost& host = RichHostOf(*edit_);
     if (host.updateDepth == 0 || --host.updateDepth > 0) return;
+    edit_->ProgramChange([&] { host.EndEditBlock(); }, false);
+    host.ReleaseCursor();
     QWidget* viewport = EditOf(*edit_)->viewport();
     viewport->setUpdatesEnabled(true);
     viewport->update();
@@ -316,14 +375,16 @@ TRichEdit::TRichEdit(TComponent* owner)
 TRichEdit::~TRichEdit() { MarkDestroying(); }
 
 template <class F>
-void TRichEdit::ProgramChange(F&& change) {
+void TRichEdit::ProgramChange(F&& change, bool textChanges) {
     ++programChanges_;
     try {
         change();
     } catch (...) {
         --programChanges_;
+        RichHostOf(*this).TextChanged();
         throw;
     }
+    if (textChanges) RichHostOf(*this).TextChanged();
     if (--programChanges_ == 0 && changedMeanwhile_) {
         changedMeanwhile_ = false;
         if (!Destroying() && OnChange) OnChange(this);
@@ -341,10 +402,19 @@ void TRichEdit::DocumentChanged() {
 }
 
 void TRichEdit::Clear() {
-    ProgramChange([&] { EditOf(*this)->clear(); });
+    RichHost& host = RichHostOf(*this);
+    ProgramChange([&] {
+        const bool held = host.EndEditBlock();
+        EditOf(*this)->clear();
+        if (held) host.BeginEditBlock();
+    });
 }
 
-void TRichEdit::SelectAll() { EditOf(*this)->selectAll(); }
+void TRichEdit::SelectAll() {
+    QTextCursor all(DocumentOf(*this));
+    all.select(QTextCursor::Document);
+    RichHostOf(*this).SetCursor(all);
+}
 
 int TRichEdit::GetTextLen() const {
     const QTextDocument* doc = DocumentOf(*this);
@@ -357,8 +427,9 @@ int TRichEdit::FindText(const AnsiString& search, int startPos, int length, TSea
     const QTextDocument* doc = DocumentOf(*this);
     const QString& text = RichHostOf(*this).PlainText();
     const long long end = static_cast<long long>(std::max(0, startPos)) + length;
-    const qsizetype from = DocumentPositionOf(doc, std::max(0, startPos));
-    const qsizetype to = DocumentPositionOf(doc, static_cast<int>(std::min<long long>(end, GetTextLen())));
+    const std::vector<int>& starts = RichHostOf(*this).BlockStarts();
+    const qsizetype from = DocumentPositionOf(doc, starts, std::max(0, startPos));
+    const qsizetype to = DocumentPositionOf(doc, starts, static_cast<int>(std::min<long long>(end, GetTextLen())));
     const Qt::CaseSensitivity cs = options.Contains(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (qsizetype at = text.indexOf(needle, from, cs); at >= 0 && at + needle.size() <= to;
          at = text.indexOf(needle, at + 1, cs)) {
@@ -383,52 +454,56 @@ void TRichEdit::SetText(const AnsiString& value) { LoadPlainText(value); }
 
 void TRichEdit::LoadPlainText(const AnsiString& text) {
     QPlainTextEdit* edit = EditOf(*this);
+    RichHost& host = RichHostOf(*this);
     // The editor would give the new text the format at the caret.
     ProgramChange([&] {
+        const bool held = host.EndEditBlock();
         edit->clear();
         edit->setCurrentCharFormat(QTextCharFormat());
         edit->setPlainText(AsShown(text));
+        if (held) host.BeginEditBlock();
     });
 }
 
 int TRichEdit::GetSelStart() const {
-    return PositionOf(DocumentOf(*this), EditOf(*this)->textCursor().selectionStart());
+    return PositionOf(DocumentOf(*this), RichHostOf(*this).Cursor().selectionStart());
 }
 
 void TRichEdit::SetSelStart(const int& value) {
-    QPlainTextEdit* edit = EditOf(*this);
-    QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(DocumentPositionOf(edit->document(), value));
-    edit->setTextCursor(cursor);
+    RichHost& host = RichHostOf(*this);
+    QTextCursor cursor = host.Cursor();
+    cursor.setPosition(DocumentPositionOf(DocumentOf(*this), host.BlockStarts(), value));
+    host.SetCursor(cursor);
 }
 
 int TRichEdit::GetSelLength() const {
-    const QTextCursor cursor = EditOf(*this)->textCursor();
+    const QTextCursor cursor = RichHostOf(*this).Cursor();
     const QTextDocument* doc = DocumentOf(*this);
     return PositionOf(doc, cursor.selectionEnd()) - PositionOf(doc, cursor.selectionStart());
 }
 
 void TRichEdit::SetSelLength(const int& value) {
-    QPlainTextEdit* edit = EditOf(*this);
-    QTextCursor cursor = edit->textCursor();
+    RichHost& host = RichHostOf(*this);
+    const QTextDocument* doc = DocumentOf(*this);
+    QTextCursor cursor = host.Cursor();
     const int start = cursor.selectionStart();
-    const int end = DocumentPositionOf(edit->document(), PositionOf(edit->document(), start) + std::max(0, value));
+    const int end = DocumentPositionOf(doc, host.BlockStarts(), PositionOf(doc, start) + std::max(0, value));
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
-    edit->setTextCursor(cursor);
+    host.SetCursor(cursor);
 }
 
 AnsiString TRichEdit::GetSelText() const {
-    QString text = EditOf(*this)->textCursor().selectedText();
+    QString text = RichHostOf(*this).Cursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return FromQt(text);
 }
 
 void TRichEdit::SetSelText(const AnsiString& value) {
-    QPlainTextEdit* edit = EditOf(*this);
-    QTextCursor cursor = edit->textCursor();
+    RichHost& host = RichHostOf(*this);
+    QTextCursor cursor = host.Cursor();
     ProgramChange([&] { cursor.insertText(AsShown(value)); });
-    edit->setTextCursor(cursor);
+    host.SetCursor(cursor);
 }
 
 void TRichEdit::SetReadOnly(const bool& value) {

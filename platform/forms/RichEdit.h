@@ -179,9 +179,10 @@ private:
     friend class TRichEditStrings;
     friend class TTextAttributes;
     // Runs a change made by the program: OnChange fires once after it, and
-    // Modified stays as it was.
+    // Modified stays as it was. A change of formats only leaves the text as
+    // the searches keep it.
     template <class F>
-    void ProgramChange(F&& change);
+    void ProgramChange(F&& change, bool textChanges = true);
     // The new text in plain form, without runs.
     void LoadPlainText(const AnsiString& text);
     void DocumentChanged();
