@@ -27,10 +27,12 @@ QTextDocument* DocumentOf(const TControl& c) { return EditOf(c)->document(); }
 class RichHost : public Platform::Forms::WidgetHost {
 public:
     explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {
-        QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this] {
+        watch_ = QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this] {
             if (!formatOnly_) textValid_ = startsValid_ = false;
         });
     }
+    // The widget may outlive its host by a little.
+    ~RichHost() override { QObject::disconnect(watch_); }
     QWidget* Client() const override { return edit_->viewport(); }
 
     // The document's plain text, kept between searches until the text changes.
@@ -112,6 +114,7 @@ public:
 
 private:
     QPlainTextEdit* edit_;
+    QMetaObject::Connection watch_;
     std::optional<QTextCursor> heldCursor_;
     QTextCursor editBlock_;
     QString text_;
