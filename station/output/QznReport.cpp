@@ -9,7 +9,9 @@
 #include "station/output/UniversalWriters.h"
 #include "station/shell/FileErrorBox.h"
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -69,5 +71,5 @@ void WriteQznReport(const AnsiString& fileName, int mode, POINT_DATA* points, in
     text += LocationBlock(header);
     // Written whole or not at all; success shows nothing.
     if (!Platform::WriteFileAtomically(fileName, UniversalTest::TextModeBytes(text)))
-        ShowFileErrorBox(Form2 ? Form2->Handle : nullptr, fileName);
+        ShowFileErrorBox(Form2 ? Form2->Handle.get() : nullptr, fileName);
 }

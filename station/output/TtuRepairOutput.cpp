@@ -37,7 +37,7 @@ void WriteTtuRepairData(const AnsiString& fileName, BoardRecords::POINT_FILE_HEA
                         BoardRecords::IMAGE_OBJ_DATA* bottomImage, int keyInMode, int variant) {
     if (!points) return;
     const TForm2* board = Form2;
-    const HWND owner = board ? board->Handle : nullptr;
+    const HWND owner = board ? board->Handle.get() : nullptr;
     TtuRepairData::Source source;
     source.header = &header;
     source.points = points;
