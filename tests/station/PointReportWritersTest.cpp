@@ -2,6 +2,7 @@
 // fixture's report points compared with files worked out by hand, the datum,
 // the grouping of nets and the side letters line by line, and the boxes of
 // success and failure.
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
