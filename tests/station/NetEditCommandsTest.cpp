@@ -11,6 +11,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/script/Script.h"
+#include "platform/system/SysText.h"
 #include "station/shell/Form1.h"
 #include "station/view/EditNetForm.h"
 #include "station/view/GetDataForm.h"
@@ -18,6 +19,8 @@
 #include "tests/station/support/NavigationFixture.h"
 #include "tests/support/NativeFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
