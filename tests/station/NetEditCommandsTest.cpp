@@ -12,7 +12,9 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/script/Script.h"
 #include "platform/system/SysText.h"
+#include "station/repair/KeyInSettings.h"
 #include "station/shell/Form1.h"
+#include "station/shell/ParaForm.h"
 #include "station/view/EditNetForm.h"
 #include "station/view/GetDataForm.h"
 #include "tests/station/support/LayerRecords.h"
@@ -60,7 +62,9 @@ Board NetBoard() {
     aps[2].Shape |= PointShapeFlag;   // an APS power flag the list must not show
     std::vector<POINT_DATA> parts = {PartPin({.part = "U1", .pin = "1", .x = 20, .y = 20, .net = kPowerNet}),
                                      PartPin({.part = "U1", .pin = "2", .x = 60, .y = 60, .net = kOtherNet}),
-                                     PartPin({.part = "R1", .pin = "1", .x = 120, .y = 20, .net = 4})};
+                                     PartPin({.part = "R1", .pin = "1", .x = 120, .y = 20, .net = 4}),
+                                     PartPin({.part = "J1", .pin = "1", .x = 100, .y = 140, .net = kNet,
+                                              .side = PointSideBottom})};
     parts[2].Shape |= PointShapeFlag;
     return Board{{top, middle, bottom}, aps, parts, {}};
 }
@@ -348,6 +352,63 @@ TEST_F(NetEditCommands, SelectShowNetTakesTheDigitsOfTheEntry) {
         EXPECT_EQ(StatusPanel(5), "Show Net := " + IntToStr(c.net)) << c.typed;
         EXPECT_TRUE(window->CloseShowNet1->Visible.get());
         EXPECT_FALSE(window->MergeNet1->Visible.get());
+    }
+}
+
+class SelectShowNet : public NetEditCommands {
+protected:
+    void SetUp() override {
+        NetEditCommands::SetUp();
+        if (!ParaForm) Application->CreateForm(ParaForm);
+    }
+    void Select(int net) {
+        Script::expectModal("GetDataForm", [net](TForm& form) {
+            auto& f = static_cast<TGetDataForm&>(form);
+            f.Edit1->Text = IntToStr(net);
+            f.Button1->Click();
+        });
+        window->SelectShowNetClick(window->SelectShowNet);
+    }
+};
+
+TEST_F(SelectShowNet, ANetKnownOnlyToTheFrameNamesIsFramedAndAnUnknownNetShowsTheWholeBoard) {
+    WriteNativeFile(folder.native + "/FrameName.Net", "PinsFrameData \r\nSide,Net,PartsID\r\n0,8,TP8\r\n");
+    window->LoadFrameNames();
+    ASSERT_EQ(window->FrameNameCount, 1);
+    Select(kMergeTarget);
+    EXPECT_FALSE(window->AtHomeView) << "framed on net 8";
+    EXPECT_TRUE(Rendered());
+    Select(77);
+    EXPECT_TRUE(window->AtHomeView);
+    EXPECT_EQ(window->MarkedNets[2], 77);
+}
+
+TEST_F(SelectShowNet, AutoReverseTurnsTowardsANetLyingMostlyOnTheOtherSide) {
+    const struct {
+        int net;
+        bool fromBottom;   // the view shows the bottom side first
+        AutoReverse setting;
+        bool turned;
+    } cases[] = {
+        {kNet, false, AutoReverse::Horizontal, true},      // its one pin lies on the bottom side
+        {kNet, false, AutoReverse::Vertical, true},
+        {kNet, false, AutoReverse::None, false},
+        {kNet, true, AutoReverse::Horizontal, false},
+        {kOtherNet, true, AutoReverse::Vertical, true},   // its pin lies on the top side
+        {kOtherNet, false, AutoReverse::Horizontal, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("net " + std::to_string(c.net) + (c.fromBottom ? " from the bottom" : " from the top") +
+                     " choice " + std::to_string(static_cast<int>(c.setting)));
+        if ((window->Side <= 0) != c.fromBottom) window->RSideY1Click(window->RSideX1);
+        const int side = window->Side;
+        const int flipX = window->ViewFlipX, flipY = window->ViewFlipY;
+        ParaForm->AutoReverse1->ItemIndex = static_cast<int>(c.setting);
+        Select(c.net);
+        EXPECT_EQ(window->Side, c.turned ? -side : side);
+        EXPECT_EQ(window->ViewFlipX, c.turned && c.setting == AutoReverse::Horizontal ? -flipX : flipX);
+        EXPECT_EQ(window->ViewFlipY, c.turned && c.setting == AutoReverse::Vertical ? -flipY : flipY);
+        EXPECT_FALSE(window->AtHomeView);
     }
 }
 
