@@ -4,8 +4,10 @@
 // marked nets, Set Power Net flagging the points, and Select Show Net
 // taking a typed number to the net.
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
+#include "platform/forms/GroupBoxes.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/MaskEdit.h"
 #include "platform/forms/Menus.h"
