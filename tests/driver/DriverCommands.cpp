@@ -118,6 +118,8 @@ const DriverCommand kCommands[] = {
          ShowPointSets(b);
          b.UnitAdj1Click(b.UnitAdj1);
      }},
+    // Edit > Set Power Net, hidden in this edition.
+    {"SetPowerNet", [](TForm2& b) { b.SetPowerNet1Click(b.SetPowerNet1); }},
 };
 
 }  // namespace
