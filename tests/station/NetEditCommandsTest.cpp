@@ -3,6 +3,7 @@
 // tracks in the layer files, Merge Net renumbering every record of the
 // marked nets, Set Power Net flagging the points, and Select Show Net
 // taking a typed number to the net.
+#include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
@@ -123,7 +124,15 @@ IMAGE_OBJ_DATA Unchanged(IMAGE_OBJ_DATA r) { return r; }
 // ---------------------------------------------------------------------------
 // The dialog
 
-TEST(EditNetDialog, TheBoxesFollowEachOtherAndOkSignsTheNumber) {
+class EditNetDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        BindMessageTables();
+        CurMessageTable = MessageTableEng;
+    }
+};
+
+TEST_F(EditNetDialog, TheBoxesFollowEachOtherAndOkSignsTheNumber) {
     TEditNetForm f(nullptr);
     EXPECT_EQ(f.Caption.get(), "Input");
     EXPECT_EQ(f.Label1->Caption.get(), "Chnb");
@@ -151,7 +160,7 @@ TEST(EditNetDialog, TheBoxesFollowEachOtherAndOkSignsTheNumber) {
     EXPECT_EQ(f.NetNumber, 42);
 }
 
-TEST(EditNetDialog, ShowingTakesTheNumberAndLeavesFortyPixelsUnderTheList) {
+TEST_F(EditNetDialog, ShowingTakesTheNumberAndLeavesFortyPixelsUnderTheList) {
     TEditNetForm f(nullptr);
     f.NetNumber = 12;
     f.ListView1->Enabled = false;
@@ -164,7 +173,7 @@ TEST(EditNetDialog, ShowingTakesTheNumberAndLeavesFortyPixelsUnderTheList) {
     EXPECT_EQ(f.OKBtn->Caption.get(), "OK");
 }
 
-TEST(EditNetDialog, ADoubleClickedEntryIsOfferedForEnabling) {
+TEST_F(EditNetDialog, ADoubleClickedEntryIsOfferedForEnabling) {
     TEditNetForm f(nullptr);
     f.AddNets({31, 7});
     f.ListView1->Selected = (*f.ListView1->Items)[0];
@@ -410,7 +419,7 @@ TEST_F(SelectShowNet, AutoReverseTurnsTowardsANetLyingMostlyOnTheOtherSide) {
         EXPECT_EQ(window->Side, c.turned ? -side : side);
         EXPECT_EQ(window->ViewFlipX, c.turned && c.setting == AutoReverse::Horizontal ? -flipX : flipX);
         EXPECT_EQ(window->ViewFlipY, c.turned && c.setting == AutoReverse::Vertical ? -flipY : flipY);
-        EXPECT_FALSE(window->AtHomeView);
+        EXPECT_TRUE(Rendered()) << "drawn by the turn or after the zoom";
     }
 }
 
