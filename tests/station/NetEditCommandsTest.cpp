@@ -85,6 +85,13 @@ protected:
         OpenAtHome(NetBoard());
         for (const std::string& layer : kLayers) original.push_back(LayerBytes(layer));
     }
+    // The entry dialog drops keys for the event loop's next turns after it
+    // closes; they pass here, so that the next test's keys arrive.
+    void TearDown() override {
+        Application->ProcessMessages();
+        Application->ProcessMessages();
+        NavigationTest::TearDown();
+    }
 
     std::string LayerPath(const std::string& layer) const { return folder.native + "/" + layer + "/QRNW.QZL"; }
     std::string LayerBytes(const std::string& layer) const { return ReadNative(LayerPath(layer)); }
