@@ -1,14 +1,9 @@
 // Board window commands on nets and points that this edition does not do
-// yet: board copy, the net editing commands and the point editing commands.
+// yet: board copy and the point editing commands.
 // Each returns at once; the points, nets, marks and view stay as they are.
 #include "station/document/Form2.h"
 
 void TForm2::MultiBoard1Click(TObject*) {}
-
-void TForm2::SetPowerNet1Click(TObject*) {}
-void TForm2::CloseNet1Click(TObject*) {}
-void TForm2::SelectShowNetClick(TObject*) {}
-void TForm2::MergeNet1Click(TObject*) {}
 
 void TForm2::ChangePins1Click(TObject*) {}
 void TForm2::AdjustApsPartsSize1Click(TObject*) {}

@@ -151,6 +151,8 @@ const DriverCommand kCommands[] = {
          b.GenerateTestData1Click(b.GenerateTestData1);
          b.DataStatistic1Click(b.DataStatistic1);
      }},
+    // Edit > Set Power Net, hidden in this edition.
+    {"SetPowerNet", [](TForm2& b) { b.SetPowerNet1Click(b.SetPowerNet1); }},
 };
 
 }  // namespace
