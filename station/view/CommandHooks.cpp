@@ -1,5 +1,5 @@
 // Board window commands on nets and points that this edition does not do
-// yet: board copy, the net editing commands and the point editing commands.
+// yet: board copy and the net editing commands.
 // Each returns at once; the points, nets, marks and view stay as they are.
 #include "station/document/Form2.h"
 
@@ -9,8 +9,3 @@ void TForm2::SetPowerNet1Click(TObject*) {}
 void TForm2::CloseNet1Click(TObject*) {}
 void TForm2::SelectShowNetClick(TObject*) {}
 void TForm2::MergeNet1Click(TObject*) {}
-
-void TForm2::ChangePins1Click(TObject*) {}
-void TForm2::AdjustApsPartsSize1Click(TObject*) {}
-void TForm2::DeleteDPoint1Click(TObject*) {}
-void TForm2::DeleteCoverPoint1Click(TObject*) {}
