@@ -4,6 +4,7 @@
 //   compare_board <board folder> <out folder>
 // Prints the time and the numbers of shorted groups, opened groups and
 // unlinked points.
+#include "bench/BoardOutFolders.h"
 #include "bench/BoardSession.h"
 
 #include "platform/system/Paths.h"
@@ -18,21 +19,11 @@
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <board folder> <out folder>\n", argv[0]);
-        return 2;
-    }
-    std::error_code ec;
-    const fs::path board = fs::weakly_canonical(argv[1], ec);
-    const fs::path out = fs::weakly_canonical(argv[2], ec);
-    if (ec || board == out) {
-        std::fprintf(stderr, "the out folder must be another folder than the board folder\n");
-        return 2;
-    }
-    if (!fs::create_directories(out, ec) && ec) {
-        std::fprintf(stderr, "cannot create %s: %s\n", out.c_str(), ec.message().c_str());
-        return 1;
-    }
+    int exitCode = 0;
+    const auto folders = ReadBoardOutFolders(argc, argv, &exitCode);
+    if (!folders) return exitCode;
+    const fs::path& board = folders->Board;
+    const fs::path& out = folders->Out;
     try {
         BoardSession session(argc, argv);
         TForm2* window = session.Open(board.string(), 640, 480);

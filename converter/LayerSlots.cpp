@@ -107,6 +107,12 @@ bool OpenLayerSlots(const SlotFolderRule& folderName, bool clearFolders) {
     return true;
 }
 
+int LowestUsedSlot() {
+    for (int i = 0; i < LayerSlotCount; ++i)
+        if (LayerSlotTable[i].Used > 0) return i;
+    return -1;
+}
+
 void AppendSlotRecord(int slot, const IMAGE_OBJ_DATA& record) {
     if (slot < 0 || slot > kHighestLayerSlot) return;
     LayerSlot& s = LayerSlotTable[slot];

@@ -72,6 +72,9 @@ using SlotFolderRule = std::function<AnsiString(int slot)>;
 // slot above 0 is used or a folder cannot be made.
 bool OpenLayerSlots(const SlotFolderRule& folderName, bool clearFolders);
 
+// The lowest used slot below LayerSlotCount; -1 when none is.
+int LowestUsedSlot();
+
 // Appends one record to a used slot's image file and counts it; a slot
 // outside the table or not in use takes nothing.
 void AppendSlotRecord(int slot, const BoardRecords::IMAGE_OBJ_DATA& record);

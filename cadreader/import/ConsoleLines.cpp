@@ -10,4 +10,6 @@ void WriteConsoleLine(std::string_view text) {
     std::fflush(stdout);
 }
 
+void WriteConsoleText(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
 }  // namespace QzRdCad

@@ -9,4 +9,8 @@ namespace QzRdCad {
 // The text and a line end, written at once.
 void WriteConsoleLine(std::string_view text);
 
+// The text alone, for a count that overwrites itself; it reaches the console
+// with the next line.
+void WriteConsoleText(std::string_view text);
+
 }  // namespace QzRdCad

@@ -116,7 +116,7 @@ public:
     bool ReadHeader() {
         std::string line;
         while (ReadLine(line)) {
-            if (Holds(line, "UNIT")) UnitIndex = UnitOf(line);
+            if (Holds(line, "UNIT")) UnitIndex = UnitNamedIn(line);
             if (line.size() >= kShortestSectionLine && Holds(line, kSectionStart)) return true;
         }
         return false;
@@ -154,12 +154,6 @@ public:
     }
 
 private:
-    static int UnitOf(const std::string& line) {
-        if (Holds(line, "INCH")) return Unit::Inch;
-        if (Holds(line, "MM") || Holds(line, "MILIMET")) return Unit::Millimetre;
-        return Unit::Mil;
-    }
-
     // The next line long enough to be read, without its leading blanks and
     // tabs, upper-cased, its line end kept.
     bool ReadLine(std::string& line) {

@@ -4,8 +4,6 @@
 
 namespace QzRdCad {
 
-int ReadZuken(const AnsiString&, const AnsiString&, const AnsiString&) { return 0; }
-int ReadAllegro(const AnsiString&, const AnsiString&) { return 0; }
 int ReadFabmasterNails(const AnsiString&, const AnsiString&) { return 0; }
 int ReadFabmasterParts(const AnsiString&, const AnsiString&) { return 0; }
 int ReadCadence(const AnsiString&, const AnsiString&) { return 0; }

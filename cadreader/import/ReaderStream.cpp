@@ -24,7 +24,24 @@ std::string WithCrLf(std::string_view bytes) {
     return text;
 }
 
+// Every CR LF becomes LF.
+std::string WithLf(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (std::size_t at = 0; at < bytes.size(); ++at)
+        if (bytes[at] != '\r' || at + 1 == bytes.size() || bytes[at + 1] != '\n') text.push_back(bytes[at]);
+    return text;
+}
+
 }  // namespace
+
+bool ReaderStream::OpenAsText(const AnsiString& path) {
+    std::string bytes;
+    if (!Platform::ReadWholeFile(path, bytes)) return false;
+    text_ = WithLf(bytes);
+    at_ = 0;
+    return true;
+}
 
 bool ReaderStream::Open(const AnsiString& path) {
     std::string bytes;

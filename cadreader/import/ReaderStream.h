@@ -4,7 +4,7 @@
 // whole lines without it, words across line ends (scanf "%s") and the rest
 // of the current line, in turn from one place. Every line counts as ended
 // by CR LF, so that a file with bare LF line ends reads exactly as its CR LF
-// copy.
+// copy; a file opened as text has its lines ended by LF instead.
 #include "platform/system/AnsiString.h"
 
 #include <cstddef>
@@ -19,6 +19,9 @@ public:
     bool Open(const AnsiString& path);
     // The bytes given, as if read from a file.
     void Assign(std::string_view bytes);
+    // As a file opened for text reading: every CR LF read as LF, and a CR
+    // anywhere else left in its line.
+    bool OpenAsText(const AnsiString& path);
 
     // The next piece of the current line: up to and with its line end, or
     // `limit` characters when the line is longer (the rest then comes as

@@ -1,5 +1,7 @@
 #include "cadreader/import/ReaderUnits.h"
 
+#include "cadreader/import/ReaderTokens.h"
+
 #include <stdexcept>
 
 namespace QzRdCad {
@@ -22,6 +24,12 @@ int UnitIndex = Unit::TenThousandthInch;
 float CurrentUnitFactor() {
     if (UnitIndex < 0 || UnitIndex >= Unit::Count) throw std::out_of_range("no such file unit");
     return UnitFactors[UnitIndex];
+}
+
+int UnitNamedIn(std::string_view line) {
+    if (Holds(line, "INCH")) return Unit::Inch;
+    if (Holds(line, "MM") || Holds(line, "MILIMET")) return Unit::Millimetre;
+    return Unit::Mil;
 }
 
 }  // namespace QzRdCad

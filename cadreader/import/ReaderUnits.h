@@ -3,6 +3,8 @@
 // file, and the unit in force while a reader runs. Each reader sets its own
 // default at its start and changes it from the unit statements of its file;
 // coordinates are multiplied by the factor of the unit in force.
+#include <string_view>
+
 namespace QzRdCad {
 
 namespace Unit {
@@ -24,5 +26,9 @@ extern int UnitIndex;
 
 // The factor of the unit in force.
 float CurrentUnitFactor();
+
+// The unit a "UNIT" line of a MENTOR or ZUKEN file names (upper-cased):
+// inches, millimetres, else mils.
+int UnitNamedIn(std::string_view line);
 
 }  // namespace QzRdCad

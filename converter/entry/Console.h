@@ -20,6 +20,11 @@ constexpr int kStatusWorking = 0;
 constexpr int kStatusPlain = 1;
 constexpr int kStatusHighlight = 2;
 
+// The status line after a netlist conversion, whatever the caller's
+// language: "... 按【確定】鈕 ... 結束 ..." in Big5, press OK to end.
+constexpr const char* kConversionFinishedStatus =
+    "... \xAB\xF6\xA1i\xBDT\xA9w\xA1j\xB6s ... \xB5\xB2\xA7\xF4 ...";
+
 void LogLine(const AnsiString& text, int mode, int colour);
 void ShowTitle(const AnsiString& text);
 void SetHeaderLabels(const AnsiString& a, const AnsiString& b, const AnsiString& c, const AnsiString& d);

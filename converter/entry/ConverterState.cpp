@@ -22,6 +22,7 @@ AnsiString SourceText;
 AnsiString JobName;
 TFileNameParts InputNameParts;
 AnsiString ObjFilePath;
+AnsiString InputFilePath;
 std::int32_t NetNumberOffset = 0;
 
 AnsiString FilterTypeKey(int filterIndex) {

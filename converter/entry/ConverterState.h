@@ -53,5 +53,8 @@ extern AnsiString JobName;       // the job folder's name below BaseFolder, from
 extern TFileNameParts InputNameParts;   // the chosen input file's path in its parts
 // The LM-OBJ conversion's input file.
 extern AnsiString ObjFilePath;
+// The file a netlist converter reads: the chosen input's drive, folder and
+// base name with the extension the converter expects.
+extern AnsiString InputFilePath;
 // Added to every net number that the IGI/NTD and IPC-D-356A readers read.
 extern std::int32_t NetNumberOffset;

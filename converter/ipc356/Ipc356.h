@@ -8,9 +8,6 @@
 
 class TextPieceReader;
 
-// The file the reader reads: the chosen input with the expected extension.
-extern AnsiString InputFilePath;
-
 // Reads InputFilePath and writes the layer folders below JobFolderPath;
 // 1 on success, -1 on every failure (after its message).
 int ReadIpc356();

@@ -10,13 +10,9 @@
 
 #include "platform/system/SysFiles.h"
 
-AnsiString InputFilePath;
-
 namespace {
 
 constexpr const char* kBoardEdgeFolder = "BoardEdge";
-// "... 按【確定】鈕 ... 結束 ..." in Big5: press OK to end.
-constexpr const char* kFinishedStatus = "... \xAB\xF6\xA1i\xBDT\xA9w\xA1j\xB6s ... \xB5\xB2\xA7\xF4 ...";
 
 void ShowError(const AnsiString& text) { ShowWarning(text, "Error"); }
 
@@ -66,6 +62,6 @@ int ConvertIpc356(const AnsiString& input, const AnsiString& jobFolder) {
     LogLine(" Generating QRN - IPC-D-356A file ====>>", kLogNewLine, kLogOrdinary);
     if (ReadIpc356() < 0) return 0;
     LogLine(" >>> All Process finished !! <<<", kLogNewLine, kLogOrdinary);
-    SetStatusLine(kFinishedStatus, kStatusWorking);
+    SetStatusLine(kConversionFinishedStatus, kStatusWorking);
     return 1;
 }

@@ -22,12 +22,6 @@ NetField TakeNet(const Record& record, const NetNames& names) {
     return net;
 }
 
-int LowestUsedSlot() {
-    for (int i = 0; i < LayerSlotCount; ++i)
-        if (LayerSlotTable[i].Used > 0) return i;
-    return -1;
-}
-
 }  // namespace
 
 void ReadRecords(TextPieceReader& input, const LayerScan& scan) {

@@ -2,6 +2,8 @@
 // One record of an IPC-D-356A file as the reader sees it: its operation
 // code, the net-name rewrite (N123 becomes NET123, N/C becomes NET0), where
 // its net is found, and whether it lies in the standard's fixed columns.
+#include "converter/InchUnits.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -51,7 +53,7 @@ std::int32_t IntegerAt(std::string_view text, std::size_t pos);
 std::size_t Find(const std::string& text, char c, std::size_t from);
 
 // A length or coordinate of the file, in 0.0001 inch, as mils.
-inline float Mils(std::int32_t tenThousandths) { return static_cast<float>(tenThousandths * 0.1); }
+using InchUnits::Mils;
 
 // The numbers given to named nets: each distinct name (with regard to case)
 // the next number above the highest numbered net, in order of first

@@ -32,6 +32,4 @@ ConverterTable& Converters() {
 
 void RestoreConverters() { Converters() = OwnConverters(); }
 
-int ConvertIpcNtd(const AnsiString&, const AnsiString&, int) { return NotReadYet("IPC/NTD Data"); }
-
 int TMainForm::ConvertFabmasterParts() { return NotReadYet("Fabmaster Parts Data"); }

@@ -529,10 +529,17 @@ void TStringGrid::Repaint() {
 }
 
 void TStringGrid::DrawCells() {
-    const bool outerDraw = !drawingCells_;
+    // Cleared on every way out: a handler that throws must not leave the grid
+    // without its automatic redraws.
+    struct DrawingScope {
+        TStringGrid& grid;
+        const bool outer;
+        ~DrawingScope() {
+            if (outer && !grid.Destroying()) grid.drawingCells_ = false;
+        }
+    } scope{*this, !drawingCells_};
     drawingCells_ = true;
     DrawVisibleCells();
-    if (outerDraw && !Destroying()) drawingCells_ = false;
 }
 
 void TStringGrid::DrawVisibleCells() {

@@ -44,7 +44,7 @@ void SurfaceWidget::SyncSize() {
     if (image_.size() == wanted) return;
     QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(background_ ? ToQColor(background_()) : QColor(Qt::white));
-    if (!image_.isNull()) {
+    if (!image_.isNull() && !grown.isNull()) {
         QPainter p(&grown);
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(0, 0, image_);
@@ -67,6 +67,7 @@ void SurfaceWidget::paintEvent(QPaintEvent* event) {
     SyncSize();
     QPainter p(this);
     for (const QRect& r : event->region()) p.drawImage(r.topLeft(), image_, r);
+    if (copying_ > 0) return;
     // Areas that this widget did not ask for were exposed by the window
     // system or a parent: the control paints them again.
     QRegion exposed = event->region() - ownUpdates_;

@@ -34,6 +34,16 @@ public:
     void SyncSize();
     const QImage& Image() const { return image_; }
 
+    // While one lives, paints go into a copy of the window (a picture of the
+    // screen) and are no exposes: the controls do not draw again for them.
+    class CopyScope {
+    public:
+        CopyScope() { ++copying_; }
+        ~CopyScope() { --copying_; }
+        CopyScope(const CopyScope&) = delete;
+        CopyScope& operator=(const CopyScope&) = delete;
+    };
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -44,6 +54,7 @@ private:
 
     TCanvas* canvas_ = nullptr;
     std::function<TColor()> background_;
+    static inline int copying_ = 0;
     QImage image_;
     QRegion ownUpdates_;
     bool exposePending_ = false;

@@ -599,7 +599,16 @@ public:
 
     // Tester output.
     static int RoundCoordinate(float x);
+    // File > Output: the board's points in the format of the entry chosen in
+    // the main window's shared save dialog.
     void OutputFile1Click(TObject* Sender);
+    // The two-side board point files of the points, one per side, named
+    // after fileName; refreshes the header's channel ranges.
+    void ExportBoardPointFiles(const AnsiString& fileName, POINT_FILE_HEADER& header, int count, POINT_DATA* points);
+    // The QZ-710 fixture map (V2), and the V3 maps (mode 0) or grid files
+    // (mode 1) of the APS points.
+    void WriteQz710MapV2(const AnsiString& fileName, POINT_FILE_HEADER& header, int count, POINT_DATA* points);
+    void WriteQz710MapV3(const AnsiString& fileName, int mode);
     void GenerateQz720DataClick(TObject* Sender);
     void Dedicate_ItemClick(TObject* Sender);
     void Universal_ItemClick(TObject* Sender);

@@ -46,7 +46,8 @@ void UpdateDataHeader(POINT_FILE_HEADER& header, int count, const POINT_DATA* re
             header.MaxY = std::max(header.MaxY, p.Y);
             if (p.Chnb < 0) continue;
             const int s = IsBottom(p.Side) ? 1 : 0;
-            low[s] = std::min(low[s], p.Chnb);
+            // The start value is no channel: one above it is still the lowest.
+            low[s] = high[s] == kDataHeaderNoHigh ? p.Chnb : std::min(low[s], p.Chnb);
             high[s] = std::max(high[s], p.Chnb);
         }
     }
@@ -60,13 +61,17 @@ void UpdateDataHeader(POINT_FILE_HEADER& header, int count, const POINT_DATA* re
 
 void UpdateChnbRange(POINT_FILE_HEADER& header, int count, const POINT_DATA* records) {
     for (int side = 0; side < 2; ++side) {
+        // The "none" values only stand for a side without numbered points: a
+        // channel above 65535 is still the side's lowest.
+        bool found = false;
         std::int32_t low = NoLowestChnb;
         std::int32_t high = NoHighestChnb;
         for (int i = 0; records && i < count; ++i) {
             const POINT_DATA& p = records[i];
             if (p.Side != side || p.Chnb < 0) continue;
-            low = std::min(low, p.Chnb);
+            low = found ? std::min(low, p.Chnb) : p.Chnb;
             high = std::max(high, p.Chnb);
+            found = true;
         }
         header.LowestChnb[side] = low;
         header.HighestChnb[side] = high;

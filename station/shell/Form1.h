@@ -391,8 +391,10 @@ public:
     void RunFileManager(bool run);
     void ShowSplash(bool show);
     void AboutQZ7101Click(TObject* Sender);
-    // The active window as a JPEG picture.
+    // The active window as a JPEG picture. A file name of more than one
+    // character is used as given; otherwise the save dialog asks for one.
     void CopyActiveWindow1Click(TObject* Sender);
+    void SaveFormAsJpeg(TObject* Sender, const AnsiString& FileName);
     // The cursors "CURSOR1" and "CURSOR2" as screen cursors 1 and 2.
     void LoadScreenCursors();
 

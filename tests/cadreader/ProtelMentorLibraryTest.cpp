@@ -6,16 +6,14 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
+#include "tests/cadreader/GridRows.h"
 #include "tests/cadreader/IpcFixture.h"
 #include "tests/cadreader/ReaderConversion.h"
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,34 +24,6 @@ namespace {
 constexpr char kStationMode[] = "English_non-Debug";
 constexpr int kProtelFilter = 5;
 constexpr int kMentorFilter = 6;
-
-// The record fields in the order of the grid's columns from "Parts/Pins"
-// to "Shape": name, contents, X, Y, length, width, net, layer, shape.
-constexpr int kGridOrder[] = {6, 7, 0, 1, 2, 3, 4, 5, 8};
-
-std::vector<std::vector<std::string>> ExpectedRows(const std::string& expectedText) {
-    std::vector<std::vector<std::string>> rows;
-    std::istringstream lines(expectedText);
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        const RecordFields fields{std::istream_iterator<std::string>(words), {}};
-        std::vector<std::string> row;
-        for (const int field : kGridOrder) row.push_back(fields.at(static_cast<std::size_t>(field)));
-        rows.push_back(row);
-    }
-    return rows;
-}
-
-std::vector<std::vector<std::string>> GridRows(TfrmWork& work) {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 1; row < work.StrGrid->RowCount; ++row) {
-        std::vector<std::string> cells;
-        for (int col = 1; col <= static_cast<int>(std::size(kGridOrder)); ++col)
-            cells.push_back(work.StrGrid->Cells[col][row].str());
-        rows.push_back(cells);
-    }
-    return rows;
-}
 
 struct LibraryCase {
     const char* fixture;

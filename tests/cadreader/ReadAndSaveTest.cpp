@@ -445,7 +445,8 @@ TEST_F(ReadAndSave, AZukenPairTakesItsSecondFileFromASecondDialog) {
                       EXPECT_EQ(work.OpenFile2->FileName.IsEmpty(), !c.second);
                       EXPECT_EQ(work.RichEdit2->Visible.get(), c.second != nullptr);
                       EXPECT_EQ(work.PanelHMove->Visible.get(), c.second != nullptr);
-                      ExpectBox(IDOK, "Transform Failure", "Load Parts data");
+                      // Neither file holds a pin line.
+                      ExpectBox(IDOK, "Has not Parts data", "Open File");
                       work.btnTran->Click();
                       work.btnExit->Click();
                   }, kStationMode, {}, secondDialog),

@@ -12,12 +12,17 @@
 namespace CadReaderTest {
 
 ReaderRun RunReader(const char* cadType, const char* fileName, const std::string& bytes) {
-    const AnsiString input = WriteImportFile(fileName, bytes);
+    return RunImport({cadType, WriteImportFile(fileName, bytes).str()});
+}
+
+ReaderRun RunImport(const std::vector<std::string>& entries) {
     if (FileExists(kImportOutput)) DeleteFile(kImportOutput);
-    const char* arguments[] = {"", cadType, input.c_str(), kImportOutput};
+    std::vector<const char*> arguments{""};
+    for (const std::string& entry : entries) arguments.push_back(entry.c_str());
+    arguments.push_back(kImportOutput);
     ReaderRun run;
     ::testing::internal::CaptureStdout();
-    run.result = QzRdCad::RunCadImport(4, arguments);
+    run.result = QzRdCad::RunCadImport(static_cast<int>(arguments.size()), arguments.data());
     run.console = ::testing::internal::GetCapturedStdout();
     run.written = FileExists(kImportOutput);
     if (run.written) {

@@ -22,6 +22,9 @@ struct ReaderRun {
 
 ReaderRun RunReader(const char* cadType, const char* fileName, const std::string& bytes);
 
+// The driver called with the entries given (entry 0 and the output added).
+ReaderRun RunImport(const std::vector<std::string>& entries);
+
 // The bytes of tests/cadreader/fixtures/<name>.
 std::string ReadFixture(const std::string& name);
 

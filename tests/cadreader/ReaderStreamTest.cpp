@@ -1,8 +1,9 @@
 // A reader's file held whole and read as the readers read it: pieces with
 // their line ends, lines, words and the rest of a line from one place; CR LF
-// and LF ends alike, a last line without an end.
+// and LF ends alike, a last line without an end; a file opened as text.
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderText.h"
+#include "tests/cadreader/IpcFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -107,6 +108,20 @@ TEST(ReaderText, Cuts) {
     EXPECT_EQ(CutTo("AB", 4), "AB");
     EXPECT_EQ(DropLeadingBlanks(" \t x y "), "x y ");
     EXPECT_EQ(DropLeadingBlanks(" \t "), "");
+}
+
+TEST(ReaderStream, AFileOpenedAsTextHasItsLinesEndedByLf) {
+    const std::string bytes = "AB\r\nmid\rdle\r\n\nCDEFG\nlast\r";
+    for (const std::string& copy : {bytes, std::string("AB\nmid\rdle\n\nCDEFG\nlast\r")}) {
+        ReaderStream in;
+        ASSERT_TRUE(in.OpenAsText(CadReaderTest::WriteImportFile("TEXT.RPT", copy)));
+        std::vector<std::string> pieces;
+        for (std::string piece; in.ReadPiece(piece, 4);) pieces.push_back(piece);
+        EXPECT_EQ(pieces, (std::vector<std::string>{"AB\n", "mid\r", "dle\n", "\n", "CDEF", "G\n", "last", "\r"}))
+            << "a CR that ends no line stays in it";
+    }
+    ReaderStream missing;
+    EXPECT_FALSE(missing.OpenAsText("C:\\IMPORT\\MISSING.RPT"));
 }
 
 }  // namespace

@@ -74,6 +74,8 @@ const DriverCommand kCommands[] = {
          b.Fresh2Click(b.Fresh2);
      }},
     {"InputAps", [](TForm2& b) { b.InputData(0); }},
+    // File > Output, hidden in this edition.
+    {"OutputFile", [](TForm2& b) { b.OutputFile1Click(b.OutputFile1); }},
     // The function bar shown, as its Option item will show it, with the APS
     // and parts points. The screen centres of its shift buttons go to
     // standard error ("WireInsert1 x y"), so that a smoke test can press them
@@ -118,6 +120,8 @@ const DriverCommand kCommands[] = {
          ShowPointSets(b);
          b.UnitAdj1Click(b.UnitAdj1);
      }},
+    // Test Data > Edit ZPC931.INI, a menu this edition hides.
+    {"EditZpc931ini", [](TForm2& b) { b.EditZpc931iniClick(b.EditZpc931ini); }},
 };
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include <map>
 #include <set>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -237,6 +238,29 @@ TEST_F(GridFixture, OwnerDrawingThatReadsCellsDrawsOncePerChange) {
     Application->ProcessMessages();
     EXPECT_EQ(draws, 2);
     EXPECT_EQ(seen, "Title:b");
+}
+
+// An owner-draw handler that throws once leaves the grid drawing later changes.
+TEST_F(GridFixture, AThrowingOwnerDrawKeepsLaterChangesDrawn) {
+    grid->ColCount = 3;
+    grid->RowCount = 4;
+    form.Show();
+    Application->ProcessMessages();
+    int draws = 0;
+    bool fail = true;
+    grid->OnDrawCell = [&](TObject*, int col, int row, TRect, TGridDrawState) {
+        if (col != 1 || row != 1) return;
+        ++draws;
+        if (fail) {
+            fail = false;
+            throw std::runtime_error("draw failed");
+        }
+    };
+    EXPECT_THROW(grid->Repaint(), std::runtime_error);
+    const int before = draws;
+    grid->Cells[1][1] = "b";
+    Application->ProcessMessages();
+    EXPECT_EQ(draws, before + 1);
 }
 
 TEST_F(GridFixture, ScrollingKeepsTheCurrentRowInView) {

@@ -361,6 +361,38 @@ save_work_grid() {
   xdotool key Return
 }
 
+# One library call of rdcad_driver for the board copy $board, in the debug
+# mode that keeps the grid as saved in the work folder $workdir; sets dialog
+# to the file dialog shown at start.
+start_rdcad_call() {
+  rm -f "$board/PartsW.QRN" "$workdir/\$TmpEdt\$.tmp"
+  (cd "$workdir" && exec "$program" 'C:\WinQrnX.qzl\DEMO' English_Debug) >"$work/station.log" 2>&1 &
+  station=$!
+  dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"
+  settle
+}
+# In the work window of a start_rdcad_call with the file $1 chosen: Data
+# Trans, the grid widened (its look kept as WQ_SMOKE_KEEP-$1.png), Save QRN;
+# then the window gone, RdCad returned 1, the grid as saved (in mils) holds
+# the pins given ("name contents layer;" each) and the parts point file as
+# many records.
+convert_save_and_check() {
+  local file="$1" expected="$2" pins count saved="$workdir/\$TmpEdt\$.tmp"
+  convert_in_work_window
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/converted.png" "${WQ_SMOKE_KEEP%.png}-$file.png"
+  [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans of $file"
+  save_work_grid
+  wait_exit "the work window stayed open after the save of $file"
+  grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
+  [ -f "$saved" ] || fail "the grid as saved was not kept in the debug mode"
+  pins="$(awk '{ printf "%s %s %s;", $7, $8, $6 }' "$saved")"
+  [ "$pins" = "$expected" ] || fail "the grid of $file held '$pins', not '$expected'"
+  count="$(echo -n "$expected" | tr -cd ';' | wc -c)"
+  [ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + count * 152)) ] ||
+    fail "the parts point file of $file does not hold its $count pins"
+  echo "$file: $pins"
+}
+
 # Test Program > Universal on the sample board through station_driver: the
 # sample seeded, the board opened and its layers confirmed, up to the tester
 # type dialog. Sets main, type_dialog and the dialog's place tx, ty.

@@ -1,6 +1,7 @@
 // Board window commands that hand over to other windows: Pack saves the
 // changed point sets first and leaves the view's layer order as it was; the
 // ZPC931 editor opens modally under its item's caption and is freed.
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
@@ -55,6 +56,8 @@ TEST_F(BoardWindowCommands, TheZpc931EditorShowsModallyUnderTheItemsCaptionAndIs
         EXPECT_EQ(&form, EditZpc931iniForm);
         EXPECT_EQ(form.Caption.get(), "Edit ZPC931.INI");
         EXPECT_EQ(form.Owner, window);
+        // Without a file to compare with, leaving asks whether to save.
+        Script::expectMessageBox(IDNO);
         form.ModalResult = mrCancel;
     });
     window->EditZpc931ini->OnClick(window->EditZpc931ini);
