@@ -428,6 +428,9 @@ public:
     void CloseShowNet1Click(TObject* Sender);
     void MultiBoard1Click(TObject* Sender);
     void SetPowerNet1Click(TObject* Sender);
+    // Sets the power flag on the points of `net`, or clears every flag with
+    // clearAll; marks the set (which: 0 APS, 1 parts) changed.
+    void MarkPowerNet(int count, POINT_DATA* points, int which, bool clearAll, int net);
     void NetCompare1Click(TObject* Sender);
     void ViewReport1Click(TObject* Sender);
     void CloseNet1Click(TObject* Sender);

@@ -1,11 +1,6 @@
 // Board window commands on nets and points that this edition does not do
-// yet: board copy and the net editing commands.
+// yet: board copy.
 // Each returns at once; the points, nets, marks and view stay as they are.
 #include "station/document/Form2.h"
 
 void TForm2::MultiBoard1Click(TObject*) {}
-
-void TForm2::SetPowerNet1Click(TObject*) {}
-void TForm2::CloseNet1Click(TObject*) {}
-void TForm2::SelectShowNetClick(TObject*) {}
-void TForm2::MergeNet1Click(TObject*) {}

@@ -122,6 +122,8 @@ const DriverCommand kCommands[] = {
      }},
     // Test Data > Edit ZPC931.INI, a menu this edition hides.
     {"EditZpc931ini", [](TForm2& b) { b.EditZpc931iniClick(b.EditZpc931ini); }},
+    // Edit > Set Power Net, hidden in this edition.
+    {"SetPowerNet", [](TForm2& b) { b.SetPowerNet1Click(b.SetPowerNet1); }},
 };
 
 }  // namespace
