@@ -153,6 +153,12 @@ const DriverCommand kCommands[] = {
      }},
     // Edit > Set Power Net, hidden in this edition.
     {"SetPowerNet", [](TForm2& b) { b.SetPowerNet1Click(b.SetPowerNet1); }},
+    // Edit > Delete Cover Point, hidden in this edition, on both point sets.
+    {"DeleteCoverPoint",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.DeleteCoverPoint1Click(b.DeleteCoverPoint1);
+     }},
 };
 
 }  // namespace
