@@ -183,6 +183,8 @@ TEST_F(ForeverTwoPointTest, DefinitionFilesGiveTheirRowsAndReports) {
          "\r\nError Format Data :\r\n/ 12 - 34 - 56\r\n/ 12\r\n"
          "\r\nOne Pair Point on Net Only :\r\n/ -12 - 34   ( Net:=7 )\r\n",
          true},
+        {"a long line reads as pieces of at most 253 characters",
+         "/ 10 - 20" + std::string(244, ' ') + "/ 30 - 40\r\n", false, kHeader + Row(10, 20, 30, 40), "", false},
         {"only format errors are not dated", "/ 1 2 3\r\n/ 10 - 20\r\n/ 30 - 40\r\n", false,
          kHeader + Row(10, 20, 30, 40), "\r\nError Format Data :\r\n/ 1 2 3\r\n", false},
     };
