@@ -10,6 +10,7 @@
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
+#include "station/output/ForeverTwoPoint.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/ToolModes.h"
@@ -17,6 +18,7 @@
 #include "station/view/WireHand.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,24 @@ void PressNormalPartsIdTool(TForm2& board) {
     const TPoint from = board.PaintBox1->ClientToScreen(TPoint(x1, y1));
     const TPoint to = board.PaintBox1->ClientToScreen(TPoint(x2, y2));
     std::fprintf(stderr, "PartsIdBox %d %d %d %d\n", from.x, from.y, to.x, to.y);
+}
+
+void RunForeverTwoPoint(TForm2& b) {
+    constexpr char kFolder[] = "C:\\WinQrnX.qzl";
+    constexpr char kName[] = "FOREVER";
+    UNIV_TEST_HEADER header;
+    std::vector<UNIV_TEST_RECORD> records;
+    if (WriteUniversalTestProgram(kFolder, kName, b.ApsCount, b.ApsHeader, b.ApsPoints, 0, 0, 0, 0) !=
+            UniversalTest::Written ||
+        !ReadUniversalTestFile(kFolder, header, records))
+        return;
+    b.ForeverUseDefFile = true;
+    b.ForeverDefFileName = AnsiString(kFolder) + "\\FOREVER.UGO";
+    b.UnivOutputPath = AnsiString(kFolder) + "\\FOREVER\\FOREVER.FAT";
+    Platform::TextWriter out;
+    if (!out.Begin(b.UnivOutputPath)) return;
+    WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
+    out.Commit();
 }
 
 const DriverCommand kCommands[] = {
@@ -159,6 +179,10 @@ const DriverCommand kCommands[] = {
          ShowPointSets(b);
          b.DeleteCoverPoint1Click(b.DeleteCoverPoint1);
      }},
+    // The Forever two-point table of the board's universal test records, with
+    // the definition file C:\WinQrnX.qzl\FOREVER.UGO, appended to
+    // C:\WinQrnX.qzl\FOREVER\FOREVER.FAT.
+    {"ForeverTwoPoint", RunForeverTwoPoint},
 };
 
 }  // namespace
