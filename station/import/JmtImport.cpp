@@ -2,6 +2,7 @@
 // chosen side straight into the working point file.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
 #include "platform/system/TextFiles.h"
@@ -17,7 +18,7 @@ constexpr int kStringRow = 420;       // "String"
 constexpr int kNotFoundRow = 421;     // "Not Found !"
 
 std::optional<JmtData::LoadSide> AskLoadSide() {
-    if (!SelLoadSideForm) SelLoadSideForm = new TSelLoadSideForm(nullptr);
+    if (!SelLoadSideForm) SelLoadSideForm = new TSelLoadSideForm(Application);
     if (SelLoadSideForm->ShowModal() != mrOk) return std::nullopt;
     if (SelLoadSideForm->BotRBtn->Checked) return JmtData::LoadSide::Bottom;
     if (SelLoadSideForm->TopRBtn->Checked) return JmtData::LoadSide::Top;
