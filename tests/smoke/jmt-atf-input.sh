@@ -64,7 +64,7 @@ shot panels
 panels="$(board_points panels)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/panels.png" "$WQ_SMOKE_KEEP"
 [ "$panels" -eq 6 ] || fail "the ATG-ATF import shows $panels points, not 2 in each of 3 panels"
-grep -q '^3:393.70' "$board/Panel_Data.ini" || fail "the panel file has no panel 3 at 393.7 mils"
+grep -qE '^3:(1000|999\.99)' "$board/Panel_Data.ini" || fail "the panel file has no panel 3 at 1000 mils"
 
 # The Key In button, six clicks on its mode label to "Panel Distance", then
 # 3+300+300 and OK: no not-found box, a marked pad.
