@@ -10,6 +10,8 @@
 #include "station/shell/FileErrorBox.h"
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 

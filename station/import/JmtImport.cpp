@@ -11,6 +11,9 @@
 #include "station/import/JmtData.h"
 #include "station/import/SelLoadSideForm.h"
 
+#include <optional>
+#include <string>
+
 namespace {
 
 constexpr int kDataErrorRow = 287;    // "Data Error !"
