@@ -3,6 +3,7 @@
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include "messages/MessageTables.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
 #include "platform/script/Script.h"
@@ -46,7 +47,7 @@ enum class Choice { Bot, Top, Both, Cancel };
 void ChooseSide(Choice choice) {
     Script::expectModal("SelLoadSideForm", [choice](TForm& form) {
         auto& f = static_cast<TSelLoadSideForm&>(form);
-        EXPECT_EQ(f.Caption, "Select Load Side");
+        EXPECT_EQ(f.Caption.get(), "Select Load Side");
         if (choice == Choice::Bot) f.BotRBtn->Checked = true;
         if (choice == Choice::Top) f.TopRBtn->Checked = true;
         if (choice == Choice::Both) f.BothRBtn->Checked = true;
@@ -72,6 +73,26 @@ protected:
 
 // ---------------------------------------------------------------------------
 // JMT
+
+TEST_F(JmtAtgAtfImport, LoadSideChooserDesign) {
+    TSelLoadSideForm form(nullptr);
+    EXPECT_EQ(form.Caption.get(), "Select Load Side");
+    EXPECT_EQ(form.Label1->Caption.get(), "Load Side");
+    EXPECT_EQ(form.BotRBtn->Caption.get(), "BOT");
+    EXPECT_EQ(form.TopRBtn->Caption.get(), "TOP");
+    EXPECT_EQ(form.BothRBtn->Caption.get(), "BOTH");
+    EXPECT_FALSE(form.BotRBtn->Checked);
+    EXPECT_FALSE(form.TopRBtn->Checked);
+    EXPECT_TRUE(form.BothRBtn->Checked);
+    for (TRadioButton* button : {form.BotRBtn, form.TopRBtn, form.BothRBtn})
+        EXPECT_EQ(button->Parent.get(), form.TopBotPanel) << button->Name.c_str();
+    EXPECT_EQ(form.OkBtn->Caption.get(), "OK");
+    EXPECT_EQ(form.OkBtn->ModalResult, 1);
+    EXPECT_EQ(form.CancelBtn->Caption.get(), "Cancel");
+    EXPECT_EQ(form.CancelBtn->ModalResult, 2);
+    form.TopRBtn->Checked = true;
+    EXPECT_FALSE(form.BothRBtn->Checked);
+}
 
 TEST_F(JmtAtgAtfImport, JmtTakesTheChosenSideInChannelOrder) {
     WriteNativeFile(Native("board.an2"), Fixture("JMT.AN2"));
