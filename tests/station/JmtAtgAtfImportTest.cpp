@@ -3,6 +3,7 @@
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
