@@ -145,6 +145,12 @@ const DriverCommand kCommands[] = {
      }},
     // Test Data > Edit ZPC931.INI, a menu this edition hides.
     {"EditZpc931ini", [](TForm2& b) { b.EditZpc931iniClick(b.EditZpc931ini); }},
+    // File > Output Gerber Image, hidden in this edition, twice: the second
+    // run finds the first run's files and asks before replacing them.
+    {"GenerateQz720DataTwice",
+     [](TForm2& b) {
+         for (int run = 0; run < 2; ++run) b.GenerateQz720DataClick(b.GenerateQz720Data);
+     }},
 };
 
 }  // namespace
