@@ -2,7 +2,9 @@
 // tester's layer data and aperture wheel, written into the layer's folder.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
+#include "platform/forms/Menus.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/Qz720Data.h"
