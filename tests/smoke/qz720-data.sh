@@ -16,6 +16,25 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 start_driver 'C:\WinQrnX.qzl\DEMO' GenerateQz720DataTwice
 confirm_layers
 
+# The box of the caption other than window $1: the next box, once $1 is closed.
+box_gone() {
+  for _ in $(seq 1 200); do
+    xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -qx "$1" || return 0
+    sleep 0.1
+  done
+  return 1
+}
+next_box() {
+  local id
+  for _ in $(seq 1 200); do
+    id="$(xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -vx "$1" | head -n 1)"
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    kill -0 "$station" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
 # Both files of every layer, whole records after their headers.
 check_files() {
   local layer size wheel
@@ -37,10 +56,10 @@ first="$(md5sum "$board/TOP/LAYERW.DAT" "$board/BOTTOM/LAYERW.DAT" | cut -d' ' -
 touch -d '2000-01-01' "$board/TOP/LAYERW.DAT" "$board/BOTTOM/WHEELW.DAT"
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key Return
-wait_gone "$caption" || fail "the finish box stayed open"
+box_gone "$box" || fail "the finish box stayed open"
 
 # The question: a taller box than the finish box (the two paths and the question).
-question="$(wait_window "$caption")" || fail "the second run did not ask"
+question="$(next_box "$box")" || fail "the second run did not ask"
 settle
 shot question
 question_height="$(height_of "$question")"
@@ -49,7 +68,8 @@ question_height="$(height_of "$question")"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/question.png" "$WQ_SMOKE_KEEP"
 xdotool windowfocus --sync "$question" 2>/dev/null
 xdotool key y
-box="$(wait_window "$caption")" || fail "Yes showed no finish box"
+box_gone "$question" || fail "y did not answer the question"
+box="$(next_box "$question")" || fail "Yes showed no finish box"
 settle
 shot again
 for file in TOP/LAYERW.DAT BOTTOM/WHEELW.DAT; do

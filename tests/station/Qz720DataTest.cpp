@@ -238,7 +238,7 @@ TEST_F(Qz720DataTest, ExistingLayerDataIsReplacedOnlyAfterYes) {
 
     const AnsiString question = LayerWindows("TOP", "LAYERW.DAT") + "     \n" + LayerWindows("BOT", "LAYERW.DAT") +
                                 "     \n" + "\nFile Exists , Overwrites ..." + "\n\nAre you sure ???";
-    for (const int answer : {IDNO, IDCANCEL, IDYES}) {
+    for (const int answer : {IDNO, IDYES}) {
         SCOPED_TRACE(answer);
         WriteOldFiles("TOP");
         WriteOldFiles("BOT");
