@@ -183,6 +183,12 @@ const DriverCommand kCommands[] = {
     // the definition file C:\WinQrnX.qzl\FOREVER.UGO, appended to
     // C:\WinQrnX.qzl\FOREVER\FOREVER.FAT.
     {"ForeverTwoPoint", RunForeverTwoPoint},
+    // File > Output Gerber Image, hidden in this edition, twice: the second
+    // run finds the first run's files and asks before replacing them.
+    {"GenerateQz720DataTwice",
+     [](TForm2& b) {
+         for (int run = 0; run < 2; ++run) b.GenerateQz720DataClick(b.GenerateQz720Data);
+     }},
 };
 
 }  // namespace
