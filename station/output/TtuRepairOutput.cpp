@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int kNoMemoryRow = 12;   // "Memory Allocation Error."
 constexpr char kNetMarks[] = "Net Used Buffer";
 constexpr char kCompleted[] = "TTU Repair Data Output Completed";
 constexpr char kCompletedCaption[] = "Output OK";
@@ -56,7 +55,7 @@ void WriteTtuRepairData(const AnsiString& fileName, BoardRecords::POINT_FILE_HEA
         text = TtuRepairData::Text(source, nets);
     } catch (const std::bad_alloc&) {
         // Nothing has been written yet, so no file is left behind.
-        const AnsiString message = MessageText(kNoMemoryRow) + "\n" + kNetMarks;
+        const AnsiString message = MessageText(MessageRow::MemoryAllocationError) + "\n" + kNetMarks;
         MessageBox(owner, message.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
         return;
     }
