@@ -4,6 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
+#include "station/shell/Form1.h"
 #include "station/output/PointReportWriters.h"
 #include "station/output/TtuRepairData.h"
 #include "station/output/UniversalWriters.h"
@@ -29,13 +30,29 @@ TtuRepairData::ImageBuffer BufferOf(const BoardRecords::IMAGE_OBJ_DATA* records,
     return {records, boardCount};
 }
 
+// The counts, view side and owner come from the board window the arrays belong
+// to, which need not be the last one opened; Form2 when none holds them.
+const TForm2* BoardHolding(const BoardRecords::POINT_DATA* points, const BoardRecords::IMAGE_OBJ_DATA* topImage,
+                           const BoardRecords::IMAGE_OBJ_DATA* bottomImage) {
+    if (Form1) {
+        for (int i = 0; i < Form1->MDIChildCount; ++i) {
+            const auto* board = dynamic_cast<const TForm2*>(Form1->MDIChildren[i]);
+            if (!board) continue;
+            const bool holdsImages = (topImage && board->TopImage == topImage) ||
+                                     (bottomImage && board->BottomImage == bottomImage);
+            if (holdsImages || (!topImage && !bottomImage && board->ApsPoints == points)) return board;
+        }
+    }
+    return Form2;
+}
+
 }  // namespace
 
 void WriteTtuRepairData(const AnsiString& fileName, BoardRecords::POINT_FILE_HEADER& header, int count,
                         BoardRecords::POINT_DATA* points, BoardRecords::IMAGE_OBJ_DATA* topImage,
                         BoardRecords::IMAGE_OBJ_DATA* bottomImage, int keyInMode, int variant) {
     if (!points) return;
-    const TForm2* board = Form2;
+    const TForm2* board = BoardHolding(points, topImage, bottomImage);
     const HWND owner = board ? board->Handle.get() : nullptr;
     TtuRepairData::Source source;
     source.header = &header;

@@ -9,6 +9,7 @@
 #include "station/document/RecordBlocks.h"
 #include "station/output/PointReportWriters.h"
 #include "station/output/TtuRepairData.h"
+#include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/FileSizeLimit.h"
@@ -21,6 +22,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <memory_resource>
 #include <new>
 #include <optional>
@@ -258,6 +260,16 @@ TEST_F(PointReportWritersTest, ABufferThatIsNotTheBoardsOwnCountsAsEmpty) {
     POINT_FILE_HEADER header = TesterFixture::ReportHeader();
     WriteTtuRepairData(Path("O.TTU"), header, 1, points.data(), other.data(), nullptr, kDedicated, 0);
     EXPECT_EQ(BodyOf(Written("O.TTU")), "B,X312,Y470,Z5,1,P,X20\n");
+}
+
+TEST_F(PointReportWritersTest, ABoardThatIsNotTheLastOpenedWritesItsOwnImageLines) {
+    LoadImages(TesterFixture::ReportTopImage(), TesterFixture::ReportBottomImage());
+    auto later = std::make_unique<TForm2>(Form1);
+    Form2 = later.get();
+    ExpectCompletedBox("R.TTU");
+    WriteTtu("R.TTU", TesterFixture::ReportPoints(), TesterFixture::ReportHeader(), kDedicated);
+    EXPECT_EQ(Written("R.TTU"), TesterFixture::ExpectedFile("TTU-CHANNELS.TTU"));
+    Form2 = window;
 }
 
 TEST_F(PointReportWritersTest, RefusedMemoryShowsTheNetBufferErrorAndLeavesNoFile) {
