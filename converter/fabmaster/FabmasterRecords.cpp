@@ -42,12 +42,14 @@ bool FabmasterRecords::Start() {
 
 bool FabmasterRecords::MakeRoom() {
     if (records_.size() + kRoomReserve < room_) return true;
+    // Growing by half keeps the copies of a large board linear in its size.
+    const std::size_t grown = room_ + std::max(kRoomStep, room_ / 2);
     try {
-        records_.reserve(room_ + kRoomStep);
+        records_.reserve(grown);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    room_ += kRoomStep;
+    room_ = grown;
     return true;
 }
 
