@@ -478,6 +478,8 @@ public:
 
     // Data import.
     void InputGerber1Click(TObject* Sender);
+    // A Fabmaster ASC set (any file of it) gathered into "<folder>.brd" beside it.
+    void ConvertAscToBoardText(const AnsiString& path);
     void DosApsDataConvertforMania1Click(TObject* Sender);
 
     // The board tools that a board load switches on go back to their

@@ -11,8 +11,6 @@ void TForm1::CheckSiblingProgramItem() {}
 void TForm1::RunFileManager(bool) {}
 void TForm1::ShowSplash(bool) {}
 void TForm1::AboutQZ7101Click(TObject*) {}
-// Data import: an external image or netlist converted into a board.
-void TForm1::InputGerber1Click(TObject*) {}
 // Board archives: nothing is unpacked or packed, and nothing is reported.
 void TForm1::UnpackBoard() {}
 void TForm1::PackBoard(const AnsiString&) {}
