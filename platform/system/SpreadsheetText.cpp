@@ -24,6 +24,17 @@ constexpr std::chrono::milliseconds kPollInterval{50};
 // as shown, values rather than formulas, blanks kept, the first sheet only.
 constexpr char kTextFilter[] = "csv:Text - txt - csv (StarCalc):9,34,76,1,,0,false,true,true,false,false,1";
 
+// A workbook named ".xls" is read by the binary workbook filter alone: left
+// to guess, the program would take a damaged workbook for plain text.
+constexpr char kBinaryWorkbookExtension[] = ".xls";
+constexpr char kBinaryWorkbookFilter[] = "MS Excel 97";
+
+bool HasBinaryWorkbookName(const std::string& path) {
+    std::string extension = std::filesystem::path(path).extension().string();
+    for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return extension == kBinaryWorkbookExtension;
+}
+
 // The folder as a file URL: every byte but the unreserved ones and "/" escaped.
 std::string FileUrl(const std::string& path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -91,10 +102,12 @@ SheetText ReadFirstSheetAsText(const std::string& workbook, std::chrono::millise
     const std::string output = work.Path() + "/out";
     std::filesystem::create_directory(output);
     const std::string absolute = std::filesystem::absolute(workbook).lexically_normal().string();
-    const std::vector<std::string> args = {
-        "--headless",   "--norestore", "--nolockcheck", "-env:UserInstallation=" + FileUrl(profile),
-        "--convert-to", kTextFilter,   "--outdir",      output,
-        absolute};
+    std::vector<std::string> args = {"--headless", "--norestore", "--nolockcheck",
+                                     "-env:UserInstallation=" + FileUrl(profile)};
+    if (HasBinaryWorkbookName(absolute)) args.push_back(std::string("--infilter=") + kBinaryWorkbookFilter);
+    for (const std::string& arg : {std::string("--convert-to"), std::string(kTextFilter), std::string("--outdir"),
+                                   output, absolute})
+        args.push_back(arg);
     int error = 0;
     const int pid = StartProcessGroup(kProgram, args, work.Path(), &error);
     if (pid < 0) {
