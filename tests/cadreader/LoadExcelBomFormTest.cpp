@@ -1,36 +1,20 @@
 // The spreadsheet BOM loader with sheet text fed in past the spreadsheet
 // program: the grid it fills, the guessed settings, the BOM text, the
 // showing of the form and its two buttons.
-#include "cadreader/bom/LoadExcelBomForm.h"
-#include "cadreader/entry/CallState.h"
-#include "cadreader/entry/LibraryTables.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Choices.h"
-#include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
-
-#include <gtest/gtest.h>
+#include "tests/cadreader/BomLoaderFixture.h"
 
 #include <string>
 #include <vector>
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using CadReaderTest::Texts;
 
-struct LoadExcelBom : ::testing::Test {
-    void SetUp() override {
-        Screen->SetSizeForTests(1024, 768);
-        QzRdCad::ResetCallState();
-        QzRdCad::BindMessageTables();
-        QzRdCad::ChooseMessageTable(0);
-    }
-    void TearDown() override { Screen->SetSizeForTests(0, 0); }
-
-    TLoadExcelBomForm form{nullptr};
-
+struct LoadExcelBom : CadReaderTest::BomLoaderTest {
     // The rows as tab-separated lines, loaded, guessed and built as showing does.
     void Show(const std::vector<std::string>& rows) {
         std::string text;
@@ -49,11 +33,6 @@ struct LoadExcelBom : ::testing::Test {
         form.ContentPosition->Text = position;
         form.StartRow->Text = startRow;
         form.BuildBomData();
-    }
-    Texts Lines() const {
-        std::vector<std::string> lines;
-        for (int i = 0; i < form.BomDataRichEdit1->Lines->Count; ++i) lines.push_back(form.BomDataRichEdit1->Lines->Get(i).str());
-        return lines;
     }
     Texts Settings() const {
         return {form.PartsCol->Text.get().str(),   form.PartSpaceMark->Text.get().str(),

@@ -2,9 +2,6 @@
 // hand-written flat OpenDocument sheet saved as ".xls" is read, a damaged
 // ".xls" and a missing program are told in a box and leave an empty grid,
 // and no private folder is left behind.
-#include "cadreader/bom/LoadExcelBomForm.h"
-#include "cadreader/entry/CallState.h"
-#include "cadreader/entry/LibraryTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
@@ -15,6 +12,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/cadreader/BomLoaderFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -28,20 +26,12 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using Texts = std::vector<std::string>;
+using CadReaderTest::Texts;
 
 constexpr char kCaption[] = "Load BOM Data";
 
-class LoadExcelBomWorkbook : public ::testing::Test {
+class LoadExcelBomWorkbook : public CadReaderTest::BomLoaderTest {
 protected:
-    void SetUp() override {
-        Screen->SetSizeForTests(1024, 768);
-        QzRdCad::ResetCallState();
-        QzRdCad::BindMessageTables();
-        QzRdCad::ChooseMessageTable(0);
-    }
-    void TearDown() override { Screen->SetSizeForTests(0, 0); }
-
     // The hand-written sheet saved as a binary workbook by the program
     // itself, with a profile of the test's own.
     static std::string MakeWorkbook() {
@@ -73,12 +63,6 @@ protected:
         return left;
     }
 
-    static Texts Lines(const TLoadExcelBomForm& form) {
-        Texts lines;
-        for (int i = 0; i < form.BomDataRichEdit1->Lines->Count; ++i) lines.push_back(form.BomDataRichEdit1->Lines->Get(i).str());
-        return lines;
-    }
-
     static bool GridIsEmpty(const TLoadExcelBomForm& form) {
         for (int row = 0; row < form.StringGrid1->RowCount; ++row)
             for (int col = 0; col < form.StringGrid1->ColCount; ++col)
@@ -95,7 +79,6 @@ protected:
         });
     }
 
-    TLoadExcelBomForm form{nullptr};
 };
 
 }  // namespace
@@ -117,7 +100,7 @@ TEST_F(LoadExcelBomWorkbook, TheFirstSheetIsReadAsShownAndTheBomTextBuilt) {
         EXPECT_EQ(form.ContentCol->Text.get(), "D");
         EXPECT_EQ(form.StartRow->Text.get(), "3");
         EXPECT_EQ(form.ContentPosition->Text.get(), "0");
-        EXPECT_EQ(Lines(form), (Texts{"R1         10K", "R2         10K", "R3         4.7K [Ohm]",
+        EXPECT_EQ(Lines(), (Texts{"R1         10K", "R2         10K", "R3         4.7K [Ohm]",
                                       "C5         0.1UF \"X7R\"", "U1         LM358"}));
         form.OkButton->Click();
     });
@@ -139,7 +122,7 @@ TEST_F(LoadExcelBomWorkbook, ADamagedWorkbookIsToldAndLeavesAnEmptyGrid) {
     EXPECT_TRUE(GridIsEmpty(form));
     form.GuessColumns();
     form.BuildBomData();
-    EXPECT_TRUE(Lines(form).empty());
+    EXPECT_TRUE(Lines().empty());
     EXPECT_EQ(FoldersLeft(), 0);
 }
 
@@ -152,7 +135,7 @@ TEST_F(LoadExcelBomWorkbook, WithoutTheProgramTheBoxNamesItsPackage) {
     ExpectErrorBox({"BOM.XLS", "libreoffice-calc-nogui"});
     form.Hint = Platform::WindowsPath(workbook);
     Script::expectModal("LoadExcelBomForm", [this](TForm&) {
-        EXPECT_TRUE(Lines(form).empty());
+        EXPECT_TRUE(Lines().empty());
         form.CancelButton->Click();
     });
     form.ShowModal();
