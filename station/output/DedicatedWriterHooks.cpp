@@ -2,8 +2,4 @@
 // returns at once and writes no file.
 #include "station/output/DedicatedWriters.h"
 
-void WriteUtronAscCfg(TForm2*, int) {}
-void WriteKyoeiApc(TForm2*, int) {}
 void WriteForeverData(TForm2*, int, int) {}
-void WritePantechAsc(TForm2*, int) {}
-void WriteReadNet(TForm2*, int, int) {}
