@@ -13,15 +13,8 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-# The private program folder: the driver itself (a hard link where the
-# folders share a file system, else a copy) beside symbolic links to what
-# the build's program folder holds.
-bin="$work/bin"
-mkdir -p "$bin/TCRT" "$work/out"
-for f in "$(dirname "$program")"/*; do ln -s "$f" "$bin/"; done
-rm "$bin/$(basename "$program")"
-ln "$program" "$bin/" 2>/dev/null || cp "$program" "$bin/" || fail "the driver could not be put in its folder"
-program="$bin/$(basename "$program")"
+private_program_folder
+mkdir -p "$work/out"
 printf 'UTRON-SETUP' >"$bin/TCRT/UTRON.CFG"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
@@ -32,13 +25,8 @@ settle
 
 # A list takes the keys once its edit has the focus (client co-ordinates of
 # the design: Company, then Format).
-pick() {
-  click_in "$dialog" "$1" "$2"
-  xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$3"))
-  sleep 0.3
-}
-pick 160 102 2   # CORVANE -> SINK -> UTRON
-pick 160 130 1   # Format 1 -> Format 2
+pick_in_list "$dialog" 160 102 2   # CORVANE -> SINK -> UTRON
+pick_in_list "$dialog" 160 130 1   # Format 1 -> Format 2
 import -window root "$work/options.png"
 click_in "$dialog" 149 454   # OK
 

@@ -119,9 +119,12 @@ TEST_F(PantechReadDataTest, ReadLinesNeverPass80CharactersWithTheirLastMark) {
 }
 
 TEST_F(PantechReadDataTest, ReadWithoutMemoryToCountTheNetsSaysSoAndWritesNothing) {
+    const int count = SetList(ThreeRecords());
     RecordBlockRefused = [](std::int64_t) { return true; };
     Script::expectMessageBox(IDOK, "Memory Error...");
-    EXPECT_EQ(RunRead(ThreeRecords(), kFirstFormat), "(no file)");
+    window->TestOutputFile = "C:\\OUT\\R.NET";
+    WriteReadNet(window, count, kFirstFormat);
+    EXPECT_EQ(Written("C:\\OUT\\R.NET"), "(no file)");
 }
 
 }  // namespace

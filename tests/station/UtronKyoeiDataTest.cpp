@@ -83,7 +83,10 @@ protected:
         ASSERT_TRUE(Platform::WriteFileAtomically(kTemplate, bytes));
     }
 
-    static void PutConverter() { ASSERT_TRUE(Platform::WriteFileAtomically(kConverter, "stand-in")); }
+    static void PutConverter() {
+        fs::create_directories(Native(kProgramFolder));
+        ASSERT_TRUE(Platform::WriteFileAtomically(kConverter, "stand-in"));
+    }
 
     // The box of the files written, answered OK; its text is kept.
     static void ExpectSavedBox(std::string& text) {
