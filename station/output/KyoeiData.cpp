@@ -6,13 +6,15 @@
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"
+#include "station/output/SiblingNames.h"
 #include "station/shell/Form1.h"
 
 #include <string>
 
 namespace {
 
-constexpr char kFolderName[] = "KYOEI\\DIRMAST";
+constexpr char kTesterFolder[] = "KYOEI";
+constexpr char kMasterFolder[] = "DIRMAST";
 constexpr char kIndexName[] = "MASTRIDX.APC";
 constexpr char kMasterName[] = "MSTR0001.APC";
 
@@ -67,9 +69,11 @@ std::string MasterText(const TForm2::TEST_POINT_DATA* points, int count) {
 
 void WriteKyoeiApc(TForm2* board, int count) {
     const AnsiString chosen = board->TestOutputFile;
-    const AnsiString folder = ExtractFilePath(chosen) + kFolderName;
-    const AnsiString indexPath = folder + "\\" + kIndexName;
-    const AnsiString masterPath = folder + "\\" + kMasterName;
+    const AnsiString beside = ExtractFilePath(chosen);
+    const AnsiString separator = SeparatorEnding(beside);
+    const AnsiString folder = beside + kTesterFolder + separator + kMasterFolder;
+    const AnsiString indexPath = folder + separator + kIndexName;
+    const AnsiString masterPath = folder + separator + kMasterName;
     board->TestOutputFile = indexPath;
     board->TestOutputFile2 = masterPath;
 

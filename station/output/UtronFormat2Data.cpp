@@ -161,9 +161,10 @@ std::uint32_t MapUtronPinMode(std::uint32_t channel, int mode) {
 
 void WriteUtronAscCfg(TForm2* board, int count) {
     const AnsiString chosen = board->TestOutputFile;
-    const AnsiString folder = ExtractFilePath(chosen) + kFolderName;
+    const AnsiString beside = ExtractFilePath(chosen);
+    const AnsiString folder = beside + kFolderName;
     const AnsiString name = NameBeforeLastDot(ExtractFileName(chosen));
-    const AnsiString base = folder + "\\" + name;
+    const AnsiString base = folder + SeparatorEnding(beside) + name;
     const AnsiString pinsPath = base + ".hv";
     const AnsiString channelsPath = base + ".ASC";
     const AnsiString setUpPath = base + ".CFG";

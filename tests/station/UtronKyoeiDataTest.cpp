@@ -7,6 +7,7 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
+#include "platform/testing/TestEnvironment.h"
 #include "station/output/DedicatedWriters.h"
 #include "station/shell/Form1.h"
 #include "tests/platform/CodePageScope.h"
@@ -145,6 +146,23 @@ TEST_F(UtronKyoeiDataTest, UtronWritesItsThreeFilesInAFolderBesideTheChosenFileA
     EXPECT_EQ(window->TestOutputFile2, folder + "BOARD1.ASC");
     EXPECT_EQ(GetCurrentDir(), "C:\\OUT\\UTRON");
     EXPECT_FALSE(fs::exists(Native("C:\\OUT\\BOARD1.XYZ"))) << "the chosen file itself is not written";
+}
+
+TEST_F(UtronKyoeiDataTest, ANativeChosenPathGetsTheTesterFoldersJoinedInItsOwnStyle) {
+    PutTemplate(std::string(10, '\x55'));
+    const std::string jobs = Platform::Testing::TestFolder() + "/JOBS";
+    fs::create_directories(jobs);
+
+    RunUtron(AnsiString(jobs + "/BOARD1.XYZ"), TwoNets(), ACode);
+    EXPECT_EQ(window->TestOutputFile, AnsiString(jobs + "/UTRON/BOARD1.hv"));
+    EXPECT_EQ(window->TestOutputFile2, AnsiString(jobs + "/UTRON/BOARD1.ASC"));
+    for (const char* file : {"BOARD1.hv", "BOARD1.ASC", "BOARD1.CFG"})
+        EXPECT_TRUE(fs::is_regular_file(jobs + "/UTRON/" + file)) << file;
+
+    RunKyoei(AnsiString(jobs + "/JOB7.TXT"), TwoNets());
+    EXPECT_EQ(window->TestOutputFile, AnsiString(jobs + "/KYOEI/DIRMAST/MASTRIDX.APC"));
+    EXPECT_EQ(window->TestOutputFile2, AnsiString(jobs + "/KYOEI/DIRMAST/MSTR0001.APC"));
+    EXPECT_EQ(Written(window->TestOutputFile2), TesterFixture::ExpectedFile("KYOEI-TWO-NETS.APC"));
 }
 
 TEST_F(UtronKyoeiDataTest, UtronListsEachNetsChannelsAndPinAddresses) {
