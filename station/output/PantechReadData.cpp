@@ -57,7 +57,8 @@ std::string Today() {
 std::string ReadHead(int multiPinNets, int singlePinNets) {
     std::string text = "%SYSTEM\nDUT=RUDIDUDO\nDate=" + Today() + "\n";
     text += "VERSION=1.0\nJIG_ID=RUDIDUDO\nS_BLOCK=SS/DS/SS.\n";
-    text += "%PARAMETER\n#RUDIDUDO\nOPEN_VOLT=100\nLEAK_VOLT=100\nCALIB_MODE=0\nOPEN_RESISTOR=100\nLEAK_RESISTOR=1000\n";
+    text += "%PARAMETER\n#RUDIDUDO\nOPEN_VOLT=100\nLEAK_VOLT=100\nCALIB_MODE=0\n";
+    text += "OPEN_RESISTOR=100\nLEAK_RESISTOR=1000\n";
     text += Platform::Format("NET_PINS=%d\nSINGLE_PINS=%d\n", multiPinNets, singlePinNets).str();
     text += "UPP_BLOCK=1K,1K.\nLOW_BLOCK=1K,1K.\n%OS_NET";
     return text;

@@ -67,13 +67,14 @@ std::uint32_t RotateLowBitsLeft(std::uint32_t value, unsigned bits) {
     return (value & ~mask) | (((low << 1) | (low >> (bits - 1))) & mask);
 }
 
-// Text bytes and their NUL over the bytes from `at` on; bytes between the
-// end of the template and a field are zero.
+// Bytes over the file's from `at` on; the file grows as far as they reach,
+// and bytes between the end of the template and a field are zero.
 void Put(std::string& file, std::size_t at, std::string_view bytes) {
     if (file.size() < at + bytes.size()) file.resize(at + bytes.size(), '\0');
     std::copy(bytes.begin(), bytes.end(), file.begin() + static_cast<std::ptrdiff_t>(at));
 }
 
+// A text and its NUL.
 void PutText(std::string& file, std::size_t at, const AnsiString& text) {
     Put(file, at, std::string_view(text.c_str(), static_cast<std::size_t>(text.Length()) + 1));
 }

@@ -35,12 +35,6 @@ const std::vector<TEST_POINT_DATA>& ThreeRecords() {
     return records;
 }
 
-std::vector<TEST_POINT_DATA> OneNet(int channels) {
-    std::vector<TEST_POINT_DATA> records;
-    for (int c = 1; c <= channels; ++c) records.push_back(Record(c, 1));
-    return records;
-}
-
 class DedicatedTestDataTest : public DedicatedListTest {
 protected:
     // Runs the writer on the records into the file; the bytes written.
@@ -69,7 +63,7 @@ TEST_F(DedicatedTestDataTest, OwnDataListEachNetOnItsLinesUnderTheBoardName) {
         {"Format 1", "ABC.DAT", ThreeRecords(), kFirstFormat, "OWN-ABC.DAT"},
         {"Format 2 counts each net", "ABC.DAT", ThreeRecords(), kSecondFormat, "OWN-ABC-FORMAT2.DAT"},
         {"a name without a dot is the board name whole", "ABC", ThreeRecords(), kFirstFormat, "OWN-ABC.DAT"},
-        {"12 channels: the twelfth on the next line", "NET12.DAT", OneNet(12), kFirstFormat, "OWN-NET12.DAT"},
+        {"12 channels: the twelfth on the next line", "NET12.DAT", OneNetList(1, 12), kFirstFormat, "OWN-NET12.DAT"},
         {"a name of 20 characters", "ABCDEFGHIJKLMNOPQRST.DAT", ThreeRecords(), kFirstFormat,
          "OWN-LONGNAME.DAT"},
         {"a name in code page 932, padded by bytes", japaneseFile.c_str(), ThreeRecords(), kFirstFormat,
@@ -101,7 +95,7 @@ TEST_F(DedicatedTestDataTest, MasonWritesItsParametersThenEachNetAfterAStar) {
     const std::string japaneseFile = TesterFixture::JapaneseName().str() + ".mxa";
     const std::vector<TextCase> cases = {
         {"three records", "ABC.mxa", ThreeRecords(), kFirstFormat, "MASON-ABC.mxa"},
-        {"12 channels: the twelfth on the next line", "NET12.mxa", OneNet(12), kFirstFormat, "MASON-NET12.mxa"},
+        {"12 channels: the twelfth on the next line", "NET12.mxa", OneNetList(1, 12), kFirstFormat, "MASON-NET12.mxa"},
         {"the path in code page 932", japaneseFile.c_str(), ThreeRecords(), kFirstFormat, "MASON-JAPANESE.mxa"},
     };
     for (const TextCase& c : cases) {

@@ -27,12 +27,6 @@ constexpr int kSecondFormat = 1;
 // The Parts' three records: channels 1 and 3 of net 5, channel 2 of net 9.
 std::vector<TEST_POINT_DATA> ThreeRecords() { return {ListRecord(1, 5), ListRecord(3, 5), ListRecord(2, 9)}; }
 
-std::vector<TEST_POINT_DATA> OneNet(int first, int last) {
-    std::vector<TEST_POINT_DATA> records;
-    for (int c = first; c <= last; ++c) records.push_back(ListRecord(c, 1));
-    return records;
-}
-
 class PantechReadDataTest : public DedicatedListTest {
 protected:
     void SetUp() override {
@@ -68,7 +62,7 @@ TEST_F(PantechReadDataTest, PantechEndsEachNetWithAStarInFiveDigitFields) {
     };
     const std::vector<Case> cases = {
         {"three records", ThreeRecords(), "PANTECH-ABC.ASC"},
-        {"12 channels: the twelfth on the next line", OneNet(1, 12), "PANTECH-NET12.ASC"},
+        {"12 channels: the twelfth on the next line", OneNetList(1, 12), "PANTECH-NET12.ASC"},
         {"an empty list", {}, ""},
     };
     for (const Case& c : cases) {
@@ -89,7 +83,8 @@ TEST_F(PantechReadDataTest, ReadCountsTheNetsAndWritesOneEntryForEach) {
     const std::vector<Case> cases = {
         {"Format 1", netsOf13And2, kFirstFormat, '/', "READ-FORMAT1.NET"},
         {"Format 2 leaves the single net out but counts it", netsOf13And2, kSecondFormat, '/', "READ-FORMAT2.NET"},
-        {"a long net cut at 80 characters, dated with \"-\"", OneNet(1000, 1019), kFirstFormat, '-', "READ-LONG.NET"},
+        {"a long net cut at 80 characters, dated with \"-\"", OneNetList(1000, 1019), kFirstFormat, '-',
+         "READ-LONG.NET"},
         {"an empty list", {}, kSecondFormat, '/', "READ-EMPTY.NET"},
     };
     for (const Case& c : cases) {
@@ -100,7 +95,7 @@ TEST_F(PantechReadDataTest, ReadCountsTheNetsAndWritesOneEntryForEach) {
 }
 
 TEST_F(PantechReadDataTest, ReadLinesNeverPass80CharactersWithTheirLastMark) {
-    const std::string text = RunRead(OneNet(1, 400), kFirstFormat);
+    const std::string text = RunRead(OneNetList(1, 400), kFirstFormat);
     const std::size_t nets = text.find("%OS_NET\r\n") + 9;
     std::size_t lines = 0;
     std::string channels;

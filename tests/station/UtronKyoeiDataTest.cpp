@@ -36,12 +36,6 @@ constexpr char kSavedAs[] = "Test Program Save as ...";
 
 enum PinCode { ACode, BCode, CCode, DCode, ECode, FCode, GCode, HCode };
 
-std::vector<TEST_POINT_DATA> OneNet(int first, int last) {
-    std::vector<TEST_POINT_DATA> records;
-    for (int c = first; c <= last; ++c) records.push_back(ListRecord(c, 1));
-    return records;
-}
-
 // Nets {1, 2} and {3}.
 std::vector<TEST_POINT_DATA> TwoNets() { return {ListRecord(1, 4), ListRecord(2, 4), ListRecord(3, 6)}; }
 
@@ -175,7 +169,7 @@ TEST_F(UtronKyoeiDataTest, UtronListsEachNetsChannelsAndPinAddresses) {
     };
     const std::vector<Case> cases = {
         {"two nets", TwoNets(), ACode, "UTRON-TWO-NETS.hv", "UTRON-TWO-NETS.ASC"},
-        {"12 channels: the twelfth on the next line", OneNet(1, 12), ACode, "UTRON-NET12.hv", "UTRON-NET12.ASC"},
+        {"12 channels: the twelfth on the next line", OneNetList(1, 12), ACode, "UTRON-NET12.hv", "UTRON-NET12.ASC"},
         {"\"C code\" moves the addresses, not the channels", PinCNets(), CCode, "UTRON-PIN-C.hv", "UTRON-PIN-C.ASC"},
         {"an empty list", {}, ACode, "", ""},
     };
@@ -205,7 +199,8 @@ TEST_F(UtronKyoeiDataTest, UtronSetUpFileHoldsNamesUpTo94BytesWithTheirLength) {
     const AnsiString longest(std::string(94, 'N'));
     const std::vector<Case> cases = {
         {"a name without an extension", "PLAIN", "PLAIN"},
-        {"テスト基板 in code page 932: 10 bytes", TesterFixture::JapaneseName(), TesterFixture::JapaneseName() + ".XYZ"},
+        {"テスト基板 in code page 932: 10 bytes", TesterFixture::JapaneseName(),
+         TesterFixture::JapaneseName() + ".XYZ"},
         {"94 bytes: its \".hv\" and NUL end at the volt byte", longest, longest + ".XYZ"},
         {"only the last dot ends the name", "A.B", "A.B.XYZ"},
     };
@@ -318,8 +313,8 @@ TEST_F(UtronKyoeiDataTest, KyoeiMasterListsEachNetFiveCommasALine) {
     };
     const std::vector<Case> cases = {
         {"two nets", TwoNets(), "KYOEI-TWO-NETS.APC"},
-        {"six points: the sixth alone on the second line", OneNet(1, 6), "KYOEI-SIX.APC"},
-        {"eleven points: a line break after the fifth and the tenth comma", OneNet(1, 11), "KYOEI-ELEVEN.APC"},
+        {"six points: the sixth alone on the second line", OneNetList(1, 6), "KYOEI-SIX.APC"},
+        {"eleven points: a line break after the fifth and the tenth comma", OneNetList(1, 11), "KYOEI-ELEVEN.APC"},
         {"a five-digit channel", {ListRecord(7, 1), ListRecord(12345, 1), ListRecord(8, 2)}, "KYOEI-WIDE.APC"},
         {"an empty list", {}, "KYOEI-EMPTY.APC"},
     };
@@ -341,7 +336,8 @@ TEST_F(UtronKyoeiDataTest, KyoeiIndexNamesTheChosenFilePaddedTo26Bytes) {
     };
     const std::string tail = std::string(18, ' ') + "JMSTR0001APC\r\n";
     const std::vector<Case> cases = {
-        {"over 26: written whole", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123.TXT", "1 0001ABCDEFGHIJKLMNOPQRSTUVWXYZ0123.TXT" + tail},
+        {"over 26: written whole", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123.TXT",
+         "1 0001ABCDEFGHIJKLMNOPQRSTUVWXYZ0123.TXT" + tail},
         {"in code page 932, padded by bytes", TesterFixture::JapaneseName() + ".TXT",
          "1 0001" + TesterFixture::JapaneseName().str() + ".TXT" + std::string(12, ' ') + tail},
         {"without an extension", "JOB", "1 0001JOB" + std::string(23, ' ') + tail},

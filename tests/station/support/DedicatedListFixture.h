@@ -21,6 +21,13 @@ inline BoardRecords::TEST_POINT_DATA ListRecord(std::int32_t chnb, std::int32_t 
     return {chnb, net, x, y, side};
 }
 
+// One net of the channels first to last.
+inline std::vector<BoardRecords::TEST_POINT_DATA> OneNetList(std::int32_t first, std::int32_t last) {
+    std::vector<BoardRecords::TEST_POINT_DATA> records;
+    for (std::int32_t c = first; c <= last; ++c) records.push_back(ListRecord(c, 1));
+    return records;
+}
+
 class DedicatedListTest : public BoardWindowTest {
 protected:
     void SetUp() override {
