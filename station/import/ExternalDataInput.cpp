@@ -31,15 +31,20 @@ std::optional<std::string> SetFile(const AnsiString& folder, const char* name) {
     return bytes;
 }
 
-// The folder up to and with its last "\", empty when there is none.
-AnsiString FolderOf(const AnsiString& path) { return path.SubString(1, path.LastDelimiter("\\")); }
+// Paths outside the drive roots are native, with "/" between their names.
+constexpr char kSeparators[] = "\\/";
+
+// The folder up to and with its last separator, empty when there is none.
+AnsiString FolderOf(const AnsiString& path) { return path.SubString(1, path.LastDelimiter(kSeparators)); }
 
 }  // namespace
 
 void TForm1::ConvertAscToBoardText(const AnsiString& path) {
     const AnsiString folder = FolderOf(path);
     // The board text is named after the set's folder; a set at a drive root has none.
-    const AnsiString name = folder.IsEmpty() ? AnsiString() : ExtractFileName(ExcludeTrailingBackslash(folder));
+    const AnsiString folderName = folder.SubString(1, folder.Length() - 1);
+    const AnsiString name =
+        folderName.SubString(folderName.LastDelimiter(AnsiString(kSeparators) + ":") + 1, folderName.Length());
     if (name.IsEmpty()) return;
     const AscSet set{SetFile(folder, "format.asc"), SetFile(folder, "nets.asc"), SetFile(folder, "pins.asc"),
                      SetFile(folder, "nails.asc")};

@@ -13,6 +13,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/WinErrors.h"
 #include "platform/testing/LibraryStandIn.h"
+#include "platform/testing/TestEnvironment.h"
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
@@ -120,6 +121,17 @@ TEST(AscBoardText, WithoutTheOutlineNothingMovesAndTopItemsMirrorAboutZero) {
     // R1's first pin at (1000, 1000) on the top side; C2's at (-1000, 2000) below.
     EXPECT_NE(text.find("\r\nR1 1000 -1000 1200 -1000 0 1\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n-1000 2000 0 2\r\n"), std::string::npos) << text;
+}
+
+TEST(AscBoardText, ASetOutsideTheDriveRootsIsFoundByItsNativePath) {
+    Application->CreateForm(Form1);
+    PlaceAscSet();
+    const fs::path native = fs::path(Platform::Testing::TestFolder()) / "native" / "JOB1";
+    fs::create_directories(native.parent_path());
+    fs::remove_all(native);
+    fs::copy(Platform::NativePath(kSetFolder), native);
+    Form1->ConvertAscToBoardText((native / "pins.asc").string());
+    EXPECT_EQ(ReadNative(native / "JOB1.brd"), "\r\n" + kNets + "\r\n" + kParts + kPins + kNails);
 }
 
 TEST(AscBoardText, ASetWithoutAFolderNameWritesNothing) {
