@@ -94,7 +94,7 @@ TEST(ErrorReports, CircuitLinePointPairs) {
         {"ignored lines", {"", "* X1 Y2 X3 Y4", "NETWORK X1 Y2 X3 Y4", "TOOL X1 Y2 X3 Y4", "OPEN", "LIST"}, {}},
         {"no second Y", {"X1 Y2 X3"}, {}},
         {"a letter without digits", {"X1 Y2 X Y4"}, {}},
-        {"eight significant digits", {"X123456789.5 Y1 X2 Y3"}, {"1.2345679E+08+1.0*2.0+3.0"}},
+        {"eight significant digits", {"X123456789.5 Y1 X2 Y3"}, {"1.2345679E8+1.0*2.0+3.0"}},
         {"fractions rounded to one digit", {"X1.25 Y0.04 X-3 Y7."}, {"1.3+0.0*-3.0+7.0"}},
     });
 }
