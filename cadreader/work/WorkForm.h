@@ -8,6 +8,7 @@ class TButton;
 class TCheckBox;
 class TColorDialog;
 class TEdit;
+class TFindDialog;
 class TFontDialog;
 class TLabel;
 class TMenuItem;
@@ -107,6 +108,9 @@ public:
     TOpenDialog* OpenFile2 {};
     TFontDialog* FontDialog1 {};
     TColorDialog* ColorDialog1 {};
+    TFindDialog* FindDialog1 {};   // the panes' find dialogs
+    TFindDialog* FindDialog2 {};
+    TFindDialog* FindDiaGrid {};   // the grid's
 
     // The part-name dialog, built on each show and freed on close.
     TForm* frmReplName {};
@@ -200,12 +204,24 @@ public:
     void popR2FontClick(TObject* sender);
     void popR2ColorClick(TObject* sender);
 
-    // Hooks for the test-point, part-name and search commands.
+    // Hooks for the test-point and part-name commands.
     void pop1MarkTPClick(TObject* sender);
     void pop1ReplPartClick(TObject* sender);
+
+    // Finding a text in the grid's current column and in the panes, and
+    // marking and unmarking a text in a pane. The find dialogs stay open
+    // beside the window; Find in them runs the ...Find handlers.
     void pop1FindClick(TObject* sender);
+    void btnFindStrClick(TObject* sender);
+    void FindDiaGridFind(TObject* sender);
     void popR1FindClick(TObject* sender);
+    void popR2FindClick(TObject* sender);
+    void FindDialog1Find(TObject* sender);
+    void FindDialog2Find(TObject* sender);
     void popR1MkStrClick(TObject* sender);
+    void popR2MkStrClick(TObject* sender);
+    void popR1UnMkStrClick(TObject* sender);
+    void popR2UnMkStrClick(TObject* sender);
 
 private:
     // The commands after a choice of CAD export, its conversion, or the

@@ -1,6 +1,5 @@
 // The work window's commands that forward to others, and the hooks of the
-// commands that come with the BOM window, the part names,
-// the test points and the search.
+// commands that come with the BOM window, the part names and the test points.
 #include "cadreader/work/WorkForm.h"
 
 void TfrmWork::pop1SaveExitClick(TObject* sender) { btnSaveClick(sender); }
@@ -25,9 +24,3 @@ void TfrmWork::pop1MarkTPClick(TObject*) {}
 
 // Opens the part-name dialog; it replaces nothing yet.
 void TfrmWork::pop1ReplPartClick(TObject*) {}
-
-// Search the grid or the first pane, and mark a text in the pane; nothing is
-// searched yet.
-void TfrmWork::pop1FindClick(TObject*) {}
-void TfrmWork::popR1FindClick(TObject*) {}
-void TfrmWork::popR1MkStrClick(TObject*) {}

@@ -6,12 +6,15 @@
 
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/FindDialogs.h"
 #include "platform/dialogs/FontDialog.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
+
+#include <utility>
 
 namespace {
 
@@ -158,6 +161,12 @@ void TfrmWork::BuildLayout() {
     FontDialog1->Name = "FontDialog1";
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->Name = "ColorDialog1";
+    for (auto [dialog, name] : {std::pair{&FindDialog1, "FindDialog1"}, std::pair{&FindDialog2, "FindDialog2"},
+                                std::pair{&FindDiaGrid, "FindDiaGrid"}}) {
+        *dialog = new TFindDialog(this);
+        (*dialog)->Name = name;
+        (*dialog)->Options = TFindOptions{frDown, frHideWholeWord};
+    }
 
     OnShow = [this](TObject* s) { FormShow(s); };
     OnResize = [this](TObject* s) { FormResize(s); };
@@ -183,6 +192,10 @@ void TfrmWork::BuildLayout() {
     btnTran->OnClick = [this](TObject* s) { btnTranClick(s); };
     btnSave->OnClick = [this](TObject* s) { btnSaveClick(s); };
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
+    btnFindStr->OnClick = [this](TObject* s) { btnFindStrClick(s); };
+    FindDiaGrid->OnFind = [this](TObject* s) { FindDiaGridFind(s); };
+    FindDialog1->OnFind = [this](TObject* s) { FindDialog1Find(s); };
+    FindDialog2->OnFind = [this](TObject* s) { FindDialog2Find(s); };
 
     StrGrid->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { StrGridSelectCell(s, c, r, can); };
     StrGrid->OnSetEditText = [this](TObject* s, int c, int r, const AnsiString& v) { StrGridSetEditText(s, c, r, v); };

@@ -33,8 +33,7 @@ std::int32_t FabmasterNetTable::PinNet(const std::string& field, std::string& ne
     netName.clear();
     if (!field.empty() && field.front() == kNetMark) return LeadingInteger(std::string_view(field).substr(1));
     netName = field;
-    for (const FabmasterNet& net : Nets)
-        if (net.Name == field) return net.Number;
+    if (const auto known = NumberByName.find(field); known != NumberByName.end()) return known->second;
     // A net the table does not know lies below every net it does.
     return Lowest == std::numeric_limits<std::int32_t>::min() ? Lowest : Lowest - 1;
 }
@@ -58,6 +57,7 @@ NetTableStatus ReadNetTable(const AnsiString& path, FabmasterNetTable& table) {
         net.Number = LeadingInteger(std::string_view(line).substr(1));
         net.Name = NetName(line);
         table.Lowest = table.Nets.empty() ? net.Number : std::min(table.Lowest, net.Number);
+        table.NumberByName.emplace(net.Name, net.Number);
         table.Nets.push_back(std::move(net));
     }
     return table.Nets.empty() ? NetTableStatus::NoEntries : NetTableStatus::Read;

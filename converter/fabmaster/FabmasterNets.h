@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 // The longest name a net, part or pin keeps: the fields are 32 bytes with
@@ -22,6 +23,8 @@ struct FabmasterNet {
 
 struct FabmasterNetTable {
     std::vector<FabmasterNet> Nets;
+    // Each name's net, the first entry of a name winning as in a scan of Nets.
+    std::unordered_map<std::string, std::int32_t> NumberByName;
     std::int32_t Lowest = 0;
 
     // The net of a pin line's net field ("#12" or a name) and the name the

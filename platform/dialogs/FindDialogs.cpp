@@ -36,6 +36,7 @@ public:
     void Show() {
         if (!window_) Build();
         Fill();
+        if (dialog_.Left >= 0 && dialog_.Top >= 0) window_->move(dialog_.Left, dialog_.Top);
         window_->show();
         window_->raise();
         window_->activateWindow();

@@ -42,6 +42,10 @@ public:
     AnsiString FindText;
     TFindOptions Options{frDown};
     TNotifyEvent OnFind;
+    // Where Execute puts the dialog's top left corner, in screen pixels;
+    // below 0 the window system places it.
+    int Left = -1;
+    int Top = -1;
 
     // Shows the dialog over its owner's window (brings it back when it is
     // open); true when it shows.

@@ -354,6 +354,16 @@ TListView::TListView(TComponent* owner)
     SetBounds(0, 0, 250, 150);
 }
 
+void TListView::ColorChanged() {
+    TWinControl::ColorChanged();
+    const QColor color = Platform::Forms::ToQColor(GetColor());
+    for (QAbstractItemView* v : Stack()->Views()) {
+        QPalette pal = v->palette();
+        pal.setColor(QPalette::Base, color);
+        v->setPalette(pal);
+    }
+}
+
 TListView::~TListView() {
     MarkDestroying();
     // The views let go of the model before the items go.

@@ -207,6 +207,10 @@ public:
     TImageList* GetSmallImages() const { return smallImages_; }
     void SetSmallImages(TImageList* const& value);
 
+protected:
+    // The colour fills the item area, enabled or not, as a list view's does.
+    void ColorChanged() override;
+
 private:
     friend class TListItem;
     friend class TListItems;

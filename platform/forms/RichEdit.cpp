@@ -12,6 +12,8 @@
 #include <QTextDocument>
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 #include <fmt/format.h>
 
 using Platform::Forms::FromQt;
@@ -24,12 +26,109 @@ QTextDocument* DocumentOf(const TControl& c) { return EditOf(c)->document(); }
 
 class RichHost : public Platform::Forms::WidgetHost {
 public:
-    explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {}
+    explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {
+        watch_ = QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this] {
+            if (!formatOnly_) textValid_ = startsValid_ = false;
+        });
+    }
+    // The widget may outlive its host by a little.
+    ~RichHost() override { QObject::disconnect(watch_); }
     QWidget* Client() const override { return edit_->viewport(); }
+
+    // The document's plain text, kept between searches until the text changes.
+    const QString& PlainText() {
+        if (!textValid_) {
+            text_ = edit_->document()->toPlainText();
+            textValid_ = true;
+        }
+        return text_;
+    }
+
+    // The document position of each block, kept like the text.
+    const std::vector<int>& BlockStarts() {
+        if (!startsValid_) {
+            blockStarts_.clear();
+            blockStarts_.reserve(static_cast<std::size_t>(edit_->document()->blockCount()));
+            for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) blockStarts_.push_back(b.position());
+            startsValid_ = true;
+        }
+        return blockStarts_;
+    }
+
+    // The caret and selection. While redrawing is held back the editor does
+    // not follow them (it would scroll and lay out at each move); it takes
+    // them when redrawing resumes.
+    QTextCursor Cursor() const { return heldCursor_ ? *heldCursor_ : edit_->textCursor(); }
+    void SetCursor(const QTextCursor& cursor) {
+        if (updateDepth > 0) heldCursor_ = cursor;
+        else edit_->setTextCursor(cursor);
+    }
+    void ReleaseCursor() {
+        if (!heldCursor_) return;
+        const QTextCursor cursor = *heldCursor_;
+        heldCursor_.reset();
+        edit_->setTextCursor(cursor);
+    }
+
+    // Merges the format into the selection (or the format of what is typed
+    // next); the cached text stays, since no character changes.
+    void MergeFormat(const QTextCharFormat& format) {
+        QTextCursor selection = Cursor();
+        if (!selection.hasSelection()) {
+            ReleaseCursor();
+            edit_->mergeCurrentCharFormat(format);
+            return;
+        }
+        formatOnly_ = true;
+        selection.mergeCharFormat(format);
+        formatOnly_ = false;
+    }
+    // The selection's runs dropped: its characters take the box's font.
+    void ClearFormat() {
+        QTextCursor selection = Cursor();
+        formatOnly_ = true;
+        if (selection.hasSelection()) selection.setCharFormat(QTextCharFormat());
+        ReleaseCursor();
+        edit_->setCurrentCharFormat(QTextCharFormat());
+        formatOnly_ = false;
+    }
+
+    // The searches' copies are out of date.
+    void TextChanged() { textValid_ = startsValid_ = false; }
+
+    // While redrawing is held back the changes form one edit of the
+    // document: the caret's place on the screen and the layout wait for its
+    // end. True when one was open.
+    void BeginEditBlock() {
+        editBlock_ = QTextCursor(edit_->document());
+        editBlock_.beginEditBlock();
+    }
+    bool EndEditBlock() {
+        if (editBlock_.isNull()) return false;
+        editBlock_.endEditBlock();
+        editBlock_ = QTextCursor();
+        return true;
+    }
+
+    int updateDepth = 0;
 
 private:
     QPlainTextEdit* edit_;
+    QMetaObject::Connection watch_;
+    std::optional<QTextCursor> heldCursor_;
+    QTextCursor editBlock_;
+    QString text_;
+    bool textValid_ = false;
+    std::vector<int> blockStarts_;
+    bool startsValid_ = false;
+    bool formatOnly_ = false;
 };
+
+RichHost& RichHostOf(const TControl& c) { return static_cast<RichHost&>(HostOf(c)); }
+
+// The run's height as the system gave it (sign included); the pixel size
+// the run is drawn in follows from it.
+constexpr int kHeightProperty = QTextFormat::UserProperty + 1;
 
 // Line ends of any kind become the document's own.
 QString AsShown(const AnsiString& text) {
@@ -47,19 +146,21 @@ int PositionOf(const QTextDocument* doc, int documentPosition) {
     return documentPosition + (block.isValid() ? block.blockNumber() : doc->blockCount() - 1);
 }
 
-// A position inside a line end lands at the end of its line.
-int DocumentPositionOf(const QTextDocument* doc, int position) {
-    if (position <= 0) return 0;
+// A position inside a line end lands at the end of its line. `starts` holds
+// the document position of each block.
+int DocumentPositionOf(const QTextDocument* doc, const std::vector<int>& starts, int position) {
+    if (position <= 0 || starts.empty()) return 0;
     int low = 0;
-    int high = doc->blockCount() - 1;
+    int high = static_cast<int>(starts.size()) - 1;
     while (low < high) {
         const int mid = (low + high + 1) / 2;
-        if (doc->findBlockByNumber(mid).position() + mid <= position) low = mid;
+        if (starts[static_cast<std::size_t>(mid)] + mid <= position) low = mid;
         else high = mid - 1;
     }
-    const QTextBlock block = doc->findBlockByNumber(low);
-    const int offset = position - (block.position() + low);
-    return block.position() + std::min(offset, block.length() - 1);
+    const int start = starts[static_cast<std::size_t>(low)];
+    const bool last = low + 1 == static_cast<int>(starts.size());
+    const int length = (last ? doc->characterCount() : starts[static_cast<std::size_t>(low) + 1]) - start;
+    return start + std::min(position - (start + low), length - 1);
 }
 
 TColor ColorOfFormat(const QTextCharFormat& format, TColor fallback) {
@@ -82,27 +183,66 @@ void CheckIndex(int index, int count) {
 
 }  // namespace
 
-// Selection attributes ----------------------------------------------------
+// Character attributes ----------------------------------------------------
 
-TColor TTextAttributes::GetColor() const {
-    QPlainTextEdit* edit = EditOf(*edit_);
-    const QTextCursor selection = edit->textCursor();
-    if (!selection.hasSelection()) return ColorOfFormat(edit->currentCharFormat(), edit_->Font->Color);
+namespace {
+
+// The format of the first selected character, or of what is typed next.
+QTextCharFormat SelectionFormat(const TRichEdit& control) {
+    QPlainTextEdit* edit = EditOf(control);
+    const QTextCursor selection = RichHostOf(control).Cursor();
+    if (!selection.hasSelection()) return edit->currentCharFormat();
     QTextCursor first(edit->document());
     first.setPosition(selection.selectionStart() + 1);   // the format of the character before it
-    return ColorOfFormat(first.charFormat(), edit_->Font->Color);
+    return first.charFormat();
+}
+
+}  // namespace
+
+TColor TTextAttributes::GetColor() const {
+    if (kind_ == Kind::Default) return edit_->Font->Color;
+    return ColorOfFormat(SelectionFormat(*edit_), edit_->Font->Color);
 }
 
 void TTextAttributes::SetColor(const TColor& value) {
-    QPlainTextEdit* edit = EditOf(*edit_);
-    QTextCharFormat format;
-    format.setForeground(Platform::Forms::ToQColor(value));
-    QTextCursor selection = edit->textCursor();
-    if (!selection.hasSelection()) {
-        edit->mergeCurrentCharFormat(format);
+    if (kind_ == Kind::Default) {
+        edit_->Font->Color = value;   // shown at the next paint
         return;
     }
-    edit_->ProgramChange([&] { selection.mergeCharFormat(format); });
+    QTextCharFormat format;
+    format.setForeground(Platform::Forms::ToQColor(value));
+    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); }, false);
+}
+
+int TTextAttributes::GetHeight() const {
+    if (kind_ == Kind::Default) return edit_->Font->Height;
+    const QTextCharFormat format = SelectionFormat(*edit_);
+    return format.hasProperty(kHeightProperty) ? format.intProperty(kHeightProperty) : edit_->Font->Height.get();
+}
+
+void TTextAttributes::SetHeight(const int& value) {
+    if (kind_ == Kind::Default) {
+        edit_->Font->Height = value;
+        return;
+    }
+    TFont measure;
+    measure.Height = value;
+    QTextCharFormat format;
+    format.setProperty(kHeightProperty, value);
+    format.setProperty(QTextFormat::FontPixelSize, measure.PixelSize());
+    edit_->ProgramChange([&] { RichHostOf(*edit_).MergeFormat(format); }, false);
+}
+
+void TTextAttributes::Assign(const TTextAttributes* source) {
+    if (!source || source == this) return;
+    if (kind_ == Kind::Default || source->kind_ == Kind::Selection) {
+        const TColor color = source->GetColor();
+        const int height = source->GetHeight();
+        SetColor(color);
+        SetHeight(height);
+        return;
+    }
+    edit_->ProgramChange([&] { RichHostOf(*edit_).ClearFormat(); }, false);
 }
 
 // Lines -------------------------------------------------------------------
@@ -144,7 +284,7 @@ void TRichEditStrings::Insert(int index, const AnsiString& s) {
         if (doc->lastBlock().length() > 1) text.prepend(QLatin1Char('\n'));
     }
     edit_->ProgramChange([&] { cursor.insertText(text, QTextCharFormat()); });
-    EditOf(*edit_)->setTextCursor(cursor);
+    RichHostOf(*edit_).SetCursor(cursor);
 }
 
 void TRichEditStrings::Delete(int index) {
@@ -173,6 +313,23 @@ void TRichEditStrings::AddStrings(const TStringList* source) {
     for (int i = 0; i < source->Count; ++i) Add((*source)[i]);
 }
 
+void TRichEditStrings::BeginUpdate() {
+    RichHost& host = RichHostOf(*edit_);
+    if (host.updateDepth++ > 0) return;
+    EditOf(*edit_)->viewport()->setUpdatesEnabled(false);
+    host.BeginEditBlock();
+}
+
+void TRichEditStrings::EndUpdate() {
+    RichHost& host = RichHostOf(*edit_);
+    if (host.updateDepth == 0 || --host.updateDepth > 0) return;
+    edit_->ProgramChange([&] { host.EndEditBlock(); }, false);
+    host.ReleaseCursor();
+    QWidget* viewport = EditOf(*edit_)->viewport();
+    viewport->setUpdatesEnabled(true);
+    viewport->update();
+}
+
 AnsiString TRichEditStrings::GetTextStr() const {
     AnsiString text = edit_->GetText();
     if (DocumentOf(*edit_)->lastBlock().length() > 1) text += "\r\n";
@@ -180,9 +337,9 @@ AnsiString TRichEditStrings::GetTextStr() const {
 }
 
 void TRichEditStrings::SetTextStr(const AnsiString& text) {
-    QString shown = AsShown(text);
-    if (!shown.isEmpty() && !shown.endsWith(QLatin1Char('\n'))) shown += QLatin1Char('\n');
-    edit_->ProgramChange([&] { EditOf(*edit_)->setPlainText(shown); });
+    AnsiString lines = text;
+    if (!lines.IsEmpty() && lines[lines.Length()] != '\n' && lines[lines.Length()] != '\r') lines += "\r\n";
+    edit_->LoadPlainText(lines);
 }
 
 void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
@@ -203,7 +360,8 @@ void TRichEditStrings::SaveToFile(const AnsiString& fileName) const {
 TRichEdit::TRichEdit(TComponent* owner)
     : TWinControl(owner, new RichHost(new QPlainTextEdit)),
       lines_(std::make_unique<TRichEditStrings>(this)),
-      selAttributes_(std::make_unique<TTextAttributes>(this)) {
+      selAttributes_(std::make_unique<TTextAttributes>(this, TTextAttributes::Kind::Selection)),
+      defAttributes_(std::make_unique<TTextAttributes>(this, TTextAttributes::Kind::Default)) {
     QPlainTextEdit* edit = EditOf(*this);
     HostOf(*this).Watch(edit->viewport());
     HostOf(*this).Bridge()->pressReachesWidgetFirst = true;
@@ -220,14 +378,16 @@ TRichEdit::TRichEdit(TComponent* owner)
 TRichEdit::~TRichEdit() { MarkDestroying(); }
 
 template <class F>
-void TRichEdit::ProgramChange(F&& change) {
+void TRichEdit::ProgramChange(F&& change, bool textChanges) {
     ++programChanges_;
     try {
         change();
     } catch (...) {
         --programChanges_;
+        RichHostOf(*this).TextChanged();
         throw;
     }
+    if (textChanges) RichHostOf(*this).TextChanged();
     if (--programChanges_ == 0 && changedMeanwhile_) {
         changedMeanwhile_ = false;
         if (!Destroying() && OnChange) OnChange(this);
@@ -245,10 +405,19 @@ void TRichEdit::DocumentChanged() {
 }
 
 void TRichEdit::Clear() {
-    ProgramChange([&] { EditOf(*this)->clear(); });
+    RichHost& host = RichHostOf(*this);
+    ProgramChange([&] {
+        const bool held = host.EndEditBlock();
+        EditOf(*this)->clear();
+        if (held) host.BeginEditBlock();
+    });
 }
 
-void TRichEdit::SelectAll() { EditOf(*this)->selectAll(); }
+void TRichEdit::SelectAll() {
+    QTextCursor all(DocumentOf(*this));
+    all.select(QTextCursor::Document);
+    RichHostOf(*this).SetCursor(all);
+}
 
 int TRichEdit::GetTextLen() const {
     const QTextDocument* doc = DocumentOf(*this);
@@ -259,10 +428,11 @@ int TRichEdit::FindText(const AnsiString& search, int startPos, int length, TSea
     const QString needle = AsShown(search);
     if (needle.isEmpty() || length <= 0) return -1;
     const QTextDocument* doc = DocumentOf(*this);
-    const QString text = doc->toPlainText();
+    const QString& text = RichHostOf(*this).PlainText();
     const long long end = static_cast<long long>(std::max(0, startPos)) + length;
-    const qsizetype from = DocumentPositionOf(doc, std::max(0, startPos));
-    const qsizetype to = DocumentPositionOf(doc, static_cast<int>(std::min<long long>(end, GetTextLen())));
+    const std::vector<int>& starts = RichHostOf(*this).BlockStarts();
+    const qsizetype from = DocumentPositionOf(doc, starts, std::max(0, startPos));
+    const qsizetype to = DocumentPositionOf(doc, starts, static_cast<int>(std::min<long long>(end, GetTextLen())));
     const Qt::CaseSensitivity cs = options.Contains(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (qsizetype at = text.indexOf(needle, from, cs); at >= 0 && at + needle.size() <= to;
          at = text.indexOf(needle, at + 1, cs)) {
@@ -283,48 +453,60 @@ AnsiString TRichEdit::GetText() const {
     return FromQt(text);
 }
 
-void TRichEdit::SetText(const AnsiString& value) {
-    ProgramChange([&] { EditOf(*this)->setPlainText(AsShown(value)); });
+void TRichEdit::SetText(const AnsiString& value) { LoadPlainText(value); }
+
+void TRichEdit::LoadPlainText(const AnsiString& text) {
+    QPlainTextEdit* edit = EditOf(*this);
+    RichHost& host = RichHostOf(*this);
+    // The editor would give the new text the format at the caret.
+    ProgramChange([&] {
+        const bool held = host.EndEditBlock();
+        edit->clear();
+        edit->setCurrentCharFormat(QTextCharFormat());
+        edit->setPlainText(AsShown(text));
+        if (held) host.BeginEditBlock();
+    });
 }
 
 int TRichEdit::GetSelStart() const {
-    return PositionOf(DocumentOf(*this), EditOf(*this)->textCursor().selectionStart());
+    return PositionOf(DocumentOf(*this), RichHostOf(*this).Cursor().selectionStart());
 }
 
 void TRichEdit::SetSelStart(const int& value) {
-    QPlainTextEdit* edit = EditOf(*this);
-    QTextCursor cursor = edit->textCursor();
-    cursor.setPosition(DocumentPositionOf(edit->document(), value));
-    edit->setTextCursor(cursor);
+    RichHost& host = RichHostOf(*this);
+    QTextCursor cursor = host.Cursor();
+    cursor.setPosition(DocumentPositionOf(DocumentOf(*this), host.BlockStarts(), value));
+    host.SetCursor(cursor);
 }
 
 int TRichEdit::GetSelLength() const {
-    const QTextCursor cursor = EditOf(*this)->textCursor();
+    const QTextCursor cursor = RichHostOf(*this).Cursor();
     const QTextDocument* doc = DocumentOf(*this);
     return PositionOf(doc, cursor.selectionEnd()) - PositionOf(doc, cursor.selectionStart());
 }
 
 void TRichEdit::SetSelLength(const int& value) {
-    QPlainTextEdit* edit = EditOf(*this);
-    QTextCursor cursor = edit->textCursor();
+    RichHost& host = RichHostOf(*this);
+    const QTextDocument* doc = DocumentOf(*this);
+    QTextCursor cursor = host.Cursor();
     const int start = cursor.selectionStart();
-    const int end = DocumentPositionOf(edit->document(), PositionOf(edit->document(), start) + std::max(0, value));
+    const int end = DocumentPositionOf(doc, host.BlockStarts(), PositionOf(doc, start) + std::max(0, value));
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
-    edit->setTextCursor(cursor);
+    host.SetCursor(cursor);
 }
 
 AnsiString TRichEdit::GetSelText() const {
-    QString text = EditOf(*this)->textCursor().selectedText();
+    QString text = RichHostOf(*this).Cursor().selectedText();
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return FromQt(text);
 }
 
 void TRichEdit::SetSelText(const AnsiString& value) {
-    QPlainTextEdit* edit = EditOf(*this);
-    QTextCursor cursor = edit->textCursor();
+    RichHost& host = RichHostOf(*this);
+    QTextCursor cursor = host.Cursor();
     ProgramChange([&] { cursor.insertText(AsShown(value)); });
-    edit->setTextCursor(cursor);
+    host.SetCursor(cursor);
 }
 
 void TRichEdit::SetReadOnly(const bool& value) {

@@ -23,22 +23,36 @@ class TRichEdit;
 enum TSearchType { stWholeWord, stMatchCase };
 using TSearchTypes = EnumSet<TSearchType>;
 
-// The attributes of the selected text (of the text typed next when nothing
-// is selected).
+// Character attributes. SelAttributes are those of the selected text (of
+// the text typed next when nothing is selected): setting one gives the
+// selection a run of that attribute, drawn over the box's font. DefAttributes
+// are the box's own, its Font: a selection that takes them by Assign loses
+// its runs. Loading text (Lines->Text, LoadFromFile, Text) drops every run.
+//   RichEdit1->SelAttributes->Height = RichEdit1->Font->Height * 6 / 5;
+//   RichEdit1->SelectAll();  RichEdit1->SelAttributes->Assign(RichEdit1->DefAttributes);
 class TTextAttributes {
 public:
-    explicit TTextAttributes(TRichEdit* edit) : edit_(edit) {}
+    enum class Kind { Selection, Default };
+    TTextAttributes(TRichEdit* edit, Kind kind) : edit_(edit), kind_(kind) {}
     TTextAttributes(const TTextAttributes&) = delete;
     TTextAttributes& operator=(const TTextAttributes&) = delete;
 
-    // Read: the colour of the first selected character.
+    // Read: the attribute of the first selected character.
     Property<TColor> Color = BindProperty<&TTextAttributes::GetColor, &TTextAttributes::SetColor>(this);
+    // Pixels, negative for the character height, as TFont::Height.
+    Property<int> Height = BindProperty<&TTextAttributes::GetHeight, &TTextAttributes::SetHeight>(this);
+
+    // From DefAttributes: back to the box's font; else the colour and height.
+    void Assign(const TTextAttributes* source);
 
     TColor GetColor() const;
     void SetColor(const TColor& value);
+    int GetHeight() const;
+    void SetHeight(const int& value);
 
 private:
     TRichEdit* edit_;
+    Kind kind_;
 };
 
 // The rich edit's lines as a string list: changes go straight to the text,
@@ -82,6 +96,9 @@ public:
     void Assign(const TStringList* source);
     void Assign(const TRichEditStrings* source);
     void AddStrings(const TStringList* source);
+    // Between them the box is not redrawn; the calls nest.
+    void BeginUpdate();
+    void EndUpdate();
 
     // The file's bytes as text (lines end in CR LF, LF or CR), in one change
     // of the box, so that a large file loads quickly. EFOpenError when it
@@ -101,6 +118,7 @@ class TRichEdit : public TWinControl {
     // Declared first: the members below are bound to them.
     std::unique_ptr<TRichEditStrings> lines_;
     std::unique_ptr<TTextAttributes> selAttributes_;
+    std::unique_ptr<TTextAttributes> defAttributes_;
 
 public:
     explicit TRichEdit(TComponent* owner);
@@ -108,6 +126,7 @@ public:
 
     TRichEditStrings* const Lines = lines_.get();
     TTextAttributes* const SelAttributes = selAttributes_.get();
+    TTextAttributes* const DefAttributes = defAttributes_.get();
     Property<int> SelStart = BindProperty<&TRichEdit::GetSelStart, &TRichEdit::SetSelStart>(this);
     Property<int> SelLength = BindProperty<&TRichEdit::GetSelLength, &TRichEdit::SetSelLength>(this);
     // Replacing it puts the new text in place of the selection, in the
@@ -131,6 +150,7 @@ public:
     int GetTextLen() const;
     // The position of the first match of the text that lies wholly within
     // [startPos, startPos + length) (the text's end bounds the range), or -1.
+    // Repeated searches of an unchanged text do not copy it again.
     int FindText(const AnsiString& search, int startPos, int length, TSearchTypes options) const;
     // How many positions a text takes in the box (a line end counts two).
     static int PositionLength(const AnsiString& text);
@@ -159,9 +179,12 @@ private:
     friend class TRichEditStrings;
     friend class TTextAttributes;
     // Runs a change made by the program: OnChange fires once after it, and
-    // Modified stays as it was.
+    // Modified stays as it was. A change of formats only leaves the text as
+    // the searches keep it.
     template <class F>
-    void ProgramChange(F&& change);
+    void ProgramChange(F&& change, bool textChanges = true);
+    // The new text in plain form, without runs.
+    void LoadPlainText(const AnsiString& text);
     void DocumentChanged();
 
     bool readOnly_ = false;

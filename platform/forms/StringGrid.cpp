@@ -592,12 +592,15 @@ void TStringGrid::DrawCell(int col, int row, const TRect& rect) {
     TGridDrawState state;
     const bool fixed = col < fixedCols_ || row < fixedRows_;
     const TGridRect sel = GetSelection();
-    const bool current = col == col_ && row == row_;
+    // The current cell of a focused grid shows the focus instead of the
+    // selection; without the focus it shows as selected, so that the row a
+    // search found stays in sight while its dialog has the focus.
+    const bool focusedCurrent = col == col_ && row == row_ && Focused();
     if (fixed) state << gdFixed;
     else if (col >= sel.Left && col <= sel.Right && row >= sel.Top && row <= sel.Bottom &&
-             (!current || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect)))
+             (!focusedCurrent || options_.Contains(goDrawFocusSelected) || options_.Contains(goRowSelect)))
         state << gdSelected;
-    if (current && Focused()) state << gdFocused;
+    if (focusedCurrent) state << gdFocused;
     Canvas->Font->Assign(Font);
     Canvas->Brush->Style = bsSolid;
     if (state.Contains(gdSelected)) {

@@ -20,6 +20,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
@@ -169,23 +170,38 @@ void screenPixels(const TControl& control, TBitmap* into) {
     *into->Image() = shot;
 }
 
-std::vector<std::vector<ScreenRun>> screenRuns(const TControl& richEdit) {
-    std::vector<std::vector<ScreenRun>> lines;
+std::vector<std::vector<ScreenFontRun>> screenFontRuns(const TControl& richEdit) {
+    std::vector<std::vector<ScreenFontRun>> lines;
     const auto* edit = dynamic_cast<const QPlainTextEdit*>(HostOf(richEdit).Widget());
     if (!edit) return lines;
     const QColor plain = edit->palette().color(QPalette::Text);
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
         // The empty block after the last line end is no line.
         if (!block.next().isValid() && block.length() == 1) break;
-        std::vector<ScreenRun> runs;
+        std::vector<ScreenFontRun> runs;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
             const QColor c = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : plain;
             const TColor color = RGB(c.red(), c.green(), c.blue());
+            const QFont font = format.font().resolve(edit->font());
+            const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
             const std::string text = fragment.text().toStdString();
-            if (!runs.empty() && runs.back().color == color) runs.back().text += text;
-            else runs.push_back(ScreenRun{text, color});
+            if (!runs.empty() && runs.back().color == color && runs.back().pixelSize == pixelSize) runs.back().text += text;
+            else runs.push_back(ScreenFontRun{text, color, pixelSize});
+        }
+        lines.push_back(std::move(runs));
+    }
+    return lines;
+}
+
+std::vector<std::vector<ScreenRun>> screenRuns(const TControl& richEdit) {
+    std::vector<std::vector<ScreenRun>> lines;
+    for (const auto& fontRuns : screenFontRuns(richEdit)) {
+        std::vector<ScreenRun> runs;
+        for (const ScreenFontRun& run : fontRuns) {
+            if (!runs.empty() && runs.back().color == run.color) runs.back().text += run.text;
+            else runs.push_back(ScreenRun{run.text, run.color});
         }
         lines.push_back(std::move(runs));
     }

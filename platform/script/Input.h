@@ -50,4 +50,12 @@ struct ScreenRun {
     bool operator==(const ScreenRun&) const = default;
 };
 std::vector<std::vector<ScreenRun>> screenRuns(const TControl& richEdit);
+// The same runs with the pixel size of their characters as drawn.
+struct ScreenFontRun {
+    std::string text;
+    TColor color;
+    int pixelSize;
+    bool operator==(const ScreenFontRun&) const = default;
+};
+std::vector<std::vector<ScreenFontRun>> screenFontRuns(const TControl& richEdit);
 }  // namespace Script

@@ -47,7 +47,8 @@ bool AtomicFileWriter::BeginNative(const std::string& nativePath) {
     return true;
 }
 
-bool AtomicFileWriter::Commit() {
+bool AtomicFileWriter::Seal() {
+    if (sealed_) return true;
     if (!out_.IsOpen()) {
         if (error_.empty()) error_ = "nothing to commit";
         return false;
@@ -61,6 +62,13 @@ bool AtomicFileWriter::Commit() {
         temporary_.clear();
         return false;
     }
+    sealed_ = true;
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (!Seal()) return false;
+    sealed_ = false;
     if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
         const int saved = errno;
         ::unlink(temporary_.c_str());
@@ -76,6 +84,7 @@ void AtomicFileWriter::Discard() {
     if (out_.IsOpen()) out_.Close();
     if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
+    sealed_ = false;
 }
 
 bool ReplaceFileContents(const std::string& nativePath, std::string_view bytes, std::string* error) {

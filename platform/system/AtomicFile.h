@@ -27,6 +27,10 @@ public:
     std::size_t Write(const void* data, std::size_t count) { return out_.Write(data, count); }
     std::size_t Write(std::string_view bytes) { return out_.Write(bytes.data(), bytes.size()); }
 
+    // Flushes the temporary file to the disk and closes it, leaving only the
+    // rename to Commit: files that belong together are all sealed before any
+    // is put in place. False (with Error) when a write or the flush failed.
+    bool Seal();
     // Puts the new file in place. False (with Error) when any write, the flush
     // or the rename failed; the old file is then as it was.
     bool Commit();
@@ -42,6 +46,7 @@ private:
     std::string target_;
     std::string temporary_;
     std::string error_;
+    bool sealed_ = false;
 };
 
 // The whole file at once (nativePath is already mapped).

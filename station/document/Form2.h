@@ -428,6 +428,9 @@ public:
     void CloseShowNet1Click(TObject* Sender);
     void MultiBoard1Click(TObject* Sender);
     void SetPowerNet1Click(TObject* Sender);
+    // Sets the power flag on the points of `net`, or clears every flag with
+    // clearAll; marks the set (which: 0 APS, 1 parts) changed.
+    void MarkPowerNet(int count, POINT_DATA* points, int which, bool clearAll, int net);
     void NetCompare1Click(TObject* Sender);
     void ViewReport1Click(TObject* Sender);
     void CloseNet1Click(TObject* Sender);
@@ -438,6 +441,17 @@ public:
     void DeleteDPoint1Click(TObject* Sender);
     void DeleteCoverPoint1Click(TObject* Sender);
     void DeleteNoPartIdPoint1Click(TObject* Sender);
+    // Point clean-up of one set (which 0: APS, 1: parts): the points the rule
+    // removes are marked deleted, then the set's file is written without them
+    // and read back. Null points: nothing. A failed write reloads nothing, so
+    // the marks and the changed flag stay for a later save.
+    static void DeleteDoublePoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
+                                   int which);
+    static void DeleteCoverPoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
+                                  int which);
+    // The parts set only: another set is left as it is.
+    static void DeleteNoPartIdPoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
+                                     int which);
 
     // Marks and printing.
     void DrawMark2Click(TObject* Sender);

@@ -9,8 +9,6 @@ void TForm2::GeneratePartsData1Click(TObject*) {}
 void TForm2::GeneratePartsFrame1Click(TObject*) {}
 
 bool TForm2::ImportBoardPointFiles(const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
-bool TForm2::ImportJmtData(const AnsiString&, const AnsiString&) { return false; }
-bool TForm2::ImportAtgAtfData(const AnsiString&, const AnsiString&) { return false; }
 
 bool ReadHiokiSpdData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
 bool ReadQtFatData(TForm2*, const AnsiString&, const AnsiString&, int) { return false; }

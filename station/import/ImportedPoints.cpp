@@ -1,5 +1,6 @@
 #include "station/import/ImportedPoints.h"
 
+#include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
@@ -70,19 +71,29 @@ double LeadingReal(std::string_view text) {
 }
 
 bool WritePointFile(TForm2& form, const AnsiString& output, const std::vector<BoardRecords::POINT_DATA>& points) {
+    return WritePointFile(form, output, PointText::HeaderFor(static_cast<int>(points.size())), points);
+}
+
+bool WritePointFile(TForm2& form, const AnsiString& output, const BoardRecords::POINT_FILE_HEADER& header,
+                    const std::vector<BoardRecords::POINT_DATA>& points) {
     if (points.empty()) {
         ShowMessage("Error... <<Total=0>>");
         return false;
     }
     Platform::AtomicFileWriter out;
     if (out.Begin(output)) {
-        const BoardRecords::POINT_FILE_HEADER header = PointText::HeaderFor(static_cast<int>(points.size()));
         out.Write(&header, sizeof header);
         out.Write(points.data(), points.size() * sizeof(BoardRecords::POINT_DATA));
         if (out.Commit()) return true;
     }
     ShowFileErrorBox(form.Handle, output);
     return false;
+}
+
+void ShowInputOpenError(const AnsiString& path) {
+    constexpr int kInputFileRow = 285;  // "Input File "
+    constexpr int kOpenErrorRow = 286;  // "Open Error !"
+    ShowMessage(path + "\n\n" + MessageText(kInputFileRow) + MessageText(kOpenErrorRow));
 }
 
 }  // namespace ImportedPoints

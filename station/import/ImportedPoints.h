@@ -34,5 +34,12 @@ double LeadingReal(std::string_view text);
 // over `output`. Without records, or when the file cannot be written, the
 // old file stays, the user is told and the result is false.
 bool WritePointFile(TForm2& form, const AnsiString& output, const std::vector<BoardRecords::POINT_DATA>& points);
+// The same with the importer's own header.
+bool WritePointFile(TForm2& form, const AnsiString& output, const BoardRecords::POINT_FILE_HEADER& header,
+                    const std::vector<BoardRecords::POINT_DATA>& points);
+
+// The plain box of a tester's point list that cannot be read: the path, then
+// "Input File Open Error !".
+void ShowInputOpenError(const AnsiString& path);
 
 }  // namespace ImportedPoints

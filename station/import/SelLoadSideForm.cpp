@@ -7,9 +7,3 @@ TSelLoadSideForm::TSelLoadSideForm(TComponent* owner) : TForm(owner) { BuildLayo
 TSelLoadSideForm::~TSelLoadSideForm() {
     if (SelLoadSideForm == this) SelLoadSideForm = nullptr;
 }
-
-void TSelLoadSideForm::BuildLayout() {
-    Name = "SelLoadSideForm";
-    BorderStyle = bsDialog;
-    Position = poScreenCenter;
-}

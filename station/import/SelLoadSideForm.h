@@ -1,13 +1,25 @@
 #pragma once
-// The load-side dialog, which asks whether imported data go to the bottom,
-// the top or both sides. Created at start; empty until its controls are
-// laid out, and nothing shows it yet.
+// "Select Load Side": whether the JMT import takes the bottom, the top or
+// both sides. Created at start and kept, so the last choice stays checked.
 #include "platform/forms/Form.h"
+
+class TButton;
+class TLabel;
+class TPanel;
+class TRadioButton;
 
 class TSelLoadSideForm : public TForm {
 public:
     explicit TSelLoadSideForm(TComponent* owner);
     ~TSelLoadSideForm() override;
+
+    TPanel* TopBotPanel {};
+    TLabel* Label1 {};
+    TRadioButton* BotRBtn {};
+    TRadioButton* TopRBtn {};
+    TRadioButton* BothRBtn {};
+    TButton* OkBtn {};
+    TButton* CancelBtn {};
 
 private:
     void BuildLayout();

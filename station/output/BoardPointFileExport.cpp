@@ -35,9 +35,10 @@ void TForm2::ExportBoardPointFiles(const AnsiString& fileName, POINT_FILE_HEADER
     }
     const SideFileSuffixes pair = PairFor(fileName);
     UpdateChnbRange(header, count, points);
+    // Both files of the pair carry one stamp.
+    std::uint16_t dateCode = 0, timeCode = 0;
+    MakeApsHeaderStamp(dateCode, timeCode);
     WriteSideFiles(Handle, SiblingFileName(fileName, ""), pair, [&](int side) {
-        std::uint16_t dateCode = 0, timeCode = 0;
-        MakeApsHeaderStamp(dateCode, timeCode);
         return TwoSidePointFile::FileBytes(header, count, points, side, dateCode, timeCode);
     }, "Output Aps Data...");
 }

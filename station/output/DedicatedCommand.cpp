@@ -20,7 +20,6 @@ namespace {
 
 using TestPointOrder::FillerNets;
 
-constexpr int kNoMemoryRow = 12;   // "Memory Allocation Error."
 constexpr char kNoPoints[] = "Points=0";
 constexpr char kTextEditor[] = "NOTEPAD.EXE";
 constexpr char kForeverCompany[] = "FOREVER";
@@ -28,8 +27,8 @@ constexpr int kFirstFormat = 0;
 constexpr std::int32_t kStartChannelNet = -1;
 
 bool NoMemory(TForm2* board) {
-    MessageBox(board->Handle, MessageText(kNoMemoryRow).c_str(), MessageText(MessageRow::ErrorCaption).c_str(),
-               MB_OK | MB_ICONERROR);
+    MessageBox(board->Handle, MessageText(MessageRow::MemoryAllocationError).c_str(),
+               MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
     return false;
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr char kMagic[8] = "QZL_TCR";
 constexpr int kFormatErrorRow = 11;    // "File Version or Format Error."
-constexpr int kNoMemoryRow = 12;       // "Memory Allocation Error."
 constexpr int kIllegalDataRow = 164;   // "ILLEGAL TCR DATA ...."
 constexpr int kCompanyRow = 166;       // "Manufacture in TCR data not matched"
 
@@ -54,7 +53,7 @@ bool ReadTcrFile(TForm2* board, int lowestChannel) {
     const std::int64_t firstEntry = header.FirstChannel + skip;
     const std::int64_t entries = firstEntry + header.CodeCount;
     int* table = AllocateRecordBlock<int>(entries);
-    if (!table) return Refuse(board, MessageText(kNoMemoryRow));
+    if (!table) return Refuse(board, MessageText(MessageRow::MemoryAllocationError));
 
     std::vector<std::uint16_t> codes(static_cast<std::size_t>(header.CodeCount));
     const std::size_t read = file.Read(codes.data(), codes.size() * sizeof codes[0]) / sizeof codes[0];

@@ -34,10 +34,4 @@ int RowForQuery(TStringGrid* grid, const AnsiString& query, bool& found) {
     return row;
 }
 
-int UsedRowCount(TStringGrid* grid) {
-    int row = 1;
-    while (IsUsed(grid, row)) ++row;
-    return row - 1;
-}
-
 }  // namespace KeyInNoteGrid

@@ -30,7 +30,5 @@ void GrowTo(TStringGrid* grid, int rowCount);
 // first; the grid grows by GrowthRows when neither exists. `found` tells
 // which of the two it is.
 int RowForQuery(TStringGrid* grid, const AnsiString& query, bool& found);
-// The rows before the first free row.
-int UsedRowCount(TStringGrid* grid);
 
 }  // namespace KeyInNoteGrid

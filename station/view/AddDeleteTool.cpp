@@ -11,6 +11,7 @@
 #include "station/view/AddPoint.h"
 #include "station/view/DeleteDataForm.h"
 #include "station/view/MouseTools.h"
+#include "station/view/PointHits.h"
 #include "station/view/RenderOptions.h"
 #include "station/view/ViewCaches.h"
 #include "station/view/ZoomSteps.h"
@@ -83,13 +84,12 @@ bool AskWhatToDelete(TForm2* form) {
 
 }  // namespace
 
-void MarkPointsDeleted(TForm2* form, const POINT_FILE_HEADER&, int count, bool inside, int which,
-                       POINT_DATA* points) {
+void MarkPointsDeleted(TForm2* form, int count, bool inside, int which, POINT_DATA* points) {
     const Region region = GestureRegion(form);
     if (!points || !region.Large()) return;
     {
         HourGlass busy;
-        const std::int16_t side = form->Side <= 0 ? PointSideBottom : PointSideTop;
+        const std::int16_t side = ViewedPointSide(form->Side);
         for (int i = 0; i < count; ++i)
             if (points[i].Side == side && region.Contains(points[i].X, points[i].Y) == inside)
                 points[i].State = PointStateDeleted;
@@ -121,10 +121,10 @@ void AddDeletePoints(TForm2* form) {
     const bool inside = keptMethod == TDeleteDataForm::MethodInside;
     switch (keptItem) {
     case TDeleteDataForm::ItemAps:
-        MarkPointsDeleted(form, form->ApsHeader, form->ApsCount, inside, 0, form->ApsPoints);
+        MarkPointsDeleted(form, form->ApsCount, inside, 0, form->ApsPoints);
         break;
     case TDeleteDataForm::ItemParts:
-        MarkPointsDeleted(form, form->PartsHeader, form->PartsCount, inside, 1, form->PartsPoints);
+        MarkPointsDeleted(form, form->PartsCount, inside, 1, form->PartsPoints);
         break;
     case TDeleteDataForm::ItemGerberImage: DeleteGerberImage(form, region, inside); break;
     default: break;

@@ -2,17 +2,18 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Checks.h"
+#include "station/document/FieldCopy.h"
 #include "station/repair/CompileOptions.h"
 #include "station/shell/Form1.h"
 #include "station/view/AddApsPartForm.h"
 #include "station/view/AddPoint.h"
 #include "station/view/AddPointSearch.h"
+#include "station/view/PointHits.h"
 #include "station/view/RenderOptions.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewCaches.h"
 #include "station/view/ViewTransform.h"
 
-#include <cstring>
 
 namespace {
 
@@ -27,11 +28,6 @@ constexpr const char* kNoText = "===";
 void ShowAddPointError(const AnsiString& text) {
     const AnsiString caption = MessageText(kAddPointRow) + " ... ";
     Application->MessageBox(text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
-}
-
-void SetText(char* field, std::size_t size, const char* text) {
-    std::memset(field, 0, size);
-    std::strncpy(field, text, size - 1);
 }
 
 // The set whose next free channel a new point takes.
@@ -59,7 +55,7 @@ void AddPointAt(TForm2* form) {
     ClearPointRecord(record);
     record.X = (x1 + x2) / 2;
     record.Y = (y1 + y2) / 2;
-    record.Side = form->Side > 0 ? PointSideTop : PointSideBottom;
+    record.Side = ViewedPointSide(form->Side);
 
     if (!FindCopperAt(form->TopImage, form->TopImageCount, x1, y2, ReadCompileOptions().searchInterior, record)) {
         ShowAddPointError(MessageText(kNotGerberRow) + " ...");
@@ -84,11 +80,11 @@ void AddPointAt(TForm2* form) {
         record.Chnb = NextChannel(form, apsOpen, partsOpen, dialog->AddApsPointCkBox->Checked,
                                   dialog->AddPartPointCkBox->Checked);
     if (partsOpen) {
-        if (!record.PartsId[0]) SetText(record.PartsId, sizeof record.PartsId, kNoText);
-        if (!record.Contents[0]) SetText(record.Contents, sizeof record.Contents, kNoText);
+        if (!record.PartsId[0]) CopyTextField(record.PartsId, kNoText);
+        if (!record.Contents[0]) CopyTextField(record.Contents, kNoText);
     } else {
-        SetText(record.PartsId, sizeof record.PartsId, "");
-        SetText(record.Contents, sizeof record.Contents, "");
+        CopyTextField(record.PartsId, "");
+        CopyTextField(record.Contents, "");
     }
 
     dialog->Caption = MessageText(kAddPointRow) + " - " + CaptionTail(found.aps, found.parts);

@@ -84,10 +84,6 @@ void WidenHeader(POINT_FILE_HEADER& header, const POINT_DATA& record, int count)
     header.MinY = std::min(header.MinY, record.Y);
     header.MaxX = std::max(header.MaxX, record.X);
     header.MaxY = std::max(header.MaxY, record.Y);
-    if (record.Chnb >= 0 && (record.Side == PointSideTop || record.Side == PointSideBottom)) {
-        header.LowestChnb[record.Side] = std::min(header.LowestChnb[record.Side], record.Chnb);
-        header.HighestChnb[record.Side] = std::max(header.HighestChnb[record.Side], record.Chnb);
-    }
     // The header's count in memory stays the array's.
     header.Count = std::max(header.Count, count);
 }
@@ -125,6 +121,7 @@ bool AddPointRecord(TForm2* form, int which, const POINT_DATA& record) {
     if (slot >= set.count) set.count = slot + 1;
     set.points[slot] = record;
     WidenHeader(set.header, record, set.count);
+    TForm2::UpdateChnbRange(set.header, set.count, set.points);
     form->SetDataChanged(true, which);
     return true;
 }

@@ -1,16 +1,6 @@
-// Board window commands on nets and points that this edition does not do
-// yet: board copy, the net editing commands and the point editing commands.
-// Each returns at once; the points, nets, marks and view stay as they are.
+// The board window's copy to other boards, which this edition does not do
+// yet: it returns at once, and the points, nets, marks and view stay as they
+// are.
 #include "station/document/Form2.h"
 
 void TForm2::MultiBoard1Click(TObject*) {}
-
-void TForm2::SetPowerNet1Click(TObject*) {}
-void TForm2::CloseNet1Click(TObject*) {}
-void TForm2::SelectShowNetClick(TObject*) {}
-void TForm2::MergeNet1Click(TObject*) {}
-
-void TForm2::ChangePins1Click(TObject*) {}
-void TForm2::AdjustApsPartsSize1Click(TObject*) {}
-void TForm2::DeleteDPoint1Click(TObject*) {}
-void TForm2::DeleteCoverPoint1Click(TObject*) {}

@@ -19,9 +19,8 @@ void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, int w
 // inside or outside it, as the "Delete" dialog chooses.
 void AddDeletePoints(TForm2* form);
 // Marks the points of the viewed side inside (inside true) or outside the
-// gesture's region deleted; which 0 APS, 1 parts. The header is not read.
-void MarkPointsDeleted(TForm2* form, const TForm2::POINT_FILE_HEADER& header, int count, bool inside, int which,
-                       TForm2::POINT_DATA* points);
+// gesture's region deleted; which 0 APS, 1 parts.
+void MarkPointsDeleted(TForm2* form, int count, bool inside, int which, TForm2::POINT_DATA* points);
 void ShowNetAt(TForm2* form);
 // hover true from a move, false from a click.
 void AskPoint(TForm2* form, int keyInMode, bool hover);

@@ -5,10 +5,8 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
-#include "platform/forms/Menus.h"
 #include "station/view/PointForm2.h"
 #include "station/view/PointInspectorDesign.h"
-#include "station/view/ValueUnitMenu.h"
 
 using namespace PointInspectorDesign;
 
@@ -18,16 +16,9 @@ constexpr int kPanelRows = 4;
 constexpr int kBoxTop = kMargin + PanelHeight(kPanelRows) + 6;
 constexpr int kButtonTop = kBoxTop + 26;
 constexpr int kBoxWidth = 110;
-// Parts ID and contents take at most this many characters when typed.
-constexpr int kTypedTextLength = 15;
 
 TCheckBox* NewBox(TWinControl* form, const char* name, const char* caption, int left) {
-    auto* box = new TCheckBox(form);
-    box->Name = name;
-    box->Parent = form;
-    box->SetBounds(left, kBoxTop, kBoxWidth, 17);
-    box->Caption = caption;
-    return box;
+    return NewRowBox(form, form, name, caption, left, kBoxTop, kBoxWidth);
 }
 
 }  // namespace
@@ -41,17 +32,14 @@ void TPointForm2::BuildLayout() {
     ClientHeight = kButtonTop + kButtonHeight + kMargin;
 
     BuildFieldPanels(kMargin, kPanelRows, kPanelRows, {"UXLabel", "UX", "UYLabel", "UY"});
-    ChnbLabel = NewRowLabel(this, Panel2, "ChnbLabel", "Chnb", 3);
-    MaskEdit1 = NewNumberRow(this, Panel2, "MaskEdit1", "999999;1; ", 3);
-    PartsIdLabel = NewRowLabel(this, Panel3, "PartsIdLabel", "Parts ID", 2);
-    Edit1 = NewTextRow(this, Panel3, "Edit1", kTypedTextLength, 2);
-    ContentsLabel = NewRowLabel(this, Panel3, "ContentsLabel", "Contents", 3);
-    Edit2 = NewTextRow(this, Panel3, "Edit2", kTypedTextLength, 3);
-
-    PopupMenu1 = new TPopupMenu(this);
-    PopupMenu1->Name = "PopupMenu1";
-    AddValueUnitItems(this, PopupMenu1->Items, [this](TObject* s) { ohm1Click(s); });
-    Edit2->PopupMenu = PopupMenu1;
+    const PointTextRows rows = NewPointTextRows(this, Panel2, Panel3, [this](TObject* s) { ohm1Click(s); });
+    ChnbLabel = rows.chnbLabel;
+    MaskEdit1 = rows.chnb;
+    PartsIdLabel = rows.partsIdLabel;
+    Edit1 = rows.partsId;
+    ContentsLabel = rows.contentsLabel;
+    Edit2 = rows.contents;
+    PopupMenu1 = rows.unitMenu;
 
     EditMode1 = NewBox(this, "EditMode1", "Edit Mode", kMargin);
     EditMode1->OnClick = [this](TObject* s) { EditMode1Click(s); };

@@ -2,15 +2,18 @@
 // The design of the two point inspectors (PointInspector.h):
 // panels of labelled rows, each row a coordinate group, a number field or a
 // text field, with the decimal fields ending where the net field ends.
+#include "platform/forms/Control.h"
 #include "platform/forms/ModalResult.h"
 #include "station/view/CoordinateGroup.h"
 
 class TButton;
+class TCheckBox;
 class TComponent;
 class TEdit;
 class TLabel;
 class TMaskEdit;
 class TPanel;
+class TPopupMenu;
 class TWinControl;
 
 namespace PointInspectorDesign {
@@ -39,5 +42,23 @@ TMaskEdit* NewNumberRow(TComponent* owner, TWinControl* parent, const char* name
 TEdit* NewTextRow(TComponent* owner, TWinControl* parent, const char* name, int maxLength, int row);
 TButton* NewButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
                    TModalResult result);
+
+// The rows both four-row inspectors add: the channel under the net in the
+// first panel, parts ID and contents under the second pair, and the contents'
+// value-unit menu.
+struct PointTextRows {
+    TLabel* chnbLabel;
+    TMaskEdit* chnb;
+    TLabel* partsIdLabel;
+    TEdit* partsId;
+    TLabel* contentsLabel;
+    TEdit* contents;
+    TPopupMenu* unitMenu;
+};
+PointTextRows NewPointTextRows(TComponent* owner, TWinControl* firstPanel, TWinControl* secondPanel,
+                               const TNotifyEvent& unitClick);
+// A check box of the row under the panels.
+TCheckBox* NewRowBox(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left, int top,
+                     int width);
 
 }  // namespace PointInspectorDesign

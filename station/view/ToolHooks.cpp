@@ -11,6 +11,3 @@ void TForm2::DragZoomRelease() {}
 
 // Nothing starts the time-sliced drawing yet, so a slice draws nothing.
 void TForm2::DrawImageStep() {}
-
-// Deleting the parts points without a parts ID: every point stays.
-void TForm2::DeleteNoPartIdPoint1Click(TObject*) {}

@@ -1,6 +1,10 @@
 #include "tests/cadreader/CadReaderTestSupport.h"
 
+#include "cadreader/work/WorkForm.h"
+#include "cadreader/work/WorkState.h"
 #include "platform/dialogs/FileDialogs.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/script/Script.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/DynLoad.h"
@@ -65,6 +69,20 @@ void ExpectStartDialogChooses(const AnsiString& file) {
             return true;
         },
         "OpenFile1");
+}
+
+void WithFilledWorkWindow(const std::vector<PinRow>& rows, const std::function<void(TfrmWork&)>& body) {
+    const AnsiString parts = MakeBoard();
+    ExpectStartDialogChooses(parts);
+    Script::expectModal("frmWork", [&](TForm& form) {
+        auto& work = static_cast<TfrmWork&>(form);
+        FillWorkGrid(work, rows);
+        Application->ProcessMessages();
+        body(work);
+        QzRdCad::DataModified = false;
+        work.btnExit->Click();
+    });
+    EXPECT_EQ(RdCad(parts.c_str(), 0, 0, 0, 0, "English_non-Debug"), 0);
 }
 
 void WriteValue(const char* key, const char* name, int value) {

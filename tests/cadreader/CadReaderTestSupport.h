@@ -5,6 +5,10 @@
 #include "cadreader/entry/RdCad.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/WinTypes.h"
+#include "tests/cadreader/WorkGridFill.h"
+
+#include <functional>
+#include <vector>
 
 namespace CadReaderTest {
 
@@ -33,6 +37,10 @@ private:
 // file chosen (the window then stays open for the modal script).
 void ExpectStartDialogCancelled();
 void ExpectStartDialogChooses(const AnsiString& file);
+
+// The work window shown by RdCad with the grid filled; the body works on
+// it, and the window is left without saving.
+void WithFilledWorkWindow(const std::vector<PinRow>& rows, const std::function<void(TfrmWork&)>& body);
 
 // Values under HKEY_LOCAL_MACHINE; ReadValue gives -1 for a missing one.
 void WriteValue(const char* key, const char* name, int value);

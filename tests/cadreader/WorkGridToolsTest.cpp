@@ -46,20 +46,8 @@ struct WorkGrid : ::testing::Test {
     void SetUp() override { Screen->SetSizeForTests(1024, 768); }
     void TearDown() override { Screen->SetSizeForTests(0, 0); }
 
-    // The work window with the grid filled; the body works on it, and the
-    // window is left without saving.
-    void With(const std::vector<PinRow>& rows, std::function<void(TfrmWork&)> body) {
-        const AnsiString parts = MakeBoard();
-        ExpectStartDialogChooses(parts);
-        Script::expectModal("frmWork", [&](TForm& form) {
-            auto& work = static_cast<TfrmWork&>(form);
-            FillWorkGrid(work, rows);
-            Application->ProcessMessages();
-            body(work);
-            DataModified = false;
-            work.btnExit->Click();
-        });
-        EXPECT_EQ(RdCad(parts.c_str(), 0, 0, 0, 0, "English_non-Debug"), 0);
+    void With(const std::vector<PinRow>& rows, const std::function<void(TfrmWork&)>& body) {
+        WithFilledWorkWindow(rows, body);
     }
 };
 

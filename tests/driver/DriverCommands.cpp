@@ -10,6 +10,7 @@
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
+#include "station/output/ForeverTwoPoint.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/ToolModes.h"
@@ -17,6 +18,7 @@
 #include "station/view/WireHand.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -63,6 +65,24 @@ void PressNormalPartsIdTool(TForm2& board) {
     const TPoint from = board.PaintBox1->ClientToScreen(TPoint(x1, y1));
     const TPoint to = board.PaintBox1->ClientToScreen(TPoint(x2, y2));
     std::fprintf(stderr, "PartsIdBox %d %d %d %d\n", from.x, from.y, to.x, to.y);
+}
+
+void RunForeverTwoPoint(TForm2& b) {
+    constexpr char kFolder[] = "C:\\WinQrnX.qzl";
+    constexpr char kName[] = "FOREVER";
+    UNIV_TEST_HEADER header;
+    std::vector<UNIV_TEST_RECORD> records;
+    if (WriteUniversalTestProgram(kFolder, kName, b.ApsCount, b.ApsHeader, b.ApsPoints, 0, 0, 0, 0) !=
+            UniversalTest::Written ||
+        !ReadUniversalTestFile(kFolder, header, records))
+        return;
+    b.ForeverUseDefFile = true;
+    b.ForeverDefFileName = AnsiString(kFolder) + "\\FOREVER.UGO";
+    b.UnivOutputPath = AnsiString(kFolder) + "\\FOREVER\\FOREVER.FAT";
+    Platform::TextWriter out;
+    if (!out.Begin(b.UnivOutputPath)) return;
+    WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
+    out.Commit();
 }
 
 const DriverCommand kCommands[] = {
@@ -145,6 +165,30 @@ const DriverCommand kCommands[] = {
      }},
     // Test Data > Edit ZPC931.INI, a menu this edition hides.
     {"EditZpc931ini", [](TForm2& b) { b.EditZpc931iniClick(b.EditZpc931ini); }},
+    // Test > Generate Test Data, then Test > Data Statistic: the Test menu this edition never shows.
+    {"OpenShortData",
+     [](TForm2& b) {
+         b.GenerateTestData1Click(b.GenerateTestData1);
+         b.DataStatistic1Click(b.DataStatistic1);
+     }},
+    // Edit > Set Power Net, hidden in this edition.
+    {"SetPowerNet", [](TForm2& b) { b.SetPowerNet1Click(b.SetPowerNet1); }},
+    // Edit > Delete Cover Point, hidden in this edition, on both point sets.
+    {"DeleteCoverPoint",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.DeleteCoverPoint1Click(b.DeleteCoverPoint1);
+     }},
+    // The Forever two-point table of the board's universal test records, with
+    // the definition file C:\WinQrnX.qzl\FOREVER.UGO, appended to
+    // C:\WinQrnX.qzl\FOREVER\FOREVER.FAT.
+    {"ForeverTwoPoint", RunForeverTwoPoint},
+    // File > Output Gerber Image, hidden in this edition, twice: the second
+    // run finds the first run's files and asks before replacing them.
+    {"GenerateQz720DataTwice",
+     [](TForm2& b) {
+         for (int run = 0; run < 2; ++run) b.GenerateQz720DataClick(b.GenerateQz720Data);
+     }},
 };
 
 }  // namespace

@@ -125,3 +125,36 @@ TEST(AtomicFileWriter, AFolderThatDoesNotExistFailsAtTheStart) {
     EXPECT_FALSE(out.Error().empty());
     EXPECT_FALSE(out.Commit());
 }
+
+// Files that belong together are sealed first and renamed last: until the
+// rename the old file stays, and a sealed file that is dropped leaves nothing.
+TEST(AtomicFileWriter, ASealedFileWaitsForCommitAndCanStillBeDropped) {
+    const std::string first = Platform::Testing::TestFolder() + "/first.bin";
+    const std::string second = Platform::Testing::TestFolder() + "/second.bin";
+    std::ofstream(first) << "old first";
+    std::ofstream(second) << "old second";
+    {
+        Platform::AtomicFileWriter a, b;
+        ASSERT_TRUE(a.BeginNative(first) && b.BeginNative(second));
+        a.Write(std::string_view("new first"));
+        b.Write(std::string_view("new second"));
+        ASSERT_TRUE(a.Seal());
+        ASSERT_TRUE(a.Seal());   // once sealed, sealing again changes nothing
+        EXPECT_EQ(ReadNative(first), "old first");
+        // The second one is dropped: the first is never put in place.
+    }
+    EXPECT_EQ(ReadNative(first), "old first");
+    EXPECT_EQ(ReadNative(second), "old second");
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator(Platform::Testing::TestFolder())) files += e.is_regular_file();
+    EXPECT_EQ(files, 2) << "no temporary file is left";
+
+    Platform::AtomicFileWriter a, b;
+    ASSERT_TRUE(a.BeginNative(first) && b.BeginNative(second));
+    a.Write(std::string_view("new first"));
+    b.Write(std::string_view("new second"));
+    ASSERT_TRUE(a.Seal() && b.Seal());
+    ASSERT_TRUE(a.Commit() && b.Commit());
+    EXPECT_EQ(ReadNative(first), "new first");
+    EXPECT_EQ(ReadNative(second), "new second");
+}

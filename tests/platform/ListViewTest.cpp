@@ -3,6 +3,7 @@
 // each item's data and selection.
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
+#include "platform/graphics/Bitmap.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
@@ -174,6 +175,21 @@ TEST_F(ListViewFixture, ViewStylesShowTheSameItemsAndSelection) {
     list->Items->Delete(0);
     EXPECT_EQ(list->Items->Count.get(), 2);
     EXPECT_EQ(list->Selected.get(), list->Items->Item[0]);
+}
+
+TEST_F(ListViewFixture, ItsColourFillsTheItemAreaAlsoWhenDisabled) {
+    list->ViewStyle = vsSmallIcon;
+    list->Enabled = false;
+    list->Color = clGray;
+    Application->ProcessMessages();
+    TBitmap shot;
+    Script::screenPixels(*list, &shot);
+    // Below the items, inside the frame.
+    EXPECT_EQ(shot.Canvas->Pixels[150][180], clGray);
+    list->Color = clWindow;
+    Application->ProcessMessages();
+    Script::screenPixels(*list, &shot);
+    EXPECT_NE(shot.Canvas->Pixels[150][180], clGray);
 }
 
 }  // namespace

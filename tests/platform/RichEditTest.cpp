@@ -1,6 +1,7 @@
 // The rich edit: its lines, positions that count a line end as two
 // characters, coloured selections, files, and what the program's and the
 // user's changes fire.
+#include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Input.h"
@@ -10,8 +11,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -199,6 +202,71 @@ TEST(RichEdit, FilesLoadWholeInTheirCodePageAndSaveWithCrLf) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "\x83\x5C\r\nb\r\n");
     Platform::SetCurrentCodePage(saved);
     EXPECT_THROW(f.edit->Lines->LoadFromFile("C:\\DATA\\MISSING.TXT"), EFOpenError);
+}
+
+TEST(RichEdit, SelectionRunsOfColourAndHeightGoWithDefAttributesAndWithNewText) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    edit->Font->Height = -10;
+    f.form.Show();
+    Application->ProcessMessages();   // the font shows
+    edit->Text = "abcdef";
+    edit->SelStart = 1;
+    edit->SelLength = 2;
+    edit->SelAttributes->Color = clRed;
+    edit->SelAttributes->Height = -12;
+    EXPECT_EQ(edit->SelAttributes->Color.get(), clRed);
+    EXPECT_EQ(edit->SelAttributes->Height.get(), -12);
+    EXPECT_EQ(edit->DefAttributes->Height.get(), -10);
+    using FontRuns = std::vector<std::vector<Script::ScreenFontRun>>;
+    EXPECT_EQ(Script::screenFontRuns(*edit), (FontRuns{{{"a", clBlack, 10}, {"bc", clRed, 12}, {"def", clBlack, 10}}}));
+
+    // Back to the box's font: the runs of the selection go, the others stay.
+    edit->SelStart = 2;
+    edit->SelLength = 4;
+    edit->SelAttributes->Assign(edit->DefAttributes);
+    EXPECT_EQ(Script::screenFontRuns(*edit), (FontRuns{{{"a", clBlack, 10}, {"b", clRed, 12}, {"cdef", clBlack, 10}}}));
+
+    // New text drops every run, even with the caret in one.
+    edit->SelStart = 2;
+    edit->SelLength = 0;
+    for (const auto& load : std::vector<std::function<void()>>{[&] { edit->Lines->Text = "xyz"; },
+                                                                [&] { edit->Text = "xyz"; }}) {
+        edit->SelStart = 0;
+        edit->SelLength = 1;
+        edit->SelAttributes->Color = clRed;
+        edit->SelAttributes->Height = -20;
+        edit->SelLength = 0;
+        load();
+        EXPECT_EQ(Script::screenRuns(*edit), (Runs{{{"xyz", clBlack}}}));
+        edit->SelStart = 1;
+        EXPECT_EQ(edit->SelAttributes->Height.get(), -10);
+    }
+}
+
+TEST(RichEdit, FindTextSeesEveryChangeOfTheTextButNotOfItsColours) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    edit->Lines->Add("abc abc");
+    EXPECT_EQ(edit->FindText("abc", 1, 20, {}), 4);
+    Colour(edit, 0, 5, clRed);
+    EXPECT_EQ(edit->FindText("abc", 1, 20, {}), 4);
+    edit->Lines->Strings[0] = "xyz abx";   // same length
+    EXPECT_EQ(edit->FindText("abc", 0, 20, {}), -1);
+    EXPECT_EQ(edit->FindText("abx", 0, 20, {}), 4);
+    edit->SelStart = 0;
+    edit->SelLength = 3;
+    edit->SelText = "abc";
+    EXPECT_EQ(edit->FindText("abc", 0, 20, {}), 0);
+
+    // Held back redrawing changes nothing else; the calls nest.
+    edit->Lines->BeginUpdate();
+    edit->Lines->BeginUpdate();
+    Colour(edit, 4, 3, clLime);
+    edit->Lines->EndUpdate();
+    edit->Lines->EndUpdate();
+    edit->Lines->EndUpdate();   // one too many does no harm
+    EXPECT_EQ(Script::screenRuns(*edit), (Runs{{{"abc ", clBlack}, {"abx", clLime}}}));
 }
 
 }  // namespace

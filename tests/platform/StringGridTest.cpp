@@ -2,6 +2,7 @@
 // changes, a current row that OnSelectCell may refuse, a selection, owner
 // drawing of exactly the visible cells and the in-place editor.
 #include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/VirtualKeys.h"
@@ -396,6 +397,36 @@ TEST_F(GridFixture, DraggingATitleCellMovesItsColumnWithGoColMoving) {
     EXPECT_EQ(grid->Col.get(), 4);
     drag(0, 2, 0);   // the fixed column stays
     EXPECT_EQ(moves.size(), 2u);
+}
+
+// The current cell shows as selected unless the grid has the focus, as the
+// class library draws it: the row a search found stays in sight.
+TEST_F(GridFixture, TheCurrentCellShowsSelectedWhileTheGridHasNoFocus) {
+    grid->ColCount = 3;
+    grid->RowCount = 4;
+    auto* other = new TEdit(&form);
+    other->SetBounds(0, 250, 100, 21);
+    form.Show();
+    Application->ProcessMessages();
+    std::map<std::pair<int, int>, TGridDrawState> states;
+    grid->OnDrawCell = [&](TObject*, int col, int row, TRect, TGridDrawState state) { states[{col, row}] = state; };
+    const auto stateOfCurrent = [&] {
+        states.clear();
+        grid->Repaint();
+        Application->ProcessMessages();
+        return states.at({grid->Col, grid->Row});
+    };
+    grid->Row = 2;
+    other->SetFocus();
+    Application->ProcessMessages();
+    TGridDrawState state = stateOfCurrent();
+    EXPECT_TRUE(state.Contains(gdSelected));
+    EXPECT_FALSE(state.Contains(gdFocused));
+    grid->SetFocus();
+    Application->ProcessMessages();
+    state = stateOfCurrent();
+    EXPECT_FALSE(state.Contains(gdSelected));
+    EXPECT_TRUE(state.Contains(gdFocused));
 }
 
 }  // namespace

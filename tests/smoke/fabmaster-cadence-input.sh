@@ -4,8 +4,7 @@
 # the sample board in the mode that keeps the temporary files. The file
 # dialog shown at start gets the entry ("FABMASTER (*.ASC)": Tab to the type
 # list, seven Downs) and the file's path; on the next call "CADENCE
-# (*.ICT)", one Down from the FABMASTER entry that the dialog kept, and the
-# export's path. Data Trans fills the grid (the FABMASTER file has no nail
+# (*.ICT)", eight Downs from the top of the list, and the export's path. Data Trans fills the grid (the FABMASTER file has no nail
 # list, so its part list is read); Save QRN with Yes and OK writes the parts
 # point file and RdCad returns 1. The grid as saved ("$TmpEdt$.tmp", in
 # mils) must hold each file's points with their contents and layers.
@@ -33,7 +32,7 @@ convert_and_save() {
 convert_and_save 7 BOARD.ASC \
   "U1 74HC_00 0;C12 CAP 1;R1 ==== 0;J1 CONN_40_PIN_|_HDR 0;TP7 ==== 0;X1 ==== 0;\
 R2ABCDEFGHIJKLMNOPQRSTUVWXYZ01 RES_ABCDEFGHIJKLMNOPQRSTUVWXYZ 0;"
-convert_and_save 1 BOARD.ICT \
+convert_and_save 8 BOARD.ICT \
   "U1.7 74HC00 0;U1.14 74HC00 0;TP1 ==== 1;R1.1 10K_5% 1;C1.2 C0603 0;TP3 ==== 1;J1 HDR 0;\
 J2.1 CONNECTOR_WITH_A_LO 1;U2.3 NE555 0;U3.1 V 0;U3.2 V 0;U3.3 V 0;TP5.1 PAD40 0;"
 echo "1 passed, 0 failed"

@@ -346,7 +346,8 @@ choose_cad_export() {
   window=""
   for _ in 1 2 3 4; do
     xdotool windowfocus --sync "$dialog" 2>/dev/null
-    xdotool key Tab $(for _ in $(seq 1 "$downs"); do echo Down; done)
+    # Home first: a try that came to nothing has moved the list already.
+    xdotool key Tab Home $(for _ in $(seq 1 "$downs"); do echo Down; done)
     xdotool key shift+Tab
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$path"

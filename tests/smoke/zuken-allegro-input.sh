@@ -5,8 +5,7 @@
 # dialog shown at start gets the entry ("ZUKEN (*.TKY,*.PRT)": Tab to the
 # type list, six Downs) and the part file's path, and the second dialog
 # "Load Parts data (2)" the pin list's; on the next call "ALLEGRO Data
-# (*.RPT)", three Downs from the ZUKEN entry that the dialog kept, and the
-# report's path. Data Trans fills the grid; Save QRN with Yes and OK writes
+# (*.RPT)", nine Downs from the top of the list, and the report's path. Data Trans fills the grid; Save QRN with Yes and OK writes
 # the parts point file and RdCad returns 1. The grid as saved ("$TmpEdt$.tmp",
 # in mils) must hold each file's pins with their contents and layers.
 set -uo pipefail
@@ -57,6 +56,6 @@ convert_and_save 6 BOARD.PRT BOARD.TKY \
   "U1-1 74HC00 0;U1-2 74HC00 0;U1-14 74HC00 0;R10-1 RES_0603 1;R10-2 RES_0603 1;R1-1 RES_0805 0;\
 R1-2 RES_0805 0;C5-1 CAP_1206 1;C5-2 CAP_1206 1;U2-3 SOIC8 0;J1-1 ==== 0;X9-1 ==== 0;\
 CONN_BOARD_EDGE_J1 EDGE40 1;"
-convert_and_save 3 BOARD.RPT "" \
+convert_and_save 9 BOARD.RPT "" \
   "U1-12 74HC00 0;U1-1 74HC00 0;R1-1 10K_1% 1;R1-2 10K_1% 1;J1-2 HEADER 0;"
 echo "1 passed, 0 failed"

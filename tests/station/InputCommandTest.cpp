@@ -6,6 +6,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "platform/system/DynLoad.h"
@@ -15,6 +16,7 @@
 #include "station/import/CadReaderCall.h"
 #include "station/import/InputFormats.h"
 #include "station/import/PointTextImport.h"
+#include "station/import/SelLoadSideForm.h"
 #include "station/shell/Form1.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/RdCadStub.h"
@@ -142,6 +144,8 @@ TEST_F(InputCommand, AReaderThatFailsOrIsNotThereLoadsNothing) {
     WriteNativeFile(folder.native + "/a.an2", "JMT");
     WriteNativeFile(folder.native + "/b.qrn", "not a point file at all");
     Choose({In("a.an2"), In("b.qrn")}, 10);
+    // The JMT reader's side chooser, cancelled.
+    Script::expectModal("SelLoadSideForm", [](TForm& f) { static_cast<TSelLoadSideForm&>(f).CancelBtn->Click(); });
     window->InputData(0);
     Choose({In("b.qrn")}, 15);
     ExpectBox(MessageText(11) + "\n\n" + In("b.qrn") + "  ", MessageText(10));

@@ -7,6 +7,7 @@
 #include "tests/station/support/FixedZone.h"
 #include "tests/support/NativeFile.h"
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -33,6 +34,67 @@ std::vector<POINT_DATA> Points() {
         TesterPoint({.side = kDown, .net = 5, .chnb = 6, .x = 400.0f, .y = 400.0f, .gridX = 8, .gridY = 8, .state = 4}),
         TesterPoint({.side = kNeither, .net = 5, .chnb = 7, .x = 410.0f, .y = 410.0f, .gridX = 9, .gridY = 9}),
         TesterPoint({.side = kUp, .net = 9, .chnb = 5, .x = 20.0f, .y = 75.5f, .gridX = 6, .gridY = 7}),
+    };
+}
+
+std::vector<POINT_DATA> ReportPoints() {
+    using BoardFixture::ApsPoint;
+    const auto point = [](const BoardFixture::ApsFields& fields, float gridX, float gridY, const char* contents) {
+        POINT_DATA p = ApsPoint(fields);
+        p.FixtureX = gridX;
+        p.FixtureY = gridY;
+        std::strncpy(p.Contents, contents, sizeof p.Contents - 1);
+        return p;
+    };
+    return {
+        point({.x = 100, .y = 200, .chnb = 5, .net = 3, .side = kDown, .shape = 0x202, .name = "R1-1"}, 1, 2, "10K"),
+        point({.x = -12.5f, .y = 50, .chnb = -1, .net = 7, .side = kUp, .padHalfWidth = 20, .padHalfHeight = 8,
+               .shape = BoardRecords::ShapeRectangle},
+              4.5f, 6, ""),
+        point({.x = 300.25f, .y = 75.5f, .chnb = 12, .net = -1, .side = kDown, .padHalfWidth = 15, .padHalfHeight = 15,
+               .shape = BoardRecords::ShapeCircle, .name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"},
+              10, 3, "X"),
+        point({.x = 150, .y = 250, .chnb = 6, .net = 3, .side = kUp, .padHalfWidth = 12, .padHalfHeight = 6,
+               .shape = BoardRecords::ShapeRoundedRectangle, .name = "\x83\x65\x83\x58\x83\x67"},
+              7, 9, "\x8A\xEE\x94\xC2"),
+        point({.x = 20, .y = 30, .chnb = 8, .net = 7, .side = kBoth, .padHalfWidth = 5, .padHalfHeight = 5,
+               .shape = BoardRecords::ShapeRectangleAlt, .name = "TP1"},
+              0, 0, ""),
+    };
+}
+
+BoardRecords::POINT_FILE_HEADER ReportHeader() {
+    BoardRecords::POINT_FILE_HEADER header;
+    header.MinX = -12.5f;
+    header.MaxX = 300.25f;
+    header.MinY = 30;
+    header.MaxY = 250;
+    return header;
+}
+
+std::vector<BoardRecords::IMAGE_OBJ_DATA> ReportTopImage() {
+    using namespace BoardFixture;
+    constexpr std::uint8_t listed = BoardRecords::ImageFlagNoTestPoint;
+    BoardRecords::IMAGE_OBJ_DATA vertex = Flash({.x = 100, .y = 200, .net = 3, .flags = listed});
+    vertex.Kind = BoardRecords::ImageKindPolygonVertex;
+    return {
+        Flash({.x = 100, .y = 200, .halfX = 10, .net = 3, .flags = listed}),
+        Flash({.x = 100, .y = 200, .halfX = 10, .net = 3}),
+        Line({.from = {-12.5f, 50}, .to = {20, 30}, .halfWidth = 4, .net = 7}),
+        vertex,
+        Flash({.x = 400, .y = 400, .net = 99, .flags = listed}),
+        Flash({.x = 300.25f, .y = 75.5f, .halfX = 6, .halfY = 3, .shape = BoardRecords::ShapeRectangle, .net = -1,
+               .flags = listed}),
+        Flash({.x = 10, .y = 10, .net = 2147483647, .flags = listed}),
+    };
+}
+
+std::vector<BoardRecords::IMAGE_OBJ_DATA> ReportBottomImage() {
+    using namespace BoardFixture;
+    return {
+        Flash({.x = 150, .y = 250, .halfX = 12, .halfY = 6, .shape = BoardRecords::ShapeRoundedRectangle, .net = 3,
+               .flags = 0x11}),
+        Line({.from = {150, 250}, .to = {100, 200}, .halfWidth = 5, .net = 3, .shape = BoardRecords::ShapeRectangleAlt}),
     };
 }
 

@@ -47,6 +47,33 @@ BoardRecords::POINT_DATA TesterPoint(const PointFields& fields);
 // has a deleted point and one of side 3 and so no record at all.
 std::vector<BoardRecords::POINT_DATA> Points();
 
+// The points of the QZN report and the TTU repair data, in array order
+// (side, net, channel, board X and Y, grid X and Y, shape, pad half sizes,
+// parts ID, contents):
+//   0  down  3     5   100    200    1    2    0x202 10x10  "R1-1"  "10K"
+//   1  up    7    -1   -12.5   50    4.5  6    5     20x8   ""      ""
+//   2  down  -1   12   300.25  75.5 10    3    1     15x15  31 characters  "X"
+//   3  up    3     6   150    250    7    9    6     12x6   テスト   基板 (code page 932)
+//   4  both  7     8    20     30    0    0    3      5x5   "TP1"   ""
+// Net 3 and net 7 lie on both sides; the datum of the TTU file is X2, Y3.
+std::vector<BoardRecords::POINT_DATA> ReportPoints();
+// Their header as the station's refresh leaves it: X from -12.5 to 300.25,
+// Y from 30 to 250.
+BoardRecords::POINT_FILE_HEADER ReportHeader();
+// The image records of the first layer (listed with "B"), in buffer order:
+//   0  flash net 3 at (100, 200), round 10, flag 0x10
+//   1  flash net 3 at (100, 200) without the flag
+//   2  line net 7 from (-12.5, 50) to (20, 30), half width 4
+//   3  polygon vertex (kind 17) net 3
+//   4  flash net 99, flag 0x10: a net of no point
+//   5  flash net -1 at (300.25, 75.5), rectangle 6x3, flag 0x10
+//   6  flash net 2147483647, flag 0x10
+std::vector<BoardRecords::IMAGE_OBJ_DATA> ReportTopImage();
+// The last layer's (listed with "T"):
+//   0  flash net 3 at (150, 250), oblong 12x6, flags 0x11
+//   1  line net 3 from (150, 250) to (100, 200), half width 5, shape 3
+std::vector<BoardRecords::IMAGE_OBJ_DATA> ReportBottomImage();
+
 // "P1"; a name of 63 bytes, the longest the command takes; and テスト基板 in
 // code page 932, to be used while that code page is current.
 AnsiString ShortName();

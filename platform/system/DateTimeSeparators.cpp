@@ -1,0 +1,4 @@
+#include "platform/system/DateTimeSeparators.h"
+
+char DateSeparator = '/';
+char TimeSeparator = ':';

@@ -1,0 +1,27 @@
+// Test > Data Statistic: "STATISTIC_QRN.TXT", the nets without a part pin,
+// written into the board folder and opened in the text editor.
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+#include "station/document/Form2.h"
+#include "station/output/OpenShortData.h"
+#include "station/shell/FileErrorBox.h"
+#include "station/shell/Form1.h"
+
+#include <vector>
+
+namespace {
+
+constexpr char kStatisticFile[] = "//STATISTIC_QRN.TXT";
+constexpr char kTextEditor[] = "NOTEPAD.EXE";
+
+}  // namespace
+
+void TForm2::DataStatistic1Click(TObject*) {
+    const AnsiString path = Caption.get() + kStatisticFile;
+    const std::int32_t lastNet = LayerTable ? LayerTable[0].MaxNet : 0;
+    Platform::TextWriter report;
+    if (!report.Begin(path)) return ShowFileErrorBox(Handle, path);
+    report.Write(OpenShortData::StatisticReport(PartsPoints, PartsCount, lastNet));
+    if (!report.Commit()) return ShowFileErrorBox(Handle, path);
+    if (FileExists(path)) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{path});
+}

@@ -1,0 +1,203 @@
+// The Forever two-point table: definition lines, checks, rows appended to the
+// caller's file and the report of what did not fit.
+#include "station/output/ForeverTwoPoint.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/system/Clock.h"
+#include "platform/system/DateTimeSeparators.h"
+#include "platform/system/Format.h"
+#include "platform/system/SysFiles.h"
+#include "station/document/Form2.h"
+#include "station/output/ForeverPairs.h"
+#include "station/shell/ActiveBoardWindow.h"
+#include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
+
+#include <algorithm>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using ForeverPairs::Findings;
+
+constexpr int kWarningCaptionRow = 229;   // "Warning Message"
+constexpr int kLongestDefinitionLine = 253;
+constexpr int kFewestDefinitionLines = 2;
+constexpr char kDefinitionMark = '/';
+constexpr char kTextEditor[] = "NotePAD.EXE";
+constexpr char kHeaderLine[] =
+    "= nod1 nod2 nod3 nod4 d1 node1X node1Y d2 node2X node2Y d3 node3X node3Y d4 node4X node4Y  block  min      max"
+    "      aux1 aux2";
+
+void ErrorBox(const AnsiString& text) {
+    MessageBox(nullptr, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+void WarningBox(const AnsiString& text) {
+    MessageBox(nullptr, text.c_str(), MessageText(kWarningCaptionRow).c_str(), MB_OK | MB_ICONEXCLAMATION);
+}
+
+// Lines of the definition file that begin with "/", trimmed; a long line
+// counts as several of at most 253 characters. Nothing when the file is
+// missing (silently) or cannot be opened (with the box).
+std::optional<std::vector<AnsiString>> DefinitionFileLines(const AnsiString& path) {
+    if (!FileExists(path)) return std::nullopt;
+    Platform::TextReader in;
+    if (!in.Open(path)) {
+        ErrorBox(MessageText(MessageRow::FileOpenError) + "\n\n" + path);
+        return std::nullopt;
+    }
+    std::vector<AnsiString> lines;
+    AnsiString line;
+    while (in.ReadLine(line)) {
+        for (int at = 1; at <= line.Length(); at += kLongestDefinitionLine) {
+            const AnsiString piece = line.SubString(at, kLongestDefinitionLine).Trim();
+            if (piece.Length() > 0 && piece[1] == kDefinitionMark) lines.push_back(piece);
+        }
+    }
+    return lines;
+}
+
+struct Definitions {
+    std::vector<AnsiString> lines;
+    std::vector<ForeverPairs::NET_CHNB_DATA> pairs;
+    std::vector<AnsiString> formatErrors;
+};
+
+void AddPair(Definitions& d, std::int32_t first, std::int32_t second) {
+    d.pairs.push_back(ForeverPairs::NewPair(static_cast<int>(d.lines.size()), first, second));
+    d.lines.push_back(ForeverPairs::DefinitionLine(first, second));
+}
+
+// Records of one split group paired in channel order, each with the next of
+// its group. The pairs are taken from the records, not read back from their
+// lines, so that a channel -1 stays -1 instead of reading as 1.
+Definitions SplitGroupPairs(int count, const UNIV_TEST_RECORD* records) {
+    std::vector<const UNIV_TEST_RECORD*> split;
+    for (int i = 0; i < count; ++i)
+        if (records[i].BlockWord > 0) split.push_back(&records[i]);
+    std::stable_sort(split.begin(), split.end(),
+                     [](const UNIV_TEST_RECORD* a, const UNIV_TEST_RECORD* b) { return a->Channel < b->Channel; });
+    Definitions d;
+    for (std::size_t i = 0; i + 1 < split.size(); ++i)
+        for (std::size_t j = i + 1; j < split.size(); ++j)
+            if (split[j]->BlockWord == split[i]->BlockWord) {
+                AddPair(d, split[i]->Channel, split[j]->Channel);
+                break;
+            }
+    return d;
+}
+
+Definitions ParsedPairs(std::vector<AnsiString> lines) {
+    Definitions d;
+    d.lines = std::move(lines);
+    for (std::size_t i = 0; i < d.lines.size(); ++i) {
+        std::int32_t first = 0;
+        std::int32_t second = 0;
+        if (ForeverPairs::ParsePair(d.lines[i], first, second))
+            d.pairs.push_back(ForeverPairs::NewPair(static_cast<int>(i), first, second));
+        else
+            d.formatErrors.push_back(d.lines[i]);
+    }
+    return d;
+}
+
+std::vector<ForeverPairs::TEST_POINT_DATA> TestPoints(int count, const UNIV_TEST_RECORD* records) {
+    std::vector<ForeverPairs::TEST_POINT_DATA> points;
+    for (int i = 0; i < count; ++i) {
+        const UNIV_TEST_RECORD& r = records[i];
+        if (r.Channel >= 0 && r.Net >= 0) points.push_back({r.Channel, r.Net, r.UX, r.UY, r.Side});
+    }
+    return points;
+}
+
+AnsiString DateLine() {
+    const std::time_t now = Platform::WallTime();
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return Platform::Format("Create Date: %04d%c%02d%c%02d %02d%c%02d%c%02d", local.tm_year + 1900, DateSeparator,
+                            local.tm_mon + 1, DateSeparator, local.tm_mday, local.tm_hour, TimeSeparator,
+                            local.tm_min, TimeSeparator, local.tm_sec);
+}
+
+// The active board window's caption after its last "\"; empty when the
+// active window is no board window.
+AnsiString BoardName() {
+    TForm2* board = ActiveBoardWindow();
+    if (!board) return "";
+    const AnsiString caption = board->Caption;
+    return caption.SubString(caption.LastDelimiter("\\") + 1, caption.Length());
+}
+
+void WriteSection(Platform::TextWriter& report, const char* title, const std::vector<AnsiString>& lines) {
+    if (lines.empty()) return;
+    report.WriteLine("");
+    report.WriteLine(title);
+    for (const AnsiString& line : lines) report.WriteLine(line.str());
+}
+
+// False when the report could not be put in place (the box names it).
+bool WriteReport(const AnsiString& path, const Findings& found, const TForm2& board) {
+    Platform::TextWriter report;
+    if (report.Begin(path)) {
+        if (!found.notFound.empty() || !found.repeated.empty() || !found.differentNets.empty() ||
+            !found.onlyPairOnNet.empty()) {
+            report.WriteLine(DateLine().str());
+            report.WriteLine((board.ForeverUseDefFile ? "File Name =:  " + board.ForeverDefFileName
+                                                      : "Board Name =: " + BoardName())
+                                 .str());
+        }
+        WriteSection(report, "Error Format Data :", found.formatErrors);
+        WriteSection(report, "Not Found Point :", found.notFound);
+        WriteSection(report, "Repeat Point :", found.repeated);
+        WriteSection(report, "Different Net Point :", found.differentNets);
+        WriteSection(report, "One Pair Point on Net Only :", found.onlyPairOnNet);
+        if (report.Commit()) return true;
+    }
+    ErrorBox(MessageText(MessageRow::FileOpenError) + "\n\n" + path);
+    return false;
+}
+
+bool ReportHoldsLines(const Findings& found) {
+    return !found.formatErrors.empty() || !found.notFound.empty() || !found.repeated.empty() ||
+           !found.differentNets.empty() || !found.onlyPairOnNet.empty();
+}
+
+}  // namespace
+
+void WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* records, Platform::TextWriter* out) {
+    if (!board || !out || !records || count < 1) return;
+    const AnsiString reportPath = IncludeTrailingBackslash(ExtractFilePath(board->UnivOutputPath)) + ForeverReportName;
+
+    Definitions d;
+    if (board->ForeverUseDefFile) {
+        auto lines = DefinitionFileLines(board->ForeverDefFileName);
+        if (!lines) return;
+        if (static_cast<int>(lines->size()) < kFewestDefinitionLines) {
+            ErrorBox("Data Format Error\n\n" + board->ForeverDefFileName);
+            return;
+        }
+        d = ParsedPairs(std::move(*lines));
+    } else {
+        d = SplitGroupPairs(count, records);
+        if (d.lines.empty()) {
+            WarningBox("Not have Split Tested Point ...    ");
+            return;
+        }
+    }
+
+    Findings found = ForeverPairs::CheckPairs(d.pairs, d.lines, TestPoints(count, records), board->ForeverGenAllPoint);
+    found.formatErrors = std::move(d.formatErrors);
+    const bool reportWritten = WriteReport(reportPath, found, *board);
+
+    if (!found.rows.empty()) {
+        out->WriteLine(kHeaderLine);
+        for (const ForeverPairs::OUT_FOREVER_DATA& row : found.rows) out->WriteLine(ForeverPairs::RowLine(row).str());
+    }
+    if (!reportWritten || !ReportHoldsLines(found)) return;
+    WarningBox("Error Data Message Save To :\n\n" + reportPath + "      ");
+    if (Form1) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{reportPath});
+}
