@@ -111,7 +111,8 @@ TEST(ErrorReports, OsFaultGroups) {
          {"###BOARD0002", "1+2*3/4"}},
         {"empty texts are 0", {"BOARD0001: 1 O x (TX,Y) (BX,Y5)"}, {"###BOARD0001", "0+0*0/5"}},
         {"bad points", {"BOARD0001: 1 O x (TX1,Y2) (CX3,Y4)", "BOARD0001: 1 O x (TX1) (BX3,Y4)",
-                        "BOARD0001: 1 O x (TX1),Y2) (BX3,Y4)", "BOARD0001: 1 O x (TY1,Y2) (BX3,Y4)"}, {}},
+                        "BOARD0001: 1 O x (TX1),Y2) (BX3,Y4)", "BOARD0001: 1 O x (TY1,Y2) (BX3,Y4)",
+                        "BOARD0001: 1 O x (T,Y2) (BX3,Y4)"}, {}},
         {"8-bit board name", {"B\xc4RD00001: 1 OPEN x (TX1,Y2) (BX3,Y4)"}, {"###B\xc4RD00001", "1+2*3/4"}},
     });
     ExpectTable(ErrorReports::OsLines, {
