@@ -2,7 +2,7 @@
 // format's reader makes the list lines, and the list is replaced in one
 // change, so that reports of many thousand lines load quickly.
 #include "platform/dialogs/FindDialogs.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/system/TextFiles.h"
 #include "station/repair/ErrorReports.h"
@@ -21,18 +21,6 @@ std::optional<Lines> ReadReport(const AnsiString& fileName) {
     while (reader.ReadLine(line)) lines.push_back(line.str());
     return lines;
 }
-
-// Keeps the cursor shown while the report loads and restores it after.
-class HourGlass {
-public:
-    HourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
-    ~HourGlass() { Screen->Cursor = saved_; }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-
-private:
-    TCursor saved_;
-};
 
 }  // namespace
 

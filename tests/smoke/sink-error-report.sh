@@ -23,17 +23,7 @@ open_sample_board "$main"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
 view="830x615+$((mx + 30))+$((my + 100))"
-# Pixels of the blue list text (drawn smooth, so any strong blue counts).
-blue_in() {
-  convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
-    awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($4 > 180 && $2 < 120 && $3 < 120) s += n } END { print s + 0 }'
-}
 # The middle of each row of the list that holds blue text (a line of the
 # list each), from the top of the crop.
 text_rows() {
