@@ -281,12 +281,19 @@ TEST_F(TwoSideImport, NoPointKeepsTheOldFileAndMarksTheDataTheOutputHolds) {
     EXPECT_EQ(ApsFile(), kOldFile);
 }
 
-TEST_F(TwoSideImport, AnOutputThatCannotBeWrittenIsToldBeforeAnyFileIsRead) {
+TEST_F(TwoSideImport, AnOutputThatCannotBeWrittenIsTold) {
     const AnsiString top = Write("A.TOP", Bytes(FixtureFile{{{.chnb = 1}}}));
+    // Without its folder the output cannot even be begun: nothing is read.
+    ExpectErrorBox(9, In("NOFOLDER\\OUT.QRN"));
+    EXPECT_FALSE(window->ImportBoardPointFiles(top, In("NONE.BOT"), In("NOFOLDER\\OUT.QRN"), 0, 0));
+    Script::verifyAndReset();
+    // A folder in its place is found when the file is put there.
     fs::create_directories(Native("OUT.QRN/KEEP"));
+    ExpectErrorBox(9, In("NONE.BOT"));
     ExpectErrorBox(9, In("OUT.QRN"));
     EXPECT_FALSE(window->ImportBoardPointFiles(top, In("NONE.BOT"), In("OUT.QRN"), 0, 0));
     EXPECT_TRUE(fs::is_directory(Native("OUT.QRN/KEEP")));
+    EXPECT_FALSE(fs::exists(Native("NOFOLDER")));
 }
 
 // ---------------------------------------------------------------------------
@@ -448,7 +455,6 @@ TEST_F(DosApsDataConvert, CancelOrNoBoardWindowDoesNothing) {
     const AnsiString a = Write("A.BOT", FixtureFile{{{.chnb = 1}}});
     Choose({});
     Run();
-    window->Hide();
     delete window;
     window = nullptr;
     Application->ProcessMessages();
