@@ -598,9 +598,15 @@ public:
     bool ImportOwnApsFile(const AnsiString& file, const AnsiString& output);
     bool ImportQznReport(const AnsiString& file, const AnsiString& output);
     bool ImportNxyMap(const AnsiString& first, const AnsiString& second, const AnsiString& output);
-    // modelFlag 1: the QZL-760 tester's files.
+    // The two-side board point files, first and second (side 0 and 1; an
+    // empty name is passed over). modelFlag 1: the QZL-760 tester's files.
+    // which: the data the output holds (0 APS, 1 parts), marked changed when
+    // no point was found.
     bool ImportBoardPointFiles(const AnsiString& first, const AnsiString& second, const AnsiString& output,
-                               int modelFlag);
+                               int modelFlag, int which);
+    // A copy of a two-side board point file with its second X and Y ten
+    // times as large, as an older tester generation needs them.
+    bool RescaleBoardPointFile(const AnsiString& source, const AnsiString& destination);
     bool ImportJmtData(const AnsiString& file, const AnsiString& output);
     bool ImportAtgAtfData(const AnsiString& file, const AnsiString& output);
     // Reloads a point set (which 0 APS, 1 parts) after an import and moves it

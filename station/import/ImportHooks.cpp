@@ -8,8 +8,6 @@
 void TForm2::GeneratePartsData1Click(TObject*) {}
 void TForm2::GeneratePartsFrame1Click(TObject*) {}
 
-bool TForm2::ImportBoardPointFiles(const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
-
 bool ReadHiokiSpdData(TForm2*, const AnsiString&, const AnsiString&, const AnsiString&, int) { return false; }
 bool ReadQtFatData(TForm2*, const AnsiString&, const AnsiString&, int) { return false; }
 bool ReadEmmaIpcData(TForm2*, const AnsiString&, const AnsiString&) { return false; }

@@ -12,13 +12,14 @@
 namespace {
 
 constexpr int kLoadApsDataRow = 495;   // "Load APS Data"
+constexpr int kApsData = 0;
 
 bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& files, const AnsiString& output) {
     const AnsiString& first = files.first;
     const AnsiString second = format.takesSecond ? files.second : AnsiString();
     const int last = format.lastArgument;
     switch (format.reader) {
-    case ApsReader::BoardPointFiles: return form.ImportBoardPointFiles(first, second, output, last);
+    case ApsReader::BoardPointFiles: return form.ImportBoardPointFiles(first, second, output, last, kApsData);
     case ApsReader::ViaPointText: return form.ImportViaPointText(first, second, output, last) > 0;
     case ApsReader::JmtData: return form.ImportJmtData(first, output);
     case ApsReader::AtgAtfData: return form.ImportAtgAtfData(first, output);

@@ -18,6 +18,7 @@ constexpr char kPartsFilter[] =
     "Parts Data (*.NSP)|*.NSP|APS Data (*.BOT,*.TOP,*.BNS,*.TNS)|*.BOT;*.TOP;*.BNS;*.TNS";
 constexpr int kPartsFileCopy = 1;
 constexpr int kBoardPointFiles = 2;
+constexpr int kPartsData = 1;
 
 }  // namespace
 
@@ -30,7 +31,8 @@ void TForm2::LoadInternalPartsClick(TObject*) {
     const AnsiString output = BoardFolder + "\\PartsW.QRN";
     bool loaded = false;
     if (files.filterIndex == kPartsFileCopy) loaded = CopyWorkingPointFile(Handle, files.first, output);
-    else if (files.filterIndex == kBoardPointFiles) loaded = ImportBoardPointFiles(files.first, files.second, output, 0);
+    else if (files.filterIndex == kBoardPointFiles)
+        loaded = ImportBoardPointFiles(files.first, files.second, output, 0, kPartsData);
     if (loaded) {
         ReloadPointData(1);
         // Without an image layer the parts stay where they are.

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
@@ -106,6 +107,35 @@ std::string FileBytes(const BoardRecords::POINT_FILE_HEADER& header, int count,
     }
     if (gapWritten) bytes.append(TrailerSize, '\0');
     return bytes;
+}
+
+bool HoldsModelText(const Header& header) {
+    const auto* bytes = reinterpret_cast<const char*>(&header);
+    const std::string_view text(bytes, std::find(bytes, bytes + sizeof header, '\0') - bytes);
+    return text.find(ModelText) != std::string_view::npos;
+}
+
+std::optional<Layout> ReadLayout(std::string_view bytes) {
+    Layout layout;
+    if (bytes.size() < HeaderSize) return std::nullopt;
+    std::memcpy(&layout.header, bytes.data(), HeaderSize);
+    if (!HoldsModelText(layout.header)) return std::nullopt;
+    const int gap = ApsHeaderDataOffset(layout.header.DateCode, layout.header.TimeCode);
+    if (gap < 0) return std::nullopt;
+    if (bytes.size() == HeaderSize) {
+        layout.recordsAt = HeaderSize;
+        return layout;
+    }
+    layout.recordsAt = HeaderSize + static_cast<std::size_t>(gap);
+    if (layout.recordsAt > bytes.size()) return std::nullopt;
+    layout.recordCount = (bytes.size() - layout.recordsAt) / RecordSize;
+    return layout;
+}
+
+Record RecordAt(std::string_view bytes, const Layout& layout, std::size_t index) {
+    Record record;
+    std::memcpy(&record, bytes.data() + layout.recordsAt + index * RecordSize, RecordSize);
+    return record;
 }
 
 }  // namespace TwoSidePointFile

@@ -9,7 +9,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace TwoSidePointFile {
 
@@ -81,6 +83,25 @@ std::string FileBytes(const BoardRecords::POINT_FILE_HEADER& header, int count,
                       std::uint16_t timeCode);
 
 Record RecordOf(const BoardRecords::POINT_DATA& point);
+
+// Where a reader finds the records of a file.
+struct Layout {
+    Header header;
+    std::size_t recordsAt = 0;    // HeaderSize + the gap
+    std::size_t recordCount = 0;  // whole records to the end; a partial last one is not counted
+};
+
+// Whether the model text stands in the header's text, before its first NUL.
+bool HoldsModelText(const Header& header);
+
+// The layout of a file's bytes; nothing when they are not of this format:
+// shorter than the header, without the model text, or with a gap that is
+// negative or runs past the end of the file. A file that ends right after
+// its header, as the writer leaves a side without points, holds no records.
+std::optional<Layout> ReadLayout(std::string_view bytes);
+
+// Record `index` of a file whose layout was read.
+Record RecordAt(std::string_view bytes, const Layout& layout, std::size_t index);
 
 }  // namespace TwoSidePointFile
 

@@ -4,7 +4,9 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "station/shell/MessageRows.h"
 
-void ShowFileErrorBox(HWND owner, const AnsiString& path) {
-    const AnsiString text = MessageText(MessageRow::FileOpenError) + "\n" + path;
+void ShowFileErrorBox(HWND owner, const AnsiString& path) { ShowFileErrorBox(owner, MessageRow::FileOpenError, path); }
+
+void ShowFileErrorBox(HWND owner, int row, const AnsiString& path) {
+    const AnsiString text = MessageText(row) + "\n" + path;
     MessageBox(owner, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
 }

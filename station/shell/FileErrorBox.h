@@ -6,3 +6,5 @@
 #include "platform/system/WinTypes.h"
 
 void ShowFileErrorBox(HWND owner, const AnsiString& path);
+// The same box with another message row above the path.
+void ShowFileErrorBox(HWND owner, int row, const AnsiString& path);

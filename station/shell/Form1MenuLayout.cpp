@@ -301,6 +301,7 @@ void TForm1::BindMenuCommands() {
         {"InputGerber1", &TForm1::InputGerber1Click},
         {"CopyActiveWindow1", &TForm1::CopyActiveWindow1Click},
         {"MinimizeAll1", &TForm1::MinimizeAll1Click}, {"ArrangeIcons1", &TForm1::ArrangeIcons1Click},
+        {"DosApsDataConvertforMania1", &TForm1::DosApsDataConvertforMania1Click},
         // The layout switch, from the Options menu and the view bar's pop-ups.
         {"ShowImage3", &TForm1::ShowImage3Click}, {"ShowLayerName3", &TForm1::ShowImage3Click},
         {"ShowKeyinNote3", &TForm1::ShowImage3Click}, {"ShowImage1", &TForm1::ShowImage3Click},

@@ -5,6 +5,7 @@ namespace MessageRow {
 
 inline constexpr int FileOpenError = 9;      // "File Open Error."
 inline constexpr int ErrorCaption = 10;      // "Error Message"
+inline constexpr int FormatError = 11;       // "File Version or Format Error."
 inline constexpr int MemoryAllocationError = 12;  // "Memory Allocation Error."
 inline constexpr int MessageCaption = 13;    // "Message..."
 inline constexpr int AskPoint = 89;          // "Ask Point"
