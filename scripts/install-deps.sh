@@ -7,6 +7,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev xdg-utils
   fontconfig fonts-dejavu-core fonts-ipafont-gothic locales
+  libreoffice-calc-nogui
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -18,10 +18,8 @@ int StatusOf(int raw) {
     return -1;
 }
 
-}  // namespace
-
-int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                 int* errorNumber) {
+int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+          int* errorNumber, bool ownGroup) {
     std::vector<std::string> words;
     words.reserve(args.size() + 1);
     words.push_back(program);
@@ -44,7 +42,12 @@ int StartProcess(const std::string& program, const std::vector<std::string>& arg
     sigaddset(&defaults, SIGCHLD);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+    int flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
+    if (ownGroup) {
+        flags |= POSIX_SPAWN_SETPGROUP;
+        posix_spawnattr_setpgroup(&attr, 0);
+    }
+    posix_spawnattr_setflags(&attr, static_cast<short>(flags));
 
     pid_t pid = -1;
     const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
@@ -55,6 +58,24 @@ int StartProcess(const std::string& program, const std::vector<std::string>& arg
         return -1;
     }
     return pid;
+}
+
+}  // namespace
+
+int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                 int* errorNumber) {
+    return Spawn(program, args, folder, errorNumber, false);
+}
+
+int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                      int* errorNumber) {
+    return Spawn(program, args, folder, errorNumber, true);
+}
+
+void EndProcessGroup(int pid) {
+    if (pid <= 0) return;
+    ::kill(-pid, SIGKILL);
+    WaitForProcess(pid);
 }
 
 int WaitForProcess(int pid) {

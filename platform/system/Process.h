@@ -13,6 +13,14 @@ namespace Platform {
 int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  int* errorNumber = nullptr);
 
+// As StartProcess, with the child leading a process group of its own, so
+// that EndProcessGroup reaches whatever it starts in turn.
+int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                      int* errorNumber = nullptr);
+
+// Kills the group a StartProcessGroup child leads and waits for the child.
+void EndProcessGroup(int pid);
+
 // Blocks until the child ends. Returns its exit status, 128 + the signal
 // number when a signal ended it, -1 when pid is not a child of ours.
 int WaitForProcess(int pid);

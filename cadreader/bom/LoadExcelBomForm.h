@@ -1,0 +1,67 @@
+#pragma once
+// The spreadsheet BOM loader: the first sheet of a workbook in a grid, the
+// guessed parts and contents columns, separators, start row and content
+// position, and the BOM text built from them, one line per part, rebuilt
+// whenever a setting changes. The caller sets Tag to 0 and Hint to the
+// workbook's path and shows it modally; Tag 1 afterwards means OK, and the
+// lines of BomDataRichEdit1 are then the BOM text.
+#include "platform/forms/Form.h"
+
+#include <string>
+
+class TButton;
+class TComboBox;
+class TLabel;
+class TPanel;
+class TRichEdit;
+class TStringGrid;
+
+class TLoadExcelBomForm : public TForm {
+public:
+    explicit TLoadExcelBomForm(TComponent* owner);
+
+    TStringGrid* StringGrid1 {};
+    TRichEdit* BomDataRichEdit1 {};
+    TPanel* Panel1 {};
+    TLabel* PartLabel {};
+    TLabel* ContentLabel {};
+    TLabel* StartRowLabel {};
+    TComboBox* PartsCol {};
+    TComboBox* PartSpaceMark {};
+    TComboBox* ContentCol {};
+    TComboBox* ContentSpaceMark {};
+    TComboBox* ContentPosition {};
+    TComboBox* StartRow {};
+    TButton* OkButton {};
+    TButton* CancelButton {};
+
+    void FormShow(TObject* sender);
+    void OkButtonClick(TObject* sender);
+    void CancelButtonClick(TObject* sender);
+    // Any of the six settings changed.
+    void PartsColChange(TObject* sender);
+
+    // 1 when the workbook's first sheet is in the grid, 0 when the file is
+    // missing or could not be read (then told in a box).
+    int LoadWorkbook(const AnsiString& workbook);
+    // Sheet text in the library's code page, a line per row and tabs between
+    // the cells, into the grid as a read workbook fills it.
+    void LoadSheetText(const AnsiString& text);
+    // Counts that include the letter row and the number column.
+    void SetGridSize(int columns, int rows);
+    void GuessColumns();
+    void BuildBomData();
+
+private:
+    void BuildLayout();
+    void PlaceControls();
+    void EmptyGrid();
+    // Tells that the workbook could not be read, and why.
+    void ReportUnreadWorkbook(const AnsiString& workbook, const std::string& detail);
+
+    // The combo boxes are filled by the guess; rebuilding the text for each
+    // of them would be wasted.
+    bool guessing_ = false;
+};
+
+extern TLoadExcelBomForm* LoadExcelBomForm;
