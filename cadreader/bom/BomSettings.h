@@ -1,0 +1,23 @@
+#pragma once
+// Where the BOM window keeps its settings, and its conversion settings record
+// as stored there whole.
+#include <cstddef>
+#include <cstdint>
+
+inline constexpr char kBomSettingsKey[] = "SoftWare\\Corvane\\ReadCad\\Bom Dada";
+
+struct BomSetParameter {
+    std::int32_t PartsField;
+    std::int32_t ContentsField;
+    std::uint8_t CaseDistinct;
+    std::uint8_t DeleteOriginal;
+    std::uint8_t FullName;
+    std::uint8_t UseFileTransform;   // written as 0
+};
+static_assert(sizeof(BomSetParameter) == 12);
+static_assert(offsetof(BomSetParameter, PartsField) == 0);
+static_assert(offsetof(BomSetParameter, ContentsField) == 4);
+static_assert(offsetof(BomSetParameter, CaseDistinct) == 8);
+static_assert(offsetof(BomSetParameter, DeleteOriginal) == 9);
+static_assert(offsetof(BomSetParameter, FullName) == 10);
+static_assert(offsetof(BomSetParameter, UseFileTransform) == 11);
