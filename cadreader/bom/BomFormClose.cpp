@@ -52,6 +52,7 @@ bool TfrmBom::SettlePendingConversion() {
                                 MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) btnBomOkClick(this);
+    ConversionPending = false;   // written back, or discarded
     return true;
 }
 

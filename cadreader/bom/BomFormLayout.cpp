@@ -79,7 +79,7 @@ TPanel* MakeRadioRow(TfrmBom* form, const char* name, TWinControl* parent, int t
 void TfrmBom::BuildLayout() {
     Name = "frmBom";
     Caption = "Load BOM Data";
-    SetBounds(0, 0, 800, 560);
+    SetBounds(100, 80, 800, 560);
     Position = poDesigned;
 
     BuildMenus();
@@ -124,7 +124,6 @@ void TfrmBom::BuildLayout() {
 
     OpenFileBom = new TOpenDialog(this);
     OpenFileBom->Name = "OpenFileBom";
-    OpenFileBom->Options = OpenFileBom->Options << ofFileMustExist;
     FontDialog = new TFontDialog(this);
     FontDialog->Name = "FontDialog";
     ColorDialog = new TColorDialog(this);

@@ -60,18 +60,15 @@ constexpr CaptionRow kCaptions[] = {
     {"popBomRMkStr", 755}, {"popBomUnMkStr", 756},
 };
 
-// Left (or top) and width (or height) kept on a screen of that size: a
-// negative start becomes 0; a window past the far edge is narrowed to the
-// screen when wider and moved back to end there.
-void KeepOnScreen(int& start, int& size, int screen) {
+}  // namespace
+
+void QzRdCad::KeepOnScreen(int& start, int& size, int screen) {
     start = std::max(start, 0);
     if (start + size > screen) {
         size = std::min(size, screen);
         start = screen - size;
     }
 }
-
-}  // namespace
 
 TfrmBom::TfrmBom(TComponent* owner) : TForm(owner) {
     BuildLayout();

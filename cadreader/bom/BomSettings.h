@@ -4,6 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace QzRdCad {
+// Left (or top) and width (or height) kept on a screen of that size: a
+// negative start becomes 0; a window past the far edge is narrowed to the
+// screen when wider and moved back to end there.
+void KeepOnScreen(int& start, int& size, int screen);
+}  // namespace QzRdCad
+
 inline constexpr char kBomSettingsKey[] = "SoftWare\\Corvane\\ReadCad\\Bom Dada";
 
 struct BomSetParameter {
