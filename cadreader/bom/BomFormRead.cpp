@@ -95,7 +95,8 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
         if (!LoadSpreadsheet(path, RichEditBom) && autoRead_) closeAtFirstPaint_ = true;
         if (CanFocus()) SetFocus();
     }
-    const int cut = path.LastDelimiter("\\");
+    // A native path, outside the drive folders, separates with "/".
+    const int cut = path.LastDelimiter("\\/");
     const AnsiString folder = path.SubString(1, cut);
     const AnsiString name = path.SubString(cut + 1, path.Length());
     TRegistry settings;
