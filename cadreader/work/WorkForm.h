@@ -159,8 +159,9 @@ public:
     // Fills the grid from the parts point file and writes its records as
     // intermediate point text; failures are shown.
     void ConvertPartsFileToText(const AnsiString& partsPath, const AnsiString& textPath);
-    // Hook for the BOM window.
+    // The BOM window, shown modally and freed.
     void pop1RdBomClick(TObject* sender);
+    void btnReadBomClick(TObject* sender);
     // Hooks for the part-name dialog's buttons.
     void btnReplClick(TObject* sender);
     void btnCancClick(TObject* sender);

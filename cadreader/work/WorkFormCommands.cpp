@@ -1,6 +1,9 @@
-// The work window's commands that forward to others, and the hooks of the
-// commands that come with the BOM window, the part names and the test points.
+// The work window's commands that forward to others, the BOM window, and the
+// hooks of the commands that come with the part names and the test points.
 #include "cadreader/work/WorkForm.h"
+
+#include "cadreader/bom/BomForm.h"
+#include "platform/forms/Application.h"
 
 void TfrmWork::pop1SaveExitClick(TObject* sender) { btnSaveClick(sender); }
 void TfrmWork::popR1RdCadClick(TObject* sender) { btnReadPartClick(sender); }
@@ -8,8 +11,15 @@ void TfrmWork::popR2RdCadClick(TObject* sender) { btnReadPartClick(sender); }
 void TfrmWork::popR1TranClick(TObject* sender) { btnTranClick(sender); }
 void TfrmWork::popR2TranClick(TObject* sender) { btnTranClick(sender); }
 
-// Opens the BOM window; there is none yet.
-void TfrmWork::pop1RdBomClick(TObject*) {}
+void TfrmWork::pop1RdBomClick(TObject*) {
+    frmBom = new TfrmBom(Application);
+    frmBom->ShowModal();
+    delete frmBom;
+    frmBom = nullptr;
+    if (CanFocus()) SetFocus();
+}
+
+void TfrmWork::btnReadBomClick(TObject* sender) { pop1RdBomClick(sender); }
 
 // Renames a family of parts in the grid; the part-name commands come later.
 void TfrmWork::btnReplClick(TObject*) {}

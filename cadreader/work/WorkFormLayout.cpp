@@ -193,6 +193,7 @@ void TfrmWork::BuildLayout() {
     btnSave->OnClick = [this](TObject* s) { btnSaveClick(s); };
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
     btnFindStr->OnClick = [this](TObject* s) { btnFindStrClick(s); };
+    btnReadBom->OnClick = [this](TObject* s) { btnReadBomClick(s); };
     FindDiaGrid->OnFind = [this](TObject* s) { FindDiaGridFind(s); };
     FindDialog1->OnFind = [this](TObject* s) { FindDialog1Find(s); };
     FindDialog2->OnFind = [this](TObject* s) { FindDialog2Find(s); };

@@ -1,0 +1,128 @@
+// Reading a BOM file into the text pane: the file chosen in the work
+// window's own dialog, or one from this window's dialog; a spreadsheet goes
+// through the spreadsheet BOM loader. The choice is kept in the settings.
+#include "cadreader/bom/BomForm.h"
+
+#include "cadreader/bom/BomSettings.h"
+#include "cadreader/bom/LoadExcelBomForm.h"
+#include "cadreader/entry/LibraryTables.h"
+#include "cadreader/work/WorkForm.h"
+#include "cadreader/work/WorkSettings.h"
+#include "cadreader/work/WorkState.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/RichEdit.h"
+#include "platform/system/Registry.h"
+#include "platform/system/SysErrors.h"
+#include "platform/system/SysFiles.h"
+
+#include <algorithm>
+
+using namespace QzRdCad;
+
+namespace {
+
+constexpr char kBomFilter[] =
+    "BOM Data (*.BOM, *.TXT)|*.BOM;*.TXT|EXCEL BOM Data (*.XLS)|*.XLS|ALL Files (*.*)|*.*";
+constexpr char kSpreadsheetExtension[] = ".XLS";
+constexpr char kPartsFileKind[] = "QRN Data";
+constexpr int kLoadBomDataRow = 710;   // "Load BOM Data"
+constexpr int kPaneMargin = 15;
+constexpr int kLeastSplitterLeft = 120;
+
+// The workbook through the loader: true when its text was taken.
+bool LoadSpreadsheet(const AnsiString& path, TRichEdit* pane) {
+    LoadExcelBomForm = new TLoadExcelBomForm(Application);
+    LoadExcelBomForm->Tag = 0;
+    LoadExcelBomForm->Hint = path;
+    LoadExcelBomForm->ShowModal();
+    const bool taken = LoadExcelBomForm->Tag == 1;
+    if (taken) {
+        pane->Lines->BeginUpdate();
+        pane->Lines->Assign(LoadExcelBomForm->BomDataRichEdit1->Lines);
+        pane->Lines->EndUpdate();
+    }
+    delete LoadExcelBomForm;
+    LoadExcelBomForm = nullptr;
+    return taken;
+}
+
+}  // namespace
+
+void TfrmBom::btnBomReadClick(TObject*) {
+    OpenFileBom->Filter = kBomFilter;
+    TRegistry settings;
+    settings.RootKey = HKEY_LOCAL_MACHINE;
+    TRegistry* key = settings.OpenKey(kBomSettingsKey, true) ? &settings : nullptr;
+    int filterIndex = 1;
+    AnsiString folder, name;
+    ReadSetting(key, "FilterIndex", filterIndex);
+    ReadSetting(key, "OpenFilePath", folder);
+    ReadSetting(key, "OpenFileName", name);
+    OpenFileBom->FilterIndex = filterIndex;
+    OpenFileBom->InitialDir = folder;
+    OpenFileBom->FileName = name;
+    OpenFileBom->Title = MessageText(kLoadBomDataRow);
+
+    AnsiString chosen;
+    if (frmWork && frmWork->labExtCap->Caption == kPartsFileKind && BomAtFirstPaint) {
+        BomAtFirstPaint = false;
+        chosen = frmWork->OpenFile1->FileName;
+    } else if (OpenFileBom->Execute()) {
+        chosen = OpenFileBom->FileName;
+        if (RichEditBom->CanFocus()) RichEditBom->SetFocus();
+    } else if (autoRead_) {
+        closeAtFirstPaint_ = true;
+    }
+    if (CanFocus()) SetFocus();
+
+    if (!chosen.IsEmpty()) ShowReadFile(chosen);
+    if (key) settings.CloseKey();
+    selectCount_ = 0;
+    if (CanFocus()) SetFocus();
+    RichEditBom->SelStart = 0;
+    RichEditBom->SelLength = 0;
+}
+
+// Steps after a file was chosen: the spreadsheet through its loader, the
+// choice stored, the layout, the text, the grid emptied and the caption.
+void TfrmBom::ShowReadFile(const AnsiString& path) {
+    const bool spreadsheet = ExtractFileExt(path).UpperCase() == kSpreadsheetExtension;
+    if (spreadsheet) {
+        if (!LoadSpreadsheet(path, RichEditBom) && autoRead_) closeAtFirstPaint_ = true;
+        if (CanFocus()) SetFocus();
+    }
+    // A native path, outside the drive folders, separates with "/".
+    const int cut = path.LastDelimiter("\\/");
+    const AnsiString folder = path.SubString(1, cut);
+    const AnsiString name = path.SubString(cut + 1, path.Length());
+    TRegistry settings;
+    settings.RootKey = HKEY_LOCAL_MACHINE;
+    if (settings.OpenKey(kBomSettingsKey, true)) {
+        settings.WriteInteger("FilterIndex", OpenFileBom->FilterIndex);
+        settings.WriteString("OpenFilePath", folder);
+        settings.WriteString("OpenFileName", name);
+        settings.CloseKey();
+    }
+    PanelMoveBom->Left = std::max(Width - PanelBomCtl->Width - kPaneMargin, kLeastSplitterLeft);
+    ArrangeBomControls();
+    if (!spreadsheet) {
+        try {
+            RichEditBom->Lines->LoadFromFile(path);
+        } catch (const EFOpenError&) {
+            const AnsiString text = MessageText(MessageRow::FileOpenFailure) + "\n" + path;
+            Application->MessageBox(text.c_str(), MessageText(kLoadBomDataRow).c_str(), MB_OK | MB_ICONERROR);
+            return;
+        }
+    }
+    StrGridBom->RowCount = 1;
+    btnBomTran->Enabled = true;
+    btnBomOk->Enabled = false;
+    for (TMenuItem* item :
+         {popBomUnMkStr, popBomModify, popBomDelete, popBomDelRow, popBomGSort, popBomGUnSort, popBomGFind})
+        item->Enabled = false;
+    Caption = MessageText(kLoadBomDataRow) + " - [ " + folder + " ] - [ " + name + " ]";
+}

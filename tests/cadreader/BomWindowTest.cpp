@@ -1,0 +1,362 @@
+// The BOM window opened from a work window with a loaded grid, driven
+// through the scripted driver: where it opens, its first read and the
+// cancels, spreadsheets through the loader, the field-number checks, the
+// questions while a conversion waits, the stored settings, the work grid's
+// order after closing and an unreadable BOM file.
+#include "cadreader/bom/BomForm.h"
+#include "cadreader/bom/BomSettings.h"
+#include "cadreader/bom/LoadExcelBomForm.h"
+#include "cadreader/work/WorkForm.h"
+#include "cadreader/work/WorkState.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/RichEdit.h"
+#include "platform/script/Script.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Registry.h"
+#include "platform/system/SysFiles.h"
+#include "tests/cadreader/CadReaderTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace CadReaderTest;
+
+namespace {
+
+constexpr char kBomText[] = "R1 10K\r\nC5 0.1UF\r\n";
+constexpr char kPendingQuestion[] = "Data has not transform to Parts data, Do transform (Y/N)? ";
+
+struct BomWindow : ::testing::Test {
+    void SetUp() override { Screen->SetSizeForTests(1024, 768); }
+    void TearDown() override { Screen->SetSizeForTests(0, 0); }
+};
+
+const std::vector<PinRow> kPins = {{"U2.1"}, {"R10.1"}, {"C5.1"}, {"R1.1"}, {"R1.2"}};
+
+AnsiString BomFile(const char* name, const std::string& text = kBomText) {
+    EXPECT_TRUE(ForceDirectories("C:\\BOM"));
+    const AnsiString path = AnsiString("C:\\BOM\\") + name;
+    EXPECT_TRUE(Platform::WriteFileAtomically(path, text));
+    return path;
+}
+
+// The BOM window's open dialog: a file chosen, or cancelled when empty.
+void ExpectBomDialog(const AnsiString& file) {
+    Script::expectDialog<TOpenDialog>(
+        Script::kOpenDialog,
+        [file](TOpenDialog& d) {
+            EXPECT_EQ(d.Title, "Load BOM Data");
+            if (file.IsEmpty()) return false;
+            d.FileName = file;
+            return true;
+        },
+        "OpenFileBom");
+}
+
+// Opens the BOM window from the work window's menu; the body runs in it.
+void ShowBom(TfrmWork& work, const std::function<void(TfrmBom&)>& body) {
+    Script::expectModal("frmBom", [body](TForm& form) { body(static_cast<TfrmBom&>(form)); });
+    work.pop1RdBom->Click();
+}
+
+std::vector<std::string> PaneLines(const TfrmBom& bom) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < bom.RichEditBom->Lines->Count; ++i) lines.push_back(bom.RichEditBom->Lines->Get(i).str());
+    return lines;
+}
+
+void WriteBomValue(const char* name, int value) { WriteValue(kBomSettingsKey, name, value); }
+
+}  // namespace
+
+TEST_F(BomWindow, WithoutSettingsItOpensInsideTheWorkWindowWithTheDefaults) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        work.SetBounds(51, 38, 922, 664);
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_EQ((std::vector<int>{bom.Left, bom.Top, bom.Width, bom.Height}),
+                      (std::vector<int>{108, 79, 807, 581}));
+            EXPECT_EQ(bom.edtPart->Text.get(), "1");
+            EXPECT_EQ(bom.edtCont->Text.get(), "2");
+            EXPECT_EQ(bom.edtMuchStr->Text.get(), ",");
+            EXPECT_EQ(bom.edtPartStr->Text.get(), "-");
+            EXPECT_TRUE(bom.RBtnFullPart->Checked);
+            EXPECT_TRUE(bom.RBtnNoReplCont->Checked);
+            EXPECT_FALSE(bom.chkBoxUpCase->Checked);
+            EXPECT_FALSE(bom.UseFileTranPanel->Visible);
+            EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
+            EXPECT_EQ(bom.Caption.get(), "Load BOM Data - [ C:\\BOM\\ ] - [ PARTS.BOM ]");
+            EXPECT_TRUE(bom.btnBomTran->Enabled);
+            EXPECT_FALSE(bom.btnBomOk->Enabled);
+            EXPECT_FALSE(bom.popBomGSort->Enabled);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST(BomWindowPlace, AStoredRectangleIsKeptOnTheScreen) {
+    const struct {
+        int start, size, screen, keptStart, keptSize;
+    } cases[] = {
+        {100, 2000, 1024, 0, 1024},   // wider than the screen: cut and put at the edge
+        {-20, 300, 768, 0, 300},      // a negative top
+        {900, 300, 1024, 724, 300},   // past the edge: moved back
+        {10, 600, 1024, 10, 600},
+    };
+    for (const auto& c : cases) {
+        int start = c.start, size = c.size;
+        QzRdCad::KeepOnScreen(start, size, c.screen);
+        EXPECT_EQ(start, c.keptStart) << c.start << " " << c.size;
+        EXPECT_EQ(size, c.keptSize) << c.start << " " << c.size;
+    }
+}
+
+TEST_F(BomWindow, AStoredRectangleWiderThanTheScreenIsCut) {
+    WriteBomValue("FormLeft", 100);
+    WriteBomValue("FormTop", 700);
+    WriteBomValue("FormWidth", 2000);
+    WriteBomValue("FormHeight", 300);
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_EQ((std::vector<int>{bom.Width, bom.Height, bom.Top}), (std::vector<int>{1024, 300, 468}));
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, CancellingTheFirstDialogClosesTheWindowAndALaterOneChangesNothing) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        ExpectBomDialog("");
+        work.pop1RdBom->Click();   // closes itself at its first paint: no answer needed
+        EXPECT_EQ(frmBom, nullptr);
+
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            const AnsiString caption = bom.Caption;
+            ExpectBomDialog("");
+            bom.btnBomRead->Click();
+            EXPECT_EQ(bom.Caption.get(), caption);
+            EXPECT_EQ(PaneLines(bom).size(), 2u);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, ABomChosenInTheWorkWindowIsReadWithoutADialogOnce) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        work.labExtCap->Caption = "QRN Data";
+        work.OpenFile1->FileName = BomFile("CHOSEN.TXT", "U2 LM358\r\n");
+        QzRdCad::BomAtFirstPaint = true;
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_EQ(PaneLines(bom), std::vector<std::string>{"U2 LM358"});
+            EXPECT_FALSE(QzRdCad::BomAtFirstPaint);
+            ExpectBomDialog("");   // the next read asks
+            bom.btnBomRead->Click();
+            EXPECT_EQ(PaneLines(bom), std::vector<std::string>{"U2 LM358"});
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, ASpreadsheetIsReadThroughTheLoader) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        // No such workbook: the loader shows an empty sheet without asking
+        // the spreadsheet program; its text is filled as the user's choice.
+        ExpectBomDialog("C:\\BOM\\GONE.XLS");
+        Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+            auto& loader = static_cast<TLoadExcelBomForm&>(form);
+            EXPECT_EQ(loader.Hint.get(), "C:\\BOM\\GONE.XLS");
+            loader.BomDataRichEdit1->Lines->Add("R1         10K");
+            loader.OkButton->Click();
+        });
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_EQ(PaneLines(bom), std::vector<std::string>{"R1         10K"});
+            EXPECT_EQ(LoadExcelBomForm, nullptr);
+            bom.btnBomCancel->Click();
+        });
+
+        // Its Cancel at the first read closes the window.
+        ExpectBomDialog("C:\\BOM\\GONE.XLS");
+        Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+            static_cast<TLoadExcelBomForm&>(form).CancelButton->Click();
+        });
+        work.pop1RdBom->Click();
+        EXPECT_EQ(frmBom, nullptr);
+    });
+}
+
+TEST_F(BomWindow, FieldNumbersAreWholeNumbersAboveZero) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            const struct {
+                TEdit* edit;
+                const char* typed;
+                const char* left;
+            } cases[] = {{bom.edtPart, "007", "7"}, {bom.edtPart, "0", "1"},  {bom.edtPart, " ", "1"},
+                         {bom.edtCont, "0", "2"},   {bom.edtCont, "12", "12"}, {bom.edtCont, "", "2"}};
+            for (const auto& c : cases) {
+                c.edit->Text = c.typed;
+                c.edit->OnExit(c.edit);
+                EXPECT_EQ(c.edit->Text.get(), c.left) << c.edit->Name << " '" << c.typed << "'";
+            }
+            Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+                EXPECT_EQ(box.text, " Numeral Error");
+                EXPECT_EQ(box.caption, "[ Trans Setup ]");
+                EXPECT_EQ(box.icon, 0u);
+                EXPECT_EQ(box.offered, std::vector<int>{IDOK});
+            });
+            bom.edtPart->Text = "1a";
+            bom.edtPart->OnExit(bom.edtPart);
+            EXPECT_EQ(bom.edtPart->Text.get(), "1a");
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, CancelAsksWhileAConversionWaits) {
+    const auto pendingQuestion = [](int answer) {
+        Script::expectMessageBox(answer, [](const Script::MessageBoxCall& box) {
+            EXPECT_EQ(box.text, kPendingQuestion);
+            EXPECT_EQ(box.caption, "EXIT");
+            EXPECT_EQ(box.icon, MB_ICONQUESTION);
+            EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+            EXPECT_EQ(box.preselected, IDCANCEL);
+        });
+    };
+    WithFilledWorkWindow(kPins, [&](TfrmWork& work) {
+        // Cancel keeps the window; No closes it without writing back.
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [&](TfrmBom& bom) {
+            bom.ConversionPending = true;
+            pendingQuestion(IDCANCEL);
+            bom.btnBomCancel->Click();
+            EXPECT_EQ(bom.ModalResult.get(), mrNone);
+            pendingQuestion(IDNO);
+            bom.btnBomCancel->Click();
+            EXPECT_EQ(bom.ModalResult.get(), mrCancel);
+            EXPECT_FALSE(QzRdCad::DataModified);
+        });
+        // Yes writes back first.
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [&](TfrmBom& bom) {
+            bom.ConversionPending = true;
+            pendingQuestion(IDYES);
+            bom.btnBomCancel->Click();
+            EXPECT_TRUE(QzRdCad::DataModified);
+            EXPECT_FALSE(bom.ConversionPending);
+        });
+        QzRdCad::DataModified = false;
+        // The close box asks alike; without a conversion Cancel closes at once.
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [&](TfrmBom& bom) {
+            bom.ConversionPending = true;
+            pendingQuestion(IDCANCEL);
+            bool canClose = true;
+            bom.OnCloseQuery(&bom, canClose);
+            EXPECT_FALSE(canClose);
+            pendingQuestion(IDNO);
+            canClose = true;
+            bom.OnCloseQuery(&bom, canClose);
+            EXPECT_TRUE(canClose);
+            bom.btnBomCancel->Click();
+            EXPECT_EQ(bom.ModalResult.get(), mrCancel);
+        });
+        EXPECT_FALSE(QzRdCad::DataModified);
+    });
+}
+
+TEST_F(BomWindow, SettingsAreStoredOnClosingAndReadOnShowing) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) { bom.btnBomCancel->Click(); });
+        TRegistry registry;
+        registry.RootKey = HKEY_LOCAL_MACHINE;
+        ASSERT_TRUE(registry.OpenKeyReadOnly(kBomSettingsKey));
+        unsigned char bytes[12] = {};
+        ASSERT_EQ(registry.ReadBinaryData("BomSetParameter", bytes, sizeof bytes), 12);
+        const unsigned char defaults[12] = {1, 0, 0, 0, 2, 0, 0, 0, 0, 0, 1, 0};
+        EXPECT_EQ(std::memcmp(bytes, defaults, sizeof bytes), 0);
+        EXPECT_EQ(registry.ReadString("OpenFilePath"), "C:\\BOM\\");
+        EXPECT_EQ(registry.ReadString("OpenFileName"), "PARTS.BOM");
+        EXPECT_EQ(registry.ReadInteger("FilterIndex"), 1);
+        registry.CloseKey();
+
+        // Changed fields are kept; radio buttons changed without a conversion are not.
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.edtPart->Text = "3";
+            bom.edtCont->Text = "4";
+            bom.edtMuchStr->Text = ";";
+            bom.edtPartStr->Text = ".";
+            bom.chkBoxUpCase->Checked = true;
+            bom.RBtnMainPart->Checked = true;
+            bom.RBtnReplCont->Checked = true;
+            bom.SetBounds(10, 20, 600, 400);
+            bom.btnBomCancel->Click();
+        });
+        // The dialog starts at the file read last.
+        Script::expectDialog<TOpenDialog>(
+            Script::kOpenDialog,
+            [](TOpenDialog& d) {
+                EXPECT_EQ(d.InitialDir, "C:\\BOM\\");
+                EXPECT_EQ(d.FileName, "PARTS.BOM");
+                EXPECT_EQ(d.FilterIndex, 1);
+                d.FileName = "C:\\BOM\\PARTS.BOM";
+                return true;
+            },
+            "OpenFileBom");
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_EQ((std::vector<int>{bom.Left, bom.Top, bom.Width, bom.Height}), (std::vector<int>{10, 20, 600, 400}));
+            EXPECT_EQ(bom.edtPart->Text.get(), "3");
+            EXPECT_EQ(bom.edtCont->Text.get(), "4");
+            EXPECT_EQ(bom.edtMuchStr->Text.get(), ";");
+            EXPECT_EQ(bom.edtPartStr->Text.get(), ".");
+            EXPECT_TRUE(bom.chkBoxUpCase->Checked);
+            EXPECT_TRUE(bom.RBtnFullPart->Checked);
+            EXPECT_TRUE(bom.RBtnNoReplCont->Checked);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, ClosingPutsAWorkGridTheUserSortedBackInLoadOrder) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        work.StrGrid->Col = 1;   // Parts/Pins
+        work.pop1Sort->Click();
+        ASSERT_EQ(ColumnTexts(work, 1), (std::vector<AnsiString>{"C5.1", "R1.1", "R1.2", "R10.1", "U2.1"}));
+        ASSERT_TRUE(work.pop1UnSort->Enabled);
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) { bom.btnBomCancel->Click(); });
+        EXPECT_EQ(ColumnTexts(work, 1), (std::vector<AnsiString>{"U2.1", "R10.1", "C5.1", "R1.1", "R1.2"}));
+        EXPECT_FALSE(work.pop1UnSort->Enabled);
+    });
+}
+
+TEST_F(BomWindow, AnUnreadableBomFileIsToldAndTheTextStays) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            // A name typed in the dialog for a file that is not there.
+            ExpectBomDialog("C:\\BOM\\GONE.TXT");
+            Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+                EXPECT_EQ(box.text, "File Open Failure\nC:\\BOM\\GONE.TXT");
+                EXPECT_EQ(box.caption, "Load BOM Data");
+                EXPECT_EQ(box.icon, MB_ICONERROR);
+            });
+            bom.btnBomRead->Click();
+            EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
+            bom.btnBomCancel->Click();
+        });
+    });
+}
