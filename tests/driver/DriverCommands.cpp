@@ -11,6 +11,7 @@
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/output/ForeverTwoPoint.h"
+#include "station/output/TriBoardView.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/ToolModes.h"
@@ -183,6 +184,10 @@ const DriverCommand kCommands[] = {
     // the definition file C:\WinQrnX.qzl\FOREVER.UGO, appended to
     // C:\WinQrnX.qzl\FOREVER\FOREVER.FAT.
     {"ForeverTwoPoint", RunForeverTwoPoint},
+    // The TRI board view of the board's part pins and APS points, as Test
+    // Program (ICT) writes it for its entry "TRI-BoardView (*.ASC)".
+    {"TriBoardView",
+     [](TForm2& b) { WriteTriBoardView(b.BoardFolder, b.PartsCount, b.PartsPoints, b.ApsCount, b.ApsPoints); }},
     // File > Output Gerber Image, hidden in this edition, twice: the second
     // run finds the first run's files and asks before replacing them.
     {"GenerateQz720DataTwice",

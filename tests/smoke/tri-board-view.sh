@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The TRI board view of the sample board through the driver: the box titled
+# "TRI - Board View" that lists the five files comes without an error box,
+# is shot (kept in WQ_SMOKE_KEEP when set) and closed by real input; the five
+# files lie in the folder TR518 of the board folder with CR LF line ends.
+# Alt+X ends the station.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+view="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO/TR518"
+
+start_driver 'C:\WinQrnX.qzl\DEMO' TriBoardView
+confirm_layers
+main="$(wait_window "$title")" || fail "no main window"
+box="$(wait_window 'TRI - Board View')" || fail "no box listing the files"
+settle 1
+shot box
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
+xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key Return
+wait_gone 'TRI - Board View' || fail "Enter left the box open"
+settle 1
+
+for f in FORMAT NAILS NETS PINS PARTS; do
+  [ -s "$view/$f.ASC" ] || fail "no $f.ASC in TR518: $(ls "$view" 2>&1)"
+  grep -q $'\r$' "$view/$f.ASC" || fail "$f.ASC has no CR LF line ends"
+done
+grep -q 'Board Outline Contour' "$view/FORMAT.ASC" || fail "FORMAT.ASC has no outline head"
+nails="$(grep -c '^\$' "$view/NAILS.ASC")"
+parts="$(grep -c '^Part ' "$view/PINS.ASC")"
+nets="$(grep -c '^#' "$view/NETS.ASC")"
+[ "$nails" -gt 1 ] || fail "NAILS.ASC lists $nails nails"
+
+echo "nails: $nails, nets: $nets, parts: $parts"
+end_station "$main"
+echo "1 passed, 0 failed"
