@@ -86,19 +86,6 @@ protected:
         fs::remove_all(chosenFolder);
     }
 
-    static void ExpectSave(std::optional<AnsiString> name, int entry = 1,
-                           std::function<void(TSaveDialog&)> check = {}) {
-        Script::expectDialog<TSaveDialog>(
-            Script::kSaveDialog,
-            [name, entry, check](TSaveDialog& d) {
-                if (check) check(d);
-                if (!name) return false;
-                d.FileName = *name;
-                d.FilterIndex = entry;
-                return true;
-            },
-            "SaveDialog2");
-    }
     static void ExpectFileErrorBox(const AnsiString& path) {
         Script::expectMessageBox(IDOK, [path](const Script::MessageBoxCall& call) {
             EXPECT_EQ(call.text, MessageText(MessageRow::FileOpenError) + "\n" + path);
