@@ -631,7 +631,13 @@ public:
     // Asks the universal parameters, runs the writer of TesterCode and says
     // whether the program was written.
     void GenerateUniversalTestProgram();
+    // Test Data > Test Porgram...(ICT): the in-circuit test programs and
+    // tester data of the part pins, in the format of the entry chosen in the
+    // main window's shared save dialog.
     void TestProgram2Click(TObject* Sender);
+    // The TR518A short-group files of the APS points, in the folder "TR518A"
+    // beside the chosen file.
+    void WriteTr518aSpg(const AnsiString& fileName);
     void GenerateTestData1Click(TObject* Sender);
     void DataStatistic1Click(TObject* Sender);
 

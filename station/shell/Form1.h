@@ -468,7 +468,8 @@ public:
     void RunProgramAndWait(const AnsiString& file, const AnsiString& parameters);
     // The same with the arguments given one by one: a filled-in path stays
     // one argument. `parameters` above is then only their recorded form.
-    void RunProgram(const AnsiString& file, const std::vector<AnsiString>& args);
+    // False when the program could not be started.
+    bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args);
     void RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args);
     // Creates every missing level of a folder path; false at the first level
     // that cannot be created (the levels made so far stay).

@@ -47,8 +47,11 @@ void TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
     if (HANDLE process = Start(file, Arguments(parameters), parameters.IsEmpty(), nullptr)) CloseHandle(process);
 }
 
-void TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {
-    if (HANDLE process = Start(file, args, args.empty(), nullptr)) CloseHandle(process);
+bool TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {
+    HANDLE process = Start(file, args, args.empty(), nullptr);
+    if (!process) return false;
+    CloseHandle(process);
+    return true;
 }
 
 void TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& parameters) {

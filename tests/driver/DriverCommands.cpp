@@ -8,10 +8,11 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
+#include "platform/system/ProgramStandIns.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/output/ForeverTwoPoint.h"
-#include "station/output/TriBoardView.h"
+#include "station/output/TestProgramCommand.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/ToolModes.h"
@@ -185,10 +186,14 @@ const DriverCommand kCommands[] = {
     // the definition file C:\WinQrnX.qzl\FOREVER.UGO, appended to
     // C:\WinQrnX.qzl\FOREVER\FOREVER.FAT.
     {"ForeverTwoPoint", RunForeverTwoPoint},
-    // The TRI board view of the board's part pins and APS points, as Test
-    // Program (ICT) writes it for its entry "TRI-BoardView (*.ASC)".
-    {"TriBoardView",
-     [](TForm2& b) { WriteTriBoardView(b.BoardFolder, b.PartsCount, b.PartsPoints, b.ApsCount, b.ApsPoints); }},
+    // Test Data > Test Porgram...(ICT), a menu this edition hides. The
+    // tester's converter runs as the program "vorta2test" found in PATH,
+    // which a smoke test supplies to record the call.
+    {"TestProgram2",
+     [](TForm2& b) {
+         Platform::RegisterProgramStandIn(TestProgramConverter, "vorta2test");
+         b.TestProgram2Click(b.TestProgram2);
+     }},
     // File > Output Gerber Image, hidden in this edition, twice: the second
     // run finds the first run's files and asks before replacing them.
     {"GenerateQz720DataTwice",

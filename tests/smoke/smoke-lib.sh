@@ -256,26 +256,32 @@ choose_input_files() {
 }
 input_dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
 
-# The Output File command's save dialog ("Output..."): Tab to the file-type
-# list, DOWNS Downs to the entry, Shift+Tab back to the name, NAME typed over
-# the offered one, and Enter until the dialog is gone.
-choose_output_file() {
-  local dialog="$1" downs="$2" name="$3"
+# A save dialog of that title (a pattern): Tab to the file-type list, DOWNS
+# Downs to the entry (the screen then goes to types.png), Shift+Tab back to
+# the name, NAME typed over the offered one, and Enter until the dialog is
+# gone.
+choose_save_file() {
+  local title="$1" dialog="$2" downs="$3" name="$4"
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
   settle 0.3
+  shot types
   xdotool key shift+Tab
   xdotool key ctrl+a
   xdotool type --delay 10 "$name"
   sleep 0.5
   for _ in 1 2 3; do
-    xdotool search --onlyvisible --name '^Output\.\.\.$' >/dev/null 2>&1 || break
+    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
     xdotool key Return
     sleep 1
   done
-  wait_gone 'Output\.\.\.' || fail "the save dialog stayed open"
+  wait_gone "$title" || fail "the save dialog stayed open"
 }
+# The Output File command's save dialog ("Output...").
+choose_output_file() { choose_save_file 'Output\.\.\.' "$@"; }
+# Test Data > Test Porgram...(ICT)'s, the same dialog under its own title.
+choose_test_program_file() { choose_save_file 'Test Porgram\.\.\.\(ICT\)' "$@"; }
 
 # The box that lists the files an output wrote: on the screen (kept in
 # WQ_SMOKE_KEEP when set) without an error box beside it, then answered.

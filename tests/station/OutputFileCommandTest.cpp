@@ -80,22 +80,6 @@ protected:
         fill(window->PartsPoints, window->PartsCount, parts, true);
     }
 
-    // The next save dialog: `check` sees it as the command prepared it; the
-    // answer is the name and entry given, or Cancel.
-    static void ExpectSave(std::optional<AnsiString> name, int entry = 1,
-                           std::function<void(TSaveDialog&)> check = {}) {
-        Script::expectDialog<TSaveDialog>(
-            Script::kSaveDialog,
-            [name, entry, check](TSaveDialog& d) {
-                if (check) check(d);
-                if (!name) return false;
-                d.FileName = *name;
-                d.FilterIndex = entry;
-                return true;
-            },
-            "SaveDialog2");
-    }
-
     // The station's writers with every one replaced by a recorder.
     OutputFileWriters Recorders() {
         OutputFileWriters w;

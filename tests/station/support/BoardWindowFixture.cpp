@@ -1,5 +1,6 @@
 #include "tests/station/support/BoardWindowFixture.h"
 
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/script/Script.h"
@@ -32,6 +33,19 @@ void ExpectBox(const AnsiString& text, const AnsiString& caption) {
         EXPECT_EQ(call.text, text);
         EXPECT_EQ(call.caption, caption);
     });
+}
+
+void ExpectSave(std::optional<AnsiString> name, int entry, std::function<void(TSaveDialog&)> check) {
+    Script::expectDialog<TSaveDialog>(
+        Script::kSaveDialog,
+        [name, entry, check](TSaveDialog& d) {
+            if (check) check(d);
+            if (!name) return false;
+            d.FileName = *name;
+            d.FilterIndex = entry;
+            return true;
+        },
+        "SaveDialog2");
 }
 
 void BoardWindowTest::ShowBoardWindow(int width, int height, float extent) {

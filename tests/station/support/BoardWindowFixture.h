@@ -5,8 +5,12 @@
 #include "station/document/Form2.h"
 #include "tests/station/support/BoardFixture.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
+
+class TSaveDialog;
 
 namespace BoardFixture {
 
@@ -33,5 +37,9 @@ protected:
 
 // The next message box must show exactly this text and caption; answered OK.
 void ExpectBox(const AnsiString& text, const AnsiString& caption);
+
+// The next use of the main window's shared save dialog: `check` sees it as
+// the command prepared it; the answer is the name and entry given, or Cancel.
+void ExpectSave(std::optional<AnsiString> name, int entry = 1, std::function<void(TSaveDialog&)> check = {});
 
 }  // namespace BoardFixture
