@@ -4,6 +4,5 @@
 
 void WriteUtronAscCfg(TForm2*, int) {}
 void WriteKyoeiApc(TForm2*, int) {}
-void WriteForeverData(TForm2*, int, int) {}
 void WritePantechAsc(TForm2*, int) {}
 void WriteReadNet(TForm2*, int, int) {}

@@ -12,6 +12,8 @@
 class TForm2;
 
 void WriteOwnTestData(TForm2* board, int count);
+// The same, true when the file is in place (the FOREVER converter's source).
+bool PutOwnTestData(TForm2* board, int count);
 void WriteSinkRdt(TForm2* board, int count);
 void WriteUtronUrn(TForm2* board, int count);
 void WriteUtronAscCfg(TForm2* board, int count);

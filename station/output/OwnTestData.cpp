@@ -19,7 +19,9 @@ constexpr std::int32_t kNoNet = -1;
 
 }  // namespace
 
-void WriteOwnTestData(TForm2* board, int count) {
+void WriteOwnTestData(TForm2* board, int count) { PutOwnTestData(board, count); }
+
+bool PutOwnTestData(TForm2* board, int count) {
     const AnsiString name = NameBeforeLastDot(ExtractFileName(board->TestOutputFile));
     std::string text = Platform::Format("BOARD:=  %-16s\n", name).str();
     text += Platform::Format("TOTAL:=  %-16d\n", count).str();
@@ -31,7 +33,7 @@ void WriteOwnTestData(TForm2* board, int count) {
         };
     AppendChannelsByNet(text, board->TestPoints, count, {"\n/", "-"}, counts);
     // The data end without a line end.
-    PutDedicatedText(board, board->TestOutputFile, text);
+    return PutDedicatedText(board, board->TestOutputFile, text);
 }
 
 void WriteTaiyoData(TForm2* board, int count) {

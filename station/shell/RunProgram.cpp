@@ -1,6 +1,7 @@
 // Outside programs and documents, started with an argument vector; no shell
 // ever sees a file name or a parameter.
 #include "station/shell/Form1.h"
+#include "station/shell/ShellRunAndWait.h"
 
 #include "platform/forms/Application.h"
 #include "platform/system/CommandLine.h"
@@ -9,8 +10,9 @@
 namespace {
 
 // The started process's handle, or null when it did not start.
-HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool noParameters, HWND owner) {
-    Application->ProcessMessages();
+HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool noParameters, HWND owner,
+             bool processMessages = true) {
+    if (processMessages) Application->ProcessMessages();
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof info;
     info.fMask = SEE_MASK_NOCLOSEPROCESS;
@@ -31,10 +33,12 @@ HWND ActiveWindow() {
     return active ? active->Handle.get() : nullptr;
 }
 
-void Wait(HANDLE process) {
-    if (!process) return;
+// False when there is no process to wait for.
+bool Wait(HANDLE process) {
+    if (!process) return false;
     WaitForSingleObject(process, INFINITE);
     CloseHandle(process);
+    return true;
 }
 
 }  // namespace
@@ -53,4 +57,8 @@ void TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& paramet
 
 void TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {
     Wait(Start(file, args, args.empty(), ActiveWindow()));
+}
+
+bool ShellRunAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {
+    return Wait(Start(file, args, args.empty(), nullptr, false));
 }

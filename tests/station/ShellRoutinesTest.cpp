@@ -9,6 +9,7 @@
 #include "platform/system/SysText.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/Form1.h"
+#include "station/shell/ShellRunAndWait.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 
@@ -111,6 +112,13 @@ TEST_F(ShellRoutines, AFilledInPathStaysOneArgumentWhateverItHolds) {
     Form1->RunProgramAndWait("Writer.exe", args);
     EXPECT_EQ(ReadNative(ArgsFile()), "C:\\My Boards\\a \"b\" c\\|x;touch pwned|$(id)||");
     EXPECT_FALSE(std::filesystem::exists(Platform::Testing::TestFolder() + "/pwned"));
+}
+
+TEST_F(ShellRoutines, ShellRunAndWaitSaysWhetherTheProgramRanToItsEnd) {
+    RegisterArgsWriter("Writer.exe", "0.2");
+    EXPECT_TRUE(ShellRunAndWait("C:\\OS2000\\WRITER.EXE", {"A", "C:\\My Board\\B.UGO"}));
+    EXPECT_EQ(ReadNative(ArgsFile()), "A|C:\\My Board\\B.UGO|");
+    EXPECT_FALSE(ShellRunAndWait("C:\\NOWHERE\\MISSING.EXE", {"A"}));
 }
 
 TEST_F(ShellRoutines, RunProgramReturnsBeforeTheProgramEnds) {

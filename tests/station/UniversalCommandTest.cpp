@@ -541,11 +541,12 @@ TEST_F(UniversalRunTest, CancelInTheParameterDialogWritesNothingAndSaysFailure) 
     EXPECT_FALSE(DirectoryExists("C:\\OUT"));
 }
 
-TEST_F(UniversalRunTest, TestersWhoseWritersAreMissingSayFailure) {
+TEST_F(UniversalRunTest, ForeverWritesItsFileIntoTheSubFolderAndSaysComplete) {
     Choose(8);
-    Script::expectMessageBox(IDOK, kFailure);
+    Script::expectMessageBox(IDOK, kComplete);
     window->Universal_ItemClick(nullptr);
     EXPECT_EQ(window->TesterCode, static_cast<std::uint32_t>(TesterForever));
+    EXPECT_TRUE(FileExists("C:\\OUT\\BOARD1\\BOARD1.FAT"));
 }
 
 TEST_F(UniversalRunTest, AtgWritesItsFourFilesIntoTheSubFolderAndSaysComplete) {

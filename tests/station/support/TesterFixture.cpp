@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 namespace TesterFixture {
 
@@ -111,10 +112,15 @@ AnsiString JapaneseName() { return "\x83\x65\x83\x58\x83\x67\x8A\xEE\x94\xC2"; }
 int RunWriter(UniversalWriter writer, const AnsiString& fileName) { return RunWriter(writer, fileName, Points()); }
 
 int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<POINT_DATA> points) {
+    BoardRecords::POINT_FILE_HEADER header;
+    return RunWriter(writer, fileName, std::move(points), header);
+}
+
+int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<POINT_DATA> points,
+              BoardRecords::POINT_FILE_HEADER& header) {
     const FixedZone utc("UTC0");
     Platform::CurrentManualClock()->SetWallTime(MadeAt);
     if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);
-    BoardRecords::POINT_FILE_HEADER header;
     return writer(SaveFolder, fileName, static_cast<int>(points.size()), header, points.data(), 0, 0, 0, 0);
 }
 

@@ -90,6 +90,9 @@ inline constexpr std::time_t MadeAt = 1700000000;
 // MadeAt and the zone UTC; its result.
 int RunWriter(UniversalWriter writer, const AnsiString& fileName);
 int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<BoardRecords::POINT_DATA> points);
+// The same with the APS point file header given, as the writer leaves it.
+int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<BoardRecords::POINT_DATA> points,
+              BoardRecords::POINT_FILE_HEADER& header);
 
 // The bytes of a file in the tester's folder SaveFolder\<file name>; empty
 // when there is no such file.
