@@ -43,12 +43,15 @@ bool Wait(HANDLE process) {
 
 }  // namespace
 
-void TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
-    if (HANDLE process = Start(file, Arguments(parameters), parameters.IsEmpty(), nullptr)) CloseHandle(process);
+bool TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
+    return RunProgram(file, Arguments(parameters));
 }
 
-void TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {
-    if (HANDLE process = Start(file, args, args.empty(), nullptr)) CloseHandle(process);
+bool TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {
+    HANDLE process = Start(file, args, args.empty(), nullptr);
+    if (!process) return false;
+    CloseHandle(process);
+    return true;
 }
 
 void TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& parameters) {
