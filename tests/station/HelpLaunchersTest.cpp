@@ -191,10 +191,11 @@ TEST_F(HelpLaunchersTest, FileManagerAndSiblingAreLookedForInTheirFolderThenTheR
         EXPECT_EQ(Form1->XtreeGold1->Enabled, c.found);
         EXPECT_EQ(Form1->QZ551->Enabled, c.found);
         if (!c.found) continue;
+        // Started with no arguments: the recorder's "|" alone.
         Form1->XtreeGold1->Click();
-        EXPECT_EQ(Recorded("manager"), "");
+        EXPECT_EQ(Recorded("manager"), "|");
         Form1->RunSiblingProgram(true);
-        EXPECT_EQ(Recorded("sibling"), "");
+        EXPECT_EQ(Recorded("sibling"), "|");
     }
 }
 
