@@ -13,6 +13,9 @@
 #include <string>
 #include <vector>
 
+constexpr int HELP_CONTENTS = 3;
+constexpr int HELP_FINDER = 11;
+
 using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
 
 class TApplication : public TComponent {
@@ -26,6 +29,14 @@ public:
     ReadOnlyProperty<AnsiString> ExeName = BindReadOnly<&TApplication::GetExeName>(this);
     ReadOnlyProperty<HWND> Handle = BindReadOnly<&TApplication::GetHandle>(this);
 
+    // The help file that HelpCommand opens (a Windows path).
+    AnsiString HelpFile;
+    // The help system asked for the help file: HELP_CONTENTS its contents,
+    // HELP_FINDER its finder. There is no help viewer of the system's kind
+    // here: the desktop's opener shows the file, and the command is kept in
+    // LastHelpCommand. False when the opener cannot be started.
+    bool HelpCommand(int command, long data);
+    int LastHelpCommand = 0;
     bool ShowHint = true;
     int HintPause = 500;          // ms before a hint shows
     int HintHidePause = 2500;     // ms a hint stays

@@ -51,6 +51,16 @@ void RegisterProgramStandIn(const AnsiString& windowsName, const std::string& na
     Table()[windowsName.UpperCase().str()] = StandIn{nativeProgram, std::move(mapper)};
 }
 
+bool HasProgramStandIn(const AnsiString& windowsName) {
+    std::lock_guard guard(Lock());
+    return Table().count(LastPart(windowsName).UpperCase().str()) > 0;
+}
+
+void RemoveProgramStandIn(const AnsiString& windowsName) {
+    std::lock_guard guard(Lock());
+    Table().erase(LastPart(windowsName).UpperCase().str());
+}
+
 bool NativeCommandFor(const AnsiString& windowsProgram, const std::vector<AnsiString>& args, NativeCommand& out) {
     StandIn standIn;
     {

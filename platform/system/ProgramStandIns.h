@@ -20,6 +20,12 @@ using ArgumentMapper = std::function<std::vector<std::string>(const std::vector<
 void RegisterProgramStandIn(const AnsiString& windowsName, const std::string& nativeProgram,
                             ArgumentMapper mapper = {});
 
+// True when the Windows program (its file name, without regard to case) has
+// a stand-in.
+bool HasProgramStandIn(const AnsiString& windowsName);
+// The stand-in is forgotten: the program is missing again.
+void RemoveProgramStandIn(const AnsiString& windowsName);
+
 struct NativeCommand {
     std::string program;
     std::vector<std::string> args;

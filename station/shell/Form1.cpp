@@ -100,7 +100,7 @@ void TForm1::FormShow(TObject*) {
     ApplyLanguage();
     ShowHelpFile(false, 0);
     ShowIntroduction(false);
-    CheckSiblingProgramItem();
+    RunSiblingProgram(false);
     RunFileManager(false);
     CopyFileMenuToPopup(true);
     UpdateBarMenus();

@@ -105,6 +105,14 @@ public:
     TMenuItem* ShowKeyinNote3 {};
     TMenuItem* HintText1 {};
     TMenuItem* Tool1 {};
+    TMenuItem* Customize1 {};
+    TMenuItem* XtreeGold1 {};
+    TMenuItem* UserMenu1 {};
+    TMenuItem* HelpTopics1 {};
+    TMenuItem* Introduction1 {};
+    TMenuItem* CorvaneHomePage1 {};
+    TMenuItem* MailQuestion1 {};
+    TMenuItem* AboutQZ7101 {};
     TMenuItem* QZ551 {};
     TMenuItem* DosApsDataConvertforMania1 {};
     TMenuItem* Language1 {};
@@ -294,6 +302,11 @@ public:
     // save throws ERegistryException when a write fails.
     void LoadSaveToolSettings(bool save);
     void LoadSaveCustomTools(bool save);
+    // A user tool: an item behind the fixed ones of the Tool menu, the
+    // program in its hint, started with no arguments by RunUserTool.
+    TMenuItem* AddUserToolItem(const AnsiString& title, const AnsiString& program);
+    void RunUserTool(TObject* Sender);
+    void Customize1Click(TObject* Sender);
     AnsiString GetProgramFolder();
 
     // Captions in the current language, and the switch of the language.
@@ -385,10 +398,22 @@ public:
     void Output1Click(TObject* Sender);
     void DrawImageTimerTimer(TObject* Sender);
     // Help, launchers and the about library.
+    // Each disables its item when its file is missing; with run (open) true
+    // it starts the file or asks the help system for it.
     void ShowHelpFile(bool run, int index);
     void ShowIntroduction(bool run);
-    void CheckSiblingProgramItem();
     void RunFileManager(bool run);
+    void RunSiblingProgram(bool run);
+    void UserMenu1Click(TObject* Sender);
+    void HelpTopics1Click(TObject* Sender);
+    void Introduction1Click(TObject* Sender);
+    void XtreeGold1Click(TObject* Sender);
+    void QZ551Click(TObject* Sender);
+    void MailQuestion1Click(TObject* Sender);
+    void CorvaneHomePage1Click(TObject* Sender);
+    // Opens a link through the shell's START (or CMD /C START) of the
+    // Windows folder; nothing happens when neither is there.
+    void OpenLink(const AnsiString& link);
     void ShowSplash(bool show);
     void AboutQZ7101Click(TObject* Sender);
     // The active window as a JPEG picture. A file name of more than one
@@ -461,9 +486,10 @@ public:
     // A length in mils shown in the display unit (toMm), or a typed value in
     // the display unit back to mils; unchanged unless the unit is mm.
     long double ConvertUnit(bool toMm, float value) const;
-    // Starts a program or document and returns at once; a failure to start
-    // is not reported. The parameter text is split by the Windows rules.
-    void RunProgram(const AnsiString& file, const AnsiString& parameters);
+    // Starts a program or document and returns at once; false when it could
+    // not be started (the callers that must say so do). The parameter text
+    // is split by the Windows rules.
+    bool RunProgram(const AnsiString& file, const AnsiString& parameters);
     // As RunProgram, then blocks until the started program has ended.
     void RunProgramAndWait(const AnsiString& file, const AnsiString& parameters);
     // The same with the arguments given one by one: a filled-in path stays

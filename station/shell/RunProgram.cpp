@@ -43,8 +43,8 @@ bool Wait(HANDLE process) {
 
 }  // namespace
 
-void TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
-    if (HANDLE process = Start(file, Arguments(parameters), parameters.IsEmpty(), nullptr)) CloseHandle(process);
+bool TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
+    return RunProgram(file, Arguments(parameters));
 }
 
 bool TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {

@@ -16,4 +16,13 @@ void RegisterStationStandIns() {
         for (const AnsiString& file : files) native.push_back(Platform::NativePath(file));
         return native;
     });
+    // The shell's START (and CMD /C START) opens a link: the desktop opens it
+    // in the user's mail program or browser.
+    Platform::RegisterProgramStandIn("START.EXE", "xdg-open", [](const std::vector<AnsiString>& args) {
+        return args.empty() ? std::vector<std::string>{} : std::vector<std::string>{args.back().str()};
+    });
+    Platform::RegisterProgramStandIn("CMD.EXE", "xdg-open", [](const std::vector<AnsiString>& args) {
+        const bool startsLink = args.size() == 3 && args[0].UpperCase() == "/C" && args[1].UpperCase() == "START";
+        return startsLink ? std::vector<std::string>{args[2].str()} : std::vector<std::string>{};
+    });
 }

@@ -1,0 +1,19 @@
+// The help system: the help file shown by the desktop's opener.
+#include "platform/forms/Application.h"
+#include "platform/system/Paths.h"
+#include "platform/system/Process.h"
+
+namespace {
+
+constexpr char kDesktopOpener[] = "xdg-open";
+
+}  // namespace
+
+bool TApplication::HelpCommand(int command, long) {
+    LastHelpCommand = command;
+    if (HelpFile.IsEmpty()) return false;
+    const int pid = Platform::StartProcess(kDesktopOpener, {Platform::NativePath(HelpFile)}, "");
+    if (pid < 0) return false;
+    Platform::ReleaseProcess(pid);
+    return true;
+}
