@@ -312,7 +312,19 @@ void TForm::PlaceOnFirstShow() {
     }
 }
 
+void TForm::JoinModalOwner() {
+    if (modal_ || Host().SubWindow()) return;
+    auto* owner = dynamic_cast<TForm*>(GetOwner());
+    if (!owner || !owner->modal_ || owner->Destroying()) return;
+    QWidget* window = Host().Outer();
+    QWidget* ownerWindow = HostOf(*owner).Outer()->window();
+    // The owner frees its forms before its window goes, so the window never
+    // outlives this form through its new parent.
+    if (window->parentWidget() != ownerWindow) window->setParent(ownerWindow, window->windowFlags());
+}
+
 void TForm::ShowWindow() {
+    JoinModalOwner();
     PlaceOnFirstShow();
     QWidget* w = Host().Outer();
     switch (windowState_) {
