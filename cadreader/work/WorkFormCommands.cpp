@@ -1,5 +1,5 @@
-// The work window's commands that forward to others, and the hooks of the
-// commands that come with the BOM window, the part names and the test points.
+// The work window's commands that forward to others, and the hook of the
+// BOM window.
 #include "cadreader/work/WorkForm.h"
 
 void TfrmWork::pop1SaveExitClick(TObject* sender) { btnSaveClick(sender); }
@@ -10,17 +10,3 @@ void TfrmWork::popR2TranClick(TObject* sender) { btnTranClick(sender); }
 
 // Opens the BOM window; there is none yet.
 void TfrmWork::pop1RdBomClick(TObject*) {}
-
-// Renames a family of parts in the grid; the part-name commands come later.
-void TfrmWork::btnReplClick(TObject*) {}
-
-void TfrmWork::btnCancClick(TObject*) {
-    if (frmReplName) frmReplName->Hide();
-    if (CanFocus()) SetFocus();
-}
-
-// Marks the test points in the grid; nothing is marked yet.
-void TfrmWork::pop1MarkTPClick(TObject*) {}
-
-// Opens the part-name dialog; it replaces nothing yet.
-void TfrmWork::pop1ReplPartClick(TObject*) {}
