@@ -32,7 +32,14 @@ TForm* MdiFrame() {
 }
 void RaiseWindow(QWidget* w) {
     // The headless platform cannot raise windows and says so each time.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w->raise();
+        // The forms it owns stay above it, as the window system keeps them
+        // whether or not a window manager runs.
+        for (QWidget* owned : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (owned->isWindow() && owned->isVisible() && dynamic_cast<TForm*>(Platform::Forms::ControlOfWidget(owned)))
+                owned->raise();
+    }
     w->activateWindow();
 }
 }  // namespace
