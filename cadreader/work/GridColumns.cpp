@@ -10,6 +10,11 @@ int GridColumnTitled(TStringGrid* grid, const char* title, int from) {
     return -1;
 }
 
+int GridColumnOr(TStringGrid* grid, const char* title, int defaultColumn) {
+    const int found = GridColumnTitled(grid, title, 1);
+    return found >= 0 ? found : defaultColumn;
+}
+
 bool IsNameColumn(TStringGrid* grid, int column) {
     const AnsiString& title = grid->Cells[column][0];
     return title == GridTitle::PartsPins || title == GridTitle::Contents;

@@ -28,6 +28,9 @@ inline constexpr const char* WorkGridTitles[WorkGridColumns] = {
 // The first column from `from` on whose title is exactly the text; -1 when none.
 int GridColumnTitled(TStringGrid* grid, const char* title, int from = 0);
 
+// The column with the title, else the column a fill puts it in.
+int GridColumnOr(TStringGrid* grid, const char* title, int defaultColumn);
+
 // Whether the column holds names (natural order, editable in modify mode).
 bool IsNameColumn(TStringGrid* grid, int column);
 

@@ -162,7 +162,10 @@ public:
     // The BOM window, shown modally and freed.
     void pop1RdBomClick(TObject* sender);
     void btnReadBomClick(TObject* sender);
-    // Hooks for the part-name dialog's buttons.
+    // The part-name dialog: Change shows it beside the window, OK renames
+    // the parts of one leading name in the grid, Exit hides it.
+    void pop1ReplPartClick(TObject* sender);
+    void btnReplPartClick(TObject* sender);
     void btnReplClick(TObject* sender);
     void btnCancClick(TObject* sender);
     void pop1SaveExitClick(TObject* sender);
@@ -205,9 +208,14 @@ public:
     void popR2FontClick(TObject* sender);
     void popR2ColorClick(TObject* sender);
 
-    // Hooks for the test-point and part-name commands.
+    // The test-point panel over the control panel: shown or hidden by Mark
+    // TP, numbering the test points of the grid and writing the tester
+    // point file.
     void pop1MarkTPClick(TObject* sender);
-    void pop1ReplPartClick(TObject* sender);
+    void btnMarkTPClick(TObject* sender);
+    void btnTpExitClick(TObject* sender);
+    void btnExtractClick(TObject* sender);
+    void btnSaveAsQzfClick(TObject* sender);
 
     // Finding a text in the grid's current column and in the panes, and
     // marking and unmarking a text in a pane. The find dialogs stay open
@@ -247,6 +255,14 @@ private:
     void ApplyFonts(TRegistry* settings);
     void ApplyCaptions();
     void BuildReplNameDialog();
+    void ShowTestPointPanel();
+    void HideTestPointPanel();
+    // The rows of the grid in load order numbered by the test-point prefix
+    // in one column; the count.
+    int NumberTestPoints(int nameColumn, int markColumn, const AnsiString& prefix);
+    // The part-name dialog hidden for a box, then shown again over the
+    // window, which takes the focus.
+    void ReportFromReplNameDialog(const AnsiString& text, unsigned icon);
     // The unsaved-data question of Exit: true when the window may close.
     bool AskToLeave();
     void StoreSettings();

@@ -1,5 +1,4 @@
-// The work window's commands that forward to others, the BOM window, and the
-// hooks of the commands that come with the part names and the test points.
+// The work window's commands that forward to others, and the BOM window.
 #include "cadreader/work/WorkForm.h"
 
 #include "cadreader/bom/BomForm.h"
@@ -20,17 +19,3 @@ void TfrmWork::pop1RdBomClick(TObject*) {
 }
 
 void TfrmWork::btnReadBomClick(TObject* sender) { pop1RdBomClick(sender); }
-
-// Renames a family of parts in the grid; the part-name commands come later.
-void TfrmWork::btnReplClick(TObject*) {}
-
-void TfrmWork::btnCancClick(TObject*) {
-    if (frmReplName) frmReplName->Hide();
-    if (CanFocus()) SetFocus();
-}
-
-// Marks the test points in the grid; nothing is marked yet.
-void TfrmWork::pop1MarkTPClick(TObject*) {}
-
-// Opens the part-name dialog; it replaces nothing yet.
-void TfrmWork::pop1ReplPartClick(TObject*) {}

@@ -194,6 +194,11 @@ void TfrmWork::BuildLayout() {
     btnExit->OnClick = [this](TObject* s) { btnExitClick(s); };
     btnFindStr->OnClick = [this](TObject* s) { btnFindStrClick(s); };
     btnReadBom->OnClick = [this](TObject* s) { btnReadBomClick(s); };
+    btnReplPart->OnClick = [this](TObject* s) { btnReplPartClick(s); };
+    btnMarkTP->OnClick = [this](TObject* s) { btnMarkTPClick(s); };
+    btnExtract->OnClick = [this](TObject* s) { btnExtractClick(s); };
+    btnSaveAsQzf->OnClick = [this](TObject* s) { btnSaveAsQzfClick(s); };
+    btnTpExit->OnClick = [this](TObject* s) { btnTpExitClick(s); };
     FindDiaGrid->OnFind = [this](TObject* s) { FindDiaGridFind(s); };
     FindDialog1->OnFind = [this](TObject* s) { FindDialog1Find(s); };
     FindDialog2->OnFind = [this](TObject* s) { FindDialog2Find(s); };

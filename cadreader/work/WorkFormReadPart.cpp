@@ -97,6 +97,7 @@ void TfrmWork::btnReadPartClick(TObject*) {
         if (RichEdit1->CanFocus()) RichEdit1->SetFocus();
         const SplitPath chosen = Split(OpenFile1->FileName);
         ShowChosenFile(chosen.folder, chosen.name);
+        FirstChosenFolder = chosen.folder;
         const int chosenIndex = OpenFile1->FilterIndex;
         StoreChoice(settings, "", chosenIndex, chosen);
         RichEdit2->Visible = false;
@@ -108,6 +109,7 @@ void TfrmWork::btnReadPartClick(TObject*) {
         } else if (LoadsPartsFile(chosenIndex)) {
             const SplitPath parts = Split(PartsFilePath);
             ShowChosenFile(parts.folder, parts.name);
+            FirstChosenFolder = parts.folder;
             ConvertPartsFileToText(PartsFilePath, TmpDatPath());
             RichEdit1->Lines->Clear();
             RichEdit1->Lines->Add("\n Data Load From:\n\n " + PartsFilePath);

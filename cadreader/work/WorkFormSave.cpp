@@ -9,6 +9,7 @@
 #include "cadreader/entry/LibraryTables.h"
 #include "cadreader/import/RecordLine.h"
 #include "cadreader/work/GridColumns.h"
+#include "cadreader/work/GridUnits.h"
 #include "cadreader/work/PartsFileWrite.h"
 #include "cadreader/work/WorkState.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -44,13 +45,6 @@ constexpr SavedColumn kSavedColumns[SavedFieldCount] = {
     {GridTitle::PartsPins, 1}, {GridTitle::Contents, 2}, {GridTitle::Xval, 3}, {GridTitle::Yval, 4},
     {GridTitle::Length, 5},    {GridTitle::Width, 6},    {GridTitle::Net, 7},  {GridTitle::Layer, 8},
     {GridTitle::Shape, 9}};
-
-// The factor from the unit shown to mils.
-float MilsPerUnit(const AnsiString& unit) {
-    if (unit == "mm") return 39.37008f;
-    if (unit == "inch") return 1000.0f;
-    return 1.0f;
-}
 
 std::string_view LeadingText(const AnsiString& cell) {
     std::string_view s(cell.c_str(), static_cast<std::size_t>(cell.Length()));

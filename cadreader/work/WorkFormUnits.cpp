@@ -71,10 +71,8 @@ void TfrmWork::ChooseUnit(int target) {
 
 bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decimals) {
     std::array<int, std::size(kConverted)> columns {};
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-        const int found = GridColumnTitled(StrGrid, kConverted[i].title, 1);
-        columns[i] = found >= 0 ? found : kConverted[i].defaultColumn;
-    }
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i] = GridColumnOr(StrGrid, kConverted[i].title, kConverted[i].defaultColumn);
     // Every cell is read first: a grid is never left with rows in two units.
     const int rows = StrGrid->RowCount;
     std::vector<float> values;

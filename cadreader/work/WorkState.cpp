@@ -18,6 +18,7 @@ int SelectedCellCol = 0;
 int SelectedCellRow = 0;
 AnsiString SelectedCellText;
 int ColumnChars[ColumnCharsCount] = {};
+AnsiString FirstChosenFolder;
 int ScreenWidth = 0;
 int ScreenHeight = 0;
 
@@ -38,6 +39,7 @@ void ResetWorkState() {
     SelectedCellRow = 0;
     SelectedCellText = AnsiString();
     for (int& chars : ColumnChars) chars = 0;
+    FirstChosenFolder = AnsiString();
     ScreenWidth = 0;
     ScreenHeight = 0;
 }

@@ -23,6 +23,9 @@ extern int SelectedCellCol;      // the grid cell selected last, and its text th
 extern int SelectedCellRow;
 extern AnsiString SelectedCellText;
 extern int ColumnChars[ColumnCharsCount];   // column widths in characters
+// The folder of the file chosen first: of a ZUKEN pair in two folders, the
+// first file's. The tester point file is written there.
+extern AnsiString FirstChosenFolder;
 extern int ScreenWidth;          // taken when the window is shown
 extern int ScreenHeight;
 

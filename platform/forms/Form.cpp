@@ -32,7 +32,14 @@ TForm* MdiFrame() {
 }
 void RaiseWindow(QWidget* w) {
     // The headless platform cannot raise windows and says so each time.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) w->raise();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        w->raise();
+        // The forms it owns stay above it, as the window system keeps them
+        // whether or not a window manager runs.
+        for (QWidget* owned : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (owned->isWindow() && owned->isVisible() && dynamic_cast<TForm*>(Platform::Forms::ControlOfWidget(owned)))
+                owned->raise();
+    }
     w->activateWindow();
 }
 }  // namespace
@@ -312,7 +319,19 @@ void TForm::PlaceOnFirstShow() {
     }
 }
 
+void TForm::JoinModalOwner() {
+    if (modal_ || Host().SubWindow()) return;
+    auto* owner = dynamic_cast<TForm*>(GetOwner());
+    if (!owner || !owner->modal_ || owner->Destroying()) return;
+    QWidget* window = Host().Outer();
+    QWidget* ownerWindow = HostOf(*owner).Outer()->window();
+    // The owner frees its forms before its window goes, so the window never
+    // outlives this form through its new parent.
+    if (window->parentWidget() != ownerWindow) window->setParent(ownerWindow, window->windowFlags());
+}
+
 void TForm::ShowWindow() {
+    JoinModalOwner();
     PlaceOnFirstShow();
     QWidget* w = Host().Outer();
     switch (windowState_) {

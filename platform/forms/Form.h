@@ -167,6 +167,10 @@ private:
     Platform::Forms::FormHost& Host() const;
     void ShowWindow();
     void PlaceOnFirstShow();
+    // A modeless form whose owner is shown modally: its window becomes one
+    // the modal window owns, so the user can reach it while the owner is
+    // modal, as a window the modal form opened itself.
+    void JoinModalOwner();
     void CloseModal();
     int RunModalLoop();
     int RunScriptedModal();

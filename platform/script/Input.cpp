@@ -23,6 +23,7 @@
 #include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -92,6 +93,14 @@ void typeScreenText(TWinControl* target, const std::string& utf8) {
     QInputMethodEvent event;
     event.setCommitString(QString::fromStdString(utf8));
     QApplication::sendEvent(HostOf(*target).Widget(), &event);
+}
+
+bool screenReachable(const TForm& form) {
+    QWidget* window = Platform::Forms::FormHostOf(form).Outer()->window();
+    if (!window->isVisible()) return false;
+    QWindow* modal = QGuiApplication::modalWindow();
+    QWindow* handle = window->windowHandle();
+    return !modal || modal == handle || (handle && modal->isAncestorOf(handle, QWindow::IncludeTransients));
 }
 
 void closeWindow(TForm* form) { Platform::Forms::FormHostOf(*form).Outer()->close(); }

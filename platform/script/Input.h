@@ -26,6 +26,9 @@ void closeWindow(TForm* form);
 void clickAt(TControl* target, int x, int y);
 void doubleClickAt(TControl* target, int x, int y);
 
+// Whether the user can reach the form's window now: it is shown and no modal
+// window that does not own it blocks it.
+bool screenReachable(const TForm& form);
 // What the screen shows for the control, in UTF-8: a form's title, a label's,
 // button's or panel's caption, an edit's or a memo's text.
 std::string screenText(const TControl& control);

@@ -75,6 +75,33 @@ TEST(Application, RealModalLoopEndsWhenAButtonSetsTheResult) {
     EXPECT_FALSE(form.Visible);
 }
 
+TEST(Application, AFormShownBesideItsModalOwnerStaysReachable) {
+    // The modal form's own modeless forms take input; others wait.
+    Script::RealDialogs real;
+    Platform::SetClock(nullptr);
+    TRenameForm form(nullptr);
+    auto* owned = new TForm(&form);
+    TForm stranger(nullptr);
+    TTimer user(nullptr);
+    user.Interval = 20;
+    bool looked = false;
+    user.OnTimer = [&](TObject*) {
+        user.Enabled = false;
+        owned->FormStyle = fsStayOnTop;
+        owned->Show();
+        stranger.Show();
+        Application->ProcessMessages();
+        EXPECT_TRUE(Script::screenReachable(form));
+        EXPECT_TRUE(Script::screenReachable(*owned));
+        EXPECT_FALSE(Script::screenReachable(stranger));
+        looked = true;
+        form.CancelBtn->Click();
+    };
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(Script::screenReachable(stranger)) << "the modal loop is over";
+}
+
 TEST(Application, PaintRunsFromTheEventLoopAfterAnExpose) {
     TRenameForm form(nullptr);
     int paints = 0;
