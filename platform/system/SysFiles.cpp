@@ -241,6 +241,8 @@ AnsiString GetCurrentDir() {
     return Platform::WindowsPath(buffer);
 }
 
+bool SetCurrentDir(const AnsiString& dir) { return ::chdir(Platform::NativePath(dir).c_str()) == 0; }
+
 AnsiString ExtractFilePath(const AnsiString& fileName) {
     return fileName.SubString(1, fileName.LastDelimiter("\\/:"));
 }

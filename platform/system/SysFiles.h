@@ -46,6 +46,8 @@ struct TFileNameParts {
 TFileNameParts SplitFileName(const AnsiString& fileName);
 // The process's current folder, in drive-letter form under a drive root.
 AnsiString GetCurrentDir();
+// Makes a folder the process's current folder; false when it cannot be.
+bool SetCurrentDir(const AnsiString& dir);
 AnsiString ExcludeTrailingBackslash(const AnsiString& path);
 
 constexpr int faReadOnly = 0x01;

@@ -7,6 +7,7 @@
 #include "platform/system/AnsiString.h"
 
 #include <string_view>
+#include <vector>
 
 class TForm2;
 
@@ -15,3 +16,7 @@ bool PutDedicatedFile(TForm2* board, const AnsiString& path, std::string_view by
 
 // Text as the C library writes it in text mode: each "\n" becomes CR LF.
 bool PutDedicatedText(TForm2* board, const AnsiString& path, std::string_view text);
+
+// The box that lists the files a writer has put in place: "Test Program
+// Save as ..." and one path a line, captioned "Message...".
+void ShowDedicatedFilesSaved(TForm2* board, const std::vector<AnsiString>& paths);

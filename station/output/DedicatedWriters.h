@@ -6,6 +6,7 @@
 // nothing.
 #include "platform/system/AnsiString.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -24,6 +25,11 @@ void WriteMasonMxa(TForm2* board, int count);
 void WriteTtiTtu(TForm2* board, int count);
 void WritePantechAsc(TForm2* board, int count);
 void WriteReadNet(TForm2* board, int count, int formatIndex);
+
+// UTRON "Format 2": the tester's pin address of a channel under the pin code
+// of the dialog (0 "A code" to 6 "G code"), in unsigned 32-bit arithmetic.
+// Any other code is reported ("Unknown pin mode") and keeps the channel.
+std::uint32_t MapUtronPinMode(std::uint32_t channel, int mode);
 
 enum class DedicatedWriter {
     OwnTestData, SinkRdt, UtronUrn, UtronAscCfg, KyoeiApc, TaiyoData, ForeverData, MasonMxa, TtiTtu, PantechAsc,

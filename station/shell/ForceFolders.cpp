@@ -20,16 +20,17 @@ bool TForm1::ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES) {
             ++i;
             continue;
         }
-        if (c != '\\') {
+        // A native path outside the drives is walked by its "/" as well.
+        if (c != '\\' && c != '/') {
             element += c;
             continue;
         }
         if (first) {
-            // The drive is taken as existing.
-            prefix = element + "\\";
+            // The drive (or the root of a native path) is taken as existing.
+            prefix = element + c;
             first = false;
         } else if (!element.empty()) {
-            const std::string next = prefix + element + "\\";
+            const std::string next = prefix + element + c;
             if (!DirectoryExists(next) && !CreateDir(next)) return false;
             prefix = next;
         }

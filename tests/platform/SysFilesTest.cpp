@@ -260,3 +260,13 @@ TEST(SysFiles, CurrentFolderInDriveLetterFormUnderADriveRoot) {
     EXPECT_EQ(GetCurrentDir(), AnsiString(fs::current_path().string()));
     fs::current_path(before);
 }
+
+TEST(SysFiles, SetCurrentDirTakesAWindowsPathAndRefusesAMissingFolder) {
+    fs::create_directories(Drive() + "/Work/Sub");
+    const fs::path before = fs::current_path();
+    EXPECT_TRUE(SetCurrentDir("c:\\WORK\\sub"));
+    EXPECT_EQ(GetCurrentDir(), "C:\\Work\\Sub");
+    EXPECT_FALSE(SetCurrentDir("C:\\Work\\Missing"));
+    EXPECT_EQ(GetCurrentDir(), "C:\\Work\\Sub");
+    fs::current_path(before);
+}

@@ -18,14 +18,9 @@ dialog="$(wait_window 'Test Porgram\.\.\.')" || fail "no options dialog"
 
 # A list takes the keys once its edit has the focus (client co-ordinates of
 # the design: Company, Format, and Volt on its panel).
-pick() {
-  click_in "$dialog" "$1" "$2"
-  xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$3"))
-  sleep 0.3
-}
-pick 160 102 2   # CORVANE -> SINK -> UTRON
-pick 160 130 1   # Format 1 -> Format 2
-pick 160 226 2   # 150V -> 200V -> 250V
+pick_in_list "$dialog" 160 102 2   # CORVANE -> SINK -> UTRON
+pick_in_list "$dialog" 160 130 1   # Format 1 -> Format 2
+pick_in_list "$dialog" 160 226 2   # 150V -> 200V -> 250V
 import -window root "$work/dialog.png"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/dialog.png" "$WQ_SMOKE_KEEP"
 

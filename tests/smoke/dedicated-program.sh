@@ -13,16 +13,8 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-# The private program folder: the driver itself (a hard link where the
-# folders share a file system, else a copy: the program folder is where the
-# running file lies) beside symbolic links to what the build's program
-# folder holds.
-bin="$work/bin"
-mkdir -p "$bin/TCRT" "$work/out"
-for f in "$(dirname "$program")"/*; do ln -s "$f" "$bin/"; done
-rm "$bin/$(basename "$program")"
-ln "$program" "$bin/" 2>/dev/null || cp "$program" "$bin/" || fail "the driver could not be put in its folder"
-program="$bin/$(basename "$program")"
+private_program_folder
+mkdir -p "$work/out"
 # SINK1.TCR: the magic, the company, 4 codes from channel 1 to 4, the codes.
 {
   printf 'QZL_TCR\0'; head -c 12 /dev/zero

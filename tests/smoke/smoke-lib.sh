@@ -58,6 +58,25 @@ start_driver() {
   "$program" "$1" "$2" >"$work/station.log" 2>&1 &
   station=$!
 }
+# A private program folder $work/bin with a TCRT folder, and `program`
+# moved into it: the driver itself (a hard link where the folders share a
+# file system, else a copy: the program folder is where the running file
+# lies) beside symbolic links to what the build's program folder holds.
+private_program_folder() {
+  bin="$work/bin"
+  mkdir -p "$bin/TCRT"
+  for f in "$(dirname "$program")"/*; do ln -s "$f" "$bin/"; done
+  rm "$bin/$(basename "$program")"
+  ln "$program" "$bin/" 2>/dev/null || cp "$program" "$bin/" || fail "the driver could not be put in its folder"
+  program="$bin/$(basename "$program")"
+}
+# pick_in_list DIALOG X Y DOWNS: a click on the list's edit at client
+# co-ordinates X, Y, then the Down key DOWNS times.
+pick_in_list() {
+  click_in "$1" "$2" "$3"
+  xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$4"))
+  sleep 0.3
+}
 # Waits up to 20 s for the program to end (failing with the message given
 # when it does not) and fails unless it ends with status 0 and without a
 # sanitizer's or a crash's report in its output.

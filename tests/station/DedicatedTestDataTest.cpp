@@ -3,13 +3,10 @@
 // out by hand in tests/station/output/expected/.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
-#include "platform/system/TextFiles.h"
-#include "station/document/RecordBlocks.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/DedicatedWriters.h"
 #include "tests/platform/CodePageScope.h"
-#include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/DedicatedListFixture.h"
 #include "tests/station/support/TesterFixture.h"
 
 #include <filesystem>
@@ -28,9 +25,8 @@ using Writer = void (*)(TForm2*, int);
 constexpr int kFirstFormat = 0;
 constexpr int kSecondFormat = 1;
 
-// A record of the list: channel, net, X, Y, side (0 down, 1 up).
 TEST_POINT_DATA Record(std::int32_t chnb, std::int32_t net, float x = 0, float y = 0, std::int32_t side = 0) {
-    return {chnb, net, x, y, side};
+    return ListRecord(chnb, net, x, y, side);
 }
 
 // The Parts' three records: channels 1 and 3 of net 5, channel 2 of net 9.
@@ -39,46 +35,8 @@ const std::vector<TEST_POINT_DATA>& ThreeRecords() {
     return records;
 }
 
-std::vector<TEST_POINT_DATA> OneNet(int channels) {
-    std::vector<TEST_POINT_DATA> records;
-    for (int c = 1; c <= channels; ++c) records.push_back(Record(c, 1));
-    return records;
-}
-
-class DedicatedTestDataTest : public BoardWindowTest {
+class DedicatedTestDataTest : public DedicatedListTest {
 protected:
-    void SetUp() override {
-        BoardWindowTest::SetUp();
-        OpenWindow("BOARD1", Board{});
-        fs::create_directories(Native("C:\\OUT"));
-    }
-
-    void TearDown() override {
-        FreeRecordBlock(window->TestPoints);
-        window->TestPoints = nullptr;
-        FreeRecordBlock(window->TcrPinCodes);
-        window->TcrPinCodes = nullptr;
-        BoardWindowTest::TearDown();
-    }
-
-    static std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
-
-    // The list as the generator leaves it in the board window; its length.
-    int SetList(const std::vector<TEST_POINT_DATA>& records) {
-        FreeRecordBlock(window->TestPoints);
-        window->TestPoints = AllocateRecordBlock<TEST_POINT_DATA>(static_cast<std::int64_t>(records.size()));
-        std::copy(records.begin(), records.end(), window->TestPoints);
-        return static_cast<int>(records.size());
-    }
-
-    // The channel map's table, entry i for channel i.
-    void SetPinCodes(const std::vector<int>& codes) {
-        FreeRecordBlock(window->TcrPinCodes);
-        window->TcrPinCodes = AllocateRecordBlock<int>(static_cast<std::int64_t>(codes.size()));
-        std::copy(codes.begin(), codes.end(), window->TcrPinCodes);
-        window->TcrPinCodeCount = static_cast<std::int64_t>(codes.size());
-    }
-
     // Runs the writer on the records into the file; the bytes written.
     std::string Run(Writer writer, const AnsiString& file, const std::vector<TEST_POINT_DATA>& records,
                     int formatIndex = kFirstFormat) {
@@ -87,11 +45,6 @@ protected:
         writer(window, SetList(records));
         EXPECT_EQ(window->TestOutputFile, file) << "the writer names the file it was given";
         return Written(file);
-    }
-
-    static std::string Written(const AnsiString& file) {
-        std::string bytes;
-        return Platform::ReadWholeFile(file, bytes) ? bytes : std::string("(no file)");
     }
 };
 
@@ -110,7 +63,7 @@ TEST_F(DedicatedTestDataTest, OwnDataListEachNetOnItsLinesUnderTheBoardName) {
         {"Format 1", "ABC.DAT", ThreeRecords(), kFirstFormat, "OWN-ABC.DAT"},
         {"Format 2 counts each net", "ABC.DAT", ThreeRecords(), kSecondFormat, "OWN-ABC-FORMAT2.DAT"},
         {"a name without a dot is the board name whole", "ABC", ThreeRecords(), kFirstFormat, "OWN-ABC.DAT"},
-        {"12 channels: the twelfth on the next line", "NET12.DAT", OneNet(12), kFirstFormat, "OWN-NET12.DAT"},
+        {"12 channels: the twelfth on the next line", "NET12.DAT", OneNetList(1, 12), kFirstFormat, "OWN-NET12.DAT"},
         {"a name of 20 characters", "ABCDEFGHIJKLMNOPQRST.DAT", ThreeRecords(), kFirstFormat,
          "OWN-LONGNAME.DAT"},
         {"a name in code page 932, padded by bytes", japaneseFile.c_str(), ThreeRecords(), kFirstFormat,
@@ -142,7 +95,7 @@ TEST_F(DedicatedTestDataTest, MasonWritesItsParametersThenEachNetAfterAStar) {
     const std::string japaneseFile = TesterFixture::JapaneseName().str() + ".mxa";
     const std::vector<TextCase> cases = {
         {"three records", "ABC.mxa", ThreeRecords(), kFirstFormat, "MASON-ABC.mxa"},
-        {"12 channels: the twelfth on the next line", "NET12.mxa", OneNet(12), kFirstFormat, "MASON-NET12.mxa"},
+        {"12 channels: the twelfth on the next line", "NET12.mxa", OneNetList(1, 12), kFirstFormat, "MASON-NET12.mxa"},
         {"the path in code page 932", japaneseFile.c_str(), ThreeRecords(), kFirstFormat, "MASON-JAPANESE.mxa"},
     };
     for (const TextCase& c : cases) {
@@ -247,6 +200,8 @@ TEST_F(DedicatedTestDataTest, AFileThatCannotBeWrittenIsReportedAndNothingIsLeft
     const WriterCase writers[] = {
         {"own", WriteOwnTestData}, {"TAIYO", WriteTaiyoData}, {"SINK", WriteSinkRdt},
         {"UTRON", WriteUtronUrn},  {"MASON", WriteMasonMxa},  {"TTI", WriteTtiTtu},
+        {"PANTECH", WritePantechAsc},
+        {"READ", [](TForm2* board, int count) { WriteReadNet(board, count, kFirstFormat); }},
     };
     SetPinCodes({0, 0x0101, 0x0102, 0x0103});
     for (const WriterCase& w : writers) {

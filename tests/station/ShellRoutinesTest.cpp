@@ -80,6 +80,12 @@ TEST_F(ShellRoutines, ForceFoldersCreatesEachMissingLevel) {
     EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(Platform::DriveRoot('C')), {}), before);
 }
 
+TEST_F(ShellRoutines, ForceFoldersWalksANativePathByItsSlashes) {
+    const std::string root = Platform::Testing::TestFolder() + "/NATIVE";
+    EXPECT_TRUE(Form1->ForceFolders(AnsiString(root + "/A//B") + "\\C"));
+    EXPECT_TRUE(std::filesystem::is_directory(root + "/A/B/C"));
+}
+
 TEST_F(ShellRoutines, ForceFoldersStopsAtTheFirstLevelItCannotCreate) {
     ASSERT_TRUE(ForceDirectories("C:\\A"));
     std::ofstream(Platform::NativePath("C:\\A\\FILE")) << "x";
