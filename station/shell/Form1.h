@@ -464,12 +464,15 @@ public:
     // Starts a program or document and returns at once; a failure to start
     // is not reported. The parameter text is split by the Windows rules.
     void RunProgram(const AnsiString& file, const AnsiString& parameters);
-    // As RunProgram, then blocks until the started program has ended.
-    void RunProgramAndWait(const AnsiString& file, const AnsiString& parameters);
+    // As RunProgram, then blocks until the started program has ended; it runs
+    // in `folder` when one is given, else in this process's current folder.
+    // The program's exit status, -1 when it did not start.
+    int RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder = "");
     // The same with the arguments given one by one: a filled-in path stays
     // one argument. `parameters` above is then only their recorded form.
     void RunProgram(const AnsiString& file, const std::vector<AnsiString>& args);
-    void RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args);
+    int RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args,
+                          const AnsiString& folder = "");
     // Creates every missing level of a folder path; false at the first level
     // that cannot be created (the levels made so far stay).
     bool ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES security = nullptr);
