@@ -184,7 +184,7 @@ void WriteUtronAscCfg(TForm2* board, int count) {
 
     const AnsiString converter = Form1->ProgramFolder + kConverter;
     if (FileExists(converter)) {
-        const std::vector<AnsiString> args{channelsPath, AnsiString(PinCodeLetter(board->PinCodeIndex)),
+        const std::vector<AnsiString> args{channelsPath, AnsiString(ForeverData::PinCodeLetter(board->PinCodeIndex)),
                                            AnsiString(kConverterMode)};
         Form1->RunProgram(converter, args);
     }

@@ -60,6 +60,7 @@ public:
     TOpenDialog* OpenDialog3 {};     // parts frames
     // Shared by the Output File export and the test program writers; its
     // folder and filter index stay as the last of them left them.
+    TSaveDialog* SaveDialog1 {};     // pack data
     TSaveDialog* SaveDialog2 {};
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
@@ -456,6 +457,15 @@ public:
     // unpacks nor packs anything yet.
     void UnpackBoard();
     void PackBoard(const AnsiString& folder);
+    // The menu's Unpack, and the tool button: a left release unpacks, a right
+    // one packs the active board window's board.
+    void UnPack2Click(TObject* Sender);
+    void UnPack1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Removes a folder tree (never a drive root); true when it is gone.
+    bool DeleteFolder(const AnsiString& path);
+    // The layer list, the check list and the board window's layer list
+    // become the board's parts-frame layers that exist.
+    void AddPartsFrameLayers();
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in

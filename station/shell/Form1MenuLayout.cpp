@@ -298,7 +298,7 @@ void TForm1::BindMenuCommands() {
         {"ViewBar1", &TForm1::ToolBar1Click}, {"StatusBar2", &TForm1::ToolBar1Click},
         {"ColorBar1", &TForm1::ToolBar1Click}, {"Enable1", &TForm1::Enable1Click},
         {"Disable1", &TForm1::Enable1Click}, {"HintText1", &TForm1::HintText1Click},
-        {"InputGerber1", &TForm1::InputGerber1Click},
+        {"InputGerber1", &TForm1::InputGerber1Click}, {"UnPack2", &TForm1::UnPack2Click},
         {"CopyActiveWindow1", &TForm1::CopyActiveWindow1Click},
         {"MinimizeAll1", &TForm1::MinimizeAll1Click}, {"ArrangeIcons1", &TForm1::ArrangeIcons1Click},
         // The layout switch, from the Options menu and the view bar's pop-ups.

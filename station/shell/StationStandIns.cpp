@@ -4,6 +4,7 @@
 
 #include "platform/system/Paths.h"
 #include "platform/system/ProgramStandIns.h"
+#include "station/shell/ArchiverStandIns.h"
 
 #include <string>
 #include <vector>
@@ -16,4 +17,5 @@ void RegisterStationStandIns() {
         for (const AnsiString& file : files) native.push_back(Platform::NativePath(file));
         return native;
     });
+    RegisterArchiverStandIns();
 }
