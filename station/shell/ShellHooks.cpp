@@ -11,5 +11,3 @@ void TForm1::CheckSiblingProgramItem() {}
 void TForm1::RunFileManager(bool) {}
 void TForm1::ShowSplash(bool) {}
 void TForm1::AboutQZ7101Click(TObject*) {}
-// Board archives: nothing is unpacked yet, and nothing is reported.
-void TForm1::UnpackBoard() {}
