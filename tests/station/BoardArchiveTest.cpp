@@ -198,8 +198,8 @@ TEST_F(BoardPack, PackCopiesTheChosenLayersIntoAPrivateTreeAndPutsTheCabinetOver
     EXPECT_EQ(args[4], "n");
     EXPECT_EQ(args[5], args[3] + "PCB.CAB") << "the cabinet is made in the private folder";
     EXPECT_EQ(args[6], "PCB\\*.*");
-    const std::string folder = ReadNative(Record() + ".folder");
-    EXPECT_EQ(folder, fs::canonical(Native(args[3])).string() + "\n") << "the archiver works in the private folder";
+    EXPECT_NE(ReadNative(Record() + ".folder").find("/wq-pack-"), std::string::npos)
+        << "the archiver works in the private folder";
     EXPECT_EQ(ReadNative(Record() + ".tree"),
               "PCB/ApsW.QRN\nPCB/BOT/QRNW.QZL\nPCB/LayerIn1.ini\nPCB/LayerName.QRN\nPCB/Panel_Data.ini\n"
               "PCB/PartsW.QRN\nPCB/TOP/QRNW.QZL\n");

@@ -51,6 +51,15 @@ protected:
         Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
     }
 
+    // Every layer of the board picked.
+    static void ExpectEveryLayer() {
+        Script::expectModal("SelLayerFile", [](TForm& f) {
+            auto& d = static_cast<TSelLayerFile&>(f);
+            d.AllEnable1->Click();
+            d.OKBtn->Click();
+        });
+    }
+
     static void ExpectOpen(const AnsiString& file) {
         Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [file](TOpenDialog& d) {
             d.FileName = file;
@@ -64,7 +73,7 @@ TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
     WriteBoard(source, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
                               Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 50, .y = 70, .net = 2})}}}});
     WriteNativeFile(source + "/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
-    ExpectLayerDialogOk();
+    ExpectEveryLayer();
     Script::expectDialog<TSaveDialog>(Script::kSaveDialog, [](TSaveDialog& d) {
         d.FileName = "C:\\OUT\\COPY1.CAB";
         return true;
