@@ -9,6 +9,7 @@
 #include "platform/forms/ModalDriver.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
+#include "platform/testing/TestEnvironment.h"
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/ArchiverStandIns.h"
@@ -17,6 +18,7 @@
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
@@ -100,6 +102,28 @@ TEST_F(BoardUnpack, AnArchiveThatIsNoCabinetIsRefusedBeforeAnyArchiverRuns) {
     Form1->UnpackBoard();
     EXPECT_FALSE(fs::exists(Native("C:\\WinQrnX.qzl\\BAD")));
     EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFoldersMervel) {
+    const std::string source = Platform::Testing::TestFolder() + "/arj-source";
+    const Board board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}};
+    WriteBoard(source + "/MERVEL/PCB/B7", board);
+    WriteNativeFile(source + "/MERVEL/PCB/B7/LayerName.QRN", "TOP\r\n");
+    const std::string pack = "cd '" + source + "' && arj a -r -y '" + Native("C:\\OUT") + "/B7.ARJ' MERVEL >/dev/null";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    const std::string data = Native("C:\\WinQrnX.qzl");
+    WriteNativeFile(data + "/MERVEL/KEEP.TXT", "the data folder's own");
+    WriteNativeFile(data + "/B7/OLD.TXT", "an older board of the name");
+
+    ExpectOpen("C:\\OUT\\B7.ARJ");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+
+    EXPECT_EQ(ReadNative(data + "/B7/TOP/QRNW.QZL"), ReadNative(source + "/MERVEL/PCB/B7/TOP/QRNW.QZL"));
+    EXPECT_FALSE(fs::exists(data + "/B7/OLD.TXT")) << "the board of the name is replaced";
+    EXPECT_TRUE(fs::exists(data + "/MERVEL/KEEP.TXT")) << "the data folder's MERVEL is not the archive's";
+    EXPECT_FALSE(fs::exists(data + "/MERVEL/PCB"));
+    EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B7");
 }
 
 }  // namespace
