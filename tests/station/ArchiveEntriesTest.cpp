@@ -12,8 +12,9 @@ namespace {
 
 using namespace ArchiveEntries;
 
-void Put(std::string& out, std::uint32_t value, int width) {
-    for (int i = 0; i < width; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+// `width` little-endian bytes of the value (zeros past its fourth byte).
+void Put(std::string& out, std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
 }
 
 // A cabinet of one folder and these file names (no data: only the records

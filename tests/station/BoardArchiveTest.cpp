@@ -29,6 +29,7 @@
 namespace {
 
 using namespace BoardFixture;
+using namespace BoardRecords;
 namespace fs = std::filesystem;
 
 using BoardArchive = BoardWindowTest;
@@ -111,6 +112,10 @@ TEST_F(BoardArchive, ARightReleaseOnUnPackPacksTheActiveBoardAndRestoresTheCapti
     Form1->Show();
     window->Show();
     Form1->UnPack1->Caption = "x";
+    Script::expectModal("SelLayerFile", [](TForm& f) {
+        EXPECT_EQ(Form1->UnPack1->Caption.get(), MessageText(509)) << "the button reads Pack meanwhile";
+        static_cast<TSelLayerFile&>(f).CancelBtn->Click();
+    });
     Form1->UnPack1MouseUp(Form1->UnPack1, mbRight, TShiftState{}, 0, 0);
     EXPECT_EQ(Form1->UnPack1->Caption.get(), MessageText(258));
 }
@@ -143,13 +148,12 @@ protected:
         fs::create_directories(Native("C:\\OUT"));
         const std::string board = Native("C:\\BOARDS") + "/PCB.V2";
         fs::create_directories(board);
+        WriteBoard(board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 1, .y = 1, .net = 1})}},
+                                 Layer{"MID", LayerTypeSignalTop, {Flash({.x = 2, .y = 2, .net = 1})}},
+                                 Layer{"BOT", LayerTypeSignalBottom, {Flash({.x = 3, .y = 3, .net = 1})}}}});
         for (const char* file : {"ApsW.QRN", "PartsW.QRN", "Panel_Data.ini", "LayerIn1.ini"})
             WriteNativeFile(board + "/" + file, file);
         WriteNativeFile(board + "/LayerName.QRN", "TOP\r\nMID\r\nBOT\r\n");
-        for (const char* layer : {"TOP", "MID", "BOT"}) {
-            fs::create_directories(board + "/" + layer);
-            WriteNativeFile(board + "/" + layer + "/QRNW.QZL", std::string(64, '\0'));
-        }
     }
 
     void TearDown() override {
