@@ -5,7 +5,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Bars.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
@@ -39,17 +39,6 @@ AnsiString ArchiveNameOf(const AnsiString& folder) {
     const std::size_t dot = element.str().rfind('.');
     return dot == std::string::npos ? element : AnsiString(element.str().substr(0, dot));
 }
-
-class HourGlass {
-public:
-    HourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
-    ~HourGlass() { Screen->Cursor = saved_; }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-
-private:
-    TCursor saved_;
-};
 
 // The tree NAME in the folder `tree`: the layer list, the point and panel
 // files, the object settings' stub and the chosen layers' files.
