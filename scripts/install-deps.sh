@@ -8,6 +8,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev xdg-utils
   fontconfig fonts-dejavu-core fonts-ipafont-gothic locales
   libreoffice-calc-nogui
+  gcab cabextract arj
 )
 missing=()
 for p in "${packages[@]}"; do

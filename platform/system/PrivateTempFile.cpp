@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <unistd.h>
 
 namespace Platform {
@@ -38,5 +39,16 @@ void PrivateTempFile::Remove() {
 }
 
 AnsiString PrivateTempFile::Path() const { return WindowsPath(path_); }
+
+PrivateTempFolder::PrivateTempFolder(const std::string& prefix) {
+    std::string name = PrivateTempFile::Folder() + "/" + prefix + "XXXXXX";
+    if (::mkdtemp(name.data())) path_ = name;
+    else error_ = std::strerror(errno);
+}
+
+PrivateTempFolder::~PrivateTempFolder() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}
 
 }  // namespace Platform

@@ -32,4 +32,25 @@ private:
     std::string error_;
 };
 
+// A folder of the user's own temporary folder that only the user can enter,
+// removed with everything in it when the object goes (links inside are
+// unlinked, never followed). Its names may be ones no code page maps, so it
+// is handled natively.
+class PrivateTempFolder {
+public:
+    // A new folder whose name starts with `prefix`; Path() is empty (and
+    // Error() says why) when it cannot be made.
+    explicit PrivateTempFolder(const std::string& prefix);
+    ~PrivateTempFolder();
+    PrivateTempFolder(const PrivateTempFolder&) = delete;
+    PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;
+
+    const std::string& Path() const { return path_; }
+    const std::string& Error() const { return error_; }
+
+private:
+    std::string path_;
+    std::string error_;
+};
+
 }  // namespace Platform

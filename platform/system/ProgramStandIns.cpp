@@ -13,6 +13,7 @@ namespace {
 struct StandIn {
     std::string program;
     ArgumentMapper mapper;
+    CommandMapper command;
 };
 
 std::mutex& Lock() {
@@ -48,7 +49,12 @@ std::vector<std::string> AsUtf8(const std::vector<AnsiString>& args) {
 
 void RegisterProgramStandIn(const AnsiString& windowsName, const std::string& nativeProgram, ArgumentMapper mapper) {
     std::lock_guard guard(Lock());
-    Table()[windowsName.UpperCase().str()] = StandIn{nativeProgram, std::move(mapper)};
+    Table()[windowsName.UpperCase().str()] = StandIn{nativeProgram, std::move(mapper), {}};
+}
+
+void RegisterProgramStandIn(const AnsiString& windowsName, CommandMapper mapper) {
+    std::lock_guard guard(Lock());
+    Table()[windowsName.UpperCase().str()] = StandIn{{}, {}, std::move(mapper)};
 }
 
 bool HasProgramStandIn(const AnsiString& windowsName) {
@@ -67,6 +73,10 @@ bool NativeCommandFor(const AnsiString& windowsProgram, const std::vector<AnsiSt
         std::lock_guard guard(Lock());
         const auto it = Table().find(LastPart(windowsProgram).UpperCase().str());
         if (it != Table().end()) standIn = it->second;
+    }
+    if (standIn.command) {
+        out = standIn.command(args);
+        return !out.program.empty();
     }
     if (standIn.program.empty()) {
         if (!IsNativeExecutable(windowsProgram.str())) return false;

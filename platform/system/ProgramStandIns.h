@@ -10,6 +10,11 @@
 
 namespace Platform {
 
+struct NativeCommand {
+    std::string program;
+    std::vector<std::string> args;
+};
+
 // Turns the Windows program's arguments into the stand-in's (paths mapped,
 // options translated). Without one, the arguments pass as they are, in UTF-8.
 using ArgumentMapper = std::function<std::vector<std::string>(const std::vector<AnsiString>& windowsArgs)>;
@@ -26,10 +31,12 @@ bool HasProgramStandIn(const AnsiString& windowsName);
 // The stand-in is forgotten: the program is missing again.
 void RemoveProgramStandIn(const AnsiString& windowsName);
 
-struct NativeCommand {
-    std::string program;
-    std::vector<std::string> args;
-};
+// A stand-in whose native program depends on the arguments too (one
+// Windows archiver standing for two native ones, by its command letter).
+// An empty program in the command means that the arguments are not
+// understood: the Windows program is then reported as missing.
+using CommandMapper = std::function<NativeCommand(const std::vector<AnsiString>& windowsArgs)>;
+void RegisterProgramStandIn(const AnsiString& windowsName, CommandMapper mapper);
 
 // The command for a Windows program and its arguments: its stand-in, or the
 // program itself when it is a native path ("/..." without a backslash) to an

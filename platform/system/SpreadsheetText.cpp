@@ -51,31 +51,6 @@ std::string FileUrl(const std::string& path) {
     return url;
 }
 
-// A folder only the user can enter, removed with everything in it when the
-// object goes. The profile holds native names that no code page maps, so
-// it is removed natively; remove_all unlinks links without following them.
-class PrivateFolder {
-public:
-    PrivateFolder() {
-        std::string name = PrivateTempFile::Folder() + "/wq-sheet-XXXXXX";
-        if (::mkdtemp(name.data())) path_ = name;
-        else error_ = std::strerror(errno);
-    }
-    ~PrivateFolder() {
-        std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
-    }
-    PrivateFolder(const PrivateFolder&) = delete;
-    PrivateFolder& operator=(const PrivateFolder&) = delete;
-
-    const std::string& Path() const { return path_; }
-    const std::string& Error() const { return error_; }
-
-private:
-    std::string path_;
-    std::string error_;
-};
-
 SheetText Failure(SheetTextFailure kind, std::string detail) {
     SheetText result;
     result.failure = kind;
@@ -94,7 +69,7 @@ std::string WrittenFile(const std::string& folder) {
 }  // namespace
 
 SheetText ReadFirstSheetAsText(const std::string& workbook, std::chrono::milliseconds timeLimit) {
-    PrivateFolder work;
+    PrivateTempFolder work("wq-sheet-");
     if (work.Path().empty())
         return Failure(SheetTextFailure::NoTempFolder,
                        "No private folder can be made in " + PrivateTempFile::Folder() + ": " + work.Error());

@@ -10,6 +10,7 @@
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"
+#include "station/output/ForeverData.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/SiblingNames.h"
 #include "station/shell/FileErrorBox.h"
@@ -54,8 +55,6 @@ constexpr char kNameTooLong[] = "File name too long.";
 
 constexpr char kUnknownPinMode[] = "Unknown pin mode";
 enum PinMode { ACode, BCode, CCode, DCode, ECode, FCode, GCode };
-constexpr char kFirstPinCodeLetter = 'A';
-constexpr int kPinCodes = 8;
 constexpr std::uint32_t kChannelsPerGCodeCard = 100;
 constexpr std::uint32_t kPinsPerGCodeCard = 64;
 
@@ -139,11 +138,6 @@ void RefuseLongName(TForm2* board, const AnsiString& path) {
     MessageBox(board->Handle, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
 }
 
-AnsiString PinCodeLetter(int pinCodeIndex) {
-    const int code = std::clamp(pinCodeIndex, 0, kPinCodes - 1);
-    return AnsiString(static_cast<char>(kFirstPinCodeLetter + code));
-}
-
 }  // namespace
 
 std::uint32_t MapUtronPinMode(std::uint32_t channel, int mode) {
@@ -189,7 +183,9 @@ void WriteUtronAscCfg(TForm2* board, int count) {
     ShowDedicatedFilesSaved(board, {pinsPath, channelsPath, setUpPath});
 
     const AnsiString converter = Form1->ProgramFolder + kConverter;
-    if (FileExists(converter))
-        Form1->RunProgram(converter, std::vector<AnsiString>{channelsPath, PinCodeLetter(board->PinCodeIndex),
-                                                             AnsiString(kConverterMode)});
+    if (FileExists(converter)) {
+        const std::vector<AnsiString> args{channelsPath, AnsiString(ForeverData::PinCodeLetter(board->PinCodeIndex)),
+                                           AnsiString(kConverterMode)};
+        Form1->RunProgram(converter, args);
+    }
 }

@@ -60,6 +60,7 @@ public:
     TOpenDialog* OpenDialog3 {};     // parts frames
     // Shared by the Output File export and the test program writers; its
     // folder and filter index stay as the last of them left them.
+    TSaveDialog* SaveDialog1 {};     // pack data
     TSaveDialog* SaveDialog2 {};
     TMainMenu* MainMenu1 {};
     TPopupMenu* PopupMenu1 {};     // tool bar
@@ -481,6 +482,15 @@ public:
     // unpacks nor packs anything yet.
     void UnpackBoard();
     void PackBoard(const AnsiString& folder);
+    // The menu's Unpack, and the tool button: a left release unpacks, a right
+    // one packs the active board window's board.
+    void UnPack2Click(TObject* Sender);
+    void UnPack1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+    // Removes a folder tree (never a drive root); true when it is gone.
+    bool DeleteFolder(const AnsiString& path);
+    // The layer list, the check list and the board window's layer list
+    // become the board's parts-frame layers that exist.
+    void AddPartsFrameLayers();
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in
@@ -490,13 +500,15 @@ public:
     // not be started (the callers that must say so do). The parameter text
     // is split by the Windows rules.
     bool RunProgram(const AnsiString& file, const AnsiString& parameters);
-    // As RunProgram, then blocks until the started program has ended.
-    void RunProgramAndWait(const AnsiString& file, const AnsiString& parameters);
+    // As RunProgram, then blocks until the started program has ended; it runs
+    // in `folder` when one is given, else in this process's current folder.
+    // The program's exit status, -1 when it did not start.
+    int RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder = "");
     // The same with the arguments given one by one: a filled-in path stays
     // one argument. `parameters` above is then only their recorded form.
-    // False when the program could not be started.
     bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args);
-    void RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args);
+    int RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args,
+                          const AnsiString& folder = "");
     // Creates every missing level of a folder path; false at the first level
     // that cannot be created (the levels made so far stay).
     bool ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES security = nullptr);

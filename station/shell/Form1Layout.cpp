@@ -68,6 +68,12 @@ void TForm1::BuildLayout() {
     OpenDialog1->Filter = "Pack Data (*.cab,*.arj,*.a01)|*.cab;*.arj;*.a01";
     OpenDialog1->DefaultExt = ".cab";
 
+    SaveDialog1 = new TSaveDialog(this);
+    SaveDialog1->Name = "SaveDialog1";
+    SaveDialog1->Filter = "Pack Data (*.cab)|*.cab";
+    SaveDialog1->DefaultExt = ".cab";
+    SaveDialog1->Options = TOpenOptions{ofHideReadOnly, ofOverwritePrompt, ofEnableSizing};
+
     OpenDialog2 = new TOpenDialog(this);
     OpenDialog2->Name = "OpenDialog2";
     OpenDialog2->DefaultExt = ".BOT";

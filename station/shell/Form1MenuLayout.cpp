@@ -303,6 +303,7 @@ void TForm1::BindMenuCommands() {
         {"ColorBar1", &TForm1::ToolBar1Click}, {"Enable1", &TForm1::Enable1Click},
         {"Disable1", &TForm1::Enable1Click}, {"HintText1", &TForm1::HintText1Click},
         {"InputGerber1", &TForm1::InputGerber1Click}, {"Customize1", &TForm1::Customize1Click},
+        {"UnPack2", &TForm1::UnPack2Click},
         // Help and launchers.
         {"UserMenu1", &TForm1::UserMenu1Click}, {"HelpTopics1", &TForm1::HelpTopics1Click},
         {"Introduction1", &TForm1::Introduction1Click}, {"XtreeGold1", &TForm1::XtreeGold1Click},

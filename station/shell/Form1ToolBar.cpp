@@ -79,7 +79,10 @@ void TForm1::BuildToolBar() {
     Layer1->OnClick = [this](TObject* s) { Layer1Click(s); };
     KeyIn1->OnClick = [this](TObject* s) { KeyIn1Click(s); };
     Output1->OnClick = [this](TObject* s) { Output1Click(s); };
-    // Input and Reverse act on the button released: left or right.
+    // UnPack, Input and Reverse act on the button released: left or right.
+    UnPack1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+        UnPack1MouseUp(s, b, sh, x, y);
+    };
     Input1->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         Input1MouseUp(s, b, sh, x, y);
     };

@@ -11,7 +11,7 @@ namespace {
 
 // The started process's handle, or null when it did not start.
 HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool noParameters, HWND owner,
-             bool processMessages = true) {
+             bool processMessages = true, const AnsiString& folder = "") {
     if (processMessages) Application->ProcessMessages();
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof info;
@@ -19,6 +19,7 @@ HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool n
     info.hwnd = owner;
     info.lpVerb = noParameters ? nullptr : "open";
     info.lpFile = file.c_str();
+    info.lpDirectory = folder.IsEmpty() ? nullptr : folder.c_str();
     info.nShow = SW_SHOWDEFAULT;
     if (!ShellExecuteExArgs(&info, args)) return nullptr;
     return info.hProcess;
@@ -33,12 +34,16 @@ HWND ActiveWindow() {
     return active ? active->Handle.get() : nullptr;
 }
 
-// False when there is no process to wait for.
-bool Wait(HANDLE process) {
-    if (!process) return false;
+constexpr int kNotStarted = -1;
+
+// The process's exit status; kNotStarted when there is no process.
+int Wait(HANDLE process) {
+    if (!process) return kNotStarted;
     WaitForSingleObject(process, INFINITE);
+    DWORD status = 0;
+    GetExitCodeProcess(process, &status);
     CloseHandle(process);
-    return true;
+    return static_cast<int>(status);
 }
 
 }  // namespace
@@ -54,14 +59,14 @@ bool TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& a
     return true;
 }
 
-void TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& parameters) {
-    Wait(Start(file, Arguments(parameters), parameters.IsEmpty(), ActiveWindow()));
+int TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
+    return Wait(Start(file, Arguments(parameters), parameters.IsEmpty(), ActiveWindow(), true, folder));
 }
 
-void TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {
-    Wait(Start(file, args, args.empty(), ActiveWindow()));
+int TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args, const AnsiString& folder) {
+    return Wait(Start(file, args, args.empty(), ActiveWindow(), true, folder));
 }
 
 bool ShellRunAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {
-    return Wait(Start(file, args, args.empty(), nullptr, false));
+    return Wait(Start(file, args, args.empty(), nullptr, false)) != kNotStarted;
 }

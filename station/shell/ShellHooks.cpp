@@ -6,6 +6,3 @@
 // The About box and the start-up header.
 void TForm1::ShowSplash(bool) {}
 void TForm1::AboutQZ7101Click(TObject*) {}
-// Board archives: nothing is unpacked or packed, and nothing is reported.
-void TForm1::UnpackBoard() {}
-void TForm1::PackBoard(const AnsiString&) {}

@@ -4,6 +4,7 @@
 
 #include "platform/system/Paths.h"
 #include "platform/system/ProgramStandIns.h"
+#include "station/shell/ArchiverStandIns.h"
 
 #include <string>
 #include <vector>
@@ -25,4 +26,5 @@ void RegisterStationStandIns() {
         const bool startsLink = args.size() == 3 && args[0].UpperCase() == "/C" && args[1].UpperCase() == "START";
         return startsLink ? std::vector<std::string>{args[2].str()} : std::vector<std::string>{};
     });
+    RegisterArchiverStandIns();
 }

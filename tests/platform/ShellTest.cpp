@@ -164,3 +164,23 @@ TEST(Shell, OnlyTheOpenVerbIsKnown) {
     EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0);
     CloseHandle(info.hProcess);
 }
+
+namespace {
+
+TEST(Shell, ACommandStandInPicksItsProgramByTheArguments) {
+    Platform::RegisterProgramStandIn("Archiver.exe", [](const std::vector<AnsiString>& args) {
+        Platform::NativeCommand command;
+        if (!args.empty() && args[0] == "x") command = {"/bin/unpack", {"-d", "."}};
+        if (!args.empty() && args[0] == "n") command = {"/bin/pack", {"-c"}};
+        return command;
+    });
+    Platform::NativeCommand out;
+    ASSERT_TRUE(Platform::NativeCommandFor("C:\\TOOLS\\ARCHIVER.EXE", {"x", "A.CAB"}, out));
+    EXPECT_EQ(out.program, "/bin/unpack");
+    EXPECT_EQ(out.args, (std::vector<std::string>{"-d", "."}));
+    ASSERT_TRUE(Platform::NativeCommandFor("archiver.exe", {"n"}, out));
+    EXPECT_EQ(out.program, "/bin/pack");
+    EXPECT_FALSE(Platform::NativeCommandFor("Archiver.exe", {"?"}, out)) << "arguments it does not understand";
+}
+
+}  // namespace

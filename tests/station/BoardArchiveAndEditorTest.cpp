@@ -5,6 +5,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
+#include "platform/forms/BasicControls.h"
+#include "station/document/SelLayerFile.h"
 #include "station/output/EditZpc931iniForm.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
@@ -33,6 +35,8 @@ TEST_F(BoardWindowCommands, PackSavesTheChangedSetsAndKeepsTheBottomViewsLayerOr
     window->ApsPoints[0].Net = 77;
     window->SetDataChanged(true, 0);
 
+    // The packing itself is left at its layer dialog.
+    Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });
     window->PackData();
 
     EXPECT_FALSE(window->ApsChanged);

@@ -135,6 +135,25 @@ TEST_F(ShellRoutines, RunProgramReturnsBeforeTheProgramEnds) {
     EXPECT_EQ(ReadNative(ArgsFile()), "one arg|");
 }
 
+TEST_F(ShellRoutines, RunProgramAndWaitRunsInTheFolderGivenAndReturnsTheExitStatus) {
+    std::filesystem::create_directories(Platform::NativePath("C:\\WORK\\HERE"));
+    // The folder as "pwd -P" prints it.
+    const auto Physical = [](const char* folder) {
+        return std::filesystem::canonical(Platform::NativePath(folder)).string() + "\n";
+    };
+    const std::string script = "pwd -P > '" + ArgsFile() + "'; exit \"$1\"";
+    Platform::RegisterProgramStandIn("Status.exe", "/bin/sh", [script](const std::vector<AnsiString>& args) {
+        std::vector<std::string> out{"-c", script, "sh"};
+        for (const auto& a : args) out.push_back(a.str());
+        return out;
+    });
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\TOOLS\\STATUS.EXE", "3", "C:\\WORK\\HERE"), 3);
+    EXPECT_EQ(ReadNative(ArgsFile()), Physical("C:\\WORK\\HERE"));
+    EXPECT_EQ(Form1->RunProgramAndWait("Status.exe", std::vector<AnsiString>{"0"}, "C:\\WORK"), 0);
+    EXPECT_EQ(ReadNative(ArgsFile()), Physical("C:\\WORK"));
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", "x", "C:\\WORK"), -1) << "nothing started";
+}
+
 TEST_F(ShellRoutines, AProgramThatCannotStartIsNotReported) {
     // A message box here would fail the test: the driver expects none.
     Form1->RunProgram("C:\\NOWHERE\\MISSING.EXE", "x");

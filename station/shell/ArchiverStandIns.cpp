@@ -1,0 +1,52 @@
+#include "station/shell/ArchiverStandIns.h"
+
+#include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SysFiles.h"
+
+#include <string>
+
+namespace {
+
+constexpr char kCabinetMaker[] = "gcab";
+constexpr char kCabinetReader[] = "cabextract";
+constexpr char kArjProgram[] = "arj";
+constexpr char kPackFiles[] = "\\*.*";
+constexpr char kFirstVolume[] = ".ARJ";
+constexpr char kSecondVolume[] = ".A01";
+
+bool Is(const std::vector<AnsiString>& args, std::size_t at, const char* word) {
+    return at < args.size() && args[at] == word;
+}
+
+// The iconv name of the current code page, for the names of a cabinet.
+std::string CodePageName() { return "CP" + std::to_string(Platform::CurrentCodePage()); }
+
+}  // namespace
+
+Platform::NativeCommand CabarcCommand(const std::vector<AnsiString>& args) {
+    if (args.size() == 7 && Is(args, 0, "-r") && Is(args, 1, "-p") && Is(args, 2, "-P") && Is(args, 4, "n")) {
+        AnsiString tree = args[6];
+        const int suffix = tree.Length() - static_cast<int>(sizeof kPackFiles - 1);
+        if (suffix > 0 && tree.SubString(suffix + 1, tree.Length()) == kPackFiles) tree = tree.SubString(1, suffix);
+        return {kCabinetMaker, {"-c", "-z", Platform::NativePath(args[5]), Platform::ToUtf8(tree.str())}};
+    }
+    if (args.size() == 3 && Is(args, 0, "-p") && Is(args, 1, "x"))
+        return {kCabinetReader, {"-q", "-e", CodePageName(), "-d", ".", Platform::NativePath(args[2])}};
+    return {};
+}
+
+Platform::NativeCommand ArjCommand(const std::vector<AnsiString>& args) {
+    if (args.size() != 5 || !Is(args, 0, "x") || !Is(args, 1, "-y") || !Is(args, 2, "-va")) return {};
+    AnsiString archive = args[3];
+    if (ExtractFileExt(archive).UpperCase() == kSecondVolume) {
+        const AnsiString first = ChangeFileExt(archive, kFirstVolume);
+        if (FileExists(first)) archive = first;
+    }
+    return {kArjProgram, {"x", "-y", "-va", Platform::NativePath(archive), Platform::NativePath(args[4]) + "/"}};
+}
+
+void RegisterArchiverStandIns() {
+    Platform::RegisterProgramStandIn("cabarc.exe", CabarcCommand);
+    Platform::RegisterProgramStandIn("ARJ.EXE", ArjCommand);
+}

@@ -1,0 +1,91 @@
+// Pack: the board's working files, with the layers the user picks, copied
+// as a tree NAME into a private folder, made into a cabinet there by the
+// cabinet archiver, and the cabinet put over the chosen name only when the
+// archiver says it succeeded. The private folder always goes.
+#include "station/shell/Form1.h"
+
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/forms/HourGlass.h"
+#include "platform/forms/Bars.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/Paths.h"
+#include "platform/system/PrivateTempFile.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+#include "station/document/Form2.h"
+#include "station/shell/ActiveBoardWindow.h"
+#include "station/shell/FileErrorBox.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr char kCabinetArchiver[] = "\\Cabarc.exe";
+constexpr char kTempPrefix[] = "wq-pack-";
+constexpr char kLayerListFile[] = "\\LayerName.QRN";
+constexpr const char* kCopiedFiles[] = {"\\ApsW.QRN", "\\PartsW.QRN", "\\Panel_Data.ini"};
+constexpr char kObjectSettings[] = "\\LayerIn1.ini";
+// The packed board names no object file of this station.
+constexpr char kObjectSettingsStub[] = "Obj_File_path: ***.OBJ\r\n";
+constexpr char kLayerFile[] = "\\QRNW.QZL";
+constexpr int kArchiverSucceeded = 0;
+constexpr int kNotStarted = -1;
+
+// The last path element without the text from its last dot on.
+AnsiString ArchiveNameOf(const AnsiString& folder) {
+    const AnsiString element = ExtractFileName(ExcludeTrailingBackslash(folder));
+    const std::size_t dot = element.str().rfind('.');
+    return dot == std::string::npos ? element : AnsiString(element.str().substr(0, dot));
+}
+
+// The tree NAME in the folder `tree`: the layer list, the point and panel
+// files, the object settings' stub and the chosen layers' files.
+void CopyBoardTree(const AnsiString& board, const AnsiString& tree, const TStringList& layers) {
+    CreateDir(tree);
+    TStringList packed;
+    for (int i = 0; i < layers.Count; ++i)
+        if (Platform::IsPlainComponent(layers[i])) packed.Add(layers[i]);
+    packed.SaveToFile(tree + kLayerListFile);
+    for (const char* file : kCopiedFiles)
+        if (FileExists(board + file)) CopyFile(board + file, tree + file, false);
+    if (FileExists(board + kObjectSettings)) Platform::WriteFileAtomically(tree + kObjectSettings, kObjectSettingsStub);
+    for (int i = 0; i < packed.Count; ++i) {
+        const AnsiString layer = "\\" + packed[i];
+        CreateDir(tree + layer);
+        CopyFile(board + layer + kLayerFile, tree + layer + kLayerFile, false);
+    }
+}
+
+}  // namespace
+
+void TForm1::PackBoard(const AnsiString& boardFolder) {
+    if (TForm2* board = ActiveBoardWindow()) CopyStringList(LayerList, board->LayerList);
+    if (!SelectLayerFiles(boardFolder, LayerList, false, false)) return;
+
+    SaveDialog1->Title = UnPack1->Caption.get();
+    SaveDialog1->FileName = ArchiveNameOf(boardFolder);
+    SaveDialog1->InitialDir = OpenDialog1->InitialDir;
+    if (!SaveDialog1->Execute()) return;
+    const AnsiString chosen = SaveDialog1->FileName.UpperCase();
+    OpenDialog1->InitialDir = ExtractFilePath(chosen);
+    const AnsiString name = ArchiveNameOf(chosen);
+
+    HourGlass hourGlass;
+    const Platform::PrivateTempFolder work(kTempPrefix);
+    if (work.Path().empty()) return ShowFileErrorBox(Handle, chosen);
+    const AnsiString folder = Platform::WindowsPath(work.Path()) + "\\";
+    CopyBoardTree(boardFolder, folder + name, *LayerList);
+
+    const AnsiString cabinet = folder + name + ".CAB";
+    const AnsiString archiver = ProgramFolder + kCabinetArchiver;
+    // The recorded form: "-r -p -P  <folder>  n  <cabinet>  <name>\*.*".
+    const std::vector<AnsiString> args{"-r", "-p", "-P", folder, "n", cabinet, name + "\\*.*"};
+    const int status = RunProgramAndWait(archiver, args, folder);
+    if (status == kNotStarted) return ShowFileErrorBox(Handle, archiver);
+    std::string bytes;
+    if (status != kArchiverSucceeded || !Platform::ReadWholeFile(cabinet, bytes) ||
+        !Platform::WriteFileAtomically(chosen, bytes))
+        ShowFileErrorBox(Handle, chosen);
+}

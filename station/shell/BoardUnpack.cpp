@@ -1,0 +1,187 @@
+// Unpack: a cabinet, an ARJ archive or a set of ARJ volumes becomes a board
+// of the data folder, which then opens. The names the archive would write
+// are read first, and an archive that would write outside its folder is
+// refused unopened; the archiver extracts into a private folder, where the
+// older layouts are tidied, and only what is left there moves into the data
+// folder, so the data folder's own folders are never touched by an archive.
+#include "station/shell/Form1.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Bars.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Format.h"
+#include "platform/system/Paths.h"
+#include "platform/system/PrivateTempFile.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+#include "station/shell/ArchiveEntries.h"
+#include "station/shell/FileErrorBox.h"
+#include "station/shell/MessageRows.h"
+
+#include <filesystem>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFormatErrorRow = 11;  // "File Version or Format Error."
+constexpr char kCabinetArchiver[] = "\\cabarc.exe";
+constexpr char kArjArchiver[] = "\\ARJ.EXE";
+constexpr char kTempPrefix[] = "wq-unpack-";
+constexpr char kCabinet[] = ".CAB";
+constexpr char kArj[] = ".ARJ";
+constexpr char kFirstVolume[] = ".A01";
+constexpr char kOldLayout[] = "MERVEL";
+constexpr char kOldBoards[] = "MERVEL/PCB";
+constexpr char kOldProgramFolder[] = "CN_PRO";
+constexpr char kOldProgramSubFolder[] = "CN_PRO/QRNX";
+constexpr int kArchiverSucceeded = 0;
+constexpr int kNotStarted = -1;
+constexpr int kLastVolume = 99;
+
+void RefuseArchive(HWND owner, const AnsiString& archive) {
+    const AnsiString text = MessageText(kFormatErrorRow) + "\n" + archive;
+    MessageBox(owner, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+bool AllStayInside(const std::optional<std::vector<std::string>>& names) {
+    if (!names) return false;
+    for (const std::string& name : *names)
+        if (!ArchiveEntries::StaysInside(name)) return false;
+    return true;
+}
+
+bool CabinetStaysInside(const AnsiString& path) {
+    std::string bytes;
+    return Platform::ReadWholeFile(path, bytes) && AllStayInside(ArchiveEntries::CabinetNames(bytes));
+}
+
+// Every volume of the set that `archive` belongs to: X.ARJ, then X.A01,
+// X.A02... as far as they exist.
+bool ArjSetStaysInside(const AnsiString& archive) {
+    std::vector<AnsiString> volumes;
+    if (FileExists(ChangeFileExt(archive, kArj))) volumes.push_back(ChangeFileExt(archive, kArj));
+    for (int volume = 1; volume <= kLastVolume; ++volume) {
+        const AnsiString path = ChangeFileExt(archive, Platform::Format(".A%02d", volume));
+        if (!FileExists(path)) break;
+        volumes.push_back(path);
+    }
+    if (volumes.empty()) return false;
+    for (const AnsiString& volume : volumes) {
+        std::string bytes;
+        if (!Platform::ReadWholeFile(volume, bytes) || !AllStayInside(ArchiveEntries::ArjNames(bytes))) return false;
+    }
+    return true;
+}
+
+// Links, devices and pipes are not board files: any of them refuses the
+// extraction. Links are seen, never followed.
+bool OnlyFilesAndFolders(const fs::path& folder) {
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const fs::file_status status = it->symlink_status(error);
+        if (error || (!fs::is_regular_file(status) && !fs::is_directory(status))) return false;
+    }
+    return !error;
+}
+
+// Moves an entry into `target`: renamed, or copied and removed across file
+// systems; a folder merges into a folder of its name.
+bool MoveInto(const fs::path& entry, const fs::path& target) {
+    std::error_code error;
+    if (fs::is_directory(entry) && fs::is_directory(target)) {
+        for (const fs::directory_entry& inner : fs::directory_iterator(entry, error))
+            if (!MoveInto(inner.path(), target / inner.path().filename())) return false;
+        return !error;
+    }
+    fs::rename(entry, target, error);
+    if (!error) return true;
+    fs::copy(entry, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+    return !error && fs::remove_all(entry, error) != static_cast<std::uintmax_t>(-1) && !error;
+}
+
+}  // namespace
+
+void TForm1::UnpackBoard() {
+    OpenDialog1->Title = UnPack1->Caption.get();
+    OpenDialog1->FileName = "";
+    if (!OpenDialog1->Execute()) return;
+    const AnsiString archive = OpenDialog1->FileName.UpperCase();
+    OpenDialog1->InitialDir = ExtractFilePath(archive);
+    AnsiString ext = ExtractFileExt(archive).UpperCase();
+    AnsiString name = ExtractFileName(archive);
+    name = name.SubString(1, name.Length() - ext.Length());
+
+    if (ext == kCabinet || ext == kArj || ext == kFirstVolume) {
+        const bool inside = ext == kCabinet ? CabinetStaysInside(archive) : ArjSetStaysInside(archive);
+        if (!inside) return RefuseArchive(Handle, archive);
+        const Platform::PrivateTempFolder work(kTempPrefix);
+        if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
+        const fs::path folder = work.Path();
+        const AnsiString windowsFolder = Platform::WindowsPath(work.Path());
+
+        // One archiver run in the private folder; false after its box.
+        const auto extract = [&](const char* program, const std::vector<AnsiString>& args, const AnsiString& what) {
+            const AnsiString archiver = ProgramFolder + program;
+            const int status = RunProgramAndWait(archiver, args, windowsFolder);
+            if (status == kNotStarted) ShowFileErrorBox(Handle, archiver);
+            else if (status != kArchiverSucceeded) ShowFileErrorBox(Handle, what);
+            return status == kArchiverSucceeded;
+        };
+        std::error_code error;
+        bool movedUp = false;
+        if (ext == kFirstVolume && FileExists(ChangeFileExt(archive, kArj))) ext = kArj;
+        if (ext == kCabinet) {
+            if (!extract(kCabinetArchiver, {"-p", "x", archive}, archive)) return;
+        } else {
+            if (!extract(kArjArchiver, {"x", "-y", "-va", archive, windowsFolder}, archive)) return;
+            const std::string board = Platform::ToUtf8(name.str());
+            if (ext == kFirstVolume) {
+                // A self-extracting copy of the board is left out.
+                const fs::path beside = folder / board / (board + ".EXE");
+                const fs::path old = folder / kOldProgramSubFolder / (board + ".EXE");
+                if (fs::exists(beside)) {
+                    fs::remove(beside, error);
+                } else if (fs::exists(old)) {
+                    fs::remove(old, error);
+                    fs::remove(folder / kOldProgramSubFolder, error);   // only when empty
+                    fs::remove(folder / kOldProgramFolder, error);
+                }
+            } else {
+                const fs::path carried = folder / (board + kCabinet);
+                if (fs::exists(carried)) {
+                    // The archive carried a cabinet: it is opened in turn.
+                    const AnsiString cabinet = Platform::WindowsPath(carried.string());
+                    if (!CabinetStaysInside(cabinet)) return RefuseArchive(Handle, archive);
+                    if (!extract(kCabinetArchiver, {"-p", "x", cabinet}, archive)) return;
+                    fs::remove(carried, error);
+                } else if (fs::is_directory(folder / kOldBoards)) {
+                    // The older layout keeps the board in MERVEL\PCB: it moves up.
+                    for (const fs::directory_entry& entry : fs::directory_iterator(folder / kOldBoards, error)) {
+                        const fs::path target = folder / entry.path().filename();
+                        fs::remove_all(target, error);
+                        fs::rename(entry.path(), target, error);
+                        name = Platform::WindowsPath(entry.path().filename().string());
+                        movedUp = true;
+                        break;
+                    }
+                }
+                fs::remove_all(folder / kOldLayout, error);
+            }
+        }
+        if (!OnlyFilesAndFolders(folder)) return RefuseArchive(Handle, archive);
+        const fs::path data = Platform::NativePath(DataFolder);
+        fs::create_directories(data, error);
+        // A board moved up from the older layout replaces the board of its name.
+        if (movedUp) DeleteFolder(DataFolder + "\\" + name);
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+            if (!MoveInto(entry.path(), data / entry.path().filename())) return ShowFileErrorBox(Handle, DataFolder);
+    }
+    BoardPath = (DataFolder + "\\" + name).UpperCase();
+    OpenBoard();
+}

@@ -1,0 +1,235 @@
+// The pieces of the Pack and Unpack commands: the archivers' stand-ins, the
+// folder deletion, the layer list set to the parts-frame layers, and the
+// UnPack button's right release.
+#include "messages/MessageTables.h"
+#include "platform/forms/Bars.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/CheckListBox.h"
+#include "platform/forms/ModalDriver.h"
+#include "platform/script/Script.h"
+#include "platform/system/ProgramStandIns.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "station/document/SelLayerFile.h"
+#include "station/shell/ArchiverStandIns.h"
+#include "station/shell/Form1.h"
+#include "tests/station/support/BoardWindowFixture.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/support/ChildProcesses.h"
+#include "tests/support/NativeFile.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+namespace fs = std::filesystem;
+
+using BoardArchive = BoardWindowTest;
+
+std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
+
+TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
+    fs::create_directories(Native("C:\\IN"));
+    WriteNativeFile(Native("C:\\IN\\SET.ARJ"), "first volume");
+    const std::string codePage = "CP" + std::to_string(Platform::CurrentCodePage());
+    struct Case {
+        const char* what;
+        Platform::NativeCommand (*map)(const std::vector<AnsiString>&);
+        std::vector<AnsiString> args;
+        Platform::NativeCommand expected;
+    };
+    const std::vector<Case> cases = {
+        {"pack", CabarcCommand, {"-r", "-p", "-P", "C:\\Temp\\", "n", "C:\\OUT\\PCB.CAB", "PCB\\*.*"},
+         {"gcab", {"-c", "-z", Native("C:\\OUT\\PCB.CAB"), "PCB"}}},
+        {"unpack", CabarcCommand, {"-p", "x", "C:\\IN\\BOARD7.CAB"},
+         {"cabextract", {"-q", "-e", codePage, "-d", ".", Native("C:\\IN\\BOARD7.CAB")}}},
+        {"a cabarc command of another kind", CabarcCommand, {"-p", "l", "C:\\IN\\BOARD7.CAB"}, {}},
+        {"an ARJ archive", ArjCommand, {"x", "-y", "-va", "C:\\IN\\B1.ARJ", "C:\\DATA"},
+         {"arj", {"x", "-y", "-va", Native("C:\\IN\\B1.ARJ"), Native("C:\\DATA") + "/"}}},
+        {"a second volume with its first beside it", ArjCommand, {"x", "-y", "-va", "C:\\IN\\SET.A01", "C:\\DATA"},
+         {"arj", {"x", "-y", "-va", Native("C:\\IN\\SET.ARJ"), Native("C:\\DATA") + "/"}}},
+        {"a second volume alone", ArjCommand, {"x", "-y", "-va", "C:\\IN\\B1.A01", "C:\\DATA"},
+         {"arj", {"x", "-y", "-va", Native("C:\\IN\\B1.A01"), Native("C:\\DATA") + "/"}}},
+        {"an ARJ command of another kind", ArjCommand, {"l", "C:\\IN\\B1.ARJ"}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Platform::NativeCommand command = c.map(c.args);
+        EXPECT_EQ(command.program, c.expected.program);
+        EXPECT_EQ(command.args, c.expected.args);
+    }
+}
+
+TEST_F(BoardArchive, DeleteFolderRefusesRootsAndRemovesATree) {
+    fs::create_directories(Native("C:\\GONE\\SUB"));
+    WriteNativeFile(Native("C:\\GONE\\SUB\\FILE.TXT"), "x");
+    EXPECT_FALSE(Form1->DeleteFolder("C:\\"));
+    EXPECT_FALSE(Form1->DeleteFolder("C:"));
+    EXPECT_TRUE(fs::exists(Native("C:\\GONE\\SUB\\FILE.TXT")));
+    EXPECT_TRUE(Form1->DeleteFolder(" C:\\GONE "));
+    EXPECT_FALSE(fs::exists(Native("C:\\GONE")));
+    EXPECT_TRUE(Form1->DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
+}
+
+TEST_F(BoardArchive, TheLayerListBecomesTheBoardsPartsFrameLayers) {
+    OpenWindow("FRAMES", Board{});
+    Form1->Show();
+    window->Show();
+    window->Caption = folder.windows;
+    fs::create_directories(folder.native + "/PartsFrame.Top");   // no layer file: not listed
+    fs::create_directories(folder.native + "/PartsFrame.Bot");
+    WriteNativeFile(folder.native + "/PartsFrame.Bot/QRNW.QZL", std::string(64, '\0'));
+    Form1->LayerList->Add("OLD");
+
+    Form1->AddPartsFrameLayers();
+
+    ASSERT_EQ(Form1->LayerList->Count, 1);
+    EXPECT_EQ(Form1->LayerList->Strings[0], "PARTSFRAME.BOT");
+    ASSERT_EQ(Form1->CheckListBox1->Items->Count, 1);
+    EXPECT_EQ((*Form1->CheckListBox1->Items)[0], "PARTSFRAME.BOT  ---  SILK_BOT");
+    EXPECT_TRUE(Form1->CheckListBox1->Checked[0]);
+    ASSERT_EQ(window->LayerList->Count, 1);
+    EXPECT_EQ(window->LayerList->Strings[0], "PARTSFRAME.BOT");
+}
+
+TEST_F(BoardArchive, WithoutABoardWindowThePartsFrameLayersChangeNothing) {
+    Form1->LayerList->Add("TOP");
+    Form1->AddPartsFrameLayers();
+    ASSERT_EQ(Form1->LayerList->Count, 1);
+    EXPECT_EQ(Form1->LayerList->Strings[0], "TOP");
+}
+
+TEST_F(BoardArchive, ARightReleaseOnUnPackPacksTheActiveBoardAndRestoresTheCaption) {
+    OpenWindow("PACKED", Board{});
+    Form1->Show();
+    window->Show();
+    Form1->UnPack1->Caption = "x";
+    Script::expectModal("SelLayerFile", [](TForm& f) {
+        EXPECT_EQ(Form1->UnPack1->Caption.get(), MessageText(509)) << "the button reads Pack meanwhile";
+        static_cast<TSelLayerFile&>(f).CancelBtn->Click();
+    });
+    Form1->UnPack1MouseUp(Form1->UnPack1, mbRight, TShiftState{}, 0, 0);
+    EXPECT_EQ(Form1->UnPack1->Caption.get(), MessageText(258));
+}
+
+// The cabinet archiver as a recording stand-in: its arguments and working
+// folder, and the files of the tree it was given; it writes "CAB" as the
+// cabinet and ends with the status set.
+struct CabarcCall {
+    std::vector<std::string> args;
+    std::string folder;
+    std::string tree;
+};
+
+class BoardPack : public BoardWindowTest {
+protected:
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        Form1->ProgramFolder = "C:\\WQZ";
+        calls_.clear();
+        status_ = 0;
+        Platform::RegisterProgramStandIn("Cabarc.exe", [this](const std::vector<AnsiString>& args) {
+            CabarcCall call;
+            for (const AnsiString& a : args) call.args.push_back(a.str());
+            calls_.push_back(call);
+            const std::string script = "pwd -P > '" + Record() + ".folder'; find \"$2\" -type f | sort > '" +
+                                       Record() + ".tree'; printf CAB > \"$1\"; exit " + std::to_string(status_);
+            const std::string tree = args.size() == 7 ? args[6].str().substr(0, args[6].Length() - 4) : "";
+            return Platform::NativeCommand{"/bin/sh", {"-c", script, "sh", Native(args.at(5)), tree}};
+        });
+        fs::create_directories(Native("C:\\OUT"));
+        const std::string board = Native("C:\\BOARDS") + "/PCB.V2";
+        fs::create_directories(board);
+        WriteBoard(board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 1, .y = 1, .net = 1})}},
+                                 Layer{"MID", LayerTypeSignalTop, {Flash({.x = 2, .y = 2, .net = 1})}},
+                                 Layer{"BOT", LayerTypeSignalBottom, {Flash({.x = 3, .y = 3, .net = 1})}}}});
+        for (const char* file : {"ApsW.QRN", "PartsW.QRN", "Panel_Data.ini", "LayerIn1.ini"})
+            WriteNativeFile(board + "/" + file, file);
+        WriteNativeFile(board + "/LayerName.QRN", "TOP\r\nMID\r\nBOT\r\n");
+    }
+
+    void TearDown() override {
+        EXPECT_TRUE(NoChildProcessLeft());
+        // The recording stand-in holds this fixture: no later run may reach it.
+        Platform::RegisterProgramStandIn("Cabarc.exe", [](const std::vector<AnsiString>&) {
+            return Platform::NativeCommand{};
+        });
+        BoardWindowTest::TearDown();
+    }
+
+    static std::string Record() { return Platform::Testing::TestFolder() + "/cabarc"; }
+
+    // The layer dialog answered with every layer but MID.
+    static void ExpectLayersWithoutMid() {
+        Script::expectModal("SelLayerFile", [](TForm& f) {
+            auto& d = static_cast<TSelLayerFile&>(f);
+            for (int i = 0; i < d.CheckListBox1->Items->Count; ++i)
+                d.CheckListBox1->Checked[i] = (*d.CheckListBox1->Items)[i].Pos("MID") != 1;
+            d.OKBtn->Click();
+        });
+    }
+
+    static void ExpectSaveAs(const AnsiString& file) {
+        Script::expectDialog<TSaveDialog>(Script::kSaveDialog, [file](TSaveDialog& d) {
+            EXPECT_EQ(d.FileName, "PCB");
+            EXPECT_EQ(d.Filter, "Pack Data (*.cab)|*.cab");
+            d.FileName = file;
+            return true;
+        });
+    }
+
+    std::vector<CabarcCall> calls_;
+    int status_ = 0;
+};
+
+TEST_F(BoardPack, PackCopiesTheChosenLayersIntoAPrivateTreeAndPutsTheCabinetOverTheChosenName) {
+    ExpectLayersWithoutMid();
+    ExpectSaveAs("C:\\OUT\\pcb.cab");
+    Form1->PackBoard("C:\\BOARDS\\PCB.V2");
+
+    ASSERT_EQ(calls_.size(), 1u);
+    const std::vector<std::string>& args = calls_[0].args;
+    ASSERT_EQ(args.size(), 7u);
+    EXPECT_EQ(std::vector<std::string>(args.begin(), args.begin() + 3), (std::vector<std::string>{"-r", "-p", "-P"}));
+    EXPECT_EQ(args[4], "n");
+    EXPECT_EQ(args[5], args[3] + "PCB.CAB") << "the cabinet is made in the private folder";
+    EXPECT_EQ(args[6], "PCB\\*.*");
+    EXPECT_NE(ReadNative(Record() + ".folder").find("/wq-pack-"), std::string::npos)
+        << "the archiver works in the private folder";
+    EXPECT_EQ(ReadNative(Record() + ".tree"),
+              "PCB/ApsW.QRN\nPCB/BOT/QRNW.QZL\nPCB/LayerIn1.ini\nPCB/LayerName.QRN\nPCB/Panel_Data.ini\n"
+              "PCB/PartsW.QRN\nPCB/TOP/QRNW.QZL\n");
+    EXPECT_FALSE(fs::exists(Native(args[3]))) << "the private folder is gone";
+    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "CAB");
+    EXPECT_EQ(Form1->OpenDialog1->InitialDir, "C:\\OUT\\");
+}
+
+TEST_F(BoardPack, AFailedArchiverKeepsTheOlderArchiveAndSaysSo) {
+    WriteNativeFile(Native("C:\\OUT") + "/PCB.CAB", "OLD");
+    status_ = 1;
+    ExpectLayersWithoutMid();
+    ExpectSaveAs("C:\\OUT\\PCB.CAB");
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\OUT\\PCB.CAB");
+    Form1->PackBoard("C:\\BOARDS\\PCB.V2");
+    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
+}
+
+TEST_F(BoardPack, CancelInEitherDialogPacksNothing) {
+    Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });
+    Form1->PackBoard("C:\\BOARDS\\PCB.V2");
+    ExpectLayersWithoutMid();
+    Script::expectDialog<TSaveDialog>(Script::kSaveDialog, [](TSaveDialog&) { return false; });
+    Form1->PackBoard("C:\\BOARDS\\PCB.V2");
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_TRUE(fs::is_empty(Native("C:\\OUT")));
+}
+
+}  // namespace
