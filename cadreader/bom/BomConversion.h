@@ -69,6 +69,10 @@ struct WorkRowCells {
     std::string contents;
 };
 
+// The BOM window's grid columns; the row numbers and pin suffixes are hidden
+// and never edited.
+enum BomGridColumn { kItemColumn, kNameColumn, kBomContentsColumn, kContentsColumn, kRecNoColumn, kPinsColumn, kBomColumns };
+
 struct BomGridRow {
     std::string item;
     std::string name;

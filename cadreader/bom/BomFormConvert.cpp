@@ -29,7 +29,6 @@ constexpr int kPartsEqualRow = 713;         // "BOM Data has 2 Part Equal, But C
 constexpr int kUnusualCaptionRow = 714;     // "BOM Data Unusual"
 constexpr int kContinueQuestionRow = 715;   // "Is Continue (Y/N)? "
 
-enum BomColumn { kItemColumn, kNameColumn, kBomContentsColumn, kContentsColumn, kRecNoColumn, kPinsColumn, kBomColumns };
 constexpr const char* kBomTitles[kBomColumns] = {"Item", "Parts/Pins", "Contents(BOM)", "Contents", "RecNo_key",
                                                  "Pins_bak"};
 // Each shown column is at least this many characters wide.

@@ -406,6 +406,12 @@ TEST_F(BomWindow, DataTransPairsTheWorkPartsAndOkWritesTheirContents) {
             EXPECT_TRUE(bom.popBomModify->Checked);
             EXPECT_FALSE(bom.popBomGUnSort->Enabled);
             EXPECT_FALSE(grid->EditorMode);
+            // The hidden row numbers cannot be reached for editing.
+            grid->Row = 2;
+            grid->Col = QzRdCad::kRecNoColumn;
+            EXPECT_NE(grid->Col.get(), QzRdCad::kRecNoColumn);
+            grid->Col = QzRdCad::kPinsColumn;
+            EXPECT_NE(grid->Col.get(), QzRdCad::kPinsColumn);
             bom.btnBomOk->Click();
             EXPECT_FALSE(bom.ConversionPending);
             EXPECT_EQ(bom.ModalResult.get(), mrCancel);
