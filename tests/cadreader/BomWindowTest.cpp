@@ -499,3 +499,25 @@ TEST_F(BomWindow, DataTransWithoutWorkPartsIsRefused) {
         });
     });
 }
+
+TEST_F(BomWindow, WriteBackFollowsTheRowsAfterASortAndADeletion) {
+    const std::vector<PinRow> pins = {{"R3", "3K"}, {"R1", "1K"}, {"R2", "2K"}};
+    WithFilledWorkWindow(pins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("ORDER.BOM", "R1 10K\r\nR2 20K\r\nR3 30K\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.btnBomTran->Click();
+            TStringGrid* grid = bom.StrGridBom;
+            ASSERT_EQ(grid->RowCount, 4);
+            grid->Col = QzRdCad::kNameColumn;
+            bom.popBomGSortClick(&bom);
+            ASSERT_EQ(grid->Cells[QzRdCad::kNameColumn][1].str(), "R1");
+            bom.popBomDeleteClick(&bom);
+            grid->Selection = TGridRect{0, 2, QzRdCad::kContentsColumn, 2};   // R2
+            Script::expectMessageBox(IDOK);
+            bom.popBomDelRowClick(&bom);
+            ASSERT_EQ(grid->RowCount, 3);
+            bom.btnBomOk->Click();
+        });
+        EXPECT_EQ(WorkNamesAndContents(work), (std::vector<std::string>{"R3=30K", "R1=10K", "R2=2K"}));
+    });
+}
