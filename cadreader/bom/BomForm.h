@@ -113,8 +113,7 @@ public:
     void PanelMoveBomMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     void btnBomReadClick(TObject* sender);
-    // The conversion of the text into the grid; it comes with the BOM
-    // conversion and does nothing yet.
+    // The text turned into the grid of the work grid's parts.
     void btnBomTranClick(TObject* sender);
     void btnBomOkClick(TObject* sender);
     void btnBomCancelClick(TObject* sender);
@@ -153,8 +152,7 @@ private:
     void PlaceBomWindow(TRegistry* settings);
     void ReadBomSettings(TRegistry* settings);
     void StoreBomSettings();
-    // Writes the grid back into the work grid; it comes with the BOM
-    // conversion and writes nothing yet.
+    // Writes the grid's names and BOM contents back into the work grid.
     void WriteBackToWorkGrid();
     // Cancel's question while a conversion waits: false when the window is
     // to stay open.

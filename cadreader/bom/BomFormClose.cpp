@@ -29,11 +29,6 @@ constexpr int kLoadOrderColumn = 0;
 
 }  // namespace
 
-// The write-back comes with the BOM conversion.
-void TfrmBom::WriteBackToWorkGrid() {}
-
-void TfrmBom::btnBomTranClick(TObject*) {}
-
 void TfrmBom::btnBomOkClick(TObject*) {
     {
         HourGlass hourglass;

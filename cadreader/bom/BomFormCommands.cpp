@@ -1,6 +1,7 @@
 // The BOM window's smaller commands: the grid's modes, row deletion, sorts,
 // fonts and colours, the field-number checks, the Esc undo of a cell, the
 // grid's keys, and finding and marking with the work window's routines.
+#include "cadreader/bom/BomConversion.h"
 #include "cadreader/bom/BomForm.h"
 
 #include "cadreader/entry/LibraryTables.h"
@@ -130,7 +131,12 @@ void TfrmBom::CheckFieldNumber(TEdit* edit, const char* whenZero) {
 void TfrmBom::edtPartExit(TObject*) { CheckFieldNumber(edtPart, "1"); }
 void TfrmBom::edtContExit(TObject*) { CheckFieldNumber(edtCont, "2"); }
 
-void TfrmBom::StrGridBomSelectCell(TObject*, int col, int row, bool&) {
+void TfrmBom::StrGridBomSelectCell(TObject*, int col, int row, bool& canSelect) {
+    // The write-back trusts the hidden row numbers and pin suffixes.
+    if (col == kRecNoColumn || col == kPinsColumn) {
+        canSelect = false;
+        return;
+    }
     ++selectCount_;
     selectedCol_ = col;
     selectedRow_ = row;

@@ -2,7 +2,8 @@
 // through the scripted driver: where it opens, its first read and the
 // cancels, spreadsheets through the loader, the field-number checks, the
 // questions while a conversion waits, the stored settings, the work grid's
-// order after closing and an unreadable BOM file.
+// order after closing, an unreadable BOM file, and Data Trans with OK.
+#include "cadreader/bom/BomConversion.h"
 #include "cadreader/bom/BomForm.h"
 #include "cadreader/bom/BomSettings.h"
 #include "cadreader/bom/LoadExcelBomForm.h"
@@ -358,5 +359,165 @@ TEST_F(BomWindow, AnUnreadableBomFileIsToldAndTheTextStays) {
             EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
             bom.btnBomCancel->Click();
         });
+    });
+}
+
+namespace {
+
+constexpr int kWorkNameColumn = 1;
+constexpr int kWorkContentsColumn = 2;
+
+std::vector<std::string> GridRow(TStringGrid* grid, int row) {
+    std::vector<std::string> cells;
+    for (int col = 0; col < grid->ColCount; ++col) cells.push_back(grid->Cells[col][row].str());
+    return cells;
+}
+
+std::vector<std::string> WorkNamesAndContents(TfrmWork& work) {
+    std::vector<std::string> cells;
+    for (int row = 1; row < work.StrGrid->RowCount; ++row)
+        cells.push_back(work.StrGrid->Cells[kWorkNameColumn][row].str() + "=" +
+                        work.StrGrid->Cells[kWorkContentsColumn][row].str());
+    return cells;
+}
+
+const std::string kMissingWarning = QzRdCad::kBomPartMissingWarning;
+
+}  // namespace
+
+TEST_F(BomWindow, DataTransPairsTheWorkPartsAndOkWritesTheirContents) {
+    const std::vector<PinRow> pins = {{"R1", "1K"}, {"R2", "2K"}, {"R3", "3K"}};
+    WithFilledWorkWindow(pins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PAIR.BOM", "R1,R2 10K\r\nR9 5K\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.btnBomTran->Click();
+            TStringGrid* grid = bom.StrGridBom;
+            ASSERT_EQ(grid->RowCount, 4);
+            EXPECT_EQ(GridRow(grid, 0), (std::vector<std::string>{"Item", "Parts/Pins", "Contents(BOM)", "Contents",
+                                                                  "RecNo_key", "Pins_bak"}));
+            EXPECT_EQ(GridRow(grid, 1), (std::vector<std::string>{"0", "R9", "5K", kMissingWarning, "", ""}));
+            EXPECT_EQ(GridRow(grid, 2), (std::vector<std::string>{"1", "R1", "10K", "1K", "1\t", "\t"}));
+            EXPECT_EQ(GridRow(grid, 3), (std::vector<std::string>{"2", "R2", "10K", "2K", "2\t", "\t"}));
+            EXPECT_EQ(grid->ColWidths[4], 0);
+            EXPECT_EQ(grid->ColWidths[5], 0);
+            EXPECT_EQ(grid->DefaultRowHeight, grid->Font->Size * 2);
+            EXPECT_TRUE(bom.ConversionPending);
+            EXPECT_TRUE(bom.btnBomOk->Enabled);
+            EXPECT_TRUE(bom.popBomModify->Checked);
+            EXPECT_FALSE(bom.popBomGUnSort->Enabled);
+            EXPECT_FALSE(grid->EditorMode);
+            // The hidden row numbers cannot be reached for editing.
+            grid->Row = 2;
+            grid->Col = QzRdCad::kRecNoColumn;
+            EXPECT_NE(grid->Col.get(), QzRdCad::kRecNoColumn);
+            grid->Col = QzRdCad::kPinsColumn;
+            EXPECT_NE(grid->Col.get(), QzRdCad::kPinsColumn);
+            bom.btnBomOk->Click();
+            EXPECT_FALSE(bom.ConversionPending);
+            EXPECT_EQ(bom.ModalResult.get(), mrCancel);
+        });
+        EXPECT_EQ(WorkNamesAndContents(work), (std::vector<std::string>{"R1=10K", "R2=10K", "R3=3K"}));
+
+        // Delete Original Contents gives R3 a row with "-" and OK writes it.
+        ExpectBomDialog(BomFile("PAIR.BOM", "R1,R2 22K\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.RBtnReplCont->Checked = true;
+            bom.btnBomTran->Click();
+            ASSERT_EQ(bom.StrGridBom->RowCount, 4);
+            EXPECT_EQ(GridRow(bom.StrGridBom, 3), (std::vector<std::string>{"3", "R3", "-", "3K", "3\t", "\t"}));
+            bom.btnBomOk->Click();
+        });
+        EXPECT_EQ(WorkNamesAndContents(work), (std::vector<std::string>{"R1=22K", "R2=22K", "R3=-"}));
+    });
+}
+
+TEST_F(BomWindow, MainNamesCarryARenameToEveryPin) {
+    const std::vector<PinRow> pins = {{"U1-2"}, {"R5"}, {"U1-1"}, {"U1-3"}};
+    WithFilledWorkWindow(pins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("MAIN.BOM", "U1 74HC00\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.RBtnMainPart->Checked = true;
+            bom.btnBomTran->Click();
+            EXPECT_TRUE(bom.WorkGridSorted);
+            ASSERT_EQ(bom.StrGridBom->RowCount, 2);
+            EXPECT_EQ(bom.StrGridBom->Cells[1][1].str(), "U1");
+            EXPECT_EQ(bom.StrGridBom->Cells[5][1].str(), "-1\t-2\t-3\t");
+            bom.StrGridBom->Cells[1][1] = "U7";
+            bom.btnBomOk->Click();
+        });
+        // OK puts the work grid back in its load order.
+        EXPECT_EQ(WorkNamesAndContents(work),
+                  (std::vector<std::string>{"U7-2=74HC00", "R5=NET", "U7-1=74HC00", "U7-3=74HC00"}));
+    });
+}
+
+TEST_F(BomWindow, ConflictingContentsAreAskedAboutAndNoChangesNothing) {
+    const std::vector<PinRow> pins = {{"R1", "1K"}};
+    const auto question = [](int answer) {
+        Script::expectMessageBox(answer, [](const Script::MessageBoxCall& box) {
+            EXPECT_EQ(box.text, "BOM Data has 2 Part Equal, But Contents Not Alike \n\nParts/Pins\tContents ......\n"
+                                "\nR1\t10K\t22K\n\nIs Continue (Y/N)? ");
+            EXPECT_EQ(box.caption, "BOM Data Unusual");
+            EXPECT_EQ(box.icon, MB_ICONEXCLAMATION);
+            EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO}));
+        });
+    };
+    WithFilledWorkWindow(pins, [&](TfrmWork& work) {
+        ExpectBomDialog(BomFile("TWICE.BOM", "R1 10K\r\nR1 22K\r\n"));
+        ShowBom(work, [&](TfrmBom& bom) {
+            question(IDNO);
+            bom.btnBomTran->Click();
+            EXPECT_EQ(bom.StrGridBom->RowCount, 1);
+            EXPECT_FALSE(bom.ConversionPending);
+            EXPECT_FALSE(bom.btnBomOk->Enabled);
+            question(IDYES);
+            bom.btnBomTran->Click();
+            ASSERT_EQ(bom.StrGridBom->RowCount, 2);
+            EXPECT_EQ(bom.StrGridBom->Cells[2][1].str(), "10K");
+            // A hidden row number that is no row of the work grid writes nothing.
+            bom.StrGridBom->Cells[4][1] = "x\t";
+            bom.btnBomOk->Click();
+        });
+        EXPECT_EQ(WorkNamesAndContents(work), std::vector<std::string>{"R1=1K"});
+    });
+}
+
+TEST_F(BomWindow, DataTransWithoutWorkPartsIsRefused) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        work.StrGrid->RowCount = 1;   // only the title row
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [](TfrmBom& bom) {
+            Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+                EXPECT_EQ(box.text, "  Has not Part data  ");
+                EXPECT_EQ(box.caption, "BOM Data Transform");
+                EXPECT_EQ(box.icon, MB_ICONERROR);
+            });
+            bom.btnBomTran->Click();
+            EXPECT_FALSE(bom.ConversionPending);
+            EXPECT_FALSE(bom.btnBomOk->Enabled);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, WriteBackFollowsTheRowsAfterASortAndADeletion) {
+    const std::vector<PinRow> pins = {{"R3", "3K"}, {"R1", "1K"}, {"R2", "2K"}};
+    WithFilledWorkWindow(pins, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("ORDER.BOM", "R1 10K\r\nR2 20K\r\nR3 30K\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.btnBomTran->Click();
+            TStringGrid* grid = bom.StrGridBom;
+            ASSERT_EQ(grid->RowCount, 4);
+            grid->Col = QzRdCad::kNameColumn;
+            bom.popBomGSortClick(&bom);
+            ASSERT_EQ(grid->Cells[QzRdCad::kNameColumn][1].str(), "R1");
+            bom.popBomDeleteClick(&bom);
+            grid->Selection = TGridRect{0, 2, QzRdCad::kContentsColumn, 2};   // R2
+            Script::expectMessageBox(IDOK);
+            bom.popBomDelRowClick(&bom);
+            ASSERT_EQ(grid->RowCount, 3);
+            bom.btnBomOk->Click();
+        });
+        EXPECT_EQ(WorkNamesAndContents(work), (std::vector<std::string>{"R3=30K", "R1=10K", "R2=2K"}));
     });
 }
