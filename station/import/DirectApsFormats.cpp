@@ -161,7 +161,7 @@ std::optional<POINT_DATA> EmmaPoint(std::string_view line, bool& side0) {
     point.FixtureX = x;
     point.FixtureY = y;
     const std::size_t widthAt = FindFrom(line, 'X', yAt);
-    const std::size_t heightAt = FindFrom(line, 'Y', widthAt == std::string_view::npos ? yAt : widthAt);
+    const std::size_t heightAt = FindFrom(line, 'Y', widthAt == std::string_view::npos ? yAt + 1 : widthAt);
     const double width = EmmaPadHalf(line, widthAt);
     const double height = EmmaPadHalf(line, heightAt);
     if (std::min(width, height) >= kEmmaSmallestPad) {
