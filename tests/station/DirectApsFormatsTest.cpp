@@ -1,0 +1,201 @@
+// Other testers' point files read straight into working point records: the
+// hand-made files under import/direct/ give the records and header below
+// byte for byte, and the tables hold each grammar's rules.
+#include "station/import/DirectApsFormats.h"
+#include "tests/support/NativeFile.h"
+
+#include <gtest/gtest.h>
+#include <array>
+#include <cstring>
+#include <string>
+
+namespace {
+
+using namespace DirectAps;
+
+std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/direct/" + name); }
+
+struct Expected {
+    std::int32_t chnb, net;
+    double x, y, x2, y2;  // before the conversion to the record's floats
+    std::int16_t halfWidth, halfHeight, shape, side;
+    const char* name = "";
+    std::int32_t block = 0;
+};
+
+POINT_DATA RecordOf(const Expected& e) {
+    POINT_DATA p;
+    p.Chnb = e.chnb;
+    p.Net = e.net;
+    p.ImportX = p.X = static_cast<float>(e.x);
+    p.ImportY = p.Y = static_cast<float>(e.y);
+    p.FixtureX = static_cast<float>(e.x2);
+    p.FixtureY = static_cast<float>(e.y2);
+    p.PadHalfWidth = e.halfWidth;
+    p.PadHalfHeight = e.halfHeight;
+    p.Shape = e.shape;
+    p.Side = e.side;
+    std::strncpy(p.PartsId, e.name, sizeof p.PartsId - 1);
+    p.BlockNumber = e.block;
+    return p;
+}
+
+void ExpectRecords(const std::vector<POINT_DATA>& got, const std::vector<Expected>& expected) {
+    ASSERT_EQ(got.size(), expected.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        const POINT_DATA want = RecordOf(expected[i]);
+        EXPECT_EQ(std::memcmp(&got[i], &want, sizeof want), 0)
+            << "record " << i << ": channel " << got[i].Chnb << " net " << got[i].Net << " x " << got[i].X << " y "
+            << got[i].Y << " side " << got[i].Side;
+    }
+}
+
+POINT_FILE_HEADER HeaderOf(float minX, float minY, float maxX, float maxY, std::array<std::int32_t, 4> ranges,
+                           std::int32_t count, std::int32_t side0, std::int32_t side1, std::int32_t block) {
+    POINT_FILE_HEADER h;
+    h.MinX = minX;
+    h.MinY = minY;
+    h.MaxX = maxX;
+    h.MaxY = maxY;
+    h.LowestChnb[0] = ranges[0];
+    h.HighestChnb[0] = ranges[1];
+    h.LowestChnb[1] = ranges[2];
+    h.HighestChnb[1] = ranges[3];
+    h.Count = count;
+    h.SideCount[0] = side0;
+    h.SideCount[1] = side1;
+    h.Version = BoardRecords::PointFileVersion;
+    h.DataOffset = sizeof(POINT_FILE_HEADER);
+    h.BlockCount = block;
+    return h;
+}
+
+void ExpectHeader(const POINT_FILE_HEADER& got, const POINT_FILE_HEADER& want) {
+    EXPECT_EQ(std::memcmp(&got, &want, sizeof want), 0)
+        << "extents " << got.MinX << " " << got.MinY << " " << got.MaxX << " " << got.MaxY << " count " << got.Count;
+}
+
+constexpr double kUm = 0.03937008;
+constexpr double kTenthUm = 0.003937008;
+
+TEST(HiokiPoints, TwoFilesGiveSideZeroThenSideOneWithTheNetAsName) {
+    std::vector<POINT_DATA> points;
+    AppendHiokiPoints(Fixture("TOP.SPD"), 0, points);
+    AppendHiokiPoints(Fixture("BOT.SPD"), 1, points);
+    ExpectRecords(points, {
+                              {12, 7, 1000.0 * kUm, 2540.0 * kUm, 0, 0, 3, 3, 2, 0, "7"},
+                              {14, 9, -100.5 * kUm, 300.0 * kUm, 0, 0, 3, 3, 2, 0, "9"},
+                              {20, 21, 0, 0, 0, 0, 3, 3, 2, 1, "21"},
+                              {21, 22, 254.0 * kUm, 254.0 * kUm, 0, 0, 3, 3, 2, 1, "22"},
+                          });
+    ASSERT_FALSE(points.empty());
+    EXPECT_NEAR(points[0].X, 39.37, 0.001);
+    EXPECT_FLOAT_EQ(points[0].Y, 100.0f);
+
+    const float minX = static_cast<float>(-100.5 * kUm), maxY = static_cast<float>(2540.0 * kUm);
+    ExpectHeader(HeaderFor(points, {kWideMargin, false, 0}),
+                 HeaderOf(minX - 400, -400, static_cast<float>(1000.0 * kUm) + 400, maxY + 400, {12, 14, 20, 21}, 4, 0,
+                          0, 0));
+}
+
+TEST(HiokiPoints, LinesThatBreakTheGrammarAreSkipped) {
+    const struct {
+        const char* line;
+        bool taken;
+    } cases[] = {
+        {"12 1000.0 2540.0 7", true},  {"-3 1 2 4", true},        {"A1 100 200 3", false},
+        {"13 500.0 -250.0", false},    {"12 x 2540.0 7", false},  {"12 1 y 7", false},
+        {"12 1 2 net", false},         {"", false},               {"1 2 3", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<POINT_DATA> points;
+        AppendHiokiPoints(c.line, 0, points);
+        EXPECT_EQ(points.size(), c.taken ? 1u : 0u) << c.line;
+    }
+}
+
+TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
+    const auto grid = ReadQtFatPoints(Fixture("BOARD.FAT"), true);
+    ExpectRecords(grid.points, {
+                                   {10, 1, 10000 * kTenthUm, 20000 * kTenthUm, 1.0, 2.0, 10, 10, 2, 1, "", 1},
+                                   {11, 2, -5000 * kTenthUm, 30000 * kTenthUm, 1.5, 2.5, 10, 10, 2, 0, "", 1},
+                                   {13, 4, 25400 * kTenthUm, 0, 3.0, 4.0, 10, 10, 2, 1, "", 2},
+                               });
+    EXPECT_EQ(grid.lastBlock, 2);
+    const float maxX = static_cast<float>(25400 * kTenthUm), maxY = static_cast<float>(30000 * kTenthUm);
+    ExpectHeader(HeaderFor(grid.points, {kWideMargin, true, grid.lastBlock}),
+                 HeaderOf(static_cast<float>(-5000 * kTenthUm) - 400, -400, maxX + 400, maxY + 400, {11, 11, 10, 13}, 3,
+                          1, 2, 2));
+
+    const auto fly = ReadQtFatPoints(Fixture("BOARD.FAT"), false);
+    ASSERT_EQ(fly.points.size(), 3u);
+    for (const POINT_DATA& p : fly.points) {
+        EXPECT_EQ(p.FixtureX, p.X);
+        EXPECT_EQ(p.FixtureY, p.Y);
+    }
+}
+
+TEST(QtFatPoints, AFieldCountsOnlyWithABlankAfterIt) {
+    EXPECT_EQ(ReadQtFatPoints("@1 begin\n1 2 3 4 5 6 T\n", true).points.size(), 0u);
+    EXPECT_EQ(ReadQtFatPoints("@1 begin\n1 2 3 4 5 6 T \n", true).points.size(), 1u);
+    EXPECT_EQ(ReadQtFatPoints(" 1 2 3 4 5 6 T \n@1 begin\n x 2 3 4 5 6 T \n", true).points.size(), 0u);
+}
+
+TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
+    const auto points = ReadEmmaPoints(Fixture("BOARD.IPC"));
+    ExpectRecords(points, {
+                              {1, 7, -50, 30, -50, 30, 1, 1, 2, 0},
+                              {2, 12, 100, -200, 100, -200, 30, 30, 5, 1},
+                              {3, 3, 300, 400, 300, 400, 10, 10, 5, 1},
+                              {4, 8, 20, -40, 20, -40, 15, 15, 2, 1},
+                          });
+    ExpectHeader(HeaderFor(points, {0, true, 0}), HeaderOf(-50, -200, 300, 400, {1, 1, 2, 4}, 4, 1, 3, 0));
+}
+
+TEST(ProbotNets, EntriesAndGroupsCutToTheTable) {
+    const auto nets = ReadProbotNets(Fixture("BOARD.NET"));
+    ASSERT_TRUE(nets);
+    EXPECT_EQ(nets->hlsLines, (std::vector<std::int32_t>{0, 2, 3, 4, 5, 6, 7, 9}));
+    ASSERT_EQ(nets->nets.size(), 108u);
+    const std::vector<std::int32_t> first{9, 9, 9, 9, 0, 7, 7, 7, 0};
+    EXPECT_EQ(std::vector<std::int32_t>(nets->nets.begin(), nets->nets.begin() + 9), first);
+    for (std::size_t i = 104; i < 108; ++i) EXPECT_EQ(nets->nets[i], 11) << i;
+    EXPECT_EQ(nets->nets[103], 0);
+}
+
+TEST(ProbotNets, CountsThatTheFileCannotHoldAreFormatErrors) {
+    for (const char* file : {"", "1", "x 2 0 1", "1 -1 0", "1 4 0 1 2", "1 2147483647 0"})
+        EXPECT_FALSE(ReadProbotNets(file)) << file;
+    EXPECT_TRUE(ReadProbotNets("1 0"));
+    EXPECT_TRUE(ReadProbotNets("1 2 0 1"));
+}
+
+TEST(ProbotPoints, SideCodesNetsCarriedAndYWithoutItsMinus) {
+    const auto nets = ReadProbotNets(Fixture("BOARD.NET"));
+    ASSERT_TRUE(nets);
+    const auto points = ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *nets, kMetricUnit);
+    auto at = [](std::int32_t k, std::int32_t net, double x, double y, std::int16_t side) {
+        return Expected{k, net, x * kMetricUnit, y * kMetricUnit, x * kMetricUnit, y * kMetricUnit, 10, 10, 2, side};
+    };
+    ExpectRecords(points, {
+                              at(0, 9, 1000, 2000, 0),
+                              at(1, 9, 1500, 2500, 1),
+                              at(2, 9, 2000, 3000, 0),
+                              at(2, 9, 2000, 3000, 1),
+                              at(5, 0, 4000, 5000, 0),
+                              at(6, 7, 5000, 6000, 1),
+                              at(7, 7, 6000, 7000, 0),
+                              at(8, 7, 7000, 8000, 0),
+                              at(8, 7, 7000, 8000, 1),
+                              at(9, 7, 8000, 9000, 0),
+                          });
+    const auto mils = [](double v) { return static_cast<float>(v * kMetricUnit); };
+    ExpectHeader(HeaderFor(points, {0, true, 0}),
+                 HeaderOf(mils(1000), mils(2000), mils(8000), mils(9000), {0, 9, 1, 8}, 10, 6, 4, 0));
+}
+
+TEST(DirectApsHeader, NoPointsLeavesExtentsAndRangesZero) {
+    ExpectHeader(HeaderFor({}, {kWideMargin, true, 3}), HeaderOf(0, 0, 0, 0, {0, 0, 0, 0}, 0, 0, 0, 3));
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The direct APS readers on a board window: each writes the board's
+// "ApsW.QRN" whole from its hand-made files, keeps the old file when nothing
+// or not everything could be read, and PROBOT asks for its unit first.
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Checks.h"
+#include "platform/forms/RichEdit.h"
+#include "platform/script/Script.h"
+#include "station/import/ApsReaders.h"
+#include "station/import/DirectApsFormats.h"
+#include "station/import/SelectApsDataUnitForm.h"
+#include "tests/support/NativeFile.h"
+
+#include <cstring>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+constexpr char kOldApsFile[] = "old working point file";
+
+std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/direct/" + name); }
+
+class DirectApsImport : public BoardWindowTest {
+protected:
+    void SetUp() override {
+        BoardWindowTest::SetUp();
+        OpenWindow("DIRECTAPS", Board{});
+        WriteNativeFile(folder.native + "/ApsW.QRN", kOldApsFile);
+    }
+    AnsiString Put(const std::string& fixture, const std::string& name) const {
+        WriteNativeFile(folder.native + "/" + name, Fixture(fixture));
+        return In(name);
+    }
+    AnsiString In(const std::string& name) const { return folder.windows + "\\" + name.c_str(); }
+    AnsiString Output() const { return In("ApsW.QRN"); }
+    std::string ApsFile() const { return ReadNative(folder.native + "/ApsW.QRN"); }
+
+    // The file holds this header and these records, byte for byte.
+    void ExpectApsFile(const POINT_FILE_HEADER& header, const std::vector<POINT_DATA>& points) const {
+        std::string want(reinterpret_cast<const char*>(&header), sizeof header);
+        want.append(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(POINT_DATA));
+        EXPECT_EQ(ApsFile(), want);
+    }
+};
+
+TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
+    const AnsiString top = Put("TOP.SPD", "TOP.SPD"), bottom = Put("BOT.SPD", "BOT.SPD");
+    ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), 0));
+    std::vector<POINT_DATA> points;
+    DirectAps::AppendHiokiPoints(Fixture("TOP.SPD"), 0, points);
+    DirectAps::AppendHiokiPoints(Fixture("BOT.SPD"), 1, points);
+    ExpectApsFile(DirectAps::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
+}
+
+TEST_F(DirectApsImport, HiokiSecondFileThatCannotBeReadKeepsTheOldFile) {
+    const AnsiString top = Put("TOP.SPD", "TOP.SPD");
+    ExpectBox(MessageText(9) + "\n" + In("MISSING.SPD"), MessageText(10));
+    EXPECT_FALSE(ReadHiokiSpdData(window, top, In("MISSING.SPD"), Output(), 0));
+    EXPECT_EQ(ApsFile(), kOldApsFile);
+}
+
+TEST_F(DirectApsImport, NoPointKeepsTheOldFileAndMarksTheApsDataChanged) {
+    WriteNativeFile(folder.native + "/EMPTY.TXT", "no point here\r\n");
+    const AnsiString empty = In("EMPTY.TXT");
+    const std::function<bool()> readers[] = {
+        [&] { return ReadHiokiSpdData(window, empty, "", Output(), 0); },
+        [&] { return ReadQtFatData(window, empty, Output(), 1); },
+        [&] { return ReadEmmaIpcData(window, empty, Output()); },
+    };
+    for (const auto& read : readers) {
+        window->ApsChanged = false;
+        Script::expectMessageBox(IDOK, "Error... <<Total=0>>");
+        EXPECT_FALSE(read());
+        EXPECT_TRUE(window->ApsChanged);
+        EXPECT_EQ(ApsFile(), kOldApsFile);
+    }
+}
+
+TEST_F(DirectApsImport, QtFatAndEmmaReturnFalseSilentlyWithoutTheirFile) {
+    EXPECT_FALSE(ReadQtFatData(window, In("MISSING.FAT"), Output(), 0));
+    EXPECT_FALSE(ReadEmmaIpcData(window, In("MISSING.IPC"), Output()));
+    EXPECT_EQ(ApsFile(), kOldApsFile);
+}
+
+TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
+    ASSERT_TRUE(ReadQtFatData(window, Put("BOARD.FAT", "BOARD.FAT"), Output(), 1));
+    const auto fat = DirectAps::ReadQtFatPoints(Fixture("BOARD.FAT"), true);
+    ExpectApsFile(DirectAps::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
+
+    ASSERT_TRUE(ReadEmmaIpcData(window, Put("BOARD.IPC", "BOARD.IPC"), Output()));
+    const auto emma = DirectAps::ReadEmmaPoints(Fixture("BOARD.IPC"));
+    ExpectApsFile(DirectAps::HeaderFor(emma, {0, true, 0}), emma);
+}
+
+// The PROBOT triple under the spelling of `extension` (".HLS" or ".hls").
+struct ProbotNames {
+    const char* hls;
+    const char* net;
+    const char* sde;
+};
+
+TEST_F(DirectApsImport, ProbotMissingFilesAreListedUnderTheirSpelling) {
+    const struct {
+        const char* chosen;
+        ProbotNames wanted;
+    } cases[] = {{"BOARD.HLS", {"BOARD.HLS", "BOARD.NET", "BOARD.SDE"}},
+                 {"BOARD.hls", {"BOARD.hls", "BOARD.net", "BOARD.sde"}},
+                 {"BOARD.Hls", {"BOARD.hls", "BOARD.net", "BOARD.sde"}}};
+    for (const auto& c : cases) {
+        const AnsiString text = MessageText(707) + "\n\n" + In(c.wanted.hls) + "\n" + In(c.wanted.net) + "\n" +
+                                In(c.wanted.sde);
+        ExpectBox(text, MessageText(10));
+        EXPECT_FALSE(ReadProbotHlsData(window, In(c.chosen), Output())) << c.chosen;
+    }
+    EXPECT_EQ(ApsFile(), kOldApsFile);
+}
+
+class ProbotImport : public DirectApsImport {
+protected:
+    void SetUp() override {
+        DirectApsImport::SetUp();
+        Put("BOARD.HLS", "BOARD.HLS");
+        Put("BOARD.NET", "BOARD.NET");
+        Put("BOARD.SDE", "BOARD.SDE");
+    }
+    std::vector<POINT_DATA> Points(double unit) const {
+        const auto nets = DirectAps::ReadProbotNets(Fixture("BOARD.NET"));
+        return DirectAps::ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *nets, unit);
+    }
+};
+
+TEST_F(ProbotImport, TheUnitDialogShowsTheFileAndItsCaptions) {
+    Script::expectModal("SelectApsDataUnitForm", [&](TForm& f) {
+        auto& form = static_cast<TSelectApsDataUnitForm&>(f);
+        EXPECT_EQ(form.Caption, MessageText(495));
+        EXPECT_EQ(form.FileNameLabel->Caption, "File:");
+        EXPECT_EQ(form.UnitLabel->Caption, "Unit:");
+        EXPECT_EQ(form.OkBtn->Caption, "OK");
+        EXPECT_EQ(form.CancelBtn->Caption, "Canael");
+        EXPECT_EQ(form.ApsDataFileName->Caption, In("BOARD.HLS"));
+        EXPECT_EQ(form.ApsData1->Lines->Get(0), "PROBOT HLS");
+        EXPECT_TRUE(form.ImperialCheckBox->Checked);
+        EXPECT_FALSE(form.MetricCheckBox->Checked);
+        form.CancelBtn->Click();
+    });
+    EXPECT_FALSE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
+    EXPECT_EQ(ApsFile(), kOldApsFile);
+}
+
+TEST_F(ProbotImport, TheUnitBoxesActAsRadioButtons) {
+    Script::expectModal("SelectApsDataUnitForm", [&](TForm& f) {
+        auto& form = static_cast<TSelectApsDataUnitForm&>(f);
+        form.MetricCheckBox->Checked = true;
+        EXPECT_FALSE(form.ImperialCheckBox->Checked);
+        EXPECT_TRUE(form.MetricCheckBox->Checked);
+        form.ImperialCheckBox->Checked = true;
+        EXPECT_TRUE(form.ImperialCheckBox->Checked);
+        EXPECT_FALSE(form.MetricCheckBox->Checked);
+        form.MetricCheckBox->Checked = true;
+        form.OkBtn->Click();
+    });
+    ASSERT_TRUE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
+    const auto points = Points(DirectAps::kMetricUnit);
+    ExpectApsFile(DirectAps::HeaderFor(points, {0, true, 0}), points);
+}
+
+TEST_F(ProbotImport, ImperialIsTheUnitLeftChecked) {
+    Script::expectModal("SelectApsDataUnitForm", [](TForm& f) {
+        static_cast<TSelectApsDataUnitForm&>(f).OkBtn->Click();
+    });
+    ASSERT_TRUE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
+    const auto points = Points(DirectAps::kImperialUnit);
+    ExpectApsFile(DirectAps::HeaderFor(points, {0, true, 0}), points);
+}
+
+TEST_F(ProbotImport, ANetCountTooLargeIsAFormatError) {
+    WriteNativeFile(folder.native + "/BOARD.NET", "1 50\n0 1 2\n");
+    Script::expectModal("SelectApsDataUnitForm", [](TForm& f) {
+        static_cast<TSelectApsDataUnitForm&>(f).OkBtn->Click();
+    });
+    ExpectBox(MessageText(11) + "\n" + MessageText(840) + "\n\n" + In("BOARD.NET"), MessageText(10));
+    EXPECT_FALSE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
+    EXPECT_EQ(ApsFile(), kOldApsFile);
+}
+
+}  // namespace
