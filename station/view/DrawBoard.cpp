@@ -6,6 +6,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
+#include "station/view/BackLayers.h"
 #include "station/view/ChannelRangePanel.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/RenderProgress.h"
@@ -19,27 +20,25 @@
 
 namespace {
 
-// The layers behind the top buffer, drawn back to front onto `canvas`.
+// The layers behind the top buffer, drawn back to front onto `canvas`. Away
+// from the home view the outer layers come from their buffers only when
+// those exist.
 void DrawBackLayers(TForm2& form, TCanvas* canvas, const RenderOptions& options, bool home) {
     if (!options.showImage) return;
     const int count = form.LayerCount;
-    if (!options.light) {
-        if (home) {
-            if (count > 1) DrawImageBuffer(&form, count - 1, canvas, false, form.BottomImage, form.BottomImageCount, options);
-            for (int j = count - 2; j >= 1; --j) DrawImageFile(&form, j, form.LayerFile[j], false, canvas, options);
-        } else {
-            const int lowest = form.TopImage ? 1 : 0;
-            const int highest = form.BottomImage ? count - 2 : count - 1;
-            if (form.BottomImage)
-                DrawImageBuffer(&form, count - 1, canvas, false, form.BottomImage, form.BottomImageCount, options);
-            for (int j = highest; j >= lowest; --j) DrawImageFile(&form, j, form.LayerFile[j], false, canvas, options);
-        }
+    if (!options.light && !home) {
+        const int lowest = form.TopImage ? 1 : 0;
+        const int highest = form.BottomImage ? count - 2 : count - 1;
+        if (form.BottomImage)
+            DrawImageBuffer(&form, count - 1, canvas, false, form.BottomImage, form.BottomImageCount, options);
+        for (int j = highest; j >= lowest; --j) DrawImageFile(&form, j, form.LayerFile[j], false, canvas, options);
         return;
     }
-    const int shown = std::min(form.Side > 0 ? options.topLightLayers : options.bottomLightLayers, count);
-    for (int k = shown - 1; k >= 1; --k) {
-        int layer = form.Side > 0 ? k : count - k - 1;
-        if (layer == 0) layer = count - 1;
+    const BackLayerOrder order = BackLayersOf(form, options);
+    if (order.bottomBuffer)
+        DrawImageBuffer(&form, count - 1, canvas, false, form.BottomImage, form.BottomImageCount, options);
+    for (int step = order.firstStep; step >= 1; --step) {
+        const int layer = order.LayerAt(step);
         DrawImageFile(&form, layer, form.LayerFile[layer], false, canvas, options);
     }
 }
@@ -56,6 +55,13 @@ long long HomeRecordTotal(const TForm2& form, const RenderOptions& options) {
     return total + form.TopImageCount;
 }
 
+void ShowRenderTime(std::uint32_t startTicks) {
+    const double seconds = (GetTickCount() - startTicks) * 0.001;
+    SetStatusPanelText(kRenderTimePanel, FloatToStr(seconds) + " Second");
+}
+
+}  // namespace
+
 void FillWithFormColour(TForm2& form, TCanvas& canvas, const TRect& area) {
     canvas.Pen->Style = psSolid;
     canvas.Pen->Mode = pmCopy;
@@ -65,13 +71,6 @@ void FillWithFormColour(TForm2& form, TCanvas& canvas, const TRect& area) {
     canvas.Brush->Color = form.Color.get();
     canvas.FillRect(area);
 }
-
-void ShowRenderTime(std::uint32_t startTicks) {
-    const double seconds = (GetTickCount() - startTicks) * 0.001;
-    SetStatusPanelText(kRenderTimePanel, FloatToStr(seconds) + " Second");
-}
-
-}  // namespace
 
 void TForm2::ClearPaintBox(TPaintBox* box) {
     if (!box) return;

@@ -9,11 +9,16 @@
 class TCanvas;
 class TForm2;
 struct TPoint;
+struct TRect;
 namespace Platform { class File; }
 
 // The full render of the board window's view.
 void DrawBoard(TForm2* form);
 void DrawBoard(TForm2* form, const RenderOptions& options);
+
+// An area filled with the board window's colour, solid pen of width 1 and
+// solid brush left on the canvas.
+void FillWithFormColour(TForm2& form, TCanvas& canvas, const TRect& area);
 
 // Layer code: code mod 1000 below the layer count is a plain layer index;
 // from the layer count on it is net mode for layer (code mod 1000 - count)

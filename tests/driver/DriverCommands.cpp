@@ -130,7 +130,8 @@ const DriverCommand kCommands[] = {
          Form1->ShowPartData1->Checked = true;
          b.Fresh2Click(b.Fresh2);
          Application->ProcessMessages();
-         for (TSpeedButton* button : {Form1->WireCopy1, Form1->WireInsert1, Form1->SpeedWire1, Form1->ClearWire1}) {
+         for (TSpeedButton* button : {Form1->WireCopy1, Form1->WireInsert1, Form1->SpeedWire1, Form1->ClearWire1,
+                                      Form1->ShiftMap, Form1->AnyZoomMap}) {
              const TPoint centre = button->ClientToScreen(TPoint(button->Width / 2, button->Height / 2));
              std::fprintf(stderr, "%s %d %d\n", button->Name.c_str(), centre.x, centre.y);
          }
