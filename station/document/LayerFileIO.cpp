@@ -60,6 +60,11 @@ bool RecordStream::Fill() {
 
 bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
                     std::string* error) {
+    return WriteLayerFile(path, header, records, count, LayerWriteChoices{}, error);
+}
+
+bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
+                    const LayerWriteChoices& choices, std::string* error) {
     Platform::AtomicFileWriter out;
     if (!out.Begin(path)) {
         if (error) *error = out.Error();
@@ -67,7 +72,7 @@ bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE
     }
     LAYER_HEAD_DATA h = header;
     h.Version = LayerFileVersion;
-    h.Polarity = LayerPolarityPositive;
+    if (!choices.keepPolarity) h.Polarity = LayerPolarityPositive;
     h.FirstOffset = h.EndOffset = static_cast<std::int32_t>(kHeaderSize);
     h.FlashCount = h.LineCount = 0;
     bool written = out.Write(&h, sizeof h) == sizeof h;
@@ -81,7 +86,7 @@ bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE
     };
     for (int i = 0; written && records && i < count; ++i) {
         const IMAGE_OBJ_DATA& r = records[i];
-        if ((r.Shape & ImageShapeMask) == ShapeDeleted) continue;
+        if (!choices.keepShapeZero && (r.Shape & ImageShapeMask) == ShapeDeleted) continue;
         written = out.Write(&r, sizeof r) == sizeof r;
         if (!written) break;
         if (first) {

@@ -66,4 +66,14 @@ private:
 bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
                     std::string* error = nullptr);
 
+// What a writer of layer copies keeps that a plain save drops: the records
+// of aperture shape 0 (a shift moves them along with the rest) and the
+// header's polarity.
+struct LayerWriteChoices {
+    bool keepShapeZero = false;
+    bool keepPolarity = false;
+};
+bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
+                    const LayerWriteChoices& choices, std::string* error = nullptr);
+
 }  // namespace LayerFiles
