@@ -442,6 +442,63 @@ int TRichEdit::FindText(const AnsiString& search, int startPos, int length, TSea
     return -1;
 }
 
+int TRichEdit::ReplaceText(const AnsiString& search, const AnsiString& replacement, int startPos,
+                           TSearchTypes options) {
+    const QString needle = AsShown(search);
+    if (needle.isEmpty()) return 0;
+    RichHost& host = RichHostOf(*this);
+    QTextDocument* doc = DocumentOf(*this);
+    const QString text = host.PlainText();   // shared, and unchanged by the edits below
+    const QString with = AsShown(replacement);
+    const qsizetype from = DocumentPositionOf(doc, host.BlockStarts(), std::max(0, startPos));
+    const Qt::CaseSensitivity cs = options.Contains(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
+
+    // A whole word is judged against the text as the replacements before it
+    // left it: the character before a match may be one of a replacement.
+    std::vector<qsizetype> matches;
+    qsizetype doneUpTo = from;
+    std::optional<QChar> lastDone;
+    if (from > 0) lastDone = text[from - 1];
+    auto charBefore = [&](qsizetype at) -> std::optional<QChar> {
+        return at > doneUpTo ? std::optional<QChar>(text[at - 1]) : lastDone;
+    };
+    for (qsizetype at = text.indexOf(needle, from, cs); at >= 0; at = text.indexOf(needle, at + 1, cs)) {
+        if (options.Contains(stWholeWord)) {
+            const std::optional<QChar> before = charBefore(at);
+            const qsizetype after = at + needle.size();
+            const bool openBefore = !before || !IsWordCharacter(*before);
+            const bool openAfter = after >= text.size() || !IsWordCharacter(text[after]);
+            if (!openBefore || !openAfter) continue;
+        }
+        matches.push_back(at);
+        lastDone = with.isEmpty() ? charBefore(at) : std::optional<QChar>(with.back());
+        doneUpTo = at + needle.size();
+        at = doneUpTo - 1;
+    }
+    if (matches.empty()) return 0;
+
+    // In text order, so that each replacement takes the format the loop of
+    // single replacements would give it.
+    const qsizetype shift = with.size() - needle.size();
+    qsizetype lastAt = 0;
+    ProgramChange([&] {
+        QTextCursor cursor(doc);
+        cursor.beginEditBlock();
+        for (std::size_t i = 0; i < matches.size(); ++i) {
+            lastAt = matches[i] + static_cast<qsizetype>(i) * shift;
+            cursor.setPosition(static_cast<int>(lastAt));
+            cursor.setPosition(static_cast<int>(lastAt + needle.size()), QTextCursor::KeepAnchor);
+            cursor.insertText(with);
+        }
+        cursor.endEditBlock();
+    });
+    QTextCursor selection(doc);
+    selection.setPosition(static_cast<int>(lastAt));
+    selection.setPosition(static_cast<int>(lastAt + with.size()), QTextCursor::KeepAnchor);
+    host.SetCursor(selection);
+    return static_cast<int>(matches.size());
+}
+
 int TRichEdit::PositionLength(const AnsiString& text) {
     const QString shown = AsShown(text);
     return static_cast<int>(shown.size() + shown.count(QLatin1Char('\n')));

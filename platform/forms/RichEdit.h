@@ -152,6 +152,11 @@ public:
     // [startPos, startPos + length) (the text's end bounds the range), or -1.
     // Repeated searches of an unchanged text do not copy it again.
     int FindText(const AnsiString& search, int startPos, int length, TSearchTypes options) const;
+    // Replaces every match of the text from startPos to the end of the text,
+    // each search going on after the last replacement, as FindText and
+    // SelText in turn would, but in one pass and one change of the box. The
+    // last replacement is left selected; the count of replacements.
+    int ReplaceText(const AnsiString& search, const AnsiString& replacement, int startPos, TSearchTypes options);
     // How many positions a text takes in the box (a line end counts two).
     static int PositionLength(const AnsiString& text);
 

@@ -123,22 +123,25 @@ void TKeyInForm::ReplaceAll() {
     SearchPos = RichEdit1->SelStart + RichEdit1->SelLength;
 }
 
-// Each replacement is left selected, and the search goes on after it.
+// Each replacement is left selected, and the search goes on after it. All
+// of them are replaced in one pass, since a report's list holds thousands.
 int TKeyInForm::ReplaceMatches(bool all) {
     const AnsiString find = ReplaceDialog1->FindText;
     const AnsiString replacement = ReplaceDialog1->ReplaceText;
     const TSearchTypes types = SearchTypesOf(*ReplaceDialog1);
     int replaced = 0;
-    do {
+    if (all) {
+        replaced = RichEdit1->ReplaceText(find, replacement, SearchPos, types);
+    } else {
         const int at = RichEdit1->FindText(find, SearchPos, RichEdit1->GetTextLen() - SearchPos, types);
-        if (at < 0) break;
+        if (at < 0) return 0;
         RichEdit1->SelStart = at;
         RichEdit1->SelLength = TRichEdit::PositionLength(find);
         RichEdit1->SelText = replacement;
         RichEdit1->SelStart = at;
         RichEdit1->SelLength = TRichEdit::PositionLength(replacement);
-        SearchPos = at + TRichEdit::PositionLength(replacement);
-        ++replaced;
-    } while (all);
+        replaced = 1;
+    }
+    if (replaced > 0) SearchPos = RichEdit1->SelStart + RichEdit1->SelLength;
     return replaced;
 }

@@ -269,4 +269,76 @@ TEST(RichEdit, FindTextSeesEveryChangeOfTheTextButNotOfItsColours) {
     EXPECT_EQ(Script::screenRuns(*edit), (Runs{{{"abc ", clBlack}, {"abx", clLime}}}));
 }
 
+// Every replacement at once leaves the text, its colours, the selection and
+// the count that the search-and-replace loop of FindText and SelText leaves.
+TEST(RichEdit, ReplaceTextInOnePassEqualsReplacingOneMatchAfterAnother) {
+    struct Case {
+        const char* text;
+        const char* search;
+        const char* replacement;
+        int start;
+        TSearchTypes options;
+    };
+    const Case cases[] = {
+        {"#### 1\r\n12+34\r\n#### 2\r\n7+8\r\n", "#### ", "###", 0, {}},
+        {"aaaa\r\n", "a", "aa", 0, {}},                       // the replacement holds the text
+        {"ab AB aB\r\n", "ab", "x", 0, {stMatchCase}},
+        {"ab AB aB\r\n", "ab", "x", 0, {}},
+        {"9 9 19 9_\r\n", "9", "###", 0, {stWholeWord}},
+        {"++ +\r\n", "+", "z", 0, {stWholeWord}},            // a replacement makes the next no word
+        {"a+++ \r\n", "+", "", 0, {stWholeWord}},
+        {"-+++ \r\n", "+", "", 0, {stWholeWord}},
+        {"1\r\n2\r\n3\r\n", "\r\n", "+", 0, {}},           // lines joined
+        {"1+2\r\n3+4\r\n", "+", "\r\n", 0, {}},             // lines split
+        {"12+12\r\n12\r\n", "12", "9", 4, {}},                // from a position on
+        {"12+12\r\n12\r\n", "12", "9", 6, {}},                // inside a line end
+        {"abc\r\n", "x", "y", 0, {}},
+        {"abc\r\n", "", "y", 0, {}},
+    };
+    for (const Case& c : cases) {
+        RichForm oneByOne, onePass;
+        for (TRichEdit* edit : {oneByOne.edit, onePass.edit}) {
+            edit->Text = c.text;
+            Colour(edit, 0, 2, clRed);
+            Colour(edit, 3, 2, clBlue);
+            edit->SelStart = 1;
+        }
+        TRichEdit* loop = oneByOne.edit;
+        int looped = 0;
+        for (int from = c.start;; ++looped) {
+            const int at = loop->FindText(c.search, from, loop->GetTextLen() - from, c.options);
+            if (at < 0) break;
+            loop->SelStart = at;
+            loop->SelLength = TRichEdit::PositionLength(c.search);
+            loop->SelText = c.replacement;
+            loop->SelStart = at;
+            loop->SelLength = TRichEdit::PositionLength(c.replacement);
+            from = at + TRichEdit::PositionLength(c.replacement);
+        }
+        const int replaced = onePass.edit->ReplaceText(c.search, c.replacement, c.start, c.options);
+        EXPECT_EQ(replaced, looped) << c.text << " / " << c.search;
+        EXPECT_EQ(onePass.edit->Text.get(), loop->Text.get()) << c.text << " / " << c.search;
+        EXPECT_EQ(onePass.edit->SelStart.get(), loop->SelStart.get()) << c.text << " / " << c.search;
+        EXPECT_EQ(onePass.edit->SelLength.get(), loop->SelLength.get()) << c.text << " / " << c.search;
+        EXPECT_EQ(Script::screenRuns(*onePass.edit), Script::screenRuns(*loop)) << c.text << " / " << c.search;
+    }
+}
+
+// Thousands of replacements are one change of the text.
+TEST(RichEdit, ReplaceTextIsOneChangeByTheProgram) {
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    std::string text;
+    for (int i = 0; i < 2000; ++i) text += "#### " + std::to_string(i) + "\r\n1+2\r\n";
+    edit->Text = AnsiString(text.c_str());
+    int changes = 0;
+    edit->OnChange = [&](TObject*) { ++changes; };
+    EXPECT_EQ(edit->ReplaceText("#### ", "###", 0, {}), 2000);
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(edit->Modified);
+    EXPECT_EQ((*edit->Lines)[3998], "###1999");
+    EXPECT_EQ(edit->SelText.get(), "###");
+    EXPECT_EQ(edit->FindText("#### ", 0, edit->GetTextLen(), {}), -1);
+}
+
 }  // namespace

@@ -198,6 +198,20 @@ differ_in() {
   convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
   compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
 }
+# The titles of Window 1 and Window 2 beside the board view (which a located
+# query changes) of the shot NAME, into NAME-titles.png; mx and my are the
+# main window's place. titles_differ: the pixels that differ between two.
+titles() {
+  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
+          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
+}
+titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
+# Pixels of the Key In list's blue text within WxH+X+Y of the shot NAME
+# (drawn smooth, so any strong blue counts).
+blue_in() {
+  convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
+    awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($4 > 180 && $2 < 120 && $3 < 120) s += n } END { print s + 0 }'
+}
 # Waits until the screen holds more than `least` pixels of a colour; prints
 # the last count. Fails when the station ends meanwhile.
 wait_colour() {

@@ -1,0 +1,35 @@
+// Sink reports: nothing before the first "####" board line counts; after it
+// the channel lines pair up, and a line left without its partner (before a
+// board line or at the end) is added alone.
+#include "station/repair/ErrorReports.h"
+
+namespace ErrorReports {
+
+Lines SinkLines(const Lines& report) {
+    constexpr std::string_view kBoardTag = "####";
+    Lines out;
+    bool started = false;
+    std::optional<std::string> held;
+    const auto addHeld = [&] {
+        if (held) out.push_back(*held);
+        held.reset();
+    };
+    for (const std::string& line : report) {
+        const bool board = line.find(kBoardTag) != std::string::npos;
+        if (!started && !board) continue;
+        started = true;
+        if (board) {
+            addHeld();
+            out.push_back(line);
+        } else if (held) {
+            out.push_back(*held + "+" + line);
+            held.reset();
+        } else {
+            held = line;
+        }
+    }
+    addHeld();
+    return out;
+}
+
+}  // namespace ErrorReports
