@@ -185,14 +185,13 @@ class PartsAdvanceCommand : public PartsAdvance {
 protected:
     void SetUp() override {
         PartsAdvance::SetUp();
-        POINT_DATA deleted = ApsPoint({.x = 5, .y = 5, .chnb = 31, .net = 7});
-        deleted.State = PointStateDeleted;
         Open({},
              {ApsPoint({.x = 1000, .y = 2000, .chnb = 9, .net = 3}), ApsPoint({.x = 1, .y = 1, .chnb = 21, .net = 7}),
-              ApsPoint({.x = 2, .y = 2, .chnb = 22, .net = 7}), deleted},
+              ApsPoint({.x = 2, .y = 2, .chnb = 22, .net = 7}), ApsPoint({.x = 5, .y = 5, .chnb = 31, .net = 7})},
              {PartPin({.part = "U1", .pin = "1", .x = 1150, .y = 2250, .net = 7}),
               PartPin({.part = "U1", .pin = "2", .x = 150, .y = 250, .net = 8, .chnb = 4}),
               PartPin({.part = "U1", .pin = "3", .x = 5000, .y = 5000, .net = 0})});
+        window->ApsPoints[3].State = PointStateDeleted;   // deleted by a tool, not saved yet
         for (int i = 0; i < window->PartsCount; ++i) window->PartsPoints[i].Grid = kKept;
         window->PartsChanged = false;
     }
