@@ -94,7 +94,7 @@ protected:
 
 // One pin moved over one area: the code it takes, or kKept.
 TEST_F(PartsAdvance, AssignGridCodesGivesEachPinTheCodeOfItsCell) {
-    Open({}, {}, {PartPin({.part = "U1", .pin = "1"})});
+    Open({Flash({.halfX = 50})}, {}, {PartPin({.part = "U1", .pin = "1"})});
     struct Case {
         const char* what;
         ICT_GRID_DATA area;
@@ -185,7 +185,7 @@ class PartsAdvanceCommand : public PartsAdvance {
 protected:
     void SetUp() override {
         PartsAdvance::SetUp();
-        Open({},
+        Open({Flash({.halfX = 50})},
              {ApsPoint({.x = 1000, .y = 2000, .chnb = 9, .net = 3}), ApsPoint({.x = 1, .y = 1, .chnb = 21, .net = 7}),
               ApsPoint({.x = 2, .y = 2, .chnb = 22, .net = 7}), ApsPoint({.x = 5, .y = 5, .chnb = 31, .net = 7})},
              {PartPin({.part = "U1", .pin = "1", .x = 1150, .y = 2250, .net = 7}),
