@@ -34,7 +34,12 @@ answer() {
   shot "$1"
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key Return
-  wait_gone 'WQzQrnX' || fail "the box stayed open"
+  # The next box has the same title: this one is gone when the title names another window.
+  for _ in $(seq 1 100); do
+    [ "$(xdotool search --onlyvisible --name '^WQzQrnX$' 2>/dev/null | head -n 1)" != "$box" ] && return 0
+    sleep 0.1
+  done
+  fail "the box stayed open"
 }
 answer missing "no box said that the grid file is not found"
 answer reference "no box named the missing reference channel"
