@@ -5,23 +5,26 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
+#include <vector>
+
 namespace Platform::Forms {
 namespace {
 
-class KeyDropper : public QObject {
+using EventTypes = std::vector<QEvent::Type>;
+const EventTypes kKeyEvents = {QEvent::KeyPress, QEvent::KeyRelease, QEvent::ShortcutOverride};
+const EventTypes kMouseEvents = {QEvent::MouseMove, QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                     QEvent::MouseButtonDblClick, QEvent::Wheel};
+
+class EventDropper : public QObject {
 public:
-    // The number of event-loop turns left during which keys are dropped.
+    explicit EventDropper(const EventTypes& types) : types_(types) {}
+
+    // The number of event-loop turns left during which the events are dropped.
     int turnsLeft = 0;
 
     bool eventFilter(QObject*, QEvent* event) override {
-        switch (event->type()) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
-            return true;
-        default:
-            return false;
-        }
+        return std::find(types_.begin(), types_.end(), event->type()) != types_.end();
     }
 
     void Start() {
@@ -44,18 +47,26 @@ private:
         });
     }
 
+    EventTypes types_;
     int generation_ = 0;
 };
+
+void RemovePending(EventDropper& dropper, const EventTypes& types) {
+    if (!QCoreApplication::instance()) return;
+    for (QEvent::Type type : types) QCoreApplication::removePostedEvents(nullptr, type);
+    dropper.Start();
+}
 
 }  // namespace
 
 void RemovePendingKeyMessages() {
-    auto* app = QCoreApplication::instance();
-    if (!app) return;
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease, QEvent::ShortcutOverride})
-        QCoreApplication::removePostedEvents(nullptr, type);
-    static KeyDropper* dropper = new KeyDropper;
-    dropper->Start();
+    static EventDropper* dropper = new EventDropper(kKeyEvents);
+    RemovePending(*dropper, kKeyEvents);
+}
+
+void RemovePendingMouseMessages() {
+    static EventDropper* dropper = new EventDropper(kMouseEvents);
+    RemovePending(*dropper, kMouseEvents);
 }
 
 }  // namespace Platform::Forms

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
 
 namespace Script {
 namespace {
@@ -20,4 +22,14 @@ void PostKey(TWinControl* target, QEvent::Type type, WORD key) {
 
 void postKeyPress(TWinControl* target, WORD key) { PostKey(target, QEvent::KeyPress, key); }
 void postKeyRelease(TWinControl* target, WORD key) { PostKey(target, QEvent::KeyRelease, key); }
+
+void postClick(TControl* target, int x, int y) {
+    QWidget* widget = HostOf(*target).Client();
+    const QPointF at(x, y);
+    const QPointF global(widget->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonPress, at, global, Qt::LeftButton,
+                                                        Qt::LeftButton, Qt::NoModifier));
+    QCoreApplication::postEvent(widget, new QMouseEvent(QEvent::MouseButtonRelease, at, global, Qt::LeftButton,
+                                                        Qt::NoButton, Qt::NoModifier));
+}
 }  // namespace Script

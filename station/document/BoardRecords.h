@@ -332,12 +332,45 @@ struct FRAME_NAME_DATA {
 };
 
 // ---------------------------------------------------------------------------
+// The ICT grid file ("ICTGrid.BIN", made outside the system): 128-byte
+// records, no header. The first is the reference: the channel of an APS
+// point and that point's place (x1, y1) in the file's coordinates. Every
+// further record is one grid area of cells named by a letter and a number.
+
+// ICT_GRID_DATA::OrderType: where cell column 0 and row 0 begin; any other
+// value counts as IctOrderMinXMaxY.
+inline constexpr std::int16_t IctOrderMinXMinY = 0;
+inline constexpr std::int16_t IctOrderMinXMaxY = 1;
+inline constexpr std::int16_t IctOrderMaxXMinY = 2;
+inline constexpr std::int16_t IctOrderMaxXMaxY = 3;
+
+struct ICT_GRID_DATA {
+    std::int32_t ReferenceChnb = 0;   // read in the first record only
+    std::int16_t OrderType = 0;
+    std::int16_t LabelSize = 0;       // of the overlay's cell labels
+    std::int16_t Columns = 0;
+    std::int16_t Rows = 0;
+    std::int32_t X1 = 0;              // corners, board units
+    std::int32_t Y1 = 0;
+    std::int32_t X2 = 0;
+    std::int32_t Y2 = 0;
+    char Reserved1[18]{};
+    std::int16_t LabelMode = 0;       // overlay: 1 numbered axis, 2 lettered axis, 3 both
+    std::int16_t FirstLetter = 0;     // character code of the first lettered cell
+    std::int16_t FirstNumber = 0;
+    char Reserved2[8]{};
+    std::uint8_t Swap = 0;            // 0: columns lettered, rows numbered; else the other way
+    char Reserved3[67]{};
+};
+
+// ---------------------------------------------------------------------------
 // Names of the files in a board folder.
 inline constexpr char ApsFileName[] = "ApsW.QRN";
 inline constexpr char PartsFileName[] = "PartsW.QRN";
 inline constexpr char PartsFrameFileName[] = "PartsFrameW.QRN";
 inline constexpr char LayerImageFileName[] = "QRNW.QZL";
 inline constexpr char LayerListFileName[] = "LayerName.QRN";
+inline constexpr char IctGridFileName[] = "ICTGrid.BIN";
 inline constexpr char FrameNameFileName[] = "FrameName.Net";
 
 // ---------------------------------------------------------------------------
@@ -501,6 +534,20 @@ static_assert(offsetof(FLOAT_XYVAL, Y) == 4);
 static_assert(IsFileRecord<FRAME_NAME_DATA> && sizeof(FRAME_NAME_DATA) == 40);
 static_assert(offsetof(FRAME_NAME_DATA, Net) == 4);
 static_assert(offsetof(FRAME_NAME_DATA, PartsId) == 8);
+
+static_assert(IsFileRecord<ICT_GRID_DATA> && sizeof(ICT_GRID_DATA) == 128);
+static_assert(offsetof(ICT_GRID_DATA, OrderType) == 4);
+static_assert(offsetof(ICT_GRID_DATA, LabelSize) == 6);
+static_assert(offsetof(ICT_GRID_DATA, Columns) == 8);
+static_assert(offsetof(ICT_GRID_DATA, Rows) == 10);
+static_assert(offsetof(ICT_GRID_DATA, X1) == 12);
+static_assert(offsetof(ICT_GRID_DATA, Y1) == 16);
+static_assert(offsetof(ICT_GRID_DATA, X2) == 20);
+static_assert(offsetof(ICT_GRID_DATA, Y2) == 24);
+static_assert(offsetof(ICT_GRID_DATA, LabelMode) == 46);
+static_assert(offsetof(ICT_GRID_DATA, FirstLetter) == 48);
+static_assert(offsetof(ICT_GRID_DATA, FirstNumber) == 50);
+static_assert(offsetof(ICT_GRID_DATA, Swap) == 60);
 
 
 }  // namespace BoardRecords

@@ -31,6 +31,7 @@ public:
     using POINT_DATA_1999 = BoardRecords::POINT_DATA_1999;
     using OLD_POINT_FILE_HEADER = BoardRecords::OLD_POINT_FILE_HEADER;
     using OLD_POINT_DATA = BoardRecords::OLD_POINT_DATA;
+    using ICT_GRID_DATA = BoardRecords::ICT_GRID_DATA;
     using LAYER_HEAD_DATA = BoardRecords::LAYER_HEAD_DATA;
     using IMAGE_OBJ_DATA = BoardRecords::IMAGE_OBJ_DATA;
     using QZL_DCODE = BoardRecords::QZL_DCODE;
@@ -546,7 +547,15 @@ public:
     void ViewNet2Click(TObject* Sender);
     void ShiftUp2Click(TObject* Sender);
     void Compile1Click(TObject* Sender);
+    // Gives every parts point the code of its ICT grid cell ("ICTGrid.BIN"),
+    // and parts points without a channel the channel of an APS point of their net.
     void PartsAdvance1Click(TObject* Sender);
+    // Gives the parts points inside one grid area (corners in board
+    // coordinates) the codes of their cells; a later area overwrites.
+    void AssignGridCodes(const ICT_GRID_DATA& record);
+    // Makes (x1, y1) the smaller corner, then moves it to where cell column 0
+    // and row 0 begin by the order type.
+    static void OrderCorners(int& x1, int& y1, int type, int& y2, int& x2);
     void CompileApsParts1Click(TObject* Sender);
     void CheckCompile_PartialDataClick(TObject* Sender);
     void CheckCompile_FullDataClick(TObject* Sender);

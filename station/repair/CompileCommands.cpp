@@ -14,13 +14,12 @@
 
 namespace {
 
-constexpr char IctGridFile[] = "\\ICTGrid.BIN";
 constexpr char LinkQuestion[] = "APS Data <-> Parts Data Compile...\nParts Data Net -> APS Data Net ???";
 
 }  // namespace
 
 bool PartsAdvanceDue(const TForm2& board) {
-    return PartsDataShown() && FileExists(board.BoardFolder + IctGridFile);
+    return PartsDataShown() && FileExists(board.BoardFolder + "\\" + BoardRecords::IctGridFileName);
 }
 
 void TForm2::Compile1Click(TObject*) {

@@ -8,6 +8,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/PaintBox.h"
+#include "platform/system/Paths.h"
 #include "platform/system/ProgramStandIns.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
@@ -19,10 +20,16 @@
 #include "station/view/ViewTransform.h"
 #include "station/view/WireHand.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
+
+// A channel that no APS point of the sample board has.
+constexpr std::int32_t kMissingChnb = 99999;
 
 // The APS points and the part pins drawn, as Show APS Data and Show Part
 // Data leave them.
@@ -85,6 +92,48 @@ void RunForeverTwoPoint(TForm2& b) {
     if (!out.Begin(b.UnivOutputPath)) return;
     WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
     out.Commit();
+}
+
+// Writes the board folder's ICT grid file: the reference record naming the
+// channel, then one area of 4 x 3 cells around every part pin, in the
+// file's coordinates (the board's less the first APS point's place).
+void WriteIctGrid(const TForm2& board, std::int32_t referenceChnb) {
+    if (board.ApsCount == 0 || board.PartsCount == 0) return;
+    const BoardRecords::POINT_DATA& reference = board.ApsPoints[0];
+    float minX = board.PartsPoints[0].X, maxX = minX, minY = board.PartsPoints[0].Y, maxY = minY;
+    for (int i = 0; i < board.PartsCount; ++i) {
+        minX = std::min(minX, board.PartsPoints[i].X);
+        maxX = std::max(maxX, board.PartsPoints[i].X);
+        minY = std::min(minY, board.PartsPoints[i].Y);
+        maxY = std::max(maxY, board.PartsPoints[i].Y);
+    }
+    BoardRecords::ICT_GRID_DATA records[2] {};
+    records[0].ReferenceChnb = referenceChnb;
+    BoardRecords::ICT_GRID_DATA& area = records[1];
+    area.Columns = 4;
+    area.Rows = 3;
+    area.X1 = static_cast<std::int32_t>(minX - reference.ImportX) - 1;
+    area.Y1 = static_cast<std::int32_t>(minY - reference.ImportY) - 1;
+    area.X2 = static_cast<std::int32_t>(maxX - reference.ImportX) + 2;
+    area.Y2 = static_cast<std::int32_t>(maxY - reference.ImportY) + 2;
+    area.FirstLetter = 'A';
+    area.FirstNumber = 1;
+    const std::string file = Platform::NativePath(board.BoardFolder + "\\" + BoardRecords::IctGridFileName);
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(records), sizeof records);
+}
+
+// Edit > Parts Area Grid Compile, hidden in this edition, three times: without
+// an ICT grid file, with one whose reference channel no APS point has, and
+// with a good one.
+void RunPartsAdvances(TForm2& board) {
+    ShowPointSets(board);
+    std::remove(Platform::NativePath(board.BoardFolder + "\\" + BoardRecords::IctGridFileName).c_str());
+    board.PartsAdvance1Click(board.PartsAdvance1);
+    WriteIctGrid(board, kMissingChnb);
+    board.PartsAdvance1Click(board.PartsAdvance1);
+    WriteIctGrid(board, board.ApsPoints[0].Chnb);
+    board.PartsAdvance1Click(board.PartsAdvance1);
+    std::fprintf(stderr, "PartsAdvance done\n");
 }
 
 const DriverCommand kCommands[] = {
@@ -200,6 +249,7 @@ const DriverCommand kCommands[] = {
      [](TForm2& b) {
          for (int run = 0; run < 2; ++run) b.GenerateQz720DataClick(b.GenerateQz720Data);
      }},
+    {"PartsAdvance", RunPartsAdvances},
 };
 
 }  // namespace

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Parts Area Grid Compile (hidden in this edition) through the driver on a
+# copy of the sample board, three times: without "ICTGrid.BIN" it says the
+# file is not found; with a file whose reference channel no APS point has it
+# names the channel; with a good file every part pin takes its grid cell.
+# Closing the board by real input asks to save; Yes writes "PartsW.QRN"
+# with the grid codes. Alt+X ends the station.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
+parts="$board/PartsW.QRN"
+[ -f "$parts" ] || fail "no parts point file in the seeded board"
+# The header's count at 144, the records of 152 bytes from 352, the grid code at +44.
+count_of() { od -An -t d4 -j 144 -N 4 "$1" | tr -d ' '; }
+codes() {
+  local n i
+  n="$(count_of "$parts")"
+  for i in $(seq 0 $((n - 1))); do od -An -t d4 -j $((352 + 152 * i + 44)) -N 4 "$parts" | tr -d ' '; done
+}
+[ -z "$(codes | grep -v '^0$')" ] || fail "the sample's pins have grid codes already"
+
+start_driver 'C:\WinQrnX.qzl\DEMO' PartsAdvance
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+answer() {
+  local box
+  box="$(wait_window 'WQzQrnX')" || fail "$2"
+  settle
+  shot "$1"
+  xdotool windowfocus --sync "$box" 2>/dev/null
+  xdotool key Return
+  # The next box has the same title: this one is gone when the title names another window.
+  for _ in $(seq 1 100); do
+    [ "$(xdotool search --onlyvisible --name '^WQzQrnX$' 2>/dev/null | head -n 1)" != "$box" ] && return 0
+    sleep 0.1
+  done
+  fail "the box stayed open"
+}
+answer missing "no box said that the grid file is not found"
+answer reference "no box named the missing reference channel"
+for _ in $(seq 1 100); do grep -q 'PartsAdvance done' "$work/station.log" && break; sleep 0.1; done
+grep -q 'PartsAdvance done' "$work/station.log" || fail "the third run did not end"
+xdotool search --onlyvisible --name '^WQzQrnX$' >/dev/null 2>&1 && fail "the good file gave a box"
+
+# The board view's menu: Close, and Yes to the save question.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mx=$X my=$Y
+settle 1
+popup_in "$main" 300 600 || fail "a right click in the board view opened no menu"
+xdotool key Up Return
+question="$(wait_window 'Message\.\.\.')" || fail "closing the board asked nothing"
+settle
+shot question
+xdotool windowfocus --sync "$question" 2>/dev/null
+xdotool key y
+wait_gone 'Message\.\.\.' || fail "Yes left the question open"
+settle 1
+
+coded="$(codes | grep -v -c '^0$')"
+[ "$coded" -gt 0 ] || fail "PartsW.QRN holds no grid code"
+# Every code is a cell of A..D and 1..3.
+bad="$(codes | awk '$1 != 0 { l = int($1 / 256); n = $1 % 256; if (l < 65 || l > 68 || n < 1 || n > 3) print }')"
+[ -z "$bad" ] || fail "codes outside the 4 x 3 cells: $bad"
+
+if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
+  cp "$work/missing.png" "$WQ_SMOKE_KEEP"
+  cp "$work/reference.png" "${WQ_SMOKE_KEEP%.png}-reference.png"
+fi
+echo "$coded of $(count_of "$parts") part pins with a grid code after the save"
+end_station "$main"
+echo "1 passed, 0 failed"
