@@ -70,15 +70,18 @@ void TfrmBom::popBomDeleteClick(TObject*) {
 void TfrmBom::popBomDelRowClick(TObject*) {
     if (!popBomDelete->Checked) return;
     DeleteSelectedRows(StrGridBom);
+    selectCount_ = 0;   // the cell Esc would restore has moved
 }
 
 void TfrmBom::popBomGSortClick(TObject*) {
     SortBomGrid(StrGridBom->Col);
+    selectCount_ = 0;   // the cell Esc would restore has moved
     popBomGUnSort->Enabled = true;
 }
 
 void TfrmBom::popBomGUnSortClick(TObject*) {
     SortBomGrid(kLoadOrderColumn);
+    selectCount_ = 0;
     popBomGUnSort->Enabled = false;
 }
 

@@ -92,8 +92,14 @@ void TfrmBom::btnBomReadClick(TObject*) {
 void TfrmBom::ShowReadFile(const AnsiString& path) {
     const bool spreadsheet = ExtractFileExt(path).UpperCase() == kSpreadsheetExtension;
     if (spreadsheet) {
-        if (!LoadSpreadsheet(path, RichEditBom) && autoRead_) closeAtFirstPaint_ = true;
+        const bool loaded = LoadSpreadsheet(path, RichEditBom);
         if (CanFocus()) SetFocus();
+        // A workbook not taken leaves the window as it was: the pane still
+        // holds the earlier BOM, which must not pass for this file.
+        if (!loaded) {
+            if (autoRead_) closeAtFirstPaint_ = true;
+            return;
+        }
     }
     // A native path, outside the drive folders, separates with "/".
     const int cut = path.LastDelimiter("\\/");
@@ -119,6 +125,8 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
         }
     }
     StrGridBom->RowCount = 1;
+    // The conversion of the earlier text went with the grid.
+    ConversionPending = false;
     btnBomTran->Enabled = true;
     btnBomOk->Enabled = false;
     for (TMenuItem* item :

@@ -29,25 +29,58 @@ constexpr int kMostColumns = 256;
 constexpr int kMostRows = 65536;
 constexpr int kLoadBomDataRow = 710;   // "Load BOM Data"
 
-std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t at = text.find(separator, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
-        if (at == std::string_view::npos) return parts;
-        from = at + 1;
-    }
+constexpr char kQuote = '"';
+
+// A line ends at LF, at CR LF, or at a CR that ends the text.
+bool EndsLine(std::string_view text, std::size_t at) {
+    return text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] == '\n'));
 }
 
-// The lines of the text without their line ends; a final line end starts no line.
-std::vector<std::string_view> LinesOf(std::string_view text) {
-    if (text.empty()) return {};
-    if (text.back() == '\n') text.remove_suffix(1);
-    std::vector<std::string_view> lines = SplitAt(text, '\n');
-    for (auto& line : lines)
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return lines;
+bool EndsField(std::string_view text, std::size_t at) {
+    return at == text.size() || text[at] == '\t' || EndsLine(text, at);
+}
+
+// The end of a field the converter quoted (just past its closing quote), or
+// npos when the field at `start` is no such field. The converter quotes a
+// cell holding a tab, a line break or a quote, so those stay in their cell.
+std::size_t QuotedFieldEnd(std::string_view text, std::size_t start) {
+    if (start >= text.size() || text[start] != kQuote) return std::string_view::npos;
+    for (std::size_t at = start + 1; at < text.size(); ++at) {
+        if (text[at] != kQuote) continue;
+        if (at + 1 < text.size() && text[at + 1] == kQuote) {
+            ++at;   // a doubled quote stays inside
+            continue;
+        }
+        return EndsField(text, at + 1) ? at + 1 : std::string_view::npos;
+    }
+    return std::string_view::npos;
+}
+
+// The rows of tab-separated fields, without their line ends (CR LF or LF); a
+// final line end starts no row.
+std::vector<std::vector<std::string_view>> SheetRows(std::string_view text) {
+    std::vector<std::vector<std::string_view>> rows;
+    std::vector<std::string_view> fields;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t start = at;
+        const std::size_t quotedEnd = QuotedFieldEnd(text, start);
+        at = quotedEnd != std::string_view::npos ? quotedEnd : start;
+        while (!EndsField(text, at)) ++at;
+        fields.push_back(text.substr(start, at - start));
+        if (at == text.size() || EndsLine(text, at)) {
+            if (at < text.size() && text[at] == '\r') ++at;
+            rows.push_back(std::move(fields));
+            fields.clear();
+        }
+        ++at;
+    }
+    // A text that ends with a tab ends with an empty field.
+    if (!fields.empty()) {
+        fields.emplace_back();
+        rows.push_back(std::move(fields));
+    }
+    return rows;
 }
 
 }  // namespace
@@ -72,14 +105,9 @@ int TLoadExcelBomForm::LoadWorkbook(const AnsiString& workbook) {
 }
 
 void TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
-    const std::vector<std::string_view> lines = LinesOf(text.str());
-    std::vector<std::vector<std::string_view>> rows;
-    rows.reserve(lines.size());
+    const std::vector<std::vector<std::string_view>> rows = SheetRows(text.str());
     int usedColumns = 0;
-    for (const auto line : lines) {
-        rows.push_back(SplitAt(line, '\t'));
-        usedColumns = std::max(usedColumns, static_cast<int>(rows.back().size()));
-    }
+    for (const auto& fields : rows) usedColumns = std::max(usedColumns, static_cast<int>(fields.size()));
     const int columns = std::clamp(usedColumns, kFewestCount, kMostColumns);
     const int sheetRows = std::clamp(static_cast<int>(rows.size()), kFewestCount, kMostRows);
     SetGridSize(columns + 1, sheetRows + 1);

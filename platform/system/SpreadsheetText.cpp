@@ -75,7 +75,10 @@ SheetText ReadFirstSheetAsText(const std::string& workbook, std::chrono::millise
                        "No private folder can be made in " + PrivateTempFile::Folder() + ": " + work.Error());
     const std::string profile = work.Path() + "/profile";
     const std::string output = work.Path() + "/out";
-    std::filesystem::create_directory(output);
+    std::error_code madeOutput;
+    if (!std::filesystem::create_directory(output, madeOutput))
+        return Failure(SheetTextFailure::NoTempFolder, "No output folder can be made in " + work.Path() + ": " +
+                                                           madeOutput.message());
     const std::string absolute = std::filesystem::absolute(workbook).lexically_normal().string();
     std::vector<std::string> args = {"--headless", "--norestore", "--nolockcheck",
                                      "-env:UserInstallation=" + FileUrl(profile)};

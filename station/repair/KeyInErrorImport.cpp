@@ -19,6 +19,8 @@ std::optional<Lines> ReadReport(const AnsiString& fileName) {
     Lines lines;
     AnsiString line;
     while (reader.ReadLine(line)) lines.push_back(line.str());
+    // A read that failed midway is no shorter report.
+    if (!reader.Error().empty()) return std::nullopt;
     return lines;
 }
 

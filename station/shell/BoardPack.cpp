@@ -71,6 +71,9 @@ void TForm1::PackBoard(const AnsiString& boardFolder) {
     const AnsiString chosen = SaveDialog1->FileName.UpperCase();
     OpenDialog1->InitialDir = ExtractFilePath(chosen);
     const AnsiString name = ArchiveNameOf(chosen);
+    // The name becomes a folder inside the private work folder: ".." or a
+    // separator would put the board's tree outside it.
+    if (!Platform::IsPlainComponent(name)) return ShowFileErrorBox(Handle, chosen);
 
     HourGlass hourGlass;
     const Platform::PrivateTempFolder work(kTempPrefix);

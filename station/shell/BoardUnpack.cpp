@@ -166,6 +166,8 @@ void TForm1::UnpackBoard() {
                         const fs::path target = folder / entry.path().filename();
                         fs::remove_all(target, error);
                         fs::rename(entry.path(), target, error);
+                        // Only a board that did move up may replace the user's board of its name.
+                        if (error || !fs::is_directory(target)) return RefuseArchive(Handle, archive);
                         name = Platform::WindowsPath(entry.path().filename().string());
                         movedUp = true;
                         break;

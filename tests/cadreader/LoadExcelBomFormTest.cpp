@@ -44,6 +44,16 @@ struct LoadExcelBom : CadReaderTest::BomLoaderTest {
 
 }  // namespace
 
+TEST_F(LoadExcelBom, AQuotedCellKeepsItsOwnLineBreaksAndTabs) {
+    form.LoadSheetText("\"R1,R2\nR3\"\t10K\r\n\"C1\"\t\"a\tb \"\"c\"\"\"\n");
+    ASSERT_EQ(form.StringGrid1->RowCount, 3);
+    ASSERT_EQ(form.StringGrid1->ColCount, 3);
+    EXPECT_EQ(Cell(1, 1), "R1,R2\nR3");
+    EXPECT_EQ(Cell(2, 1), "10K");
+    EXPECT_EQ(Cell(1, 2), "C1");
+    EXPECT_EQ(Cell(2, 2), "a\tb \"c\"");
+}
+
 TEST_F(LoadExcelBom, SheetTextFillsTheGridTrimmedAndUnquotedUnderLettersAndNumbers) {
     form.LoadSheetText(" R1 \t\"a\"\"b\"\t\"abc\n\x01R2\x02\t\"4.7K\"\tx\n");
     ASSERT_EQ(form.StringGrid1->ColCount, 4);

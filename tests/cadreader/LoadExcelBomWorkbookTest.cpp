@@ -16,10 +16,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -37,14 +39,25 @@ protected:
     static std::string MakeWorkbook() {
         const std::string folder = Platform::Testing::TestFolder();
         const std::string fixture = std::string(WQ_CADREADER_FIXTURES) + "/bom-two-sheets.fods";
-        const int pid = Platform::StartProcess(
+        const int pid = Platform::StartProcessGroup(
             "soffice",
             {"--headless", "--norestore", "-env:UserInstallation=file://" + folder + "/profile", "--convert-to", "xls",
              "--outdir", folder, fixture},
             folder);
         EXPECT_GT(pid, 0) << "soffice is not installed (scripts/install-deps.sh installs it)";
         if (pid > 0) {
-            EXPECT_EQ(Platform::WaitForProcess(pid), 0);
+            // A hung conversion fails this test instead of holding the whole binary.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+            int status = 0;
+            while (!Platform::ProcessHasEnded(pid, status)) {
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    Platform::EndProcessGroup(pid);
+                    ADD_FAILURE() << "soffice did not convert the fixture within 120 s";
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            EXPECT_EQ(status, 0);
         }
         return folder + "/bom-two-sheets.xls";
     }
@@ -128,9 +141,13 @@ TEST_F(LoadExcelBomWorkbook, ADamagedWorkbookIsToldAndLeavesAnEmptyGrid) {
 
 TEST_F(LoadExcelBomWorkbook, WithoutTheProgramTheBoxNamesItsPackage) {
     const std::string workbook = FileWith("BOM.XLS", "any");
-    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     const std::string empty = Platform::Testing::TestFolder() + "/nothing";
     fs::create_directory(empty);
+    // PATH comes back on every way out of the test.
+    struct PathGuard {
+        std::string old = std::getenv("PATH") ? std::getenv("PATH") : "";
+        ~PathGuard() { ::setenv("PATH", old.c_str(), 1); }
+    } pathGuard;
     ::setenv("PATH", empty.c_str(), 1);
     ExpectErrorBox({"BOM.XLS", "libreoffice-calc-nogui"});
     form.Hint = Platform::WindowsPath(workbook);
@@ -139,7 +156,6 @@ TEST_F(LoadExcelBomWorkbook, WithoutTheProgramTheBoxNamesItsPackage) {
         form.CancelButton->Click();
     });
     form.ShowModal();
-    ::setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(form.Tag, 0);
     EXPECT_TRUE(GridIsEmpty(form));
     EXPECT_EQ(FoldersLeft(), 0);

@@ -37,6 +37,12 @@ dialog="$(file_dialog)" || fail "Load BOM showed no file dialog"
 settle
 window=""
 for _ in 1 2 3; do
+  # Keys go to the dialog only while it is still there; once it is gone the
+  # window may just be slow to show its caption.
+  xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null | grep -qx "$dialog" || {
+    window="$(wait_window_for 10 'Load BOM Data - \[ .* \] - \[ bom-demo.txt \]')"
+    break
+  }
   xdotool windowraise "$dialog" 2>/dev/null
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key alt+n ctrl+a

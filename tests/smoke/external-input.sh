@@ -23,9 +23,16 @@ picture=840x615+24+100
 # Open(External)..., by the pointer; the converter's window and its file
 # dialog come.
 open_external() {
+  local before opened=""
+  before="$(visible_windows)"
   xdotool windowfocus --sync "$main" 2>/dev/null
   xdotool key alt+f
-  settle 1
+  for _ in $(seq 1 100); do
+    [ "$(visible_windows)" -gt "$before" ] && { opened=1; break; }
+    sleep 0.1
+  done
+  [ -n "$opened" ] || fail "Alt+F opened no File menu"
+  settle 0.3
   xdotool mousemove 85 72
   settle 0.3
   xdotool click 1
@@ -84,6 +91,9 @@ frames_top="$(count_in job "$picture" '#00FFFF')"
 frames_bottom="$(count_in job "$picture" '#800080')"
 [ "$frames_top" -gt 100 ] && [ "$frames_bottom" -gt 100 ] ||
   fail "the job's part frames are not drawn ($frames_top aqua, $frames_bottom purple pixels)"
+[ -d "$work/drives/c/MERVEL/PCB/JOB1_BV" ] || fail "the converter made no job folder JOB1_BV"
+changed="$(differ_in sample job "$picture")"
+[ "$changed" -gt 5000 ] || fail "the board window still shows the sample board ($changed pixels changed)"
 brd="$(find "$work/drives/c/DATA/JOB1" -maxdepth 1 -name JOB1.brd)"
 [ -s "$brd" ] || fail "no board text beside the set: $(ls "$work/drives/c/DATA/JOB1")"
 grep -q '^PINS: [1-9]' "$brd" || fail "the board text lists no pins: $(head -c 300 "$brd")"

@@ -42,6 +42,8 @@ nails="$(grep -c '^\$' "$view/NAILS.ASC")"
 parts="$(grep -c '^Part ' "$view/PINS.ASC")"
 nets="$(grep -c '^#' "$view/NETS.ASC")"
 [ "$nails" -gt 1 ] || fail "NAILS.ASC lists $nails nails"
+[ "$nets" -gt 0 ] || fail "NETS.ASC lists no net"
+[ "$parts" -gt 0 ] || fail "PINS.ASC lists no part"
 
 echo "nails: $nails, nets: $nets, parts: $parts"
 end_station "$main"

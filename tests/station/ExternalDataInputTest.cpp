@@ -148,11 +148,7 @@ class ExternalDataInput : public ::testing::Test {
 protected:
     void SetUp() override {
         Application->CreateForm(Form1);
-        stub_ = LoadLibraryA("Ext2QrnStub.dll");
-        ASSERT_NE(stub_, nullptr) << Platform::LastErrorText();
-        script_ = reinterpret_cast<Ext2QrnStubScriptFunction>(GetProcAddress(stub_, kExt2QrnStubScriptExport));
-        calls_ = reinterpret_cast<Ext2QrnStubCallsFunction>(GetProcAddress(stub_, kExt2QrnStubCallsExport));
-        ASSERT_TRUE(script_ && calls_);
+        ASSERT_TRUE(LoadStub()) << Platform::LastErrorText();
         script_(Ext2QrnStubScript{});
         WriteBoard(Platform::NativePath(kJob), Board{{Layer{"TOP", BoardRecords::LayerTypeSignalTop, {Flash({.x = 100, .y = 100})}}}});
         PlaceAscSet();
@@ -160,13 +156,20 @@ protected:
     void TearDown() override {
         if (stub_) FreeLibrary(stub_);
     }
-    // True when every load of the stub but the test's own was freed; the
-    // test's load is taken again for the next call.
+    // The test's own load of the stub and its two exports.
+    bool LoadStub() {
+        stub_ = LoadLibraryA("Ext2QrnStub.dll");
+        if (!stub_) return false;
+        script_ = reinterpret_cast<Ext2QrnStubScriptFunction>(GetProcAddress(stub_, kExt2QrnStubScriptExport));
+        calls_ = reinterpret_cast<Ext2QrnStubCallsFunction>(GetProcAddress(stub_, kExt2QrnStubCallsExport));
+        return script_ && calls_;
+    }
+    // True when every load of the stub but the test's own was freed. The
+    // stub was then unloaded: it is loaded again, its exports looked up anew.
     bool OnlyTheTestsLoadIsLeft() {
         const bool ours = FreeLibrary(stub_);
         const bool more = FreeLibrary(stub_);
-        stub_ = LoadLibraryA("Ext2QrnStub.dll");
-        return ours && !more;
+        return ours && !more && LoadStub();
     }
 
     Platform::Testing::LibraryStandIn standIn_{"Ext2QrnD.dll", "Ext2QrnStub.dll"};

@@ -96,12 +96,15 @@ TEST_F(PantechReadDataTest, ReadCountsTheNetsAndWritesOneEntryForEach) {
 
 TEST_F(PantechReadDataTest, ReadLinesNeverPass80CharactersWithTheirLastMark) {
     const std::string text = RunRead(OneNetList(1, 400), kFirstFormat);
-    const std::size_t nets = text.find("%OS_NET\r\n") + 9;
+    const std::size_t head = text.find("%OS_NET\r\n");
+    ASSERT_NE(head, std::string::npos) << text;
     std::size_t lines = 0;
     std::string channels;
-    for (std::size_t at = nets; text.compare(at, 4, "%END") != 0; ++lines) {
+    for (std::size_t at = head + 9; text.compare(at, 4, "%END") != 0; ++lines) {
         const std::size_t end = text.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "no %END line";
         const std::string line = text.substr(at, end - at);
+        ASSERT_FALSE(line.empty());
         EXPECT_LE(line.size(), 80u) << line;
         EXPECT_TRUE(line.back() == ',' || line.back() == '.') << line;
         channels += line.substr(4);   // after "NET=" or four blanks

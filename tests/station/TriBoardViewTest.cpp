@@ -209,6 +209,7 @@ TEST_F(TriBoardViewTest, TheOutlineLies200MilsAroundThePins) {
     const auto lines = LinesOf("FORMAT.ASC", [&](const AnsiString& path) {
         return WriteTriFormatFile(path, 2, parts.data(), kStamp);
     });
+    ASSERT_GE(lines.size(), 8u);
     const std::vector<std::string> corners(lines.end() - 5, lines.end());
     EXPECT_EQ(lines[2], "  User Datum  X  -1.200,  Y  -0.220,  Rotation   0.0");
     EXPECT_EQ(corners, (std::vector<std::string>{
@@ -419,6 +420,7 @@ TEST_F(TriBoardViewTest, PinsAreListedUnderTheirPartsAndNumberedFromOne) {
     const auto lines = LinesOf("PINS.ASC", [&](const AnsiString& path) {
         return WriteTriPinsFile(path, 5, pins.data(), TriSideMarkers{}, kStamp, table);
     });
+    ASSERT_GE(lines.size(), 7u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 7, lines.end()),
               (std::vector<std::string>{"Part U1    (T)", "   1    3     1.000     0.000     0    #4                   3",
                                         "   2    4     0.000    -1.000     1    #5                   4"}));

@@ -290,7 +290,9 @@ TEST_F(UtronKyoeiDataTest, AnUnknownPinModeIsReportedForEachPointAndKeepsTheChan
     for (int i = 0; i < 3; ++i) Script::expectMessageBox(IDOK, "Unknown pin mode");
     RunUtron("C:\\OUT\\H.XYZ", TwoNets(), HCode);
     EXPECT_EQ(Written("C:\\OUT\\UTRON\\H.hv"), TesterFixture::ExpectedHexFile("UTRON-TWO-NETS.hv"));
-    EXPECT_EQ(Written("C:\\OUT\\UTRON\\H.CFG")[600], '\x07');
+    const std::string cfg = Written("C:\\OUT\\UTRON\\H.CFG");
+    ASSERT_GT(cfg.size(), 600u);
+    EXPECT_EQ(cfg[600], '\x07');
 }
 
 TEST_F(UtronKyoeiDataTest, KyoeiWritesTheIndexAndTheMasterInItsFolderAndListsThem) {
