@@ -76,8 +76,18 @@ void TForm2::AssignGridCodes(const ICT_GRID_DATA& record) {
     // Integer widths, cut toward zero: the last units of an axis may lie in no cell.
     const IctGrid::Axis columns{x1, (static_cast<std::int64_t>(x2) - x1) / record.Columns, record.Columns, x1 >= x2};
     const IctGrid::Axis rows{y1, (static_cast<std::int64_t>(y2) - y1) / record.Rows, record.Rows, y1 >= y2};
+    // Most pins lie outside any one area: a look at its span passes them
+    // over before the cells are worked out.
+    const auto span = [](const IctGrid::Axis& axis) {
+        const double start = static_cast<double>(axis.start);
+        const double end = static_cast<double>(axis.start + axis.count * axis.size);
+        return std::pair{std::min(start, end), std::max(start, end)};
+    };
+    const auto [left, right] = span(columns);
+    const auto [bottom, top] = span(rows);
     for (int i = 0; i < PartsCount; ++i) {
         POINT_DATA& pin = PartsPoints[i];
+        if (!(pin.X >= left && pin.X <= right && pin.Y >= bottom && pin.Y <= top)) continue;
         const int column = IctGrid::CellOf(columns, pin.X);
         if (column < 0) continue;
         const int row = IctGrid::CellOf(rows, pin.Y);
