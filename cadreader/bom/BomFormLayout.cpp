@@ -4,6 +4,7 @@
 // Sizes are design values; showing the window lays it out.
 #include "cadreader/bom/BomForm.h"
 
+#include "cadreader/work/MakeControl.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FindDialogs.h"
@@ -24,13 +25,7 @@ constexpr int kControlPanelWidth = 330;
 constexpr int kEditHeight = 21;
 constexpr int kFieldEditWidth = 40;
 
-template <class C>
-C* Make(TfrmBom* form, C*& member, const char* name, TWinControl* parent) {
-    member = new C(form);
-    member->Name = name;
-    if (parent != form) member->Parent = parent;
-    return member;
-}
+using QzRdCad::Make;
 
 TLabel* MakeLabel(TfrmBom* form, TLabel*& member, const char* name, TWinControl* parent, int left, int top,
                   const char* caption) {

@@ -3,6 +3,7 @@
 // lays it out for the screen.
 #include "cadreader/bom/LoadExcelBomForm.h"
 
+#include "cadreader/work/MakeControl.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/RichEdit.h"
@@ -25,13 +26,7 @@ constexpr int kButtonHeight = 25;
 constexpr int kContentPositions = 10;
 constexpr int kStartRowChoices = 20;
 
-template <class C>
-C* Make(TLoadExcelBomForm* form, C*& member, const char* name, TWinControl* parent) {
-    member = new C(form);
-    member->Name = name;
-    if (parent != form) member->Parent = parent;
-    return member;
-}
+using QzRdCad::Make;
 
 TLabel* MakeLabel(TLoadExcelBomForm* form, TLabel*& member, const char* name, TWinControl* parent, int top,
                   const char* caption) {

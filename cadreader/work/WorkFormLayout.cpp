@@ -4,6 +4,7 @@
 // showing the window lays it out for the screen.
 #include "cadreader/work/WorkForm.h"
 
+#include "cadreader/work/MakeControl.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FindDialogs.h"
@@ -25,13 +26,7 @@ constexpr int kButtonColumns[] = {4, 115};
 constexpr int kButtonRows[] = {4, 33, 62, 91};
 constexpr int kButtonFontSize = 10;
 
-template <class C>
-C* Make(TfrmWork* form, C*& member, const char* name, TWinControl* parent) {
-    member = new C(form);
-    member->Name = name;
-    if (parent != form) member->Parent = parent;
-    return member;
-}
+using QzRdCad::Make;
 
 TLabel* MakeLabel(TfrmWork* form, TLabel*& member, const char* name, TWinControl* parent, int left, int top,
                   const char* caption) {
