@@ -35,6 +35,13 @@ constexpr double kEmmaSmallestPad = 0.01;
 constexpr std::int32_t kEmmaThroughHoleRecord = 317;
 constexpr std::int32_t kEmmaSurfaceRecord = 327;
 constexpr std::int32_t kEmmaSide0Code = 2;
+// IPC-D-356 columns (from 0): the net name starts at 3 and ends before the
+// reference designator at 20; the coordinates, the pad size and the side
+// code follow the access code field, from 41. A part named "X1" or "SW1", or
+// one named "NET1" on another net, must not be read as those fields.
+constexpr std::size_t kEmmaNetNameAt = 3;
+constexpr std::size_t kEmmaDesignatorAt = 20;
+constexpr std::size_t kEmmaFeatureAt = 41;
 
 constexpr std::int16_t kProbotPadHalfSize = 10;
 constexpr int kProbotHeaderLines = 3;
@@ -145,9 +152,9 @@ std::int16_t Truncated(double value) {
 std::optional<POINT_DATA> EmmaPoint(std::string_view line, bool& side0) {
     const std::int32_t record = LeadingInt(line);
     if (record != kEmmaThroughHoleRecord && record != kEmmaSurfaceRecord) return std::nullopt;
-    const std::size_t netAt = line.find("NET");
-    const std::size_t sideAt = line.find('S');
-    const std::size_t xAt = line.find('X');
+    const std::size_t netAt = line.substr(0, kEmmaDesignatorAt).find("NET", kEmmaNetNameAt);
+    const std::size_t sideAt = FindFrom(line, 'S', kEmmaFeatureAt);
+    const std::size_t xAt = FindFrom(line, 'X', kEmmaFeatureAt);
     const std::size_t yAt = FindFrom(line, 'Y', xAt);
     if (netAt == std::string_view::npos || sideAt == std::string_view::npos || yAt == std::string_view::npos) {
         return std::nullopt;

@@ -141,15 +141,24 @@ TEST(QtFatPoints, AFieldCountsOnlyWithABlankAfterIt) {
     EXPECT_EQ(ReadQtFatPoints(" 1 2 3 4 5 6 T \n@1 begin\n x 2 3 4 5 6 T \n", true).points.size(), 0u);
 }
 
+// Parts named X1 and SW1, and a GND pad of a part named NET1, sit in the
+// reference designator's columns: only the fields after the access code count.
 TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
     const auto points = ReadEmmaPoints(Fixture("BOARD.IPC"));
     ExpectRecords(points, {
                               {1, 7, -50, 30, -50, 30, 1, 1, 2, 0},
-                              {2, 12, 100, -200, 100, -200, 30, 30, 5, 1},
-                              {3, 3, 300, 400, 300, 400, 10, 10, 5, 1},
-                              {4, 8, 20, -40, 20, -40, 15, 15, 2, 1},
+                              {2, 5, 120, 130, 120, 130, 5, 10, 5, 0},
+                              {3, 6, -140, 150, -140, 150, 25, 25, 5, 0},
+                              {4, 12, 100, -200, 100, -200, 30, 30, 5, 1},
+                              {5, 3, 300, 400, 300, 400, 10, 10, 5, 1},
+                              {6, 8, 20, -40, 20, -40, 15, 15, 2, 1},
                           });
-    ExpectHeader(HeaderFor(points, {0, true, 0}), HeaderOf(-50, -200, 300, 400, {1, 1, 2, 4}, 4, 1, 3, 0));
+    ExpectHeader(HeaderFor(points, {0, true, 0}), HeaderOf(-140, -200, 300, 400, {1, 3, 4, 6}, 6, 3, 3, 0));
+}
+
+TEST(EmmaPoints, ALineEndingBeforeItsCoordinatesIsSkipped) {
+    EXPECT_TRUE(ReadEmmaPoints("327NET4             X1    -1\r\n").empty());
+    EXPECT_TRUE(ReadEmmaPoints("327NET4             SW1   -1          A01X+000100\r\n").empty());
 }
 
 TEST(ProbotNets, EntriesAndGroupsCutToTheTable) {
