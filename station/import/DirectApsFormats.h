@@ -6,6 +6,7 @@
 #include "station/document/BoardRecords.h"
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,13 @@ std::vector<POINT_DATA> ReadEmmaPoints(std::string_view file);
 
 // The PROBOT net file: the net of each HLS line it names.
 struct ProbotNets {
-    std::vector<std::int32_t> hlsLines;  // the HLS line of each of the n entries; -1 none
-    std::vector<std::int32_t> nets;      // the net of each entry of the table (n + 100)
+    std::pmr::vector<std::int32_t> hlsLines;  // the HLS line of each of the n entries; -1 none
+    std::pmr::vector<std::int32_t> nets;      // the net of each entry of the table (n + 100)
 };
 // Nothing when the file's two leading integers cannot be read, or its entry
-// count is negative or larger than the words that follow.
+// count is negative or larger than the words that follow. The entry table
+// takes its memory from the default memory resource: std::bad_alloc when
+// that is refused.
 std::optional<ProbotNets> ReadProbotNets(std::string_view netFile);
 // The HLS coordinate file with the SDE side codes, X and Y times `unit`.
 std::vector<POINT_DATA> ReadProbotPoints(std::string_view hlsFile, std::string_view sdeFile, const ProbotNets& nets,

@@ -13,6 +13,8 @@
 #include "station/import/TextApsFiles.h"
 #include "station/shell/MessageRows.h"
 
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,7 @@ using DirectAps::POINT_DATA;
 constexpr int kApsData = 0;
 constexpr int kFileNotExistRow = 707;    // "File Not Exist !"
 constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
+constexpr int kMemoryFailureRow = 457;   // "Memory Failure ..."
 
 // Without points the old file stays and the board's APS data count as changed.
 bool WriteApsFile(TForm2* form, const AnsiString& output, const std::vector<POINT_DATA>& points,
@@ -103,7 +106,13 @@ bool ReadProbotHlsData(TForm2* form, const AnsiString& file, const AnsiString& o
             return false;
         }
     }
-    const auto nets = DirectAps::ReadProbotNets(net);
+    std::optional<DirectAps::ProbotNets> nets;
+    try {
+        nets = DirectAps::ReadProbotNets(net);
+    } catch (const std::bad_alloc&) {
+        ShowErrorBox(form, MessageText(kMemoryFailureRow));
+        return false;
+    }
     if (!nets) {
         ShowErrorBox(form, MessageText(MessageRow::FormatError) + "\n" + MessageText(kCannotConvertRow) + "\n\n" +
                                files.net);

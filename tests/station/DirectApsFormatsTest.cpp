@@ -164,7 +164,7 @@ TEST(EmmaPoints, ALineEndingBeforeItsCoordinatesIsSkipped) {
 TEST(ProbotNets, EntriesAndGroupsCutToTheTable) {
     const auto nets = ReadProbotNets(Fixture("BOARD.NET"));
     ASSERT_TRUE(nets);
-    EXPECT_EQ(nets->hlsLines, (std::vector<std::int32_t>{0, 2, 3, 4, 5, 6, 7, 9}));
+    EXPECT_EQ(nets->hlsLines, (std::pmr::vector<std::int32_t>{0, 2, 3, 4, 5, 6, 7, 9}));
     ASSERT_EQ(nets->nets.size(), 108u);
     const std::vector<std::int32_t> first{9, 9, 9, 9, 0, 7, 7, 7, 0};
     EXPECT_EQ(std::vector<std::int32_t>(nets->nets.begin(), nets->nets.begin() + 9), first);

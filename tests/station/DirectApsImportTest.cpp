@@ -12,6 +12,7 @@
 #include "station/import/DirectApsFormats.h"
 #include "station/import/SelectApsDataUnitForm.h"
 #include "tests/support/NativeFile.h"
+#include "tests/support/RefusingResource.h"
 
 #include <cstring>
 
@@ -184,6 +185,19 @@ TEST_F(ProbotImport, ANetCountTooLargeIsAFormatError) {
     });
     ExpectBox(MessageText(11) + "\n" + MessageText(840) + "\n\n" + In("BOARD.NET"), MessageText(10));
     EXPECT_FALSE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
+    EXPECT_EQ(ApsFile(), kOldApsFile);
+}
+
+TEST_F(ProbotImport, MemoryRefusedForTheEntryTableIsAMemoryFailure) {
+    Script::expectModal("SelectApsDataUnitForm", [](TForm& f) {
+        static_cast<TSelectApsDataUnitForm&>(f).OkBtn->Click();
+    });
+    ExpectBox(MessageText(457), MessageText(10));
+    RefusingResource refusing;
+    std::pmr::memory_resource* const previous = std::pmr::set_default_resource(&refusing);
+    const bool read = ReadProbotHlsData(window, In("BOARD.HLS"), Output());
+    std::pmr::set_default_resource(previous);
+    EXPECT_FALSE(read);
     EXPECT_EQ(ApsFile(), kOldApsFile);
 }
 

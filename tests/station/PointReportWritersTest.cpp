@@ -14,6 +14,7 @@
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
+#include "tests/support/RefusingResource.h"
 
 #include <unistd.h>
 
@@ -23,8 +24,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
-#include <memory_resource>
-#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,13 +41,6 @@ constexpr char kErrorCaption[] = "Error Message";
 constexpr int kBbt = 0, kIct = 1;
 constexpr int kDedicated = 0;
 constexpr int kTopInView = 1, kBottomInView = -1;
-
-// Memory asked of it is refused, as when the machine has none left.
-class RefusingResource : public std::pmr::memory_resource {
-    void* do_allocate(std::size_t, std::size_t) override { throw std::bad_alloc(); }
-    void do_deallocate(void*, std::size_t, std::size_t) override {}
-    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
-};
 
 class PointReportWritersTest : public BoardFixture::BoardWindowTest {
 protected:
