@@ -4,6 +4,7 @@
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include "messages/MessageTables.h"
+#include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/RichEdit.h"
@@ -95,6 +96,52 @@ TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
     ASSERT_TRUE(ReadEmmaIpcData(window, Put("BOARD.IPC", "BOARD.IPC"), Output()));
     const auto emma = DirectAps::ReadEmmaPoints(Fixture("BOARD.IPC"));
     ExpectApsFile(DirectAps::HeaderFor(emma, {0, true, 0}), emma);
+}
+
+// The input dialog's entries 12, 13, 14, 16 and 17 reach their readers, and
+// the board window loads the records they wrote.
+TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
+    for (const char* name : {"TOP.SPD", "BOT.SPD", "BOARD.FAT", "BOARD.IPC", "BOARD.HLS", "BOARD.NET", "BOARD.SDE"})
+        Put(name, name);
+    std::vector<POINT_DATA> hioki;
+    DirectAps::AppendHiokiPoints(Fixture("TOP.SPD"), 0, hioki);
+    DirectAps::AppendHiokiPoints(Fixture("BOT.SPD"), 1, hioki);
+    const auto probotNets = DirectAps::ReadProbotNets(Fixture("BOARD.NET"));
+    ASSERT_TRUE(probotNets);
+    const struct {
+        int filterIndex;
+        std::vector<AnsiString> chosen;
+        std::vector<POINT_DATA> expected;
+    } cases[] = {
+        {12, {In("TOP.SPD"), In("BOT.SPD")}, hioki},
+        {13, {In("BOARD.FAT")}, DirectAps::ReadQtFatPoints(Fixture("BOARD.FAT"), true).points},
+        {14, {In("BOARD.FAT")}, DirectAps::ReadQtFatPoints(Fixture("BOARD.FAT"), false).points},
+        {16, {In("BOARD.IPC")}, DirectAps::ReadEmmaPoints(Fixture("BOARD.IPC"))},
+        {17, {In("BOARD.HLS")},
+         DirectAps::ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *probotNets, DirectAps::kMetricUnit)},
+    };
+    for (const auto& c : cases) {
+        Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [&](TOpenDialog& d) {
+            for (const AnsiString& f : c.chosen) d.Files->Add(f);
+            d.FilterIndex = c.filterIndex;
+            return true;
+        });
+        if (c.filterIndex == 17) {
+            Script::expectModal("SelectApsDataUnitForm", [](TForm& f) {
+                auto& form = static_cast<TSelectApsDataUnitForm&>(f);
+                form.MetricCheckBox->Checked = true;
+                form.OkBtn->Click();
+            });
+        }
+        window->InputData(0);
+        ASSERT_NE(ApsFile(), kOldApsFile) << c.filterIndex;
+        ASSERT_EQ(window->ApsCount, static_cast<int>(c.expected.size())) << c.filterIndex;
+        for (std::size_t i = 0; i < c.expected.size(); ++i) {
+            EXPECT_EQ(std::memcmp(&window->ApsPoints[i], &c.expected[i], sizeof(POINT_DATA)), 0)
+                << "entry " << c.filterIndex << " record " << i;
+        }
+        WriteNativeFile(folder.native + "/ApsW.QRN", kOldApsFile);
+    }
 }
 
 // The PROBOT triple under the spelling of `extension` (".HLS" or ".hls").
