@@ -27,11 +27,6 @@ board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 # Points at (300, 300) and (300, 800) mils; panels 2 and 3 at 500 and 1000.
 printf 'ATG-ATF DEMO\r\nUNIT:MM:100\r\nSTEP:3:O:0,0:1270,0\r\n%%\r\nX762Y762 V1 I1 @1\r\nY2032 V1 @\r\n' >"$board/BOARD.LES"
 
-# The board window's picture: right of the colour bar, below its caption.
-board_points() {
-  convert "$work/$1.png" -crop 840x615+24+100 +repage "$work/$1-board.png"
-  points "$1-board" | wc -l
-}
 input_format() {
   start_driver 'C:\WinQrnX.qzl\DEMO' InputAps
   main="$(wait_window "$title")" || fail "no main window"

@@ -32,12 +32,7 @@ confirm_layers
 dialog="$(wait_window 'Load APS Data')" || fail "no input dialog"
 settle
 
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key Tab
-xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 16))
-settle 0.3
-xdotool key shift+Tab
-xdotool type --delay 10 board.hls
+type_input_names "$dialog" 16 board.hls
 # Enter until the file dialog is gone (an Enter may only take the completer's
 # name); the unit dialog then comes up under the same title.
 unit=""
@@ -67,10 +62,6 @@ settle 0.3
 click_in "$unit" 207 350
 wait_gone 'Load APS Data' || fail "the unit dialog stayed open"
 
-board_points() {
-  convert "$work/$1.png" -crop 840x615+24+100 +repage "$work/$1-board.png"
-  points "$1-board" | wc -l
-}
 wait_colour '#FF00FF' 100 >/dev/null
 settle
 shot top
@@ -91,7 +82,7 @@ aps="$board/ApsW.QRN"
 [ "$(stat -c %s "$aps")" -eq $((352 + 9 * 152)) ] || fail "the board's APS file does not hold the 9 records"
 [ "$(printf '%.0f' "$(aps_field 0 8)")" = 300 ] || fail "the first point's X is $(aps_field 0 8), not 300 mils"
 [ "$(printf '%.0f' "$(aps_field 1 12)")" = 500 ] || fail "the second point's Y is $(aps_field 1 12), not 500 mils"
-sides="$(for i in $(seq 0 8); do od -An -t d2 -j $((352 + 152 * i + 40)) -N 2 "$aps" | tr -d ' '; done | tr '\n' ' ')"
+sides="$(record_sides 9)"
 [ "$sides" = "0 0 0 0 0 0 1 1 1 " ] || fail "the records' sides are $sides"
 
 end_station "$main"

@@ -240,13 +240,7 @@ confirm_layers() {
 # Enter until the dialog is gone, since an Enter may only take the name that
 # the completer offers.
 choose_input_files() {
-  local dialog="$1" downs="$2" names="$3"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key Tab
-  xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
-  settle 0.3
-  xdotool key shift+Tab
-  xdotool type --delay 10 "$names"
+  type_input_names "$@"
   for _ in $(seq 1 5); do
     input_dialog_shown || break
     xdotool key Return
@@ -255,6 +249,26 @@ choose_input_files() {
   wait_gone 'Load APS Data' || fail "the input dialog stayed open"
 }
 input_dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
+# The same up to the typed names, without the Enter.
+type_input_names() {
+  local dialog="$1" downs="$2" names="$3"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key Tab
+  xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
+  settle 0.3
+  xdotool key shift+Tab
+  xdotool type --delay 10 "$names"
+}
+# The APS points in the board window's picture of the shot NAME (right of
+# the colour bar, below its caption); record_sides COUNT: the side code of
+# the first COUNT records of "$aps", one line.
+board_points() {
+  convert "$work/$1.png" -crop 840x615+24+100 +repage "$work/$1-board.png"
+  points "$1-board" | wc -l
+}
+record_sides() {
+  for i in $(seq 0 $(($1 - 1))); do od -An -t d2 -j $((352 + 152 * i + 40)) -N 2 "$aps" | tr -d ' '; done | tr '\n' ' '
+}
 
 # A save dialog of that title (a pattern): Tab to the file-type list, DOWNS
 # Downs to the entry (the screen then goes to types.png), Shift+Tab back to

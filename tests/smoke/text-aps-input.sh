@@ -31,11 +31,6 @@ settle
 # Both names, quoted, in the order the sides take them.
 choose_input_files "$dialog" 2 '"TOP.ZUO" "BOT.ZUO"'
 
-# The board window's picture: right of the colour bar, below its caption.
-board_points() {
-  convert "$work/$1.png" -crop 840x615+24+100 +repage "$work/$1-board.png"
-  points "$1-board" | wc -l
-}
 wait_colour '#FF00FF' 100 >/dev/null
 settle
 shot top
@@ -59,7 +54,7 @@ back="$(board_points back)"
 # Nine records, the first six on side 0 and the last three on side 1.
 aps="$board/ApsW.QRN"
 [ "$(stat -c %s "$aps")" -eq $((352 + 9 * 152)) ] || fail "the board's APS file does not hold the 9 points"
-sides="$(for i in $(seq 0 8); do od -An -t d2 -j $((352 + 152 * i + 40)) -N 2 "$aps" | tr -d ' '; done | tr '\n' ' ')"
+sides="$(record_sides 9)"
 [ "$sides" = "0 0 0 0 0 0 1 1 1 " ] || fail "the points' sides are $sides"
 
 end_station "$main"
