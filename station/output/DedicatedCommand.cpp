@@ -4,6 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/GroupBoxes.h"
+#include "platform/forms/HourGlass.h"
 #include "station/document/Form2.h"
 #include "station/document/RecordBlocks.h"
 #include "station/output/DedicatedOptions.h"
@@ -46,17 +47,6 @@ public:
 
 private:
     TForm2* board_;
-};
-
-class HourGlass {
-public:
-    HourGlass() : saved_(Screen->Cursor) { Screen->Cursor = crHourGlass; }
-    ~HourGlass() { Screen->Cursor = saved_; }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-
-private:
-    TCursor saved_;
 };
 
 bool ReadsChannelMap(int brand, int formatIndex) {
