@@ -375,6 +375,48 @@ click_work_button() {
     $((Y + HEIGHT - 27 - 128 + 2 + 4 + 29 * row + 12)) click 1
 }
 
+# Load BOM in the work window (splitter at `edge`), the BOM text at the
+# native path typed into the BOM window's file dialog; sets window to the BOM
+# window once it names the file, false when it never did.
+choose_bom_file() {
+  local edge="$1" bom="$2" name dialog
+  name="$(basename "$bom")"
+  # Load BOM is the first button of the third row.
+  click_work_button "$edge" 0 2
+  dialog="$(bom_file_dialog)" || fail "Load BOM showed no file dialog"
+  settle
+  window=""
+  for _ in 1 2 3; do
+    # Keys go to the dialog only while it is still there; once it is gone the
+    # window may just be slow to show its caption.
+    xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null | grep -qx "$dialog" || {
+      window="$(wait_window_for 10 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")"
+      break
+    }
+    xdotool windowraise "$dialog" 2>/dev/null
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key alt+n ctrl+a
+    xdotool type --delay 10 "$bom"
+    sleep 0.5
+    xdotool key Return
+    window="$(wait_window_for 5 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")" && break
+  done
+  [ -n "$window" ]
+}
+# The BOM window and its file dialog share the title; the dialog is the
+# narrower one, and without a window manager it may lie under the window.
+bom_file_dialog() {
+  local id WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 1 200); do
+    for id in $(xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" -lt 700 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
 # In the work window's file dialog: the CAD entry that many Downs below
 # PARTSW.QRN in the type list (Tab from the name field) and the file's path
 # typed in. Sets window once the work window names the file; false when it
