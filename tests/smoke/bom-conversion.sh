@@ -11,20 +11,9 @@ sample="$2"
 bom="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-open_work_window "$program" "$sample"
-work_window="$window"
-work_x=$X work_y=$Y work_width=$WIDTH work_height=$HEIGHT
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
-keep work
-edge="$(splitter_at "$work/work.png")"
-[ -n "$edge" ] || fail "no splitter in the work window"
-grep -q '0\.1U/50V' "$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO/PartsW.QRN" && fail "the sample already holds the BOM's contents"
-
-choose_bom_file "$edge" "$bom" || fail "the BOM window did not read the file"
-bom_window="$window"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$bom_window")"
-keep read
+board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
+open_bom_window "$program" "$sample" "$bom"
+grep -q '0\.1U/50V' "$board/PartsW.QRN" && fail "the sample already holds the BOM's contents"
 
 # The four buttons stand in a row under the pane, 80 pixels apart, Cancel
 # the last, whatever the splitter does.
@@ -48,7 +37,6 @@ settle
 X=$work_x Y=$work_y WIDTH=$work_width HEIGHT=$work_height
 keep written
 
-board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 save_work_grid
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"

@@ -10,18 +10,7 @@ sample="$2"
 bom="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-open_work_window "$program" "$sample"
-work_window="$window"
-work_x=$X work_y=$Y work_width=$WIDTH work_height=$HEIGHT
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
-keep work
-edge="$(splitter_at "$work/work.png")"
-[ -n "$edge" ] || fail "no splitter in the work window"
-
-choose_bom_file "$edge" "$bom" || fail "the BOM window did not read the file"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-keep read
+open_bom_window "$program" "$sample" "$bom"
 
 # After a read the splitter stands 345 pixels left of the window's right
 # edge; dragged 150 to the left, the pane widens.
