@@ -133,6 +133,7 @@ public:
     void edtContExit(TObject* sender);
     void StrGridBomSelectCell(TObject* sender, int col, int row, bool& canSelect);
     void StrGridBomKeyDown(TObject* sender, WORD& key, TShiftState shift);
+    void StrGridBomDrawCell(TObject* sender, int col, int row, TRect rect, TGridDrawState state);
     void popBomGFindClick(TObject* sender);
     void popBomGFindDialogFind(TObject* sender);
     void popBomRFindClick(TObject* sender);

@@ -42,13 +42,6 @@ constexpr int kLeastSplitterLeft = 120;
 constexpr int kNoTitleNameColumn = 1;
 constexpr int kNoTitleContentsColumnOnWrite = 2;
 
-// The last column titled so; `fallback` when none is.
-int LastColumnTitled(TStringGrid* grid, const char* title, int fallback) {
-    int found = -1;
-    for (int col = GridColumnTitled(grid, title); col >= 0; col = GridColumnTitled(grid, title, col + 1)) found = col;
-    return found >= 0 ? found : fallback;
-}
-
 BomConversionSettings SettingsOf(const TfrmBom& form) {
     BomConversionSettings settings;
     settings.partsField = StrToIntDef(form.edtPart->Text, 0);
@@ -105,8 +98,8 @@ void TfrmBom::btnBomTranClick(TObject*) {
         hourglass.emplace();
     }
 
-    const int nameColumn = LastColumnTitled(work, GridTitle::PartsPins, kNoTitleNameColumn);
-    const int contentsColumn = LastColumnTitled(work, GridTitle::Contents, kNoTitleNameColumn);
+    const int nameColumn = LastGridColumnOr(work, GridTitle::PartsPins, kNoTitleNameColumn);
+    const int contentsColumn = LastGridColumnOr(work, GridTitle::Contents, kNoTitleNameColumn);
     const int fontSize = StrGridBom->Font->Size;
     StrGridBom->DefaultRowHeight = fontSize * 2;
     StrGridBom->ColCount = kBomColumns;
@@ -154,8 +147,8 @@ void TfrmBom::btnBomTranClick(TObject*) {
 void TfrmBom::WriteBackToWorkGrid() {
     TStringGrid* work = frmWork ? frmWork->StrGrid : nullptr;
     if (!work) return;
-    const int nameColumn = LastColumnTitled(work, GridTitle::PartsPins, kNoTitleNameColumn);
-    const int contentsColumn = LastColumnTitled(work, GridTitle::Contents, kNoTitleContentsColumnOnWrite);
+    const int nameColumn = LastGridColumnOr(work, GridTitle::PartsPins, kNoTitleNameColumn);
+    const int contentsColumn = LastGridColumnOr(work, GridTitle::Contents, kNoTitleContentsColumnOnWrite);
     std::vector<BomGridCells> rows;
     for (int row = 1; row < StrGridBom->RowCount; ++row) {
         auto cell = [&](int col) { return StrGridBom->Cells[col][row].str(); };

@@ -154,6 +154,9 @@ void TfrmBom::BuildLayout() {
     popBomRFindDialog->OnFind = [this](TObject* s) { popBomRFindDialogFind(s); };
     StrGridBom->OnSelectCell = [this](TObject* s, int c, int r, bool& can) { StrGridBomSelectCell(s, c, r, can); };
     StrGridBom->OnKeyDown = [this](TObject* s, WORD& key, TShiftState shift) { StrGridBomKeyDown(s, key, shift); };
+    StrGridBom->OnDrawCell = [this](TObject* s, int c, int r, TRect rect, TGridDrawState state) {
+        StrGridBomDrawCell(s, c, r, rect, state);
+    };
 }
 
 void TfrmBom::BuildSettingsPanel() {

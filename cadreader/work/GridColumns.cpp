@@ -15,6 +15,12 @@ int GridColumnOr(TStringGrid* grid, const char* title, int defaultColumn) {
     return found >= 0 ? found : defaultColumn;
 }
 
+int LastGridColumnOr(TStringGrid* grid, const char* title, int defaultColumn) {
+    for (int col = grid->ColCount - 1; col >= 0; --col)
+        if (grid->Cells[col][0] == title) return col;
+    return defaultColumn;
+}
+
 bool IsNameColumn(TStringGrid* grid, int column) {
     const AnsiString& title = grid->Cells[column][0];
     return title == GridTitle::PartsPins || title == GridTitle::Contents;

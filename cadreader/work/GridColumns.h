@@ -31,6 +31,9 @@ int GridColumnTitled(TStringGrid* grid, const char* title, int from = 0);
 // The column with the title, else the column a fill puts it in.
 int GridColumnOr(TStringGrid* grid, const char* title, int defaultColumn);
 
+// The last column with the title, else the default column.
+int LastGridColumnOr(TStringGrid* grid, const char* title, int defaultColumn);
+
 // Whether the column holds names (natural order, editable in modify mode).
 bool IsNameColumn(TStringGrid* grid, int column);
 

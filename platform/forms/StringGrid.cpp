@@ -614,7 +614,7 @@ void TStringGrid::DrawCell(int col, int row, const TRect& rect) {
             static_cast<size_t>(row) < cells_.size() && static_cast<size_t>(col) < cells_[row].size()
                 ? cells_[row][col]
                 : Platform::Forms::kNoText;
-        Canvas->TextRect(rect, rect.Left + 2, rect.Top + 2, text);
+        Canvas->TextRect(rect, rect.Left + TextMargin, rect.Top + TextMargin, text);
     } else {
         Canvas->FillRect(rect);
     }

@@ -119,6 +119,8 @@ public:
     SizesProperty RowHeights{*this, false};
     // When false, OnDrawCell paints the whole cell (the background is filled first).
     bool DefaultDrawing = true;
+    // Where the default drawing puts a cell's text, from the cell's top-left corner.
+    static constexpr int TextMargin = 2;
     // The surface of the visible cells; OnDrawCell draws here.
     TCanvas* const Canvas;
 

@@ -1,5 +1,7 @@
 // Text on a canvas. Text is drawn by Qt (fonts through fontconfig) without
-// antialiasing; the pen mode does not apply to text.
+// antialiasing; the pen mode does not apply to text. A font of a double-byte
+// character set reads its text in that set's code page, so a Big5 text shows
+// in a Chinese font whatever the current language.
 #include "platform/graphics/Canvas.h"
 
 #include "platform/graphics/CanvasImpl.h"
@@ -12,7 +14,11 @@ using namespace Platform::Graphics;
 
 namespace {
 
-QString ToQString(const AnsiString& text) { return QString::fromStdString(Platform::ToUtf8(text.str())); }
+QString ToQString(const AnsiString& text, const TFont& font) {
+    const int codePage = CharsetCodePage(font.Charset);
+    const std::string utf8 = codePage != 0 ? Platform::ToUtf8(text.str(), codePage) : Platform::ToUtf8(text.str());
+    return QString::fromStdString(utf8);
+}
 
 QFontMetrics Metrics(const TCanvas::Impl& d, const TFont& font) {
     if (d.painter && d.painter->device()) return QFontMetrics(CanvasFont(d, font), d.painter->device());
@@ -51,7 +57,7 @@ PixelRect DrawText(TCanvas::Impl& d, const TFont& font, const TBrush& brush, int
 
 void TCanvas::TextOut(int x, int y, const AnsiString& text) {
     if (d_->list) throw Exception("A drawing list keeps no text");
-    const QString s = ToQString(text);
+    const QString s = ToQString(text, *Font);
     if (d_->image || d_->painter) {
         PixelRect box = DrawText(*d_, *Font, *Brush, x, y, s, nullptr);
         if (d_->image) NotifyChanged(*d_, box.Intersect({0, 0, d_->image->width(), d_->image->height()}));
@@ -62,10 +68,12 @@ void TCanvas::TextOut(int x, int y, const AnsiString& text) {
 void TCanvas::TextRect(const TRect& r, int x, int y, const AnsiString& text) {
     if (d_->list) throw Exception("A drawing list keeps no text");
     if (!d_->image && !d_->painter) return;
-    PixelRect box = DrawText(*d_, *Font, *Brush, x, y, ToQString(text), &r);
+    PixelRect box = DrawText(*d_, *Font, *Brush, x, y, ToQString(text, *Font), &r);
     if (d_->image) NotifyChanged(*d_, box.Intersect({0, 0, d_->image->width(), d_->image->height()}));
 }
 
-int TCanvas::TextWidth(const AnsiString& text) { return Metrics(*d_, *Font).horizontalAdvance(ToQString(text)); }
+int TCanvas::TextWidth(const AnsiString& text) {
+    return Metrics(*d_, *Font).horizontalAdvance(ToQString(text, *Font));
+}
 
 int TCanvas::TextHeight(const AnsiString& text) { return Metrics(*d_, *Font).height(); }

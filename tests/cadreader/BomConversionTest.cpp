@@ -73,6 +73,8 @@ TEST(BomConversion, LinesBecomePartsWithTheDefaultSettings) {
         // A list ending in a separator goes on only on a one-field line.
         {{"U1,U2,", "U3 IC"}, {"U1=", "U2=", "=", "U3=IC"}},
         {{"U1 IC", "U2,U3,", "u4,U5"}, {"U1=IC", "U2=IC", "U3=IC", "U4=IC", "U5=IC"}},
+        // A continuation line names parts as they stand: no range there.
+        {{"U1 IC", "U2,", "U3-U5"}, {"U1=IC", "U2=IC", "U3-U5=IC"}},
         // One field: the contents come from the line before.
         {{"R1 10K", "R2"}, {"R1=10K", "R2=10K"}},
         {{"R1 10K", "R1 22K"}, {"R1=10K", "!R1=22K"}},

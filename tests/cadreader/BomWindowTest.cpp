@@ -2,11 +2,14 @@
 // through the scripted driver: where it opens, its first read and the
 // cancels, spreadsheets through the loader, the field-number checks, the
 // questions while a conversion waits, the stored settings, the work grid's
-// order after closing, an unreadable BOM file, and Data Trans with OK.
+// order after closing, an unreadable BOM file, Data Trans with OK, and the
+// warning of a missing part drawn in Chinese under the English language.
 #include "cadreader/bom/BomConversion.h"
 #include "cadreader/bom/BomForm.h"
 #include "cadreader/bom/BomSettings.h"
 #include "cadreader/bom/LoadExcelBomForm.h"
+#include "cadreader/work/FontSet.h"
+#include "cadreader/work/GridColumns.h"
 #include "cadreader/work/WorkForm.h"
 #include "cadreader/work/WorkState.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -21,11 +24,14 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SysFiles.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
+#include "tests/platform/CodePageScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -519,5 +525,68 @@ TEST_F(BomWindow, WriteBackFollowsTheRowsAfterASortAndADeletion) {
             bom.btnBomOk->Click();
         });
         EXPECT_EQ(WorkNamesAndContents(work), (std::vector<std::string>{"R3=30K", "R1=10K", "R2=2K"}));
+    });
+}
+
+namespace {
+
+// The pixels of a rectangle of the canvas in the colour, from its top-left corner.
+std::set<std::pair<int, int>> PixelsIn(TCanvas* canvas, const TRect& rect, TColor colour) {
+    std::set<std::pair<int, int>> found;
+    for (int y = rect.Top; y < rect.Bottom; ++y)
+        for (int x = rect.Left; x < rect.Right; ++x)
+            if (canvas->Pixels[x][y] == colour) found.insert({x - rect.Left, y - rect.Top});
+    return found;
+}
+
+}  // namespace
+
+TEST_F(BomWindow, TheMissingPartWarningIsDrawnInChineseUnderEnglish) {
+    CodePageScope english(1252);
+    WithFilledWorkWindow({{"R1", "1K"}}, [](TfrmWork& work) {
+        ExpectBomDialog(BomFile("MISSING.BOM", "R9 5K\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.btnBomTran->Click();
+            TStringGrid* grid = bom.StrGridBom;
+            ASSERT_EQ(grid->Cells[QzRdCad::kContentsColumn][1].str(), kMissingWarning);
+            grid->Repaint();
+            const TRect cell = grid->CellRect(QzRdCad::kContentsColumn, 1);
+            ASSERT_FALSE(cell.IsEmpty());
+
+            // The warning as the Chinese face draws it at the grid's text margin.
+            TBitmap chinese;
+            chinese.Width = cell.Width();
+            chinese.Height = cell.Height();
+            chinese.Canvas->Brush->Color = grid->Color;
+            chinese.Canvas->FillRect(TRect(0, 0, cell.Width(), cell.Height()));
+            chinese.Canvas->Font->Assign(grid->Font);
+            chinese.Canvas->Font->Name = kChineseFace;
+            chinese.Canvas->Font->Charset = CHINESEBIG5_CHARSET;
+            chinese.Canvas->TextRect(TRect(0, 0, cell.Width(), cell.Height()), TStringGrid::TextMargin,
+                                     TStringGrid::TextMargin, AnsiString(kMissingWarning.c_str()));
+            const TColor ink = ColorToRGB(grid->Font->Color);
+            const auto expected = PixelsIn(chinese.Canvas, TRect(0, 0, cell.Width(), cell.Height()), ink);
+            ASSERT_FALSE(expected.empty());
+            EXPECT_EQ(PixelsIn(grid->Canvas, cell, ink), expected);
+            bom.btnBomOk->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, OfTwoContentsColumnsTheLastIsPairedAndWritten) {
+    WithFilledWorkWindow({{"R1", "1K"}}, [](TfrmWork& work) {
+        const int second = QzRdCad::GridColumnTitled(work.StrGrid, QzRdCad::GridTitle::Length);
+        ASSERT_GT(second, kWorkContentsColumn);
+        work.StrGrid->Cells[second][0] = QzRdCad::GridTitle::Contents;
+        work.StrGrid->Cells[second][1] = "OLD";
+        ExpectBomDialog(BomFile("TWOCOLS.BOM", "R1 10K\r\n"));
+        ShowBom(work, [](TfrmBom& bom) {
+            bom.btnBomTran->Click();
+            ASSERT_EQ(bom.StrGridBom->RowCount, 2);
+            EXPECT_EQ(bom.StrGridBom->Cells[QzRdCad::kContentsColumn][1].str(), "OLD");
+            bom.btnBomOk->Click();
+        });
+        EXPECT_EQ(work.StrGrid->Cells[second][1].str(), "10K");
+        EXPECT_EQ(WorkNamesAndContents(work), std::vector<std::string>{"R1=1K"});
     });
 }

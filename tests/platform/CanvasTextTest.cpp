@@ -89,3 +89,37 @@ TEST(CanvasText, AFaceNameIsReadInTheCodePageOfItsCharacterSet) {
     font.Name = "\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e";
     EXPECT_EQ(FaceNameUtf8(font), "ＭＳ ゴシック");
 }
+
+namespace {
+// "注意" in Big5, drawn at (2, 2) on white in a 12-point font of the character set.
+PixelSet DrawnBig5(TFontCharset charset) {
+    TBitmap b;
+    Fill(b, 120, 40, clWhite);
+    b.Canvas->Font->Name = "\xB2\xD3\xA9\xFA\xC5\xE9";   // the traditional Chinese face, named in Big5
+    b.Canvas->Font->Charset = charset;
+    b.Canvas->Font->Size = 12;
+    b.Canvas->Font->Color = clBlack;
+    b.Canvas->Brush->Style = bsClear;
+    b.Canvas->TextOut(2, 2, AnsiString("\xAA\x60\xB7\x4E"));
+    return PixelsOf(b, clBlack);
+}
+}  // namespace
+
+TEST(CanvasText, AFontOfADoubleByteCharacterSetReadsTheTextInItsCodePage) {
+    const AnsiString text("\xAA\x60\xB7\x4E");
+    TBitmap b;
+    PixelSet asChinese;
+    int chineseWidth = 0;
+    {
+        CodePageScope chinese(950);
+        asChinese = DrawnBig5(DEFAULT_CHARSET);
+        chineseWidth = b.Canvas->TextWidth(text);
+    }
+    ASSERT_FALSE(asChinese.empty());
+    CodePageScope english(1252);
+    EXPECT_EQ(DrawnBig5(CHINESEBIG5_CHARSET), asChinese);
+    // In the current code page the four bytes are four Western letters.
+    EXPECT_NE(DrawnBig5(DEFAULT_CHARSET), asChinese);
+    b.Canvas->Font->Charset = CHINESEBIG5_CHARSET;
+    EXPECT_EQ(b.Canvas->TextWidth(text), chineseWidth);
+}

@@ -10,51 +10,7 @@ sample="$2"
 bom="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-open_work_window "$program" "$sample"
-work_window="$window"
-work_x=$X work_y=$Y work_width=$WIDTH work_height=$HEIGHT
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
-keep work
-edge="$(splitter_at "$work/work.png")"
-[ -n "$edge" ] || fail "no splitter in the work window"
-
-# Load BOM is the first button of the third row.
-click_work_button "$edge" 0 2
-# The BOM window and its file dialog share the title; the dialog is the
-# narrower one, and without a window manager it may lie under the window.
-file_dialog() {
-  local id WIDTH HEIGHT X Y SCREEN WINDOW
-  for _ in $(seq 1 200); do
-    for id in $(xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null); do
-      eval "$(xdotool getwindowgeometry --shell "$id")"
-      [ "$WIDTH" -lt 700 ] && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-  done
-  return 1
-}
-dialog="$(file_dialog)" || fail "Load BOM showed no file dialog"
-settle
-window=""
-for _ in 1 2 3; do
-  # Keys go to the dialog only while it is still there; once it is gone the
-  # window may just be slow to show its caption.
-  xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null | grep -qx "$dialog" || {
-    window="$(wait_window_for 10 'Load BOM Data - \[ .* \] - \[ bom-demo.txt \]')"
-    break
-  }
-  xdotool windowraise "$dialog" 2>/dev/null
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key alt+n ctrl+a
-  xdotool type --delay 10 "$bom"
-  sleep 0.5
-  xdotool key Return
-  window="$(wait_window_for 5 'Load BOM Data - \[ .* \] - \[ bom-demo.txt \]')" && break
-done
-[ -n "$window" ] || fail "the BOM window did not read the file"
-settle 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
-keep read
+open_bom_window "$program" "$sample" "$bom"
 
 # After a read the splitter stands 345 pixels left of the window's right
 # edge; dragged 150 to the left, the pane widens.

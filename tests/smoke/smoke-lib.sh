@@ -106,6 +106,8 @@ end_station() {
   echo "ended by Alt+X with status 0"
 }
 
+# keep NAME: the screen into NAME.png, and a copy beside WQ_SMOKE_KEEP when set.
+keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 # shot NAME: the screen into NAME.png; points NAME: the centres of the APS
 # points (magenta) in it, "x y" a line, by rows from the top.
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
@@ -387,6 +389,58 @@ click_work_button() {
   ctrl_left=$((edge + 5)) ctrl_width=$((WIDTH - edge - 14))
   xdotool mousemove --sync $((X + ctrl_left + (ctrl_width - 226) / 2 + 4 + 111 * column + 53)) \
     $((Y + HEIGHT - 27 - 128 + 2 + 4 + 29 * row + 12)) click 1
+}
+
+# The BOM window by Load BOM in the work window of a driver (open_work_window)
+# with the BOM text at a native path typed into its file dialog. Keeps the
+# looks "work" and "read"; sets work_x, work_y, work_width and work_height
+# (the work window), edge (its splitter), and window with X, Y, WIDTH and
+# HEIGHT (the BOM window, once it names the file).
+open_bom_window() {
+  local program="$1" sample="$2" bom="$3" name dialog
+  name="$(basename "$bom")"
+  open_work_window "$program" "$sample"
+  work_x=$X work_y=$Y work_width=$WIDTH work_height=$HEIGHT
+  keep work
+  edge="$(splitter_at "$work/work.png")"
+  [ -n "$edge" ] || fail "no splitter in the work window"
+  # Load BOM is the first button of the third row.
+  click_work_button "$edge" 0 2
+  dialog="$(bom_file_dialog)" || fail "Load BOM showed no file dialog"
+  settle
+  window=""
+  for _ in 1 2 3; do
+    # Keys go to the dialog only while it is still there; once it is gone the
+    # window may just be slow to show its caption.
+    xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null | grep -qx "$dialog" || {
+      window="$(wait_window_for 10 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")"
+      break
+    }
+    xdotool windowraise "$dialog" 2>/dev/null
+    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key alt+n ctrl+a
+    xdotool type --delay 10 "$bom"
+    sleep 0.5
+    xdotool key Return
+    window="$(wait_window_for 5 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")" && break
+  done
+  [ -n "$window" ] || fail "the BOM window did not read the file"
+  settle 1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  keep read
+}
+# The BOM window and its file dialog share the title; the dialog is the
+# narrower one, and without a window manager it may lie under the window.
+bom_file_dialog() {
+  local id WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 1 200); do
+    for id in $(xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" -lt 700 ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
 }
 
 # In the work window's file dialog: the CAD entry that many Downs below
