@@ -494,6 +494,9 @@ public:
     void Enable1Click(TObject* Sender);
     void HintText1Click(TObject* Sender);
     void ParaSetup2Click(TObject* Sender);
+    // Shows the parameter dialog (page -1: on the page last used) and
+    // carries out what it asked: a layer reload, a Run, a redraw.
+    void ApplyParaSetup(int page);
     // The main window's function bar between its two pages.
     void SwitchFunction1Click(TObject* Sender);
     // A hidden view-option item (by its Tag: 0 Line Switch, 1 Show Part

@@ -5,6 +5,8 @@
 // lists, which other parts read straight from its controls.
 #include "platform/forms/Form.h"
 
+#include <cstdint>
+
 class TBitBtn;
 class TButton;
 class TCheckBox;
@@ -142,7 +144,38 @@ public:
     TMemo* ShortItemMemo {};
     TCheckBox* AutoCreateNoteCheckBox {};
 
+    // Set when a drawing colour, thin net lines, the big-net line count or
+    // show mode, or the active layer changed while shown: the board redraws.
+    std::uint8_t ViewChanged {};
+    // What a Run button asked for: -1 none, 0 APS, 1 parts, 2 fixture.
+    int RunRequest {};
+
+    static constexpr int kNoRun = -1;
+    static constexpr int kApsRun = 0;
+    static constexpr int kPartsRun = 1;
+    static constexpr int kFixtureRun = 2;
+
+    void FormShow(TObject* Sender);
+    void FormClose(TObject* Sender, TCloseAction& Action);
+    void SpeedButton4Click(TObject* Sender);
+    void BitBtn2Click(TObject* Sender);
+    void Thine1Click(TObject* Sender);
+    void ApsRun1Click(TObject* Sender);
+    void PartsRun1Click(TObject* Sender);
+    void SpeedButton10Click(TObject* Sender);
+    void Label1Click(TObject* Sender);
+    void FixEdit1KeyPress(TObject* Sender, char& Key);
+    void TopLayerCountChange(TObject* Sender);
+    void LineCountEditChange(TObject* Sender);
+    void ActionLayerCbBoxChange(TObject* Sender);
+    void LineCountEditExit(TObject* Sender);
+    void ActionLayerCbBoxExit(TObject* Sender);
+    void OpenItemMemoChange(TObject* Sender);
+    void AutoCreateNoteCheckBoxClick(TObject* Sender);
+
 private:
+    void SetCaptions();
+    void BindEvents();
     void BuildLayout();
     void BuildColorPage();
     void BuildApsPage();

@@ -98,6 +98,34 @@ void TParaForm::BuildLayout() {
     BuildShowNetPage();
     BuildKeyInPage();
     PageControl1->ActivePage = TabSheet1;
+    BindEvents();
+}
+
+void TParaForm::BindEvents() {
+    OnShow = [this](TObject* s) { FormShow(s); };
+    OnClose = [this](TObject* s, TCloseAction& a) { FormClose(s, a); };
+    for (TSpeedButton* colour : {SpeedButton2, SpeedButton3, SpeedButton4, SpeedButton5, SpeedButton7, SpeedButton8,
+                                 SpeedButton9, DrawMarkSpBtn, SpeedButton1, SpeedButton6})
+        colour->OnClick = [this](TObject* s) { SpeedButton4Click(s); };
+    BitBtn2->OnClick = [this](TObject* s) { BitBtn2Click(s); };
+    Thine1->OnClick = [this](TObject* s) { Thine1Click(s); };
+    ApsRun1->OnClick = [this](TObject* s) { ApsRun1Click(s); };
+    PartsRun1->OnClick = [this](TObject* s) { PartsRun1Click(s); };
+    SpeedButton10->OnClick = [this](TObject* s) { SpeedButton10Click(s); };
+    Label1->OnClick = [this](TObject* s) { Label1Click(s); };
+    Label2->OnClick = [this](TObject* s) { Label1Click(s); };
+    for (TWinControl* numeric : std::initializer_list<TWinControl*>{FixEdit1, FixEdit2, LineCountEdit, ActionLayerCbBox})
+        numeric->OnKeyPress = [this](TObject* s, char& key) { FixEdit1KeyPress(s, key); };
+    for (TComboBox* count : {TopLayerCount, BotLayerCount, TopLayerCbBox2, BotLayerCbBox2})
+        count->OnChange = [this](TObject* s) { TopLayerCountChange(s); };
+    LineCountEdit->OnChange = [this](TObject* s) { LineCountEditChange(s); };
+    ShowModeGroup->OnClick = [this](TObject* s) { LineCountEditChange(s); };
+    ActionLayerCbBox->OnChange = [this](TObject* s) { ActionLayerCbBoxChange(s); };
+    LineCountEdit->OnExit = [this](TObject* s) { LineCountEditExit(s); };
+    ActionLayerCbBox->OnExit = [this](TObject* s) { ActionLayerCbBoxExit(s); };
+    OpenItemMemo->OnChange = [this](TObject* s) { OpenItemMemoChange(s); };
+    ShortItemMemo->OnChange = [this](TObject* s) { OpenItemMemoChange(s); };
+    AutoCreateNoteCheckBox->OnClick = [this](TObject* s) { AutoCreateNoteCheckBoxClick(s); };
 }
 
 void TParaForm::BuildColorPage() {

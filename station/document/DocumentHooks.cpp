@@ -1,6 +1,0 @@
-// Board window calls whose work this edition does not do yet. Each returns
-// at once: no control, setting or file changes.
-#include "station/document/Form2.h"
-
-// Parameter setup from the board window: no dialog opens.
-void TForm2::ParaSetup2Click(TObject*) {}
