@@ -71,6 +71,8 @@ void TForm1::ShowSplash(bool show) {
         ShowMessage(kLibraryError);
         return;
     }
+    // Counted from now, also when an earlier header had started it.
+    Timer3->Enabled = false;
     Timer3->Interval = kHeaderUnloadMs;
     Timer3->Enabled = true;
 }

@@ -68,11 +68,12 @@ protected:
         return true;
     }
     // True when every load of the stub but the test's own was freed.
+    // The record lives in the stub: it is copied over into the new load.
     bool OnlyTheTestsLoadIsLeft() {
+        const LumivoxStubRecord kept = *record_;
         const bool ours = FreeLibrary(stub_);
         const bool more = FreeLibrary(stub_);
         stub_ = nullptr;
-        const LumivoxStubRecord kept = *record_;
         const bool loaded = LoadStub();
         if (loaded) *record_ = kept;
         return ours && !more && loaded;
