@@ -19,7 +19,8 @@ void TAboutQrnXHeader::ShowFor(unsigned ms) {
     TForm* main = Application->MainForm;
     const AnsiString title = main && !main->Caption.get().IsEmpty() ? main->Caption.get() : Application->Title.get();
     TitleLabel->Caption = title;
-    VersionLabel->Caption = AnsiString("Version ") + Platform::ProgramVersionText();
+    // As the station writes its file version.
+    VersionLabel->Caption = AnsiString("V ") + Platform::ProgramVersionText();
     CloseTimer->Enabled = false;
     CloseTimer->Interval = ms;
     CloseTimer->Enabled = true;

@@ -8,7 +8,7 @@ void TDAboutQZForm::SetTexts(const AnsiString& caption, const AnsiString& title,
                              const AnsiString& company, const AnsiString& note) {
     Caption = caption;
     TitleLabel->Caption = title;
-    VersionLabel->Caption = "Version " + version.Trim();
+    VersionLabel->Caption = version.Trim();
     CompanyLabel->Caption = company;
     NoteLabel->Caption = note;
 }

@@ -72,7 +72,7 @@ TEST_F(LumivoxExports, TheAboutBoxShowsTheFiveTextsAndOkClosesIt) {
         seen = true;
         EXPECT_EQ(box.Caption.get(), "About QZ-QrnX ...");
         EXPECT_EQ(LabelText(&box, "TitleLabel"), "QZ-QrnX PCB Repairing Station");
-        EXPECT_EQ(LabelText(&box, "VersionLabel"), "Version V 2.4.0.5");
+        EXPECT_EQ(LabelText(&box, "VersionLabel"), "V 2.4.0.5");
         EXPECT_EQ(LabelText(&box, "CompanyLabel"), "Corvane");
         EXPECT_EQ(LabelText(&box, "NoteLabel"), "C:\\WinQrnX.qzl");
         auto* ok = dynamic_cast<TButton*>(box.FindComponent("OKButton"));
@@ -98,7 +98,7 @@ TEST_F(LumivoxExports, TheHeaderShowsTitleAndVersionWithoutTakingTheActivationAn
     Application->ProcessMessages();
     ASSERT_TRUE(HeaderUp());
     EXPECT_EQ(LabelText(Header(), "TitleLabel"), "QZ-QrnX PCB Repairing Station");
-    EXPECT_EQ(LabelText(Header(), "VersionLabel"), std::string("Version ") + Platform::ProgramVersionText());
+    EXPECT_EQ(LabelText(Header(), "VersionLabel"), std::string("V ") + Platform::ProgramVersionText());
     EXPECT_EQ(Screen->ActiveForm.get(), main_);
     EXPECT_TRUE(main_->Active);
     EXPECT_FALSE(Header()->Active);
