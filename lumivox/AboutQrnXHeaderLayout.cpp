@@ -1,6 +1,7 @@
 // The design of the start-up header: a raised panel filling the window, the
 // title large and bold, the version under it, centred over the main window.
 #include "lumivox/AboutQrnXHeader.h"
+#include "lumivox/TextLine.h"
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Timer.h"
@@ -18,14 +19,8 @@ constexpr int kVersionTop = 56, kVersionHeight = 18;
 constexpr int kTitlePoints = 14;
 
 TLabel* CentredLine(TAboutQrnXHeader* form, TPanel* panel, const char* name, int top, int height) {
-    auto* label = new TLabel(form);
-    label->Name = name;
-    label->Parent = panel;
-    label->SetBounds(kTextLeft, top, kTextWidth, height);
-    label->AutoSize = false;
+    TLabel* label = TextLine(form, panel, name, kTextLeft, top, kTextWidth, height);
     label->Alignment = taCenter;
-    label->Caption = "";
-    label->ParentFont = false;
     label->Font->Color = clNavy;
     return label;
 }

@@ -1,6 +1,7 @@
 // The design of the About box: a sunken panel holding the texts, one under
 // the other, and OK centred beneath it.
 #include "lumivox/DAboutQZForm.h"
+#include "lumivox/TextLine.h"
 
 #include "platform/forms/BasicControls.h"
 #include "platform/graphics/Font.h"
@@ -19,14 +20,8 @@ constexpr int kVersionTop = 48, kCompanyTop = 72, kNoteTop = 104;
 constexpr int kTitlePoints = 12;
 constexpr int kButtonWidth = 75, kButtonHeight = 25;
 
-TLabel* TextLine(TDAboutQZForm* form, TPanel* panel, const char* name, int top, int height) {
-    auto* label = new TLabel(form);
-    label->Name = name;
-    label->Parent = panel;
-    label->SetBounds(kTextLeft, top, kTextWidth, height);
-    label->AutoSize = false;
-    label->Caption = "";
-    return label;
+TLabel* PanelLine(TDAboutQZForm* form, TPanel* panel, const char* name, int top, int height) {
+    return TextLine(form, panel, name, kTextLeft, top, kTextWidth, height);
 }
 
 }  // namespace
@@ -46,13 +41,12 @@ void TDAboutQZForm::BuildLayout() {
     Panel1->BevelOuter = bvLowered;
     Panel1->Caption = "";
 
-    TitleLabel = TextLine(this, Panel1, "TitleLabel", kTitleTop, kTitleHeight);
-    TitleLabel->ParentFont = false;
+    TitleLabel = PanelLine(this, Panel1, "TitleLabel", kTitleTop, kTitleHeight);
     TitleLabel->Font->Size = kTitlePoints;
     TitleLabel->Font->Style = TFontStyles{fsBold};
-    VersionLabel = TextLine(this, Panel1, "VersionLabel", kVersionTop, kLineHeight);
-    CompanyLabel = TextLine(this, Panel1, "CompanyLabel", kCompanyTop, kLineHeight);
-    NoteLabel = TextLine(this, Panel1, "NoteLabel", kNoteTop, kLineHeight);
+    VersionLabel = PanelLine(this, Panel1, "VersionLabel", kVersionTop, kLineHeight);
+    CompanyLabel = PanelLine(this, Panel1, "CompanyLabel", kCompanyTop, kLineHeight);
+    NoteLabel = PanelLine(this, Panel1, "NoteLabel", kNoteTop, kLineHeight);
 
     OKButton = new TButton(this);
     OKButton->Name = "OKButton";

@@ -27,6 +27,13 @@ namespace {
 
 constexpr char kLibraryError[] = "Lumivox.DLL Error...";
 
+// A library that is not there, one without the exports, and a call that throws.
+struct Failure {
+    const char* library;
+    bool throws;
+};
+const Failure kFailures[] = {{"NoSuchLumivox.dll", false}, {"DynLoadProbe.dll", false}, {"LumivoxStub.dll", true}};
+
 void Advance(std::uint64_t ms) { Platform::CurrentManualClock()->Advance(ms); }
 
 // The box of a failed About: an error box captioned "Error Message".
@@ -104,12 +111,7 @@ TEST_F(AboutBoxTest, TheBoardWindowsAboutForwardsToTheMainWindow) {
 }
 
 TEST_F(AboutBoxTest, NoLibraryNoExportOrAFailingCallGiveTheErrorBox) {
-    struct Case {
-        const char* library;
-        bool throws;
-    };
-    for (const Case c : {Case{"NoSuchLumivox.dll", false}, Case{"DynLoadProbe.dll", false},
-                         Case{"LumivoxStub.dll", true}}) {
+    for (const Failure& c : kFailures) {
         SCOPED_TRACE(c.library);
         Platform::Testing::LibraryStandIn other("Lumivox.DLL", c.library);
         record_->throwOnCall = c.throws;
@@ -148,12 +150,7 @@ TEST_F(AboutBoxTest, TheMainWindowsShowEndsWithTheHeaderAndItsDestructionUnloads
 }
 
 TEST_F(AboutBoxTest, AHeaderThatCannotShowGivesAPlainBoxAndNoTimer) {
-    struct Case {
-        const char* library;
-        bool throws;
-    };
-    for (const Case c : {Case{"NoSuchLumivox.dll", false}, Case{"DynLoadProbe.dll", false},
-                         Case{"LumivoxStub.dll", true}}) {
+    for (const Failure& c : kFailures) {
         SCOPED_TRACE(c.library);
         Platform::Testing::LibraryStandIn other("Lumivox.DLL", c.library);
         record_->throwOnCall = c.throws;
