@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <vector>
+
 using Platform::Forms::FormHost;
 
 namespace {
@@ -30,7 +32,14 @@ TForm* MdiFrame() {
         if (Screen->Forms[i]->FormStyle == fsMDIForm) return Screen->Forms[i];
     return nullptr;
 }
-void RaiseWindow(QWidget* w) {
+// The windows of forms shown as notices (ShowNoActivate): they stay above
+// every window raised after them.
+std::vector<QPointer<QWidget>>& NoticeWindows() {
+    static std::vector<QPointer<QWidget>> windows;
+    return windows;
+}
+
+void RaiseWindow(QWidget* w, bool activate = true) {
     // The headless platform cannot raise windows and says so each time.
     if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
         w->raise();
@@ -39,8 +48,12 @@ void RaiseWindow(QWidget* w) {
         for (QWidget* owned : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             if (owned->isWindow() && owned->isVisible() && dynamic_cast<TForm*>(Platform::Forms::ControlOfWidget(owned)))
                 owned->raise();
+        auto& notices = NoticeWindows();
+        std::erase_if(notices, [](const QPointer<QWidget>& notice) { return notice.isNull(); });
+        for (const QPointer<QWidget>& notice : notices)
+            if (notice != w && notice->isVisible()) notice->raise();
     }
-    w->activateWindow();
+    if (activate) w->activateWindow();
 }
 }  // namespace
 
@@ -342,9 +355,9 @@ void TForm::ShowWindow() {
     if (QMdiSubWindow* sub = Host().SubWindow()) {
         if (windowState_ != wsMinimized) sub->mdiArea()->setActiveSubWindow(sub);
     } else {
-        RaiseWindow(w);
+        RaiseWindow(w, !noActivate_);
     }
-    if (activeControl_ && activeControl_->CanFocus())
+    if (activeControl_ && activeControl_->CanFocus() && !noActivate_)
         HostOf(*activeControl_).Widget()->setFocus(Qt::OtherFocusReason);
     // A window that appears is painted, whether or not the window system
     // sends an expose for it.
@@ -356,6 +369,20 @@ void TForm::Show() {
     BringToFront();
 }
 
+void TForm::ShowNoActivate() {
+    if (Host().SubWindow()) throw Exception("An MDI child cannot be shown as a notice");
+    if (!noActivate_) {
+        noActivate_ = true;
+        QWidget* w = Host().Outer();
+        // A tool tip's window is one that no platform activates when it appears.
+        w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        NoticeWindows().emplace_back(w);
+    }
+    SetVisible(true);
+}
+
 void TForm::Hide() { SetVisible(false); }
 
 void TForm::BringToFront() {
@@ -364,7 +391,7 @@ void TForm::BringToFront() {
         sub->mdiArea()->setActiveSubWindow(sub);
         return;
     }
-    RaiseWindow(Host().Outer());
+    RaiseWindow(Host().Outer(), !noActivate_);
 }
 
 void TForm::SetFocus() {

@@ -103,6 +103,12 @@ public:
     TNotifyEvent OnMdiChildLayout;
 
     void Show();
+    // Shows the form above the program's other windows without taking the
+    // activation: the active form and the frame's active child stay as they
+    // were. The window takes no keys, lets the mouse through to what lies
+    // beneath and stays above the forms raised after it, as a topmost notice
+    // does; it has no border. For a notice that closes itself.
+    void ShowNoActivate();
     void Hide();
     int ShowModal();
     void Close();
@@ -209,6 +215,7 @@ private:
     bool paintPending_ = false;
     bool destroyFired_ = false;
     bool releasePending_ = false;
+    bool noActivate_ = false;
     void* modalLoop_ = nullptr;
     TMainMenu* menu_ = nullptr;
     mutable std::unique_ptr<TCanvas> canvas_;

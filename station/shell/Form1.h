@@ -53,6 +53,7 @@ public:
     TImage* Image1 {};
     TTimer* WaitTimer {};
     TTimer* DrawImageTimer {};
+    TTimer* Timer3 {};               // unloads the start-up header's library
     TPrintDialog* PrintDialog1 {};   // the board window's Print
     TPrinterSetupDialog* PrinterSetupDialog1 {};
     TOpenDialog* OpenDialog1 {};     // pack data
@@ -268,6 +269,8 @@ public:
     int ViewWindowMarkStyle {};
     int DrawingMarkStyle {};
     AnsiString ProgramFolder;
+    // The about library while the start-up header is up.
+    HMODULE SplashLibrary {};
     std::uint8_t NoConvertedLayers {};
     std::uint8_t KeyinNoteSelectEnabled {};
     int EnglishCaptions {};
@@ -415,7 +418,10 @@ public:
     // Opens a link through the shell's START (or CMD /C START) of the
     // Windows folder; nothing happens when neither is there.
     void OpenLink(const AnsiString& link);
+    // With true: the about library's start-up header, and Timer3 started to
+    // unload the library; with false: the library unloaded when held.
     void ShowSplash(bool show);
+    void Timer3Timer(TObject* Sender);
     void AboutQZ7101Click(TObject* Sender);
     // The active window as a JPEG picture. A file name of more than one
     // character is used as given; otherwise the save dialog asks for one.

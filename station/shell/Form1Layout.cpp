@@ -57,6 +57,12 @@ void TForm1::BuildLayout() {
     DrawImageTimer->Interval = 1;
     DrawImageTimer->OnTimer = [this](TObject* s) { DrawImageTimerTimer(s); };
 
+    Timer3 = new TTimer(this);
+    Timer3->Name = "Timer3";
+    Timer3->Enabled = false;
+    Timer3->Interval = 4000;
+    Timer3->OnTimer = [this](TObject* s) { Timer3Timer(s); };
+
     PrintDialog1 = new TPrintDialog(this);
     PrintDialog1->Name = "PrintDialog1";
 

@@ -76,7 +76,7 @@ constexpr ItemDesign kMainMenu[] = {
     {1, "CorvaneHomePage1", "Corvane Home Page", 0, "", 0, 0},
     {1, "MailQuestion1", "Mail Question", 0, "", 0, 0},
     {1, "N16", "-", 0, "", 0, 0},
-    {1, "AboutQZ7101", "About QZ-QrnX ...", 0, "", 0, 0},
+    {1, "AboutQZ7101", "About QZ-QrnX ...", 0, "F10", 0, 0},
 };
 
 // The tool bar's popup.

@@ -93,7 +93,7 @@ TEST(MainWindowMenus, MainMenuItemsWithTheirTagsShortcutsAndStates) {
         {"MinimizeAll1", "Window1", "Minimize All", 0, "", Disabled},
         {"ArrangeIcons1", "Window1", "Arrange Icons", 0, "", Disabled},
         {"UserMenu1", "Help1", "Help Menu", 0, "F1", Shown},
-        {"AboutQZ7101", "Help1", "About QZ-QrnX ...", 0, "", Shown},
+        {"AboutQZ7101", "Help1", "About QZ-QrnX ...", 0, "F10", Shown},
     });
     // The user tools go behind the Tool menu's fixed items.
     EXPECT_EQ(form->Tool1->Count.get(), 6);

@@ -1,0 +1,83 @@
+// Help > About and the start-up header, both drawn by the about library.
+// The header's library stays loaded until Timer3's first tick, so that the
+// header can close itself before its code goes.
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/Timer.h"
+#include "platform/system/Clock.h"
+#include "platform/system/DynLoad.h"
+#include "station/shell/Form1.h"
+#include "station/shell/LumivoxBinding.h"
+#include "station/shell/MessageRows.h"
+
+namespace {
+
+constexpr char kLibraryError[] = "Lumivox.DLL Error...";
+constexpr int kHeaderMs = 2000;
+constexpr unsigned kHeaderUnloadMs = 4000;
+// Lets the window system finish with the header's window before its code goes.
+constexpr std::uint32_t kAfterUnloadMs = 5;
+
+}  // namespace
+
+void TForm1::AboutQZ7101Click(TObject*) {
+    const TCursor saved = Screen->Cursor;
+    Screen->Cursor = crHourGlass;
+    HMODULE library = LoadLibraryA(kLumivoxLibrary);
+    const auto show = library ? reinterpret_cast<AboutBoxFunction>(GetProcAddress(library, kAboutBoxExport))
+                              : nullptr;
+    Screen->Cursor = saved;
+    bool shown = false;
+    if (show) {
+        try {
+            show(AboutQZ7101->Caption.get().c_str(), MainTitle.c_str(), VersionText.c_str(), CompanyText.c_str(),
+                 DataFolder.c_str());
+            shown = true;
+        } catch (...) {
+        }
+    }
+    if (library) FreeLibrary(library);
+    if (!shown)
+        MessageBox(Handle, kLibraryError, MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
+}
+
+void TForm1::ShowSplash(bool show) {
+    if (!show) {
+        if (!SplashLibrary) return;
+        FreeLibrary(SplashLibrary);
+        SplashLibrary = nullptr;
+        Sleep(kAfterUnloadMs);
+        return;
+    }
+    // A header of an earlier show goes first, with its library.
+    ShowSplash(false);
+    SplashLibrary = LoadLibraryA(kLumivoxLibrary);
+    const auto header = SplashLibrary ? reinterpret_cast<AboutHeaderFunction>(
+                                            GetProcAddress(SplashLibrary, kAboutHeaderExport))
+                                      : nullptr;
+    bool shown = false;
+    if (header) {
+        try {
+            header(kHeaderMs);
+            shown = true;
+        } catch (...) {
+        }
+    }
+    if (!shown) {
+        if (SplashLibrary) FreeLibrary(SplashLibrary);
+        SplashLibrary = nullptr;
+        ShowMessage(kLibraryError);
+        return;
+    }
+    // Counted from now, also when an earlier header had started it.
+    Timer3->Enabled = false;
+    Timer3->Interval = kHeaderUnloadMs;
+    Timer3->Enabled = true;
+}
+
+void TForm1::Timer3Timer(TObject*) {
+    Timer3->Enabled = false;
+    ShowSplash(false);
+}
