@@ -152,6 +152,17 @@ INSTANTIATE_TEST_SUITE_P(Degrees, LayerCopyTurns,
                                            TurnCase{"FortyFiveAsHalf", 45, -10, 0, 5, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every pass turns about the centre moved by as many pitches as its records,
+// with or without Copy: the copies keep their places on the panel.
+TEST_F(LayerCopies, EachPassTurnsAboutTheCentreMovedWithIt) {
+    OpenBoard({Flash({.x = 10, .y = 0, .halfX = 5})});
+    ASSERT_EQ(Write({.index = 0, .count = 1, .pitchX = 100, .copies = 2, .flags = LayerCopyRotate}), 1);
+    EXPECT_EQ(Xs(Read(0)), (std::vector<float>{-10, 90}));
+    ASSERT_EQ(Write({.index = 0, .count = 1, .pitchX = 100, .copies = 3, .flags = LayerCopyCopy | LayerCopyRotate}),
+              1);
+    EXPECT_EQ(Xs(Read(0)), (std::vector<float>{10, 90, 190}));
+}
+
 TEST_F(LayerCopies, MirroredCopiesOfAnOuterLayerTakeTheBottomBuffer) {
     OpenBoard();
     ASSERT_EQ(Write({.index = 0, .count = window->TopImageCount, .pitchX = 1000, .copies = 2,
