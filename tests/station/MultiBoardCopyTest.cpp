@@ -124,6 +124,28 @@ TEST_F(MultiBoardCopyRun, RotateAloneWritesEachLayerOnceTurnedAboutTheFirstLayer
     }
 }
 
+// Turned over, the top's copy shows the bottom layer and the bottom's copy
+// the top layer, each mirrored about the centre moved with the copy.
+TEST_F(MultiBoardCopyRun, ReverseCopiesShowTheOtherOuterLayerMirrored) {
+    Run(false, [](TMultiBoard& f) {
+        f.Mirror1->Checked = true;
+        f.OKBtn->Click();
+    });
+    const float dx = first.MaxX - first.MinX, dy = first.MaxY - first.MinY;
+    const float cx = (first.MinX + first.MaxX) / 2;
+    for (int layer = 0; layer < 2; ++layer) {
+        const std::vector<IMAGE_OBJ_DATA> own = Source(layer);
+        const std::vector<IMAGE_OBJ_DATA> other = Source(1 - layer);
+        const std::vector<IMAGE_OBJ_DATA> written = Records(layer);
+        ASSERT_EQ(written.size(), own.size() + other.size()) << layer;
+        for (std::size_t i = 0; i < other.size(); ++i) {
+            const IMAGE_OBJ_DATA& r = written[own.size() + i];
+            EXPECT_FLOAT_EQ(r.X, 2 * cx + dx - other[i].X) << layer << " record " << i;
+            EXPECT_FLOAT_EQ(r.Y, other[i].Y + dy);
+        }
+    }
+}
+
 TEST_F(MultiBoardCopyRun, QuantityOneCancelOrTheImageSwitchedOffWriteNothing) {
     Run(false, [](TMultiBoard& f) {
         Retype(f.Qty1, "1");
