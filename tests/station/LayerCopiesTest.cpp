@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -129,6 +130,8 @@ struct TurnCase {
     float x, y;
     std::int16_t sizeX, sizeY;
 };
+
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
 class LayerCopyTurns : public LayerCopies, public ::testing::WithParamInterface<TurnCase> {};
 

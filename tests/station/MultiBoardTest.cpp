@@ -15,6 +15,7 @@
 #include "tests/station/support/Retype.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +103,8 @@ struct StepCase {
     int answer;         // to the question, when asked
     bool closes;
 };
+
+void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
 class MultiBoardSteps : public MultiBoardDialog, public ::testing::WithParamInterface<StepCase> {};
 
