@@ -15,28 +15,9 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 
-# open_board: the driver on the board with the function bar; sets main and
-# the Area Copy button's place.
-open_board() {
-  : >"$work/station.log"
-  start_driver 'C:\WinQrnX.qzl\DEMO' FunctionBar
-  main="$(wait_window "$title")" || fail "no main window"
-  confirm_layers
-  wait_colour '#FF00FF' 1000 >/dev/null
-  for _ in $(seq 1 50); do grep -q '^WireMap1 ' "$work/station.log" && break; sleep 0.1; done
-  read -r tool_x tool_y <<<"$(awk '$1 == "WireMap1" { print $2, $3 }' "$work/station.log")"
-  [ -n "${tool_y:-}" ] || fail "the driver did not tell where the Area Copy button is"
-  settle 1
-}
-open_board
+open_function_bar_board WireMap1
 shot board
-# R7's test points are the lowest pair, at (1660, 600) and (1740, 600) on
-# the board: they give the scale and place of the rest.
-read -r r7x r7y <<<"$(points board | tail -n 2 | head -n 1)"
-read -r r7x2 _ <<<"$(points board | tail -n 1)"
-[ -n "${r7x2:-}" ] && [ "$r7x2" -gt "$r7x" ] || fail "the test points of R7 were not found"
-screen_x() { echo $((r7x + ($1 - 1660) * (r7x2 - r7x) / 80)); }
-screen_y() { echo $((r7y - ($1 - 600) * (r7x2 - r7x) / 80)); }
+sample_board_scale board
 # box X1 Y1 X2 Y2: the screen rectangle of a board box, as a crop geometry.
 box() {
   local x1 y1 x2 y2
@@ -95,7 +76,7 @@ second_grown="$(grown copied "$second_copy" "$second_before")"
 echo "Area Copy with X step 500 and Qty 3 drew J1's lower pads at X 650 and 1150 (+$first_grown, +$second_grown pixels)"
 
 end_station "$main"
-open_board
+open_function_bar_board WireMap1
 shot reopened
 for b in "$source_box" "$first_copy" "$second_copy"; do
   [ "$(count_in reopened "$b" "$copper")" -eq "$(count_in copied "$b" "$copper")" ] ||
