@@ -1,5 +1,6 @@
 // Board Copy and Area Copy on the sample board: the layers written as the
 // dialog left it, the one-pass modes, and the runs that write nothing.
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/MaskEdit.h"
@@ -142,6 +143,27 @@ TEST_F(MultiBoardCopyRun, ReverseCopiesShowTheOtherOuterLayerMirrored) {
             const IMAGE_OBJ_DATA& r = written[own.size() + i];
             EXPECT_FLOAT_EQ(r.X, 2 * cx + dx - other[i].X) << layer << " record " << i;
             EXPECT_FLOAT_EQ(r.Y, other[i].Y + dy);
+        }
+    }
+}
+
+TEST_F(MultiBoardCopyRun, ShiftAloneMovesEveryLayerOnceByTheSteps) {
+    Run(false, [](TMultiBoard& f) {
+        f.Shift1->Checked = true;
+        Retype(f.MaskEdit2, "100");
+        Retype(f.MaskEdit3, "0");
+        Retype(f.MaskEdit7, "0");
+        Script::expectMessageBox(IDYES);   // both steps below the board's size
+        f.OKBtn->Click();
+    });
+    for (int layer = 0; layer < 2; ++layer) {
+        const std::vector<IMAGE_OBJ_DATA> source = Source(layer);
+        const std::vector<IMAGE_OBJ_DATA> written = Records(layer);
+        ASSERT_EQ(written.size(), source.size()) << layer;
+        for (std::size_t i = 0; i < source.size(); ++i) {
+            EXPECT_EQ(written[i].X, source[i].X + 100);
+            EXPECT_EQ(written[i].Y, source[i].Y);
+            EXPECT_EQ(written[i].Net, source[i].Net);
         }
     }
 }
