@@ -23,6 +23,9 @@ class TPopupMenu;
 class TStringList;
 class TTimer;
 struct PadExportOptions;
+namespace LayerFiles {
+struct LayerWriteChoices;
+}
 
 class TForm2 : public TForm {
 public:
@@ -321,6 +324,10 @@ public:
     // when written, -1 when not (reported; the old file is kept), 0 without a
     // top buffer. The layer stays closed until the layers are reopened.
     int SaveTopImageBuffer(int index, int count);
+    // The same for records of one's own, with what a plain save drops kept
+    // as `choices` says (the layer copies keep shape-0 records and the polarity).
+    int SaveLayerRecords(int index, const IMAGE_OBJ_DATA* records, int count,
+                         const LayerFiles::LayerWriteChoices& choices);
     // "<board>\<layer>\QRNW.QZL", upper-cased.
     AnsiString LayerFilePath(int index) const;
     // The layer's name is one plain folder name of the board folder.

@@ -1,6 +1,5 @@
 #include "station/document/LayerCopies.h"
 
-#include "platform/dialogs/MessageBoxes.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
 #include "station/view/ZoomSteps.h"
@@ -100,13 +99,12 @@ int WriteLayerCopies(TForm2& form, LayerCopyRun& run, const LayerCopyRequest& re
     if (request.index == 0) run.firstLayerKept = count;
 
     std::vector<IMAGE_OBJ_DATA> out;
-    float centreX = request.centreX;
-    float centreY = request.centreY;
     for (int pass = 0; pass < request.copies; ++pass) {
         const bool keepsSource = pass == 0 && copy;
+        // Each copy turns and mirrors about the centre moved with it.
+        const float centreX = request.centreX + static_cast<float>(pass) * request.pitchX;
+        const float centreY = request.centreY + static_cast<float>(pass) * request.pitchY;
         if (!shift && !keepsSource) {
-            centreX += request.pitchX;
-            centreY += request.pitchY;
             // A copy turned over shows the other outer layer in this one's place.
             if (mirror && form.BottomImage && outerLayer) {
                 source = form.BottomImage;
@@ -136,15 +134,6 @@ int WriteLayerCopies(TForm2& form, LayerCopyRun& run, const LayerCopyRequest& re
         }
     }
 
-    form.LayerFile[request.index].Close();
-    const AnsiString path = form.LayerFilePath(request.index);
-    BoardRecords::LAYER_HEAD_DATA header = form.LayerTable[request.index];
     const LayerFiles::LayerWriteChoices keep{.keepShapeZero = true, .keepPolarity = true};
-    if (!form.LayerNameUsable(request.index) ||
-        !LayerFiles::WriteLayerFile(path, header, out.data(), static_cast<int>(out.size()), keep)) {
-        MessageBox(form.Handle, path.c_str(), "Save Gerber Image Error...", MB_OK | MB_ICONWARNING);
-        return -1;
-    }
-    form.MaxNetNumber = std::max(form.MaxNetNumber, header.MaxNet);
-    return 1;
+    return form.SaveLayerRecords(request.index, out.data(), static_cast<int>(out.size()), keep);
 }

@@ -273,13 +273,17 @@ int TForm2::MergeBottomLayers(int& count) {
 
 int TForm2::SaveTopImageBuffer(int index, int count) {
     if (!TopImage) return 0;
+    // Never more records than the buffer holds.
+    return SaveLayerRecords(index, TopImage, std::clamp(count, 0, TopImageCount), {});
+}
+
+int TForm2::SaveLayerRecords(int index, const IMAGE_OBJ_DATA* records, int count,
+                             const LayerFiles::LayerWriteChoices& choices) {
     if (index < 0 || index >= MaxLayers) return -1;
     LayerFile[index].Close();
     const AnsiString path = LayerFilePath(index);
     LAYER_HEAD_DATA header = LayerTable[index];
-    // Never more records than the buffer holds.
-    count = std::clamp(count, 0, TopImageCount);
-    if (!LayerNameUsable(index) || !LayerFiles::WriteLayerFile(path, header, TopImage, count)) {
+    if (!LayerNameUsable(index) || !LayerFiles::WriteLayerFile(path, header, records, count, choices)) {
         Warn(Handle, path, "Save Gerber Image Error...");
         return -1;
     }

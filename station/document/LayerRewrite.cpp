@@ -18,9 +18,12 @@ int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_D
             notWritten += "\n" + form.LayerList->Strings[i];
         }
     }
-    if (!notWritten.IsEmpty()) {
-        const AnsiString text = "These layers keep their old image:" + notWritten;
-        MessageBox(form.Handle, text.c_str(), "Save Gerber Image Error...", MB_OK | MB_ICONWARNING);
-    }
+    ReportLayersNotWritten(form, notWritten);
     return written;
+}
+
+void ReportLayersNotWritten(TForm2& form, const AnsiString& notWritten) {
+    if (notWritten.IsEmpty()) return;
+    const AnsiString text = "These layers keep their old image:" + notWritten;
+    MessageBox(form.Handle, text.c_str(), "Save Gerber Image Error...", MB_OK | MB_ICONWARNING);
 }

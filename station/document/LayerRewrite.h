@@ -12,3 +12,7 @@
 // the number of layers written. The layers are left closed: the caller opens
 // the image again (OpenGerberImage).
 int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_DATA*, int)>& change);
+
+// The closing box of a run that rewrote the layers one by one: the names of
+// those not written (each on a line of its own, "\n" before each), if any.
+void ReportLayersNotWritten(TForm2& form, const AnsiString& notWritten);

@@ -1,5 +1,6 @@
 #include "station/view/CoordinateGroup.h"
 
+#include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
 #include "station/shell/LengthUnits.h"
@@ -47,4 +48,14 @@ CoordinateGroup NewCoordinateGroup(TComponent* owner, TWinControl* parent, const
                                      kSignBoxHeight);
     group.SignBox->Caption = "*-1";
     return group;
+}
+
+TSpeedButton* NewZeroButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
+                            int top, int width, int height) {
+    auto* button = Place<TSpeedButton>(owner, parent, name, left, top, width, height);
+    button->Caption = caption;
+    button->Flat = true;
+    button->Hint = "Set Value = 0";
+    button->ShowHint = true;
+    return button;
 }

@@ -8,6 +8,7 @@ class TCheckBox;
 class TComponent;
 class TMaskEdit;
 class TObject;
+class TSpeedButton;
 class TWinControl;
 
 struct CoordinateGroup {
@@ -38,3 +39,8 @@ struct CoordinateGroupNames {
 // `rightEdge`, the sign box beyond it.
 CoordinateGroup NewCoordinateGroup(TComponent* owner, TWinControl* parent, const CoordinateGroupNames& names, int left,
                                    int rightEdge, int top);
+
+// The flat button before a coordinate row that sets its value to 0 (hint
+// "Set Value = 0"), on `parent` at the given place.
+TSpeedButton* NewZeroButton(TComponent* owner, TWinControl* parent, const char* name, const char* caption, int left,
+                            int top, int width, int height);

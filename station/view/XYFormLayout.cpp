@@ -19,13 +19,8 @@ constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 constexpr int kClientWidth = 190;
 
-TSpeedButton* NewZeroButton(TXYForm* form, const char* name, const char* caption, int top) {
-    auto* button = Place<TSpeedButton>(form, form, name, kMargin, top - 1, kZeroButtonSize, kZeroButtonSize);
-    button->Caption = caption;
-    button->Flat = true;
-    button->Hint = "Set Value = 0";
-    button->ShowHint = true;
-    return button;
+TSpeedButton* RowZeroButton(TXYForm* form, const char* name, const char* caption, int top) {
+    return NewZeroButton(form, form, name, caption, kMargin, top - 1, kZeroButtonSize, kZeroButtonSize);
 }
 
 }  // namespace
@@ -38,11 +33,11 @@ void TXYForm::BuildLayout() {
     ClientWidth = kClientWidth;
     ClientHeight = kButtonTop + kButtonHeight + kMargin;
 
-    SpeedButton1 = NewZeroButton(this, "SpeedButton1", "X", kRowTop[0]);
+    SpeedButton1 = RowZeroButton(this, "SpeedButton1", "X", kRowTop[0]);
     SpeedButton1->OnClick = [this](TObject* s) { SpeedButton1Click(s); };
     groupX_ = NewCoordinateGroup(this, this, {"MaskEdit2", "MaskEdit6", "CheckBox1"}, kFieldLeft, kFieldRight,
                                  kRowTop[0]);
-    SpeedButton2 = NewZeroButton(this, "SpeedButton2", "Y", kRowTop[1]);
+    SpeedButton2 = RowZeroButton(this, "SpeedButton2", "Y", kRowTop[1]);
     SpeedButton2->OnClick = [this](TObject* s) { SpeedButton2Click(s); };
     groupY_ = NewCoordinateGroup(this, this, {"MaskEdit3", "MaskEdit7", "CheckBox2"}, kFieldLeft, kFieldRight,
                                  kRowTop[1]);

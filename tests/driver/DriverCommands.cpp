@@ -181,7 +181,7 @@ const DriverCommand kCommands[] = {
          b.Fresh2Click(b.Fresh2);
          Application->ProcessMessages();
          for (TSpeedButton* button : {Form1->WireCopy1, Form1->WireInsert1, Form1->SpeedWire1, Form1->ClearWire1,
-                                      Form1->ShiftMap, Form1->AnyZoomMap}) {
+                                      Form1->ShiftMap, Form1->AnyZoomMap, Form1->WireMap1}) {
              const TPoint centre = button->ClientToScreen(TPoint(button->Width / 2, button->Height / 2));
              std::fprintf(stderr, "%s %d %d\n", button->Name.c_str(), centre.x, centre.y);
          }
@@ -225,6 +225,7 @@ const DriverCommand kCommands[] = {
      }},
     // Edit > Set Power Net, hidden in this edition.
     {"SetPowerNet", [](TForm2& b) { b.SetPowerNet1Click(b.SetPowerNet1); }},
+    {"BoardCopy", [](TForm2& b) { b.MultiBoard1Click(b.MultiBoard1); }},
     // Edit > Delete Cover Point, hidden in this edition, on both point sets.
     {"DeleteCoverPoint",
      [](TForm2& b) {

@@ -18,29 +18,10 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 
-# open_board: the driver on the board with the function bar; sets main and
-# the Add/Delete button's place.
-open_board() {
-  : >"$work/station.log"
-  start_driver 'C:\WinQrnX.qzl\DEMO' FunctionBar
-  main="$(wait_window "$title")" || fail "no main window"
-  confirm_layers
-  wait_colour '#FF00FF' 1000 >/dev/null
-  for _ in $(seq 1 50); do grep -q '^ClearWire1 ' "$work/station.log" && break; sleep 0.1; done
-  read -r tool_x tool_y <<<"$(awk '$1 == "ClearWire1" { print $2, $3 }' "$work/station.log")"
-  [ -n "${tool_y:-}" ] || fail "the driver did not tell where the Add/Delete button is"
-  settle 1
-}
+open_board() { open_function_bar_board ClearWire1; }
 open_board
 shot board
-# R7's test points are the lowest pair, at (1660, 600) and (1740, 600) on
-# the board: they give the scale and place of the rest.
-read -r r7x r7y <<<"$(points board | tail -n 2 | head -n 1)"
-read -r r7x2 _ <<<"$(points board | tail -n 1)"
-[ -n "${r7x2:-}" ] && [ "$r7x2" -gt "$r7x" ] || fail "the test points of R7 were not found"
-# screen_x X, screen_y Y: a board position on the screen.
-screen_x() { echo $((r7x + ($1 - 1660) * (r7x2 - r7x) / 80)); }
-screen_y() { echo $((r7y - ($1 - 600) * (r7x2 - r7x) / 80)); }
+sample_board_scale board
 points_before="$(points board | wc -l)"
 
 xdotool mousemove --sync "$tool_x" "$tool_y" click 1

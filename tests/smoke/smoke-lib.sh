@@ -324,6 +324,34 @@ pick_only_board() {
   wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
 }
 
+# open_function_bar_board BUTTON: station_driver on the sample board with the
+# function bar shown (the APS and parts points too); sets main and, from the
+# driver's log, tool_x and tool_y, the screen centre of the function bar's
+# BUTTON.
+open_function_bar_board() {
+  : >"$work/station.log"
+  start_driver 'C:\WinQrnX.qzl\DEMO' FunctionBar
+  main="$(wait_window "$title")" || fail "no main window"
+  confirm_layers
+  wait_colour '#FF00FF' 1000 >/dev/null
+  for _ in $(seq 1 50); do grep -q "^$1 " "$work/station.log" && break; sleep 0.1; done
+  read -r tool_x tool_y <<<"$(awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log")"
+  [ -n "${tool_y:-}" ] || fail "the driver did not tell where the $1 button is"
+  settle 1
+}
+
+# sample_board_scale SHOT: the sample board's place and scale on the screen in
+# that shot, from R7's test points, the lowest pair, at (1660, 600) and
+# (1740, 600) on the board. Sets r7x, r7y and r7x2; then screen_x X and
+# screen_y Y print a board position's screen pixel.
+sample_board_scale() {
+  read -r r7x r7y <<<"$(points "$1" | tail -n 2 | head -n 1)"
+  read -r r7x2 _ <<<"$(points "$1" | tail -n 1)"
+  [ -n "${r7x2:-}" ] && [ "$r7x2" -gt "$r7x" ] || fail "the test points of R7 were not found"
+}
+screen_x() { echo $((r7x + ($1 - 1660) * (r7x2 - r7x) / 80)); }
+screen_y() { echo $((r7y - ($1 - 600) * (r7x2 - r7x) / 80)); }
+
 # F3 (File > Open), the only board in the picker, OK in the layer dialog.
 open_sample_board() {
   pick_only_board "$1"

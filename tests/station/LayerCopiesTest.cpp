@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,8 @@ struct TurnCase {
     std::int16_t sizeX, sizeY;
 };
 
+void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
+
 class LayerCopyTurns : public LayerCopies, public ::testing::WithParamInterface<TurnCase> {};
 
 // One pass without Copy, pitches 0, about (0, 0): the flash at (10, 0) with
@@ -151,6 +154,17 @@ INSTANTIATE_TEST_SUITE_P(Degrees, LayerCopyTurns,
                                            TurnCase{"ThreeQuarters", 270, 0, 10, 2, 5},
                                            TurnCase{"FortyFiveAsHalf", 45, -10, 0, 5, 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every pass turns about the centre moved by as many pitches as its records,
+// with or without Copy: the copies keep their places on the panel.
+TEST_F(LayerCopies, EachPassTurnsAboutTheCentreMovedWithIt) {
+    OpenBoard({Flash({.x = 10, .y = 0, .halfX = 5})});
+    ASSERT_EQ(Write({.index = 0, .count = 1, .pitchX = 100, .copies = 2, .flags = LayerCopyRotate}), 1);
+    EXPECT_EQ(Xs(Read(0)), (std::vector<float>{-10, 90}));
+    ASSERT_EQ(Write({.index = 0, .count = 1, .pitchX = 100, .copies = 3, .flags = LayerCopyCopy | LayerCopyRotate}),
+              1);
+    EXPECT_EQ(Xs(Read(0)), (std::vector<float>{10, 90, 190}));
+}
 
 TEST_F(LayerCopies, MirroredCopiesOfAnOuterLayerTakeTheBottomBuffer) {
     OpenBoard();
