@@ -14,6 +14,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/ProgramStandIns.h"
+#include "platform/system/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
@@ -296,10 +297,10 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
         std::vector<std::pair<AnsiString, std::string>> archives;
     };
     const Refused cases[] = {
-        {"C:\\X\\UP.CAB", {{"C:\\X\\UP.CAB", Cabinet({"UP\\TOP\\QRNW.QZL", "..\\x"})}}},
-        {"C:\\X\\ROOT.CAB", {{"C:\\X\\ROOT.CAB", Cabinet({"\\tmp\\x"})}}},
-        {"C:\\X\\UP.ARJ", {{"C:\\X\\UP.ARJ", Arj({"UP/TOP/QRNW.QZL", "../x"})}}},
-        {"C:\\X\\SET.A01", {{"C:\\X\\SET.A01", Arj({"SET/TOP/QRNW.QZL"})}, {"C:\\X\\SET.A02", Arj({"../x"})}}},
+        {"C:\\IN\\UP.CAB", {{"C:\\IN\\UP.CAB", Cabinet({"UP\\TOP\\QRNW.QZL", "..\\x"})}}},
+        {"C:\\IN\\ROOT.CAB", {{"C:\\IN\\ROOT.CAB", Cabinet({"\\tmp\\x"})}}},
+        {"C:\\IN\\UP.ARJ", {{"C:\\IN\\UP.ARJ", Arj({"UP/TOP/QRNW.QZL", "../x"})}}},
+        {"C:\\IN\\SET.A01", {{"C:\\IN\\SET.A01", Arj({"SET/TOP/QRNW.QZL"})}, {"C:\\IN\\SET.A02", Arj({"../x"})}}},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.chosen);
