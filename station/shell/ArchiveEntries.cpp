@@ -93,7 +93,8 @@ std::optional<std::vector<std::string>> ArjNames(const std::string& bytes) {
             const std::size_t extended = Little(bytes, at, 2);
             at += 2;
             if (extended == 0) break;
-            if (!Holds(bytes, at, extended + kArjCrc) || Crc32(bytes, at, extended) != Little(bytes, at + extended, kArjCrc))
+            if (!Holds(bytes, at, extended + kArjCrc) ||
+                Crc32(bytes, at, extended) != Little(bytes, at + extended, kArjCrc))
                 return std::nullopt;
             at += extended + kArjCrc;
         }

@@ -56,7 +56,8 @@ AnsiString CopyBoardTree(const AnsiString& board, const AnsiString& tree, const 
     }
     for (const char* file : kCopiedFiles)
         if (FileExists(board + file) && !CopyFile(board + file, tree + file, false)) return board + file;
-    if (FileExists(board + kObjectSettings) && !Platform::WriteFileAtomically(tree + kObjectSettings, kObjectSettingsStub))
+    if (FileExists(board + kObjectSettings) &&
+        !Platform::WriteFileAtomically(tree + kObjectSettings, kObjectSettingsStub))
         return tree + kObjectSettings;
     for (int i = 0; i < packed.Count; ++i) {
         const AnsiString layer = "\\" + packed[i];

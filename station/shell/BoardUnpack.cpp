@@ -79,6 +79,17 @@ bool OnlyFilesAndFolders(const fs::path& folder) {
     return !error;
 }
 
+// True when the folder holds a folder of that name, in any case, as the
+// data folder's names are found.
+bool HoldsFolderNamed(const fs::path& folder, const AnsiString& name) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (entry.is_directory(error) &&
+            Platform::WindowsPath(entry.path().filename().string()).UpperCase() == name.UpperCase())
+            return true;
+    return false;
+}
+
 // Moves an entry into `target`: renamed, or copied and removed across file
 // systems; a folder merges into a folder of its name.
 bool MoveInto(const fs::path& entry, const fs::path& target) {
@@ -152,7 +163,8 @@ void TForm1::UnpackBoard() {
                         fs::remove_all(target, error);
                         fs::rename(entry.path(), target, error);
                         // Only a board that did move up may replace the user's board of its name.
-                        if (error || !fs::is_directory(target)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+                        if (error || !fs::is_directory(target))
+                            return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
                         name = Platform::WindowsPath(entry.path().filename().string());
                         movedUp = true;
                         break;
@@ -162,6 +174,9 @@ void TForm1::UnpackBoard() {
             }
         }
         if (!OnlyFilesAndFolders(folder)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+        // An archiver that said it succeeded but left no board of the name
+        // has no result: nothing of it goes into the data folder.
+        if (!HoldsFolderNamed(folder, name)) return ShowFileErrorBox(Handle, archive);
         const fs::path data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);
         // A board moved up from the older layout replaces the board of its name.

@@ -36,6 +36,10 @@ namespace fs = std::filesystem;
 
 using BoardArchive = BoardWindowTest;
 
+// The box of a cabinet archiver that cannot start: the program and the reason.
+constexpr char kMissingCabinetArchiver[] =
+    "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.";
+
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
 
 TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
@@ -254,8 +258,7 @@ TEST_F(BoardPack, AMissingArchiverIsNamedWithTheReasonAndTheOlderArchiveStays) {
     Platform::RemoveProgramStandIn(kCabinetArchiver);
     ExpectLayersWithoutMid();
     ExpectSaveAs("C:\\OUT\\PCB.CAB");
-    Script::expectMessageBox(IDOK,
-                             "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.");
+    Script::expectMessageBox(IDOK, kMissingCabinetArchiver);
     Form1->PackBoard("C:\\BOARDS\\PCB.V2");
     EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
 }

@@ -109,6 +109,10 @@ void WriteEntries(const std::string& root, const std::vector<TreeEntry>& entries
 
 const std::string kDataFolder = "C:\\WinQrnX.qzl";
 
+// The box of a cabinet archiver that cannot start: the program and the reason.
+constexpr char kMissingCabinetArchiver[] =
+    "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.";
+
 // Both archivers as recording stand-ins: each call's program and parameter
 // text, the folder it ran in, and the tree prepared for that archiver copied
 // there; each call ends with the status set.
@@ -165,7 +169,8 @@ protected:
                 const std::string name = fs::path(folders[i]).filename().string();
                 EXPECT_TRUE(name.starts_with("wq-unpack-")) << folders[i];
                 const std::string work = Platform::WindowsPath(Platform::PrivateTempFile::Folder() + "/" + name).str();
-                for (std::size_t at; (at = call.find(work)) != std::string::npos;) call.replace(at, work.size(), "<work>");
+                for (std::size_t at; (at = call.find(work)) != std::string::npos;)
+                    call.replace(at, work.size(), "<work>");
             }
             calls.push_back(call);
         }
@@ -338,7 +343,7 @@ TEST_F(RecordedUnpack, AMissingArchiverAndAFailingOneGiveTheirBoxesAndChangeNoth
     Archive("C:\\X\\B3.CAB", Cabinet({"B3\\TOP\\QRNW.QZL"}));
     Platform::RemoveProgramStandIn(kCabinetArchiver);
     ExpectOpen("C:\\X\\B3.CAB");
-    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.");
+    Script::expectMessageBox(IDOK, kMissingCabinetArchiver);
     Form1->UnpackBoard();
 
     RecordArchivers();
@@ -348,6 +353,16 @@ TEST_F(RecordedUnpack, AMissingArchiverAndAFailingOneGiveTheirBoxesAndChangeNoth
     Script::expectMessageBox(IDOK, "File Open Error.\nC:\\X\\B3.CAB");
     Form1->UnpackBoard();
     EXPECT_EQ(Calls(), std::vector<std::string>{"cabarc.exe -p x C:\\X\\B3.CAB"});
+    ExpectNothingUnpacked();
+}
+
+TEST_F(RecordedUnpack, AnArchiverThatLeavesNoBoardOfTheNameHasNoResult) {
+    Archive("C:\\X\\B4.CAB", Cabinet({"OTHER\\TOP\\QRNW.QZL"}));
+    Writes(kCabinetArchiver, {{"OTHER/"}});
+    ExpectOpen("C:\\X\\B4.CAB");
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\X\\B4.CAB");
+    Form1->UnpackBoard();
+    EXPECT_EQ(parameters_.size(), 1u);
     ExpectNothingUnpacked();
 }
 
