@@ -2,9 +2,10 @@
 # Pack and unpack the way a user does, with Debian's archivers behind the
 # station's: the sample board opened, a right click on the UnPack tool
 # button packs it through the layer dialog and the save dialog as
-# COPY1.CAB; a left click unpacks that cabinet through the open dialog, and
-# the board window then shows the copy, C:\WINQRNX.QZL\COPY1, with the
-# sample's copper. Alt+X ends the station.
+# COPY1.CAB; a left click unpacks that cabinet through the open dialog,
+# which opens in the cabinet's folder, and the board window then shows the
+# copy, C:\WINQRNX.QZL\COPY1, with the sample's copper. Alt+X ends the
+# station.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -28,22 +29,41 @@ click_unpack_for() {
   fail "a click of button $1 on UnPack brought no \"$2\""
 }
 # The file dialog of that title, shot into the shot NAME, takes the native
-# path typed into its name field and Enter. On a busy machine the name
-# completer's list may take the Enter: the path is then typed again. Fails
+# path typed into its name field, then Enter once a second until it is gone:
+# on a busy machine the dialog may not yet know the file it is given, and
+# the name completer's list, when it comes up over the dialog as one more
+# window, would take the Enter (it is closed with Escape instead). Fails
 # when the dialog stays open.
 choose_file() {
-  local dialog
+  local dialog windows
   dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
   settle 1
   shot "$3"
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$3.png" "${WQ_SMOKE_KEEP%.png}-$3.png"
-  for _ in 1 2 3 4; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
-    xdotool key alt+n ctrl+a
-    xdotool type --delay 10 "$2"
-    sleep 0.5
-    xdotool key Return
-    for _ in $(seq 1 30); do
+  windows="$(visible_windows)"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key alt+n ctrl+a
+  xdotool type --delay 10 "$2"
+  for _ in $(seq 1 20); do
+    sleep 1
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    if [ "$(visible_windows)" -gt "$windows" ]; then xdotool key Escape; else xdotool key Return; fi
+  done
+  fail "the dialog \"$1\" stayed open"
+}
+# The open dialog of that title, shot into the shot NAME, opens the first
+# file of the folder it shows by a double click on its row (the dialog may
+# not yet take a typed name of a file just written).
+open_first_file() {
+  local dialog X Y WIDTH HEIGHT SCREEN WINDOW
+  dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
+  settle 1
+  shot "$2"
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$2.png" "${WQ_SMOKE_KEEP%.png}-$2.png"
+  for _ in 1 2 3; do
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+    xdotool mousemove --sync $((X + 165)) $((Y + 70)) click --repeat 2 --delay 80 1
+    for _ in $(seq 1 50); do
       xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
       sleep 0.1
     done
@@ -78,7 +98,7 @@ xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a
 echo "packed: $(gcab -l "$out/COPY1.CAB" | tr '\n' ' ')"
 
 click_unpack_for 1 'UnPack'
-choose_file 'UnPack' "$out/COPY1.CAB" unpack
+open_first_file 'UnPack' unpack
 [ "$(caption_differs sample unpack)" -lt 20 ] || fail "the UnPack button did not read UnPack again after the pack"
 confirm_layers
 [ -d "$data/COPY1" ] || fail "no board COPY1 in the data folder"
