@@ -24,6 +24,18 @@ std::optional<std::string> TextAt(const std::string& bytes, std::size_t at, std:
     return bytes.substr(at, nul - at);
 }
 
+// The CRC-32 (reflected, polynomial 0xEDB88320) that ARJ keeps after each
+// header.
+std::uint32_t Crc32(const std::string& bytes, std::size_t at, std::size_t size) {
+    constexpr std::uint32_t kPolynomial = 0xEDB88320;
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (std::size_t i = at; i < at + size; ++i) {
+        crc ^= static_cast<unsigned char>(bytes[i]);
+        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (kPolynomial & (0U - (crc & 1U)));
+    }
+    return ~crc;
+}
+
 // Cabinet header.
 constexpr char kCabinetMark[] = "MSCF";
 constexpr std::size_t kCabinetHeader = 36;
@@ -68,6 +80,9 @@ std::optional<std::vector<std::string>> ArjNames(const std::string& bytes) {
         const std::size_t header = at + 4;
         if (size < kArjShortestHeader || size > kLongestArjHeader || !Holds(bytes, header, size + kArjCrc))
             return std::nullopt;
+        // A header whose CRC fails is not one the archiver takes as it stands:
+        // its names say nothing sure about what the archiver would write.
+        if (Crc32(bytes, header, size) != Little(bytes, header + size, kArjCrc)) return std::nullopt;
         const std::size_t fixed = static_cast<unsigned char>(bytes[header + kArjFixedAt]);
         const std::optional<std::string> name = TextAt(bytes, header + fixed, header + size);
         if (fixed >= size || !name) return std::nullopt;
@@ -78,7 +93,9 @@ std::optional<std::vector<std::string>> ArjNames(const std::string& bytes) {
             const std::size_t extended = Little(bytes, at, 2);
             at += 2;
             if (extended == 0) break;
-            if (!Holds(bytes, at, extended + kArjCrc)) return std::nullopt;
+            if (!Holds(bytes, at, extended + kArjCrc) ||
+                Crc32(bytes, at, extended) != Little(bytes, at + extended, kArjCrc))
+                return std::nullopt;
             at += extended + kArjCrc;
         }
         if (archiveHeader) continue;

@@ -15,8 +15,8 @@ namespace ArchiveEntries {
 std::optional<std::vector<std::string>> CabinetNames(const std::string& bytes);
 
 // The names of the local headers of one ARJ volume (the archive's own
-// header left out); none when the bytes are no ARJ archive or a header or
-// its data lies beyond them.
+// header left out); none when the bytes are no ARJ archive, a header's CRC
+// fails, or a header or its data lies beyond them.
 std::optional<std::vector<std::string>> ArjNames(const std::string& bytes);
 
 // True when a name stays below the folder it is extracted into: not empty,

@@ -3,6 +3,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
+#include "station/shell/BoardArchivers.h"
 
 #include <string>
 
@@ -47,6 +48,6 @@ Platform::NativeCommand ArjCommand(const std::vector<AnsiString>& args) {
 }
 
 void RegisterArchiverStandIns() {
-    Platform::RegisterProgramStandIn("cabarc.exe", CabarcCommand);
-    Platform::RegisterProgramStandIn("ARJ.EXE", ArjCommand);
+    Platform::RegisterProgramStandIn(kCabinetArchiver, CabarcCommand);
+    Platform::RegisterProgramStandIn(kArjArchiver, ArjCommand);
 }

@@ -11,10 +11,12 @@
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/StringList.h"
+#include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/shell/ActiveBoardWindow.h"
+#include "station/shell/BoardArchivers.h"
 #include "station/shell/FileErrorBox.h"
 
 #include <string>
@@ -22,7 +24,6 @@
 
 namespace {
 
-constexpr char kCabinetArchiver[] = "\\Cabarc.exe";
 constexpr char kTempPrefix[] = "wq-pack-";
 constexpr char kLayerListFile[] = "\\LayerName.QRN";
 constexpr const char* kCopiedFiles[] = {"\\ApsW.QRN", "\\PartsW.QRN", "\\Panel_Data.ini"};
@@ -30,8 +31,6 @@ constexpr char kObjectSettings[] = "\\LayerIn1.ini";
 // The packed board names no object file of this station.
 constexpr char kObjectSettingsStub[] = "Obj_File_path: ***.OBJ\r\n";
 constexpr char kLayerFile[] = "\\QRNW.QZL";
-constexpr int kArchiverSucceeded = 0;
-constexpr int kNotStarted = -1;
 
 // The last path element without the text from its last dot on.
 AnsiString ArchiveNameOf(const AnsiString& folder) {
@@ -41,21 +40,32 @@ AnsiString ArchiveNameOf(const AnsiString& folder) {
 }
 
 // The tree NAME in the folder `tree`: the layer list, the point and panel
-// files, the object settings' stub and the chosen layers' files.
-void CopyBoardTree(const AnsiString& board, const AnsiString& tree, const TStringList& layers) {
-    CreateDir(tree);
+// files, the object settings' stub and the chosen layers' files. A board
+// file that is missing is left out; one that is there but cannot be copied
+// fails the pack, since the cabinet would lack it. The path that failed,
+// empty when the tree is whole.
+AnsiString CopyBoardTree(const AnsiString& board, const AnsiString& tree, const TStringList& layers) {
+    if (!CreateDir(tree)) return tree;
     TStringList packed;
     for (int i = 0; i < layers.Count; ++i)
         if (Platform::IsPlainComponent(layers[i])) packed.Add(layers[i]);
-    packed.SaveToFile(tree + kLayerListFile);
+    try {
+        packed.SaveToFile(tree + kLayerListFile);
+    } catch (const EFCreateError&) {
+        return tree + kLayerListFile;
+    }
     for (const char* file : kCopiedFiles)
-        if (FileExists(board + file)) CopyFile(board + file, tree + file, false);
-    if (FileExists(board + kObjectSettings)) Platform::WriteFileAtomically(tree + kObjectSettings, kObjectSettingsStub);
+        if (FileExists(board + file) && !CopyFile(board + file, tree + file, false)) return board + file;
+    if (FileExists(board + kObjectSettings) &&
+        !Platform::WriteFileAtomically(tree + kObjectSettings, kObjectSettingsStub))
+        return tree + kObjectSettings;
     for (int i = 0; i < packed.Count; ++i) {
         const AnsiString layer = "\\" + packed[i];
-        CreateDir(tree + layer);
-        CopyFile(board + layer + kLayerFile, tree + layer + kLayerFile, false);
+        if (!DirectoryExists(tree + layer) && !CreateDir(tree + layer)) return tree + layer;
+        const AnsiString file = board + layer + kLayerFile;
+        if (FileExists(file) && !CopyFile(file, tree + layer + kLayerFile, false)) return file;
     }
+    return {};
 }
 
 }  // namespace
@@ -79,16 +89,14 @@ void TForm1::PackBoard(const AnsiString& boardFolder) {
     const Platform::PrivateTempFolder work(kTempPrefix);
     if (work.Path().empty()) return ShowFileErrorBox(Handle, chosen);
     const AnsiString folder = Platform::WindowsPath(work.Path()) + "\\";
-    CopyBoardTree(boardFolder, folder + name, *LayerList);
+    const AnsiString notCopied = CopyBoardTree(boardFolder, folder + name, *LayerList);
+    if (!notCopied.IsEmpty()) return ShowFileErrorBox(Handle, notCopied);
 
     const AnsiString cabinet = folder + name + ".CAB";
-    const AnsiString archiver = ProgramFolder + kCabinetArchiver;
     // The recorded form: "-r -p -P  <folder>  n  <cabinet>  <name>\*.*".
     const std::vector<AnsiString> args{"-r", "-p", "-P", folder, "n", cabinet, name + "\\*.*"};
-    const int status = RunProgramAndWait(archiver, args, folder);
-    if (status == kNotStarted) return ShowFileErrorBox(Handle, archiver);
+    if (!RunArchiver(*this, kCabinetArchiver, args, folder, chosen)) return;
     std::string bytes;
-    if (status != kArchiverSucceeded || !Platform::ReadWholeFile(cabinet, bytes) ||
-        !Platform::WriteFileAtomically(chosen, bytes))
+    if (!Platform::ReadWholeFile(cabinet, bytes) || !Platform::WriteFileAtomically(chosen, bytes))
         ShowFileErrorBox(Handle, chosen);
 }

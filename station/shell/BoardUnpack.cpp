@@ -6,9 +6,7 @@
 // folder, so the data folder's own folders are never touched by an archive.
 #include "station/shell/Form1.h"
 
-#include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Bars.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Format.h"
@@ -17,8 +15,8 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/shell/ArchiveEntries.h"
+#include "station/shell/BoardArchivers.h"
 #include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
 
 #include <filesystem>
 #include <string>
@@ -30,8 +28,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kFormatErrorRow = 11;  // "File Version or Format Error."
-constexpr char kCabinetArchiver[] = "\\cabarc.exe";
-constexpr char kArjArchiver[] = "\\ARJ.EXE";
 constexpr char kTempPrefix[] = "wq-unpack-";
 constexpr char kCabinet[] = ".CAB";
 constexpr char kArj[] = ".ARJ";
@@ -40,14 +36,7 @@ constexpr char kOldLayout[] = "MERVEL";
 constexpr char kOldBoards[] = "MERVEL/PCB";
 constexpr char kOldProgramFolder[] = "CN_PRO";
 constexpr char kOldProgramSubFolder[] = "CN_PRO/QRNX";
-constexpr int kArchiverSucceeded = 0;
-constexpr int kNotStarted = -1;
 constexpr int kLastVolume = 99;
-
-void RefuseArchive(HWND owner, const AnsiString& archive) {
-    const AnsiString text = MessageText(kFormatErrorRow) + "\n" + archive;
-    MessageBox(owner, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
-}
 
 bool AllStayInside(const std::optional<std::vector<std::string>>& names) {
     if (!names) return false;
@@ -90,6 +79,17 @@ bool OnlyFilesAndFolders(const fs::path& folder) {
     return !error;
 }
 
+// True when the folder holds a folder of that name, in any case, as the
+// data folder's names are found.
+bool HoldsFolderNamed(const fs::path& folder, const AnsiString& name) {
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+        if (entry.is_directory(error) &&
+            Platform::WindowsPath(entry.path().filename().string()).UpperCase() == name.UpperCase())
+            return true;
+    return false;
+}
+
 // Moves an entry into `target`: renamed, or copied and removed across file
 // systems; a folder merges into a folder of its name.
 bool MoveInto(const fs::path& entry, const fs::path& target) {
@@ -119,27 +119,23 @@ void TForm1::UnpackBoard() {
 
     if (ext == kCabinet || ext == kArj || ext == kFirstVolume) {
         const bool inside = ext == kCabinet ? CabinetStaysInside(archive) : ArjSetStaysInside(archive);
-        if (!inside) return RefuseArchive(Handle, archive);
+        if (!inside) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
         const Platform::PrivateTempFolder work(kTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
         const fs::path folder = work.Path();
         const AnsiString windowsFolder = Platform::WindowsPath(work.Path());
 
         // One archiver run in the private folder; false after its box.
-        const auto extract = [&](const char* program, const std::vector<AnsiString>& args, const AnsiString& what) {
-            const AnsiString archiver = ProgramFolder + program;
-            const int status = RunProgramAndWait(archiver, args, windowsFolder);
-            if (status == kNotStarted) ShowFileErrorBox(Handle, archiver);
-            else if (status != kArchiverSucceeded) ShowFileErrorBox(Handle, what);
-            return status == kArchiverSucceeded;
+        const auto extract = [&](const char* archiver, const std::vector<AnsiString>& args) {
+            return RunArchiver(*this, archiver, args, windowsFolder, archive);
         };
         std::error_code error;
         bool movedUp = false;
         if (ext == kFirstVolume && FileExists(ChangeFileExt(archive, kArj))) ext = kArj;
         if (ext == kCabinet) {
-            if (!extract(kCabinetArchiver, {"-p", "x", archive}, archive)) return;
+            if (!extract(kCabinetArchiver, {"-p", "x", archive})) return;
         } else {
-            if (!extract(kArjArchiver, {"x", "-y", "-va", archive, windowsFolder}, archive)) return;
+            if (!extract(kArjArchiver, {"x", "-y", "-va", archive, windowsFolder})) return;
             const std::string board = Platform::ToUtf8(name.str());
             if (ext == kFirstVolume) {
                 // A self-extracting copy of the board is left out.
@@ -157,8 +153,8 @@ void TForm1::UnpackBoard() {
                 if (fs::exists(carried)) {
                     // The archive carried a cabinet: it is opened in turn.
                     const AnsiString cabinet = Platform::WindowsPath(carried.string());
-                    if (!CabinetStaysInside(cabinet)) return RefuseArchive(Handle, archive);
-                    if (!extract(kCabinetArchiver, {"-p", "x", cabinet}, archive)) return;
+                    if (!CabinetStaysInside(cabinet)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+                    if (!extract(kCabinetArchiver, {"-p", "x", cabinet})) return;
                     fs::remove(carried, error);
                 } else if (fs::is_directory(folder / kOldBoards)) {
                     // The older layout keeps the board in MERVEL\PCB: it moves up.
@@ -167,7 +163,8 @@ void TForm1::UnpackBoard() {
                         fs::remove_all(target, error);
                         fs::rename(entry.path(), target, error);
                         // Only a board that did move up may replace the user's board of its name.
-                        if (error || !fs::is_directory(target)) return RefuseArchive(Handle, archive);
+                        if (error || !fs::is_directory(target))
+                            return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
                         name = Platform::WindowsPath(entry.path().filename().string());
                         movedUp = true;
                         break;
@@ -176,7 +173,10 @@ void TForm1::UnpackBoard() {
                 fs::remove_all(folder / kOldLayout, error);
             }
         }
-        if (!OnlyFilesAndFolders(folder)) return RefuseArchive(Handle, archive);
+        if (!OnlyFilesAndFolders(folder)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+        // An archiver that said it succeeded but left no board of the name
+        // has no result: nothing of it goes into the data folder.
+        if (!HoldsFolderNamed(folder, name)) return ShowFileErrorBox(Handle, archive);
         const fs::path data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);
         // A board moved up from the older layout replaces the board of its name.

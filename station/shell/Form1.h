@@ -508,7 +508,8 @@ public:
     bool RunProgram(const AnsiString& file, const AnsiString& parameters);
     // As RunProgram, then blocks until the started program has ended; it runs
     // in `folder` when one is given, else in this process's current folder.
-    // The program's exit status, -1 when it did not start.
+    // The program's exit status, kProgramNotStarted when it did not start.
+    static constexpr int kProgramNotStarted = -1;
     int RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder = "");
     // The same with the arguments given one by one: a filled-in path stays
     // one argument. `parameters` above is then only their recorded form.

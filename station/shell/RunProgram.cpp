@@ -34,11 +34,9 @@ HWND ActiveWindow() {
     return active ? active->Handle.get() : nullptr;
 }
 
-constexpr int kNotStarted = -1;
-
-// The process's exit status; kNotStarted when there is no process.
+// The process's exit status; kProgramNotStarted when there is no process.
 int Wait(HANDLE process) {
-    if (!process) return kNotStarted;
+    if (!process) return TForm1::kProgramNotStarted;
     WaitForSingleObject(process, INFINITE);
     DWORD status = 0;
     GetExitCodeProcess(process, &status);
@@ -68,5 +66,5 @@ int TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiStri
 }
 
 bool ShellRunAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {
-    return Wait(Start(file, args, args.empty(), nullptr, false)) != kNotStarted;
+    return Wait(Start(file, args, args.empty(), nullptr, false)) != TForm1::kProgramNotStarted;
 }

@@ -15,10 +15,12 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/ArchiverStandIns.h"
+#include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
 
 #include <filesystem>
@@ -33,6 +35,10 @@ using namespace BoardRecords;
 namespace fs = std::filesystem;
 
 using BoardArchive = BoardWindowTest;
+
+// The box of a cabinet archiver that cannot start: the program and the reason.
+constexpr char kMissingCabinetArchiver[] =
+    "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.";
 
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
 
@@ -136,7 +142,7 @@ protected:
         Form1->ProgramFolder = "C:\\WQZ";
         calls_.clear();
         status_ = 0;
-        Platform::RegisterProgramStandIn("Cabarc.exe", [this](const std::vector<AnsiString>& args) {
+        Platform::RegisterProgramStandIn(kCabinetArchiver, [this](const std::vector<AnsiString>& args) {
             CabarcCall call;
             for (const AnsiString& a : args) call.args.push_back(a.str());
             calls_.push_back(call);
@@ -159,7 +165,7 @@ protected:
     void TearDown() override {
         EXPECT_TRUE(NoChildProcessLeft());
         // The recording stand-in holds this fixture: no later run may reach it.
-        Platform::RegisterProgramStandIn("Cabarc.exe", [](const std::vector<AnsiString>&) {
+        Platform::RegisterProgramStandIn(kCabinetArchiver, [](const std::vector<AnsiString>&) {
             return Platform::NativeCommand{};
         });
         BoardWindowTest::TearDown();
@@ -230,6 +236,31 @@ TEST_F(BoardPack, CancelInEitherDialogPacksNothing) {
     Form1->PackBoard("C:\\BOARDS\\PCB.V2");
     EXPECT_TRUE(calls_.empty());
     EXPECT_TRUE(fs::is_empty(Native("C:\\OUT")));
+}
+
+TEST_F(BoardPack, ABoardFileThatCannotBeCopiedFailsThePackAndKeepsTheOlderArchive) {
+    WriteNativeFile(Native("C:\\OUT") + "/PCB.CAB", "OLD");
+    WriteNativeFile(Native("C:\\BOARDS") + "/PCB.V2/PartsW.QRN", std::string(64 * 1024, 'p'));
+    ExpectLayersWithoutMid();
+    ExpectSaveAs("C:\\OUT\\PCB.CAB");
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\BOARDS\\PCB.V2\\PartsW.QRN");
+    {
+        const FileSizeLimit fullDisk(32 * 1024);
+        ASSERT_TRUE(fullDisk.Set());
+        Form1->PackBoard("C:\\BOARDS\\PCB.V2");
+    }
+    EXPECT_TRUE(calls_.empty()) << "no cabinet of a board that lacks a file";
+    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
+}
+
+TEST_F(BoardPack, AMissingArchiverIsNamedWithTheReasonAndTheOlderArchiveStays) {
+    WriteNativeFile(Native("C:\\OUT") + "/PCB.CAB", "OLD");
+    Platform::RemoveProgramStandIn(kCabinetArchiver);
+    ExpectLayersWithoutMid();
+    ExpectSaveAs("C:\\OUT\\PCB.CAB");
+    Script::expectMessageBox(IDOK, kMissingCabinetArchiver);
+    Form1->PackBoard("C:\\BOARDS\\PCB.V2");
+    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
-// Pack and Unpack with Debian's real archivers behind the stand-ins: a board
-// packed, then unpacked under the data folder, byte for byte, and opened;
-// an archive that is no cabinet refused before any archiver runs.
+// Unpack: with recording archivers, every kind of archive the dialog offers
+// and the older layouts tidied on the way; archives that would write outside
+// their folder, a link left by an archiver, a missing and a failing archiver
+// refused with nothing changed. With Debian's real archivers behind the
+// stand-ins: a board packed, then unpacked byte for byte and opened; ARJ
+// archives of the older layout, in one volume and in three.
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
@@ -9,19 +12,29 @@
 #include "platform/forms/ModalDriver.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
+#include "platform/system/PrivateTempFile.h"
+#include "platform/system/ProgramStandIns.h"
+#include "platform/system/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/ArchiverStandIns.h"
+#include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardFixture.h"
+#include "tests/station/support/CraftedArchives.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <ostream>
+#include <sys/stat.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -69,6 +82,289 @@ protected:
         });
     }
 };
+
+// ---------------------------------------------------------------------------
+// Recording archivers
+
+// A path below a folder and what it holds: a path ending in "/" is a board of
+// one layer, one ending in ".CAB" a cabinet of the names given, any other a
+// file of one line.
+struct TreeEntry {
+    std::string path;
+    std::vector<std::string> cabinetNames = {};
+};
+
+void WriteEntries(const std::string& root, const std::vector<TreeEntry>& entries) {
+    fs::create_directories(root);
+    for (const TreeEntry& entry : entries) {
+        const std::string path = root + "/" + entry.path;
+        if (entry.path.back() == '/')
+            WriteBoard(path, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
+        else if (entry.path.ends_with(".CAB"))
+            WriteNativeFile(path, CraftedArchives::Cabinet(entry.cabinetNames));
+        else
+            WriteNativeFile(path, "x\n");
+    }
+}
+
+const std::string kDataFolder = "C:\\WinQrnX.qzl";
+
+// The box of a cabinet archiver that cannot start: the program and the reason.
+constexpr char kMissingCabinetArchiver[] =
+    "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.";
+
+// Both archivers as recording stand-ins: each call's program and parameter
+// text, the folder it ran in, and the tree prepared for that archiver copied
+// there; each call ends with the status set.
+class RecordedUnpack : public BoardUnpack {
+protected:
+    void SetUp() override {
+        BoardUnpack::SetUp();
+        RecordArchivers();
+    }
+
+    void RecordArchivers() {
+        for (const char* archiver : {kCabinetArchiver, kArjArchiver})
+            Platform::RegisterProgramStandIn(
+                archiver, [this, archiver](const std::vector<AnsiString>& args) { return Recorded(archiver, args); });
+    }
+
+    // The recording stand-ins hold this fixture: no later run may reach them.
+    void TearDown() override {
+        RegisterArchiverStandIns();
+        BoardUnpack::TearDown();
+    }
+
+    Platform::NativeCommand Recorded(const std::string& archiver, const std::vector<AnsiString>& args) {
+        std::string text = archiver;
+        for (const AnsiString& arg : args) text += " " + arg.str();
+        parameters_.push_back(text);
+        const std::string tree = trees_.count(archiver) ? trees_[archiver] : "";
+        const std::string script =
+            "pwd -P >> \"$1\"; [ -z \"$2\" ] || cp -R \"$2/.\" . || exit 9; exit " + std::to_string(status_);
+        return {"/bin/sh", {"-c", script, "sh", FolderRecord(), tree}};
+    }
+
+    // What the archiver of that name writes where it runs.
+    void Writes(const std::string& archiver, const std::vector<TreeEntry>& entries) {
+        const std::string tree = Platform::Testing::TestFolder() + "/tree-" + std::to_string(trees_.size());
+        WriteEntries(tree, entries);
+        trees_[archiver] = tree;
+    }
+
+    // The calls' texts with the private folder's path written "<work>"; each
+    // archiver must have run in a private folder of its own.
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> folders;
+        if (fs::exists(FolderRecord())) {
+            const std::string record = ReadNative(FolderRecord());
+            for (std::size_t at = 0, end; (end = record.find('\n', at)) != std::string::npos; at = end + 1)
+                folders.push_back(record.substr(at, end - at));
+        }
+        EXPECT_EQ(folders.size(), parameters_.size());
+        std::vector<std::string> calls;
+        for (std::size_t i = 0; i < parameters_.size(); ++i) {
+            std::string call = parameters_[i];
+            if (i < folders.size()) {
+                const std::string name = fs::path(folders[i]).filename().string();
+                EXPECT_TRUE(name.starts_with("wq-unpack-")) << folders[i];
+                const std::string work = Platform::WindowsPath(Platform::PrivateTempFile::Folder() + "/" + name).str();
+                for (std::size_t at; (at = call.find(work)) != std::string::npos;)
+                    call.replace(at, work.size(), "<work>");
+            }
+            calls.push_back(call);
+        }
+        return calls;
+    }
+
+    static std::string FolderRecord() { return Platform::Testing::TestFolder() + "/archiver-folders"; }
+    static std::string Data() { return Native(kDataFolder); }
+
+    // The archive put in place as a file of these bytes.
+    static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(Native(path), bytes); }
+
+    std::map<std::string, std::string> trees_;
+    std::vector<std::string> parameters_;
+    int status_ = 0;
+};
+
+struct UnpackCase {
+    const char* what;
+    const char* chosen;
+    std::vector<std::pair<AnsiString, std::string>> archives;
+    std::vector<TreeEntry> arjWrites;
+    std::vector<TreeEntry> cabinetWrites;
+    std::vector<TreeEntry> dataBefore;
+    std::vector<std::string> calls;
+    const char* board;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+
+void PrintTo(const UnpackCase& c, std::ostream* out) { *out << c.what; }
+
+const std::string kOneLayer = "TOP/QRNW.QZL";
+using CraftedArchives::Arj;
+using CraftedArchives::Cabinet;
+
+const UnpackCase kUnpackCases[] = {
+    {.what = "a cabinet, chosen in lower case",
+     .chosen = "D:\\X\\board7.cab",
+     .archives = {{"D:\\X\\board7.cab", Cabinet({"BOARD7\\TOP\\QRNW.QZL"})}},
+     .cabinetWrites = {{"BOARD7/"}},
+     .calls = {"cabarc.exe -p x D:\\X\\BOARD7.CAB"},
+     .board = "C:\\WINQRNX.QZL\\BOARD7",
+     .present = {"BOARD7/" + kOneLayer}},
+    {.what = "a first volume with its ARJ archive beside it: the ARJ steps, started from the volume",
+     .chosen = "C:\\X\\B1.A01",
+     .archives = {{"C:\\X\\B1.ARJ", Arj({"B1/LayerName.QRN"})}, {"C:\\X\\B1.A01", Arj({"B1/TOP/QRNW.QZL"})}},
+     .arjWrites = {{"B1/"}, {"B1/B1.EXE"}, {"MERVEL/NOTE.TXT"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\B1.A01 <work>"},
+     .board = "C:\\WINQRNX.QZL\\B1",
+     .present = {"B1/" + kOneLayer, "B1/B1.EXE"},
+     .absent = {"MERVEL"}},
+    {.what = "a first volume alone, with a self-extracting copy in the board",
+     .chosen = "C:\\X\\B1.A01",
+     .archives = {{"C:\\X\\B1.A01", Arj({"B1/TOP/QRNW.QZL", "B1/B1.EXE"})}},
+     .arjWrites = {{"B1/"}, {"B1/B1.EXE"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\B1.A01 <work>"},
+     .board = "C:\\WINQRNX.QZL\\B1",
+     .present = {"B1/" + kOneLayer},
+     .absent = {"B1/B1.EXE"}},
+    {.what = "a first volume alone, with a self-extracting copy in the older program folder",
+     .chosen = "C:\\X\\B1.A01",
+     .archives = {{"C:\\X\\B1.A01", Arj({"B1/TOP/QRNW.QZL", "CN_PRO/QRNX/B1.EXE"})}},
+     .arjWrites = {{"B1/"}, {"CN_PRO/QRNX/B1.EXE"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\B1.A01 <work>"},
+     .board = "C:\\WINQRNX.QZL\\B1",
+     .present = {"B1/" + kOneLayer},
+     .absent = {"CN_PRO"}},
+    {.what = "an ARJ archive carrying a cabinet",
+     .chosen = "C:\\X\\B2.ARJ",
+     .archives = {{"C:\\X\\B2.ARJ", Arj({"B2.CAB"})}},
+     .arjWrites = {{"B2.CAB", {"B2\\TOP\\QRNW.QZL"}}},
+     .cabinetWrites = {{"B2/"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\B2.ARJ <work>", "cabarc.exe -p x <work>/B2.CAB"},
+     .board = "C:\\WINQRNX.QZL\\B2",
+     .present = {"B2/" + kOneLayer},
+     .absent = {"B2.CAB"}},
+    {.what = "the older layout: the board moves up over the board of its name, the data folder's MERVEL stays",
+     .chosen = "C:\\X\\PACK7.ARJ",
+     .archives = {{"C:\\X\\PACK7.ARJ", Arj({"MERVEL/PCB/B7/TOP/QRNW.QZL"})}},
+     .arjWrites = {{"MERVEL/PCB/B7/"}},
+     .dataBefore = {{"B7/OLD.TXT"}, {"MERVEL/KEEP.TXT"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\PACK7.ARJ <work>"},
+     .board = "C:\\WINQRNX.QZL\\B7",
+     .present = {"B7/" + kOneLayer, "MERVEL/KEEP.TXT"},
+     .absent = {"B7/OLD.TXT", "MERVEL/PCB", "PACK7"}},
+    {.what = "another extension: nothing extracted, the board of the name opened",
+     .chosen = "C:\\X\\B9.ZIP",
+     .archives = {{"C:\\X\\B9.ZIP", "PK"}},
+     .dataBefore = {{"B9/"}},
+     .board = "C:\\WINQRNX.QZL\\B9",
+     .present = {"B9/" + kOneLayer}},
+};
+
+class UnpackCases : public RecordedUnpack, public ::testing::WithParamInterface<UnpackCase> {};
+
+TEST_P(UnpackCases, TheArchiverRunsInAPrivateFolderAndTheTidiedBoardOpensFromTheDataFolder) {
+    const UnpackCase& c = GetParam();
+    for (const auto& [path, bytes] : c.archives) Archive(path, bytes);
+    if (!c.arjWrites.empty()) Writes(kArjArchiver, c.arjWrites);
+    if (!c.cabinetWrites.empty()) Writes(kCabinetArchiver, c.cabinetWrites);
+    WriteEntries(Data(), c.dataBefore);
+    ExpectOpen(c.chosen);
+    ExpectLayerDialogOk();
+
+    Form1->UnpackBoard();
+
+    EXPECT_EQ(Calls(), c.calls);
+    EXPECT_EQ(Form1->BoardPath, c.board);
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(Form2->BoardFolder, c.board);
+    for (const std::string& path : c.present) EXPECT_TRUE(fs::exists(Data() + "/" + path)) << path;
+    for (const std::string& path : c.absent) EXPECT_FALSE(fs::exists(Data() + "/" + path)) << path;
+    EXPECT_EQ(Form1->OpenDialog1->InitialDir, ExtractFilePath(AnsiString(c.chosen).UpperCase()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, UnpackCases, ::testing::ValuesIn(kUnpackCases));
+
+// Nothing of an archive refused reaches the data folder, and no board opens.
+void ExpectNothingUnpacked() {
+    const std::string data = Native(kDataFolder);
+    EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data));
+    EXPECT_EQ(Form2, nullptr);
+}
+
+TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAnyArchiverRuns) {
+    struct Refused {
+        const char* chosen;
+        std::vector<std::pair<AnsiString, std::string>> archives;
+    };
+    const Refused cases[] = {
+        {"C:\\IN\\UP.CAB", {{"C:\\IN\\UP.CAB", Cabinet({"UP\\TOP\\QRNW.QZL", "..\\x"})}}},
+        {"C:\\IN\\ROOT.CAB", {{"C:\\IN\\ROOT.CAB", Cabinet({"\\tmp\\x"})}}},
+        {"C:\\IN\\UP.ARJ", {{"C:\\IN\\UP.ARJ", Arj({"UP/TOP/QRNW.QZL", "../x"})}}},
+        {"C:\\IN\\SET.A01", {{"C:\\IN\\SET.A01", Arj({"SET/TOP/QRNW.QZL"})}, {"C:\\IN\\SET.A02", Arj({"../x"})}}},
+    };
+    for (const Refused& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        for (const auto& [path, bytes] : c.archives) Archive(path, bytes);
+        ExpectOpen(c.chosen);
+        Script::expectMessageBox(IDOK, AnsiString("File Version or Format Error.\n") + c.chosen);
+        Form1->UnpackBoard();
+    }
+    EXPECT_TRUE(parameters_.empty()) << parameters_.front();
+    ExpectNothingUnpacked();
+    EXPECT_FALSE(fs::exists(Native("C:\\x")));
+}
+
+TEST_F(RecordedUnpack, ALinkOrAPipeLeftByTheArchiverRefusesTheArchive) {
+    const std::string outside = Platform::Testing::TestFolder() + "/outside.txt";
+    WriteNativeFile(outside, "not the archive's");
+    Archive("C:\\X\\LN.CAB", Cabinet({"LN\\TOP\\QRNW.QZL"}));
+    for (const char* kind : {"link", "pipe"}) {
+        SCOPED_TRACE(kind);
+        Writes(kCabinetArchiver, {{"LN/"}});
+        const std::string odd = trees_[kCabinetArchiver] + "/LN/TOP/QRNW.QZL";
+        fs::remove(odd);
+        if (std::string(kind) == "link") fs::create_symlink(outside, odd);
+        else ASSERT_EQ(::mkfifo(odd.c_str(), 0600), 0);
+        ExpectOpen("C:\\X\\LN.CAB");
+        Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\X\\LN.CAB");
+        Form1->UnpackBoard();
+    }
+    EXPECT_EQ(parameters_.size(), 2u);
+    ExpectNothingUnpacked();
+    EXPECT_EQ(ReadNative(outside), "not the archive's");
+}
+
+TEST_F(RecordedUnpack, AMissingArchiverAndAFailingOneGiveTheirBoxesAndChangeNothing) {
+    Archive("C:\\X\\B3.CAB", Cabinet({"B3\\TOP\\QRNW.QZL"}));
+    Platform::RemoveProgramStandIn(kCabinetArchiver);
+    ExpectOpen("C:\\X\\B3.CAB");
+    Script::expectMessageBox(IDOK, kMissingCabinetArchiver);
+    Form1->UnpackBoard();
+
+    RecordArchivers();
+    status_ = 1;
+    Writes(kCabinetArchiver, {{"B3/"}});
+    ExpectOpen("C:\\X\\B3.CAB");
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\X\\B3.CAB");
+    Form1->UnpackBoard();
+    EXPECT_EQ(Calls(), std::vector<std::string>{"cabarc.exe -p x C:\\X\\B3.CAB"});
+    ExpectNothingUnpacked();
+}
+
+TEST_F(RecordedUnpack, AnArchiverThatLeavesNoBoardOfTheNameHasNoResult) {
+    Archive("C:\\X\\B4.CAB", Cabinet({"OTHER\\TOP\\QRNW.QZL"}));
+    Writes(kCabinetArchiver, {{"OTHER/"}});
+    ExpectOpen("C:\\X\\B4.CAB");
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\X\\B4.CAB");
+    Form1->UnpackBoard();
+    EXPECT_EQ(parameters_.size(), 1u);
+    ExpectNothingUnpacked();
+}
 
 TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
     const std::string source = Native("C:\\BOARDS") + "/SRC.V1";
@@ -124,6 +420,33 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     EXPECT_TRUE(fs::exists(data + "/MERVEL/KEEP.TXT")) << "the data folder's MERVEL is not the archive's";
     EXPECT_FALSE(fs::exists(data + "/MERVEL/PCB"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B7");
+}
+
+TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolumeIsChosen) {
+    const std::string source = Platform::Testing::TestFolder() + "/arj-set";
+    const std::string board = source + "/MERVEL/PCB/B8";
+    WriteBoard(board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
+    WriteNativeFile(board + "/LayerName.QRN", "TOP\r\n");
+    // Bytes that do not compress spread the set over three volumes.
+    std::string noise(70000, '\0');
+    std::uint32_t state = 12345;
+    for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+    WriteNativeFile(board + "/NOISE.BIN", noise);
+    const std::string pack =
+        "cd '" + source + "' && arj a -r -y -v30K '" + Native("C:\\OUT") + "/B8.ARJ' MERVEL >/dev/null";
+    ASSERT_EQ(std::system(pack.c_str()), 0);
+    for (const char* volume : {"B8.ARJ", "B8.A01", "B8.A02"})
+        ASSERT_TRUE(fs::exists(Native("C:\\OUT") + "/" + volume)) << volume;
+
+    ExpectOpen("C:\\OUT\\B8.A01");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+
+    const std::string data = Native("C:\\WinQrnX.qzl");
+    EXPECT_EQ(ReadNative(data + "/B8/NOISE.BIN"), noise) << "the file that spans the volumes";
+    EXPECT_EQ(ReadNative(data + "/B8/TOP/QRNW.QZL"), ReadNative(board + "/TOP/QRNW.QZL"));
+    EXPECT_FALSE(fs::exists(data + "/MERVEL"));
+    EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B8");
 }
 
 }  // namespace

@@ -1,0 +1,18 @@
+#pragma once
+// The outside archivers of the Pack and Unpack commands, found in the
+// program folder under their Windows names, and their runs.
+#include "platform/system/AnsiString.h"
+
+#include <vector>
+
+class TForm1;
+
+inline constexpr char kCabinetArchiver[] = "cabarc.exe";
+inline constexpr char kArjArchiver[] = "ARJ.EXE";
+
+// Runs the archiver of that name from the program folder in `folder` and
+// waits for it. True when it ended with status 0; otherwise the error box
+// has been shown: an archiver that did not start is named with the reason,
+// one that failed by the archive it worked on.
+bool RunArchiver(TForm1& form, const char* archiver, const std::vector<AnsiString>& args, const AnsiString& folder,
+                 const AnsiString& archive);

@@ -1,0 +1,118 @@
+#!/usr/bin/env bash
+# Pack and unpack the way a user does, with Debian's archivers behind the
+# station's: the sample board opened, a right click on the UnPack tool
+# button packs it through the layer dialog and the save dialog as
+# COPY1.CAB; a left click unpacks that cabinet through the open dialog,
+# which opens in the cabinet's folder, and the board window then shows the
+# copy, C:\WINQRNX.QZL\COPY1, with the sample's copper. Alt+X ends the
+# station.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+unpack_x=28 unpack_y=42   # the UnPack tool button, in the main window
+data="$WQZQRNX_DRIVES/c/WinQrnX.qzl"
+out="$WQZQRNX_DRIVES/c/OUT"
+mkdir -p "$out"
+
+# A click of that mouse button on the UnPack tool button, made again while
+# no window of the title given comes.
+click_unpack_for() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  for _ in 1 2 3; do
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    xdotool mousemove --sync $((X + unpack_x)) $((Y + unpack_y)) click "$1"
+    wait_window_for 5 "$2" >/dev/null && return 0
+  done
+  fail "a click of button $1 on UnPack brought no \"$2\""
+}
+# The file dialog of that title, shot into the shot NAME, takes the native
+# path typed into its name field, then Enter once a second until it is gone:
+# on a busy machine the dialog may not yet know the file it is given, and
+# the name completer's list, when it comes up over the dialog as one more
+# window, would take the Enter (it is closed with Escape instead). Fails
+# when the dialog stays open.
+choose_file() {
+  local dialog windows
+  dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
+  settle 1
+  shot "$3"
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$3.png" "${WQ_SMOKE_KEEP%.png}-$3.png"
+  windows="$(visible_windows)"
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key alt+n ctrl+a
+  xdotool type --delay 10 "$2"
+  for _ in $(seq 1 20); do
+    sleep 1
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+    if [ "$(visible_windows)" -gt "$windows" ]; then xdotool key Escape; else xdotool key Return; fi
+  done
+  fail "the dialog \"$1\" stayed open"
+}
+# The open dialog of that title, shot into the shot NAME, opens the first
+# file of the folder it shows by a double click on its row (the dialog may
+# not yet take a typed name of a file just written).
+open_first_file() {
+  local dialog X Y WIDTH HEIGHT SCREEN WINDOW
+  dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
+  settle 1
+  shot "$2"
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$2.png" "${WQ_SMOKE_KEEP%.png}-$2.png"
+  for _ in 1 2 3; do
+    eval "$(xdotool getwindowgeometry --shell "$dialog")"
+    xdotool mousemove --sync $((X + 165)) $((Y + 70)) click --repeat 2 --delay 80 1
+    for _ in $(seq 1 50); do
+      xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
+  fail "the dialog \"$1\" stayed open"
+}
+# The board window's title bar in the shot NAME, into NAME-title.png.
+board_title() { convert "$work/$1.png" -crop 600x16+130+78 +repage "$work/$1-title.png"; }
+# The pixels in which the UnPack tool button's caption differs between two
+# shots (the lighter face of a button under the pointer is no difference).
+caption_differs() {
+  convert "$work/$1.png" -crop 50x20+3+32 +repage "$work/a.png"
+  convert "$work/$2.png" -crop 50x20+3+32 +repage "$work/b.png"
+  compare -metric AE -fuzz 25% "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
+}
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+start_station
+main="$(wait_window "$title")" || fail "no main window"
+open_sample_board "$main"
+[ "$(wait_colour '#00FFFF' 2000)" -gt 2000 ] || fail "the sample board was not drawn"
+cp "$work/screen.png" "$work/sample.png"
+board_title sample
+
+click_unpack_for 3 'Select Layer\.\.\.'
+confirm_layers
+choose_file 'Pack' "$out/COPY1.CAB" pack
+[ "$(caption_differs sample pack)" -gt 20 ] || fail "the UnPack button did not read Pack while packing"
+for _ in $(seq 1 100); do [ -s "$out/COPY1.CAB" ] && break; sleep 0.1; done
+[ -s "$out/COPY1.CAB" ] || fail "no cabinet COPY1.CAB after the pack"
+xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came after the pack"
+echo "packed: $(gcab -l "$out/COPY1.CAB" | tr '\n' ' ')"
+
+click_unpack_for 1 'UnPack'
+open_first_file 'UnPack' unpack
+[ "$(caption_differs sample unpack)" -lt 20 ] || fail "the UnPack button did not read UnPack again after the pack"
+confirm_layers
+[ -d "$data/COPY1" ] || fail "no board COPY1 in the data folder"
+for layer in TOP/QRNW.QZL BOTTOM/QRNW.QZL; do
+  cmp -s "$data/DEMO/$layer" "$data/COPY1/$layer" || fail "the unpacked $layer differs from the sample's"
+done
+copper="$(wait_colour '#00FFFF' 2000)"
+sleep 1
+shot unpacked
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/unpacked.png" "$WQ_SMOKE_KEEP"
+[ "$copper" -gt 2000 ] || fail "no copper of the unpacked board on the screen ($copper pixels)"
+board_title unpacked
+changed="$(compare -metric AE "$work/sample-title.png" "$work/unpacked-title.png" null: 2>&1 | cut -d' ' -f1)"
+[ "$changed" -gt 20 ] || fail "the board window's title did not change to the copy's ($changed pixels)"
+echo "unpacked: copper $copper pixels, title $changed pixels changed"
+end_station "$main"
+echo "1 passed, 0 failed"

@@ -1,0 +1,76 @@
+#pragma once
+// Board archives made byte by byte: a cabinet's header and file records, an
+// ARJ volume's headers with their CRCs. Only what is read before extraction
+// is filled in; the data is not compressed data.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace CraftedArchives {
+
+// `width` little-endian bytes of the value (zeros past its eighth byte).
+inline void Put(std::string& out, std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i) out += static_cast<char>(i < 8 ? (value >> (8 * i)) & 0xFF : 0);
+}
+
+// A cabinet of one folder and these file names (no data: only the records
+// are read).
+inline std::string Cabinet(const std::vector<std::string>& names) {
+    constexpr std::uint32_t kFirstFile = 36 + 8;
+    std::string records;
+    for (const std::string& name : names) {
+        Put(records, 1, 4);   // size
+        Put(records, 0, 4);   // offset in the folder
+        Put(records, 0, 2);   // folder
+        Put(records, 0, 6);   // date, time, attributes
+        records += name + '\0';
+    }
+    std::string out = "MSCF";
+    Put(out, 0, 4);
+    Put(out, kFirstFile + static_cast<std::uint32_t>(records.size()), 4);
+    Put(out, 0, 4);
+    Put(out, kFirstFile, 4);
+    Put(out, 0, 4);
+    out += "\x03\x01";
+    Put(out, 1, 2);   // folders
+    Put(out, static_cast<std::uint32_t>(names.size()), 2);
+    Put(out, 0, 6);   // flags, set, index
+    Put(out, 0, 8);   // the folder record
+    return out + records;
+}
+
+// The CRC-32 that ARJ writes after a header, worked out bit by bit.
+inline std::uint32_t ArjCrc(const std::string& bytes) {
+    std::uint32_t crc = 0xFFFFFFFF;
+    for (unsigned char c : bytes) {
+        crc ^= c;
+        for (int bit = 0; bit < 8; ++bit) crc = (crc & 1) ? (crc >> 1) ^ 0xEDB88320 : crc >> 1;
+    }
+    return ~crc;
+}
+
+// One ARJ header: mark, size, the 30 fixed bytes with the compressed size,
+// the name and an empty comment, the header's CRC, no extended header.
+inline std::string ArjHeader(const std::string& name, std::uint32_t compressed) {
+    std::string header;
+    header += static_cast<char>(30);
+    header += std::string(11, '\0');
+    Put(header, compressed, 4);
+    header += std::string(14, '\0');
+    header += name + '\0' + '\0';
+    std::string out = "\x60\xEA";
+    Put(out, static_cast<std::uint32_t>(header.size()), 2);
+    out += header;
+    Put(out, ArjCrc(header), 4);
+    Put(out, 0, 2);   // no extended header
+    return out;
+}
+
+// An ARJ volume holding these names, each with three bytes of data.
+inline std::string Arj(const std::vector<std::string>& names) {
+    std::string out = ArjHeader("BOARD.ARJ", 0);
+    for (const std::string& name : names) out += ArjHeader(name, 3) + "abc";
+    return out + "\x60\xEA" + std::string(2, '\0');
+}
+
+}  // namespace CraftedArchives
