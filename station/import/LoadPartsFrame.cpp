@@ -105,11 +105,14 @@ int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const Ans
 
 void TForm2::LoadPartsFrame() {
     if (!Form1 || !Form1->OpenDialog3->Execute()) return;
-    const AnsiString chosen = Form1->OpenDialog3->FileName;
-    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(chosen));
+    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(Form1->OpenDialog3->FileName));
     Form1->OpenDialog3->InitialDir = setFolder;
-    const AnsiString pinsPath = setFolder + kPinsFile;
-    const AnsiString netsPath = setFolder + kNetsFile;
+    LoadPartsFrameSet(*this, setFolder);
+}
+
+void LoadPartsFrameSet(TForm2& board, const AnsiString& setFolder) {
+    const AnsiString pinsPath = IncludeTrailingBackslash(setFolder) + kPinsFile;
+    const AnsiString netsPath = IncludeTrailingBackslash(setFolder) + kNetsFile;
     if (!FileExists(pinsPath) || !FileExists(netsPath)) return;
 
     std::string netsText;
@@ -118,7 +121,7 @@ void TForm2::LoadPartsFrame() {
         return;
     std::string pinsText;
     if (!Platform::ReadWholeFile(pinsPath, pinsText)) return;
-    const AnsiString framePath = PartsFramePath(*this);
+    const AnsiString framePath = PartsFramePath(board);
     if (framePath.IsEmpty()) return;
     if (FileExists(framePath) && !ConfirmPartsFrameOverwrite(framePath)) return;
 
@@ -133,11 +136,11 @@ void TForm2::LoadPartsFrame() {
         }
         if (records.empty()) return;
         POINT_FILE_HEADER header = BareHeader(static_cast<int>(records.size()));
-        if (!SavePointFile(header, header.Count, records.data(), 2, framePath)) return;
-        WritePartsFrameImage(this, header, records.data(), BoardFolder);
-        if (WritePinsAsPartsText(static_cast<int>(records.size()), records.data(), BoardFolder) > 0)
-            ReloadPointData(1);
+        if (!board.SavePointFile(header, header.Count, records.data(), 2, framePath)) return;
+        WritePartsFrameImage(&board, header, records.data(), board.BoardFolder);
+        if (board.WritePinsAsPartsText(static_cast<int>(records.size()), records.data(), board.BoardFolder) > 0)
+            board.ReloadPointData(1);
     }
     // The layer selection may open: it is no longer busy.
-    ShowPartsFrameLayers();
+    board.ShowPartsFrameLayers();
 }

@@ -22,6 +22,10 @@ int GeneratePartsFrame(TForm2* board, const BoardRecords::POINT_FILE_HEADER& par
 bool WritePartsFrameImage(TForm2* board, const BoardRecords::POINT_FILE_HEADER& header,
                           const BoardRecords::POINT_DATA* records, const AnsiString& boardFolder);
 
+// Load Parts Frame once its PINS.ASC is chosen: the set folder's PINS.ASC
+// and NETS.ASC become the frame point file and layers and the parts point file.
+void LoadPartsFrameSet(TForm2& board, const AnsiString& setFolder);
+
 // Asks before an existing frame point file is replaced; true for Yes.
 bool ConfirmPartsFrameOverwrite(const AnsiString& path);
 // The box of the record arrays that cannot be had.

@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Part frames through the driver on a copy of the sample board (the commands
+# are hidden in this edition). Generate Parts Frame: the layer selection
+# opens, All Enable in its menu and OK add both frame layers by real input,
+# and the frames with their labels show round the parts. Load Parts Frame:
+# a PINS.ASC typed into the file dialog, Yes to replacing the frame file, OK
+# in the layer selection; the pins show as labelled squares. Generate Parts
+# Data: its question is answered No and the pins are made from the pads.
+# Each run ends by Alt+X.
+set -uo pipefail
+program="$1"
+sample="$2"
+seed="$3"
+source "$(dirname "$0")/smoke-lib.sh"
+
+bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
+[ -f "$board/PartsW.QRN" ] || fail "no parts point file in the seeded board"
+record_count() { od -An -t d4 -j 144 -N 4 "$1" | tr -d ' '; }
+
+# The layer selection: All Enable from its list's menu, then OK.
+enable_all_layers() {
+  local layers
+  layers="$(wait_window 'Select Layer\.\.\.|Select Layer')" || fail "$1"
+  settle
+  shot "$2"
+  popup_in "$layers" 150 100 || fail "no menu in the layer selection"
+  xdotool key Return
+  settle 0.3
+  click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
+  wait_gone 'Select Layer\.\.\.|Select Layer' || fail "the layer selection stayed open"
+}
+# Light off (F11) and Line Switch on (F4): every layer's lines are drawn.
+show_lines() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  xdotool key F11
+  settle
+  xdotool key F4
+  settle 2
+}
+
+# --- Generate Parts Frame
+start_driver 'C:\WinQrnX.qzl\DEMO' GeneratePartsFrame
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+enable_all_layers "Generate Parts Frame opened no layer selection" frame-layers
+for _ in $(seq 1 100); do grep -q 'GeneratePartsFrame done' "$work/station.log" && break; sleep 0.1; done
+grep -q 'GeneratePartsFrame done' "$work/station.log" || fail "Generate Parts Frame did not end"
+[ -f "$board/PartsFrame.Top/QRNW.QZL" ] || fail "no top frame layer"
+[ -f "$board/PartsFrame.Bot/QRNW.QZL" ] || fail "no bottom frame layer"
+frames="$(record_count "$board/PartsFrameW.QRN")"
+[ "$frames" -eq 20 ] || fail "$frames frames in PartsFrameW.QRN, not 20"
+show_lines "$main"
+shot frames
+end_station "$main"
+
+# --- Load Parts Frame from a Fabmaster set
+set_folder="$WQZQRNX_DRIVES/c/FABSET"
+mkdir -p "$set_folder"
+printf '%s\r\n' 'NET LIST' '#1         GND' '#2         VCC' '#3         OUT' > "$set_folder/NETS.ASC"
+printf '%s\r\n' 'INCH UNITS' 'Part U1 (T)' \
+  '1 1 0.800 1.100 T GND' '2 2 0.800 1.000 T VCC' '3 3 0.800 0.900 T OUT' \
+  '4 4 1.100 0.900 T GND' '5 5 1.100 1.000 T VCC' '6 6 1.100 1.100 T OUT' \
+  'Part R9 (T)' '1 1 1.360 1.000 T GND' '2 2 1.440 1.000 T SPARE' \
+  'Part C3 (B)' '1 1 0.640 0.850 B VCC' '2 2 0.640 0.770 B GND' > "$set_folder/PINS.ASC"
+start_driver 'C:\WinQrnX.qzl\DEMO' LoadPartsFrame
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+dialog="$(wait_window 'Open|Open File|PINS.*')" || fail "Load Parts Frame opened no file dialog"
+settle
+shot pins-dialog
+xdotool windowfocus --sync "$dialog" 2>/dev/null
+xdotool key ctrl+a
+xdotool type --delay 10 "$set_folder/PINS.ASC"
+xdotool key Return
+box="$(wait_window 'Waring')" || fail "no question about the existing frame file"
+settle
+shot overwrite
+xdotool windowfocus --sync "$box" 2>/dev/null
+xdotool key y
+wait_gone 'Waring' || fail "the question stayed open"
+enable_all_layers "Load Parts Frame opened no layer selection" load-layers
+for _ in $(seq 1 100); do grep -q 'LoadPartsFrame done' "$work/station.log" && break; sleep 0.1; done
+grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts Frame did not load the 10 pins"
+records="$(record_count "$board/PartsFrameW.QRN")"
+[ "$records" -eq 13 ] || fail "$records records in PartsFrameW.QRN, not 13"
+show_lines "$main"
+shot pins
+end_station "$main"
+
+# --- Generate Parts Data, answered No
+start_driver 'C:\WinQrnX.qzl\DEMO' GeneratePartsData
+main="$(wait_window "$title")" || fail "no main window"
+confirm_layers
+question="$(wait_window 'Message\.\.\.')" || fail "Generate Parts Data asked nothing"
+settle
+shot question
+xdotool windowfocus --sync "$question" 2>/dev/null
+xdotool key n
+wait_gone 'Message\.\.\.' || fail "No left the question open"
+for _ in $(seq 1 100); do grep -q 'GeneratePartsData done' "$work/station.log" && break; sleep 0.1; done
+pins="$(sed -n 's/.*GeneratePartsData done: \([0-9]*\) pins.*/\1/p' "$work/station.log")"
+[ "${pins:-0}" -gt 0 ] || fail "Generate Parts Data made no pins"
+[ "$(record_count "$board/PARTSW.QRN" 2>/dev/null || record_count "$board/PartsW.QRN")" -eq "$pins" ] ||
+  fail "the parts point file does not hold the $pins pins"
+
+if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
+  for s in frame-layers frames pins-dialog overwrite load-layers pins question; do
+    cp "$work/$s.png" "${WQ_SMOKE_KEEP%.png}-$s.png"
+  done
+fi
+echo "$frames frames generated, $records pin and frame records loaded, $pins pins made from the pads"
+end_station "$main"
+echo "1 passed, 0 failed"
