@@ -266,7 +266,7 @@ const DriverCommand kCommands[] = {
     // The Input button's Load Parts Frame (hidden in this edition).
     {"LoadPartsFrame",
      [](TForm2& b) {
-         Form1->LoadPartsFrame1Click(Form1->LoadPartsFrame1);
+         Form1->LoadPartsFrame1Click(nullptr);
          std::fprintf(stderr, "LoadPartsFrame done: %d pins\n", b.PartsCount);
      }},
 };

@@ -18,15 +18,16 @@ board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 [ -f "$board/PartsW.QRN" ] || fail "no parts point file in the seeded board"
 record_count() { od -An -t d4 -j 144 -N 4 "$1" | tr -d ' '; }
 
-# The layer selection: All Enable from its list's menu, then OK.
-enable_all_layers() {
+# The layer selection lists the frame layers after the board's two; a click
+# on each box checks it, then OK.
+check_frame_layers() {
   local layers
   layers="$(wait_window 'Select Layer\.\.\.|Select Layer')" || fail "$1"
   settle
-  shot "$2"
-  popup_in "$layers" 150 100 || fail "no menu in the layer selection"
-  xdotool key Return
+  click_in "$layers" 18 59
+  click_in "$layers" 18 75
   settle 0.3
+  shot "$2"
   click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
   wait_gone 'Select Layer\.\.\.|Select Layer' || fail "the layer selection stayed open"
 }
@@ -43,7 +44,7 @@ show_lines() {
 start_driver 'C:\WinQrnX.qzl\DEMO' GeneratePartsFrame
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
-enable_all_layers "Generate Parts Frame opened no layer selection" frame-layers
+check_frame_layers "Generate Parts Frame opened no layer selection" frame-layers
 for _ in $(seq 1 100); do grep -q 'GeneratePartsFrame done' "$work/station.log" && break; sleep 0.1; done
 grep -q 'GeneratePartsFrame done' "$work/station.log" || fail "Generate Parts Frame did not end"
 [ -f "$board/PartsFrame.Top/QRNW.QZL" ] || fail "no top frame layer"
@@ -52,6 +53,9 @@ frames="$(record_count "$board/PartsFrameW.QRN")"
 [ "$frames" -eq 20 ] || fail "$frames frames in PartsFrameW.QRN, not 20"
 show_lines "$main"
 shot frames
+# The top frame layer is the third layer, drawn in green.
+green="$(count_in frames 840x610+25+100 '#008000')"
+[ "$green" -gt 2000 ] || fail "no frames and labels round the parts ($green green pixels)"
 end_station "$main"
 
 # --- Load Parts Frame from a Fabmaster set
@@ -79,16 +83,33 @@ shot overwrite
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key y
 wait_gone 'Waring' || fail "the question stayed open"
-enable_all_layers "Load Parts Frame opened no layer selection" load-layers
+layers="$(wait_window 'Select Layer\.\.\.|Select Layer')" || fail "Load Parts Frame opened no layer selection"
+settle
+# The copper layers unchecked: the frame layers alone show the pins.
+click_in "$layers" 18 27
+click_in "$layers" 18 43
+settle 0.3
+shot load-layers
+click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
+wait_gone 'Select Layer\.\.\.|Select Layer' || fail "the layer selection stayed open"
 for _ in $(seq 1 100); do grep -q 'LoadPartsFrame done' "$work/station.log" && break; sleep 0.1; done
 grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts Frame did not load the 10 pins"
 records="$(record_count "$board/PartsFrameW.QRN")"
 [ "$records" -eq 13 ] || fail "$records records in PartsFrameW.QRN, not 13"
-show_lines "$main"
+# Lines stay shown from the first run; the wheel zooms in on U1's new pins.
+settle 1
+xdotool mousemove --sync 459 343
+for _ in $(seq 1 8); do xdotool click 4; sleep 0.4; done
+settle 2
 shot pins
+# Alone, the top frame layer comes first (cyan) and the bottom one last (blue).
+top="$(count_in pins 840x610+25+100 '#00FFFF')"
+bottom="$(count_in pins 840x610+25+100 '#0000FF')"
+[ "$top" -gt 1500 ] && [ "$bottom" -gt 300 ] || fail "no pin squares and frames ($top top, $bottom bottom pixels)"
 end_station "$main"
 
-# --- Generate Parts Data, answered No
+# --- Generate Parts Data, answered No, on the copper layers again
+printf '%s\r\n' TOP BOTTOM > "$board/LayerName.QRN"
 start_driver 'C:\WinQrnX.qzl\DEMO' GeneratePartsData
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
@@ -109,6 +130,6 @@ if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
     cp "$work/$s.png" "${WQ_SMOKE_KEEP%.png}-$s.png"
   done
 fi
-echo "$frames frames generated, $records pin and frame records loaded, $pins pins made from the pads"
+echo "$frames frames generated ($green pixels), $records pin and frame records loaded ($top and $bottom pixels), $pins pins made from the pads"
 end_station "$main"
 echo "1 passed, 0 failed"
