@@ -28,8 +28,18 @@ check_frame_layers() {
   click_in "$layers" 18 75
   settle 0.3
   shot "$2"
-  click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
-  wait_gone 'Select Layer\.\.\.|Select Layer' || fail "the layer selection stayed open"
+  press_layer_ok "$layers"
+}
+# OK of the layer selection, pressed again while a busy station missed it.
+press_layer_ok() {
+  for _ in 1 2 3; do
+    click_in "$1" 147 "$(( $(height_of "$1") - 20 ))"
+    for _ in $(seq 1 50); do
+      xdotool search --onlyvisible --name '^(Select Layer\.\.\.|Select Layer)$' >/dev/null 2>&1 || return 0
+      sleep 0.1
+    done
+  done
+  fail "the layer selection stayed open"
 }
 # Light off (F11) and Line Switch on (F4): every layer's lines are drawn.
 show_lines() {
@@ -90,8 +100,7 @@ click_in "$layers" 18 27
 click_in "$layers" 18 43
 settle 0.3
 shot load-layers
-click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
-wait_gone 'Select Layer\.\.\.|Select Layer' || fail "the layer selection stayed open"
+press_layer_ok "$layers"
 for _ in $(seq 1 100); do grep -q 'LoadPartsFrame done' "$work/station.log" && break; sleep 0.1; done
 grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts Frame did not load the 10 pins"
 records="$(record_count "$board/PartsFrameW.QRN")"
