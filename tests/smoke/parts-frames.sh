@@ -83,11 +83,19 @@ confirm_layers
 dialog="$(wait_window 'Open|Open File|PINS.*')" || fail "Load Parts Frame opened no file dialog"
 settle
 shot pins-dialog
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key ctrl+a
-xdotool type --delay 10 "$set_folder/PINS.ASC"
-xdotool key Return
-box="$(wait_window 'Waring')" || fail "no question about the existing frame file"
+box=""
+# The name typed again while a busy station missed it.
+for _ in 1 2 3; do
+  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  xdotool key ctrl+a
+  xdotool type --delay 10 "$set_folder/PINS.ASC"
+  sleep 0.5
+  xdotool key Return
+  box="$(wait_window_for 5 'Waring')" && break
+  # Still busy after the dialog went: wait for the question rather than type into it.
+  xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog" || { box="$(wait_window 'Waring')"; break; }
+done
+[ -n "$box" ] || fail "no question about the existing frame file"
 settle
 shot overwrite
 xdotool windowfocus --sync "$box" 2>/dev/null
