@@ -604,7 +604,20 @@ public:
     // BOM reader library; any other value imports an APS file of the format
     // chosen in the input dialog.
     void InputData(int which);
+    // Load Parts Frame: the pins and part frames of a Fabmaster PINS.ASC
+    // (nets from the NETS.ASC beside it) as the frame point file and layers,
+    // and the pins as the board's parts point file.
     void LoadPartsFrame();
+    // Clears record `index` and makes it a point of the name, centred on the
+    // box with half its size (truncated), numbered index + 1.
+    void MakePointRecord(int index, POINT_DATA* records, const AnsiString& name, float minX, float minY,
+                         float maxX, float maxY, int side, int net, int shape);
+    // The pins (shape 2) among the records as the board's parts point file,
+    // through the parts form of the point text; the pins written, 0 on failure.
+    int WritePinsAsPartsText(int count, const POINT_DATA* records, const AnsiString& boardFolder);
+    // The frame layers just written: entered and shown on a board without
+    // layers, else offered in the layer selection.
+    void ShowPartsFrameLayers();
     void GeneratePartsData1Click(TObject* Sender);
     void GeneratePartsFrame1Click(TObject* Sender);
     void LoadInternalPartsClick(TObject* Sender);

@@ -251,6 +251,25 @@ const DriverCommand kCommands[] = {
          for (int run = 0; run < 2; ++run) b.GenerateQz720DataClick(b.GenerateQz720Data);
      }},
     {"PartsAdvance", RunPartsAdvances},
+    // Edit > Generate Parts Data; the pins it leaves go to standard error.
+    {"GeneratePartsData",
+     [](TForm2& b) {
+         b.GeneratePartsData1Click(b.GeneratePartsData1);
+         std::fprintf(stderr, "GeneratePartsData done: %d pins\n", b.PartsCount);
+     }},
+    // Edit > Generate Parts Frame (hidden in this edition), with the pins shown.
+    {"GeneratePartsFrame",
+     [](TForm2& b) {
+         ShowPointSets(b);
+         b.GeneratePartsFrame1Click(b.GeneratePartsFrame1);
+         std::fprintf(stderr, "GeneratePartsFrame done\n");
+     }},
+    // The Input button's Load Parts Frame (hidden in this edition).
+    {"LoadPartsFrame",
+     [](TForm2& b) {
+         Form1->LoadPartsFrame1Click(nullptr);
+         std::fprintf(stderr, "LoadPartsFrame done: %d pins\n", b.PartsCount);
+     }},
 };
 
 }  // namespace

@@ -1,0 +1,146 @@
+// Load Parts Frame: a Fabmaster PINS.ASC, with the NETS.ASC beside it, gives
+// the board its pins and part frames in one pass: all of them go to the
+// frame point file and layers, the pins alone to the parts point file.
+#include "messages/MessageTables.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
+#include "platform/system/Format.h"
+#include "platform/system/PrivateTempFile.h"
+#include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
+#include "station/document/FieldCopy.h"
+#include "station/document/Form2.h"
+#include "station/import/PartsFrames.h"
+#include "station/import/PinsNetsFiles.h"
+#include "station/shell/Form1.h"
+
+#include <new>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace BoardRecords;
+
+constexpr char kPinsFile[] = "PINS.ASC";
+constexpr char kNetsFile[] = "NETS.ASC";
+constexpr char kTextPrefix[] = "wqzqrnx-partsframe-";
+constexpr int kFileOpenFailureRow = 565;   // "File Open Failure"
+constexpr int kOpenFileRow = 687;          // "Open File"
+constexpr char kNoName[] = "-";
+
+// The cursor as it was, on every way out.
+struct HourGlass {
+    TCursor saved = Screen->Cursor;
+    HourGlass() { Screen->Cursor = crHourGlass; }
+    ~HourGlass() { Screen->Cursor = saved; }
+    HourGlass(const HourGlass&) = delete;
+    HourGlass& operator=(const HourGlass&) = delete;
+};
+
+// A name as the point text carries it: trimmed, "-" when nothing is left.
+std::string TextName(std::string_view name) {
+    const auto blankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; };
+    while (!name.empty() && blankOrControl(name.front())) name.remove_prefix(1);
+    while (!name.empty() && blankOrControl(name.back())) name.remove_suffix(1);
+    return name.empty() ? std::string(kNoName) : std::string(name);
+}
+
+bool WriteText(const Platform::PrivateTempFile& file, const std::string& text) {
+    Platform::File out;
+    if (!out.OpenNative(file.NativePath(), Platform::File::Access::Create)) return false;
+    const bool written = out.Write(text.data(), text.size()) == text.size();
+    return out.Close() && written;
+}
+
+POINT_FILE_HEADER BareHeader(int count) {
+    POINT_FILE_HEADER header{};
+    header.Version = PointFileVersion;
+    header.DataOffset = static_cast<std::int32_t>(sizeof header);
+    header.Count = count;
+    return header;
+}
+
+}  // namespace
+
+void TForm2::MakePointRecord(int index, POINT_DATA* records, const AnsiString& name, float minX, float minY,
+                             float maxX, float maxY, int side, int net, int shape) {
+    if (!records || index < 0) return;
+    records[index] = PinsNets::MakePointRecord(index, name.str(), minX, minY, maxX, maxY, side, net, shape);
+}
+
+int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const AnsiString& boardFolder) {
+    if (count <= 0 || !records || !DirectoryExists(boardFolder)) return 0;
+    Platform::PrivateTempFile text;
+    if (!text.Create(kTextPrefix)) {
+        const AnsiString path = Platform::PrivateTempFile::Folder().c_str();
+        Application->MessageBox((MessageText(kFileOpenFailureRow) + "\n\n" + path + "/" + kTextPrefix).c_str(),
+                                MessageText(kOpenFileRow).c_str(), MB_ICONSTOP);
+        return 0;
+    }
+    std::string lines;
+    int written = 0;
+    for (int i = 0; i < count; ++i) {
+        const POINT_DATA& r = records[i];
+        if (r.Shape != ShapeRound) continue;
+        lines += Platform::Format("%7.1f %7.1f %7.1f %7.1f %5d %5d %16s %16s %2d\n", r.X, r.Y,
+                                  static_cast<double>(r.PadHalfWidth), static_cast<double>(r.PadHalfHeight), r.Net,
+                                  static_cast<int>(r.Side), TextName(FieldText(r.PartsId)),
+                                  TextName(FieldText(r.Contents)), static_cast<int>(r.Shape))
+                     .str();
+        ++written;
+    }
+    if (!WriteText(text, lines)) {
+        Application->MessageBox((MessageText(kFileOpenFailureRow) + "\n\n" + text.Path()).c_str(),
+                                MessageText(kOpenFileRow).c_str(), MB_ICONSTOP);
+        return 0;
+    }
+    AnsiString folder = boardFolder;
+    while (folder.Length() > 0 && folder[folder.Length()] == '\\') folder = folder.SubString(1, folder.Length() - 1);
+    const int converted = ConvertTextToWorkingFile(text.Path(), folder + "\\" + PartsFileName, 1);
+    text.Remove();
+    return converted == 1 ? written : 0;
+}
+
+void TForm2::LoadPartsFrame() {
+    if (!Form1 || !Form1->OpenDialog3->Execute()) return;
+    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(Form1->OpenDialog3->FileName));
+    Form1->OpenDialog3->InitialDir = setFolder;
+    LoadPartsFrameSet(*this, setFolder);
+}
+
+void LoadPartsFrameSet(TForm2& board, const AnsiString& setFolder) {
+    const AnsiString pinsPath = IncludeTrailingBackslash(setFolder) + kPinsFile;
+    const AnsiString netsPath = IncludeTrailingBackslash(setFolder) + kNetsFile;
+    if (!FileExists(pinsPath) || !FileExists(netsPath)) return;
+
+    std::string netsText;
+    PinsNets::NetTable nets;
+    if (!Platform::ReadWholeFile(netsPath, netsText) || PinsNets::ReadNetTable(netsText, nets) != PinsNets::NetsRead::Read)
+        return;
+    std::string pinsText;
+    if (!Platform::ReadWholeFile(pinsPath, pinsText)) return;
+    const AnsiString framePath = PartsFramePath(board);
+    if (framePath.IsEmpty()) return;
+    if (FileExists(framePath) && !ConfirmPartsFrameOverwrite(framePath)) return;
+
+    {
+        const HourGlass cursor;
+        std::vector<POINT_DATA> records;
+        try {
+            records = PinsNets::ReadPinsAndFrames(pinsText, nets);
+        } catch (const std::bad_alloc&) {
+            ShowFrameMemoryError();
+            return;
+        }
+        if (records.empty()) return;
+        POINT_FILE_HEADER header = BareHeader(static_cast<int>(records.size()));
+        if (!board.SavePointFile(header, header.Count, records.data(), 2, framePath)) return;
+        WritePartsFrameImage(&board, header, records.data(), board.BoardFolder);
+        if (board.WritePinsAsPartsText(static_cast<int>(records.size()), records.data(), board.BoardFolder) > 0)
+            board.ReloadPointData(1);
+    }
+    // The layer selection may open: it is no longer busy.
+    board.ShowPartsFrameLayers();
+}

@@ -1,0 +1,385 @@
+// The board window's part frame commands: Generate Parts Frame from the
+// loaded pins, Load Parts Frame from a Fabmaster PINS.ASC and NETS.ASC, and
+// the question of Generate Parts Data and Generate APS Data.
+#include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LayerRecords.h"
+
+#include "messages/MessageTables.h"
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/BasicControls.h"
+#include "platform/forms/Menus.h"
+#include "platform/forms/ProgressBar.h"
+#include "platform/script/Script.h"
+#include "platform/system/Paths.h"
+#include "platform/system/StringList.h"
+#include "platform/system/SysFiles.h"
+#include "platform/testing/TestEnvironment.h"
+#include "station/document/FieldCopy.h"
+#include "station/document/FrameLayers.h"
+#include "station/document/SelLayerFile.h"
+#include "station/import/PartsFrames.h"
+#include "station/shell/Form1.h"
+#include "tests/support/NativeFile.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+namespace fs = std::filesystem;
+
+constexpr char kTextPrefix[] = "wqzqrnx-partsframe-";
+
+std::vector<POINT_DATA> PointRecords(const std::string& bytes) {
+    std::vector<POINT_DATA> points;
+    if (bytes.size() < sizeof(POINT_FILE_HEADER)) return points;
+    points.resize((bytes.size() - sizeof(POINT_FILE_HEADER)) / sizeof(POINT_DATA));
+    std::memcpy(points.data(), bytes.data() + sizeof(POINT_FILE_HEADER), points.size() * sizeof(POINT_DATA));
+    return points;
+}
+
+LAYER_HEAD_DATA LayerHeader(const std::string& bytes) {
+    LAYER_HEAD_DATA header{};
+    if (bytes.size() >= sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
+    return header;
+}
+
+int LeftTexts() {
+    int left = 0;
+    for (const auto& entry : fs::directory_iterator(Platform::Testing::TestFolder()))
+        if (entry.path().filename().string().starts_with(kTextPrefix)) ++left;
+    return left;
+}
+
+POINT_DATA Pin(const std::string& name, float x, float y, std::int16_t side = PointSideTop, std::int32_t net = 1) {
+    POINT_DATA p{};
+    CopyTextField(p.PartsId, name);
+    p.ImportX = p.X = x;
+    p.ImportY = p.Y = y;
+    p.PadHalfWidth = p.PadHalfHeight = 10;
+    p.Shape = ShapeRound;
+    p.Side = side;
+    p.Net = net;
+    return p;
+}
+
+std::size_t LinesOf(std::string_view text) {
+    std::size_t lines = 0;
+    for (const char c : text) {
+        const FrameLayers::GlyphRows g = FrameLayers::Glyph(c);
+        for (int i = 0; i < g.Count; ++i) lines += g.First[i].Pen == FrameLayers::StrokePenDraw ? 1 : 0;
+    }
+    return lines;
+}
+
+// U1 on the top, R5 on the bottom, and a pin without a part.
+std::vector<POINT_DATA> TwoParts() {
+    return {Pin("U1.1", 1000, 1000), Pin("U1.2", 1100, 1000), Pin("X", 0, 0), Pin("r5-1", 500, 500, PointSideBottom),
+            Pin("U1.3", 1050, 1200), Pin("R5-2", 500, 600, PointSideBottom)};
+}
+
+class PartsFrameCommands : public BoardWindowTest {
+protected:
+    void OpenShown(const std::string& name, const Board& board) {
+        OpenWindow(name, board);
+        Form1->Show();
+        window->Show();
+        window->Caption = folder.windows;
+        if (board.parts) {
+            ASSERT_EQ(window->LoadPartsData(), static_cast<int>(board.parts->size()));
+        }
+    }
+    std::string Native(const std::string& file) const { return folder.native + "/" + file; }
+    std::vector<POINT_DATA> Frames() const { return PointRecords(ReadNative(Native("PartsFrameW.QRN"))); }
+    std::string FrameLayer(const char* side) const { return Native(std::string("PartsFrame.") + side + "/QRNW.QZL"); }
+};
+
+TEST_F(PartsFrameCommands, GenerateWritesOneFramePerPartAndShowsBothLayersOnABoardWithoutLayers) {
+    Board board;
+    board.parts = TwoParts();
+    OpenShown("FRAMES", board);
+    const std::vector<POINT_DATA> before(window->PartsPoints, window->PartsPoints + window->PartsCount);
+
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+
+    const std::vector<POINT_DATA> frames = Frames();
+    ASSERT_EQ(frames.size(), 2u);
+    EXPECT_EQ(FieldText(frames[0].PartsId), "U1");
+    EXPECT_EQ(frames[0].Chnb, 1);
+    EXPECT_EQ(frames[0].Net, 1);
+    EXPECT_FLOAT_EQ(frames[0].X, 1050);
+    EXPECT_FLOAT_EQ(frames[0].Y, 1100);
+    EXPECT_EQ(frames[0].PadHalfWidth, 60);
+    EXPECT_EQ(frames[0].PadHalfHeight, 110);
+    EXPECT_EQ(frames[0].Shape, ShapeRectangle);
+    EXPECT_EQ(FieldText(frames[1].PartsId), "R5");
+    EXPECT_EQ(frames[1].Net, 2);
+    EXPECT_EQ(frames[1].Side, PointSideBottom);
+
+    // U1's rectangle 4 mils out, then its label; R5 alone on the bottom.
+    const std::string top = ReadNative(FrameLayer("Top"));
+    const std::vector<IMAGE_OBJ_DATA> topLines = LayerRecords(top);
+    ASSERT_GT(topLines.size(), 4u);
+    EXPECT_FLOAT_EQ(topLines[0].X, 1050 - 64);
+    EXPECT_FLOAT_EQ(topLines[0].Y, 1100 - 114);
+    EXPECT_EQ(LayerHeader(top).LayerType, LayerTypeSilkTop);
+    EXPECT_EQ(LayerHeader(ReadNative(FrameLayer("Bot"))).LayerType, LayerTypeSilkBottom);
+    EXPECT_EQ(window->MaxNetNumber, 2) << "raised to the frames' highest net";
+
+    // The layers are entered and opened: top frames first.
+    ASSERT_EQ(Form1->LayerList->Count, 2);
+    EXPECT_EQ(Form1->LayerList->Strings[0], "PARTSFRAME.TOP");
+    EXPECT_EQ(window->LayerCount, 2);
+    EXPECT_FALSE(Form1->ProgressBar1->Visible.get());
+
+    // The pins in memory are as they were.
+    ASSERT_EQ(window->PartsCount, static_cast<int>(before.size()));
+    EXPECT_EQ(std::memcmp(window->PartsPoints, before.data(), before.size() * sizeof(POINT_DATA)), 0);
+    EXPECT_FALSE(window->PartsChanged);
+}
+
+TEST_F(PartsFrameCommands, AnExistingFrameFileIsReplacedOnlyAfterYes) {
+    Board board;
+    board.layers.push_back(Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 10, .net = 1})}});
+    board.parts = TwoParts();
+    board.partsFrame = std::vector<POINT_DATA>{Pin("OLD", 0, 0)};
+    OpenShown("OVERWRITE", board);
+    const std::string old = ReadNative(Native("PartsFrameW.QRN"));
+    const AnsiString path = folder.windows + "\\PartsFrameW.QRN";
+    const AnsiString question = "\nFile " + path + "\n\nAlready Existed\n\nOverwrite it ?";
+    Script::expectMessageBox(IDNO, [&](const Script::MessageBoxCall& box) {
+        EXPECT_EQ(box.text, question);
+        EXPECT_EQ(box.caption, "Waring");
+        EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO}));
+        EXPECT_EQ(box.icon, static_cast<unsigned>(MB_ICONSTOP));
+    });
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+    EXPECT_EQ(ReadNative(Native("PartsFrameW.QRN")), old);
+    EXPECT_FALSE(fs::exists(FrameLayer("Top")));
+
+    // Yes: the board has layers, so the layer selection opens for the new ones.
+    Script::expectMessageBox(IDYES, question);
+    Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_TRUE(fs::exists(FrameLayer("Top")));
+}
+
+TEST_F(PartsFrameCommands, WithoutPinsTheCommandAsksForThemAndWritesNothing) {
+    OpenShown("NOPINS", Board{});
+    ExpectBox("Please Load Parts Data ...", MessageText(13));
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+    EXPECT_FALSE(fs::exists(Native("PartsFrameW.QRN")));
+}
+
+TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBottomFile) {
+    Board board;
+    board.parts = std::vector<POINT_DATA>{Pin("U1.1", 100, 200), Pin("U1.2", 120, 200)};
+    OpenShown("ONEPART", board);
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+    EXPECT_EQ(Frames().size(), 1u);
+    EXPECT_FALSE(fs::exists(FrameLayer("Top")));
+    EXPECT_EQ(Form1->LayerList->Count, 0);
+
+    // Two top parts: a top layer file, the bottom folder left empty.
+    POINT_FILE_HEADER header = window->PartsHeader;
+    const std::vector<POINT_DATA> pins = {Pin("U1.1", 100, 200), Pin("U2.1", 400, 200)};
+    Script::expectMessageBox(IDYES);
+    EXPECT_EQ(GeneratePartsFrame(window, header, pins.data(), 2, ""), 2);
+    EXPECT_TRUE(fs::exists(FrameLayer("Top")));
+    EXPECT_TRUE(fs::is_directory(Native("PartsFrame.Bot")));
+    EXPECT_FALSE(fs::exists(FrameLayer("Bot")));
+}
+
+TEST_F(PartsFrameCommands, OnePinOrAnotherVersionWritesNothing) {
+    Board board;
+    board.parts = TwoParts();
+    OpenShown("NOTHING", board);
+    POINT_FILE_HEADER header = window->PartsHeader;
+    EXPECT_EQ(GeneratePartsFrame(window, header, window->PartsPoints, 1, ""), 0);
+    header.Count = 1;
+    EXPECT_EQ(GeneratePartsFrame(window, header, window->PartsPoints, window->PartsCount, ""), 0);
+    header = window->PartsHeader;
+    header.Version = 19990202;
+    EXPECT_EQ(GeneratePartsFrame(window, header, window->PartsPoints, window->PartsCount, ""), 0);
+    EXPECT_EQ(GeneratePartsFrame(window, window->PartsHeader, nullptr, window->PartsCount, ""), 0);
+    EXPECT_FALSE(fs::exists(Native("PartsFrameW.QRN")));
+}
+
+TEST_F(PartsFrameCommands, TheFrameLayerWriterAdvancesAShownProgressBarAndLabelsPinsByTheirPinName) {
+    Board board;
+    OpenShown("PROGRESS", board);
+    Form1->ShowProgress(true, 1);
+    const std::vector<POINT_DATA> records = {Pin("U1.12", 0, 0), Pin("U2.7", 500, 0)};
+    POINT_FILE_HEADER header = PointFileHeaderFor(records);
+    window->MaxNetNumber = -999;
+    EXPECT_TRUE(WritePartsFrameImage(window, header, records.data(), window->BoardFolder));
+    EXPECT_EQ(Form1->ProgressBar1->Max.get(), 2);
+    EXPECT_EQ(Form1->ProgressBar1->Position.get(), 2);
+    EXPECT_EQ(window->MaxNetNumber, 1);
+    // Each pin's square and its pin name, the text after the ".".
+    const std::vector<IMAGE_OBJ_DATA> lines = LayerRecords(ReadNative(FrameLayer("Top")));
+    ASSERT_EQ(lines.size(), 2 * 4 + LinesOf("12") + LinesOf("7"));
+    EXPECT_EQ(lines[0].SizeX, 2);
+    Form1->ShowProgress(false, 0);
+}
+
+TEST_F(PartsFrameCommands, GenerateDataAsksItsQuestionAndPassesTheAnswerByName) {
+    Board board;
+    board.layers.push_back(Layer{"TOP",
+                                 LayerTypeSignalTop,
+                                 {Flash({.x = 10, .y = 10, .net = 1}),
+                                  Flash({.x = 50, .y = 10, .net = 2, .flags = ImageFlagResisted}),
+                                  Flash({.x = 90, .y = 10, .net = 3, .flags = ImageFlagNoTestPoint})}});
+    board.parts = std::vector<POINT_DATA>{Pin("OLD.1", 0, 0)};
+    OpenShown("GENERATE", board);
+    ASSERT_EQ(window->OpenGerberImage(), 1);
+    const auto question = [](int row, int answer) {
+        Script::expectMessageBox(answer, [row](const Script::MessageBoxCall& box) {
+            EXPECT_EQ(box.text, MessageText(row));
+            EXPECT_EQ(box.caption, MessageText(13));
+            EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO, IDCANCEL}));
+            EXPECT_EQ(box.preselected, IDNO);
+            EXPECT_EQ(box.icon, static_cast<unsigned>(MB_ICONQUESTION));
+        });
+    };
+    const std::string oldParts = ReadNative(Native("PartsW.QRN"));
+    question(479, IDCANCEL);
+    window->GeneratePartsData1Click(window->GeneratePartsData1);
+    EXPECT_EQ(ReadNative(Native("PartsW.QRN")), oldParts);
+
+    question(479, IDYES);   // skip the solder-resisted pad
+    window->GeneratePartsData1Click(window->GeneratePartsData1);
+    EXPECT_EQ(window->PartsCount, 2);
+    question(479, IDNO);
+    window->GeneratePartsData1Click(window->GeneratePartsData1);
+    EXPECT_EQ(window->PartsCount, 3);
+
+    question(484, IDYES);   // test points only
+    window->GeneratePartsData1Click(window->GenerateAPSData1);
+    EXPECT_EQ(window->ApsCount, 2);
+}
+
+// ---------------------------------------------------------------------------
+// Load Parts Frame
+
+class LoadPartsFrameCommand : public PartsFrameCommands {
+protected:
+    // The hand-made set copied into "C:\PFSET"; the dialog picks its PINS.ASC.
+    AnsiString CopySet() {
+        const BoardFolder set = NewBoardFolder("PFSET");
+        for (const char* name : {"PINS.ASC", "NETS.ASC"})
+            fs::copy_file(fs::path(WQ_TESTS_DIR) / "station/fixtures/PARTSFRAME" / name, fs::path(set.native) / name);
+        return set.windows + "\\PINS.ASC";
+    }
+    void Pick(const AnsiString& file) {
+        Script::expectDialog<TOpenDialog>(
+            Script::kOpenDialog,
+            [file](TOpenDialog& d) {
+                EXPECT_EQ(d.Filter, "PINS.ASC|PINS.ASC");
+                d.FileName = file;
+                return true;
+            },
+            "OpenDialog3");
+    }
+};
+
+TEST_F(LoadPartsFrameCommand, TheSetGivesPinsAndFramesThePinsBecomeThePartsAndTheLayersShow) {
+    OpenShown("LOADED", Board{});
+    const AnsiString pins = CopySet();
+    Pick(pins);
+    Form1->LoadPartsFrame1Click(nullptr);
+
+    const std::vector<POINT_DATA> records = Frames();
+    const struct {
+        const char* name;
+        std::int32_t chnb, net;
+        float x, y;
+        std::int16_t halfWidth, halfHeight, shape, side;
+    } expected[] = {
+        {"U1.1", 1, 12, 1000, 1000, 5, 5, ShapeRound, PointSideTop},
+        {"U1.2", 2, 300, 1100, 1000, 5, 5, ShapeRound, PointSideTop},
+        {"U1", 3, -1, 1050, 1000, 60, 10, ShapeRectangle, PointSideTop},
+        {"R7.1", 4, 11, 2000, 3000, 5, 5, ShapeRound, PointSideBottom},
+        {"R7.2", 5, 20, 2000, 3100, 5, 5, ShapeRound, PointSideBottom},
+        {"R7", 6, -1, 2000, 3050, 10, 60, ShapeRectangle, PointSideBottom},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", 7, 12, static_cast<float>(25.4 * 39.37),
+         static_cast<float>(50.8 * 39.37), 5, 5, ShapeRound, PointSideTop},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ01234", 8, -1, static_cast<float>(25.4 * 39.37),
+         static_cast<float>(50.8 * 39.37), 10, 10, ShapeRectangle, PointSideTop},
+    };
+    ASSERT_EQ(records.size(), std::size(expected));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        SCOPED_TRACE(i);
+        const POINT_DATA& r = records[i];
+        EXPECT_EQ(FieldText(r.PartsId), expected[i].name);
+        EXPECT_EQ(r.Chnb, expected[i].chnb);
+        EXPECT_EQ(r.Net, expected[i].net);
+        EXPECT_NEAR(r.X, expected[i].x, 0.01);
+        EXPECT_NEAR(r.Y, expected[i].y, 0.01);
+        EXPECT_EQ(r.PadHalfWidth, expected[i].halfWidth);
+        EXPECT_EQ(r.PadHalfHeight, expected[i].halfHeight);
+        EXPECT_EQ(r.Shape, expected[i].shape);
+        EXPECT_EQ(r.Side, expected[i].side);
+    }
+
+    // The parts point file holds just the pins, their contents "-".
+    ASSERT_EQ(window->PartsCount, 5);
+    const std::vector<POINT_DATA> parts = PointRecords(ReadNative(Native("PartsW.QRN")));
+    ASSERT_EQ(parts.size(), 5u);
+    EXPECT_EQ(FieldText(parts[0].PartsId), "U1.1");
+    EXPECT_EQ(FieldText(parts[0].Contents), "-");
+    EXPECT_EQ(parts[0].Net, 12);
+    EXPECT_FLOAT_EQ(parts[0].X, 1000);
+    EXPECT_EQ(FieldText(parts[3].PartsId), "R7.2");
+    EXPECT_EQ(parts[3].Side, PointSideBottom);
+    EXPECT_EQ(LeftTexts(), 0);
+
+    // Both layers entered and opened; the next dialog starts in the set's folder.
+    EXPECT_EQ(Form1->LayerList->Count, 2);
+    EXPECT_EQ(window->LayerCount, 2);
+    EXPECT_EQ(Form1->OpenDialog3->InitialDir, ExtractFilePath(pins));
+    const std::vector<IMAGE_OBJ_DATA> top = LayerRecords(ReadNative(FrameLayer("Top")));
+    EXPECT_GT(top.size(), 3u * 4);
+}
+
+TEST_F(LoadPartsFrameCommand, AMissingNetsFileOrACancelledDialogChangesNothing) {
+    OpenShown("UNCHANGED", Board{});
+    Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog&) { return false; }, "OpenDialog3");
+    window->LoadPartsFrame();
+    const AnsiString pins = CopySet();
+    fs::remove(Platform::NativePath(ExtractFilePath(pins) + "NETS.ASC"));
+    Pick(pins);
+    window->LoadPartsFrame();
+    EXPECT_FALSE(fs::exists(Native("PartsFrameW.QRN")));
+    EXPECT_FALSE(fs::exists(Native("PartsW.QRN")));
+}
+
+TEST_F(LoadPartsFrameCommand, AnUnmakeableTextIsToldAndKeepsTheOldPartsFile) {
+    Board board;
+    board.parts = std::vector<POINT_DATA>{Pin("OLD.1", 0, 0)};
+    OpenShown("NOTEXT", board);
+    const std::string oldParts = ReadNative(Native("PartsW.QRN"));
+    const AnsiString pins = CopySet();
+    const std::string saved = std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "";
+    const std::string missing = Platform::Testing::TestFolder() + "/missing";
+    setenv("TMPDIR", missing.c_str(), 1);
+    Pick(pins);
+    Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& box) {
+        EXPECT_EQ(box.text, MessageText(565) + "\n\n" + missing.c_str() + "/" + kTextPrefix);
+        EXPECT_EQ(box.caption, MessageText(687));
+    });
+    window->LoadPartsFrame();
+    if (saved.empty()) unsetenv("TMPDIR");
+    else setenv("TMPDIR", saved.c_str(), 1);
+    EXPECT_EQ(Frames().size(), 8u) << "the frames are written before the text";
+    EXPECT_EQ(ReadNative(Native("PartsW.QRN")), oldParts);
+}
+
+}  // namespace
