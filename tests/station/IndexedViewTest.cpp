@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -195,6 +198,30 @@ TEST(LayerIndex, AQueryFindsExactlyTheStepsAPlainScanFinds) {
 // ---------------------------------------------------------------------------
 // Pixels
 
+// The records of a layer file of the sample board.
+std::vector<IMAGE_OBJ_DATA> SampleRecords(const std::string& layer) {
+    std::ifstream in(std::filesystem::path(WQ_SAMPLES_DIR) / "DEMO" / layer / LayerImageFileName, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<IMAGE_OBJ_DATA> records((bytes.size() - std::min(bytes.size(), sizeof(LAYER_HEAD_DATA))) /
+                                        sizeof(IMAGE_OBJ_DATA));
+    if (!records.empty())
+        std::memcpy(records.data(), bytes.data() + sizeof(LAYER_HEAD_DATA), records.size() * sizeof(IMAGE_OBJ_DATA));
+    return records;
+}
+
+struct View {
+    const char* name;
+    bool home;
+    float box[4];
+};
+
+int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
 constexpr int kViewWidth = 320;
 constexpr int kViewHeight = 200;
 
@@ -219,13 +246,29 @@ protected:
         LAYER_HEAD_DATA negative = LayerHeaderFor(board.layers[2]);
         negative.Polarity = LayerPolarityNegative;
         WriteNativeFile(folder.native + "/IN2/QRNW.QZL", LayerFileBytes(negative, board.layers[2].records));
+        Show(4);
+    }
+
+    // The sample board's two layers.
+    void OpenSample() {
+        Board board;
+        board.layers = {{"TOP", LayerTypeSignalTop, SampleRecords("TOP")},
+                        {"BOTTOM", LayerTypeSignalBottom, SampleRecords("BOTTOM")}};
+        ASSERT_GT(board.layers[0].records.size(), 10u);
+        board.aps = std::vector<POINT_DATA>{};
+        OpenWindow("DEMO", board);
+        Show(2);
+    }
+
+    void Show(int layers) {
         window->PaintBox1->Align = alNone;
         window->PaintBox1->SetBounds(0, 0, kViewWidth, kViewHeight);
         window->Color = clBlack;
         window->FirstLayerColor = clRed;
         const TColor colours[] = {clRed, clLime, clAqua, clBlue};
         for (int i = 0; i < 4; ++i) window->LayerColor[i] = colours[i];
-        ASSERT_EQ(window->OpenGerberImage(), 4);
+        window->LayerColor[layers - 1] = clBlue;
+        ASSERT_EQ(window->OpenGerberImage(), layers);
         ShowBoardWindow(kViewWidth, kViewHeight, kWidth);
     }
 
@@ -266,6 +309,36 @@ protected:
         window->DeferRedraw = false;
     }
 
+    template <std::size_t N>
+    void CompareViews(const View (&views)[N]) {
+        for (const bool reverse : {false, true}) {
+            if (reverse) {
+                window->RSideY1->Click();
+                ASSERT_LT(window->ViewFlipY, 0);
+            }
+            for (const View& view : views) {
+                for (const bool lines : {true, false}) {
+                    for (const bool thin : {false, true}) {
+                        SCOPED_TRACE(std::string(view.name) + (reverse ? ", reverse side" : "") +
+                                     (lines ? ", lines" : ", no lines") + (thin ? ", thin" : ""));
+                        if (view.home) Home();
+                        else Zoom(view.box[0], view.box[1], view.box[2], view.box[3]);
+                        RenderOptions options;
+                        options.light = false;
+                        options.lines = lines;
+                        options.thin = thin;
+                        const std::vector<std::uint32_t> full = Render(options, false);
+                        const std::vector<std::uint32_t> indexed = Render(options, true);
+                        EXPECT_EQ(Differences(full, indexed), 0);
+                        if (!view.home) {
+                            EXPECT_NE(window->ImageIndex, nullptr);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
     std::vector<std::uint32_t> Render(const RenderOptions& options, bool indexed) {
         UseImageIndexes(indexed);
         window->TopHomeCached = window->BottomHomeCached = false;
@@ -280,20 +353,9 @@ protected:
     }
 };
 
-int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
-    if (a.size() != b.size()) return -1;
-    int n = 0;
-    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
-    return n;
-}
 
 TEST_F(IndexedView, EveryViewIsThePictureOfTheFullPass) {
     Open();
-    struct View {
-        const char* name;
-        bool home;
-        float box[4];
-    };
     const View views[] = {
         {"home", true, {}},
         {"zoomed at the centre", false, {470, 330, 540, 390}},
@@ -301,34 +363,22 @@ TEST_F(IndexedView, EveryViewIsThePictureOfTheFullPass) {
         {"a tall window on a wide view", false, {300, 100, 340, 400}},
         {"a few mils", false, {505, 344, 507, 346}},
     };
-    for (const bool reverse : {false, true}) {
-        if (reverse) {
-            window->RSideY1->Click();
-            ASSERT_LT(window->ViewFlipY, 0);
-        }
-        for (const View& view : views) {
-            for (const bool lines : {true, false}) {
-                for (const bool thin : {false, true}) {
-                    SCOPED_TRACE(std::string(view.name) + (reverse ? ", reverse side" : "") +
-                                 (lines ? ", lines" : ", no lines") + (thin ? ", thin" : ""));
-                    if (view.home) Home();
-                    else Zoom(view.box[0], view.box[1], view.box[2], view.box[3]);
-                    RenderOptions options;
-                    options.light = false;
-                    options.lines = lines;
-                    options.thin = thin;
-                    const std::vector<std::uint32_t> full = Render(options, false);
-                    const std::vector<std::uint32_t> indexed = Render(options, true);
-                    EXPECT_EQ(Differences(full, indexed), 0);
-                    if (!view.home) {
-                        EXPECT_NE(window->ImageIndex, nullptr);
-                    }
-                }
-            }
-        }
-    }
+    CompareViews(views);
 }
 
+TEST_F(IndexedView, EveryViewOfTheSampleBoardIsThePictureOfTheFullPass) {
+    OpenSample();
+    const TForm2::LAYER_HEAD_DATA& top = window->LayerTable[0];
+    const float cx = (top.MinX + top.MaxX) / 2, cy = (top.MinY + top.MaxY) / 2;
+    const float w = top.MaxX - top.MinX, h = top.MaxY - top.MinY;
+    const View views[] = {
+        {"home", true, {}},
+        {"a quarter at the centre", false, {cx - w / 8, cy - h / 8, cx + w / 8, cy + h / 8}},
+        {"the first corner", false, {top.MinX - w / 10, top.MinY - h / 10, top.MinX + w / 5, top.MinY + h / 5}},
+        {"a tall strip", false, {cx - w / 20, top.MinY, cx + w / 20, top.MaxY}},
+    };
+    CompareViews(views);
+}
 TEST_F(IndexedView, AZoomedViewDrawsWhatThePassedOverRecordsLeftBehind) {
     Open();
     Zoom(470, 330, 540, 390);
