@@ -12,7 +12,7 @@ using namespace BoardRecords;
 constexpr double kStepsPerBin = 2;
 constexpr int kMostBins = 1 << 20;
 // A step over more bins than this is found by every query instead.
-constexpr long long kMostBinsPerStep = 4096;
+constexpr long long kMostBinsPerStep = 256;
 // A ring with a cross gives its cross's width in thousandths of a mil.
 constexpr double kCrossWidthUnit = 0.001;
 // Below this many candidates per step of the layer, sorting them is cheaper
@@ -67,7 +67,8 @@ int Clamped(double value, int most) {
 
 LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity)
     : rules_(rules), layerPolarity_(layerPolarity) {
-    std::vector<IndexBox> boxes;
+    steps_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    boxes_.reserve(steps_.capacity());
     bool haveAperture = false;
     int shape = 0, sizeX = 0, sizeY = 0;
     long long polarity = layerPolarity;
@@ -96,43 +97,60 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
         }
         if (step.figure != StepFigure::None) {
             steps_.push_back({i, apertureChanges, polarityChanges});
-            boxes.push_back(StepBox(records, step));
+            // Float coordinates: the box is exact in floats.
+            const IndexBox b = StepBox(records, step);
+            boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
+                              static_cast<float>(b.maxY)});
         }
         i = step.end;
     }
     penReach_ = 2.0 * widestSize + kCrossWidthUnit * widestCross;
-    boxes_.reserve(boxes.size());
-    // Float coordinates, so the box is exact in floats.
-    for (const IndexBox& b : boxes)
-        boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
-                          static_cast<float>(b.maxY)});
 
+    const int stepCount = static_cast<int>(steps_.size());
     bool anyFinite = false;
-    for (const IndexBox& box : boxes) {
+    for (int s = 0; s < stepCount; ++s) {
+        const IndexBox box = BoxOf(s);
         if (!Finite(box)) continue;
         if (!anyFinite) bounds_ = box;
         anyFinite = true;
         Widen(bounds_, box.minX, box.minY);
         Widen(bounds_, box.maxX, box.maxY);
     }
-    const int bins = std::clamp(static_cast<int>(static_cast<double>(steps_.size()) / kStepsPerBin), 1, kMostBins);
+    // Bins no smaller than the steps' average box, so that a step sits in
+    // a few bins and the bins' lists stay short.
+    double sumWidth = 0, sumHeight = 0;
+    std::size_t finite = 0;
+    for (int s = 0; s < stepCount; ++s) {
+        const IndexBox box = BoxOf(s);
+        if (!Finite(box)) continue;
+        sumWidth += box.maxX - box.minX;
+        sumHeight += box.maxY - box.minY;
+        ++finite;
+    }
     const double width = std::max(bounds_.maxX - bounds_.minX, 1.0);
     const double height = std::max(bounds_.maxY - bounds_.minY, 1.0);
-    columns_ = std::clamp(static_cast<int>(std::lround(std::sqrt(bins * width / height))), 1, bins);
-    rows_ = std::max(bins / columns_, 1);
+    const double bins = std::clamp(static_cast<double>(steps_.size()) / kStepsPerBin, 1.0, double{kMostBins});
+    const double evenSide = std::sqrt(width * height / bins);
+    const double binWidth = std::max(evenSide, finite ? sumWidth / static_cast<double>(finite) : 0.0);
+    const double binHeight = std::max(evenSide, finite ? sumHeight / static_cast<double>(finite) : 0.0);
+    columns_ = std::clamp(static_cast<int>(std::ceil(width / binWidth)), 1, kMostBins);
+    rows_ = std::clamp(static_cast<int>(std::ceil(height / binHeight)), 1, std::max(kMostBins / columns_, 1));
     binsPerUnitX_ = columns_ / width;
     binsPerUnitY_ = rows_ / height;
 
-    // Counted first, then filled: each bin's steps stay in record order.
-    std::vector<BinRange> ranges(boxes.size());
+    // Counted first, then filled: each bin's steps stay in record order. A
+    // step over too many bins, or at no number, is found by every query.
+    auto binned = [this](int s, BinRange& range) {
+        const IndexBox box = BoxOf(s);
+        if (!Finite(box)) return false;
+        range = BinsOf(box);
+        return static_cast<long long>(range.x1 - range.x0 + 1) * (range.y1 - range.y0 + 1) <= kMostBinsPerStep;
+    };
     binStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
-    for (std::size_t s = 0; s < boxes.size(); ++s) {
-        BinRange& range = ranges[s];
-        range = BinsOf(boxes[s]);
-        const long long cells = static_cast<long long>(range.x1 - range.x0 + 1) * (range.y1 - range.y0 + 1);
-        if (!Finite(boxes[s]) || cells > kMostBinsPerStep) {
-            range.x0 = -1;
-            everywhere_.push_back(static_cast<std::int32_t>(s));
+    BinRange range{};
+    for (int s = 0; s < stepCount; ++s) {
+        if (!binned(s, range)) {
+            everywhere_.push_back(s);
             continue;
         }
         for (int y = range.y0; y <= range.y1; ++y)
@@ -141,13 +159,11 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
     for (std::size_t b = 1; b < binStart_.size(); ++b) binStart_[b] += binStart_[b - 1];
     binSteps_.resize(static_cast<std::size_t>(binStart_.back()));
     std::vector<std::int32_t> filled(binStart_.begin(), binStart_.end() - 1);
-    for (std::size_t s = 0; s < ranges.size(); ++s) {
-        const BinRange& range = ranges[s];
-        if (range.x0 < 0) continue;
+    for (int s = 0; s < stepCount; ++s) {
+        if (!binned(s, range)) continue;
         for (int y = range.y0; y <= range.y1; ++y)
             for (int x = range.x0; x <= range.x1; ++x)
-                binSteps_[static_cast<std::size_t>(filled[static_cast<std::size_t>(y) * columns_ + x]++)] =
-                    static_cast<std::int32_t>(s);
+                binSteps_[static_cast<std::size_t>(filled[static_cast<std::size_t>(y) * columns_ + x]++)] = s;
     }
 }
 
