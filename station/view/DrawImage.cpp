@@ -45,11 +45,19 @@ BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions&
     return big;
 }
 
-// A window that shows all of a layer's box draws every record anyway;
-// otherwise the layer's index finds the few it shows.
+// Below this share of a layer's box in view, its index finds the records
+// shown; a view of more draws nearly every record anyway, straight through.
+constexpr double kIndexedShare = 0.25;
+
 bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& header) {
-    return ImageIndexesUsed() && window.known &&
-           !window.Reaching(0).Holds({header.MinX, header.MinY, header.MaxX, header.MaxY});
+    if (!ImageIndexesUsed() || !window.known) return false;
+    const IndexBox view = window.Reaching(0);
+    const double width = static_cast<double>(header.MaxX) - header.MinX;
+    const double height = static_cast<double>(header.MaxY) - header.MinY;
+    const double seenWidth = std::min<double>(view.maxX, header.MaxX) - std::max<double>(view.minX, header.MinX);
+    const double seenHeight = std::min<double>(view.maxY, header.MaxY) - std::max<double>(view.minY, header.MinY);
+    // A box that is no number or has no area gives false.
+    return std::max(seenWidth, 0.0) * std::max(seenHeight, 0.0) < kIndexedShare * width * height;
 }
 
 }  // namespace
