@@ -39,7 +39,7 @@ constexpr int kNets = 20000;
 
 int AnyNet(Random& random) { return 1 + random.Below(kNets); }
 
-float ClampX(float x) { return std::clamp(x, kEdge, Width - kEdge); }
+float ClampX(float x, float width) { return std::clamp(x, kEdge, width - kEdge); }
 float ClampY(float y) { return std::clamp(y, kEdge, Height - kEdge); }
 
 // Ring pads, with an outer and an inner radius.
@@ -47,8 +47,9 @@ constexpr std::int16_t RingShapes[] = {ShapeRing, ShapeRingAlt};
 
 // One part's footprint: two rows of pads and the traces leaving them in
 // horizontal, vertical and 45-degree runs.
-void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t limit, bool everyPadShape) {
-    const float cx = random.Between(kEdge * 3, Width - kEdge * 3);
+void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t limit, bool everyPadShape,
+             float width) {
+    const float cx = random.Between(kEdge * 3, width - kEdge * 3);
     const float cy = random.Between(kEdge * 3, Height - kEdge * 3);
     const int pins = 2 + random.Below(14);
     const float pitch = random.Below(2) ? 50 : 100;
@@ -57,7 +58,7 @@ void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t l
     const std::int16_t halfY = static_cast<std::int16_t>(rectangular ? 8 + random.Below(30) : 0);
     const float rowGap = 60 + random.Below(200);
     for (int p = 0; p < pins && records.size() < limit; ++p) {
-        const float x = ClampX(cx + (p / 2 - pins / 4.0f) * pitch);
+        const float x = ClampX(cx + (p / 2 - pins / 4.0f) * pitch, width);
         const float y = ClampY(cy + (p % 2 ? rowGap / 2 : -rowGap / 2));
         const int net = AnyNet(random);
         IMAGE_OBJ_DATA pad = Flash({.x = x, .y = y, .halfX = halfX, .halfY = halfY,
@@ -87,7 +88,7 @@ void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t l
                 to.y += random.Below(2) ? length : -length;
                 break;
             }
-            to = {ClampX(to.x), ClampY(to.y)};
+            to = {ClampX(to.x, width), ClampY(to.y)};
             records.push_back(Line({.from = at, .to = to, .halfWidth = half, .net = net}));
             at = to;
         }
@@ -98,15 +99,15 @@ void AddPart(Random& random, std::vector<IMAGE_OBJ_DATA>& records, std::size_t l
 }
 
 // A pour: an irregular outline of 6 to 12 vertices.
-void AddPolygon(Random& random, std::vector<IMAGE_OBJ_DATA>& records, int net, bool objectFile) {
-    const float cx = random.Between(kEdge * 5, Width - kEdge * 5);
+void AddPolygon(Random& random, std::vector<IMAGE_OBJ_DATA>& records, int net, bool objectFile, float width) {
+    const float cx = random.Between(kEdge * 5, width - kEdge * 5);
     const float cy = random.Between(kEdge * 5, Height - kEdge * 5);
     const int n = 6 + random.Below(7);
     std::vector<XY> vertices;
     for (int i = 0; i < n; ++i) {
         const float angle = 6.2831853f * static_cast<float>(i) / static_cast<float>(n);
         const float radius = random.Between(80, 400);
-        vertices.push_back({ClampX(cx + radius * std::cos(angle)), ClampY(cy + radius * std::sin(angle))});
+        vertices.push_back({ClampX(cx + radius * std::cos(angle), width), ClampY(cy + radius * std::sin(angle))});
     }
     if (objectFile) {
         XY low = vertices.front();
@@ -135,11 +136,12 @@ Layer MakeLayer(int index, const Size& size) {
     Layer layer{"L" + std::to_string(index + 1), type, {}};
     layer.records.reserve(records);
     Random random(static_cast<std::uint64_t>(index) + 1);
+    const float width = Width * static_cast<float>(std::max(size.widths, 1));
     // About 3 % of the records are outlines; the rest are parts and routes.
     const std::size_t polygonRecords = records * 3 / 100;
     while (layer.records.size() + 16 < polygonRecords)
-        AddPolygon(random, layer.records, AnyNet(random), size.objectFile);
-    while (layer.records.size() < records) AddPart(random, layer.records, records, size.everyPadShape);
+        AddPolygon(random, layer.records, AnyNet(random), size.objectFile, width);
+    while (layer.records.size() < records) AddPart(random, layer.records, records, size.everyPadShape, width);
     return layer;
 }
 

@@ -21,6 +21,9 @@ struct Size {
     bool objectFile = false;
     // Part pins, in parts as described below.
     int partsPins = 0;
+    // The image layers this many times as wide as Width (give them as many
+    // times the records to keep the density); the points stay on the first.
+    int widths = 1;
 };
 
 // Part pins come in parts of eight, part k named "U<k>". Most parts number

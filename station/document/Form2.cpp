@@ -117,6 +117,7 @@ void TForm2::FormDestroy(TObject*) {
 
 void TForm2::FreeViewResources() {
     FreeNetIndex();
+    FreeImageIndexes();
     for (TBitmap** bitmap : {&OverviewBitmap, &TopOverviewCache, &BottomOverviewCache, &TopHomeCache,
                              &BottomHomeCache, &BackBuffer, &PanScreenImage, &PanWorkImage}) {
         delete *bitmap;

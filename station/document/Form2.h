@@ -15,6 +15,7 @@
 #include <cstdint>
 
 class NetExtentIndex;
+class ImageIndexes;
 class TBitmap;
 class TMainMenu;
 class TMenuItem;
@@ -178,6 +179,8 @@ public:
     AnsiString UdlDensityText;
     // The per-net extent index; null until one is built.
     NetExtentIndex* NetIndex {};
+    // The spatial indexes of the image layers; null until a view needs one.
+    ImageIndexes* ImageIndex {};
     bool RenderProgress {};
     int ProgressNextAt {};
     int ProgressDrawn {};
@@ -344,6 +347,8 @@ public:
     bool ZoomToNets(int netA, int netB);
     bool ZoomToPart(const AnsiString& name);
     void FreeNetIndex();
+    // Drops the image layers' indexes: the layers are read again.
+    void FreeImageIndexes();
     // Fits the whole board again and renders unless DeferRedraw is set.
     void RedrawView();
 

@@ -135,6 +135,7 @@ void TForm2::CloseGerberImage(int resetCount) {
 }
 
 void TForm2::FreeImageBuffers() {
+    FreeImageIndexes();
     FreeRecordBlock(TopImage);
     FreeRecordBlock(BottomImage);
     TopImage = BottomImage = nullptr;
@@ -144,6 +145,7 @@ void TForm2::FreeImageBuffers() {
 int TForm2::ReadOuterImageBuffer(bool top, int index, int& count) {
     IMAGE_OBJ_DATA*& buffer = top ? TopImage : BottomImage;
     void*& handle = top ? TopImageHandle : BottomImageHandle;
+    FreeImageIndexes();
     FreeRecordBlock(buffer);
     buffer = nullptr;
     handle = nullptr;
@@ -194,6 +196,7 @@ int TForm2::MergeOuterLayers(bool top, int layers, int& count) {
 
     IMAGE_OBJ_DATA*& buffer = top ? TopImage : BottomImage;
     void*& handle = top ? TopImageHandle : BottomImageHandle;
+    FreeImageIndexes();
     FreeRecordBlock(buffer);
     buffer = nullptr;
     handle = nullptr;

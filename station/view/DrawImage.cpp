@@ -3,8 +3,10 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasBands.h"
 #include "station/document/Form2.h"
-#include "station/view/LayerPainter.h"
 #include "station/document/LayerFileIO.h"
+#include "station/view/ImageIndexes.h"
+#include "station/view/ImageSteps.h"
+#include "station/view/LayerPainter.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
 
@@ -22,24 +24,6 @@ int ActionLayers(const TForm2& form, const RenderOptions& options) {
 
 // A view that was never fitted has no scale to draw with.
 bool HasScale(const TForm2& form) { return form.ViewScale > 0; }
-
-bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
-
-// What both record sources do with one record: its aperture and polarity
-// taken, a flash or a line drawn. True when the record begins a polygon whose
-// vertices the caller reads on from its own source.
-bool DrawRecord(LayerPainter& painter, const IMAGE_OBJ_DATA& r, bool keepColour) {
-    if (!painter.TakeAperture(r)) return false;
-    painter.TakePolarity(r, keepColour);
-    if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) return false;
-    switch (r.Kind) {
-    case ImageKindFlash: painter.Flash(r); return false;
-    case ImageKindLine: painter.Line(r); return false;
-    case ImageKindPolygonStart:
-    case ImageKindPolygonVertex: return painter.LinesShown();
-    default: return false;
-    }
-}
 
 // Whether a net draws as big, from the per-net index.
 struct BigNets {
@@ -59,6 +43,21 @@ BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions&
     big.a = netA > 0 && form.GetNetValue(netA) >= options.bigNetLines;
     big.b = netB > 0 && form.GetNetValue(netB) >= options.bigNetLines;
     return big;
+}
+
+// Below this share of a layer's box in view, its index finds the records
+// shown; a view of more draws nearly every record anyway, straight through.
+constexpr double kIndexedShare = 0.25;
+
+bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& header) {
+    if (!ImageIndexesUsed() || !window.known) return false;
+    const IndexBox view = window.Reaching(0);
+    const double width = static_cast<double>(header.MaxX) - header.MinX;
+    const double height = static_cast<double>(header.MaxY) - header.MinY;
+    const double seenWidth = std::min<double>(view.maxX, header.MaxX) - std::max<double>(view.minX, header.MinX);
+    const double seenHeight = std::min<double>(view.maxY, header.MaxY) - std::max<double>(view.minY, header.MinY);
+    // A box that is no number or has no area gives false.
+    return std::max(seenWidth, 0.0) * std::max(seenHeight, 0.0) < kIndexedShare * width * height;
 }
 
 }  // namespace
@@ -100,15 +99,23 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
     LayerPainter painter(*form, setup);
     if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(painter.ViewWindowPixels());
 
-    int netA = 0, netB = 0, netBase = 1;
-    BigNets big;
-    if (netMode) {
-        netA = form->MarkedNets[pair];
-        netB = form->MarkedNets[pair + 1];
-        netBase = options.thinNet ? 1 : 2;
-        big = FindBigNets(*form, netA, netB, options);
-        painter.SetNetStyle(colourA, true, false, netBase);
+    if (!netMode) {
+        const StepRules rules{.fileRules = false, .lines = setup.lines, .objectBoard = form->ObjBoard};
+        const DrawingWindow window(*form, bands.Canvas());
+        ImageIndexes::Layer steps{records, count, nullptr};
+        if (WantsIndex(window, header)) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity);
+        DrawLayerSteps(*form, painter, steps, rules, window);
+        painter.Finish();
+        bands.Flush();
+        return;
     }
+
+    // Net mode: only the records of the net pair.
+    const int netA = form->MarkedNets[pair];
+    const int netB = form->MarkedNets[pair + 1];
+    const int netBase = options.thinNet ? 1 : 2;
+    const BigNets big = FindBigNets(*form, netA, netB, options);
+    painter.SetNetStyle(colourA, true, false, netBase);
     const bool bigA = big.a && options.bigNetMode != 0;
     const bool bigB = big.b && options.bigNetMode != 0;
     int lastNet = INT_MIN;
@@ -116,29 +123,26 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
     for (int i = 0; i < count; ++i) {
         const IMAGE_OBJ_DATA& r = records[i];
         StepRenderProgress(*form);
-        const int shape = r.Shape & ImageShapeMask;
-        if (form->ObjBoard && shape == ShapeRoundedRectangle) continue;
-        if (netMode) {
-            if (r.Net != netA && r.Net != netB) {
-                if (r.Kind == ImageKindPolygonStart) {
-                    while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
-                        ++i;
-                        StepRenderProgress(*form);
-                    }
+        if (PassedOver(r, form->ObjBoard)) continue;
+        if (r.Net != netA && r.Net != netB) {
+            if (r.Kind == ImageKindPolygonStart) {
+                while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
+                    ++i;
+                    StepRenderProgress(*form);
                 }
-                continue;
             }
-            const bool isBig = r.Net == netA ? bigA : bigB;
-            if (isBig && options.bigNetMode == 2 && r.Kind == ImageKindLine) continue;
-            if (r.Net != lastNet) {
-                lastNet = r.Net;
-                const bool thinBig = isBig && options.bigNetMode == 1;
-                painter.SetNetStyle(r.Net == netA ? colourA : colourB, !(isBig && options.bigNetMode == 2), thinBig,
-                                    thinBig ? 1 : netBase);
-            }
+            continue;
+        }
+        const bool isBig = r.Net == netA ? bigA : bigB;
+        if (isBig && options.bigNetMode == 2 && r.Kind == ImageKindLine) continue;
+        if (r.Net != lastNet) {
+            lastNet = r.Net;
+            const bool thinBig = isBig && options.bigNetMode == 1;
+            painter.SetNetStyle(r.Net == netA ? colourA : colourB, !(isBig && options.bigNetMode == 2), thinBig,
+                                thinBig ? 1 : netBase);
         }
         // In a buffer a vertex outside a polygon is passed over.
-        if (!DrawRecord(painter, r, netMode) || r.Kind != ImageKindPolygonStart) continue;
+        if (!DrawRecord(painter, r, true) || r.Kind != ImageKindPolygonStart) continue;
         while (i + 1 < count && records[i + 1].Kind != ImageKindPolygonEnd) {
             ++i;
             StepRenderProgress(*form);
@@ -174,6 +178,24 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     setup.markedShapes = false;
     LayerPainter painter(*form, setup);
     if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(form->BackBufferRect);
+
+    // A middle layer seen in part is drawn from its records held in memory.
+    const StepRules rules{.fileRules = true, .lines = options.lines, .objectBoard = form->ObjBoard};
+    const DrawingWindow window(*form, bands.Canvas());
+    if (layer > 0 && layer < form->LayerCount - 1 && WantsIndex(window, header)) {
+        const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules);
+        if (held.index) {
+            DrawLayerSteps(*form, painter, held, rules, window);
+            painter.Finish();
+            bands.Flush();
+            return;
+        }
+        if (!file.Seek(sizeof header)) {
+            painter.Finish();
+            bands.Flush();
+            return;
+        }
+    }
 
     LayerFiles::RecordStream stream(file);
     while (const IMAGE_OBJ_DATA* next = stream.Next()) {

@@ -6,6 +6,7 @@
 #include "platform/graphics/Canvas.h"
 #include "station/document/BoardRecords.h"
 
+#include <climits>
 #include <memory>
 #include <vector>
 
@@ -49,6 +50,10 @@ public:
     // Record polarity times layer polarity; a change ends a pending
     // composition and switches the drawing colour (unless keepColour).
     void TakePolarity(const Record& record, bool keepColour);
+    // Records passed over without drawing changed the aperture or the
+    // polarity: the next record takes its own as a change.
+    void ForgetAperture() { haveAperture_ = false; }
+    void ForgetPolarity() { polarity_ = kNoPolarity; }
 
     void Flash(const Record& record);
     void Line(const Record& record);
@@ -62,6 +67,9 @@ public:
     TCanvas& Canvas() { return *draw_; }
 
 private:
+    // No record's polarity times a layer's (int16 times int32) is this.
+    static constexpr long long kNoPolarity = LLONG_MIN;
+
     void ApplyColour();
     void Compose();
     // Works out the sizes of the aperture last taken, once it is drawn with.

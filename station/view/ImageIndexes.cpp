@@ -1,0 +1,150 @@
+#include "station/view/ImageIndexes.h"
+
+#include "platform/graphics/Canvas.h"
+#include "platform/system/Files.h"
+#include "station/document/Form2.h"
+#include "station/view/LayerPainter.h"
+#include "station/view/RenderProgress.h"
+#include "station/view/ViewTransform.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <new>
+
+namespace {
+
+using namespace BoardRecords;
+
+constexpr std::int64_t kHeaderSize = sizeof(LAYER_HEAD_DATA);
+constexpr std::int64_t kRecordSize = sizeof(IMAGE_OBJ_DATA);
+// Pixels added around a canvas: a coordinate is truncated on its way to a
+// pixel, and a one-pixel pen reaches past it.
+constexpr int kCanvasSlack = 2;
+
+bool indexesUsed = true;
+
+bool SameHeader(const LAYER_HEAD_DATA& a, const LAYER_HEAD_DATA& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+IndexBox Around(const IndexBox& a, const IndexBox& b) {
+    return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
+}
+
+void StepProgress(TForm2& form, int records) {
+    if (!form.RenderProgress) return;
+    for (int i = 0; i < records; ++i) StepRenderProgress(form);
+}
+
+}  // namespace
+
+void UseImageIndexes(bool use) { indexesUsed = use; }
+bool ImageIndexesUsed() { return indexesUsed; }
+
+const LayerIndex& ImageIndexes::Current(std::unique_ptr<LayerIndex>& index, const IMAGE_OBJ_DATA* records, int count,
+                                        const StepRules& rules, std::int32_t layerPolarity) {
+    if (!index || !(index->Rules() == rules) || index->LayerPolarity() != layerPolarity)
+        index = std::make_unique<LayerIndex>(records, count, rules, layerPolarity);
+    return *index;
+}
+
+ImageIndexes::Layer ImageIndexes::ForBuffer(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
+                                            std::int32_t layerPolarity) {
+    Buffer* buffer = nullptr;
+    for (Buffer& b : buffers_)
+        if (b.records == records && b.count == count) buffer = &b;
+    if (!buffer) {
+        buffer = &buffers_[nextBuffer_];
+        nextBuffer_ = (nextBuffer_ + 1) % static_cast<int>(std::size(buffers_));
+        buffer->records = records;
+        buffer->count = count;
+        buffer->index.reset();
+    }
+    return {records, count, &Current(buffer->index, records, count, rules, layerPolarity)};
+}
+
+ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const LAYER_HEAD_DATA& header,
+                                          const StepRules& rules) {
+    if (layer < 0) return {};
+    if (files_.size() <= static_cast<std::size_t>(layer)) files_.resize(static_cast<std::size_t>(layer) + 1);
+    File& held = files_[static_cast<std::size_t>(layer)];
+    const std::int64_t size = file.Size();
+    if (held.size != size || !SameHeader(held.header, header)) {
+        held.size = -1;
+        held.index.reset();
+        held.records.clear();
+        held.records.shrink_to_fit();
+        const std::int64_t count = size > kHeaderSize ? (size - kHeaderSize) / kRecordSize : 0;
+        if (count > INT_MAX) return {};
+        try {
+            held.records.resize(static_cast<std::size_t>(count));
+        } catch (const std::bad_alloc&) {
+            return {};
+        }
+        const std::size_t bytes = static_cast<std::size_t>(count * kRecordSize);
+        if (!file.Seek(kHeaderSize) || file.Read(held.records.data(), bytes) != bytes) {
+            held.records.clear();
+            held.records.shrink_to_fit();
+            return {};
+        }
+        held.header = header;
+        held.size = size;
+    }
+    const int count = static_cast<int>(held.records.size());
+    return {held.records.data(), count, &Current(held.index, held.records.data(), count, rules, header.Polarity)};
+}
+
+DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target) {
+    view = {form.ViewWindow[ViewMinX], form.ViewWindow[ViewMinY], form.ViewWindow[ViewMaxX],
+            form.ViewWindow[ViewMaxY]};
+    const TRect clip = target.GetClipRect();
+    if (clip.IsEmpty() || !(form.ViewScale > 0)) return;
+    float x0, y0, x1, y1;
+    ScreenToBoard(&form, clip.Left - kCanvasSlack, clip.Top - kCanvasSlack, &x0, &y0);
+    ScreenToBoard(&form, clip.Right + kCanvasSlack, clip.Bottom + kCanvasSlack, &x1, &y1);
+    const double slack = static_cast<double>(form.ViewScale) * kCanvasSlack;
+    canvas = {std::min<double>(x0, x1) - slack, std::min<double>(y0, y1) - slack, std::max<double>(x0, x1) + slack,
+              std::max<double>(y0, y1) + slack};
+    known = true;
+}
+
+IndexBox DrawingWindow::Reaching(double reach) const {
+    return Around(view, {canvas.minX - reach, canvas.minY - reach, canvas.maxX + reach, canvas.maxY + reach});
+}
+
+void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Layer& layer, const StepRules& rules,
+                    const DrawingWindow& window) {
+    const LayerIndex* index = layer.index;
+    const IndexBox reach = window.known && index ? window.Reaching(index->PenReach()) : IndexBox{};
+    if (!index || !window.known || reach.Holds(index->Bounds())) {
+        for (int i = 0; i < layer.count;) {
+            const int next = DrawStep(painter, layer.records, layer.count, i, rules);
+            StepProgress(form, next - i);
+            i = next;
+        }
+        return;
+    }
+    std::vector<int> found;
+    index->Query(reach, found);
+    std::int32_t apertureChanges = 0, polarityChanges = 0;
+    for (const int s : found) {
+        const LayerIndex::Step& step = index->Steps()[static_cast<std::size_t>(s)];
+        // The records passed over changed the aperture or the polarity:
+        // the step takes its own afresh, as after any change.
+        if (step.apertureChanges != apertureChanges) painter.ForgetAperture();
+        if (step.polarityChanges != polarityChanges) painter.ForgetPolarity();
+        apertureChanges = step.apertureChanges;
+        polarityChanges = step.polarityChanges;
+        const int next = DrawStep(painter, layer.records, layer.count, step.first, rules);
+        StepProgress(form, next - step.first);
+    }
+}
+
+ImageIndexes& IndexesOf(TForm2& form) {
+    if (!form.ImageIndex) form.ImageIndex = new ImageIndexes;
+    return *form.ImageIndex;
+}
+
+void TForm2::FreeImageIndexes() {
+    delete ImageIndex;
+    ImageIndex = nullptr;
+}

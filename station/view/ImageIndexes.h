@@ -1,0 +1,82 @@
+#pragma once
+// The board window's spatial indexes of its image layers, made when a view
+// that does not hold a layer whole first draws it, and dropped whenever the
+// layers are read again: the outer buffers' indexes, and the middle layers'
+// records held in memory with theirs, so that a zoomed view reads no file.
+// A drawer asks with what it would draw from; an index made from anything
+// else is never handed out.
+#include "station/document/BoardRecords.h"
+#include "station/view/LayerIndex.h"
+
+#include <memory>
+#include <vector>
+
+class TCanvas;
+class TForm2;
+class LayerPainter;
+namespace Platform { class File; }
+
+class ImageIndexes {
+public:
+    struct Layer {
+        const BoardRecords::IMAGE_OBJ_DATA* records = nullptr;
+        int count = 0;
+        const LayerIndex* index = nullptr;   // null: draw every step
+    };
+
+    Layer ForBuffer(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
+                    std::int32_t layerPolarity);
+    // A middle layer's records after the header given (read from the file
+    // just now) up to the end of the file; nothing when the file cannot be
+    // read whole.
+    Layer ForFile(int layer, Platform::File& file, const BoardRecords::LAYER_HEAD_DATA& header,
+                  const StepRules& rules);
+
+private:
+    struct Buffer {
+        const BoardRecords::IMAGE_OBJ_DATA* records = nullptr;
+        int count = 0;
+        std::unique_ptr<LayerIndex> index;
+    };
+    struct File {
+        BoardRecords::LAYER_HEAD_DATA header;
+        std::int64_t size = -1;
+        std::vector<BoardRecords::IMAGE_OBJ_DATA> records;
+        std::unique_ptr<LayerIndex> index;
+    };
+    static const LayerIndex& Current(std::unique_ptr<LayerIndex>& index, const BoardRecords::IMAGE_OBJ_DATA* records,
+                                     int count, const StepRules& rules, std::int32_t layerPolarity);
+
+    Buffer buffers_[2];
+    int nextBuffer_ = 0;
+    std::vector<File> files_;
+};
+
+// The window's indexes, made empty when it has none.
+ImageIndexes& IndexesOf(TForm2& form);
+
+// False makes every drawer take the full pass over its records (for the
+// comparison of the two; the picture is the same).
+void UseImageIndexes(bool use);
+bool ImageIndexesUsed();
+
+// The part of the board a drawing on `canvas` can show in the window's view:
+// the view window (where flashes and lines are culled) and the board box of
+// the target canvas's clip rectangle (where polygons land). Unknown when the canvas
+// has no clip rectangle.
+struct DrawingWindow {
+    IndexBox view;
+    IndexBox canvas;
+    bool known = false;
+
+    DrawingWindow(const TForm2& form, const TCanvas& target);
+    // Both boxes together, the canvas's widened by `reach` board units.
+    IndexBox Reaching(double reach) const;
+};
+
+// Draws the records of a layer in memory step by step: every step when the
+// window shows the whole indexed layer or there is no index, else the steps
+// the index finds, each drawn with the aperture and polarity the full pass
+// would have left.
+void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Layer& layer, const StepRules& rules,
+                    const DrawingWindow& window);

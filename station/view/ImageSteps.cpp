@@ -1,0 +1,88 @@
+#include "station/view/ImageSteps.h"
+
+#include "station/view/LayerPainter.h"
+
+namespace {
+
+using namespace BoardRecords;
+
+bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
+
+// A layer file takes a vertex met outside a polygon as the start of one.
+bool StartsPolygon(std::int16_t kind, const StepRules& rules) {
+    return kind == ImageKindPolygonStart || (rules.fileRules && kind == ImageKindPolygonVertex);
+}
+
+// The end of a polygon begun at `first`: in a buffer the vertices run up to
+// the end marker, which is a step of its own; in a file the end marker, or
+// another start once the polygon has its points, is taken with it.
+void ClosePolygonStep(const IMAGE_OBJ_DATA* records, int count, ImageStep& step, const StepRules& rules) {
+    int i = step.first + 1;
+    if (!rules.fileRules) {
+        while (i < count && records[i].Kind != ImageKindPolygonEnd) ++i;
+        step.vertexEnd = step.end = i;
+        return;
+    }
+    int points = 0;
+    for (; i < count; ++i) {
+        const std::int16_t kind = records[i].Kind;
+        if (kind == ImageKindPolygonEnd || (kind == ImageKindPolygonStart && points >= kFilePolygonLeastPoints)) {
+            step.vertexEnd = i;
+            step.end = i + 1;
+            return;
+        }
+        ++points;
+    }
+    step.vertexEnd = step.end = count;
+}
+
+}  // namespace
+
+bool PassedOver(const IMAGE_OBJ_DATA& record, bool objectBoard) {
+    return objectBoard && (record.Shape & ImageShapeMask) == ShapeRoundedRectangle;
+}
+
+bool DrawRecord(LayerPainter& painter, const IMAGE_OBJ_DATA& r, bool keepColour) {
+    if (!painter.TakeAperture(r)) return false;
+    painter.TakePolarity(r, keepColour);
+    if (!painter.LinesShown() && IsLineOrVertex(r.Kind)) return false;
+    switch (r.Kind) {
+    case ImageKindFlash: painter.Flash(r); return false;
+    case ImageKindLine: painter.Line(r); return false;
+    case ImageKindPolygonStart:
+    case ImageKindPolygonVertex: return painter.LinesShown();
+    default: return false;
+    }
+}
+
+ImageStep StepAt(const IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {
+    ImageStep step;
+    step.first = first;
+    step.vertexEnd = step.end = first + 1;
+    const IMAGE_OBJ_DATA& r = records[first];
+    if (PassedOver(r, rules.objectBoard) || (r.Shape & ImageShapeMask) == ShapeDeleted) return step;
+    step.takesState = true;
+    if (r.Kind == ImageKindFlash) {
+        step.figure = StepFigure::Flash;
+    } else if (!rules.lines) {
+        // Lines, vertices and starts alike draw nothing.
+    } else if (r.Kind == ImageKindLine) {
+        step.figure = StepFigure::Line;
+    } else if (StartsPolygon(r.Kind, rules)) {
+        step.figure = StepFigure::Polygon;
+        ClosePolygonStep(records, count, step, rules);
+    }
+    return step;
+}
+
+int DrawStep(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {
+    const IMAGE_OBJ_DATA& r = records[first];
+    if (PassedOver(r, rules.objectBoard)) return first + 1;
+    // In a buffer a vertex outside a polygon is passed over.
+    if (!DrawRecord(painter, r, false) || !StartsPolygon(r.Kind, rules)) return first + 1;
+    ImageStep step{.first = first};
+    ClosePolygonStep(records, count, step, rules);
+    for (int i = first + 1; i < step.vertexEnd; ++i) painter.AddVertex(records[i]);
+    painter.ClosePolygon();
+    return step.end;
+}

@@ -1,0 +1,217 @@
+#include "station/view/LayerIndex.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using namespace BoardRecords;
+
+// About this many steps share a bin on a layer of evenly spread figures.
+constexpr double kStepsPerBin = 2;
+constexpr int kMostBins = 1 << 20;
+// A step over more bins than this is found by every query instead.
+constexpr long long kMostBinsPerStep = 256;
+// A ring with a cross gives its cross's width in thousandths of a mil.
+constexpr double kCrossWidthUnit = 0.001;
+// Below this many candidates per step of the layer, sorting them is cheaper
+// than marking every step.
+constexpr std::size_t kSortBelowShare = 16;
+
+bool Finite(const IndexBox& b) {
+    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+}
+
+bool Meets(const IndexBox& a, const IndexBox& b) {
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+void Widen(IndexBox& box, double x, double y) {
+    box.minX = std::min(box.minX, x);
+    box.maxX = std::max(box.maxX, x);
+    box.minY = std::min(box.minY, y);
+    box.maxY = std::max(box.maxY, y);
+}
+
+IndexBox PointBox(double x, double y) { return {x, y, x, y}; }
+
+// Where the painter tests a step against the view window: a flash at its
+// centre, a line by its two ends, a polygon by its vertices (a polygon
+// without any draws nothing and sits at its start).
+IndexBox StepBox(const IMAGE_OBJ_DATA* records, const ImageStep& step) {
+    const IMAGE_OBJ_DATA& r = records[step.first];
+    IndexBox box = PointBox(r.X, r.Y);
+    if (step.figure == StepFigure::Line) {
+        Widen(box, r.X2, r.Y2);
+    } else if (step.figure == StepFigure::Polygon && step.vertexEnd > step.first + 1) {
+        box = PointBox(records[step.first + 1].X, records[step.first + 1].Y);
+        for (int i = step.first + 2; i < step.vertexEnd; ++i) Widen(box, records[i].X, records[i].Y);
+    }
+    // A coordinate that is no number leaves min and max as they were.
+    for (int i = step.first; i < step.vertexEnd; ++i) {
+        const IMAGE_OBJ_DATA& v = records[i];
+        if (!std::isfinite(v.X) || !std::isfinite(v.Y) ||
+            (step.figure == StepFigure::Line && (!std::isfinite(v.X2) || !std::isfinite(v.Y2))))
+            return {NAN, NAN, NAN, NAN};
+    }
+    return box;
+}
+
+int Clamped(double value, int most) {
+    if (!(value > 0)) return 0;
+    return value >= most ? most : static_cast<int>(value);
+}
+
+}  // namespace
+
+LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity)
+    : rules_(rules), layerPolarity_(layerPolarity) {
+    steps_.reserve(static_cast<std::size_t>(std::max(count, 0)));
+    boxes_.reserve(steps_.capacity());
+    bool haveAperture = false;
+    int shape = 0, sizeX = 0, sizeY = 0;
+    long long polarity = layerPolarity;
+    std::int32_t apertureChanges = 0, polarityChanges = 0;
+    int widestSize = 0;
+    int widestCross = 0;
+    for (int i = 0; i < count;) {
+        const ImageStep step = StepAt(records, count, i, rules);
+        const IMAGE_OBJ_DATA& r = records[i];
+        if (step.takesState) {
+            const int s = r.Shape & ImageShapeMask;
+            if (!haveAperture || s != shape || r.SizeX != sizeX || r.SizeY != sizeY) {
+                haveAperture = true;
+                shape = s;
+                sizeX = r.SizeX;
+                sizeY = r.SizeY;
+                ++apertureChanges;
+            }
+            const long long p = static_cast<long long>(r.Polarity) * layerPolarity;
+            if (p != polarity) {
+                polarity = p;
+                ++polarityChanges;
+            }
+            widestSize = std::max({widestSize, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
+            widestCross = std::max(widestCross, int{r.ShapeParam});
+        }
+        if (step.figure != StepFigure::None) {
+            steps_.push_back({i, apertureChanges, polarityChanges});
+            // Float coordinates: the box is exact in floats.
+            const IndexBox b = StepBox(records, step);
+            boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
+                              static_cast<float>(b.maxY)});
+        }
+        i = step.end;
+    }
+    penReach_ = 2.0 * widestSize + kCrossWidthUnit * widestCross;
+
+    const int stepCount = static_cast<int>(steps_.size());
+    bool anyFinite = false;
+    for (int s = 0; s < stepCount; ++s) {
+        const IndexBox box = BoxOf(s);
+        if (!Finite(box)) continue;
+        if (!anyFinite) bounds_ = box;
+        anyFinite = true;
+        Widen(bounds_, box.minX, box.minY);
+        Widen(bounds_, box.maxX, box.maxY);
+    }
+    // Bins no smaller than the steps' average box, so that a step sits in
+    // a few bins and the bins' lists stay short.
+    double sumWidth = 0, sumHeight = 0;
+    std::size_t finite = 0;
+    for (int s = 0; s < stepCount; ++s) {
+        const IndexBox box = BoxOf(s);
+        if (!Finite(box)) continue;
+        sumWidth += box.maxX - box.minX;
+        sumHeight += box.maxY - box.minY;
+        ++finite;
+    }
+    const double width = std::max(bounds_.maxX - bounds_.minX, 1.0);
+    const double height = std::max(bounds_.maxY - bounds_.minY, 1.0);
+    const double bins = std::clamp(static_cast<double>(steps_.size()) / kStepsPerBin, 1.0, double{kMostBins});
+    const double evenSide = std::sqrt(width * height / bins);
+    const double binWidth = std::max(evenSide, finite ? sumWidth / static_cast<double>(finite) : 0.0);
+    const double binHeight = std::max(evenSide, finite ? sumHeight / static_cast<double>(finite) : 0.0);
+    columns_ = std::clamp(static_cast<int>(std::ceil(width / binWidth)), 1, kMostBins);
+    rows_ = std::clamp(static_cast<int>(std::ceil(height / binHeight)), 1, std::max(kMostBins / columns_, 1));
+    binsPerUnitX_ = columns_ / width;
+    binsPerUnitY_ = rows_ / height;
+
+    // Counted first, then filled: each bin's steps stay in record order. A
+    // step over too many bins, or at no number, is found by every query.
+    auto binned = [this](int s, BinRange& range) {
+        const IndexBox box = BoxOf(s);
+        if (!Finite(box)) return false;
+        range = BinsOf(box);
+        return static_cast<long long>(range.x1 - range.x0 + 1) * (range.y1 - range.y0 + 1) <= kMostBinsPerStep;
+    };
+    binStart_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+    BinRange range{};
+    for (int s = 0; s < stepCount; ++s) {
+        if (!binned(s, range)) {
+            everywhere_.push_back(s);
+            continue;
+        }
+        for (int y = range.y0; y <= range.y1; ++y)
+            for (int x = range.x0; x <= range.x1; ++x) ++binStart_[static_cast<std::size_t>(y) * columns_ + x + 1];
+    }
+    for (std::size_t b = 1; b < binStart_.size(); ++b) binStart_[b] += binStart_[b - 1];
+    binSteps_.resize(static_cast<std::size_t>(binStart_.back()));
+    std::vector<std::int32_t> filled(binStart_.begin(), binStart_.end() - 1);
+    for (int s = 0; s < stepCount; ++s) {
+        if (!binned(s, range)) continue;
+        for (int y = range.y0; y <= range.y1; ++y)
+            for (int x = range.x0; x <= range.x1; ++x)
+                binSteps_[static_cast<std::size_t>(filled[static_cast<std::size_t>(y) * columns_ + x]++)] = s;
+    }
+}
+
+LayerIndex::BinRange LayerIndex::BinsOf(const IndexBox& box) const {
+    return {Clamped((box.minX - bounds_.minX) * binsPerUnitX_, columns_ - 1),
+            Clamped((box.minY - bounds_.minY) * binsPerUnitY_, rows_ - 1),
+            Clamped((box.maxX - bounds_.minX) * binsPerUnitX_, columns_ - 1),
+            Clamped((box.maxY - bounds_.minY) * binsPerUnitY_, rows_ - 1)};
+}
+
+void LayerIndex::CollectFrom(const BinRange& range, std::vector<int>& found) const {
+    for (int y = range.y0; y <= range.y1; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * columns_;
+        const auto begin = binSteps_.begin() + binStart_[row + range.x0];
+        const auto end = binSteps_.begin() + binStart_[row + range.x1 + 1];
+        found.insert(found.end(), begin, end);
+    }
+}
+
+IndexBox LayerIndex::BoxOf(int step) const {
+    const FloatBox& b = boxes_[static_cast<std::size_t>(step)];
+    return {b.minX, b.minY, b.maxX, b.maxY};
+}
+
+bool LayerIndex::Shows(int step, const IndexBox& window) const {
+    const IndexBox box = BoxOf(step);
+    return !Finite(box) || Meets(box, window);
+}
+
+void LayerIndex::Query(const IndexBox& window, std::vector<int>& found) const {
+    found.clear();
+    if (!Finite(window)) {
+        found.resize(steps_.size());
+        for (std::size_t s = 0; s < found.size(); ++s) found[s] = static_cast<int>(s);
+        return;
+    }
+    if (Meets(window, bounds_)) CollectFrom(BinsOf(window), found);
+    found.insert(found.end(), everywhere_.begin(), everywhere_.end());
+    // The bins' edges are coarser than the boxes.
+    found.erase(std::remove_if(found.begin(), found.end(), [&](int s) { return !Shows(s, window); }), found.end());
+    if (found.size() * kSortBelowShare < steps_.size()) {
+        std::sort(found.begin(), found.end());
+        found.erase(std::unique(found.begin(), found.end()), found.end());
+        return;
+    }
+    std::vector<bool> marked(steps_.size());
+    for (const int s : found) marked[static_cast<std::size_t>(s)] = true;
+    found.clear();
+    for (std::size_t s = 0; s < marked.size(); ++s)
+        if (marked[s]) found.push_back(static_cast<int>(s));
+}

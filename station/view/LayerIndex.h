@@ -1,0 +1,79 @@
+#pragma once
+// A spatial index of one layer's image records: a grid of bins over the
+// layer's box, each holding the steps (see ImageSteps.h) that draw something
+// and whose box touches it. A polygon is one step with the box of its
+// vertices; a flash is indexed at its centre, which is where a view window
+// passes or culls it. A query gives the steps in record order, so that the
+// figures are drawn in the order a full pass draws them.
+//
+// The records passed over between two steps found still change the
+// painter's aperture and polarity; each step keeps how many times these
+// changed up to it, so that the drawer can tell whether they changed in
+// between.
+#include "station/document/BoardRecords.h"
+#include "station/view/ImageSteps.h"
+
+#include <cstdint>
+#include <vector>
+
+struct IndexBox {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+
+    bool Holds(const IndexBox& other) const {
+        return minX <= other.minX && minY <= other.minY && maxX >= other.maxX && maxY >= other.maxY;
+    }
+};
+
+class LayerIndex {
+public:
+    struct Step {
+        int first = 0;                  // the step's first record
+        std::int32_t apertureChanges = 0;  // changes of aperture up to and with this step
+        std::int32_t polarityChanges = 0;  // changes of polarity up to and with this step
+    };
+
+    LayerIndex(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
+               std::int32_t layerPolarity);
+
+    // The indexes into Steps() of every step whose box meets the window,
+    // ascending; steps with a coordinate that is no number are always among
+    // them.
+    void Query(const IndexBox& window, std::vector<int>& found) const;
+
+    const std::vector<Step>& Steps() const { return steps_; }
+    // A step's box: a flash's centre, a line's ends, a polygon's vertices.
+    IndexBox BoxOf(int step) const;
+    // The box of the steps with finite coordinates.
+    const IndexBox& Bounds() const { return bounds_; }
+    // How far, in board units, a pen of the layer's widest aperture reaches
+    // beyond a polygon's vertices.
+    double PenReach() const { return penReach_; }
+
+    const StepRules& Rules() const { return rules_; }
+    std::int32_t LayerPolarity() const { return layerPolarity_; }
+
+private:
+    struct BinRange {
+        int x0, y0, x1, y1;
+    };
+    BinRange BinsOf(const IndexBox& box) const;
+    void CollectFrom(const BinRange& range, std::vector<int>& found) const;
+    // Same box or a coordinate that is no number.
+    bool Shows(int step, const IndexBox& window) const;
+
+    struct FloatBox {
+        float minX, minY, maxX, maxY;
+    };
+
+    StepRules rules_;
+    std::int32_t layerPolarity_;
+    std::vector<Step> steps_;
+    std::vector<FloatBox> boxes_;
+    IndexBox bounds_;
+    double penReach_ = 0;
+    int columns_ = 1, rows_ = 1;
+    double binsPerUnitX_ = 0, binsPerUnitY_ = 0;
+    std::vector<std::int32_t> binStart_;  // columns_ * rows_ + 1 offsets into binSteps_
+    std::vector<std::int32_t> binSteps_;
+    std::vector<std::int32_t> everywhere_;  // steps in no bin: found by every query
+};

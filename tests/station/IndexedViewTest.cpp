@@ -1,0 +1,406 @@
+// The spatial index of the image layers: a query finds exactly the steps a
+// plain scan finds, and every view drawn through the indexes is the picture
+// the full pass over the records draws, pixel for pixel.
+#include "platform/forms/Menus.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/graphics/Bitmap.h"
+#include "station/view/ImageIndexes.h"
+#include "station/view/LayerIndex.h"
+#include "station/view/Renderer.h"
+#include "station/view/ViewTransform.h"
+#include "tests/station/support/BoardWindowFixture.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+using namespace BoardFixture;
+using namespace BoardRecords;
+
+constexpr float kWidth = 1000;
+constexpr float kHeight = 750;
+
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ULL + 7) {}
+    std::uint32_t Next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return static_cast<std::uint32_t>(state_ >> 11);
+    }
+    int Below(int n) { return static_cast<int>(Next() % static_cast<std::uint32_t>(n)); }
+    float Between(float lo, float hi) { return lo + (hi - lo) * static_cast<float>(Next() % 10000) / 1e4f; }
+
+private:
+    std::uint64_t state_;
+};
+
+constexpr std::int16_t kPadShapes[] = {ShapeRound,         ShapeRectangle,        ShapeRoundedRectangle,
+                                       ShapeThermal,       ShapeRing,             ShapeRotatedRectangle,
+                                       ShapeRegularPolygon, ShapeRingWithCross,   ShapeHalfSquaredCircle,
+                                       ShapeTripleRing,    ShapeCircle};
+
+// Flashes of every shape, routes of round and square-ended lines (some drawn
+// twice), outlines, clear records among dark ones, and the odd records a
+// file may hold: a deleted one, a vertex outside an outline, figures over
+// the board's edge and a line across the whole board.
+std::vector<IMAGE_OBJ_DATA> GeneratedRecords(std::uint64_t seed, int count) {
+    Dice dice(seed);
+    std::vector<IMAGE_OBJ_DATA> records;
+    while (static_cast<int>(records.size()) < count) {
+        const int what = dice.Below(10);
+        const float x = dice.Between(-40, kWidth + 40);
+        const float y = dice.Between(-40, kHeight + 40);
+        const std::int16_t polarity = dice.Below(8) == 0 ? ImageClear : ImageDark;
+        if (what < 5) {
+            const std::int16_t shape = kPadShapes[dice.Below(static_cast<int>(std::size(kPadShapes)))];
+            IMAGE_OBJ_DATA pad = Flash({.x = x, .y = y, .halfX = static_cast<std::int16_t>(2 + dice.Below(14)),
+                                        .halfY = static_cast<std::int16_t>(dice.Below(12)), .shape = shape,
+                                        .rotation = static_cast<std::int16_t>(15 * dice.Below(24))});
+            pad.ShapeParam = static_cast<std::uint16_t>(shape == ShapeRegularPolygon ? 3 + dice.Below(6) : 1500);
+            pad.Polarity = polarity;
+            records.push_back(pad);
+        } else if (what < 8) {
+            XY at{x, y};
+            const std::int16_t half = static_cast<std::int16_t>(1 + dice.Below(8));
+            const std::int16_t shape = dice.Below(3) == 0 ? ShapeRectangle : ShapeRound;
+            for (int s = 0, n = 1 + dice.Below(4); s < n; ++s) {
+                const XY to{at.x + dice.Between(-120, 120), at.y + dice.Between(-120, 120)};
+                IMAGE_OBJ_DATA line = Line({.from = at, .to = to, .halfWidth = half, .shape = shape});
+                line.Polarity = polarity;
+                records.push_back(line);
+                if (dice.Below(6) == 0) records.push_back(line);
+                at = to;
+            }
+        } else {
+            std::vector<XY> vertices;
+            for (int v = 0, n = 3 + dice.Below(6); v < n; ++v) {
+                const float angle = 6.2831853f * static_cast<float>(v) / static_cast<float>(n);
+                const float radius = dice.Between(10, 90);
+                vertices.push_back({x + radius * std::cos(angle), y + radius * std::sin(angle)});
+            }
+            for (IMAGE_OBJ_DATA r : Polygon({.vertices = vertices, .polarity = polarity})) records.push_back(r);
+        }
+        switch (dice.Below(40)) {
+        case 0: {
+            IMAGE_OBJ_DATA deleted = Flash({.x = x, .y = y});
+            deleted.Shape = ShapeDeleted;
+            records.push_back(deleted);
+            break;
+        }
+        case 1: {
+            IMAGE_OBJ_DATA vertex = Flash({.x = x, .y = y});
+            vertex.Kind = ImageKindPolygonVertex;
+            records.push_back(vertex);
+            break;
+        }
+        case 2: records.push_back(Line({.from = {-50, y}, .to = {kWidth + 50, y}, .halfWidth = 2})); break;
+        default: break;
+        }
+    }
+    return records;
+}
+
+// Where a step is drawn, found without the index: a flash at its centre, a
+// line by its ends, a polygon by its vertices.
+struct ScanBox {
+    double minX, minY, maxX, maxY;
+    bool finite;
+};
+
+ScanBox PlainBox(const std::vector<IMAGE_OBJ_DATA>& records, const ImageStep& step) {
+    std::vector<std::pair<float, float>> points;
+    const IMAGE_OBJ_DATA& r = records[static_cast<std::size_t>(step.first)];
+    if (step.figure == StepFigure::Polygon) {
+        for (int i = step.first + 1; i < step.vertexEnd; ++i)
+            points.emplace_back(records[static_cast<std::size_t>(i)].X, records[static_cast<std::size_t>(i)].Y);
+        if (points.empty()) points.emplace_back(r.X, r.Y);
+    } else {
+        points.emplace_back(r.X, r.Y);
+        if (step.figure == StepFigure::Line) points.emplace_back(r.X2, r.Y2);
+    }
+    ScanBox box{points[0].first, points[0].second, points[0].first, points[0].second, true};
+    for (auto [x, y] : points) {
+        box.finite = box.finite && std::isfinite(x) && std::isfinite(y);
+        box.minX = std::min<double>(box.minX, x);
+        box.maxX = std::max<double>(box.maxX, x);
+        box.minY = std::min<double>(box.minY, y);
+        box.maxY = std::max<double>(box.maxY, y);
+    }
+    return box;
+}
+
+std::vector<int> PlainScan(const std::vector<IMAGE_OBJ_DATA>& records, const StepRules& rules, const IndexBox& w) {
+    std::vector<int> firsts;
+    const int count = static_cast<int>(records.size());
+    for (int i = 0; i < count;) {
+        const ImageStep step = StepAt(records.data(), count, i, rules);
+        if (step.figure != StepFigure::None) {
+            const ScanBox b = PlainBox(records, step);
+            if (!b.finite || (b.minX <= w.maxX && w.minX <= b.maxX && b.minY <= w.maxY && w.minY <= b.maxY))
+                firsts.push_back(i);
+        }
+        i = step.end;
+    }
+    return firsts;
+}
+
+TEST(LayerIndex, AQueryFindsExactlyTheStepsAPlainScanFinds) {
+    std::vector<IMAGE_OBJ_DATA> records = GeneratedRecords(3, 3000);
+    // A figure at no number is found by every query.
+    IMAGE_OBJ_DATA lost = Flash({.x = 10, .y = 10});
+    lost.X = NAN;
+    records.insert(records.begin() + 100, lost);
+    const IMAGE_OBJ_DATA& pad = *std::find_if(records.begin() + 200, records.end(),
+                                              [](const IMAGE_OBJ_DATA& r) { return r.Kind == ImageKindFlash; });
+    const struct {
+        const char* name;
+        IndexBox window;
+    } windows[] = {
+        {"inside", {400, 300, 450, 340}},
+        {"across the board's edge", {-100, -100, 100, 80}},
+        {"beside the board", {2000, 2000, 2100, 2100}},
+        {"empty", {500, 500, 500, 500}},
+        {"one pixel on a pad's centre", {pad.X, pad.Y, pad.X + 0.25, pad.Y + 0.25}},
+        {"ending at a pad's centre", {pad.X - 30, pad.Y - 30, pad.X, pad.Y}},
+        {"the whole board", {-1e6, -1e6, 1e6, 1e6}},
+        {"a thin band", {-1e6, 370, 1e6, 371}},
+    };
+    for (const StepRules rules : {StepRules{.fileRules = false, .lines = true},
+                                  StepRules{.fileRules = true, .lines = true},
+                                  StepRules{.fileRules = false, .lines = false, .objectBoard = true}}) {
+        const LayerIndex index(records.data(), static_cast<int>(records.size()), rules, LayerPolarityPositive);
+        for (const auto& [name, window] : windows) {
+            SCOPED_TRACE(std::string(name) + (rules.fileRules ? ", file rules" : ", buffer rules") +
+                         (rules.lines ? "" : ", no lines"));
+            std::vector<int> found;
+            index.Query(window, found);
+            std::vector<int> firsts;
+            for (const int s : found) firsts.push_back(index.Steps()[static_cast<std::size_t>(s)].first);
+            const std::vector<int> expected = PlainScan(records, rules, window);
+            EXPECT_EQ(firsts, expected);
+            EXPECT_FALSE(expected.empty());   // the NaN figure at least
+        }
+        std::vector<int> all;
+        index.Query(windows[6].window, all);
+        EXPECT_EQ(all.size(), index.Steps().size());
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Pixels
+
+// The records of a layer file of the sample board.
+std::vector<IMAGE_OBJ_DATA> SampleRecords(const std::string& layer) {
+    std::ifstream in(std::filesystem::path(WQ_SAMPLES_DIR) / "DEMO" / layer / LayerImageFileName, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<IMAGE_OBJ_DATA> records((bytes.size() - std::min(bytes.size(), sizeof(LAYER_HEAD_DATA))) /
+                                        sizeof(IMAGE_OBJ_DATA));
+    if (!records.empty())
+        std::memcpy(records.data(), bytes.data() + sizeof(LAYER_HEAD_DATA), records.size() * sizeof(IMAGE_OBJ_DATA));
+    return records;
+}
+
+struct View {
+    const char* name;
+    bool home;
+    float box[4];
+};
+
+int Differences(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
+}
+
+constexpr int kViewWidth = 320;
+constexpr int kViewHeight = 200;
+
+class IndexedView : public BoardWindowTest {
+protected:
+    void TearDown() override {
+        UseImageIndexes(true);
+        BoardWindowTest::TearDown();
+    }
+
+    // Top and bottom (drawn from buffers), two middle layers (drawn from
+    // their files), the second of them negative.
+    void Open() {
+        Board board;
+        board.layers = {{"TOP", LayerTypeSignalTop, GeneratedRecords(1, 1200)},
+                        {"IN1", LayerTypeSignalInner, GeneratedRecords(2, 1200)},
+                        {"IN2", LayerTypeSignalInner, GeneratedRecords(4, 600)},
+                        {"BOT", LayerTypeSignalBottom, GeneratedRecords(5, 1200)}};
+        board.layers[0].records.insert(board.layers[0].records.begin(), Gaps().begin(), Gaps().end());
+        board.aps = std::vector<POINT_DATA>{};
+        OpenWindow("INDEXED", board);
+        LAYER_HEAD_DATA negative = LayerHeaderFor(board.layers[2]);
+        negative.Polarity = LayerPolarityNegative;
+        WriteNativeFile(folder.native + "/IN2/QRNW.QZL", LayerFileBytes(negative, board.layers[2].records));
+        Show(4);
+    }
+
+    // The sample board's two layers.
+    void OpenSample() {
+        Board board;
+        board.layers = {{"TOP", LayerTypeSignalTop, SampleRecords("TOP")},
+                        {"BOTTOM", LayerTypeSignalBottom, SampleRecords("BOTTOM")}};
+        ASSERT_GT(board.layers[0].records.size(), 10u);
+        board.aps = std::vector<POINT_DATA>{};
+        OpenWindow("DEMO", board);
+        Show(2);
+    }
+
+    void Show(int layers) {
+        window->PaintBox1->Align = alNone;
+        window->PaintBox1->SetBounds(0, 0, kViewWidth, kViewHeight);
+        window->Color = clBlack;
+        window->FirstLayerColor = clRed;
+        const TColor colours[] = {clRed, clLime, clAqua, clBlue};
+        for (int i = 0; i < 4; ++i) window->LayerColor[i] = colours[i];
+        window->LayerColor[layers - 1] = clBlue;
+        ASSERT_EQ(window->OpenGerberImage(), layers);
+        ShowBoardWindow(kViewWidth, kViewHeight, kWidth);
+    }
+
+    // Figures in a zoomed view whose pen and colour depend on records that
+    // view passes over: a thick line, then off the view a flash of another
+    // aperture and a clear flash, then an outline of the line's aperture (its
+    // outline pen is the reset one) and a dark flash.
+    static const std::vector<IMAGE_OBJ_DATA>& Gaps() {
+        static const std::vector<IMAGE_OBJ_DATA> records = [] {
+            std::vector<IMAGE_OBJ_DATA> r;
+            r.push_back(Line({.from = {480, 360}, .to = {520, 380}, .halfWidth = 9}));
+            r.push_back(Flash({.x = 900, .y = 700, .halfX = 30}));
+            IMAGE_OBJ_DATA clear = Flash({.x = 950, .y = 50, .halfX = 9});
+            clear.Polarity = ImageClear;
+            r.push_back(clear);
+            for (IMAGE_OBJ_DATA v : Polygon({.vertices = {{490, 340}, {530, 340}, {530, 355}}})) {
+                v.SizeX = v.SizeY = 9;
+                r.push_back(v);
+            }
+            r.push_back(Flash({.x = 505, .y = 345, .halfX = 4}));
+            return r;
+        }();
+        return records;
+    }
+
+    void Zoom(float minX, float minY, float maxX, float maxY) {
+        window->ViewWindow[ViewMinX] = minX;
+        window->ViewWindow[ViewMinY] = minY;
+        window->ViewWindow[ViewMaxX] = maxX;
+        window->ViewWindow[ViewMaxY] = maxY;
+        FitViewScale(window);
+        window->AtHomeView = false;
+    }
+
+    void Home() {
+        window->DeferRedraw = true;
+        LoadBoardView(window, false);
+        window->DeferRedraw = false;
+    }
+
+    template <std::size_t N>
+    void CompareViews(const View (&views)[N]) {
+        for (const bool reverse : {false, true}) {
+            if (reverse) {
+                window->RSideY1->Click();
+                ASSERT_LT(window->ViewFlipY, 0);
+            }
+            for (const View& view : views) {
+                for (const bool lines : {true, false}) {
+                    for (const bool thin : {false, true}) {
+                        SCOPED_TRACE(std::string(view.name) + (reverse ? ", reverse side" : "") +
+                                     (lines ? ", lines" : ", no lines") + (thin ? ", thin" : ""));
+                        if (view.home) Home();
+                        else Zoom(view.box[0], view.box[1], view.box[2], view.box[3]);
+                        RenderOptions options;
+                        options.light = false;
+                        options.lines = lines;
+                        options.thin = thin;
+                        const std::vector<std::uint32_t> full = Render(options, false);
+                        const std::vector<std::uint32_t> indexed = Render(options, true);
+                        EXPECT_EQ(Differences(full, indexed), 0);
+                        if (!view.home) {
+                            EXPECT_NE(window->ImageIndex, nullptr);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    std::vector<std::uint32_t> Render(const RenderOptions& options, bool indexed) {
+        UseImageIndexes(indexed);
+        window->TopHomeCached = window->BottomHomeCached = false;
+        DrawBoard(window, options);
+        std::vector<std::uint32_t> pixels;
+        TBitmap& back = *window->BackBuffer;
+        for (int row = 0; row < back.Height; ++row) {
+            const auto* line = static_cast<const std::uint32_t*>(back.ScanLine[row]);
+            pixels.insert(pixels.end(), line, line + back.Width);
+        }
+        return pixels;
+    }
+};
+
+
+TEST_F(IndexedView, EveryViewIsThePictureOfTheFullPass) {
+    Open();
+    const View views[] = {
+        {"home", true, {}},
+        {"zoomed at the centre", false, {470, 330, 540, 390}},
+        {"zoomed over the board's corner", false, {-60, -40, 140, 90}},
+        {"a tall window on a wide view", false, {300, 100, 340, 400}},
+        {"a few mils", false, {505, 344, 507, 346}},
+    };
+    CompareViews(views);
+}
+
+TEST_F(IndexedView, EveryViewOfTheSampleBoardIsThePictureOfTheFullPass) {
+    OpenSample();
+    const TForm2::LAYER_HEAD_DATA& top = window->LayerTable[0];
+    const float cx = (top.MinX + top.MaxX) / 2, cy = (top.MinY + top.MaxY) / 2;
+    const float w = top.MaxX - top.MinX, h = top.MaxY - top.MinY;
+    const View views[] = {
+        {"home", true, {}},
+        {"a quarter at the centre", false, {cx - w / 8, cy - h / 8, cx + w / 8, cy + h / 8}},
+        {"the first corner", false, {top.MinX - w / 10, top.MinY - h / 10, top.MinX + w / 5, top.MinY + h / 5}},
+        {"a tall strip", false, {cx - w / 20, top.MinY, cx + w / 20, top.MaxY}},
+    };
+    CompareViews(views);
+}
+TEST_F(IndexedView, AZoomedViewDrawsWhatThePassedOverRecordsLeftBehind) {
+    Open();
+    Zoom(470, 330, 540, 390);
+    RenderOptions options;
+    options.light = false;
+    options.lines = true;
+    const std::vector<std::uint32_t> full = Render(options, false);
+    const std::vector<std::uint32_t> indexed = Render(options, true);
+    EXPECT_EQ(Differences(full, indexed), 0);
+    // The view draws only part of the picture's figures.
+    ASSERT_NE(window->ImageIndex, nullptr);
+}
+
+TEST_F(IndexedView, LayersReadAgainDropTheirIndexes) {
+    Open();
+    Zoom(470, 330, 540, 390);
+    RenderOptions options;
+    options.light = false;
+    DrawBoard(window, options);
+    ASSERT_NE(window->ImageIndex, nullptr);
+    ASSERT_EQ(window->OpenGerberImage(), 4);
+    EXPECT_EQ(window->ImageIndex, nullptr);
+}
+
+}  // namespace
