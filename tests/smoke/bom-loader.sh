@@ -20,7 +20,6 @@ workbook="$work/bom-two-sheets.xls"
 "$program" "$workbook" >"$work/station.log" 2>&1 &
 station=$!
 window="$(wait_window_for 90 'Load BOM Data')" || fail "the loader did not show"
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 # The last line the driver wrote for the event named.
 state() { grep "^$1:" "$work/station.log" | tail -n 1; }
 expect_state() {

@@ -13,7 +13,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 open_work_window "$program" "$sample"
 work_window="$window"
 work_x=$X work_y=$Y work_width=$WIDTH work_height=$HEIGHT
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 keep work
 edge="$(splitter_at "$work/work.png")"
 [ -n "$edge" ] || fail "no splitter in the work window"

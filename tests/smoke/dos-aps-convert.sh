@@ -32,20 +32,13 @@ top="$(wait_colour '#00FFFF' 2000)"
 [ "$top" -gt 2000 ] || fail "the board was not drawn ($top pixels)"
 [ "$(count_colour "$work/screen.png" '#FF00FF')" -eq 0 ] || fail "APS points are drawn before the import"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+t
-settle 1
+open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Up Return
 dialog="$(wait_window 'Open')" || fail "no open dialog from the Tools menu"
 settle 1
 xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
-for _ in $(seq 1 5); do
-  xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || break
-  xdotool key Return
-  for _ in $(seq 1 20); do xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && sleep 0.1; done
-done
-wait_gone 'Open' || fail "the open dialog stayed open"
+enter_until_gone 'Open' || fail "the open dialog stayed open"
 
 # The board window's picture: right of the colour bar, below its caption.
 wait_colour '#FF00FF' 200 >/dev/null

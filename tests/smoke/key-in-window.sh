@@ -19,17 +19,10 @@ open_sample_board "$main"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# The parts of the main window that a located query changes: the board
-# view, the titles of Window 1 and Window 2, the status text panel.
+# The parts of the main window that a located query changes besides the
+# titles of Window 1 and Window 2: the board view and the status text panel.
 view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
-status_text() { count_colour_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
-count_colour_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
+status_text() { count_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
 # Pixels of the blue list text (drawn smooth, so any strong blue counts).
 blue_in() {
   convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
@@ -57,7 +50,7 @@ shot located
 titles located
 [ "$(titles_differ board located)" -gt 50 ] || fail "the titles of Window 1 and Window 2 stayed"
 [ "$(status_text located)" -gt "$(( $(status_text board) + 50 ))" ] || fail "no status text for the located points"
-marked="$(count_colour_in located "$(view)" '#FFFF00')"
+marked="$(count_in located "$(view)" '#FFFF00')"
 [ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
 
 # "Real Time" clear: Enter collects the entry in the list and the window stays.
@@ -89,7 +82,7 @@ xdotool key Escape
 wait_gone 'Find' || fail "Esc left the find dialog open"
 settle
 shot found
-selected="$(count_colour_in found "$list" '#308CC6')"
+selected="$(count_in found "$list" '#308CC6')"
 [ "$selected" -gt 100 ] || fail "the find selected nothing ($selected highlight pixels)"
 xdotool key Escape
 wait_gone 'Key In\.\.\.' || fail "Esc left the Key In window open"

@@ -55,12 +55,6 @@ grep -q 'COMPARE_NET.TXT$' "$work/opened.txt" 2>/dev/null || fail "the report wa
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-# The titles of Window 1 and Window 2, which name what a located query found.
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
 view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
 
 # The board view takes the keys under the cursor.

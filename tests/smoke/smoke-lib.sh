@@ -109,6 +109,9 @@ end_station() {
 # shot NAME: the screen into NAME.png; points NAME: the centres of the APS
 # points (magenta) in it, "x y" a line, by rows from the top.
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
+# when that is set.
+keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 points() {
   convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
     -connected-components 8 null: |
@@ -154,10 +157,27 @@ wait_window_for() {
 }
 wait_gone() {
   for _ in $(seq 1 200); do
-    xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1 || return 0
+    window_shown "$1" || return 0
     sleep 0.1
   done
   return 1
+}
+# Whether a visible window's whole name matches.
+window_shown() { xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+# enter_until_gone TITLE [DIALOG]: Enter on the dialog of that title (a
+# pattern; the window DIALOG, when given, focused first) until it is gone,
+# up to 5 times and 2 s after each, since an Enter may only take the dialog
+# to the typed folder or take the name its completer offers; then up to
+# 20 s for it to go. False when it stays.
+enter_until_gone() {
+  local title="$1" dialog="${2:-}"
+  for _ in $(seq 1 5); do
+    window_shown "$title" || return 0
+    [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key Return
+    for _ in $(seq 1 20); do window_shown "$title" || return 0; sleep 0.1; done
+  done
+  wait_gone "$title"
 }
 # Clicks a point given in the window's client co-ordinates.
 click_in() {
@@ -165,19 +185,31 @@ click_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
-# Right-clicks a point given in the window's client co-ordinates and waits up
-# to 10 s for the popup menu (one more visible window of the program), so the
-# keys that follow reach the menu even on a loaded machine.
+# Right-clicks a point given in the window's client co-ordinates and waits
+# for the popup menu.
 popup_in() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW before
-  before="$(visible_windows)"
+  local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 3
+  open_menu_with mousemove --sync $((X + $2)) $((Y + $3)) click 3
+}
+# open_menu_with XDOTOOL_ARGS...: the xdotool step given (a menu's key, a
+# right click, the key that opens a submenu), then up to 10 s for the menu
+# to show (one more visible window of the program), so the keys that follow
+# reach the menu even on a loaded machine; false when none came.
+open_menu_with() {
+  local before
+  before="$(visible_windows)"
+  xdotool "$@"
   for _ in $(seq 1 100); do
     [ "$(visible_windows)" -gt "$before" ] && { sleep 0.3; return 0; }
     sleep 0.1
   done
   return 1
+}
+# open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
+open_menu() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  open_menu_with key "$2"
 }
 visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | wc -l; }
 height_of() {
@@ -241,14 +273,8 @@ confirm_layers() {
 # the completer offers.
 choose_input_files() {
   type_input_names "$@"
-  for _ in $(seq 1 5); do
-    input_dialog_shown || break
-    xdotool key Return
-    for _ in $(seq 1 20); do input_dialog_shown && sleep 0.1; done
-  done
-  wait_gone 'Load APS Data' || fail "the input dialog stayed open"
+  enter_until_gone 'Load APS Data' || fail "the input dialog stayed open"
 }
-input_dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
 # The same up to the typed names, without the Enter.
 type_input_names() {
   local dialog="$1" downs="$2" names="$3"
@@ -285,12 +311,7 @@ choose_save_file() {
   xdotool key ctrl+a
   xdotool type --delay 10 "$name"
   sleep 0.5
-  for _ in 1 2 3; do
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-    xdotool key Return
-    sleep 1
-  done
-  wait_gone "$title" || fail "the save dialog stayed open"
+  enter_until_gone "$title" || fail "the save dialog stayed open"
 }
 # The Output File command's save dialog ("Output...").
 choose_output_file() { choose_save_file 'Output\.\.\.' "$@"; }
@@ -305,7 +326,7 @@ answer_report_box() {
   settle
   import -window root "$work/report.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
-  xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
+  window_shown 'Error Message' && fail "an error box came"
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key Return
   wait_gone 'WQzQrnX' || fail "the box stayed open"
@@ -363,7 +384,7 @@ open_work_window() {
       xdotool key Return
       sleep 0.5
     done
-    xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+    window_shown 'Load Parts data' || break
   done
   [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" ||
     fail "no work window after the file was chosen"
@@ -407,7 +428,7 @@ choose_cad_export() {
     sleep 0.5
     xdotool key Return
     window="$(wait_window_for 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
-    xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+    window_shown 'Load Parts data' || break
   done
   [ -n "$window" ]
 }
@@ -554,7 +575,7 @@ wait_dedicated_save() {
       [ "$id" != "$1" ] && save="$id"
     done
     [ -n "$save" ] && break
-    xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came instead"
+    window_shown 'Error Message' && fail "a message box came instead"
     kill -0 "$station" 2>/dev/null || fail "the station ended"
     sleep 0.1
   done

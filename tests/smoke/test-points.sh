@@ -16,7 +16,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 qzf="$board/QRNPARTS.QZF"
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 # A 32-bit integer of a file at an offset.
 int_at() { od -An -t d4 -j "$2" -N 4 "$1" | tr -d ' '; }
 click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
