@@ -40,9 +40,8 @@ xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
 enter_until_gone 'Open' || fail "the open dialog stayed open"
 
-# The board window's picture: right of the colour bar, below its caption.
 wait_colour '#FF00FF' 200 >/dev/null
-convert "$work/screen.png" -crop 840x615+24+100 +repage "$work/side0.png"
+convert "$work/screen.png" -crop "$board_picture" +repage "$work/side0.png"
 side0="$(count_colour "$work/side0.png" '#FF00FF')"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "${WQ_SMOKE_KEEP%.png}-side0.png"
 [ "$side0" -gt 200 ] || fail "the side-0 points are not on the board ($side0 fuchsia pixels)"
@@ -61,7 +60,7 @@ xdotool windowfocus --sync "$main" 2>/dev/null
 xdotool key Tab
 for _ in $(seq 1 40); do
   shot side1
-  convert "$work/side1.png" -crop 840x615+24+100 +repage "$work/side1-board.png"
+  convert "$work/side1.png" -crop "$board_picture" +repage "$work/side1-board.png"
   side1="$(count_colour "$work/side1-board.png" '#FF00FF')"
   [ "$side1" -gt "$side0" ] && break
   sleep 0.25

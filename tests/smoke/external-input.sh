@@ -17,8 +17,7 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
 cp -r "$asc_sets/JOB1" "$work/drives/c/DATA/JOB1"
 
-# The board window's picture, right of the colour bar and below its caption.
-picture=840x615+24+100
+picture="$board_picture"
 # File (the board window's, merged into the bar), then its third item,
 # Open(External)..., by the pointer; the converter's window and its file
 # dialog come.

@@ -19,9 +19,8 @@ open_sample_board "$main"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-# The parts of the main window that a located query changes besides the
-# titles of Window 1 and Window 2: the board view and the status text panel.
-view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
+# The status text panel, which a located query changes (as it does the
+# board view and the titles of Window 1 and Window 2).
 status_text() { count_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
 # Pixels of the blue list text (drawn smooth, so any strong blue counts).
 blue_in() {
@@ -50,8 +49,7 @@ shot located
 titles located
 [ "$(titles_differ board located)" -gt 50 ] || fail "the titles of Window 1 and Window 2 stayed"
 [ "$(status_text located)" -gt "$(( $(status_text board) + 50 ))" ] || fail "no status text for the located points"
-marked="$(count_in located "$(view)" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad located
 
 # "Real Time" clear: Enter collects the entry in the list and the window stays.
 open_key_in 2

@@ -55,7 +55,6 @@ grep -q 'COMPARE_NET.TXT$' "$work/opened.txt" 2>/dev/null || fail "the report wa
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
 
 # The board view takes the keys under the cursor.
 xdotool mousemove --sync $((mx + 400)) $((my + 400))
@@ -74,8 +73,7 @@ done
 [ "$(titles_differ compared step1)" -gt 50 ] || fail "Down located nothing"
 [ "$(titles_differ step1 step2)" -gt 50 ] || fail "the second Down did not locate the second pair"
 [ "$(titles_differ step1 step3)" -lt 10 ] || fail "Down past the last pair did not come back to the first"
-marked="$(count_in step1 "$(view)" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad step1
 
 echo "marked $marked pixels; editor opened $(wc -l <"$work/opened.txt") file(s)"
 end_station "$main"

@@ -285,11 +285,22 @@ type_input_names() {
   xdotool key shift+Tab
   xdotool type --delay 10 "$names"
 }
-# The APS points in the board window's picture of the shot NAME (right of
-# the colour bar, below its caption); record_sides COUNT: the side code of
-# the first COUNT records of "$aps", one line.
+# The board window's picture on the screen, right of the colour bar and
+# below its caption, as the station first places it.
+board_picture=840x615+24+100
+# The board view of the main window at mx, my.
+board_view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
+# Fails unless the board view of the shot NAME shows a marked (yellow) pad;
+# sets marked to its pixels.
+expect_marked_pad() {
+  marked="$(count_in "$1" "$(board_view)" '#FFFF00')"
+  [ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+}
+# The APS points in the board window's picture of the shot NAME;
+# record_sides COUNT: the side code of the first COUNT records of "$aps",
+# one line.
 board_points() {
-  convert "$work/$1.png" -crop 840x615+24+100 +repage "$work/$1-board.png"
+  convert "$work/$1.png" -crop "$board_picture" +repage "$work/$1-board.png"
   points "$1-board" | wc -l
 }
 record_sides() {
