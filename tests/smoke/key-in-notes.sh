@@ -12,10 +12,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 [ "$(wait_colour '#00FFFF' 2000)" -gt 2000 ] || fail "the board was not drawn"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 

@@ -360,6 +360,15 @@ open_sample_board() {
   confirm_layers
 }
 
+# The sample board ($sample) seeded ($seed) into the data folder, the
+# station started and the board opened; sets main.
+start_on_sample_board() {
+  bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+  start_station
+  main="$(wait_window "$title")" || fail "no main window"
+  open_sample_board "$main"
+}
+
 # Waits half a second (or the seconds given) for the station to draw; fails
 # when it ended meanwhile.
 settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
