@@ -19,7 +19,7 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
-points_before=$(( ($(stat -c %s "$board/ApsW.QRN") - 352) / 152 ))
+points_before="$(records_in "$board/ApsW.QRN")"
 mkdir -p "$work/dos"
 "$mover" "$board/ApsW.QRN" "$work/far.qrn" 20000 20000 || fail "the moved APS file could not be written"
 "$pair" "$work/far.qrn" "$work/dos/DEMO.BOT" "$work/dos/DEMO.TOP" || fail "the two-side pair could not be written"
@@ -50,8 +50,8 @@ for name in DEMO_M.BOT DEMO_M.TOP; do
   [ -s "$work/dos/$name" ] || fail "no rescaled copy $name: $(ls "$work/dos")"
 done
 aps="$board/ApsW.QRN"
-[ $(( ($(stat -c %s "$aps") - 352) / 152 )) -eq "$points_before" ] || fail "the board's APS file does not hold every point"
-half="$(od -An -t d2 -j $((352 + 24)) -N 4 "$aps" | tr -s ' ')"
+[ "$(records_in "$aps")" -eq "$points_before" ] || fail "the board's APS file does not hold every point"
+half="$(od -An -t d2 -j "$(record_at 0 24)" -N 4 "$aps" | tr -s ' ')"
 [ "$half" = " 20 20" ] || fail "the first point's half sizes are$half"
 x="$(aps_field 0 16)"
 awk -v x="$x" 'BEGIN { exit !(x > -5000 && x < 5000) }' || fail "the points were not moved back onto the board (X $x)"

@@ -17,11 +17,11 @@ source "$(dirname "$0")/smoke-lib.sh"
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 
-# set_net FILE RECORD NET: the net (at +4 of a 152-byte record after the
-# 352-byte header) of one point, little-endian.
+# set_net FILE RECORD NET: the net (at +4 of its record) of one point,
+# little-endian.
 set_net() {
   printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($3 & 255)) $(($3 >> 8 & 255)) $(($3 >> 16 & 255)) $(($3 >> 24 & 255)))" |
-    dd of="$1" bs=1 seek=$((352 + 152 * $2 + 4)) conv=notrunc status=none
+    dd of="$1" bs=1 seek="$(record_at "$2" 4)" conv=notrunc status=none
 }
 set_net "$board/PartsW.QRN" 51 30   # R8.2, under channel 36
 set_net "$board/ApsW.QRN" 39 31     # channel 40, on R10.2

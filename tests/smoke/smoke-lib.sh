@@ -118,6 +118,19 @@ points() {
     awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
 }
 
+# The point files (ApsW.QRN, PartsW.QRN): a header of 352 bytes that holds
+# the record count at 144, then records of 152 bytes. record_at RECORD
+# [OFFSET]: where a record (a field of it) lies; point_file_size COUNT: the
+# size of a file of COUNT records; point_count FILE: its header's count;
+# records_in FILE: the records its size holds.
+point_header_bytes=352
+point_record_bytes=152
+point_count_at=144
+record_at() { echo $((point_header_bytes + point_record_bytes * $1 + ${2:-0})); }
+point_file_size() { echo $((point_header_bytes + point_record_bytes * $1)); }
+point_count() { od -An -t d4 -j "$point_count_at" -N 4 "$1" | tr -d ' '; }
+records_in() { echo $((($(stat -c %s "$1") - point_header_bytes) / point_record_bytes)); }
+
 # Alt+X on the main window with changed points: the station asks to save
 # them, Yes writes them, and it ends with status 0. Sets aps to the saved
 # "ApsW.QRN"; aps_field RECORD OFFSET prints a float field of one of its points.
@@ -129,7 +142,7 @@ save_points_and_exit() {
   wait_exit "the station did not end after the question"
   aps="$(find "$WQZQRNX_DRIVES" -iname 'ApsW.QRN' | head -n 1)"
 }
-aps_field() { od -An -t f4 -j $((352 + 152 * $1 + $2)) -N 4 "$aps" | tr -d ' '; }
+aps_field() { od -An -t f4 -j "$(record_at "$1" "$2")" -N 4 "$aps" | tr -d ' '; }
 
 # The share of one core that the station used over the given seconds, in
 # per cent (user and system time).
@@ -304,7 +317,7 @@ board_points() {
   points "$1-board" | wc -l
 }
 record_sides() {
-  for i in $(seq 0 $(($1 - 1))); do od -An -t d2 -j $((352 + 152 * i + 40)) -N 2 "$aps" | tr -d ' '; done | tr '\n' ' '
+  for i in $(seq 0 $(($1 - 1))); do od -An -t d2 -j "$(record_at "$i" 40)" -N 2 "$aps" | tr -d ' '; done | tr '\n' ' '
 }
 
 # A save dialog of that title (a pattern): Tab to the file-type list, DOWNS
@@ -518,7 +531,7 @@ convert_save_and_check() {
   pins="$(awk '{ printf "%s %s %s;", $7, $8, $6 }' "$saved")"
   [ "$pins" = "$expected" ] || fail "the grid of $file held '$pins', not '$expected'"
   count="$(echo -n "$expected" | tr -cd ';' | wc -c)"
-  [ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + count * 152)) ] ||
+  [ "$(stat -c %s "$board/PartsW.QRN")" -eq "$(point_file_size "$count")" ] ||
     fail "the parts point file of $file does not hold its $count pins"
   echo "$file: $pins"
 }

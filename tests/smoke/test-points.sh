@@ -114,7 +114,7 @@ xdotool windowfocus --sync "$saved" 2>/dev/null
 xdotool key Return
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
-name_of() { tail -c +$((352 + 152 * $1 + 48 + 1)) "$board/PartsW.QRN" | head -c 8 | tr -d '\0'; }
+name_of() { tail -c +$(($(record_at "$1" 48) + 1)) "$board/PartsW.QRN" | head -c 8 | tr -d '\0'; }
 [ "$(name_of 24)" = "RES1.1" ] && [ "$(name_of 55)" = "RES10.2" ] && [ "$(name_of 10)" = "U1.1" ] ||
   fail "the saved parts are named $(name_of 24), $(name_of 55), $(name_of 10)"
 echo "QRNPARTS.QZF: $(stat -c %s "$qzf") bytes, 20 test points; R1.1 saved as $(name_of 24)"
