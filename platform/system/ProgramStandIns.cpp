@@ -67,6 +67,13 @@ void RemoveProgramStandIn(const AnsiString& windowsName) {
     Table().erase(LastPart(windowsName).UpperCase().str());
 }
 
+namespace Detail {
+void ForgetProgramStandIns() {
+    std::lock_guard guard(Lock());
+    Table().clear();
+}
+}  // namespace Detail
+
 bool NativeCommandFor(const AnsiString& windowsProgram, const std::vector<AnsiString>& args, NativeCommand& out) {
     StandIn standIn;
     {

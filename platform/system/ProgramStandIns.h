@@ -44,3 +44,9 @@ void RegisterProgramStandIn(const AnsiString& windowsName, CommandMapper mapper)
 bool NativeCommandFor(const AnsiString& windowsProgram, const std::vector<AnsiString>& args, NativeCommand& out);
 
 }  // namespace Platform
+
+namespace Platform::Detail {
+// For the test main only: every stand-in forgotten, so that each test of a
+// binary starts without those an earlier test registered.
+void ForgetProgramStandIns();
+}  // namespace Platform::Detail

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kName = 1, kTestPoint = 10;
 constexpr char kQzfPath[] = "C:\\BOARD\\QRNPARTS.QZF";
-constexpr std::size_t kHeaderSize = 9440, kRecordSize = 64;
 
 using Texts = std::vector<AnsiString>;
 
@@ -173,31 +172,31 @@ TEST_F(TestPointTools, SaveWritesEveryRowIntoTheFolderOfTheChosenFile) {
         work.StrGrid->Cells[kTestPoint][1] = "1";
         work.StrGrid->Cells[kTestPoint][3] = "2";
         const std::string bytes = SaveQzf(work);
-        ASSERT_EQ(bytes.size(), kHeaderSize + 3 * kRecordSize);
-        const std::size_t r1 = kHeaderSize, tp1 = r1 + kRecordSize, via = tp1 + kRecordSize;
-        EXPECT_EQ(QzfField<std::int32_t>(bytes, r1), 3);
-        EXPECT_EQ(QzfField<std::int16_t>(bytes, r1 + 4), 2);
-        EXPECT_EQ(QzfField<std::int16_t>(bytes, r1 + 6), 1);
-        EXPECT_EQ(QzfField<std::int16_t>(bytes, r1 + 8), 2);
-        EXPECT_EQ(QzfField<std::uint32_t>(bytes, r1 + 12), 0x0000FFFFu);
-        EXPECT_EQ(QzfFloats(bytes, r1 + 16, 6), (std::vector<float>{100, 200, 90, 205, 110, 195}));
-        EXPECT_EQ(QzfField<std::uint16_t>(bytes, r1 + 60), 0x0101u);
+        ASSERT_EQ(bytes.size(), QzfRecord(3));
+        const std::size_t r1 = QzfRecord(0), tp1 = QzfRecord(1), via = QzfRecord(2);
+        EXPECT_EQ(QzfField<std::int32_t>(bytes, r1 + QzfRecordAt::Net), 3);
+        EXPECT_EQ(QzfField<std::int16_t>(bytes, r1 + QzfRecordAt::Shape), 2);
+        EXPECT_EQ(QzfField<std::int16_t>(bytes, r1 + QzfRecordAt::Kind), 1);
+        EXPECT_EQ(QzfField<std::int16_t>(bytes, r1 + QzfRecordAt::Layer), 2);
+        EXPECT_EQ(QzfField<std::uint32_t>(bytes, r1 + QzfRecordAt::Colour), 0x0000FFFFu);
+        EXPECT_EQ(QzfFloats(bytes, r1 + QzfRecordAt::Position, 6), (std::vector<float>{100, 200, 90, 205, 110, 195}));
+        EXPECT_EQ(QzfField<std::uint16_t>(bytes, r1 + QzfRecordAt::TestPoint), 0x0101u) << "test point, not a via";
         // TP1 carries no mark: a test point is what Extract or the cell says.
-        EXPECT_EQ(QzfField<std::int16_t>(bytes, tp1 + 6), 2);
-        EXPECT_EQ(QzfField<std::uint32_t>(bytes, tp1 + 12), 0x00C0C0C0u);
-        EXPECT_EQ(QzfFloats(bytes, tp1 + 16, 2), (std::vector<float>{-50.5f, 40}));
-        EXPECT_EQ(QzfField<std::int16_t>(bytes, tp1 + 8), 1);
+        EXPECT_EQ(QzfField<std::int16_t>(bytes, tp1 + QzfRecordAt::Kind), 2);
+        EXPECT_EQ(QzfField<std::uint32_t>(bytes, tp1 + QzfRecordAt::Colour), 0x00C0C0C0u);
+        EXPECT_EQ(QzfFloats(bytes, tp1 + QzfRecordAt::Position, 2), (std::vector<float>{-50.5f, 40}));
+        EXPECT_EQ(QzfField<std::int16_t>(bytes, tp1 + QzfRecordAt::Layer), 1);
         // The VIA test point with an empty Net cell.
-        EXPECT_EQ(QzfField<std::int32_t>(bytes, via), 0);
-        EXPECT_EQ(QzfField<std::uint32_t>(bytes, via + 12), 0x00FFFF00u);
-        EXPECT_EQ(QzfField<std::uint8_t>(bytes, via + 60), 1);
-        EXPECT_EQ(QzfField<std::uint8_t>(bytes, via + 61), 0);
+        EXPECT_EQ(QzfField<std::int32_t>(bytes, via + QzfRecordAt::Net), 0);
+        EXPECT_EQ(QzfField<std::uint32_t>(bytes, via + QzfRecordAt::Colour), 0x00FFFF00u);
+        EXPECT_EQ(QzfField<std::uint8_t>(bytes, via + QzfRecordAt::TestPoint), 1);
+        EXPECT_EQ(QzfField<std::uint8_t>(bytes, via + QzfRecordAt::NotVia), 0);
         // The header's counts and extents.
-        EXPECT_EQ(QzfField<std::int32_t>(bytes, 72), 3);
-        EXPECT_EQ(QzfField<std::int32_t>(bytes, 9336), 2);
-        EXPECT_EQ(QzfField<std::int32_t>(bytes, 8796), 3);
-        EXPECT_EQ(QzfField<std::int32_t>(bytes, 8792), 4);
-        EXPECT_EQ(QzfFloats(bytes, 48, 4), (std::vector<float>{-50.5f, 0, 100, 200}));
+        EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::RecordCount), 3);
+        EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::TestPointCount), 2);
+        EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::HighestNet), 3);
+        EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::NetCount), 4);
+        EXPECT_EQ(QzfFloats(bytes, QzfHeaderAt::Extents, 4), (std::vector<float>{-50.5f, 0, 100, 200}));
         EXPECT_FALSE(DataModified) << "the grid itself is not saved";
     });
 }
@@ -218,8 +217,8 @@ TEST_F(TestPointTools, TheFileHoldsMilsWhateverTheUnitShown) {
             *bytes = SaveQzf(work);
         });
     }
-    ASSERT_EQ(inMils.size(), kHeaderSize + 2 * kRecordSize);
-    EXPECT_EQ(QzfFloats(inMils, kHeaderSize + kRecordSize + 16, 6),
+    ASSERT_EQ(inMils.size(), QzfRecord(2));
+    EXPECT_EQ(QzfFloats(inMils, QzfRecord(1) + QzfRecordAt::Position, 6),
               (std::vector<float>{-1250, 3000, -1275, 3015, -1225, 2985}));
     EXPECT_TRUE(inInches == inMils) << "inch";
     EXPECT_TRUE(inMm == inMils) << "mm";
@@ -233,7 +232,7 @@ TEST_F(TestPointTools, ASortedGridIsWrittenInLoadOrderAndStaysUnsorted) {
         ASSERT_EQ(ColumnTexts(work, kName), (Texts{"U1", "U2", "U3"}));
         const std::string bytes = SaveQzf(work);
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(QzfField<std::int32_t>(bytes, kHeaderSize + kRecordSize * i), i + 1) << "record " << i;
+            EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfRecord(static_cast<std::size_t>(i)) + QzfRecordAt::Net), i + 1) << "record " << i;
         EXPECT_EQ(ColumnTexts(work, kName), (Texts{"U3", "U1", "U2"}));
         EXPECT_FALSE(work.pop1UnSort->Enabled);
     });
@@ -302,7 +301,7 @@ TEST_F(TestPointTools, AZukenPairFromTwoFoldersWritesIntoTheFirstFilesFolder) {
         work.btnSaveAsQzf->Click();
         std::string bytes;
         EXPECT_TRUE(Platform::ReadWholeFile("C:\\PINS\\QRNPARTS.QZF", bytes));
-        EXPECT_EQ(bytes.size(), kHeaderSize + kRecordSize);
+        EXPECT_EQ(bytes.size(), QzfRecord(1));
     });
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 
 using namespace CadReaderTest;
@@ -11,6 +12,12 @@ using QzRdCad::TesterPointFileBytes;
 using QzRdCad::TesterPointRow;
 
 namespace {
+
+using Header = QzRdCad::TesterPointHeader;
+using Record = QzRdCad::TesterPointRecord;
+// The label's and the file name's text without their NULs.
+constexpr std::size_t kLabelText = sizeof QzRdCad::TesterPointLabel - 1;
+constexpr std::size_t kFileNameText = sizeof QzRdCad::TesterPointFileName - 1;
 
 // Every byte of the range is 0, but those of the listed fields (offsets
 // from the range's start).
@@ -27,19 +34,25 @@ void ExpectZeroBesides(const std::string& bytes, std::size_t from, std::size_t t
 
 TEST(TesterPointFile, AnEmptyGridGivesTheBareHeader) {
     const std::string bytes = TesterPointFileBytes({});
-    ASSERT_EQ(bytes.size(), 9440u);
-    EXPECT_EQ(bytes.substr(0, 10), std::string("QZF720WB\0\0", 10));
-    EXPECT_EQ(bytes.substr(24, 13), std::string("QRNPARTS.QZF\0", 13));
-    EXPECT_EQ(QzfFloats(bytes, 48, 4), (std::vector<float>{64000, 64000, -64000, -64000}));
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 72), 0);
-    EXPECT_EQ(QzfFloats(bytes, 80, 2), (std::vector<float>{1.0f, 1.0f}));
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 8792), 1);
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 8796), 0);
-    EXPECT_EQ(QzfFloats(bytes, 8808, 4), (std::vector<float>{63800, 63800, -63800, -63800}));
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 9336), 0);
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 9340), 20000529);
+    ASSERT_EQ(bytes.size(), kQzfHeaderSize);
+    EXPECT_EQ(bytes.substr(QzfHeaderAt::Label, sizeof Header::Label), std::string("QZF720WB\0\0", 10));
+    EXPECT_EQ(bytes.substr(QzfHeaderAt::FileName, sizeof Header::FileName), std::string("QRNPARTS.QZF\0", 13));
+    EXPECT_EQ(QzfFloats(bytes, QzfHeaderAt::Extents, 4), (std::vector<float>{64000, 64000, -64000, -64000}));
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::RecordCount), 0);
+    EXPECT_EQ(QzfFloats(bytes, QzfHeaderAt::Scale, 2), (std::vector<float>{1.0f, 1.0f}));
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::NetCount), 1);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::HighestNet), 0);
+    EXPECT_EQ(QzfFloats(bytes, QzfHeaderAt::Box, 4), (std::vector<float>{63800, 63800, -63800, -63800}));
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::TestPointCount), 0);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::Version), 20000529);
     ExpectZeroBesides(bytes, 0, bytes.size(),
-                      {{0, 8}, {24, 12}, {48, 16}, {80, 8}, {8792, 4}, {8808, 16}, {9340, 4}});
+                      {{QzfHeaderAt::Label, kLabelText},
+                       {QzfHeaderAt::FileName, kFileNameText},
+                       {QzfHeaderAt::Extents, 4 * sizeof(float)},
+                       {QzfHeaderAt::Scale, 2 * sizeof(float)},
+                       {QzfHeaderAt::NetCount, sizeof Header::NetCount},
+                       {QzfHeaderAt::Box, 4 * sizeof(float)},
+                       {QzfHeaderAt::Version, sizeof Header::Version}});
 }
 
 TEST(TesterPointFile, ARecordHoldsItsRowAndTheHeaderItsCounts) {
@@ -54,24 +67,28 @@ TEST(TesterPointFile, ARecordHoldsItsRowAndTheHeaderItsCounts) {
     r1.shape = 2;
     r1.testPoint = true;
     const std::string bytes = TesterPointFileBytes({r1});
-    ASSERT_EQ(bytes.size(), 9440u + 64u);
-    const std::size_t at = 9440;
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, at + 0), 3);
-    EXPECT_EQ(QzfField<std::int16_t>(bytes, at + 4), 2);
-    EXPECT_EQ(QzfField<std::int16_t>(bytes, at + 6), 1);
-    EXPECT_EQ(QzfField<std::int16_t>(bytes, at + 8), 2);
-    EXPECT_EQ(QzfField<std::uint32_t>(bytes, at + 12), 0x0000FFFFu);
-    EXPECT_EQ(QzfFloats(bytes, at + 16, 6), (std::vector<float>{100, 200, 90, 205, 110, 195}));
-    EXPECT_EQ(QzfField<std::uint8_t>(bytes, at + 60), 1);
-    EXPECT_EQ(QzfField<std::uint8_t>(bytes, at + 61), 1);
-    ExpectZeroBesides(bytes, at, bytes.size(), {{0, 10}, {12, 28}, {60, 2}});
+    ASSERT_EQ(bytes.size(), QzfRecord(1));
+    const std::size_t at = QzfRecord(0);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, at + QzfRecordAt::Net), 3);
+    EXPECT_EQ(QzfField<std::int16_t>(bytes, at + QzfRecordAt::Shape), 2);
+    EXPECT_EQ(QzfField<std::int16_t>(bytes, at + QzfRecordAt::Kind), 1);
+    EXPECT_EQ(QzfField<std::int16_t>(bytes, at + QzfRecordAt::Layer), 2);
+    EXPECT_EQ(QzfField<std::uint32_t>(bytes, at + QzfRecordAt::Colour), 0x0000FFFFu);
+    EXPECT_EQ(QzfFloats(bytes, at + QzfRecordAt::Position, 6), (std::vector<float>{100, 200, 90, 205, 110, 195}));
+    EXPECT_EQ(QzfField<std::uint8_t>(bytes, at + QzfRecordAt::TestPoint), 1);
+    EXPECT_EQ(QzfField<std::uint8_t>(bytes, at + QzfRecordAt::NotVia), 1);
+    // Net, Shape, Kind, Layer; the colour and the six positions; the two marks.
+    ExpectZeroBesides(bytes, at, bytes.size(),
+                      {{QzfRecordAt::Net, offsetof(Record, Unused10)},
+                       {QzfRecordAt::Colour, offsetof(Record, Unused40) - QzfRecordAt::Colour},
+                       {QzfRecordAt::TestPoint, sizeof Record::TestPoint + sizeof Record::NotVia}});
 
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 72), 1);
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 8792), 4);
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 8796), 3);
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 9336), 1);
-    EXPECT_EQ(QzfFloats(bytes, 48, 4), (std::vector<float>{100, 200, 100, 200}));
-    EXPECT_EQ(QzfFloats(bytes, 8808, 4), (std::vector<float>{-100, 0, 300, 400}));
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::RecordCount), 1);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::NetCount), 4);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::HighestNet), 3);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::TestPointCount), 1);
+    EXPECT_EQ(QzfFloats(bytes, QzfHeaderAt::Extents, 4), (std::vector<float>{100, 200, 100, 200}));
+    EXPECT_EQ(QzfFloats(bytes, QzfHeaderAt::Box, 4), (std::vector<float>{-100, 0, 300, 400}));
 }
 
 TEST(TesterPointFile, KindColourAndViaByteFollowTheMarkAndTheName) {
@@ -107,11 +124,11 @@ TEST(TesterPointFile, NetsAtOrBelowZeroLeaveTheHighestNetAtZero) {
     a.net = -4;
     b.net = 0;
     const std::string bytes = TesterPointFileBytes({a, b});
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 8796), 0);
-    EXPECT_EQ(QzfField<std::int32_t>(bytes, 8792), 1);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::HighestNet), 0);
+    EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfHeaderAt::NetCount), 1);
     TesterPointRow top;
     top.net = std::numeric_limits<std::int32_t>::max();
-    EXPECT_EQ(QzfField<std::int32_t>(TesterPointFileBytes({top}), 8792), std::numeric_limits<std::int32_t>::max())
+    EXPECT_EQ(QzfField<std::int32_t>(TesterPointFileBytes({top}), QzfHeaderAt::NetCount), std::numeric_limits<std::int32_t>::max())
         << "the count never wraps";
 }
 

@@ -4,25 +4,16 @@
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
+#include "tests/support/TestStandIns.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A stand-in that runs a fixed shell script; the system's arguments follow
-// as "$@", so the script sees exactly the vector the layer built.
-void RegisterScript(const char* windowsName, std::string script) {
-    Platform::RegisterProgramStandIn(windowsName, "/bin/sh", [script](const std::vector<AnsiString>& args) {
-        std::vector<std::string> out{"-c", script, "sh"};
-        for (const auto& a : args) out.push_back(a.str());
-        return out;
-    });
-}
-
 std::string OutFile() { return Platform::Testing::TestFolder() + "/args.txt"; }
 
-void RegisterEchoArgs() { RegisterScript("EchoArgs.exe", "printf '%s|' \"$@\" > '" + OutFile() + "'"); }
+void RegisterEchoArgs() { RegisterScriptStandIn("EchoArgs.exe", ArgsRecordingScript(OutFile())); }
 
 // Runs the program through ShellExecuteExA and waits for it; the exit status.
 DWORD RunAndWait(const char* file, const char* parameters, const char* folder = nullptr) {
@@ -93,8 +84,8 @@ TEST(Shell, AMissingProgramIsReported) {
 }
 
 TEST(Shell, WaitingGivesTheExitStatus) {
-    RegisterScript("ExitWith.exe", "exit \"$1\"");
-    RegisterScript("Killed.exe", "kill -TERM $$");
+    RegisterScriptStandIn("ExitWith.exe", "exit \"$1\"");
+    RegisterScriptStandIn("Killed.exe", "kill -TERM $$");
     struct Case { const char* file; const char* parameters; DWORD status; };
     const Case cases[] = {
         {"EXITWITH.EXE", "0", 0}, {"exitwith.exe", "1", 1}, {"ExitWith.exe", "7", 7}, {"ExitWith.exe", "255", 255},
@@ -104,7 +95,7 @@ TEST(Shell, WaitingGivesTheExitStatus) {
 }
 
 TEST(Shell, AWaitCanTimeOutWhileTheProgramRuns) {
-    RegisterScript("Slow.exe", "sleep 1");
+    RegisterScriptStandIn("Slow.exe", "sleep 1");
     SHELLEXECUTEINFOA info{};
     info.fMask = SEE_MASK_NOCLOSEPROCESS;
     info.lpFile = "Slow.exe";
@@ -121,7 +112,7 @@ TEST(Shell, AWaitCanTimeOutWhileTheProgramRuns) {
 }
 
 TEST(Shell, TheWorkingFolderIsAWindowsOrNativePath) {
-    RegisterScript("Pwd.exe", "pwd -P > '" + OutFile() + "'");
+    RegisterScriptStandIn("Pwd.exe", "pwd -P > '" + OutFile() + "'");
     const std::string work = Platform::DriveRoot('C') + "/Work Folder";
     std::filesystem::create_directories(work);
     const std::string native = std::filesystem::canonical(Platform::Testing::TestFolder()).string();
@@ -137,7 +128,7 @@ TEST(Shell, TheWorkingFolderIsAWindowsOrNativePath) {
 }
 
 TEST(Shell, NoStartedProgramIsLeftAsAZombie) {
-    RegisterScript("Quick.exe", "exit 0");
+    RegisterScriptStandIn("Quick.exe", "exit 0");
     ASSERT_GT(WinExec("Quick.exe", SW_HIDE), 31u);
     SHELLEXECUTEINFOA noHandle{};
     noHandle.lpFile = "Quick.exe";
@@ -152,7 +143,7 @@ TEST(Shell, NoStartedProgramIsLeftAsAZombie) {
 }
 
 TEST(Shell, OnlyTheOpenVerbIsKnown) {
-    RegisterScript("Quick.exe", "exit 0");
+    RegisterScriptStandIn("Quick.exe", "exit 0");
     SHELLEXECUTEINFOA info{};
     info.lpFile = "Quick.exe";
     info.lpVerb = "print";

@@ -9,13 +9,9 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 home="$(wait_colour '#00FFFF' 2000)"
 [ "$home" -gt 2000 ] || fail "the board was not drawn ($home pixels)"
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
 differ() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 yellow() { count_colour "$work/$1.png" '#FFFF00'; }
 

@@ -13,10 +13,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 wait_colour '#00FFFF' 2000 >/dev/null
 
 # The board window's client area lies right of the colour bar and below the

@@ -28,9 +28,7 @@ count_windows() { xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | wc
 # View > Check Compile ( Full )...: the third item up from the first of the
 # board's View menu, which ends with the two align crosses.
 open_board DEMO ShowPointSets
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+v
-sleep 0.5
+open_menu "$main" alt+v || fail "Alt+V opened no View menu"
 xdotool key --delay 100 Up Up Up Return
 check="$(wait_window 'Check Compile \( Full \)\.\.\.')" || fail "no check dialog"
 sleep 1

@@ -58,7 +58,7 @@ shot screen
 # the top frame with its label in aqua, the bottom frames with theirs in
 # purple, the pins and test points of the top side in blue and the edge in
 # green.
-area=840x615+24+100
+area="$board_picture"
 frames_top="$(count_in screen "$area" '#00FFFF')"
 frames_bottom="$(count_in screen "$area" '#800080')"
 points_top="$(count_in screen "$area" '#0000FF')"

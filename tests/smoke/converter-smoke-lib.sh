@@ -29,13 +29,7 @@ convert_by_keys() {
   xdotool type --delay 20 "$key"
   xdotool key shift+Tab
   xdotool type --delay 10 "$work/drives/c/DATA/$name"
-  # The first Return may only take the dialog to the typed folder.
-  for _ in 1 2 3; do
-    xdotool search --onlyvisible --name '^Read File$' >/dev/null 2>&1 || break
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
-    xdotool key Return
-    sleep 1
-  done
+  enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
   box="$(wait_window "$box_title")" || fail "no finish box"
   sleep 0.5
   import -window root "$work/convert.png" 2>/dev/null

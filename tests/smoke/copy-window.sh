@@ -23,9 +23,7 @@ top="$(wait_colour '#00FFFF' 2000)"
 
 # File (the board window's, merged into the bar), then Up from the first item
 # wraps to Exit and Up again reaches Copy Active Top Window.
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+f
-settle 1
+open_menu "$main" alt+f || fail "Alt+F opened no File menu"
 xdotool key Up Up Return
 dialog="$(wait_window 'Copy Active Top Window \[ .* \]')" || fail "no save dialog from the File menu"
 dialog_title="$(xdotool getwindowname "$dialog")"

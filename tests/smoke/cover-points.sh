@@ -12,20 +12,19 @@ source "$(dirname "$0")/smoke-lib.sh"
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 aps="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO/ApsW.QRN"
 [ -f "$aps" ] || fail "no APS file in the seeded board"
-# The header's count at 144, the records of 152 bytes from 352, the pad half
-# sizes at +24 and +26.
-count_of() { od -An -t d4 -j 144 -N 4 "$1" | tr -d ' '; }
+# A copy of the first point after the others, with the pad half sizes (at
+# +24 and +26 of a record) 5 and 5, and the count one up.
 le32() { printf "\\$(printf '%03o' $(($1 & 255)))\\$(printf '%03o' $((($1 >> 8) & 255)))\\000\\000"; }
-before="$(count_of "$aps")"
+before="$(point_count "$aps")"
 {
-  head -c 144 "$aps"
+  head -c "$point_count_at" "$aps"
   le32 $((before + 1))
-  tail -c +149 "$aps" | head -c $((352 - 148 + 152 * before))
-  head -c $((352 + 24)) "$aps" | tail -c 24
+  tail -c +$((point_count_at + 4 + 1)) "$aps" | head -c $(($(record_at "$before") - point_count_at - 4))
+  head -c "$(record_at 0 24)" "$aps" | tail -c 24
   printf '\005\000\005\000'
-  head -c $((352 + 152)) "$aps" | tail -c $((152 - 28))
+  head -c "$(record_at 1)" "$aps" | tail -c $((point_record_bytes - 28))
 } >"$work/aps" && cp "$work/aps" "$aps"
-[ "$(count_of "$aps")" -eq $((before + 1)) ] || fail "the covered point was not added"
+[ "$(point_count "$aps")" -eq $((before + 1)) ] || fail "the covered point was not added"
 
 start_driver 'C:\WinQrnX.qzl\DEMO' DeleteCoverPoint
 main="$(wait_window "$title")" || fail "no main window"
@@ -38,7 +37,7 @@ xdotool key y
 wait_gone 'Warning Message' || fail "Yes left the question open"
 settle 1
 shot cleaned
-after="$(count_of "$aps")"
+after="$(point_count "$aps")"
 [ "$after" -eq "$before" ] || fail "ApsW.QRN holds $after points, not the $before of the sample"
 
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/question.png" "$WQ_SMOKE_KEEP"

@@ -19,7 +19,7 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
-points_before=$(( ($(stat -c %s "$board/ApsW.QRN") - 352) / 152 ))
+points_before="$(records_in "$board/ApsW.QRN")"
 mkdir -p "$work/dos"
 "$mover" "$board/ApsW.QRN" "$work/far.qrn" 20000 20000 || fail "the moved APS file could not be written"
 "$pair" "$work/far.qrn" "$work/dos/DEMO.BOT" "$work/dos/DEMO.TOP" || fail "the two-side pair could not be written"
@@ -32,24 +32,16 @@ top="$(wait_colour '#00FFFF' 2000)"
 [ "$top" -gt 2000 ] || fail "the board was not drawn ($top pixels)"
 [ "$(count_colour "$work/screen.png" '#FF00FF')" -eq 0 ] || fail "APS points are drawn before the import"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+t
-settle 1
+open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Up Return
 dialog="$(wait_window 'Open')" || fail "no open dialog from the Tools menu"
 settle 1
 xdotool windowfocus --sync "$dialog" 2>/dev/null
 xdotool type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
-for _ in $(seq 1 5); do
-  xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || break
-  xdotool key Return
-  for _ in $(seq 1 20); do xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 && sleep 0.1; done
-done
-wait_gone 'Open' || fail "the open dialog stayed open"
+enter_until_gone 'Open' || fail "the open dialog stayed open"
 
-# The board window's picture: right of the colour bar, below its caption.
 wait_colour '#FF00FF' 200 >/dev/null
-convert "$work/screen.png" -crop 840x615+24+100 +repage "$work/side0.png"
+convert "$work/screen.png" -crop "$board_picture" +repage "$work/side0.png"
 side0="$(count_colour "$work/side0.png" '#FF00FF')"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "${WQ_SMOKE_KEEP%.png}-side0.png"
 [ "$side0" -gt 200 ] || fail "the side-0 points are not on the board ($side0 fuchsia pixels)"
@@ -58,8 +50,8 @@ for name in DEMO_M.BOT DEMO_M.TOP; do
   [ -s "$work/dos/$name" ] || fail "no rescaled copy $name: $(ls "$work/dos")"
 done
 aps="$board/ApsW.QRN"
-[ $(( ($(stat -c %s "$aps") - 352) / 152 )) -eq "$points_before" ] || fail "the board's APS file does not hold every point"
-half="$(od -An -t d2 -j $((352 + 24)) -N 4 "$aps" | tr -s ' ')"
+[ "$(records_in "$aps")" -eq "$points_before" ] || fail "the board's APS file does not hold every point"
+half="$(od -An -t d2 -j "$(record_at 0 24)" -N 4 "$aps" | tr -s ' ')"
 [ "$half" = " 20 20" ] || fail "the first point's half sizes are$half"
 x="$(aps_field 0 16)"
 awk -v x="$x" 'BEGIN { exit !(x > -5000 && x < 5000) }' || fail "the points were not moved back onto the board (X $x)"
@@ -68,7 +60,7 @@ xdotool windowfocus --sync "$main" 2>/dev/null
 xdotool key Tab
 for _ in $(seq 1 40); do
   shot side1
-  convert "$work/side1.png" -crop 840x615+24+100 +repage "$work/side1-board.png"
+  convert "$work/side1.png" -crop "$board_picture" +repage "$work/side1-board.png"
   side1="$(count_colour "$work/side1-board.png" '#FF00FF')"
   [ "$side1" -gt "$side0" ] && break
   sleep 0.25

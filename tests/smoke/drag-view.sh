@@ -63,8 +63,7 @@ drag() {
 }
 # The buttons' right-click menu: its one item toggles "Image originate from screen ...".
 toggle_from_screen() {
-  xdotool mousemove --sync "$1" "$2" click 3
-  settle 1
+  open_menu_with mousemove --sync "$1" "$2" click 3 || fail "no menu of the buttons"
   xdotool key Down Return
   settle
 }

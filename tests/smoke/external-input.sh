@@ -17,22 +17,12 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
 cp -r "$asc_sets/JOB1" "$work/drives/c/DATA/JOB1"
 
-# The board window's picture, right of the colour bar and below its caption.
-picture=840x615+24+100
+picture="$board_picture"
 # File (the board window's, merged into the bar), then its third item,
 # Open(External)..., by the pointer; the converter's window and its file
 # dialog come.
 open_external() {
-  local before opened=""
-  before="$(visible_windows)"
-  xdotool windowfocus --sync "$main" 2>/dev/null
-  xdotool key alt+f
-  for _ in $(seq 1 100); do
-    [ "$(visible_windows)" -gt "$before" ] && { opened=1; break; }
-    sleep 0.1
-  done
-  [ -n "$opened" ] || fail "Alt+F opened no File menu"
-  settle 0.3
+  open_menu "$main" alt+f || fail "Alt+F opened no File menu"
   xdotool mousemove 85 72
   settle 0.3
   xdotool click 1
@@ -66,12 +56,7 @@ xdotool key Tab
 xdotool type --delay 20 F
 xdotool key shift+Tab
 xdotool type --delay 10 "$work/drives/c/DATA/JOB1/Pins.asc"
-for _ in 1 2 3; do
-  xdotool search --onlyvisible --name '^Read File$' >/dev/null 2>&1 || break
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
-  xdotool key Return
-  sleep 1
-done
+enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
 box="$(wait_window 'Fabmaster Parts Data To Qrn')" || fail "no finish box"
 settle 1
 xdotool windowfocus --sync "$box" 2>/dev/null

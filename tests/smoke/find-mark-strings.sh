@@ -19,7 +19,6 @@ board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
 rm -f "$board/PartsW.QRN"
 cp "$ipc" "$board/DEMO.IPC" || fail "the sample export could not be copied"
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 
 start_driver 'C:\WinQrnX.qzl\DEMO' English_non-Debug
 dialog="$(wait_window 'Load Parts data')" || fail "no file dialog when the window is shown"

@@ -29,9 +29,8 @@ import -window root "$work/dialog.png" 2>/dev/null
 
 choose_input_files "$dialog" 14 FAR.QRN
 
-# The board window's picture: right of the colour bar, below its caption.
 shown="$(wait_colour '#FF00FF' 500)"
-convert "$work/screen.png" -crop 840x615+24+100 +repage "$work/board.png"
+convert "$work/screen.png" -crop "$board_picture" +repage "$work/board.png"
 on_board="$(count_colour "$work/board.png" '#FF00FF')"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$on_board" -gt 500 ] || fail "the imported points are not on the board ($on_board of $shown fuchsia pixels)"

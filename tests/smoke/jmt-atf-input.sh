@@ -80,8 +80,7 @@ settle 2
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "3+300+300 was not found"
 shot located
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/located.png" "${WQ_SMOKE_KEEP%.png}-located.png"
-marked="$(count_in located "830x615+$((mx + 30))+$((my + 100))" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad located
 
 end_station "$main"
 echo "JMT top side: $jmt points; ATG-ATF: $panels points; panel 3 located, $marked pixels marked"

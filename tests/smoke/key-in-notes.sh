@@ -12,10 +12,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 [ "$(wait_colour '#00FFFF' 2000)" -gt 2000 ] || fail "the board was not drawn"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 
@@ -25,11 +22,6 @@ at() { xdotool mousemove --sync $((mx + $1)) $((my + $2)) click "${3:-1}"; }
 panel() { echo "150x320+$((mx + 873))+$((my + 237))"; }
 # The query cell of note 1: white text on the selection's blue once it holds one.
 note_text() { count_in "$1" "60x14+$((mx + 902))+$((my + 349))" '#FFFFFF'; }
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
 key_in() {
   xdotool mousemove --sync $((mx + 400)) $((my + 400))
   settle
@@ -43,11 +35,8 @@ key_in() {
 }
 
 shot board
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+o
-settle
-xdotool key Down Down Down Down Down Right   # Layer Selection Window On/Off
-settle
+open_menu "$main" alt+o || fail "Alt+O opened no menu"
+open_menu_with key Down Down Down Down Down Right || fail "no Layer Selection Window On/Off submenu"
 xdotool key Down Down Return                 # Show Keyin Note
 settle 1.5
 shot shown
@@ -79,8 +68,7 @@ shot again
 titles again
 [ "$(titles_differ located again)" -lt 10 ] || fail "a click on the note did not locate it again"
 
-at 1017 300 3               # the panel's menu
-settle
+popup_in "$main" 1017 300 || fail "no menu of the note panel"
 xdotool key Up Return       # Create Report
 wait_window 'Create Report' >/dev/null || fail "Create Report named no report"
 settle
@@ -89,8 +77,7 @@ xdotool key Return
 wait_gone 'Create Report' || fail "the report's box stayed open"
 [ -f "$board/KeyInNoteReport.txt" ] || fail "no report in the board folder"
 
-at 300 600 3                # the board view's menu
-settle
+popup_in "$main" 300 600 || fail "no menu of the board view"
 xdotool key Up Return       # Close
 settle 2
 shot closed

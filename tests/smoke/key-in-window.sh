@@ -11,25 +11,14 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 [ "$(wait_colour '#00FFFF' 2000)" -gt 2000 ] || fail "the board was not drawn"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-# The parts of the main window that a located query changes: the board
-# view, the titles of Window 1 and Window 2, the status text panel.
-view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
-status_text() { count_colour_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
-count_colour_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
+# The status text panel, which a located query changes (as it does the
+# board view and the titles of Window 1 and Window 2).
+status_text() { count_in "$1" "245x16+$((mx + 432))+$((my + 723))" '#000000'; }
 # Pixels of the blue list text (drawn smooth, so any strong blue counts).
 blue_in() {
   convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
@@ -57,8 +46,7 @@ shot located
 titles located
 [ "$(titles_differ board located)" -gt 50 ] || fail "the titles of Window 1 and Window 2 stayed"
 [ "$(status_text located)" -gt "$(( $(status_text board) + 50 ))" ] || fail "no status text for the located points"
-marked="$(count_colour_in located "$(view)" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad located
 
 # "Real Time" clear: Enter collects the entry in the list and the window stays.
 open_key_in 2
@@ -89,7 +77,7 @@ xdotool key Escape
 wait_gone 'Find' || fail "Esc left the find dialog open"
 settle
 shot found
-selected="$(count_colour_in found "$list" '#308CC6')"
+selected="$(count_in found "$list" '#308CC6')"
 [ "$selected" -gt 100 ] || fail "the find selected nothing ($selected highlight pixels)"
 xdotool key Escape
 wait_gone 'Key In\.\.\.' || fail "Esc left the Key In window open"

@@ -10,10 +10,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 home="$(wait_colour '#00FFFF' 2000)"
 [ "$home" -gt 2000 ] || fail "the board was not drawn ($home pixels)"
 
@@ -21,7 +18,6 @@ home="$(wait_colour '#00FFFF' 2000)"
 # right of the colour bar and below the tool bar.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 bx=$((X + 30)) by=$((Y + 100)) bw=800 bh=600
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
 differ() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 changed() { [ "$(differ "$1" "$2")" != 0 ]; }
 settle() { sleep "${1:-1}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }

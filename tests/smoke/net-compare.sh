@@ -17,11 +17,11 @@ source "$(dirname "$0")/smoke-lib.sh"
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 
-# set_net FILE RECORD NET: the net (at +4 of a 152-byte record after the
-# 352-byte header) of one point, little-endian.
+# set_net FILE RECORD NET: the net (at +4 of its record) of one point,
+# little-endian.
 set_net() {
   printf "$(printf '\\x%02x\\x%02x\\x%02x\\x%02x' $(($3 & 255)) $(($3 >> 8 & 255)) $(($3 >> 16 & 255)) $(($3 >> 24 & 255)))" |
-    dd of="$1" bs=1 seek=$((352 + 152 * $2 + 4)) conv=notrunc status=none
+    dd of="$1" bs=1 seek="$(record_at "$2" 4)" conv=notrunc status=none
 }
 set_net "$board/PartsW.QRN" 51 30   # R8.2, under channel 36
 set_net "$board/ApsW.QRN" 39 31     # channel 40, on R10.2
@@ -55,13 +55,6 @@ grep -q 'COMPARE_NET.TXT$' "$work/opened.txt" 2>/dev/null || fail "the report wa
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-# The titles of Window 1 and Window 2, which name what a located query found.
-titles() {
-  convert "$work/$1.png" \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 75)) \) \
-          \( -clone 0 -crop 150x14+$((mx + 873))+$((my + 704)) \) -delete 0 +repage -append "$work/$1-titles.png"
-}
-titles_differ() { compare -metric AE "$work/$1-titles.png" "$work/$2-titles.png" null: 2>&1 | cut -d' ' -f1; }
-view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
 
 # The board view takes the keys under the cursor.
 xdotool mousemove --sync $((mx + 400)) $((my + 400))
@@ -80,8 +73,7 @@ done
 [ "$(titles_differ compared step1)" -gt 50 ] || fail "Down located nothing"
 [ "$(titles_differ step1 step2)" -gt 50 ] || fail "the second Down did not locate the second pair"
 [ "$(titles_differ step1 step3)" -lt 10 ] || fail "Down past the last pair did not come back to the first"
-marked="$(count_in step1 "$(view)" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad step1
 
 echo "marked $marked pixels; editor opened $(wc -l <"$work/opened.txt") file(s)"
 end_station "$main"

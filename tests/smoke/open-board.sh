@@ -11,10 +11,7 @@ sample="$2"
 seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 
 # Layer 1 is drawn in aqua, layer 2 in blue (the default layer colours).
 top="$(wait_colour '#00FFFF' 2000)"

@@ -36,7 +36,7 @@ saved="$workdir/\$TmpEdt\$.tmp"
 pins="$(awk '{ printf "%s %s %s;", $7, $8, $6 }' "$saved")"
 expected="U1.1 SOIC8 1;U12.1 DIP14 0;U1.8 SOIC8 1;R1.1 RES0805 0;U12.14 DIP14 0;C1.2 CAP0603 1;"
 [ "$pins" = "$expected" ] || fail "the grid held '$pins', not '$expected'"
-[ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + 6 * 152)) ] ||
+[ "$(stat -c %s "$board/PartsW.QRN")" -eq "$(point_file_size 6)" ] ||
   fail "the parts point file does not hold the six pins: $(stat -c %s "$board/PartsW.QRN" 2>&1)"
 echo "grid: $pins"
 echo "1 passed, 0 failed"

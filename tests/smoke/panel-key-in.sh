@@ -67,8 +67,7 @@ shot located
 [ "$(differ_in board located "$(window1_title)")" -gt 50 ] || fail "Window 1's title stayed"
 [ "$(differ_in board located "$(window2_title)")" -gt 50 ] || fail "Window 2's title stayed"
 [ "$(status_text located)" -gt "$(( $(status_text board) + 50 ))" ] || fail "no status text for the located point"
-marked="$(count_in located "830x615+$((mx + 30))+$((my + 100))" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad located
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/located.png" "$WQ_SMOKE_KEEP"
 
 # 9+1+1: the board has no panel 9; the mode stays "Panel Distance".

@@ -15,12 +15,11 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 parts="$board/PartsW.QRN"
 [ -f "$parts" ] || fail "no parts point file in the seeded board"
-# The header's count at 144, the records of 152 bytes from 352, the grid code at +44.
-count_of() { od -An -t d4 -j 144 -N 4 "$1" | tr -d ' '; }
+# The grid code of each record, at +44.
 codes() {
   local n i
-  n="$(count_of "$parts")"
-  for i in $(seq 0 $((n - 1))); do od -An -t d4 -j $((352 + 152 * i + 44)) -N 4 "$parts" | tr -d ' '; done
+  n="$(point_count "$parts")"
+  for i in $(seq 0 $((n - 1))); do od -An -t d4 -j "$(record_at "$i" 44)" -N 4 "$parts" | tr -d ' '; done
 }
 [ -z "$(codes | grep -v '^0$')" ] || fail "the sample's pins have grid codes already"
 
@@ -71,6 +70,6 @@ if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
   cp "$work/missing.png" "$WQ_SMOKE_KEEP"
   cp "$work/reference.png" "${WQ_SMOKE_KEEP%.png}-reference.png"
 fi
-echo "$coded of $(count_of "$parts") part pins with a grid code after the save"
+echo "$coded of $(point_count "$parts") part pins with a grid code after the save"
 end_station "$main"
 echo "1 passed, 0 failed"

@@ -77,7 +77,7 @@ echo "yellow in the box: $outline named, $hatch hatched, $(count_in hollow "$box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/palette.png" "$WQ_SMOKE_KEEP"
 save_points_and_exit "$main"
 parts="$(find "$WQZQRNX_DRIVES" -iname 'PartsW.QRN' | head -n 1)"
-text_at() { dd if="$parts" bs=1 skip=$((352 + 152 * $1 + $2)) count="$3" 2>/dev/null | tr -d '\0'; }
+text_at() { dd if="$parts" bs=1 skip="$(record_at "$1" "$2")" count="$3" 2>/dev/null | tr -d '\0'; }
 names="$(for i in $(seq 0 59); do text_at "$i" 48 32; echo; done)"
 for pin in $(seq 1 14); do
   grep -qx "U9-$pin" <<<"$(head -n 14 <<<"$names")" || fail "U9-$pin is not among the first fourteen saved pins"

@@ -34,7 +34,7 @@ wait_gone 'Load Parts data - .*' || fail "the work window stayed open"
 settle 1
 end_station "$main"
 pins="$(grep -c '^3' "$ipc")"
-[ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + pins * 152)) ] ||
+[ "$(stat -c %s "$board/PartsW.QRN")" -eq "$(point_file_size "$pins")" ] ||
   fail "the parts point file does not hold the $pins pins: $(stat -c %s "$board/PartsW.QRN" 2>&1)"
 
 program="$station_program"

@@ -53,7 +53,7 @@ grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1
 
 # The board's 30 pins less the three PADVIA pins that No left out.
 pins=27
-[ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + pins * 152)) ] ||
+[ "$(stat -c %s "$board/PartsW.QRN")" -eq "$(point_file_size "$pins")" ] ||
   fail "the parts point file does not hold $pins pins: $(stat -c %s "$board/PartsW.QRN" 2>&1)"
 grep -q 'PADVIA' "$board/PartsW.QRN" && fail "a PADVIA pin reached the parts point file"
 grep -q 'TP3\.1' "$board/PartsW.QRN" || fail "the test pads' other pins are missing"

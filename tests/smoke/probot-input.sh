@@ -79,7 +79,7 @@ bottom="$(board_points bottom)"
 # Nine records in metric: the first at 300, 500 mils, the second's Y 500
 # without its minus; the two records of line 5 share its channel.
 aps="$board/ApsW.QRN"
-[ "$(stat -c %s "$aps")" -eq $((352 + 9 * 152)) ] || fail "the board's APS file does not hold the 9 records"
+[ "$(stat -c %s "$aps")" -eq "$(point_file_size 9)" ] || fail "the board's APS file does not hold the 9 records"
 [ "$(printf '%.0f' "$(aps_field 0 8)")" = 300 ] || fail "the first point's X is $(aps_field 0 8), not 300 mils"
 [ "$(printf '%.0f' "$(aps_field 1 12)")" = 500 ] || fail "the second point's Y is $(aps_field 1 12), not 500 mils"
 sides="$(record_sides 9)"

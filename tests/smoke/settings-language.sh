@@ -16,8 +16,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 title_ja='QZ-QrnX 基板リペアステーション'
 list_frame='#630063'
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
-count_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
 # The colour bar's second swatch (layer 2, blue) is seen only while the bar is.
 swatch=12x12+3+127
 colour_bar_hidden() { [ "$(count_in "$1" "$swatch" '#0000FF')" -eq 0 ]; }

@@ -86,8 +86,7 @@ xdotool mousemove --sync "$shift_aps_x" "$shift_aps_y" click 1
 xdotool mousemove --sync "$ax" "$ay" click 1
 settle
 expect_cursor "17x17 8,8" "after a reference"
-xdotool click 3
-settle
+open_menu_with click 3 || fail "no popup menu after the reference"
 shot popup
 xdotool key Down Down Down Down Return
 settle

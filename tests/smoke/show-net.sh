@@ -11,10 +11,7 @@ seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 source "$(dirname "$0")/board-pixels.sh"
 
-bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
-start_station
-main="$(wait_window "$title")" || fail "no main window"
-open_sample_board "$main"
+start_on_sample_board
 home="$(wait_colour "$copper" 2000)"
 [ "$home" -gt 2000 ] || fail "the board was not drawn ($home pixels)"
 board_area "$main"

@@ -23,7 +23,6 @@ open_sample_board "$main"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-view="830x615+$((mx + 30))+$((my + 100))"
 # The middle of each row of the list that holds blue text (a line of the
 # list each), from the top of the crop.
 text_rows() {
@@ -73,8 +72,7 @@ settle 2
 shot located
 titles located
 [ "$(titles_differ board located)" -gt 50 ] || fail "OK located nothing: the titles stayed"
-marked="$(count_in located "$view" '#FFFF00')"
-[ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+expect_marked_pad located
 
 # Down in the board window locates the next pair, 2+6.
 xdotool mousemove --sync $((mx + 400)) $((my + 400))

@@ -106,16 +106,30 @@ end_station() {
   echo "ended by Alt+X with status 0"
 }
 
-# keep NAME: the screen into NAME.png, and a copy beside WQ_SMOKE_KEEP when set.
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 # shot NAME: the screen into NAME.png; points NAME: the centres of the APS
 # points (magenta) in it, "x y" a line, by rows from the top.
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
+# when that is set.
+keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 points() {
   convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
     -connected-components 8 null: |
     awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
 }
+
+# The point files (ApsW.QRN, PartsW.QRN): a header of 352 bytes that holds
+# the record count at 144, then records of 152 bytes. record_at RECORD
+# [OFFSET]: where a record (a field of it) lies; point_file_size COUNT: the
+# size of a file of COUNT records; point_count FILE: its header's count;
+# records_in FILE: the records its size holds.
+point_header_bytes=352
+point_record_bytes=152
+point_count_at=144
+record_at() { echo $((point_header_bytes + point_record_bytes * $1 + ${2:-0})); }
+point_file_size() { echo $((point_header_bytes + point_record_bytes * $1)); }
+point_count() { od -An -t d4 -j "$point_count_at" -N 4 "$1" | tr -d ' '; }
+records_in() { echo $((($(stat -c %s "$1") - point_header_bytes) / point_record_bytes)); }
 
 # Alt+X on the main window with changed points: the station asks to save
 # them, Yes writes them, and it ends with status 0. Sets aps to the saved
@@ -128,7 +142,7 @@ save_points_and_exit() {
   wait_exit "the station did not end after the question"
   aps="$(find "$WQZQRNX_DRIVES" -iname 'ApsW.QRN' | head -n 1)"
 }
-aps_field() { od -An -t f4 -j $((352 + 152 * $1 + $2)) -N 4 "$aps" | tr -d ' '; }
+aps_field() { od -An -t f4 -j "$(record_at "$1" "$2")" -N 4 "$aps" | tr -d ' '; }
 
 # The share of one core that the station used over the given seconds, in
 # per cent (user and system time).
@@ -156,10 +170,27 @@ wait_window_for() {
 }
 wait_gone() {
   for _ in $(seq 1 200); do
-    xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1 || return 0
+    window_shown "$1" || return 0
     sleep 0.1
   done
   return 1
+}
+# Whether a visible window's whole name matches.
+window_shown() { xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+# enter_until_gone TITLE [DIALOG]: Enter on the dialog of that title (a
+# pattern; the window DIALOG, when given, focused first) until it is gone,
+# up to 5 times and 2 s after each, since an Enter may only take the dialog
+# to the typed folder or take the name its completer offers; then up to
+# 20 s for it to go. False when it stays.
+enter_until_gone() {
+  local title="$1" dialog="${2:-}"
+  for _ in $(seq 1 5); do
+    window_shown "$title" || return 0
+    [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null
+    xdotool key Return
+    for _ in $(seq 1 20); do window_shown "$title" || return 0; sleep 0.1; done
+  done
+  wait_gone "$title"
 }
 # Clicks a point given in the window's client co-ordinates.
 click_in() {
@@ -167,19 +198,31 @@ click_in() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 1
 }
-# Right-clicks a point given in the window's client co-ordinates and waits up
-# to 10 s for the popup menu (one more visible window of the program), so the
-# keys that follow reach the menu even on a loaded machine.
+# Right-clicks a point given in the window's client co-ordinates and waits
+# for the popup menu.
 popup_in() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW before
-  before="$(visible_windows)"
+  local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove --sync $((X + $2)) $((Y + $3)) click 3
+  open_menu_with mousemove --sync $((X + $2)) $((Y + $3)) click 3
+}
+# open_menu_with XDOTOOL_ARGS...: the xdotool step given (a menu's key, a
+# right click, the key that opens a submenu), then up to 10 s for the menu
+# to show (one more visible window of the program), so the keys that follow
+# reach the menu even on a loaded machine; false when none came.
+open_menu_with() {
+  local before
+  before="$(visible_windows)"
+  xdotool "$@"
   for _ in $(seq 1 100); do
     [ "$(visible_windows)" -gt "$before" ] && { sleep 0.3; return 0; }
     sleep 0.1
   done
   return 1
+}
+# open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
+open_menu() {
+  xdotool windowfocus --sync "$1" 2>/dev/null
+  open_menu_with key "$2"
 }
 visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | wc -l; }
 height_of() {
@@ -243,14 +286,8 @@ confirm_layers() {
 # the completer offers.
 choose_input_files() {
   type_input_names "$@"
-  for _ in $(seq 1 5); do
-    input_dialog_shown || break
-    xdotool key Return
-    for _ in $(seq 1 20); do input_dialog_shown && sleep 0.1; done
-  done
-  wait_gone 'Load APS Data' || fail "the input dialog stayed open"
+  enter_until_gone 'Load APS Data' || fail "the input dialog stayed open"
 }
-input_dialog_shown() { xdotool search --onlyvisible --name '^Load APS Data$' >/dev/null 2>&1; }
 # The same up to the typed names, without the Enter.
 type_input_names() {
   local dialog="$1" downs="$2" names="$3"
@@ -261,15 +298,26 @@ type_input_names() {
   xdotool key shift+Tab
   xdotool type --delay 10 "$names"
 }
-# The APS points in the board window's picture of the shot NAME (right of
-# the colour bar, below its caption); record_sides COUNT: the side code of
-# the first COUNT records of "$aps", one line.
+# The board window's picture on the screen, right of the colour bar and
+# below its caption, as the station first places it.
+board_picture=840x615+24+100
+# The board view of the main window at mx, my.
+board_view() { echo "830x615+$((mx + 30))+$((my + 100))"; }
+# Fails unless the board view of the shot NAME shows a marked (yellow) pad;
+# sets marked to its pixels.
+expect_marked_pad() {
+  marked="$(count_in "$1" "$(board_view)" '#FFFF00')"
+  [ "$marked" -gt 200 ] || fail "no marked pad in the view ($marked pixels)"
+}
+# The APS points in the board window's picture of the shot NAME;
+# record_sides COUNT: the side code of the first COUNT records of "$aps",
+# one line.
 board_points() {
-  convert "$work/$1.png" -crop 840x615+24+100 +repage "$work/$1-board.png"
+  convert "$work/$1.png" -crop "$board_picture" +repage "$work/$1-board.png"
   points "$1-board" | wc -l
 }
 record_sides() {
-  for i in $(seq 0 $(($1 - 1))); do od -An -t d2 -j $((352 + 152 * i + 40)) -N 2 "$aps" | tr -d ' '; done | tr '\n' ' '
+  for i in $(seq 0 $(($1 - 1))); do od -An -t d2 -j "$(record_at "$i" 40)" -N 2 "$aps" | tr -d ' '; done | tr '\n' ' '
 }
 
 # A save dialog of that title (a pattern): Tab to the file-type list, DOWNS
@@ -287,12 +335,7 @@ choose_save_file() {
   xdotool key ctrl+a
   xdotool type --delay 10 "$name"
   sleep 0.5
-  for _ in 1 2 3; do
-    xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-    xdotool key Return
-    sleep 1
-  done
-  wait_gone "$title" || fail "the save dialog stayed open"
+  enter_until_gone "$title" || fail "the save dialog stayed open"
 }
 # The Output File command's save dialog ("Output...").
 choose_output_file() { choose_save_file 'Output\.\.\.' "$@"; }
@@ -307,7 +350,7 @@ answer_report_box() {
   settle
   import -window root "$work/report.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
-  xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
+  window_shown 'Error Message' && fail "an error box came"
   xdotool windowfocus --sync "$box" 2>/dev/null
   xdotool key Return
   wait_gone 'WQzQrnX' || fail "the box stayed open"
@@ -358,6 +401,15 @@ open_sample_board() {
   confirm_layers
 }
 
+# The sample board ($sample) seeded ($seed) into the data folder, the
+# station started and the board opened; sets main.
+start_on_sample_board() {
+  bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
+  start_station
+  main="$(wait_window "$title")" || fail "no main window"
+  open_sample_board "$main"
+}
+
 # Waits half a second (or the seconds given) for the station to draw; fails
 # when it ended meanwhile.
 settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
@@ -393,7 +445,7 @@ open_work_window() {
       xdotool key Return
       sleep 0.5
     done
-    xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+    window_shown 'Load Parts data' || break
   done
   [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" ||
     fail "no work window after the file was chosen"
@@ -489,7 +541,7 @@ choose_cad_export() {
     sleep 0.5
     xdotool key Return
     window="$(wait_window_for 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
-    xdotool search --onlyvisible --name '^Load Parts data$' >/dev/null 2>&1 || break
+    window_shown 'Load Parts data' || break
   done
   [ -n "$window" ]
 }
@@ -559,7 +611,7 @@ convert_save_and_check() {
   pins="$(awk '{ printf "%s %s %s;", $7, $8, $6 }' "$saved")"
   [ "$pins" = "$expected" ] || fail "the grid of $file held '$pins', not '$expected'"
   count="$(echo -n "$expected" | tr -cd ';' | wc -c)"
-  [ "$(stat -c %s "$board/PartsW.QRN")" -eq $((352 + count * 152)) ] ||
+  [ "$(stat -c %s "$board/PartsW.QRN")" -eq "$(point_file_size "$count")" ] ||
     fail "the parts point file of $file does not hold its $count pins"
   echo "$file: $pins"
 }
@@ -636,7 +688,7 @@ wait_dedicated_save() {
       [ "$id" != "$1" ] && save="$id"
     done
     [ -n "$save" ] && break
-    xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came instead"
+    window_shown 'Error Message' && fail "a message box came instead"
     kill -0 "$station" 2>/dev/null || fail "the station ended"
     sleep 0.1
   done

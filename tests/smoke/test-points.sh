@@ -16,7 +16,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 qzf="$board/QRNPARTS.QZF"
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 # A 32-bit integer of a file at an offset.
 int_at() { od -An -t d4 -j "$2" -N 4 "$1" | tr -d ' '; }
 click_at() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
@@ -115,7 +114,7 @@ xdotool windowfocus --sync "$saved" 2>/dev/null
 xdotool key Return
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
-name_of() { tail -c +$((352 + 152 * $1 + 48 + 1)) "$board/PartsW.QRN" | head -c 8 | tr -d '\0'; }
+name_of() { tail -c +$(($(record_at "$1" 48) + 1)) "$board/PartsW.QRN" | head -c 8 | tr -d '\0'; }
 [ "$(name_of 24)" = "RES1.1" ] && [ "$(name_of 55)" = "RES10.2" ] && [ "$(name_of 10)" = "U1.1" ] ||
   fail "the saved parts are named $(name_of 24), $(name_of 55), $(name_of 10)"
 echo "QRNPARTS.QZF: $(stat -c %s "$qzf") bytes, 20 test points; R1.1 saved as $(name_of 24)"

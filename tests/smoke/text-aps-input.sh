@@ -53,7 +53,7 @@ back="$(board_points back)"
 
 # Nine records, the first six on side 0 and the last three on side 1.
 aps="$board/ApsW.QRN"
-[ "$(stat -c %s "$aps")" -eq $((352 + 9 * 152)) ] || fail "the board's APS file does not hold the 9 points"
+[ "$(stat -c %s "$aps")" -eq "$(point_file_size 9)" ] || fail "the board's APS file does not hold the 9 points"
 sides="$(record_sides 9)"
 [ "$sides" = "0 0 0 0 0 0 1 1 1 " ] || fail "the points' sides are $sides"
 

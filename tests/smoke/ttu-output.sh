@@ -20,22 +20,8 @@ confirm_layers
 dialog="$(wait_window 'Output\.\.\.')" || fail "no save dialog"
 settle 1
 
-# Tab to the type list, Down to the sixth entry, back to the name.
-xdotool windowfocus --sync "$dialog" 2>/dev/null
-xdotool key Tab
-for _ in 1 2 3 4 5; do xdotool key Down; done
-settle 0.3
-import -window root "$work/dialog.png" 2>/dev/null
-xdotool key shift+Tab
-xdotool key ctrl+a
-xdotool type --delay 10 "$work/out/BOARD"
-sleep 0.5
-for _ in 1 2 3; do
-  xdotool search --onlyvisible --name '^Output\.\.\.$' >/dev/null 2>&1 || break
-  xdotool key Return
-  sleep 1
-done
-wait_gone 'Output\.\.\.' || fail "the save dialog stayed open"
+# Down five times in the type list: its sixth entry.
+choose_output_file "$dialog" 5 "$work/out/BOARD"
 
 box="$(wait_window '^Output OK$')" || fail "no box of the completed output: $(ls "$work/out")"
 settle

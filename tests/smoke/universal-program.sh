@@ -13,7 +13,6 @@ seed="$3"
 source "$(dirname "$0")/smoke-lib.sh"
 
 start_universal_command
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
 # The right-hand column of the dialog: the type list or the Forever panel.
 column() { convert "$work/$1.png" -crop 161x170+$((tx + 186))+$((ty + 88)) +repage "$work/$1-column.png"; }
 differ() { compare -metric AE "$work/$1-column.png" "$work/$2-column.png" null: 2>&1 | cut -d' ' -f1; }

@@ -15,8 +15,7 @@ chmod +x "$tool"
 
 # The last item of the Tools menu, by keys.
 run_last_tool() {
-  xdotool windowfocus --sync "$main" 2>/dev/null
-  xdotool key alt+t; settle
+  open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
   xdotool key Up Return; settle
 }
 wait_ran() {
@@ -27,8 +26,7 @@ wait_ran() {
 start_station
 main="$(wait_window "$title")" || fail "no main window"
 settle 1
-xdotool windowfocus --sync "$main" 2>/dev/null
-xdotool key alt+t; settle
+open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Return
 customize="$(wait_window 'Customize\.\.\.')" || fail "no Customize dialog"
 settle
@@ -48,7 +46,7 @@ wait_gone 'Customize\.\.\.' || fail "the Customize dialog stayed open"
 settle
 run_last_tool
 wait_ran ran
-xdotool key alt+h; settle
+open_menu "$main" alt+h || fail "Alt+H opened no Help menu"
 import -window root "$work/help.png"
 xdotool key Escape; settle
 end_station "$main"
@@ -57,7 +55,7 @@ grep -qF '"ToolTitle6"=sz:"Smoke Tool"' "$WQZQRNX_REGISTRY" || fail "the tool wa
 start_station
 main="$(wait_window "$title")" || fail "no main window after the restart"
 settle 1
-xdotool key alt+t; settle
+open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 import -window root "$work/tools.png"
 xdotool key Escape; settle
 run_last_tool

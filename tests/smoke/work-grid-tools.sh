@@ -11,7 +11,6 @@ sample="$2"
 source "$(dirname "$0")/smoke-lib.sh"
 
 open_work_window "$program" "$sample"
-keep() { import -window root "$work/$1.png" 2>/dev/null; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
 keep loaded
 
 # The grid's cells: the title row and the rows 20 pixels high, the Item
@@ -31,8 +30,7 @@ expect_after() {
 # wait for a move that never comes.
 grid_menu() {
   local row="$1"; shift
-  xdotool mousemove "$(cell_x item)" "$(row_y "$row")" click 3
-  sleep 0.5
+  open_menu_with mousemove "$(cell_x item)" "$(row_y "$row")" click 3 || fail "no menu of the grid"
   xdotool key --delay 80 "$@"
 }
 

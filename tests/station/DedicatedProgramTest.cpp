@@ -12,7 +12,6 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
-#include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/RecordBlocks.h"
@@ -24,6 +23,7 @@
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/TcrFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -90,10 +90,7 @@ protected:
         OpenWindow("BOARD1", Board{});
         window->Caption = kBoardPath;
         OpenedFiles().clear();
-        Platform::RegisterProgramStandIn("NOTEPAD.EXE", "/bin/true", [](const std::vector<AnsiString>& args) {
-            for (const AnsiString& a : args) OpenedFiles().push_back(a.str());
-            return std::vector<std::string>{};
-        });
+        RegisterNotingStandIn("NOTEPAD.EXE", OpenedFiles());
     }
 
     void TearDown() override {

@@ -26,6 +26,7 @@
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include <climits>
 #include <gtest/gtest.h>
@@ -51,14 +52,9 @@ std::string ArgsFile() { return Platform::Testing::TestFolder() + "/uf-args.txt"
 // converter leaves its result.
 void RegisterConverter(bool converts) {
     const std::string root = Platform::NativePath(ForeverData::Root);
-    std::string script = "printf '%s|' \"$@\" > '" + ArgsFile() + "'";
+    std::string script = ArgsRecordingScript(ArgsFile());
     if (converts) script += " && cp \"" + root + "/UGODATA/$2\" \"" + root + "/DATA/$2\"";
-    Platform::RegisterProgramStandIn(ForeverData::ConverterName, "/bin/sh",
-                                     [script](const std::vector<AnsiString>& args) {
-                                         std::vector<std::string> out{"-c", script, "sh"};
-                                         for (const AnsiString& a : args) out.push_back(a.str());
-                                         return out;
-                                     });
+    RegisterScriptStandIn(ForeverData::ConverterName, script);
 }
 
 // The converter that is not installed, as on a station without the tester's software.

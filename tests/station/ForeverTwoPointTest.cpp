@@ -9,7 +9,6 @@
 #include "platform/system/Clock.h"
 #include "platform/system/DateTimeSeparators.h"
 #include "platform/system/Paths.h"
-#include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/output/ForeverTwoPoint.h"
@@ -18,6 +17,7 @@
 #include "tests/station/support/FixedZone.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -102,10 +102,7 @@ protected:
         Platform::CurrentManualClock()->SetWallTime(TesterFixture::MadeAt);
         if (!DirectoryExists(kOutFolder)) ForceDirectories(kOutFolder);
         EditorFiles().clear();
-        Platform::RegisterProgramStandIn("NotePAD.EXE", "/bin/true", [](const std::vector<AnsiString>& args) {
-            for (const AnsiString& a : args) EditorFiles().push_back(a.str());
-            return std::vector<std::string>{};
-        });
+        RegisterNotingStandIn("NotePAD.EXE", EditorFiles());
     }
 
     void TearDown() override {

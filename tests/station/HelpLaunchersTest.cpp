@@ -15,6 +15,7 @@
 #include "station/shell/Form1.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
+#include "tests/support/TestStandIns.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,12 +34,7 @@ std::string Record(const char* what) { return Platform::Testing::TestFolder() + 
 
 // A stand-in that notes its arguments, each ended by "|", in the record `what`.
 void RegisterRecorder(const char* windowsName, const char* what) {
-    const std::string script = "printf '%s|' \"$@\" > '" + Record(what) + "'";
-    Platform::RegisterProgramStandIn(windowsName, "/bin/sh", [script](const std::vector<AnsiString>& args) {
-        std::vector<std::string> out{"-c", script, "sh"};
-        for (const AnsiString& a : args) out.push_back(a.str());
-        return out;
-    });
+    RegisterScriptStandIn(windowsName, ArgsRecordingScript(Record(what)));
 }
 
 std::string Recorded(const char* what) {

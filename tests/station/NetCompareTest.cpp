@@ -11,7 +11,6 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Script.h"
-#include "platform/system/ProgramStandIns.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"
@@ -20,6 +19,7 @@
 #include "station/shell/ParaForm.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include <filesystem>
 #include <fstream>
@@ -77,10 +77,7 @@ protected:
         Application->CreateForm(KeyInForm);
         OpenWindow("NETCMP", Board{});
         OpenedFiles().clear();
-        Platform::RegisterProgramStandIn("NotePad.exe", "/bin/true", [](const std::vector<AnsiString>& args) {
-            for (const AnsiString& a : args) OpenedFiles().push_back(a.str());
-            return std::vector<std::string>{};
-        });
+        RegisterNotingStandIn("NotePad.exe", OpenedFiles());
         Form1->DisplayUnit = LengthUnit::Mils;
     }
     void TearDown() override {

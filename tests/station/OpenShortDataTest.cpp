@@ -7,13 +7,13 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
-#include "platform/system/ProgramStandIns.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/RecordBlocks.h"
 #include "station/output/OpenShortData.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include <cstring>
 #include <filesystem>
@@ -94,10 +94,7 @@ protected:
         OpenWindow("BOARD1", Board{});
         window->Caption = folder.windows;
         OpenedFiles().clear();
-        Platform::RegisterProgramStandIn("NOTEPAD.EXE", "/bin/true", [](const std::vector<AnsiString>& args) {
-            for (const AnsiString& a : args) OpenedFiles().push_back(a.str());
-            return std::vector<std::string>{};
-        });
+        RegisterNotingStandIn("NOTEPAD.EXE", OpenedFiles());
     }
 
     void TearDown() override {

@@ -3,7 +3,6 @@
 // outside programs.
 #include "platform/forms/Application.h"
 #include "platform/system/Paths.h"
-#include "platform/system/ProgramStandIns.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
@@ -12,6 +11,7 @@
 #include "station/shell/ShellRunAndWait.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
+#include "tests/support/TestStandIns.h"
 
 #include <bit>
 #include <cstdint>
@@ -33,11 +33,7 @@ std::string ArgsFile() { return Platform::Testing::TestFolder() + "/args.txt"; }
 void RegisterArgsWriter(const char* windowsName, const char* pause) {
     const std::string script = std::string("sleep ") + pause + "; printf '%s|' \"$@\" > '" + ArgsFile() + ".part' && mv '" +
                                ArgsFile() + ".part' '" + ArgsFile() + "'";
-    Platform::RegisterProgramStandIn(windowsName, "/bin/sh", [script](const std::vector<AnsiString>& args) {
-        std::vector<std::string> out{"-c", script, "sh"};
-        for (const auto& a : args) out.push_back(a.str());
-        return out;
-    });
+    RegisterScriptStandIn(windowsName, script);
 }
 
 TEST_F(ShellRoutines, ConvertUnitChangesOnlyWhenMillimetresAreShown) {
@@ -142,11 +138,7 @@ TEST_F(ShellRoutines, RunProgramAndWaitRunsInTheFolderGivenAndReturnsTheExitStat
         return std::filesystem::canonical(Platform::NativePath(folder)).string() + "\n";
     };
     const std::string script = "pwd -P > '" + ArgsFile() + "'; exit \"$1\"";
-    Platform::RegisterProgramStandIn("Status.exe", "/bin/sh", [script](const std::vector<AnsiString>& args) {
-        std::vector<std::string> out{"-c", script, "sh"};
-        for (const auto& a : args) out.push_back(a.str());
-        return out;
-    });
+    RegisterScriptStandIn("Status.exe", script);
     EXPECT_EQ(Form1->RunProgramAndWait("C:\\TOOLS\\STATUS.EXE", "3", "C:\\WORK\\HERE"), 3);
     EXPECT_EQ(ReadNative(ArgsFile()), Physical("C:\\WORK\\HERE"));
     EXPECT_EQ(Form1->RunProgramAndWait("Status.exe", std::vector<AnsiString>{"0"}, "C:\\WORK"), 0);

@@ -6,6 +6,7 @@
 #include "station/output/TestProgramCommand.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -73,12 +74,7 @@ protected:
         chosenFolder = fs::path(Platform::DriveRoot('D')) / "t";
         fs::create_directories(chosenFolder);
         ConverterCalls().clear();
-        Platform::RegisterProgramStandIn(TestProgramConverter, "/bin/true", [](const std::vector<AnsiString>& args) {
-            std::vector<std::string> call;
-            for (const AnsiString& a : args) call.push_back(a.str());
-            ConverterCalls().push_back(call);
-            return std::vector<std::string>{};
-        });
+        RegisterNotingStandIn(TestProgramConverter, ConverterCalls());
     }
     void TearDown() override {
         EXPECT_TRUE(NoChildProcessLeft());

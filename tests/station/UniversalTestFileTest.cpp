@@ -12,6 +12,7 @@
 #include "platform/system/TextFiles.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -30,6 +31,9 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 using namespace UniversalTest;
 namespace fs = std::filesystem;
+
+constexpr std::size_t kHeaderBytes = sizeof(UNIV_TEST_HEADER);
+constexpr std::size_t kRecordBytes = sizeof(UNIV_TEST_RECORD);
 
 struct PointFields {
     std::int16_t side = PointSideTop;
@@ -108,7 +112,7 @@ TEST(UniversalTestFile, EachLivePointIsTakenOncePerSideItIsProbedFrom) {
     };
     const Output out = Write(points);
     ASSERT_EQ(out.result, Written);
-    ASSERT_EQ(out.bin.size(), 248u + 6 * 64);
+    ASSERT_EQ(out.bin.size(), kHeaderBytes + 6 * kRecordBytes);
     // The two-sided net first (its swaps leave the up record in front), then
     // the singles in the order the moves to the end leave them.
     EXPECT_EQ(Sources(out.records),
@@ -169,7 +173,10 @@ TEST(UniversalTestFile, HeaderAndRecordFieldsComeFromThePointsAndTheApsHeader) {
                               h.One2),
               std::make_tuple(50.0f, 50.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f));
     EXPECT_TRUE(std::all_of(std::begin(h.Reserved2), std::end(h.Reserved2), [](auto b) { return b == 0; }));
-    EXPECT_EQ(out.bin.substr(4 + 5, 64 - 5), std::string(59, '\0')) << "the name is NUL-padded";
+    const std::size_t padding = sizeof h.RecordFileName - sizeof "PROG";
+    EXPECT_EQ(out.bin.substr(offsetof(UNIV_TEST_HEADER, RecordFileName) + sizeof "PROG", padding),
+              std::string(padding, '\0'))
+        << "the name is NUL-padded";
 
     const auto first = std::find_if(out.records.begin(), out.records.end(), [](auto& r) { return r.Channel == 30; });
     ASSERT_NE(first, out.records.end());
@@ -224,7 +231,7 @@ TEST(UniversalTestFile, ReportLayoutWithAFixedClock) {
 TEST(UniversalTestFile, NoLivePointsGiveAHeaderAloneAndSuccess) {
     const Output out = Write({Point({.net = 1, .chnb = 5, .state = 4}), Point({.side = 3, .net = 2, .chnb = 6})});
     EXPECT_EQ(out.result, Written);
-    ASSERT_EQ(out.bin.size(), 248u);
+    ASSERT_EQ(out.bin.size(), kHeaderBytes);
     EXPECT_EQ(std::make_tuple(out.header.TotalPoints, out.header.Networks, out.header.SingleNets),
               std::make_tuple(0, 0, 0));
     EXPECT_EQ(std::make_tuple(out.header.LowestChannel, out.header.HighestChannel, out.header.DownStartChannel,
@@ -285,7 +292,7 @@ TEST(UniversalTestFile, ReaderGivesBackWhatWasWrittenAndRefusesShortFiles) {
     ASSERT_TRUE(ReadUniversalTestFile("C:\\OUT", header, records));
     EXPECT_EQ(std::memcmp(&header, out.bin.data(), sizeof header), 0);
     ASSERT_EQ(records.size(), 3u);
-    EXPECT_EQ(std::memcmp(records.data(), out.bin.data() + 248, 3 * 64), 0);
+    EXPECT_EQ(std::memcmp(records.data(), out.bin.data() + kHeaderBytes, 3 * kRecordBytes), 0);
 
     struct Case {
         const char* what;

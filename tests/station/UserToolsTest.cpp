@@ -7,7 +7,6 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/ProgramStandIns.h"
 #include "platform/system/Registry.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/AddTool.h"
@@ -15,6 +14,7 @@
 #include "station/shell/Form1.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
+#include "tests/support/TestStandIns.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,12 +68,7 @@ std::string ArgsFile() { return Platform::Testing::TestFolder() + "/tool-args.tx
 // A tool's program as a stand-in that notes its arguments, each ended by
 // "|", in the arguments file.
 void RegisterTool(const char* windowsName) {
-    const std::string script = "printf 'ran|%s' \"$@\" > '" + ArgsFile() + "'";
-    Platform::RegisterProgramStandIn(windowsName, "/bin/sh", [script](const std::vector<AnsiString>& args) {
-        std::vector<std::string> out{"-c", script, "sh"};
-        for (const AnsiString& a : args) out.push_back(a.str());
-        return out;
-    });
+    RegisterScriptStandIn(windowsName, "printf 'ran|%s' \"$@\" > '" + ArgsFile() + "'");
 }
 
 // The Add Tool dialog answered: the title and program typed, then OK

@@ -5,7 +5,6 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/AtomicFile.h"
-#include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/output/DedicatedWriters.h"
@@ -14,6 +13,7 @@
 #include "tests/station/support/DedicatedListFixture.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/TestStandIns.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -58,12 +58,7 @@ protected:
         window->OpenImpedIndex = 2;
         window->ImpedIndex = 4;
         ConverterRuns().clear();
-        Platform::RegisterProgramStandIn("TRANS.EXE", "/bin/true", [](const std::vector<AnsiString>& args) {
-            std::vector<std::string> run;
-            for (const AnsiString& a : args) run.push_back(a.str());
-            ConverterRuns().push_back(run);
-            return std::vector<std::string>{};
-        });
+        RegisterNotingStandIn("TRANS.EXE", ConverterRuns());
         startFolder_ = fs::current_path();
     }
 

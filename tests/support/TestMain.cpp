@@ -1,10 +1,12 @@
 // The main of every test binary: the offscreen platform is forced before the
 // application object exists, and every test gets its own drive root, registry
-// file and manual clock; print jobs go to a PDF file in that folder.
+// file and manual clock; print jobs go to a PDF file in that folder. The
+// program stand-ins a test registered are forgotten at its end.
 #include "platform/app/AppHost.h"
 #include "platform/graphics/Printer.h"
 #include "platform/script/Script.h"
 #include "platform/system/Clock.h"
+#include "platform/system/ProgramStandIns.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <cstdlib>
@@ -36,6 +38,7 @@ public:
 
     void OnTestEnd(const ::testing::TestInfo&) override {
         RunEndHooks();
+        Platform::Detail::ForgetProgramStandIns();
         SetClock(nullptr);
         if (Printer()->Printing) Printer()->Abort();
         SetPrinterPdfPath({});
