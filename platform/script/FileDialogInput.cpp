@@ -52,7 +52,12 @@ void typeInFileDialog(const std::string& utf8, bool windowActive) {
 }
 
 void pressEnterInFileDialog() {
-    if (QLineEdit* field = NameField(ShownDialog())) SendKey(field, Qt::Key_Return, QStringLiteral("\r"));
+    // Queued as a user's key is: a box that the key brings up runs its own
+    // loop after the caller has returned.
+    QLineEdit* field = NameField(ShownDialog());
+    if (!field) return;
+    for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(field, new QKeyEvent(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")));
 }
 
 bool fileDialogCanAccept() {
@@ -61,7 +66,14 @@ bool fileDialogCanAccept() {
 }
 
 void cancelFileDialog() {
-    if (QFileDialog* dialog = ShownDialog()) dialog->reject();
+    while (QWidget* top = QApplication::activeModalWidget()) {
+        const bool fileDialog = qobject_cast<QFileDialog*>(top) != nullptr;
+        if (auto* dialog = qobject_cast<QDialog*>(top))
+            dialog->reject();
+        else
+            top->close();
+        if (fileDialog || QApplication::activeModalWidget() == top) return;
+    }
 }
 
 }  // namespace Script

@@ -14,11 +14,11 @@ bool fileDialogShown();
 // the active window, as when the window system's activation lags behind the
 // typing on a loaded machine.
 void typeInFileDialog(const std::string& utf8, bool windowActive = true);
-// Enter in the file name field.
+// Enter in the file name field, queued as a user's key is.
 void pressEnterInFileDialog();
 // Whether its Open (Save) button can be clicked.
 bool fileDialogCanAccept();
-// Cancel.
+// Cancel, after closing any box shown over the dialog.
 void cancelFileDialog();
 
 }  // namespace Script

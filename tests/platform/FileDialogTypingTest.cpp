@@ -38,7 +38,8 @@ void MakeFolders() {
 }
 
 // Runs the dialog with a user who, once it shows, does each step in turn
-// (one per timer tick); the dialog is cancelled when it outlasts them all.
+// (one per timer tick); the dialog, and any box over it, is cancelled when
+// it is still open a while later.
 bool RunWithUser(TOpenDialog& dialog, std::vector<std::function<void()>> steps) {
     Script::RealDialogs real;
     Platform::SetClock(nullptr);
@@ -47,12 +48,12 @@ bool RunWithUser(TOpenDialog& dialog, std::vector<std::function<void()>> steps) 
     std::size_t next = 0;
     int waited = 0;
     user.OnTimer = [&](TObject*) {
-        if (!Script::fileDialogShown()) return;
-        if (next < steps.size()) {
-            steps[next++]();
-        } else if ((waited += kUserStepMs) > kGiveUpMs) {
+        if ((waited += kUserStepMs) > kGiveUpMs) {
+            user.Enabled = false;
             ADD_FAILURE() << "the dialog stayed open";
             Script::cancelFileDialog();
+        } else if (next < steps.size() && Script::fileDialogShown()) {
+            steps[next++]();
         }
     };
     return dialog.Execute();
