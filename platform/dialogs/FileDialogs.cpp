@@ -2,57 +2,21 @@
 
 #include "platform/dialogs/DialogRun.h"
 #include "platform/dialogs/FileFilter.h"
+#include "platform/dialogs/MappedFileDialog.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QStringList>
 
+using Platform::Dialogs::MappedFileDialog;
 using Platform::Forms::ToQt;
 
 namespace {
 
 QString NativeQt(const AnsiString& windowsPath) { return QString::fromStdString(Platform::NativePath(windowsPath)); }
-
-// The system's form of a chosen file, with the name it has on disk when it
-// exists in another case.
-AnsiString FromNative(const QString& native) {
-    const AnsiString typed = Platform::WindowsPath(QFileInfo(native).absoluteFilePath().toStdString());
-    return Platform::WindowsPath(Platform::NativePath(typed));
-}
-
-// Qt checks names with their case; the system finds files without regard to
-// case, so the dialog checks existence through the path mapping itself.
-class MappedFileDialog : public QFileDialog {
-public:
-    using QFileDialog::QFileDialog;
-    bool mustExist = false;
-    bool overwritePrompt = false;
-
-    void accept() override {
-        const QStringList chosen = selectedFiles();
-        for (const QString& f : chosen) {
-            if (QFileInfo(f).isDir()) return QFileDialog::accept();   // opens the folder
-            if (mustExist && !FileExists(FromNative(f))) {
-                QMessageBox::warning(this, windowTitle(),
-                                     QFileInfo(f).fileName() +
-                                         "\nFile not found.\nPlease verify the correct file name was given.");
-                return;
-            }
-        }
-        if (overwritePrompt && chosen.size() == 1 && FileExists(FromNative(chosen.front())) &&
-            QMessageBox::question(this, windowTitle(),
-                                  QFileInfo(chosen.front()).fileName() +
-                                      " already exists.\nDo you want to replace it?") != QMessageBox::Yes)
-            return;
-        QFileDialog::accept();
-    }
-};
 
 // Qt reads the space-separated patterns from the last parentheses of each
 // filter; a description that ends in its own pattern list gives it up.
@@ -166,10 +130,10 @@ bool TOpenDialog::RunDialog() {
     dialog.setDirectory(StartFolder(InitialDir, FileName));
     if (!FileName.IsEmpty()) dialog.selectFile(ToQt(ExtractFileName(FileName)));
     if (dialog.exec() != QDialog::Accepted) return false;
-    const QStringList chosen = dialog.selectedFiles();
+    const QStringList& chosen = dialog.Chosen();
     if (chosen.isEmpty()) return false;
     Files->Clear();
-    for (const QString& f : chosen) Files->Add(FromNative(f));
+    for (const QString& f : chosen) Files->Add(Platform::Dialogs::SystemPathOf(f));
     FileName = Files->Strings[0];
     if (const int index = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())); index >= 0)
         FilterIndex = index + 1;

@@ -1,0 +1,144 @@
+// The open and save dialogs shown for real, with a name typed into them: a
+// typed existing file is opened whatever the list beside the name shows, and
+// also when the keys reach the name field before its window is the active one
+// (a loaded machine).
+#include "platform/dialogs/FileDialogs.h"
+#include "platform/forms/Timer.h"
+#include "platform/script/FileDialogInput.h"
+#include "platform/script/Script.h"
+#include "platform/system/Clock.h"
+#include "platform/testing/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kUserStepMs = 30;
+// Long enough for the slowest machine; the dialog is cancelled then.
+constexpr int kGiveUpMs = 8000;
+
+fs::path Drive() { return fs::path(Platform::Testing::TestFolder()) / "drives" / "c"; }
+
+void Touch(const fs::path& file) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << "x\n";
+}
+
+// C:\BOARD with a parts file among many others, C:\OTHER with a few.
+void MakeFolders() {
+    for (int i = 0; i < 200; ++i) Touch(Drive() / "BOARD" / ("P" + std::to_string(i) + ".QRN"));
+    Touch(Drive() / "BOARD" / "PartsW.QRN");
+    Touch(Drive() / "OTHER" / "NOTE.TXT");
+}
+
+// Runs the dialog with a user who, once it shows, does each step in turn
+// (one per timer tick); the dialog, and any box over it, is cancelled when
+// it is still open a while later.
+bool RunWithUser(TOpenDialog& dialog, std::vector<std::function<void()>> steps) {
+    Script::RealDialogs real;
+    Platform::SetClock(nullptr);
+    TTimer user(nullptr);
+    user.Interval = kUserStepMs;
+    std::size_t next = 0;
+    int waited = 0;
+    user.OnTimer = [&](TObject*) {
+        if ((waited += kUserStepMs) > kGiveUpMs) {
+            user.Enabled = false;
+            ADD_FAILURE() << "the dialog stayed open";
+            Script::cancelFileDialog();
+        } else if (next < steps.size() && Script::fileDialogShown()) {
+            steps[next++]();
+        }
+    };
+    return dialog.Execute();
+}
+
+struct TypedCase {
+    const char* name;
+    const char* startFolder;   // InitialDir
+    bool windowActive;
+};
+
+class TypedFullPath : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedFullPath, OpensTheFileOnEnter) {
+    MakeFolders();
+    TOpenDialog dialog(nullptr);
+    dialog.Filter = "Parts (*.QRN)|*.QRN|All|*.*";
+    dialog.Options = dialog.Options << ofFileMustExist;
+    dialog.InitialDir = GetParam().startFolder;
+    const std::string typed = (Drive() / "BOARD" / "PartsW.QRN").string();
+    bool couldAccept = false;
+    const bool accepted = RunWithUser(dialog, {[&] { Script::typeInFileDialog(typed, GetParam().windowActive); },
+                                               [&] { couldAccept = Script::fileDialogCanAccept(); },
+                                               [] { Script::pressEnterInFileDialog(); }});
+    EXPECT_TRUE(couldAccept);
+    ASSERT_TRUE(accepted);
+    EXPECT_EQ(dialog.FileName, "C:\\BOARD\\PartsW.QRN");
+    ASSERT_EQ(dialog.Files->Count, 1);
+    EXPECT_EQ(dialog.Files->Strings[0], "C:\\BOARD\\PartsW.QRN");
+    EXPECT_EQ(dialog.FilterIndex, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TypedFullPath,
+    ::testing::Values(TypedCase{"InTheShownFolder", "C:\\BOARD", true},
+                      TypedCase{"InTheShownFolderBeforeItsWindowIsActive", "C:\\BOARD", false},
+                      TypedCase{"InAnotherFolder", "C:\\OTHER", true},
+                      TypedCase{"InAnotherFolderBeforeItsWindowIsActive", "C:\\OTHER", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FileDialogTyping, ANameInOtherCaseOpensTheFileAsItIsOnDisk) {
+    MakeFolders();
+    TOpenDialog dialog(nullptr);
+    dialog.Options = dialog.Options << ofFileMustExist;
+    dialog.InitialDir = "C:\\BOARD";
+    ASSERT_TRUE(RunWithUser(dialog, {[] { Script::typeInFileDialog("partsw.qrn", false); },
+                                     [] { Script::pressEnterInFileDialog(); }}));
+    EXPECT_EQ(dialog.FileName, "C:\\BOARD\\PartsW.QRN");
+}
+
+TEST(FileDialogTyping, ATypedFolderIsEnteredAndANameThenOpensFromThere) {
+    MakeFolders();
+    TOpenDialog dialog(nullptr);
+    dialog.InitialDir = "C:\\OTHER";
+    const std::string folder = (Drive() / "BOARD").string();
+    ASSERT_TRUE(RunWithUser(dialog, {[&] { Script::typeInFileDialog(folder, false); },
+                                     [] { Script::pressEnterInFileDialog(); },
+                                     [] { EXPECT_TRUE(Script::fileDialogShown()); },
+                                     [] { Script::typeInFileDialog("P7.QRN"); },
+                                     [] { Script::pressEnterInFileDialog(); }}));
+    EXPECT_EQ(dialog.FileName, "C:\\BOARD\\P7.QRN");
+}
+
+TEST(FileDialogTyping, SeveralQuotedNamesAreAllChosenWithMultiSelect) {
+    MakeFolders();
+    TOpenDialog dialog(nullptr);
+    dialog.Options = dialog.Options << ofAllowMultiSelect << ofFileMustExist;
+    dialog.InitialDir = "C:\\BOARD";
+    ASSERT_TRUE(RunWithUser(dialog, {[] { Script::typeInFileDialog("\"P1.QRN\" \"P12.QRN\"", false); },
+                                     [] { Script::pressEnterInFileDialog(); }}));
+    ASSERT_EQ(dialog.Files->Count, 2);
+    EXPECT_EQ(dialog.Files->Strings[0], "C:\\BOARD\\P1.QRN");
+    EXPECT_EQ(dialog.Files->Strings[1], "C:\\BOARD\\P12.QRN");
+}
+
+TEST(FileDialogTyping, ASaveDialogTakesANewNameWithTheFilterExtension) {
+    MakeFolders();
+    TSaveDialog dialog(nullptr);
+    dialog.Filter = "Pack Data (*.cab)|*.cab";
+    dialog.DefaultExt = ".cab";
+    dialog.InitialDir = "C:\\OTHER";
+    const std::string typed = (Drive() / "BOARD" / "COPY1").string();
+    ASSERT_TRUE(RunWithUser(dialog, {[&] { Script::typeInFileDialog(typed, false); },
+                                     [] { Script::pressEnterInFileDialog(); }}));
+    EXPECT_EQ(dialog.FileName, "C:\\BOARD\\COPY1.cab");
+}
+
+}  // namespace
