@@ -41,7 +41,10 @@ public:
     void Fail(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
 };
 
+int originalMaxNet = 0;
+
 void KeepOriginalLayers() {
+    originalMaxNet = window->MaxNetNumber;
     for (int i = 0; i < window->LayerCount; ++i) {
         int count = 0;
         if (window->ReadTopImageBuffer(i, count) < 0) throw std::runtime_error("a layer does not read");
@@ -57,11 +60,14 @@ void PutOriginalLayersBack() {
                                      asTheyWere) != 1)
             throw std::runtime_error("a layer was not put back");
     }
+    // The copies raised the highest net, which the dialog offers as the
+    // net step: each run starts from the board's own.
+    window->MaxNetNumber = originalMaxNet;
     window->OpenGerberImage();
 }
 
 void BM_BoardCopy(benchmark::State& state) {
-    OkTheDefaults driver;
+    static OkTheDefaults driver;   // outlives the run, however it ends
     Script::SetDriver(&driver);
     for (auto _ : state) {
         state.PauseTiming();

@@ -30,6 +30,8 @@ constexpr int kParts = 20000;
 constexpr int kSetPins = 100000;
 constexpr int kSetParts = 20000;
 constexpr int kNets = 20000;
+// Pins of the set that name nets NETS.ASC does not list, as real sets have.
+constexpr int kUnlistedNets = 100;
 constexpr unsigned kSeed = 63;
 constexpr const char* kPrefixes[] = {"U", "R", "C", "Q", "IC", "CN", "u"};
 constexpr char kSeparators[] = {'.', '-'};
@@ -59,7 +61,8 @@ void MakePins() {
     }
 }
 
-// A Fabmaster set of 100,000 pins in 20,000 parts on 20,000 nets.
+// A Fabmaster set of 100,000 pins in 20,000 parts on 20,000 nets, a few pins
+// naming nets beyond them.
 void WriteSet(const fs::path& folder) {
     fs::create_directories(folder);
     std::ofstream nets(folder / "NETS.ASC", std::ios::binary);
@@ -77,7 +80,7 @@ void WriteSet(const fs::path& folder) {
         for (int k = 0; k < pinsPerPart; ++k) {
             char line[128];
             std::snprintf(line, sizeof line, "%d %d %.3f %.3f T NET%d\r\n", k + 1, k + 1, (p % 200) * 0.5 + k * 0.05,
-                          (p / 200) * 0.5, (p * pinsPerPart + k) % (kNets + 100) + 1);
+                          (p / 200) * 0.5, (p * pinsPerPart + k) % (kNets + kUnlistedNets) + 1);
             out << line;
         }
     }

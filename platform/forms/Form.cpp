@@ -378,7 +378,14 @@ void TForm::ShowNoActivate() {
         w->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
         w->setAttribute(Qt::WA_ShowWithoutActivating);
-        NoticeWindows().emplace_back(w);
+        auto& notices = NoticeWindows();
+        std::erase_if(notices, [](const QPointer<QWidget>& notice) { return notice.isNull(); });
+        notices.emplace_back(w);
+        // New window flags hide a window that is up; it comes back as a notice.
+        if (shown_) {
+            ShowWindow();
+            return;
+        }
     }
     SetVisible(true);
 }

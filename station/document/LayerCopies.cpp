@@ -5,6 +5,7 @@
 #include "station/view/ZoomSteps.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -47,7 +48,12 @@ public:
             return r;
         }
         Offset(r, static_cast<float>(pass_) * request_.pitchX, static_cast<float>(pass_) * request_.pitchY);
-        if (r.Net > 0) r.Net += pass_ * request_.netStep;
+        // Typed steps and quantities can pass the net's range: the net stops at
+        // the end of its range rather than wrapping into another net.
+        if (r.Net > 0)
+            r.Net = static_cast<std::int32_t>(std::clamp<std::int64_t>(
+                std::int64_t{r.Net} + std::int64_t{pass_} * request_.netStep,
+                std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
         if (request_.flags & LayerCopyRotate) Rotate(r);
         if (request_.flags & LayerCopyMirror) {
             r.X = 2 * centreX_ - r.X;

@@ -10,6 +10,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/LayerFileIO.h"
 #include "station/document/LayerMergeSetting.h"
+#include "station/document/LayerRewrite.h"
 #include "station/document/RecordBlocks.h"
 #include "station/shell/Form1.h"
 #include "station/shell/MessageRows.h"
@@ -31,7 +32,7 @@ void Warn(HWND owner, const AnsiString& text, const char* caption) {
 constexpr int kBufferRead = 1;
 constexpr int kReadSingleLayer = -1;
 constexpr int kNoBuffer = -2;
-constexpr int kReadFailed = -3;
+constexpr int kReadFailed = kLayerRecordsUnreadable;
 constexpr int kNoMemory = 254;
 
 // The layers merged into a buffer, outermost first: the outer layer of the

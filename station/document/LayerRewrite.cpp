@@ -9,7 +9,9 @@ int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_D
     const int layers = form.LayerCount;
     for (int i = 0; i < layers; ++i) {
         int count = 0;
-        if (form.ReadTopImageBuffer(i, count) < 0 || !form.TopImage) continue;
+        const int read = form.ReadTopImageBuffer(i, count);
+        if (read == kLayerRecordsUnreadable) notWritten += "\n" + form.LayerList->Strings[i];
+        if (read < 0 || !form.TopImage) continue;
         form.TopImageCount = count;
         change(form.TopImage, count);
         if (form.SaveTopImageBuffer(i, count) == 1) {

@@ -6,9 +6,13 @@
 
 #include <functional>
 
-// `change` gets the layer's records and their count. A layer that does not
-// load is skipped; a layer that cannot be written keeps its old file and the
-// run goes on, and one closing box names every layer not written. Returns
+// The top or bottom buffer's read of a layer whose records are there but
+// cannot be read (the other negative results: no layer or no records).
+inline constexpr int kLayerRecordsUnreadable = -3;
+
+// `change` gets the layer's records and their count. A layer without records
+// is skipped; a layer whose records cannot be read or written keeps its old
+// file and the run goes on, and one closing box names every layer not written. Returns
 // the number of layers written. The layers are left closed: the caller opens
 // the image again (OpenGerberImage).
 int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_DATA*, int)>& change);

@@ -5,6 +5,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/Format.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/SysFiles.h"
@@ -29,15 +30,6 @@ constexpr char kTextPrefix[] = "wqzqrnx-partsframe-";
 constexpr int kFileOpenFailureRow = 565;   // "File Open Failure"
 constexpr int kOpenFileRow = 687;          // "Open File"
 constexpr char kNoName[] = "-";
-
-// The cursor as it was, on every way out.
-struct HourGlass {
-    TCursor saved = Screen->Cursor;
-    HourGlass() { Screen->Cursor = crHourGlass; }
-    ~HourGlass() { Screen->Cursor = saved; }
-    HourGlass(const HourGlass&) = delete;
-    HourGlass& operator=(const HourGlass&) = delete;
-};
 
 // A name as the point text carries it: trimmed, "-" when nothing is left.
 std::string TextName(std::string_view name) {

@@ -156,8 +156,6 @@ POINT_DATA MakePointRecord(int index, std::string_view name, float minX, float m
 
 std::vector<POINT_DATA> ReadPinsAndFrames(std::string_view text, const NetTable& nets) {
     std::vector<POINT_DATA> records;
-    // A line gives at most one record: a pin, or the frame of the part before.
-    records.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
     double milsPerUnit = kMilsPerInch;
     std::optional<Part> part;
     for (const std::string_view line : Lines(text)) {

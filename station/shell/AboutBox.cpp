@@ -17,7 +17,7 @@ namespace {
 constexpr char kLibraryError[] = "Lumivox.DLL Error...";
 constexpr int kHeaderMs = 2000;
 constexpr unsigned kHeaderUnloadMs = 4000;
-// Lets the window system finish with the header's window before its code goes.
+// The short pause after every unload that the station has always made.
 constexpr std::uint32_t kAfterUnloadMs = 5;
 
 }  // namespace

@@ -211,7 +211,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
             if (v->Kind == ImageKindPolygonEnd) break;
             // Another start once the polygon has its points ends it and
             // is taken no further.
-            if (v->Kind == ImageKindPolygonStart && points >= 4) break;
+            if (v->Kind == ImageKindPolygonStart && points >= std::size_t{kFilePolygonLeastPoints}) break;
             painter.AddVertex(*v);
             ++points;
         }

@@ -133,8 +133,10 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
     const double evenSide = std::sqrt(width * height / bins);
     const double binWidth = std::max(evenSide, finite ? sumWidth / static_cast<double>(finite) : 0.0);
     const double binHeight = std::max(evenSide, finite ? sumHeight / static_cast<double>(finite) : 0.0);
-    columns_ = std::clamp(static_cast<int>(std::ceil(width / binWidth)), 1, kMostBins);
-    rows_ = std::clamp(static_cast<int>(std::ceil(height / binHeight)), 1, std::max(kMostBins / columns_, 1));
+    // Clamped before the conversion: a damaged file's far-off coordinate
+    // gives ratios no int holds.
+    columns_ = static_cast<int>(std::clamp(std::ceil(width / binWidth), 1.0, double{kMostBins}));
+    rows_ = static_cast<int>(std::clamp(std::ceil(height / binHeight), 1.0, static_cast<double>(std::max(kMostBins / columns_, 1))));
     binsPerUnitX_ = columns_ / width;
     binsPerUnitY_ = rows_ / height;
 

@@ -76,14 +76,16 @@ CopyChoice AskCopyChoice(TForm2* form, bool fromRegion) {
 }
 
 // The first layer read again, as the copies just wrote it, into the bottom
-// buffer: the mirrored copies of the last layer show it.
-void ReadFirstLayerAsBottom(TForm2* form) {
+// buffer: the mirrored copies of the last layer show it. False when it could
+// not be read: the last layer is then left as it is.
+bool ReadFirstLayerAsBottom(TForm2* form) {
     Platform::File& file = form->LayerFile[0];
     file.Close();
     int count = 0;
-    if (form->LayerNameUsable(0) && file.Open(form->LayerFilePath(0), Platform::File::Access::Read))
-        form->ReadBottomImageBuffer(0, count);
-    form->BottomImageCount = form->BottomImage ? count : 0;
+    const bool read = form->LayerNameUsable(0) && file.Open(form->LayerFilePath(0), Platform::File::Access::Read) &&
+                      form->ReadBottomImageBuffer(0, count) != kLayerRecordsUnreadable;
+    form->BottomImageCount = read && form->BottomImage ? count : 0;
+    return read;
 }
 
 void ReadLastLayerAsBottom(TForm2* form) {
@@ -99,10 +101,15 @@ void WriteEveryLayer(TForm2* form, const CopyChoice& choice, float centreX, floa
     AnsiString notWritten;
     for (int i = 0; i < layers; ++i) {
         // A board of one layer has no other side: its mirror takes the top buffer.
-        if (mirror && layers > 1 && i == layers - 1) ReadFirstLayerAsBottom(form);
+        if (mirror && layers > 1 && i == layers - 1 && !ReadFirstLayerAsBottom(form)) {
+            notWritten += "\n" + form->LayerList->Strings[i];
+            continue;
+        }
         if (mirror && form->Side < 0 && i == 0) ReadLastLayerAsBottom(form);
         int count = 0;
-        if (form->ReadTopImageBuffer(i, count) < 0 || !form->TopImage) continue;
+        const int read = form->ReadTopImageBuffer(i, count);
+        if (read == kLayerRecordsUnreadable) notWritten += "\n" + form->LayerList->Strings[i];
+        if (read < 0 || !form->TopImage) continue;
         form->TopImageCount = count;
         const LayerCopyRequest request{.index = i,
                                        .count = count,

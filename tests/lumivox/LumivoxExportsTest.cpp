@@ -50,7 +50,7 @@ protected:
         if (library_) FreeLibrary(library_);
     }
 
-    // Unloads the library; true when the test's load was the last one.
+    // Unloads the library; true when the unload worked.
     bool Unload() {
         const bool freed = FreeLibrary(library_);
         library_ = nullptr;
@@ -132,7 +132,9 @@ TEST_F(LumivoxExports, AHeaderFreedWithTheApplicationsFormsLeavesTheLibraryNothi
     EXPECT_TRUE(Unload());
     // Shown again after a new load, it comes back.
     library_ = LoadLibraryA("Lumivox.DLL");
+    ASSERT_NE(library_, nullptr);
     header_ = reinterpret_cast<AboutHeaderFunction>(GetProcAddress(library_, "ShowAboutQrnXHeader"));
+    ASSERT_NE(header_, nullptr);
     header_(2000);
     EXPECT_TRUE(HeaderUp());
 }

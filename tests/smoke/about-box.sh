@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The start-up header and Help > About by real input: at start the header
 # (the title in navy) shows over the middle of the main window and is gone a
-# few seconds later, with the main window still taking keys; F10 opens the
-# About box and Enter closes it; Alt+X ends the station with status 0.
+# few seconds later; F10 then opens the About box and Enter closes it;
+# Alt+X ends the station with status 0.
 set -uo pipefail
 program="$1"
 source "$(dirname "$0")/smoke-lib.sh"

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The BOM conversion by real input, from the work window of a small driver
 # that calls RdCad for a copy of the sample board: Load BOM reads a BOM that
-# lists a part the board lacks, Data Trans fills the grid with that part's
-# warning row first, OK writes the BOM's contents into the work grid, and
+# lists a part the board lacks, Data Trans fills the grid without a
+# question, OK writes the BOM's contents into the work grid, and
 # Save QRN writes them into the board's parts point file and leaves the work
 # window with the result 1.
 set -uo pipefail
@@ -32,7 +32,7 @@ done
 xdotool search --onlyvisible --name '^BOM Data (Transform|Unusual)$' >/dev/null 2>&1 && fail "Data Trans asked a question"
 
 xdotool mousemove --sync $((cancel_x - 80)) $button_y click 1   # OK
-wait_gone 'Load BOM Data - \[ .* \] - \[ bom-missing-part.txt \]' || fail "OK did not close the BOM window"
+wait_gone "Load BOM Data - \\[ .* \\] - \\[ $(basename "$bom") \\]" || fail "OK did not close the BOM window"
 settle
 X=$work_x Y=$work_y WIDTH=$work_width HEIGHT=$work_height
 keep written
@@ -45,4 +45,4 @@ for contents in '22K' '0\.1U/50V'; do
     fail "the parts point file does not give two pins '$contents'"
 done
 grep -aq 'R99' "$board/PartsW.QRN" && fail "the part the board lacks reached the parts point file"
-echo "the warning row shown, R1 and C1 written with the BOM's contents, saved"
+echo "the grid filled, R1 and C1 written with the BOM's contents, saved"

@@ -26,6 +26,7 @@ for _ in $(seq 1 100); do grep -q '^PartsIdBox ' "$work/station.log" && break; s
 read -r x1 y1 x2 y2 <<<"$(awk '$1 == "PartsIdBox" { print $2, $3, $4, $5 }' "$work/station.log")"
 [ -n "${y2:-}" ] || fail "the driver did not tell where U1's pins are"
 box="$((x2 - x1 + 1))x$((y2 - y1 + 1))+$x1+$y1"
+header_gone || fail "the start-up header stayed over the board"
 settle 1
 shot named
 

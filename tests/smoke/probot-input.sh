@@ -34,12 +34,16 @@ settle
 
 type_input_names "$dialog" 16 board.hls
 # Enter until the file dialog is gone (an Enter may only take the completer's
-# name); the unit dialog then comes up under the same title.
+# name); the unit dialog then comes up under the same title. Enter goes only
+# while no unit dialog is up: it would take the unit dialog's OK.
+unit_dialog() { xdotool search --onlyvisible --name '^Load APS Data$' 2>/dev/null | grep -vx "$dialog" | head -n 1; }
 unit=""
 for _ in $(seq 1 5); do
+  unit="$(unit_dialog)"
+  [ -n "$unit" ] && break
   xdotool key Return
   for _ in $(seq 1 20); do
-    unit="$(xdotool search --onlyvisible --name '^Load APS Data$' 2>/dev/null | grep -vx "$dialog" | head -n 1)"
+    unit="$(unit_dialog)"
     [ -n "$unit" ] && break 2
     sleep 0.1
   done
@@ -47,18 +51,22 @@ done
 [ -n "$unit" ] || fail "no unit dialog after the file was chosen"
 settle
 shot unit
-# The file's lines in navy; its path in maroon, drawn smooth, so any dark
-# red counts.
-navy="$(count_colour "$work/unit.png" '#000080')"
-maroon="$(convert "$work/unit.png" -format %c histogram:info:- |
+# The file's lines in navy, its path in maroon, both drawn smooth: any dark
+# blue and any dark red count. Only the dialog counts: the main window has
+# navy titles.
+eval "$(xdotool getwindowgeometry --shell "$unit")"
+convert "$work/unit.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$work/unit-only.png"
+navy="$(convert "$work/unit-only.png" -format %c histogram:info:- |
+  awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($4 > 90 && $2 < 70 && $3 < 70) s += n } END { print s + 0 }')"
+maroon="$(convert "$work/unit-only.png" -format %c histogram:info:- |
   awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($2 > 90 && $3 < 70 && $4 < 70) s += n } END { print s + 0 }')"
 [ "$navy" -gt 100 ] || fail "the unit dialog does not show the HLS file ($navy navy pixels)"
 [ "$maroon" -gt 50 ] || fail "the unit dialog does not show the file's path ($maroon maroon pixels)"
 
-# Metric, in the unit panel at client (168, 305), then OK at (170, 338).
+# Metric in the unit panel, then OK.
 click_in "$unit" 185 314
 settle 0.3
-[ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "$WQ_SMOKE_KEEP.unit.png" 2>/dev/null
+keep metric
 click_in "$unit" 207 350
 wait_gone 'Load APS Data' || fail "the unit dialog stayed open"
 

@@ -109,6 +109,20 @@ end_station() {
 # shot NAME: the screen into NAME.png; points NAME: the centres of the APS
 # points (magenta) in it, "x y" a line, by rows from the top.
 shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# header_gone: waits (up to 10 s) until the start-up header, whose title is
+# navy, has left the middle of the main window $main, so that a shot of the
+# board shows the board.
+header_gone() {
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$main")"
+  for _ in $(seq 1 50); do
+    shot header-check
+    [ "$(count_in header-check "480x160+$((X + WIDTH / 2 - 240))+$((Y + HEIGHT / 2 - 80))" '#000080')" -eq 0 ] &&
+      return 0
+    sleep 0.2
+  done
+  return 1
+}
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
 keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }

@@ -212,6 +212,18 @@ TEST_F(BoardTransformCommands, TheImageTransformCountsTheLayersWritten) {
     std::filesystem::remove(blocked);
 }
 
+// A layer whose records are cut short cannot be read: it keeps its file and
+// is named with the layers not written, instead of being passed over quietly.
+TEST_F(BoardTransformCommands, ALayerThatCannotBeReadIsNamedWithThoseNotWritten) {
+    const std::filesystem::path cut = folder.native + "/BOTTOM/QRNW.QZL";
+    std::filesystem::resize_file(cut, std::filesystem::file_size(cut) - 1);
+    const std::string cutBytes = LayerBytes("BOTTOM");
+    ExpectBox("These layers keep their old image:\nBOTTOM", "Save Gerber Image Error...");
+    EXPECT_EQ(TransformGerberImage(window, GerberTransform::Rotate, centreX, centreY), 1);
+    ExpectLayer("TOP", topBytes, [this](IMAGE_OBJ_DATA r) { return RotatedRecord(r, centreX, centreY); });
+    EXPECT_EQ(LayerBytes("BOTTOM"), cutBytes);
+}
+
 TEST_F(BoardTransformCommands, ReverseTurnsTheBoardOverAndExchangesTheFirstAndLastLayers) {
     TCheckListBox* checks = Form1->CheckListBox1;
     checks->Items->Clear();

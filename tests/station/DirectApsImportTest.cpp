@@ -240,10 +240,11 @@ TEST_F(ProbotImport, MemoryRefusedForTheEntryTableIsAMemoryFailure) {
         static_cast<TSelectApsDataUnitForm&>(f).OkBtn->Click();
     });
     ExpectBox(MessageText(457), MessageText(10));
-    RefusingResource refusing;
-    std::pmr::memory_resource* const previous = std::pmr::set_default_resource(&refusing);
-    const bool read = ReadProbotHlsData(window, In("BOARD.HLS"), Output());
-    std::pmr::set_default_resource(previous);
+    bool read = true;
+    {
+        const RefusedMemory refused;
+        read = ReadProbotHlsData(window, In("BOARD.HLS"), Output());
+    }
     EXPECT_FALSE(read);
     EXPECT_EQ(ApsFile(), kOldApsFile);
 }

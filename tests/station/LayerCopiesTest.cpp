@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -99,6 +100,20 @@ TEST_F(LayerCopies, ThreeCopiesAtAPitchRaiseTheNetsOfTheLaterCopies) {
     EXPECT_EQ(window->MaxNetNumber, 24);
     EXPECT_EQ(run.firstLayerKept, 3) << "the shape-0 record is not kept";
     EXPECT_FALSE(window->LayerFile[0].IsOpen()) << "the caller reopens the layers";
+}
+
+// The dialog takes net steps up to eight digits and up to 999 copies: their
+// product passes the net's range, where the net stays at its end.
+TEST_F(LayerCopies, ANetStepBeyondTheNetsRangeStopsAtItsEnd) {
+    OpenBoard();
+    ASSERT_EQ(Write({.index = 0, .count = window->TopImageCount, .pitchX = 1000, .copies = 999,
+                     .netStep = 99'999'999, .flags = LayerCopyCopy}),
+              1);
+    const std::vector<int> nets = Nets(Read(0));
+    ASSERT_EQ(nets.size(), 999u * 3u);
+    EXPECT_EQ((std::vector<int>{nets[3], nets[5]}), (std::vector<int>{100'000'002, 100'000'003}));
+    EXPECT_EQ(nets[nets.size() - 3], std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(nets[nets.size() - 1], std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(LayerCopies, CopyWithAnAreaRepeatsOnlyWhatLiesInsideAndKeepsTheSource) {

@@ -266,15 +266,15 @@ TEST_F(PointReportWritersTest, ABoardThatIsNotTheLastOpenedWritesItsOwnImageLine
 
 TEST_F(PointReportWritersTest, RefusedMemoryShowsTheNetBufferErrorAndLeavesNoFile) {
     LoadImages(TesterFixture::ReportTopImage(), TesterFixture::ReportBottomImage());
-    RefusingResource refusing;
-    std::pmr::memory_resource* const previous = std::pmr::set_default_resource(&refusing);
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& call) {
         EXPECT_EQ(call.text, "Memory Allocation Error.\nNet Used Buffer");
         EXPECT_EQ(call.caption, kErrorCaption);
         EXPECT_NE(call.icon, 0u);
     });
-    WriteTtu("MEM.TTU", TesterFixture::ReportPoints(), TesterFixture::ReportHeader(), kDedicated);
-    std::pmr::set_default_resource(previous);
+    {
+        const RefusedMemory refused;
+        WriteTtu("MEM.TTU", TesterFixture::ReportPoints(), TesterFixture::ReportHeader(), kDedicated);
+    }
     EXPECT_FALSE(fs::exists(Native("MEM.TTU")));
 }
 
