@@ -113,8 +113,9 @@ shot() { import -window root "$work/$1.png" 2>/dev/null; }
 # navy, has left the middle of the main window $main, so that a shot of the
 # board shows the board.
 header_gone() {
-  local X Y WIDTH HEIGHT SCREEN WINDOW
-  eval "$(xdotool getwindowgeometry --shell "$main")"
+  local X Y WIDTH HEIGHT SCREEN WINDOW geometry
+  geometry="$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)" || return 0
+  eval "$geometry"
   for _ in $(seq 1 50); do
     shot header-check
     [ "$(count_in header-check "480x160+$((X + WIDTH / 2 - 240))+$((Y + HEIGHT / 2 - 80))" '#000080')" -eq 0 ] &&
@@ -291,6 +292,8 @@ confirm_layers() {
   layers="$(wait_window 'Select Layer\.\.\.')" || fail "no layer dialog"
   click_in "$layers" 147 "$(( $(height_of "$layers") - 20 ))"
   wait_gone 'Select Layer\.\.\.' || fail "the layer dialog stayed open"
+  # The board just opened may still lie under the start-up header.
+  [ -z "${main:-}" ] || header_gone || true
 }
 
 # The Input command's dialog ("Load APS Data", window DIALOG): Tab to the
