@@ -41,8 +41,10 @@ with open(path, "wb") as f:
 MAKE
 
 start_driver 'C:\WinQrnX.qzl\DEMO' OpenShortData
-main="$(wait_window "$title")" || fail "no main window"
+# The run starts as the layer dialog goes: no wait for the start-up header.
+wait_window "$title" >/dev/null || fail "no main window"
 confirm_layers
+main="$(wait_window "$title")"
 # The status bar: the bottom strip of the main window.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 strip="${WIDTH}x24+${X}+$((Y + HEIGHT - 24))"
