@@ -1,5 +1,6 @@
 #include "platform/system/PrivateTempFile.h"
 
+#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 
 #include <cerrno>
@@ -36,6 +37,13 @@ bool PrivateTempFile::Create(const std::string& prefix) {
 void PrivateTempFile::Remove() {
     if (!path_.empty()) ::unlink(path_.c_str());
     path_.clear();
+}
+
+bool PrivateTempFile::Write(std::string_view bytes) const {
+    File out;
+    if (path_.empty() || !out.OpenNative(path_, File::Access::Create)) return false;
+    const bool written = out.Write(bytes.data(), bytes.size()) == bytes.size();
+    return out.Close() && written;
 }
 
 AnsiString PrivateTempFile::Path() const { return WindowsPath(path_); }

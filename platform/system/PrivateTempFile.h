@@ -5,6 +5,7 @@
 #include "platform/system/AnsiString.h"
 
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -19,6 +20,8 @@ public:
     // deleted. False (with Error) when it cannot be made.
     bool Create(const std::string& prefix);
     void Remove();
+    // Replaces what the file holds with `bytes`; false unless all were written.
+    bool Write(std::string_view bytes) const;
 
     const std::string& NativePath() const { return path_; }
     // The name as the system's readers and writers take it.

@@ -2,7 +2,6 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
-#include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "station/document/PadExport.h"
@@ -18,13 +17,6 @@ constexpr char kTextPrefix[] = "wqzqrnx-pads-";
 std::span<const BoardRecords::IMAGE_OBJ_DATA> Records(const BoardRecords::IMAGE_OBJ_DATA* buffer, int count) {
     if (!buffer || count <= 0) return {};
     return {buffer, static_cast<std::size_t>(count)};
-}
-
-bool WriteText(const Platform::PrivateTempFile& file, const std::string& text) {
-    Platform::File out;
-    if (!out.OpenNative(file.NativePath(), Platform::File::Access::Create)) return false;
-    const bool written = out.Write(text.data(), text.size()) == text.size();
-    return out.Close() && written;
 }
 
 }  // namespace
@@ -43,7 +35,7 @@ int TForm2::GeneratePartsDataFromPads(const AnsiString& pointPath, int which, Pa
         image.top = {Records(TopImage, TopImageCount), LayerTable[0].Polarity};
         image.bottom = {Records(BottomImage, BottomImageCount), LayerTable[LayerCount - 1].Polarity};
     }
-    if (!WriteText(text, PadExportText(image, which, options))) {
+    if (!text.Write(PadExportText(image, which, options))) {
         ShowFileErrorBox(Handle, text.Path());
         return 0;
     }

@@ -39,13 +39,6 @@ std::string TextName(std::string_view name) {
     return name.empty() ? std::string(kNoName) : std::string(name);
 }
 
-bool WriteText(const Platform::PrivateTempFile& file, const std::string& text) {
-    Platform::File out;
-    if (!out.OpenNative(file.NativePath(), Platform::File::Access::Create)) return false;
-    const bool written = out.Write(text.data(), text.size()) == text.size();
-    return out.Close() && written;
-}
-
 POINT_FILE_HEADER BareHeader(int count) {
     POINT_FILE_HEADER header{};
     header.Version = PointFileVersion;
@@ -83,7 +76,7 @@ int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const Ans
                      .str();
         ++written;
     }
-    if (!WriteText(text, lines)) {
+    if (!text.Write(lines)) {
         Application->MessageBox((MessageText(kFileOpenFailureRow) + "\n\n" + text.Path()).c_str(),
                                 MessageText(kOpenFileRow).c_str(), MB_ICONSTOP);
         return 0;
