@@ -1,6 +1,7 @@
 // The pad export on a board window: the open image's pads become the board's
 // working point file, which is reloaded; the intermediate text never stays.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecords.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -11,7 +12,6 @@
 #include "tests/support/NativeFile.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -57,14 +57,6 @@ void WriteNegativeBottom(const std::string& boardFolder) {
     LAYER_HEAD_DATA header = LayerHeaderFor(bottom);
     header.Polarity = LayerPolarityNegative;
     WriteNativeFile(boardFolder + "/BOTTOM/QRNW.QZL", LayerFileBytes(header, bottom.records));
-}
-
-std::vector<POINT_DATA> PointRecords(const std::string& bytes) {
-    std::vector<POINT_DATA> points;
-    if (bytes.size() < sizeof(POINT_FILE_HEADER)) return points;
-    points.resize((bytes.size() - sizeof(POINT_FILE_HEADER)) / sizeof(POINT_DATA));
-    std::memcpy(points.data(), bytes.data() + sizeof(POINT_FILE_HEADER), points.size() * sizeof(POINT_DATA));
-    return points;
 }
 
 // Files of the export's intermediate text left in the temporary folder.

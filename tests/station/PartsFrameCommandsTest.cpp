@@ -3,6 +3,7 @@
 // the question of Generate Parts Data and Generate APS Data.
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LayerRecords.h"
+#include "tests/station/support/PointRecords.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -35,14 +36,6 @@ using namespace BoardRecords;
 namespace fs = std::filesystem;
 
 constexpr char kTextPrefix[] = "wqzqrnx-partsframe-";
-
-std::vector<POINT_DATA> PointRecords(const std::string& bytes) {
-    std::vector<POINT_DATA> points;
-    if (bytes.size() < sizeof(POINT_FILE_HEADER)) return points;
-    points.resize((bytes.size() - sizeof(POINT_FILE_HEADER)) / sizeof(POINT_DATA));
-    std::memcpy(points.data(), bytes.data() + sizeof(POINT_FILE_HEADER), points.size() * sizeof(POINT_DATA));
-    return points;
-}
 
 LAYER_HEAD_DATA LayerHeader(const std::string& bytes) {
     LAYER_HEAD_DATA header{};
