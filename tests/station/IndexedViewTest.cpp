@@ -9,12 +9,12 @@
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LayerRecords.h"
+#include "tests/support/NativeFile.h"
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <gtest/gtest.h>
 #include <vector>
@@ -200,13 +200,7 @@ TEST(LayerIndex, AQueryFindsExactlyTheStepsAPlainScanFinds) {
 
 // The records of a layer file of the sample board.
 std::vector<IMAGE_OBJ_DATA> SampleRecords(const std::string& layer) {
-    std::ifstream in(std::filesystem::path(WQ_SAMPLES_DIR) / "DEMO" / layer / LayerImageFileName, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<IMAGE_OBJ_DATA> records((bytes.size() - std::min(bytes.size(), sizeof(LAYER_HEAD_DATA))) /
-                                        sizeof(IMAGE_OBJ_DATA));
-    if (!records.empty())
-        std::memcpy(records.data(), bytes.data() + sizeof(LAYER_HEAD_DATA), records.size() * sizeof(IMAGE_OBJ_DATA));
-    return records;
+    return LayerRecords(ReadNative(std::filesystem::path(WQ_SAMPLES_DIR) / "DEMO" / layer / LayerImageFileName));
 }
 
 struct View {
