@@ -85,7 +85,8 @@ bool WritePartsFrameImage(TForm2* board, const POINT_FILE_HEADER& header, const 
 }
 
 int GeneratePartsFrame(TForm2* board, const POINT_FILE_HEADER& partsHeader, const POINT_DATA* parts, int count,
-                       const AnsiString& path) {
+                       const AnsiString& path, bool* layersWritten) {
+    if (layersWritten) *layersWritten = false;
     if (!board || !parts || count < 2 || partsHeader.Count < 2 || partsHeader.Version != PointFileVersion) return 0;
     const AnsiString output = path.IsEmpty() ? PartsFramePath(*board) : path;
     if (output.IsEmpty()) return 0;
@@ -110,7 +111,8 @@ int GeneratePartsFrame(TForm2* board, const POINT_FILE_HEADER& partsHeader, cons
         POINT_FILE_HEADER header = FrameHeader(partsHeader, static_cast<int>(frames.size()));
         if (!board->SavePointFile(header, header.Count, frames.data(), 2, output)) return 0;
         // Layers that cannot be written are named; the frames are in their file.
-        WritePartsFrameImage(board, header, frames.data(), board->BoardFolder);
+        const bool layers = WritePartsFrameImage(board, header, frames.data(), board->BoardFolder);
+        if (layersWritten) *layersWritten = layers;
     }
     return static_cast<int>(frames.size());
 }
@@ -121,8 +123,10 @@ void TForm2::GeneratePartsFrame1Click(TObject*) {
                                 MB_ICONINFORMATION);
         return;
     }
-    if (GeneratePartsFrame(this, PartsHeader, PartsPoints, PartsCount, "") == 0) return;
-    ShowPartsFrameLayers();
+    bool layersWritten = false;
+    if (GeneratePartsFrame(this, PartsHeader, PartsPoints, PartsCount, "", &layersWritten) == 0) return;
+    // Layers that failed were named already; the board keeps what it shows.
+    if (layersWritten) ShowPartsFrameLayers();
 }
 
 void TForm2::ShowPartsFrameLayers() {

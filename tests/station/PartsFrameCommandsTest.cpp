@@ -26,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -91,6 +92,15 @@ protected:
     std::string Native(const std::string& file) const { return folder.native + "/" + file; }
     std::vector<POINT_DATA> Frames() const { return PointRecords(ReadNative(Native("PartsFrameW.QRN"))); }
     std::string FrameLayer(const char* side) const { return Native(std::string("PartsFrame.") + side + "/QRNW.QZL"); }
+    // Files where the frame layer folders go: each layer is named once in a box.
+    void BlockFrameLayers() {
+        for (const char* side : {"Top", "Bot"}) {
+            std::ofstream(Native(std::string("PartsFrame.") + side)) << "in the way";
+            Script::expectMessageBox(IDOK, [side](const Script::MessageBoxCall& box) {
+                EXPECT_NE(box.text.Pos(AnsiString("PartsFrame.") + side + "\\QRNW.QZL"), 0) << box.text.str();
+            });
+        }
+    }
 };
 
 TEST_F(PartsFrameCommands, GenerateWritesOneFramePerPartAndShowsBothLayersOnABoardWithoutLayers) {
@@ -188,6 +198,31 @@ TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBot
     EXPECT_TRUE(fs::exists(FrameLayer("Top")));
     EXPECT_TRUE(fs::is_directory(Native("PartsFrame.Bot")));
     EXPECT_FALSE(fs::exists(FrameLayer("Bot")));
+}
+
+TEST_F(PartsFrameCommands, GenerateTellsUnwritableFrameLayersOnceAndShowsNone) {
+    Board board;
+    board.parts = TwoParts();
+    OpenShown("GENBLOCK", board);
+    BlockFrameLayers();
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(Form1->LayerList->Count, 0);
+    EXPECT_EQ(window->LayerCount, 0);
+}
+
+// With layers of its own, the board keeps them: no layer selection follows the boxes.
+TEST_F(PartsFrameCommands, GenerateWithUnwritableFrameLayersLeavesTheBoardsLayersAsTheyWere) {
+    Board board;
+    board.layers.push_back(Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 10, .net = 1})}});
+    board.parts = TwoParts();
+    OpenShown("GENLAYERS", board);
+    ASSERT_EQ(window->OpenGerberImage(), 1);
+    BlockFrameLayers();
+    window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
+    EXPECT_EQ(Frames().size(), 2u);
+    EXPECT_EQ(window->LayerCount, 1);
+    EXPECT_EQ(window->LayerList->Count, 1);
 }
 
 TEST_F(PartsFrameCommands, OnePinOrAnotherVersionWritesNothing) {
@@ -373,6 +408,21 @@ TEST_F(LoadPartsFrameCommand, AnUnmakeableTextIsToldAndKeepsTheOldPartsFile) {
     else setenv("TMPDIR", saved.c_str(), 1);
     EXPECT_EQ(Frames().size(), 8u) << "the frames are written before the text";
     EXPECT_EQ(ReadNative(Native("PartsW.QRN")), oldParts);
+}
+
+// The pins still become the parts; the board's own layers stay, no layer selection follows.
+TEST_F(LoadPartsFrameCommand, UnwritableFrameLayersAreToldOnceAndTheBoardKeepsItsLayers) {
+    Board board;
+    board.layers.push_back(Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 10, .net = 1})}});
+    OpenShown("LOADBLOCK", board);
+    ASSERT_EQ(window->OpenGerberImage(), 1);
+    Pick(CopySet());
+    BlockFrameLayers();
+    window->LoadPartsFrame();
+    EXPECT_EQ(Frames().size(), 8u);
+    EXPECT_EQ(window->PartsCount, 5);
+    EXPECT_EQ(window->LayerCount, 1);
+    EXPECT_EQ(window->LayerList->Count, 1);
 }
 
 }  // namespace
