@@ -18,6 +18,7 @@
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/MissingArchiver.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/FileSizeLimit.h"
@@ -35,10 +36,6 @@ using namespace BoardRecords;
 namespace fs = std::filesystem;
 
 using BoardArchive = BoardWindowTest;
-
-// The box of a cabinet archiver that cannot start: the program and the reason.
-constexpr char kMissingCabinetArchiver[] =
-    "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.";
 
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
 

@@ -23,6 +23,7 @@
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardFixture.h"
 #include "tests/station/support/CraftedArchives.h"
+#include "tests/station/support/MissingArchiver.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 
@@ -108,10 +109,6 @@ void WriteEntries(const std::string& root, const std::vector<TreeEntry>& entries
 }
 
 const std::string kDataFolder = "C:\\WinQrnX.qzl";
-
-// The box of a cabinet archiver that cannot start: the program and the reason.
-constexpr char kMissingCabinetArchiver[] =
-    "File Open Error.\nC:\\WQZ\\cabarc.exe\nThe program C:\\WQZ\\cabarc.exe is not available.";
 
 // Both archivers as recording stand-ins: each call's program and parameter
 // text, the folder it ran in, and the tree prepared for that archiver copied
