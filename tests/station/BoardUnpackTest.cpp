@@ -12,6 +12,7 @@
 #include "platform/forms/ModalDriver.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
+#include "platform/system/Process.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
@@ -28,7 +29,6 @@
 #include "tests/support/NativeFile.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <ostream>
 #include <sys/stat.h>
 #include <filesystem>
@@ -44,6 +44,16 @@ using namespace BoardRecords;
 namespace fs = std::filesystem;
 
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
+
+// Debian's arj packs the MERVEL folder of `source` into `archive` (a native
+// path), with `options` after the usual ones; its exit status.
+int PackMervelWithArj(const std::string& source, const std::string& archive, std::vector<std::string> options = {}) {
+    std::vector<std::string> args = {"a", "-r", "-y"};
+    args.insert(args.end(), options.begin(), options.end());
+    args.insert(args.end(), {archive, "MERVEL"});
+    const int pid = Platform::StartProcess("arj", args, source);
+    return pid < 0 ? -1 : Platform::WaitForProcess(pid);
+}
 
 class BoardUnpack : public ::testing::Test {
 protected:
@@ -402,8 +412,7 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     const Board board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}};
     WriteBoard(source + "/MERVEL/PCB/B7", board);
     WriteNativeFile(source + "/MERVEL/PCB/B7/LayerName.QRN", "TOP\r\n");
-    const std::string pack = "cd '" + source + "' && arj a -r -y '" + Native("C:\\OUT") + "/B7.ARJ' MERVEL >/dev/null";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
+    ASSERT_EQ(PackMervelWithArj(source, Native("C:\\OUT") + "/B7.ARJ"), 0);
     const std::string data = Native("C:\\WinQrnX.qzl");
     WriteNativeFile(data + "/MERVEL/KEEP.TXT", "the data folder's own");
     WriteNativeFile(data + "/B7/OLD.TXT", "an older board of the name");
@@ -429,9 +438,7 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     std::uint32_t state = 12345;
     for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
     WriteNativeFile(board + "/NOISE.BIN", noise);
-    const std::string pack =
-        "cd '" + source + "' && arj a -r -y -v30K '" + Native("C:\\OUT") + "/B8.ARJ' MERVEL >/dev/null";
-    ASSERT_EQ(std::system(pack.c_str()), 0);
+    ASSERT_EQ(PackMervelWithArj(source, Native("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
     for (const char* volume : {"B8.ARJ", "B8.A01", "B8.A02"})
         ASSERT_TRUE(fs::exists(Native("C:\\OUT") + "/" + volume)) << volume;
 
