@@ -38,8 +38,7 @@ choose_file() {
   local dialog windows
   dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
   settle 1
-  shot "$3"
-  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$3.png" "${WQ_SMOKE_KEEP%.png}-$3.png"
+  keep "$3"
   windows="$(visible_windows)"
   xdotool windowfocus --sync "$dialog" 2>/dev/null
   xdotool key alt+n ctrl+a
@@ -58,8 +57,7 @@ open_first_file() {
   local dialog X Y WIDTH HEIGHT SCREEN WINDOW
   dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
   settle 1
-  shot "$2"
-  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$2.png" "${WQ_SMOKE_KEEP%.png}-$2.png"
+  keep "$2"
   for _ in 1 2 3; do
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
     xdotool mousemove --sync $((X + 165)) $((Y + 70)) click --repeat 2 --delay 80 1

@@ -16,7 +16,6 @@ source "$(dirname "$0")/smoke-lib.sh"
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 [ -f "$board/PartsW.QRN" ] || fail "no parts point file in the seeded board"
-record_count() { od -An -t d4 -j 144 -N 4 "$1" | tr -d ' '; }
 
 # The layer selection lists the frame layers after the board's two; a click
 # on each box checks it, then OK.
@@ -27,7 +26,7 @@ check_frame_layers() {
   click_in "$layers" 18 59
   click_in "$layers" 18 75
   settle 0.3
-  shot "$2"
+  keep "$2"
   press_layer_ok "$layers"
 }
 # OK of the layer selection, pressed again while a busy station missed it.
@@ -59,10 +58,10 @@ for _ in $(seq 1 100); do grep -q 'GeneratePartsFrame done' "$work/station.log" 
 grep -q 'GeneratePartsFrame done' "$work/station.log" || fail "Generate Parts Frame did not end"
 [ -f "$board/PartsFrame.Top/QRNW.QZL" ] || fail "no top frame layer"
 [ -f "$board/PartsFrame.Bot/QRNW.QZL" ] || fail "no bottom frame layer"
-frames="$(record_count "$board/PartsFrameW.QRN")"
+frames="$(point_count "$board/PartsFrameW.QRN")"
 [ "$frames" -eq 20 ] || fail "$frames frames in PartsFrameW.QRN, not 20"
 show_lines "$main"
-shot frames
+keep frames
 # The top frame layer is the third layer, drawn in green.
 green="$(count_in frames 840x610+25+100 '#008000')"
 [ "$green" -gt 2000 ] || fail "no frames and labels round the parts ($green green pixels)"
@@ -82,7 +81,7 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Open|Open File|PINS.*')" || fail "Load Parts Frame opened no file dialog"
 settle
-shot pins-dialog
+keep pins-dialog
 box=""
 # The name typed again while a busy station missed it.
 for _ in 1 2 3; do
@@ -97,7 +96,7 @@ for _ in 1 2 3; do
 done
 [ -n "$box" ] || fail "no question about the existing frame file"
 settle
-shot overwrite
+keep overwrite
 xdotool windowfocus --sync "$box" 2>/dev/null
 xdotool key y
 wait_gone 'Waring' || fail "the question stayed open"
@@ -107,18 +106,18 @@ settle
 click_in "$layers" 18 27
 click_in "$layers" 18 43
 settle 0.3
-shot load-layers
+keep load-layers
 press_layer_ok "$layers"
 for _ in $(seq 1 100); do grep -q 'LoadPartsFrame done' "$work/station.log" && break; sleep 0.1; done
 grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts Frame did not load the 10 pins"
-records="$(record_count "$board/PartsFrameW.QRN")"
+records="$(point_count "$board/PartsFrameW.QRN")"
 [ "$records" -eq 13 ] || fail "$records records in PartsFrameW.QRN, not 13"
 # Lines stay shown from the first run; the wheel zooms in on U1's new pins.
 settle 1
 xdotool mousemove --sync 459 343
 for _ in $(seq 1 8); do xdotool click 4; sleep 0.4; done
 settle 2
-shot pins
+keep pins
 # Alone, the top frame layer comes first (cyan) and the bottom one last (blue).
 top="$(count_in pins 840x610+25+100 '#00FFFF')"
 bottom="$(count_in pins 840x610+25+100 '#0000FF')"
@@ -132,21 +131,16 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 question="$(wait_window 'Message\.\.\.')" || fail "Generate Parts Data asked nothing"
 settle
-shot question
+keep question
 xdotool windowfocus --sync "$question" 2>/dev/null
 xdotool key n
 wait_gone 'Message\.\.\.' || fail "No left the question open"
 for _ in $(seq 1 100); do grep -q 'GeneratePartsData done' "$work/station.log" && break; sleep 0.1; done
 pins="$(sed -n 's/.*GeneratePartsData done: \([0-9]*\) pins.*/\1/p' "$work/station.log")"
 [ "${pins:-0}" -gt 0 ] || fail "Generate Parts Data made no pins"
-[ "$(record_count "$board/PARTSW.QRN" 2>/dev/null || record_count "$board/PartsW.QRN")" -eq "$pins" ] ||
+[ "$(point_count "$board/PARTSW.QRN" 2>/dev/null || point_count "$board/PartsW.QRN")" -eq "$pins" ] ||
   fail "the parts point file does not hold the $pins pins"
 
-if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
-  for s in frame-layers frames pins-dialog overwrite load-layers pins question; do
-    cp "$work/$s.png" "${WQ_SMOKE_KEEP%.png}-$s.png"
-  done
-fi
 echo "$frames frames generated ($green pixels), $records pin and frame records loaded ($top and $bottom pixels), $pins pins made from the pads"
 end_station "$main"
 echo "1 passed, 0 failed"
