@@ -11,6 +11,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysText.h"
+#include "station/shell/ParaFormColours.h"
 
 #include <limits>
 #include <optional>
@@ -118,8 +119,11 @@ void TParaForm::BitBtn2Click(TObject*) {
         TShape* swatch;
         TColor colour;
     } defaults[] = {
-        {Shape1, clFuchsia}, {Shape2, clYellow}, {Shape3, clWhite},  {Shape12, clWhite},     {Shape13, clFuchsia},
-        {Shape14, clYellow}, {Shape15, clLime},  {DrawMarkShape, clRed}, {Shape11, clBlack},
+        {Shape1, ParaFormColours::Aps},          {Shape2, ParaFormColours::Parts},
+        {Shape3, ParaFormColours::PartsLocation}, {Shape12, ParaFormColours::Side1Line},
+        {Shape13, ParaFormColours::Side2Line},    {Shape14, ParaFormColours::Net1},
+        {Shape15, ParaFormColours::Net2},         {DrawMarkShape, ParaFormColours::DrawMark},
+        {Shape11, ParaFormColours::Print},
     };
     for (const auto& d : defaults) d.swatch->Brush->Color = d.colour;
     constexpr int kReverseH = 1;

@@ -14,6 +14,7 @@
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
 #include "platform/system/StringList.h"
+#include "station/shell/ParaFormColours.h"
 #include "station/shell/PlaceControl.h"
 
 #include <initializer_list>
@@ -142,15 +143,16 @@ void TParaForm::BuildColorPage() {
         int left;
         int top;
     } colours[] = {
-        {&SpeedButton2, "SpeedButton2", 0, "APS", &Shape1, "Shape1", clFuchsia, 12, 12},
-        {&SpeedButton3, "SpeedButton3", 1, "Parts", &Shape2, "Shape2", clYellow, 12, 42},
-        {&SpeedButton4, "SpeedButton4", 2, "Parts Loc.", &Shape3, "Shape3", clWhite, 12, 72},
-        {&SpeedButton5, "SpeedButton5", 3, "Side1 Line", &Shape12, "Shape12", clWhite, 12, 102},
-        {&SpeedButton7, "SpeedButton7", 4, "Side2 Line", &Shape13, "Shape13", clFuchsia, 12, 132},
-        {&SpeedButton8, "SpeedButton8", 5, "Net 1", &Shape14, "Shape14", clYellow, 150, 12},
-        {&SpeedButton9, "SpeedButton9", 6, "Net 2", &Shape15, "Shape15", clLime, 150, 42},
-        {&DrawMarkSpBtn, "DrawMarkSpBtn", 7, "Draw Mark", &DrawMarkShape, "DrawMarkShape", clRed, 150, 72},
-        {&SpeedButton1, "SpeedButton1", 10, "Print", &Shape11, "Shape11", clBlack, 150, 102},
+        {&SpeedButton2, "SpeedButton2", 0, "APS", &Shape1, "Shape1", ParaFormColours::Aps, 12, 12},
+        {&SpeedButton3, "SpeedButton3", 1, "Parts", &Shape2, "Shape2", ParaFormColours::Parts, 12, 42},
+        {&SpeedButton4, "SpeedButton4", 2, "Parts Loc.", &Shape3, "Shape3", ParaFormColours::PartsLocation, 12, 72},
+        {&SpeedButton5, "SpeedButton5", 3, "Side1 Line", &Shape12, "Shape12", ParaFormColours::Side1Line, 12, 102},
+        {&SpeedButton7, "SpeedButton7", 4, "Side2 Line", &Shape13, "Shape13", ParaFormColours::Side2Line, 12, 132},
+        {&SpeedButton8, "SpeedButton8", 5, "Net 1", &Shape14, "Shape14", ParaFormColours::Net1, 150, 12},
+        {&SpeedButton9, "SpeedButton9", 6, "Net 2", &Shape15, "Shape15", ParaFormColours::Net2, 150, 42},
+        {&DrawMarkSpBtn, "DrawMarkSpBtn", 7, "Draw Mark", &DrawMarkShape, "DrawMarkShape", ParaFormColours::DrawMark,
+         150, 72},
+        {&SpeedButton1, "SpeedButton1", 10, "Print", &Shape11, "Shape11", ParaFormColours::Print, 150, 102},
     };
     for (const auto& c : colours) {
         auto* button = Place<TSpeedButton>(this, TabSheet1, c.buttonName, c.left, c.top, 90, 24);
