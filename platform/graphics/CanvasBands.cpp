@@ -151,6 +151,11 @@ public:
         return std::move(kept);
     }
 
+    static void StopThreads() {
+        std::lock_guard lock(Mutex());
+        if (Kept()) Kept()->workers.reset();
+    }
+
     static void Give(std::unique_ptr<Shared> shared) {
         std::lock_guard lock(Mutex());
         shared->filling.Clear();
@@ -225,6 +230,8 @@ CanvasBands::~CanvasBands() {
     shared_->filling.OnFull({});
     if (kept_) Shared::Give(std::move(shared_));
 }
+
+void CanvasBands::StopKeptThreads() { Shared::StopThreads(); }
 
 TCanvas& CanvasBands::Canvas() { return bands_.empty() ? target_ : recorder_; }
 

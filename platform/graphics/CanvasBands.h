@@ -32,6 +32,10 @@ public:
     // hears what changed. A band's exception is thrown again here.
     void Flush();
 
+    // The band threads are kept from one picture to the next; this ends
+    // them when no picture is being drawn (they start again when needed).
+    static void StopKeptThreads();
+
 private:
     class Workers;
     class Shared;
