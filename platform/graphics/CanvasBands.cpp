@@ -36,13 +36,13 @@ struct alignas(128) CanvasBands::BandState {
 };
 
 // The threads of the bands; each waits for the next job, runs it on its band
-// and reports back.
+// and reports back. A run may use fewer bands than there are threads.
 class CanvasBands::Workers {
 public:
     // Throws std::system_error when a thread cannot start; those started stop.
-    Workers(int bands, std::function<void(int)> job) : job_(std::move(job)), errors_(static_cast<std::size_t>(bands)) {
+    explicit Workers(int threads) : errors_(static_cast<std::size_t>(threads)) {
         try {
-            for (int i = 0; i < bands; ++i) threads_.emplace_back([this, i] { Serve(i); });
+            for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Serve(i); });
         } catch (...) {
             Stop();
             throw;
@@ -51,10 +51,15 @@ public:
 
     ~Workers() { Stop(); }
 
-    void Start() {
+    int Threads() const { return static_cast<int>(threads_.size()); }
+
+    // job runs once for each band 0 .. bands - 1 (at most Threads()).
+    void Start(const std::function<void(int)>* job, int bands) {
         {
             std::lock_guard lock(mutex_);
-            running_ = static_cast<int>(threads_.size());
+            job_ = job;
+            bands_ = bands;
+            running_ = bands;
             ++generation_;
         }
         start_.notify_all();
@@ -85,15 +90,18 @@ private:
     void Serve(int band) {
         std::uint64_t seen = 0;
         for (;;) {
+            const std::function<void(int)>* job = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 start_.wait(lock, [&] { return quit_ || generation_ != seen; });
                 if (quit_) return;
                 seen = generation_;
+                if (band >= bands_) continue;
+                job = job_;
             }
             std::exception_ptr error;
             try {
-                job_(band);
+                (*job)(band);
             } catch (...) {
                 error = std::current_exception();
             }
@@ -103,9 +111,10 @@ private:
         }
     }
 
-    const std::function<void(int)> job_;
     std::mutex mutex_;
     std::condition_variable start_, done_;
+    const std::function<void(int)>* job_ = nullptr;
+    int bands_ = 0;
     std::uint64_t generation_ = 0;
     int running_ = 0;
     bool quit_ = false;
@@ -113,13 +122,86 @@ private:
     std::vector<std::thread> threads_;
 };
 
-CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), filling_(kListLimit, [this] { HandOver(); }) {
+// Threads and lists kept from one picture to the next: a board is drawn layer
+// by layer, each layer split anew, and starting threads and touching fresh
+// list memory for every layer cost more than a small layer's drawing. Idle
+// threads wait on a condition and take no time. One picture at a time uses
+// it; another split at the same time (a second thread, a split inside a
+// split) brings its own.
+class CanvasBands::Shared {
+public:
+    // The kept threads, at least `threads` of them, and lists; nullptr when
+    // they are in use or no thread may start.
+    static std::unique_ptr<Shared> Take(int threads) {
+        std::lock_guard lock(Mutex());
+        std::unique_ptr<Shared>& kept = Kept();
+        if (!kept) {
+            if (Taken()) return nullptr;
+            kept = std::make_unique<Shared>();
+        }
+        if (!kept->workers || kept->workers->Threads() < threads) {
+            kept->workers.reset();
+            try {
+                kept->workers = std::make_unique<Workers>(threads);
+            } catch (const std::system_error&) {
+                return nullptr;
+            }
+        }
+        Taken() = true;
+        return std::move(kept);
+    }
+
+    static void StopThreads() {
+        std::lock_guard lock(Mutex());
+        if (Kept()) Kept()->workers.reset();
+    }
+
+    static void Give(std::unique_ptr<Shared> shared) {
+        std::lock_guard lock(Mutex());
+        shared->filling.Clear();
+        shared->drawing.Clear();
+        Kept() = std::move(shared);
+        Taken() = false;
+    }
+
+    std::unique_ptr<Workers> workers;
+    DrawingList filling{kListLimit};
+    DrawingList drawing{kListLimit};
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::unique_ptr<Shared>& Kept() {
+        static std::unique_ptr<Shared> kept;
+        return kept;
+    }
+    static bool& Taken() {
+        static bool taken = false;
+        return taken;
+    }
+};
+
+CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
     TCanvas::Impl& d = *target.d_;
     if (!d.image || d.image->isNull()) return;
     const int threads = static_cast<int>(std::thread::hardware_concurrency());
     const int height = d.image->height();
     const int count = std::min({most, threads - 1, height / kLeastRows});
     if (count < 1) return;
+    shared_ = Shared::Take(count);
+    kept_ = shared_ != nullptr;
+    if (!shared_) {
+        shared_ = std::make_unique<Shared>();
+        try {
+            shared_->workers = std::make_unique<Workers>(count);
+        } catch (const std::system_error&) {
+            // The system lets no more threads start: drawn directly, as on one core.
+            shared_.reset();
+            return;
+        }
+    }
     // Made the image's own here, once, so that no band detaches it.
     const ImageSurface whole = SurfaceOf(d);
     for (int i = 0; i < count; ++i) {
@@ -131,15 +213,9 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), filling_(
         b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
         bands_.push_back(std::move(band));
     }
-    try {
-        workers_ = std::make_unique<Workers>(
-            count, [this](int band) { drawing_.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); });
-    } catch (const std::system_error&) {
-        // The system lets no more threads start: drawn directly, as on one core.
-        bands_.clear();
-        return;
-    }
-    recorder_.SetListTarget(&filling_, target.ClipRect);
+    job_ = [this](int band) { shared_->drawing.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); };
+    shared_->filling.OnFull([this] { HandOver(); });
+    recorder_.SetListTarget(&shared_->filling, target.ClipRect);
     recorder_.Pen->Assign(target.Pen);
     recorder_.Brush->Assign(target.Brush);
     recorder_.Font->Assign(target.Font);
@@ -148,30 +224,35 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target), filling_(
 }
 
 CanvasBands::~CanvasBands() {
+    if (!shared_) return;
     // The bands must be done with the list before it goes.
-    if (busy_) workers_->Wait();
+    if (busy_) shared_->workers->Wait();
+    shared_->filling.OnFull({});
+    if (kept_) Shared::Give(std::move(shared_));
 }
+
+void CanvasBands::StopKeptThreads() { Shared::StopThreads(); }
 
 TCanvas& CanvasBands::Canvas() { return bands_.empty() ? target_ : recorder_; }
 
 void CanvasBands::Flush() {
     if (bands_.empty()) return;
-    if (!filling_.Empty()) HandOver();
+    if (!shared_->filling.Empty()) HandOver();
     Drain();
 }
 
 void CanvasBands::HandOver() {
     Drain();
-    drawing_.Swap(filling_);
+    shared_->drawing.Swap(shared_->filling);
     busy_ = true;
-    workers_->Start();
+    shared_->workers->Start(&job_, static_cast<int>(bands_.size()));
 }
 
 void CanvasBands::Drain() {
     if (!busy_) return;
-    const std::exception_ptr error = workers_->Wait();
+    const std::exception_ptr error = shared_->workers->Wait();
     busy_ = false;
-    drawing_.Clear();
+    shared_->drawing.Clear();
     TRect all;
     for (auto& band : bands_) {
         all = United(all, band->changed);

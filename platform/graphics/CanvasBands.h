@@ -9,6 +9,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/DrawingList.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -31,8 +32,13 @@ public:
     // hears what changed. A band's exception is thrown again here.
     void Flush();
 
+    // The band threads are kept from one picture to the next; this ends
+    // them when no picture is being drawn (they start again when needed).
+    static void StopKeptThreads();
+
 private:
     class Workers;
+    class Shared;
     struct BandState;
     // Hands the kept calls to the bands, once they are done with the last.
     void HandOver();
@@ -41,9 +47,10 @@ private:
 
     TCanvas& target_;
     std::vector<std::unique_ptr<BandState>> bands_;
-    std::unique_ptr<Workers> workers_;
-    DrawingList filling_;
-    DrawingList drawing_;
+    // The threads and the two lists: the one filling and the one the bands draw.
+    std::unique_ptr<Shared> shared_;
+    bool kept_ = false;  // shared_ goes back to be kept for the next picture
+    std::function<void(int)> job_;
     bool busy_ = false;
     TCanvas recorder_;
 };

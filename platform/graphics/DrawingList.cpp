@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 DrawingList::DrawingList(std::size_t limit, std::function<void()> full) : limit_(limit), full_(std::move(full)) {
-    if (full_) calls_.reserve(limit_);
+    if (limit_ > 0) calls_.reserve(limit_);
 }
 
 void DrawingList::Add(Figure figure, const TPen& pen, const TBrush& brush, const TRect& bounds,

@@ -28,6 +28,8 @@ public:
     void Add(Figure figure, const TPen& pen, const TBrush& brush, const TRect& bounds, std::initializer_list<int> values,
              const std::vector<TPoint>* points = nullptr);
     bool Empty() const { return calls_.empty(); }
+    // What to call once the list holds its limit of calls from now on.
+    void OnFull(std::function<void()> full) { full_ = std::move(full); }
     void Clear();
     // Trades the kept calls with another list; the limits stay.
     void Swap(DrawingList& other);

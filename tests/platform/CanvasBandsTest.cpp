@@ -187,6 +187,8 @@ TEST(CanvasBands, WithoutThreadsToStartTheTargetIsDrawnOnDirectly) {
         }
     } noThreads;
     ASSERT_TRUE(noThreads.set);
+    // Threads kept from an earlier picture would serve without starting.
+    CanvasBands::StopKeptThreads();
     TBitmap whole, banded;
     FillPattern(whole, kWidth, kHeight);
     FillPattern(banded, kWidth, kHeight);
@@ -196,4 +198,38 @@ TEST(CanvasBands, WithoutThreadsToStartTheTargetIsDrawnOnDirectly) {
     DrawScene(bands.Canvas());
     bands.Flush();
     EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+}
+
+// The band threads and lists are kept from one picture to the next; a
+// picture split while another is still being drawn brings its own.
+TEST(CanvasBands, PicturesSplitOneAfterAnotherAndAtOnceEachGetTheirOwnPicture) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one thread: the target is drawn on directly";
+    struct Picture {
+        TBitmap whole, banded;
+        explicit Picture(int height) {
+            FillPattern(whole, kWidth, height);
+            FillPattern(banded, kWidth, height);
+            DrawScene(*whole.Canvas);
+        }
+        bool Same() { return Snapshot(whole) == Snapshot(banded); }
+    };
+    // Heights that split into different numbers of bands, one after another.
+    for (const int height : {kHeight, 130, kHeight}) {
+        Picture p(height);
+        CanvasBands bands(*p.banded.Canvas, 4);
+        ASSERT_NE(&bands.Canvas(), p.banded.Canvas) << height;
+        DrawScene(bands.Canvas());
+        bands.Flush();
+        EXPECT_TRUE(p.Same()) << "height " << height;
+    }
+    // Two at once, their figures interleaved.
+    Picture first(kHeight), second(kHeight);
+    CanvasBands a(*first.banded.Canvas, 4);
+    CanvasBands b(*second.banded.Canvas, 4);
+    DrawScene(a.Canvas());
+    DrawScene(b.Canvas());
+    b.Flush();
+    a.Flush();
+    EXPECT_TRUE(first.Same());
+    EXPECT_TRUE(second.Same());
 }
