@@ -6,9 +6,9 @@
 // standard error and the box takes its Escape answer, so that the program
 // can be pointed at any folder from a script.
 #include "bench/BoardSession.h"
+#include "bench/EscapeEverything.h"
 #include "bench/FullView.h"
 
-#include "platform/forms/ModalDriver.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Paths.h"
 #include "station/document/Form2.h"
@@ -21,24 +21,6 @@
 #include <string_view>
 
 namespace {
-
-// Answers every modal call with its cancel or Escape answer and says what
-// it was.
-class EscapeEverything : public Script::Driver {
-public:
-    bool Active() const override { return true; }
-    bool Play(const char* kind, const AnsiString&, std::type_index type, void* call) override {
-        if (type == typeid(Script::MessageBoxCall)) {
-            const auto& box = *static_cast<const Script::MessageBoxCall*>(call);
-            std::fprintf(stderr, "%s: %s: %s\n", kind, box.caption.c_str(), box.text.c_str());
-        } else {
-            std::fprintf(stderr, "%s: cancelled\n", kind);
-        }
-        return false;
-    }
-    void Record(const AnsiString&) override {}
-    void Fail(const std::string& message) override { std::fprintf(stderr, "%s\n", message.c_str()); }
-};
 
 double MillisecondsSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -84,9 +66,6 @@ int main(int argc, char** argv) {
     }
     const char* folder = argv[argc - 2];
     const std::string out = std::filesystem::absolute(argv[argc - 1]).string();
-    EscapeEverything answers;
-    Script::SetDriver(&answers);
-    const int status = Render(argc, argv, folder, out, points);
-    Script::SetDriver(nullptr);
-    return status;
+    const EscapeEverythingScope answers;
+    return Render(argc, argv, folder, out, points);
 }

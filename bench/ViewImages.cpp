@@ -3,9 +3,12 @@
 //   view_images <board folder> <out folder>
 // Each side (top, then reverse), lines on and off: the home view and three
 // zooms (5 % of the board at its centre, 20 % at its centre, 10 % near a
-// corner), every layer drawn into a 1920 x 1080 back buffer.
+// corner), every layer drawn into a 1920 x 1080 back buffer. Boxes take their
+// Escape answer, their texts on standard error.
 #include "bench/BoardSession.h"
+#include "bench/EscapeEverything.h"
 #include "bench/FullView.h"
+#include "bench/ZoomedView.h"
 
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bitmap.h"
@@ -36,14 +39,8 @@ void Show(TForm2& window, const Zoom& zoom) {
     if (zoom.share <= 0) return;
     const float minX = window.ViewWindow[ViewMinX], maxX = window.ViewWindow[ViewMaxX];
     const float minY = window.ViewWindow[ViewMinY], maxY = window.ViewWindow[ViewMaxY];
-    const float cx = minX + (maxX - minX) * zoom.centreX, cy = minY + (maxY - minY) * zoom.centreY;
-    const float halfW = (maxX - minX) * zoom.share / 2, halfH = (maxY - minY) * zoom.share / 2;
-    window.ViewWindow[ViewMinX] = cx - halfW;
-    window.ViewWindow[ViewMaxX] = cx + halfW;
-    window.ViewWindow[ViewMinY] = cy - halfH;
-    window.ViewWindow[ViewMaxY] = cy + halfH;
-    FitViewScale(&window);
-    window.AtHomeView = false;
+    ZoomInto(window, minX + (maxX - minX) * zoom.centreX, minY + (maxY - minY) * zoom.centreY,
+             (maxX - minX) * zoom.share, (maxY - minY) * zoom.share);
 }
 
 }  // namespace
@@ -55,6 +52,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     const std::filesystem::path out = std::filesystem::absolute(argv[2]);
+    const EscapeEverythingScope answers;
     try {
         std::filesystem::create_directories(out);
         BoardSession session(argc, argv);

@@ -6,11 +6,16 @@
 #include "station/document/Form2.h"
 #include "station/view/ViewTransform.h"
 
-inline void ZoomIntoBigBoard(TForm2& window, float centreX, float centreY, float share) {
-    window.ViewWindow[ViewMinX] = centreX - BigBoard::Width * share / 2;
-    window.ViewWindow[ViewMaxX] = centreX + BigBoard::Width * share / 2;
-    window.ViewWindow[ViewMinY] = centreY - BigBoard::Height * share / 2;
-    window.ViewWindow[ViewMaxY] = centreY + BigBoard::Height * share / 2;
+// A window of the given size around a centre, in board units.
+inline void ZoomInto(TForm2& window, float centreX, float centreY, float width, float height) {
+    window.ViewWindow[ViewMinX] = centreX - width / 2;
+    window.ViewWindow[ViewMaxX] = centreX + width / 2;
+    window.ViewWindow[ViewMinY] = centreY - height / 2;
+    window.ViewWindow[ViewMaxY] = centreY + height / 2;
     FitViewScale(&window);
     window.AtHomeView = false;
+}
+
+inline void ZoomIntoBigBoard(TForm2& window, float centreX, float centreY, float share) {
+    ZoomInto(window, centreX, centreY, BigBoard::Width * share, BigBoard::Height * share);
 }

@@ -132,6 +132,16 @@ void StrokeSegments(const std::vector<TPoint>& pts, bool closed, const TPen& pen
     }
 }
 
+// A band of a picture drawn by several threads makes every figure's call and
+// draws only what falls on its rows: a figure whose pixels all lie beyond
+// them is passed over before any work (the box is the one a kept list culls
+// with).
+bool BandMisses(const TCanvas::Impl& d, const TRect& b) {
+    if (!d.isBand) return false;
+    const PixelRect& c = d.band.clip;
+    return b.Left >= c.right || b.Right <= c.left || b.Top >= c.bottom || b.Bottom <= c.top;
+}
+
 std::vector<TPoint> ToVector(const TPoint* points, int lastIndex) {
     if (!points || lastIndex < 0) return {};
     return {points, points + lastIndex + 1};
@@ -270,6 +280,7 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
     if (d_->list) {
         d_->list->Add(DrawingList::Figure::Pixel, *Pen, *Brush, TRect(x, y, x + 1, y + 1), {x, y, color});
     } else if (d_->image) {
+        if (BandMisses(*d_, TRect(x, y, x + 1, y + 1))) return;
         ImageDrawCall call(*d_, pmCopy);
         call.Writer().Pixel(x, y, ToPixel(color));
     } else if (d_->painter) {
@@ -287,6 +298,7 @@ void TCanvas::LineTo(int x, int y) {
     if (d_->list) {
         d_->list->Add(DrawingList::Figure::Line, *Pen, *Brush, LineBounds(from, PenPos, w), {from.x, from.y, x, y});
     } else if (d_->image) {
+        if (BandMisses(*d_, LineBounds(from, PenPos, w))) return;
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
         if (w == 1) {
@@ -309,6 +321,7 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW, i
         d_->list->Add(DrawingList::Figure::RoundRect, *Pen, *Brush, RoundedBoxBounds(box, PenWidth(*Pen)),
                       {left, top, right, bottom, cornerW, cornerH});
     } else if (d_->image) {
+        if (BandMisses(*d_, RoundedBoxBounds(box, PenWidth(*Pen)))) return;
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
         RoundedBox(box, cornerW, cornerH, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
@@ -325,6 +338,7 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
         d_->list->Add(DrawingList::Figure::Ellipse, *Pen, *Brush, RoundedBoxBounds(box, PenWidth(*Pen)),
                       {left, top, right, bottom});
     } else if (d_->image) {
+        if (BandMisses(*d_, RoundedBoxBounds(box, PenWidth(*Pen)))) return;
         ImageDrawCall call(*d_, Pen->Mode);
         PaintSink paint(call.Writer(), *Pen, *Brush);
         RoundedBox(box, kWholeBox, kWholeBox, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
@@ -382,6 +396,7 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
     if (d_->list) {
         d_->list->Add(DrawingList::Figure::Polygon, *Pen, *Brush, PointsBounds(points, PenWidth(*Pen)), {}, &points);
     } else if (d_->image) {
+        if (BandMisses(*d_, PointsBounds(points, PenWidth(*Pen)))) return;
         PaintOverlapping(*d_, *Pen, *Brush, PointsBounds(points, PenWidth(*Pen)), [&](ShapeSink& sink) {
             if (Brush->Style != bsClear) PolygonFill(points, sink);
             StrokeSegments(points, true, *Pen, sink);

@@ -20,6 +20,8 @@ constexpr int kLeastRows = 64;
 // Calls kept before they are drawn: enough to keep every thread busy for a
 // while, few enough to stay small.
 constexpr std::size_t kListLimit = 16384;
+// Polygon points a kept list may hold room for between pictures.
+constexpr std::size_t kKeptPoints = 1 << 16;
 
 TRect United(const TRect& a, const TRect& b) {
     if (a.IsEmpty()) return b;
@@ -158,8 +160,12 @@ public:
 
     static void Give(std::unique_ptr<Shared> shared) {
         std::lock_guard lock(Mutex());
+        shared->filling.OnFull({});
         shared->filling.Clear();
         shared->drawing.Clear();
+        // A picture of large polygons leaves large point lists: not kept.
+        shared->filling.TrimPoints(kKeptPoints);
+        shared->drawing.TrimPoints(kKeptPoints);
         Kept() = std::move(shared);
         Taken() = false;
     }
@@ -202,25 +208,37 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
             return;
         }
     }
-    // Made the image's own here, once, so that no band detaches it.
-    const ImageSurface whole = SurfaceOf(d);
-    for (int i = 0; i < count; ++i) {
-        auto band = std::make_unique<BandState>();
-        TCanvas::Impl& b = *band->canvas.d_;
-        b.image = d.image;
-        b.isBand = true;
-        b.band = {whole.bits, whole.stride, {whole.clip.left, height * i / count, whole.clip.right, height * (i + 1) / count}};
-        b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
-        bands_.push_back(std::move(band));
+    try {
+        // Made the image's own here, once, so that no band detaches it.
+        const ImageSurface whole = SurfaceOf(d);
+        for (int i = 0; i < count; ++i) {
+            auto band = std::make_unique<BandState>();
+            TCanvas::Impl& b = *band->canvas.d_;
+            b.image = d.image;
+            b.isBand = true;
+            b.band = {whole.bits, whole.stride, {whole.clip.left, height * i / count, whole.clip.right, height * (i + 1) / count}};
+            b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
+            band->canvas.Pen->Assign(target.Pen);
+            band->canvas.Brush->Assign(target.Brush);
+            band->canvas.Font->Assign(target.Font);
+            band->canvas.CopyMode = target.CopyMode;
+            band->canvas.PenPos = target.PenPos;
+            bands_.push_back(std::move(band));
+        }
+        job_ = [this](int band) { shared_->drawing.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); };
+        shared_->filling.OnFull([this] { HandOver(); });
+        recorder_.SetListTarget(&shared_->filling, target.ClipRect);
+        recorder_.Pen->Assign(target.Pen);
+        recorder_.Brush->Assign(target.Brush);
+        recorder_.Font->Assign(target.Font);
+        recorder_.CopyMode = target.CopyMode;
+        recorder_.PenPos = target.PenPos;
+    } catch (...) {
+        // Kept threads taken go back, or every later picture would start its own.
+        bands_.clear();
+        if (kept_) Shared::Give(std::move(shared_));
+        throw;
     }
-    job_ = [this](int band) { shared_->drawing.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); };
-    shared_->filling.OnFull([this] { HandOver(); });
-    recorder_.SetListTarget(&shared_->filling, target.ClipRect);
-    recorder_.Pen->Assign(target.Pen);
-    recorder_.Brush->Assign(target.Brush);
-    recorder_.Font->Assign(target.Font);
-    recorder_.CopyMode = target.CopyMode;
-    recorder_.PenPos = target.PenPos;
 }
 
 CanvasBands::~CanvasBands() {
@@ -238,6 +256,18 @@ TCanvas& CanvasBands::Canvas() { return bands_.empty() ? target_ : recorder_; }
 void CanvasBands::Flush() {
     if (bands_.empty()) return;
     if (!shared_->filling.Empty()) HandOver();
+    Drain();
+}
+
+void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw) {
+    if (bands_.empty()) {
+        draw(target_);
+        return;
+    }
+    Flush();
+    const std::function<void(int)> each = [&](int band) { draw(bands_[static_cast<std::size_t>(band)]->canvas); };
+    busy_ = true;
+    shared_->workers->Start(&each, static_cast<int>(bands_.size()));
     Drain();
 }
 

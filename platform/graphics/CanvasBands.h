@@ -32,6 +32,15 @@ public:
     // hears what changed. A band's exception is thrown again here.
     void Flush();
 
+    // Whether the picture is split into bands (else Canvas() is the target).
+    bool Split() const { return !bands_.empty(); }
+    // Calls draw once for each band's canvas, on the band threads at once,
+    // after what is kept is drawn; returns when every band is done, and the
+    // target's listener hears what changed. A band's canvas is clipped to its
+    // rows and starts with the target's pen, brush, font and pen position;
+    // draw must only draw on it. Unsplit, draw is called with the target.
+    void DrawEach(const std::function<void(TCanvas&)>& draw);
+
     // The band threads are kept from one picture to the next; this ends
     // them when no picture is being drawn (they start again when needed).
     static void StopKeptThreads();

@@ -27,6 +27,12 @@ void DrawingList::Clear() {
     points_.clear();
 }
 
+void DrawingList::TrimPoints(std::size_t most) {
+    if (points_.capacity() <= most) return;
+    points_.clear();
+    points_.shrink_to_fit();
+}
+
 void DrawingList::Swap(DrawingList& other) {
     calls_.swap(other.calls_);
     points_.swap(other.points_);

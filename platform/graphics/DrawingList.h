@@ -31,6 +31,8 @@ public:
     // What to call once the list holds its limit of calls from now on.
     void OnFull(std::function<void()> full) { full_ = std::move(full); }
     void Clear();
+    // Gives back the room of the point list when it is beyond `most` points.
+    void TrimPoints(std::size_t most);
     // Trades the kept calls with another list; the limits stay.
     void Swap(DrawingList& other);
 

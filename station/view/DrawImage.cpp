@@ -60,6 +60,40 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
     return std::max(seenWidth, 0.0) * std::max(seenHeight, 0.0) < kIndexedShare * width * height;
 }
 
+// A layer split into bands: each band's thread walks the steps with a
+// painter of its own, every step or, for a layer seen in part, those the
+// layer's index finds reaching the band's rows. A band draws only on its
+// rows, and draws there what the whole picture's walk would. The bar steps
+// over the layer once the bands are done.
+void DrawOnBands(TForm2& form, CanvasBands& bands, const LayerPainter::Setup& setup, const ImageIndexes::Layer& steps,
+                 const StepRules& rules) {
+    bands.DrawEach([&](TCanvas& band) {
+        LayerPainter::Setup own = setup;
+        own.target = &band;
+        LayerPainter painter(form, own);
+        DrawLayerSteps(form, painter, steps, rules, DrawingWindow(form, band, true), false);
+        painter.Finish();
+    });
+    if (!form.RenderProgress) return;
+    for (int i = 0; i < steps.count; ++i) StepRenderProgress(form);
+}
+
+// The records of a layer file after its header, whole records only; false
+// when they cannot be read.
+bool ReadRecords(Platform::File& file, std::vector<IMAGE_OBJ_DATA>& records) {
+    const std::int64_t size = file.Size();
+    constexpr std::int64_t kHeader = sizeof(TForm2::LAYER_HEAD_DATA), kRecord = sizeof(IMAGE_OBJ_DATA);
+    const std::int64_t count = size > kHeader ? (size - kHeader) / kRecord : 0;
+    if (count > INT_MAX) return false;
+    try {
+        records.resize(static_cast<std::size_t>(count));
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    const auto bytes = static_cast<std::size_t>(count * kRecord);
+    return file.Seek(kHeader) && file.Read(records.data(), bytes) == bytes;
+}
+
 }  // namespace
 
 void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, const IMAGE_OBJ_DATA* records,
@@ -96,6 +130,14 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
     setup.thin = (options.thin && !netMode) || overview;
     setup.lines = options.lines || netMode;
     setup.base = 1;
+    if (!netMode && bands.Split()) {
+        const StepRules rules{.fileRules = false, .lines = setup.lines, .objectBoard = form->ObjBoard};
+        ImageIndexes::Layer steps{records, count, nullptr};
+        if (WantsIndex(DrawingWindow(*form, *canvas), header))
+            steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity);
+        DrawOnBands(*form, bands, setup, steps, rules);
+        return;
+    }
     LayerPainter painter(*form, setup);
     if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(painter.ViewWindowPixels());
 
@@ -176,13 +218,30 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     setup.lines = options.lines;
     setup.base = 1;
     setup.markedShapes = false;
+    const StepRules rules{.fileRules = true, .lines = options.lines, .objectBoard = form->ObjBoard};
+    const bool middle = layer > 0 && layer < form->LayerCount - 1;
+    if (bands.Split()) {
+        if (middle && WantsIndex(DrawingWindow(*form, *canvas), header)) {
+            const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules);
+            if (held.index) {
+                DrawOnBands(*form, bands, setup, held, rules);
+                return;
+            }
+        }
+        // Every band walks all the records: read once for all of them.
+        std::vector<IMAGE_OBJ_DATA> records;
+        if (ReadRecords(file, records)) {
+            DrawOnBands(*form, bands, setup, {records.data(), static_cast<int>(records.size()), nullptr}, rules);
+            return;
+        }
+        if (!file.Seek(sizeof header)) return;
+    }
     LayerPainter painter(*form, setup);
     if (header.Polarity == LayerPolarityNegative) painter.BeginNegative(form->BackBufferRect);
 
     // A middle layer seen in part is drawn from its records held in memory.
-    const StepRules rules{.fileRules = true, .lines = options.lines, .objectBoard = form->ObjBoard};
     const DrawingWindow window(*form, bands.Canvas());
-    if (layer > 0 && layer < form->LayerCount - 1 && WantsIndex(window, header)) {
+    if (middle && WantsIndex(window, header)) {
         const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules);
         if (held.index) {
             DrawLayerSteps(*form, painter, held, rules, window);

@@ -93,7 +93,7 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
     return {held.records.data(), count, &Current(held.index, held.records.data(), count, rules, header.Polarity)};
 }
 
-DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target) {
+DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band) : band(band) {
     view = {form.ViewWindow[ViewMinX], form.ViewWindow[ViewMinY], form.ViewWindow[ViewMaxX],
             form.ViewWindow[ViewMaxY]};
     const TRect clip = target.GetClipRect();
@@ -108,17 +108,18 @@ DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target) {
 }
 
 IndexBox DrawingWindow::Reaching(double reach) const {
-    return Around(view, {canvas.minX - reach, canvas.minY - reach, canvas.maxX + reach, canvas.maxY + reach});
+    const IndexBox widened{canvas.minX - reach, canvas.minY - reach, canvas.maxX + reach, canvas.maxY + reach};
+    return band ? widened : Around(view, widened);
 }
 
 void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Layer& layer, const StepRules& rules,
-                    const DrawingWindow& window) {
+                    const DrawingWindow& window, bool progress) {
     const LayerIndex* index = layer.index;
     const IndexBox reach = window.known && index ? window.Reaching(index->PenReach()) : IndexBox{};
     if (!index || !window.known || reach.Holds(index->Bounds())) {
         for (int i = 0; i < layer.count;) {
             const int next = DrawStep(painter, layer.records, layer.count, i, rules);
-            StepProgress(form, next - i);
+            if (progress) StepProgress(form, next - i);
             i = next;
         }
         return;
@@ -135,7 +136,7 @@ void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Lay
         apertureChanges = step.apertureChanges;
         polarityChanges = step.polarityChanges;
         const int next = DrawStep(painter, layer.records, layer.count, step.first, rules);
-        StepProgress(form, next - step.first);
+        if (progress) StepProgress(form, next - step.first);
     }
 }
 

@@ -64,13 +64,21 @@ bool ImageIndexesUsed();
 // the view window (where flashes and lines are culled) and the board box of
 // the target canvas's clip rectangle (where polygons land). Unknown when the canvas
 // has no clip rectangle.
+//
+// A band of a picture drawn by several threads shows only what reaches its
+// own rows: no figure of the layer draws farther than the layer's pen reach
+// from its indexed box (a flash's centre, a line's ends, a polygon's
+// vertices), so the band's box widened by it holds every step that can
+// change one of its pixels.
 struct DrawingWindow {
     IndexBox view;
     IndexBox canvas;
     bool known = false;
+    bool band = false;
 
-    DrawingWindow(const TForm2& form, const TCanvas& target);
-    // Both boxes together, the canvas's widened by `reach` board units.
+    DrawingWindow(const TForm2& form, const TCanvas& target, bool band = false);
+    // Both boxes together, the canvas's widened by `reach` board units; a
+    // band's own box only.
     IndexBox Reaching(double reach) const;
 };
 
@@ -78,5 +86,7 @@ struct DrawingWindow {
 // window shows the whole indexed layer or there is no index, else the steps
 // the index finds, each drawn with the aperture and polarity the full pass
 // would have left.
+// The progress bar is stepped as the records go unless `progress` is false
+// (a band's thread).
 void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Layer& layer, const StepRules& rules,
-                    const DrawingWindow& window);
+                    const DrawingWindow& window, bool progress = true);

@@ -6,6 +6,7 @@
 #include "platform/graphics/CanvasBands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -232,4 +233,24 @@ TEST(CanvasBands, PicturesSplitOneAfterAnotherAndAtOnceEachGetTheirOwnPicture) {
     a.Flush();
     EXPECT_TRUE(first.Same());
     EXPECT_TRUE(second.Same());
+}
+
+// Each band's thread may draw the whole picture's figures itself: every
+// call lands only on the band's rows, and together the bands make the
+// picture the canvas alone makes.
+TEST(CanvasBands, FiguresDrawnOnEveryBandMakeThePictureOfTheWholeCanvas) {
+    TBitmap whole, banded;
+    FillPattern(whole, kWidth, kHeight);
+    FillPattern(banded, kWidth, kHeight);
+    DrawScene(*whole.Canvas);
+    CanvasBands bands(*banded.Canvas, 4);
+    std::atomic<int> calls{0};
+    bands.DrawEach([&](TCanvas& band) {
+        DrawScene(band);
+        ++calls;
+    });
+    EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+    if (bands.Split()) {
+        EXPECT_GT(calls.load(), 1);
+    }
 }
