@@ -110,7 +110,7 @@ void LoadPartsFrameSet(TForm2& board, const AnsiString& setFolder) {
     if (framePath.IsEmpty()) return;
     if (FileExists(framePath) && !ConfirmPartsFrameOverwrite(framePath)) return;
 
-    bool layersWritten = false;
+    bool noLayerFailed = false;
     {
         const HourGlass cursor;
         std::vector<POINT_DATA> records;
@@ -123,11 +123,11 @@ void LoadPartsFrameSet(TForm2& board, const AnsiString& setFolder) {
         if (records.empty()) return;
         POINT_FILE_HEADER header = BareHeader(static_cast<int>(records.size()));
         if (!board.SavePointFile(header, header.Count, records.data(), 2, framePath)) return;
-        layersWritten = WritePartsFrameImage(&board, header, records.data(), board.BoardFolder);
+        noLayerFailed = WritePartsFrameImage(&board, header, records.data(), board.BoardFolder);
         if (board.WritePinsAsPartsText(static_cast<int>(records.size()), records.data(), board.BoardFolder) > 0)
             board.ReloadPointData(1);
     }
     // The layer selection may open: it is no longer busy. Layers that failed
     // were named already; the board keeps what it shows.
-    if (layersWritten) board.ShowPartsFrameLayers();
+    if (noLayerFailed) board.ShowPartsFrameLayers();
 }

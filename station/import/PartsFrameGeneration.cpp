@@ -85,8 +85,8 @@ bool WritePartsFrameImage(TForm2* board, const POINT_FILE_HEADER& header, const 
 }
 
 int GeneratePartsFrame(TForm2* board, const POINT_FILE_HEADER& partsHeader, const POINT_DATA* parts, int count,
-                       const AnsiString& path, bool* layersWritten) {
-    if (layersWritten) *layersWritten = false;
+                       const AnsiString& path, bool* noLayerFailed) {
+    if (noLayerFailed) *noLayerFailed = false;
     if (!board || !parts || count < 2 || partsHeader.Count < 2 || partsHeader.Version != PointFileVersion) return 0;
     const AnsiString output = path.IsEmpty() ? PartsFramePath(*board) : path;
     if (output.IsEmpty()) return 0;
@@ -112,7 +112,7 @@ int GeneratePartsFrame(TForm2* board, const POINT_FILE_HEADER& partsHeader, cons
         if (!board->SavePointFile(header, header.Count, frames.data(), 2, output)) return 0;
         // Layers that cannot be written are named; the frames are in their file.
         const bool layers = WritePartsFrameImage(board, header, frames.data(), board->BoardFolder);
-        if (layersWritten) *layersWritten = layers;
+        if (noLayerFailed) *noLayerFailed = layers;
     }
     return static_cast<int>(frames.size());
 }
@@ -123,10 +123,10 @@ void TForm2::GeneratePartsFrame1Click(TObject*) {
                                 MB_ICONINFORMATION);
         return;
     }
-    bool layersWritten = false;
-    if (GeneratePartsFrame(this, PartsHeader, PartsPoints, PartsCount, "", &layersWritten) == 0) return;
+    bool noLayerFailed = false;
+    if (GeneratePartsFrame(this, PartsHeader, PartsPoints, PartsCount, "", &noLayerFailed) == 0) return;
     // Layers that failed were named already; the board keeps what it shows.
-    if (layersWritten) ShowPartsFrameLayers();
+    if (noLayerFailed) ShowPartsFrameLayers();
 }
 
 void TForm2::ShowPartsFrameLayers() {

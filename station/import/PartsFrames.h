@@ -10,11 +10,11 @@ class TForm2;
 // Groups the pins into parts and writes their frames to `path` (empty: the
 // board folder's "PartsFrameW.QRN") and to the frame layers. Returns the
 // frames written, 0 when nothing was written (too few pins, the overwrite
-// refused, a file that could not be written). `layersWritten`, when given, is
+// refused, a file that could not be written). `noLayerFailed`, when given, is
 // set true only when the frames were written and no frame layer failed.
 int GeneratePartsFrame(TForm2* board, const BoardRecords::POINT_FILE_HEADER& partsHeader,
                        const BoardRecords::POINT_DATA* parts, int count, const AnsiString& path,
-                       bool* layersWritten = nullptr);
+                       bool* noLayerFailed = nullptr);
 
 // Writes both frame layers of the board folder from any point records
 // (frames of shape 5; pins of shape 2 are labelled with the text after the

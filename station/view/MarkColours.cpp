@@ -2,6 +2,7 @@
 
 #include "platform/forms/Shapes.h"
 #include "station/shell/ParaForm.h"
+#include "station/shell/ParaFormColours.h"
 
 namespace {
 
@@ -10,10 +11,10 @@ TColor Colour(TShape* shape, TColor design) { return shape ? shape->Brush->Color
 }  // namespace
 
 TColor LeaderLineColour(int markKind) {
-    if (markKind == 1) return Colour(ParaForm ? ParaForm->Shape13 : nullptr, clFuchsia);
+    if (markKind == 1) return Colour(ParaForm ? ParaForm->Shape13 : nullptr, ParaFormColours::Side2Line);
     return SmallViewMarkColour();
 }
 
-TColor SmallViewMarkColour() { return Colour(ParaForm ? ParaForm->Shape12 : nullptr, clWhite); }
+TColor SmallViewMarkColour() { return Colour(ParaForm ? ParaForm->Shape12 : nullptr, ParaFormColours::Side1Line); }
 
-TColor BoardViewMarkColour() { return Colour(ParaForm ? ParaForm->DrawMarkShape : nullptr, clRed); }
+TColor BoardViewMarkColour() { return Colour(ParaForm ? ParaForm->DrawMarkShape : nullptr, ParaFormColours::DrawMark); }

@@ -3,6 +3,7 @@
 // check items and the parameter dialog's controls; the renderer takes one
 // reading of them per drawing call.
 #include "platform/graphics/Color.h"
+#include "station/shell/ParaFormColours.h"
 
 class TMenuItem;
 
@@ -16,16 +17,16 @@ struct RenderOptions {
     bool showNet = true;          // ShowNet1
     int actionLayers = 1;         // ActionLayerCbBox
     bool thinNet = false;         // Thine1: net highlight base pen 1 instead of 2
-    TColor netColorA = clYellow;  // Shape14
-    TColor netColorB = clLime;    // Shape15
+    TColor netColorA = ParaFormColours::Net1;  // Shape14
+    TColor netColorB = ParaFormColours::Net2;  // Shape15
     int bigNetMode = 0;           // ShowModeGroup: 0 full, 1 thin lines, 2 no lines
     int bigNetLines = 100;        // LineCountEdit: lines from which a net is big
     bool showAps = false;         // ShowAPSData1
     bool showParts = false;       // ShowPartData1
     bool checkPartsId = false;    // CheckPartsId down
-    TColor apsColor = clFuchsia;  // Shape1
-    TColor partsColor = clYellow; // Shape2
-    TColor partsLocColor = clWhite;  // Shape3
+    TColor apsColor = ParaFormColours::Aps;  // Shape1
+    TColor partsColor = ParaFormColours::Parts;  // Shape2
+    TColor partsLocColor = ParaFormColours::PartsLocation;  // Shape3
 };
 
 // The options as the controls hold them now.

@@ -26,7 +26,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -95,7 +94,7 @@ protected:
     // Files where the frame layer folders go: each layer is named once in a box.
     void BlockFrameLayers() {
         for (const char* side : {"Top", "Bot"}) {
-            std::ofstream(Native(std::string("PartsFrame.") + side)) << "in the way";
+            WriteNativeFile(Native(std::string("PartsFrame.") + side), "in the way");
             Script::expectMessageBox(IDOK, [side](const Script::MessageBoxCall& box) {
                 EXPECT_NE(box.text.Pos(AnsiString("PartsFrame.") + side + "\\QRNW.QZL"), 0) << box.text.str();
             });
@@ -200,7 +199,7 @@ TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBot
     EXPECT_FALSE(fs::exists(FrameLayer("Bot")));
 }
 
-TEST_F(PartsFrameCommands, GenerateTellsUnwritableFrameLayersOnceAndShowsNone) {
+TEST_F(PartsFrameCommands, GenerateTellsEachUnwritableFrameLayerOnce) {
     Board board;
     board.parts = TwoParts();
     OpenShown("GENBLOCK", board);

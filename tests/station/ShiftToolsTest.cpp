@@ -16,6 +16,7 @@
 #include "station/view/ToolModes.h"
 #include "station/view/XYForm.h"
 #include "tests/station/support/GestureFixture.h"
+#include "tests/station/support/LayerRecords.h"
 #include "tests/station/support/Retype.h"
 #include "tests/support/NativeFile.h"
 
@@ -108,15 +109,10 @@ protected:
     }
 
     // The records of a layer file as written before, those given moved by (dx, dy).
-    static std::vector<IMAGE_OBJ_DATA> Records(const std::string& bytes) {
-        std::vector<IMAGE_OBJ_DATA> records((bytes.size() - sizeof(LAYER_HEAD_DATA)) / sizeof(IMAGE_OBJ_DATA));
-        std::memcpy(records.data(), bytes.data() + sizeof(LAYER_HEAD_DATA), records.size() * sizeof(IMAGE_OBJ_DATA));
-        return records;
-    }
     void ExpectLayerMoved(const std::string& layer, const std::string& original, std::vector<int> moved, float dx,
                           float dy) const {
-        const std::vector<IMAGE_OBJ_DATA> was = Records(original);
-        const std::vector<IMAGE_OBJ_DATA> now = Records(ReadNative(folder.native + "/" + layer + "/QRNW.QZL"));
+        const std::vector<IMAGE_OBJ_DATA> was = LayerRecords(original);
+        const std::vector<IMAGE_OBJ_DATA> now = LayerRecords(ReadNative(folder.native + "/" + layer + "/QRNW.QZL"));
         ASSERT_EQ(now.size(), was.size()) << layer;
         for (std::size_t i = 0; i < now.size(); ++i) {
             const bool move = std::find(moved.begin(), moved.end(), static_cast<int>(i)) != moved.end();

@@ -16,8 +16,9 @@ inline std::vector<BoardRecords::IMAGE_OBJ_DATA> LayerRecords(const std::string&
     if (bytes.size() < sizeof(BoardRecords::LAYER_HEAD_DATA)) return {};
     std::vector<IMAGE_OBJ_DATA> records((bytes.size() - sizeof(BoardRecords::LAYER_HEAD_DATA)) /
                                         sizeof(IMAGE_OBJ_DATA));
-    std::memcpy(records.data(), bytes.data() + sizeof(BoardRecords::LAYER_HEAD_DATA),
-                records.size() * sizeof(IMAGE_OBJ_DATA));
+    if (!records.empty())
+        std::memcpy(records.data(), bytes.data() + sizeof(BoardRecords::LAYER_HEAD_DATA),
+                    records.size() * sizeof(IMAGE_OBJ_DATA));
     return records;
 }
 

@@ -13,7 +13,8 @@ inline std::vector<BoardRecords::POINT_DATA> PointRecords(const std::string& byt
     using BoardRecords::POINT_FILE_HEADER;
     if (bytes.size() < sizeof(POINT_FILE_HEADER)) return {};
     std::vector<POINT_DATA> points((bytes.size() - sizeof(POINT_FILE_HEADER)) / sizeof(POINT_DATA));
-    std::memcpy(points.data(), bytes.data() + sizeof(POINT_FILE_HEADER), points.size() * sizeof(POINT_DATA));
+    if (!points.empty())
+        std::memcpy(points.data(), bytes.data() + sizeof(POINT_FILE_HEADER), points.size() * sizeof(POINT_DATA));
     return points;
 }
 
