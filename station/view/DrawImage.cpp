@@ -67,11 +67,18 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
 // over the layer once the bands are done.
 void DrawOnBands(TForm2& form, CanvasBands& bands, const LayerPainter::Setup& setup, const ImageIndexes::Layer& steps,
                  const StepRules& rules) {
+    // Without an index a band still passes over the steps beyond its reach.
+    const bool within = !steps.index && ImageIndexesUsed();
+    const double reach = within ? LayerPenReach(steps.records, steps.count) : 0;
     bands.DrawEach([&](TCanvas& band) {
         LayerPainter::Setup own = setup;
         own.target = &band;
         LayerPainter painter(form, own);
-        DrawLayerSteps(form, painter, steps, rules, DrawingWindow(form, band, true), false);
+        const DrawingWindow window(form, band, true);
+        if (within && window.known)
+            DrawStepsWithin(painter, steps.records, steps.count, rules, setup.layerPolarity, window.Reaching(reach));
+        else
+            DrawLayerSteps(form, painter, steps, rules, window, false);
         painter.Finish();
     });
     if (!form.RenderProgress) return;

@@ -65,38 +65,42 @@ int Clamped(double value, int most) {
 
 }  // namespace
 
+void StepState::Take(const IMAGE_OBJ_DATA& r) {
+    const int s = r.Shape & ImageShapeMask;
+    if (!haveAperture_ || s != shape_ || r.SizeX != sizeX_ || r.SizeY != sizeY_) {
+        haveAperture_ = true;
+        shape_ = s;
+        sizeX_ = r.SizeX;
+        sizeY_ = r.SizeY;
+        ++apertureChanges_;
+    }
+    const long long p = static_cast<long long>(r.Polarity) * layerPolarity_;
+    if (p != polarity_) {
+        polarity_ = p;
+        ++polarityChanges_;
+    }
+    widestSize_ = std::max({widestSize_, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
+    widestCross_ = std::max(widestCross_, int{r.ShapeParam});
+}
+
+double PenReachOf(int widestSize, int widestCross) { return 2.0 * widestSize + kCrossWidthUnit * widestCross; }
+
+double StepState::PenReach() const { return PenReachOf(widestSize_, widestCross_); }
+
+IndexBox StepBoxOf(const IMAGE_OBJ_DATA* records, const ImageStep& step) { return StepBox(records, step); }
+
+bool BoxShows(const IndexBox& box, const IndexBox& window) { return !Finite(box) || Meets(box, window); }
+
 LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity)
     : rules_(rules), layerPolarity_(layerPolarity) {
     steps_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     boxes_.reserve(steps_.capacity());
-    bool haveAperture = false;
-    int shape = 0, sizeX = 0, sizeY = 0;
-    long long polarity = layerPolarity;
-    std::int32_t apertureChanges = 0, polarityChanges = 0;
-    int widestSize = 0;
-    int widestCross = 0;
+    StepState state(layerPolarity);
     for (int i = 0; i < count;) {
         const ImageStep step = StepAt(records, count, i, rules);
-        const IMAGE_OBJ_DATA& r = records[i];
-        if (step.takesState) {
-            const int s = r.Shape & ImageShapeMask;
-            if (!haveAperture || s != shape || r.SizeX != sizeX || r.SizeY != sizeY) {
-                haveAperture = true;
-                shape = s;
-                sizeX = r.SizeX;
-                sizeY = r.SizeY;
-                ++apertureChanges;
-            }
-            const long long p = static_cast<long long>(r.Polarity) * layerPolarity;
-            if (p != polarity) {
-                polarity = p;
-                ++polarityChanges;
-            }
-            widestSize = std::max({widestSize, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
-            widestCross = std::max(widestCross, int{r.ShapeParam});
-        }
+        if (step.takesState) state.Take(records[i]);
         if (step.figure != StepFigure::None) {
-            steps_.push_back({i, apertureChanges, polarityChanges});
+            steps_.push_back({i, state.ApertureChanges(), state.PolarityChanges()});
             // Float coordinates: the box is exact in floats.
             const IndexBox b = StepBox(records, step);
             boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
@@ -104,7 +108,7 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
         }
         i = step.end;
     }
-    penReach_ = 2.0 * widestSize + kCrossWidthUnit * widestCross;
+    penReach_ = state.PenReach();
 
     const int stepCount = static_cast<int>(steps_.size());
     bool anyFinite = false;

@@ -24,6 +24,38 @@ struct IndexBox {
     }
 };
 
+// The painter's aperture and polarity as a walk of a layer's steps changes
+// them: counts of the changes up to a step, and the widest aperture met.
+class StepState {
+public:
+    explicit StepState(std::int32_t layerPolarity) : layerPolarity_(layerPolarity), polarity_(layerPolarity) {}
+    // A step that takes its record's aperture and polarity.
+    void Take(const BoardRecords::IMAGE_OBJ_DATA& record);
+    std::int32_t ApertureChanges() const { return apertureChanges_; }
+    std::int32_t PolarityChanges() const { return polarityChanges_; }
+    // How far, in board units, a figure of the widest aperture met reaches
+    // beyond its step's box.
+    double PenReach() const;
+
+private:
+    std::int32_t layerPolarity_;
+    bool haveAperture_ = false;
+    int shape_ = 0, sizeX_ = 0, sizeY_ = 0;
+    long long polarity_;
+    std::int32_t apertureChanges_ = 0, polarityChanges_ = 0;
+    int widestSize_ = 0, widestCross_ = 0;
+};
+
+// The pen reach of a layer whose widest aperture size and cross are given.
+double PenReachOf(int widestSize, int widestCross);
+
+// The box of a step as the index keeps it: a flash's centre, a line's ends,
+// a polygon's vertices; no number in any coordinate when one is no number.
+IndexBox StepBoxOf(const BoardRecords::IMAGE_OBJ_DATA* records, const ImageStep& step);
+// Whether a step of that box may be seen through the window (a box that is
+// no number always may).
+bool BoxShows(const IndexBox& box, const IndexBox& window);
+
 class LayerIndex {
 public:
     struct Step {
