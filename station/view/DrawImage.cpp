@@ -4,6 +4,7 @@
 #include "platform/graphics/CanvasBands.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
+#include "station/view/BandSteps.h"
 #include "station/view/ImageIndexes.h"
 #include "station/view/ImageSteps.h"
 #include "station/view/LayerPainter.h"
@@ -62,23 +63,32 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
 
 // A layer split into bands: each band's thread walks the steps with a
 // painter of its own, every step or, for a layer seen in part, those the
-// layer's index finds reaching the band's rows. A band draws only on its
-// rows, and draws there what the whole picture's walk would. The bar steps
-// over the layer once the bands are done.
-void DrawOnBands(TForm2& form, CanvasBands& bands, const LayerPainter::Setup& setup, const ImageIndexes::Layer& steps,
-                 const StepRules& rules) {
-    // Without an index a band still passes over the steps beyond its reach.
-    const bool within = !steps.index && ImageIndexesUsed();
-    const double reach = within ? LayerPenReach(steps.records, steps.count) : 0;
+// layer's index finds in the view, and draws those reaching its rows. A
+// band draws only on its rows, and draws there what the whole picture's
+// walk would. The bar steps over the layer once the bands are done.
+void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, const LayerPainter::Setup& setup,
+                 const ImageIndexes::Layer& steps, const StepRules& rules) {
+    const bool used = ImageIndexesUsed();
+    std::vector<int> found;
+    bool indexed = false;
+    double reach = 0;
+    if (used && steps.index && whole.known) {
+        reach = steps.index->PenReach();
+        const IndexBox view = whole.Reaching(reach);
+        indexed = !view.Holds(steps.index->Bounds());
+        if (indexed) steps.index->Query(view, found);
+    } else if (used) {
+        reach = LayerPenReach(steps.records, steps.count);
+    }
     bands.DrawEach([&](TCanvas& band) {
         LayerPainter::Setup own = setup;
         own.target = &band;
         LayerPainter painter(form, own);
         const DrawingWindow window(form, band, true);
-        if (within && window.known)
-            DrawStepsWithin(painter, steps.records, steps.count, rules, setup.layerPolarity, window.Reaching(reach));
+        if (used && window.known)
+            DrawBandSteps(painter, steps, indexed ? &found : nullptr, rules, setup.layerPolarity, window.Reaching(reach));
         else
-            DrawLayerSteps(form, painter, steps, rules, window, false);
+            DrawLayerSteps(form, painter, {steps.records, steps.count, nullptr}, rules, window, false);
         painter.Finish();
     });
     if (!form.RenderProgress) return;
@@ -140,9 +150,9 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
     if (!netMode && bands.Split()) {
         const StepRules rules{.fileRules = false, .lines = setup.lines, .objectBoard = form->ObjBoard};
         ImageIndexes::Layer steps{records, count, nullptr};
-        if (WantsIndex(DrawingWindow(*form, *canvas), header))
-            steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity);
-        DrawOnBands(*form, bands, setup, steps, rules);
+        const DrawingWindow whole(*form, *canvas);
+        if (WantsIndex(whole, header)) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity);
+        DrawOnBands(*form, bands, whole, setup, steps, rules);
         return;
     }
     LayerPainter painter(*form, setup);
@@ -228,17 +238,19 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     const StepRules rules{.fileRules = true, .lines = options.lines, .objectBoard = form->ObjBoard};
     const bool middle = layer > 0 && layer < form->LayerCount - 1;
     if (bands.Split()) {
-        if (middle && WantsIndex(DrawingWindow(*form, *canvas), header)) {
+        const DrawingWindow whole(*form, *canvas);
+        if (middle && WantsIndex(whole, header)) {
             const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules);
             if (held.index) {
-                DrawOnBands(*form, bands, setup, held, rules);
+                DrawOnBands(*form, bands, whole, setup, held, rules);
                 return;
             }
         }
         // Every band walks all the records: read once for all of them.
         std::vector<IMAGE_OBJ_DATA> records;
         if (ReadRecords(file, records)) {
-            DrawOnBands(*form, bands, setup, {records.data(), static_cast<int>(records.size()), nullptr}, rules);
+            DrawOnBands(*form, bands, whole, setup, {records.data(), static_cast<int>(records.size()), nullptr},
+                        rules);
             return;
         }
         if (!file.Seek(sizeof header)) return;

@@ -37,22 +37,6 @@ void StepProgress(TForm2& form, int records) {
     for (int i = 0; i < records; ++i) StepRenderProgress(form);
 }
 
-// What BoxShows(StepBoxOf(...)) says, without building the box of a flash
-// or a line: most steps of a layer are one of those.
-bool StepShows(const IMAGE_OBJ_DATA* records, const ImageStep& step, const IndexBox& within) {
-    const IMAGE_OBJ_DATA& r = records[step.first];
-    if (step.figure == StepFigure::Flash) {
-        if (!std::isfinite(r.X) || !std::isfinite(r.Y)) return true;
-        return r.X >= within.minX && r.X <= within.maxX && r.Y >= within.minY && r.Y <= within.maxY;
-    }
-    if (step.figure == StepFigure::Line) {
-        if (!std::isfinite(r.X) || !std::isfinite(r.Y) || !std::isfinite(r.X2) || !std::isfinite(r.Y2)) return true;
-        return std::min(r.X, r.X2) <= within.maxX && std::max(r.X, r.X2) >= within.minX &&
-               std::min(r.Y, r.Y2) <= within.maxY && std::max(r.Y, r.Y2) >= within.minY;
-    }
-    return BoxShows(StepBoxOf(records, step), within);
-}
-
 }  // namespace
 
 void UseImageIndexes(bool use) { indexesUsed = use; }
@@ -167,26 +151,6 @@ double LayerPenReach(const IMAGE_OBJ_DATA* records, int count) {
         widestCross = std::max(widestCross, int{r.ShapeParam});
     }
     return PenReachOf(widestSize, widestCross);
-}
-
-void DrawStepsWithin(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-                     std::int32_t layerPolarity, const IndexBox& within) {
-    StepState state(layerPolarity);
-    std::int32_t apertureChanges = 0, polarityChanges = 0;
-    for (int i = 0; i < count;) {
-        const ImageStep step = StepAt(records, count, i, rules);
-        if (step.takesState) state.Take(records[i]);
-        if (step.figure != StepFigure::None && StepShows(records, step, within)) {
-            // As after an index query: the records passed over changed the
-            // aperture or the polarity, so the step takes its own afresh.
-            if (state.ApertureChanges() != apertureChanges) painter.ForgetAperture();
-            if (state.PolarityChanges() != polarityChanges) painter.ForgetPolarity();
-            apertureChanges = state.ApertureChanges();
-            polarityChanges = state.PolarityChanges();
-            DrawStep(painter, records, count, i, rules);
-        }
-        i = step.end;
-    }
 }
 
 ImageIndexes& IndexesOf(TForm2& form) {

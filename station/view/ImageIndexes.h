@@ -94,10 +94,3 @@ void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Lay
 // How far a figure of the layer's widest aperture reaches beyond its step's
 // box, in board units, at least (every record's aperture counted).
 double LayerPenReach(const BoardRecords::IMAGE_OBJ_DATA* records, int count);
-
-// Draws, of a layer's steps in record order, those whose box meets `within`,
-// each with the aperture and polarity the full walk would have left: what an
-// index query of that box would find, without an index. A band of a picture
-// walks so with its box widened by the layer's pen reach.
-void DrawStepsWithin(LayerPainter& painter, const BoardRecords::IMAGE_OBJ_DATA* records, int count,
-                     const StepRules& rules, std::int32_t layerPolarity, const IndexBox& within);

@@ -1,6 +1,7 @@
 #include "station/view/LayerIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,6 @@ constexpr int kMostBins = 1 << 20;
 constexpr long long kMostBinsPerStep = 256;
 // A ring with a cross gives its cross's width in thousandths of a mil.
 constexpr double kCrossWidthUnit = 0.001;
-// Below this many candidates per step of the layer, sorting them is cheaper
-// than marking every step.
-constexpr std::size_t kSortBelowShare = 16;
 
 bool Finite(const IndexBox& b) {
     return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
@@ -64,24 +62,6 @@ int Clamped(double value, int most) {
 }
 
 }  // namespace
-
-void StepState::Take(const IMAGE_OBJ_DATA& r) {
-    const int s = r.Shape & ImageShapeMask;
-    if (!haveAperture_ || s != shape_ || r.SizeX != sizeX_ || r.SizeY != sizeY_) {
-        haveAperture_ = true;
-        shape_ = s;
-        sizeX_ = r.SizeX;
-        sizeY_ = r.SizeY;
-        ++apertureChanges_;
-    }
-    const long long p = static_cast<long long>(r.Polarity) * layerPolarity_;
-    if (p != polarity_) {
-        polarity_ = p;
-        ++polarityChanges_;
-    }
-    widestSize_ = std::max({widestSize_, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
-    widestCross_ = std::max(widestCross_, int{r.ShapeParam});
-}
 
 double PenReachOf(int widestSize, int widestCross) { return 2.0 * widestSize + kCrossWidthUnit * widestCross; }
 
@@ -208,16 +188,14 @@ void LayerIndex::Query(const IndexBox& window, std::vector<int>& found) const {
     }
     if (Meets(window, bounds_)) CollectFrom(BinsOf(window), found);
     found.insert(found.end(), everywhere_.begin(), everywhere_.end());
+    // Into step order through a bit per step: a sort of the candidates
+    // costs more in mispredicted branches than a pass over the bits.
+    std::vector<std::uint64_t> marked((steps_.size() + 63) / 64);
+    for (const int s : found) marked[static_cast<std::size_t>(s) / 64] |= std::uint64_t{1} << (s % 64);
+    found.clear();
+    for (std::size_t w = 0; w < marked.size(); ++w)
+        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
+            found.push_back(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
     // The bins' edges are coarser than the boxes.
     found.erase(std::remove_if(found.begin(), found.end(), [&](int s) { return !Shows(s, window); }), found.end());
-    if (found.size() * kSortBelowShare < steps_.size()) {
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return;
-    }
-    std::vector<bool> marked(steps_.size());
-    for (const int s : found) marked[static_cast<std::size_t>(s)] = true;
-    found.clear();
-    for (std::size_t s = 0; s < marked.size(); ++s)
-        if (marked[s]) found.push_back(static_cast<int>(s));
 }

@@ -13,7 +13,9 @@
 #include "station/document/BoardRecords.h"
 #include "station/view/ImageSteps.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 struct IndexBox {
@@ -29,8 +31,25 @@ struct IndexBox {
 class StepState {
 public:
     explicit StepState(std::int32_t layerPolarity) : layerPolarity_(layerPolarity), polarity_(layerPolarity) {}
-    // A step that takes its record's aperture and polarity.
-    void Take(const BoardRecords::IMAGE_OBJ_DATA& record);
+    // A step that takes its record's aperture and polarity (every step of
+    // a walk: kept inline).
+    void Take(const BoardRecords::IMAGE_OBJ_DATA& r) {
+        const int s = r.Shape & BoardRecords::ImageShapeMask;
+        if (!haveAperture_ || s != shape_ || r.SizeX != sizeX_ || r.SizeY != sizeY_) {
+            haveAperture_ = true;
+            shape_ = s;
+            sizeX_ = r.SizeX;
+            sizeY_ = r.SizeY;
+            ++apertureChanges_;
+        }
+        const long long p = static_cast<long long>(r.Polarity) * layerPolarity_;
+        if (p != polarity_) {
+            polarity_ = p;
+            ++polarityChanges_;
+        }
+        widestSize_ = std::max({widestSize_, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
+        widestCross_ = std::max(widestCross_, int{r.ShapeParam});
+    }
     std::int32_t ApertureChanges() const { return apertureChanges_; }
     std::int32_t PolarityChanges() const { return polarityChanges_; }
     // How far, in board units, a figure of the widest aperture met reaches
