@@ -58,6 +58,7 @@ public:
 
     // Whether the candidate last given may draw within the box.
     bool Shows(const IndexBox& box) const { return StepShows(records_, step_, box); }
+    const LayerIndex::Block* PassBlock(const IndexBox&, const LayerPainter&) { return nullptr; }
 
     // The steps from `from` up to the step beginning at record `before`.
     template <typename Visit>
@@ -101,6 +102,7 @@ public:
 
     // The index's box of the candidate last given, as a query tests it.
     bool Shows(const IndexBox& box) const { return BoxShows(index_.BoxOf(current_), box); }
+    const LayerIndex::Block* PassBlock(const IndexBox&, const LayerPainter&) { return nullptr; }
 
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
@@ -117,6 +119,49 @@ private:
     const LayerIndex& index_;
     const std::vector<LayerIndex::Step>& steps_;
     const std::vector<int>& found_;
+    Position next_ = 0;
+    int current_ = 0;
+};
+
+// A band's candidates: every step of a layer's index, a block at a time. A
+// block wholly beyond the band's reach whose figures the view all draws is
+// passed over at once, by its sums.
+class IndexSteps {
+public:
+    using Position = std::size_t;
+    IndexSteps(const LayerIndex& index) : index_(index), steps_(index.Steps()) {}
+
+    // The block that begins at the next step, stepped over, when the band
+    // passes over all of it; else null.
+    const LayerIndex::Block* PassBlock(const IndexBox& band, const LayerPainter& painter) {
+        if (next_ % LayerIndex::kStepsPerBlock != 0 || next_ >= steps_.size()) return nullptr;
+        const LayerIndex::Block& b = index_.Blocks()[next_ / LayerIndex::kStepsPerBlock];
+        if (!b.finite || BoxShows({b.minX, b.minY, b.maxX, b.maxY}, band) ||
+            !painter.DrawsAllWithin(b.minX, b.minY, b.maxX, b.maxY))
+            return nullptr;
+        next_ = static_cast<Position>(b.end);
+        return &b;
+    }
+
+    bool Next(BandCandidate<Position>& c) {
+        if (next_ >= steps_.size()) return false;
+        const LayerIndex::Step& s = steps_[next_];
+        c = {s.first, index_.FigureOf(static_cast<int>(next_)), next_, s.apertureChanges, s.polarityChanges};
+        current_ = static_cast<int>(next_++);
+        return true;
+    }
+
+    bool Shows(const IndexBox& box) const { return BoxShows(index_.BoxOf(current_), box); }
+
+    template <typename Visit>
+    void Again(Position from, int before, Visit&& visit) const {
+        for (Position k = from; k < steps_.size() && steps_[k].first < before; ++k)
+            visit(ImageStep{.first = steps_[k].first, .figure = index_.FigureOf(static_cast<int>(k))});
+    }
+
+private:
+    const LayerIndex& index_;
+    const std::vector<LayerIndex::Step>& steps_;
     Position next_ = 0;
     int current_ = 0;
 };
@@ -141,7 +186,25 @@ void DrawBand(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, c
     int caughtUpPen = 0;              // the pen width there (0: the reset pen)
     bool passedSince = false;         // figures passed over since then
     BandCandidate<Position> c;
-    while (candidates.Next(c)) {
+    for (;;) {
+        if (const LayerIndex::Block* b = candidates.PassBlock(band, painter)) {
+            // What passing over each of its steps would leave.
+            if (b->apertureChanges != runApertures) {
+                runApertures = b->apertureChanges;
+                caughtUp = static_cast<Position>(b->runFirst);
+                caughtUpLine = b->lineBeforeRun >= 0 ? b->lineBeforeRun : lastLine;
+                caughtUpPen = 0;
+                passedSince = b->figuresInRun;
+            } else {
+                passedSince = passedSince || b->figures;
+            }
+            if (b->lastLine >= 0) {
+                lastLine = b->lastLine;
+                lastLineHere = false;
+            }
+            continue;
+        }
+        if (!candidates.Next(c)) break;
         const IMAGE_OBJ_DATA& r = records[c.first];
         if (c.apertureChanges != runApertures) {
             // An aperture change resets the pen.
@@ -196,6 +259,11 @@ void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, cons
                    const StepRules& rules, std::int32_t layerPolarity, const IndexBox& band) {
     if (found && layer.index) {
         FoundSteps candidates(layer.records, layer.count, rules, *layer.index, *found);
+        DrawBand(painter, layer.records, layer.count, rules, candidates, band);
+        return;
+    }
+    if (layer.index) {
+        IndexSteps candidates(*layer.index);
         DrawBand(painter, layer.records, layer.count, rules, candidates, band);
         return;
     }

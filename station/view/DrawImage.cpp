@@ -62,20 +62,21 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
 }
 
 // A layer split into bands: each band's thread walks the steps with a
-// painter of its own, every step or, for a layer seen in part, those the
-// layer's index finds in the view, and draws those reaching its rows. A
-// band draws only on its rows, and draws there what the whole picture's
-// walk would. The bar steps over the layer once the bands are done.
+// painter of its own, and draws those reaching its rows: for a view of part
+// of the layer (`query`), the steps its index finds in the view; else every
+// step, through the index's blocks when there is one. A band draws only on
+// its rows, and draws there what the whole picture's walk would. The bar
+// steps over the layer once the bands are done.
 void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, const LayerPainter::Setup& setup,
-                 const ImageIndexes::Layer& steps, const StepRules& rules) {
+                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query) {
     const bool used = ImageIndexesUsed();
     std::vector<int> found;
     bool indexed = false;
     double reach = 0;
-    if (used && steps.index && whole.known) {
+    if (used && steps.index) {
         reach = steps.index->PenReach();
         const IndexBox view = whole.Reaching(reach);
-        indexed = !view.Holds(steps.index->Bounds());
+        indexed = query && whole.known && !view.Holds(steps.index->Bounds());
         if (indexed) steps.index->Query(view, found);
     } else if (used) {
         reach = LayerPenReach(steps.records, steps.count);
@@ -151,8 +152,9 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
         const StepRules rules{.fileRules = false, .lines = setup.lines, .objectBoard = form->ObjBoard};
         ImageIndexes::Layer steps{records, count, nullptr};
         const DrawingWindow whole(*form, *canvas);
-        if (WantsIndex(whole, header)) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity);
-        DrawOnBands(*form, bands, whole, setup, steps, rules);
+        const bool query = WantsIndex(whole, header);
+        if (ImageIndexesUsed()) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity, query);
+        DrawOnBands(*form, bands, whole, setup, steps, rules, query);
         return;
     }
     LayerPainter painter(*form, setup);
@@ -239,10 +241,11 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     const bool middle = layer > 0 && layer < form->LayerCount - 1;
     if (bands.Split()) {
         const DrawingWindow whole(*form, *canvas);
-        if (middle && WantsIndex(whole, header)) {
-            const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules);
+        const bool query = WantsIndex(whole, header);
+        if (middle && ImageIndexesUsed()) {
+            const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules, query);
             if (held.index) {
-                DrawOnBands(*form, bands, whole, setup, held, rules);
+                DrawOnBands(*form, bands, whole, setup, held, rules, query);
                 return;
             }
         }
@@ -250,7 +253,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         std::vector<IMAGE_OBJ_DATA> records;
         if (ReadRecords(file, records)) {
             DrawOnBands(*form, bands, whole, setup, {records.data(), static_cast<int>(records.size()), nullptr},
-                        rules);
+                        rules, false);
             return;
         }
         if (!file.Seek(sizeof header)) return;

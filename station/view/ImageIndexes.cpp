@@ -43,14 +43,15 @@ void UseImageIndexes(bool use) { indexesUsed = use; }
 bool ImageIndexesUsed() { return indexesUsed; }
 
 const LayerIndex& ImageIndexes::Current(std::unique_ptr<LayerIndex>& index, const IMAGE_OBJ_DATA* records, int count,
-                                        const StepRules& rules, std::int32_t layerPolarity) {
+                                        const StepRules& rules, std::int32_t layerPolarity, bool bins) {
     if (!index || !(index->Rules() == rules) || index->LayerPolarity() != layerPolarity)
-        index = std::make_unique<LayerIndex>(records, count, rules, layerPolarity);
+        index = std::make_unique<LayerIndex>(records, count, rules, layerPolarity, bins);
+    if (bins) index->MakeBins();
     return *index;
 }
 
 ImageIndexes::Layer ImageIndexes::ForBuffer(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-                                            std::int32_t layerPolarity) {
+                                            std::int32_t layerPolarity, bool bins) {
     Buffer* buffer = nullptr;
     for (Buffer& b : buffers_)
         if (b.records == records && b.count == count) buffer = &b;
@@ -60,17 +61,28 @@ ImageIndexes::Layer ImageIndexes::ForBuffer(const IMAGE_OBJ_DATA* records, int c
         buffer->records = records;
         buffer->count = count;
         buffer->index.reset();
+        buffer->drawnWhole = false;
     }
-    return {records, count, &Current(buffer->index, records, count, rules, layerPolarity)};
+    if (!bins && !buffer->index && !buffer->drawnWhole) {
+        buffer->drawnWhole = true;
+        return {records, count, nullptr};
+    }
+    return {records, count, &Current(buffer->index, records, count, rules, layerPolarity, bins)};
 }
 
 ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const LAYER_HEAD_DATA& header,
-                                          const StepRules& rules) {
+                                          const StepRules& rules, bool bins) {
     if (layer < 0) return {};
     if (files_.size() <= static_cast<std::size_t>(layer)) files_.resize(static_cast<std::size_t>(layer) + 1);
     File& held = files_[static_cast<std::size_t>(layer)];
     const std::int64_t size = file.Size();
-    if (held.size != size || !SameHeader(held.header, header)) {
+    const bool same = held.size == size && SameHeader(held.header, header);
+    if (!bins && !same && (held.drawnWholeSize != size || !SameHeader(held.drawnWholeHeader, header))) {
+        held.drawnWholeSize = size;
+        held.drawnWholeHeader = header;
+        return {};
+    }
+    if (!same) {
         held.size = -1;
         held.index.reset();
         held.records.clear();
@@ -92,7 +104,8 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
         held.size = size;
     }
     const int count = static_cast<int>(held.records.size());
-    return {held.records.data(), count, &Current(held.index, held.records.data(), count, rules, header.Polarity)};
+    return {held.records.data(), count,
+            &Current(held.index, held.records.data(), count, rules, header.Polarity, bins)};
 }
 
 DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band) : band(band) {

@@ -24,28 +24,36 @@ public:
         const LayerIndex* index = nullptr;   // null: draw every step
     };
 
+    // With bins false the index may have none yet (a layer drawn whole
+    // walks its steps and blocks only), and a layer is held only from its
+    // second drawing whole on: one picture of a board (an image written, a
+    // print) holds nothing. True makes the bins for a query.
     Layer ForBuffer(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-                    std::int32_t layerPolarity);
+                    std::int32_t layerPolarity, bool bins = true);
     // A middle layer's records after the header given (read from the file
     // just now) up to the end of the file; nothing when the file cannot be
     // read whole.
     Layer ForFile(int layer, Platform::File& file, const BoardRecords::LAYER_HEAD_DATA& header,
-                  const StepRules& rules);
+                  const StepRules& rules, bool bins = true);
 
 private:
     struct Buffer {
         const BoardRecords::IMAGE_OBJ_DATA* records = nullptr;
         int count = 0;
         std::unique_ptr<LayerIndex> index;
+        bool drawnWhole = false;
     };
     struct File {
         BoardRecords::LAYER_HEAD_DATA header;
         std::int64_t size = -1;
         std::vector<BoardRecords::IMAGE_OBJ_DATA> records;
         std::unique_ptr<LayerIndex> index;
+        // The file as it was last drawn whole without being held.
+        BoardRecords::LAYER_HEAD_DATA drawnWholeHeader;
+        std::int64_t drawnWholeSize = -1;
     };
     static const LayerIndex& Current(std::unique_ptr<LayerIndex>& index, const BoardRecords::IMAGE_OBJ_DATA* records,
-                                     int count, const StepRules& rules, std::int32_t layerPolarity);
+                                     int count, const StepRules& rules, std::int32_t layerPolarity, bool bins);
 
     Buffer buffers_[2];
     int nextBuffer_ = 0;

@@ -16,7 +16,7 @@ struct StepRules {
     bool operator==(const StepRules&) const = default;
 };
 
-enum class StepFigure { None, Flash, Line, Polygon };
+enum class StepFigure : std::uint8_t { None, Flash, Line, Polygon };
 
 struct ImageStep {
     int first = 0;

@@ -67,6 +67,11 @@ public:
         if (record.Kind == BoardRecords::ImageKindFlash) return !FlashCulled(record);
         return record.Kind == BoardRecords::ImageKindLine && !LineCulled(record);
     }
+    // Whether the view window lets every flash and line draw whose box (a
+    // flash's centre, a line's ends) lies in this one.
+    bool DrawsAllWithin(float minX, float minY, float maxX, float maxY) const {
+        return minX >= minX_ && minY >= minY_ && maxX <= maxX_ && maxY <= maxY_;
+    }
     // The last segment drawn is that line's (or none).
     void RememberSegment(const Record* line);
     // The pen width an aperture change leaves.

@@ -443,6 +443,39 @@ TEST_F(IndexedView, ABandDrawsWhatTheFiguresOnOtherBandsLeftBehind) {
     CompareViews(views);
 }
 
+// Whole blocks of steps (a band passes over a block beyond its rows at once)
+// along one row each: the pen an outline takes comes from lines of a block
+// passed over, whose aperture began in it, and the segment a line is
+// compared with from another such block.
+TEST_F(IndexedView, ABandPassesOverBlocksOfStepsOnOtherRows) {
+    constexpr int kBlock = LayerIndex::kStepsPerBlock;
+    std::vector<IMAGE_OBJ_DATA> records;
+    auto row = [&](float y, int n, std::int16_t half) {
+        for (int i = 0; i < n; ++i) {
+            const float x = 40 + 11.0f * static_cast<float>(i);
+            records.push_back(Line({.from = {x, y}, .to = {x + 9, y + 3}, .halfWidth = half}));
+        }
+    };
+    for (int i = 0; i < kBlock; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 400, .halfX = 12}));
+    row(700, kBlock, 6);
+    row(700, kBlock, 9);
+    for (IMAGE_OBJ_DATA v : Polygon({.vertices = {{400, 40}, {600, 40}, {600, 120}}})) {
+        v.SizeX = v.SizeY = 9;
+        records.push_back(v);
+    }
+    const IMAGE_OBJ_DATA below = Line({.from = {100, 150}, .to = {900, 150}, .halfWidth = 9});
+    records.push_back(below);
+    for (int i = 0; i < kBlock - 2; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 60, .halfX = 3}));
+    row(650, kBlock, 6);
+    IMAGE_OBJ_DATA clear = Flash({.x = 500, .y = 150, .halfX = 30});
+    clear.Polarity = ImageClear;
+    records.push_back(clear);
+    records.push_back(below);
+    OpenWith(records);
+    const View views[] = {{"home", true, {}}};
+    CompareViews(views);
+}
+
 // The same through the index: the layer reaches far beyond the view.
 TEST_F(IndexedView, ABandOfAZoomedViewDrawsWhatTheFiguresOnOtherBandsLeftBehind) {
     std::vector<IMAGE_OBJ_DATA> records = AcrossBands();
