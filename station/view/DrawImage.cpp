@@ -32,10 +32,11 @@ struct BigNets {
     bool b = false;
 };
 
-// A layer is drawn by as many threads as the machine has, up to this many,
-// each on a band of the picture; a negative layer is composed on a surface
-// of its own and drawn directly.
-constexpr int kMostBands = 8;
+// A layer is drawn on up to this many bands of the picture, taken as they
+// come by as many threads as the machine has: more bands than threads even
+// out rows of unequal work. A negative layer is composed on a surface of its
+// own and drawn directly.
+constexpr int kMostBands = 16;
 int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
