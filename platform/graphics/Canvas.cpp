@@ -68,22 +68,21 @@ constexpr int kWholeBox = std::numeric_limits<int>::max();
 
 int PenWidth(const TPen& pen) { return pen.Style == psClear ? 0 : std::max(1, pen.Width); }
 
-// Paints the runs of a figure with the pen and brush colours.
+SpanPainter PainterOf(PixelWriter& w, const TPen& pen, const TBrush& brush) {
+    return {w, ToPixel(pen.Color), ToPixel(brush.Color), brush.Style};
+}
+
+// Paints the runs of a figure with the pen and brush colours, for the
+// figures drawn through a mask or a sector.
 class PaintSink : public ShapeSink {
 public:
-    PaintSink(PixelWriter& w, const TPen& pen, const TBrush& brush)
-        : w_(w), pen_(ToPixel(pen.Color)), brush_(ToPixel(brush.Color)), style_(brush.Style) {}
-    void Pen(int y, int x0, int x1) override { w_.Span(y, x0, x1, pen_); }
-    void Brush(int y, int x0, int x1) override { w_.HatchSpan(y, x0, x1, brush_, style_); }
-    TRect Limit() const override {
-        const PixelRect& c = w_.Clip();
-        return {c.left, c.top, c.right, c.bottom};
-    }
+    PaintSink(PixelWriter& w, const TPen& pen, const TBrush& brush) : paint_(PainterOf(w, pen, brush)) {}
+    void Pen(int y, int x0, int x1) override { paint_.Pen(y, x0, x1); }
+    void Brush(int y, int x0, int x1) override { paint_.Brush(y, x0, x1); }
+    TRect Limit() const override { return paint_.Limit(); }
 
 private:
-    PixelWriter& w_;
-    std::uint32_t pen_, brush_;
-    TBrushStyle style_;
+    SpanPainter paint_;
 };
 
 // A figure whose pen and brush runs may overlap is collected first when the
@@ -300,7 +299,7 @@ void TCanvas::LineTo(int x, int y) {
     } else if (d_->image) {
         if (BandMisses(*d_, LineBounds(from, PenPos, w))) return;
         ImageDrawCall call(*d_, Pen->Mode);
-        PaintSink paint(call.Writer(), *Pen, *Brush);
+        SpanPainter paint = PainterOf(call.Writer(), *Pen, *Brush);
         if (w == 1) {
             DashState dash{Pen->Style, 0};
             CosmeticLine(from, PenPos, dash, paint);
@@ -323,8 +322,8 @@ void TCanvas::RoundRect(int left, int top, int right, int bottom, int cornerW, i
     } else if (d_->image) {
         if (BandMisses(*d_, RoundedBoxBounds(box, PenWidth(*Pen)))) return;
         ImageDrawCall call(*d_, Pen->Mode);
-        PaintSink paint(call.Writer(), *Pen, *Brush);
-        RoundedBox(box, cornerW, cornerH, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
+        SpanPainter paint = PainterOf(call.Writer(), *Pen, *Brush);
+        RoundedBox(box, cornerW, cornerH, PenWidth(*Pen), Brush->Style != bsClear, paint);
     } else if (d_->painter) {
         PreparePainter(*d_->painter, *Pen, *Brush);
         if (cornerW == 0 || cornerH == 0) d_->painter->drawRect(BoxOnPage(box));
@@ -340,8 +339,8 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     } else if (d_->image) {
         if (BandMisses(*d_, RoundedBoxBounds(box, PenWidth(*Pen)))) return;
         ImageDrawCall call(*d_, Pen->Mode);
-        PaintSink paint(call.Writer(), *Pen, *Brush);
-        RoundedBox(box, kWholeBox, kWholeBox, PenWidth(*Pen), Brush->Style != bsClear, {}, paint);
+        SpanPainter paint = PainterOf(call.Writer(), *Pen, *Brush);
+        RoundedBox(box, kWholeBox, kWholeBox, PenWidth(*Pen), Brush->Style != bsClear, paint);
     } else if (d_->painter) {
         PreparePainter(*d_->painter, *Pen, *Brush);
         d_->painter->drawEllipse(BoxOnPage(box));

@@ -3,6 +3,7 @@
 #include "platform/graphics/CanvasImpl.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -37,14 +38,16 @@ struct alignas(128) CanvasBands::BandState {
     TRect changed;
 };
 
-// The threads of the bands; each waits for the next job, runs it on its band
-// and reports back. A run may use fewer bands than there are threads.
+// The threads of the bands; each waits for the next job, then takes bands
+// as they come until none is left, and reports back. Bands of unequal work
+// (a board's figures are not spread evenly over its rows) so even out over
+// the threads. The calling thread may take bands too.
 class CanvasBands::Workers {
 public:
     // Throws std::system_error when a thread cannot start; those started stop.
-    explicit Workers(int threads) : errors_(static_cast<std::size_t>(threads)) {
+    explicit Workers(int threads) {
         try {
-            for (int i = 0; i < threads; ++i) threads_.emplace_back([this, i] { Serve(i); });
+            for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { Serve(); });
         } catch (...) {
             Stop();
             throw;
@@ -55,17 +58,22 @@ public:
 
     int Threads() const { return static_cast<int>(threads_.size()); }
 
-    // job runs once for each band 0 .. bands - 1 (at most Threads()).
+    // job runs once for each band 0 .. bands - 1.
     void Start(const std::function<void(int)>* job, int bands) {
         {
             std::lock_guard lock(mutex_);
             job_ = job;
             bands_ = bands;
-            running_ = bands;
+            next_ = 0;
+            running_ = Threads();
+            errors_.assign(static_cast<std::size_t>(bands), nullptr);
             ++generation_;
         }
         start_.notify_all();
     }
+
+    // Takes bands of the job started on the calling thread until none is left.
+    void Help() { TakeBands(); }
 
     // Waits for every band; the first exception of the run, if any.
     std::exception_ptr Wait() {
@@ -89,26 +97,34 @@ private:
         for (auto& t : threads_) t.join();
     }
 
-    void Serve(int band) {
+    void TakeBands() {
+        for (;;) {
+            const int band = next_.fetch_add(1);
+            if (band >= bands_) return;
+            std::exception_ptr error;
+            try {
+                (*job_)(band);
+            } catch (...) {
+                error = std::current_exception();
+            }
+            if (error) {
+                std::lock_guard lock(mutex_);
+                errors_[static_cast<std::size_t>(band)] = error;
+            }
+        }
+    }
+
+    void Serve() {
         std::uint64_t seen = 0;
         for (;;) {
-            const std::function<void(int)>* job = nullptr;
             {
                 std::unique_lock lock(mutex_);
                 start_.wait(lock, [&] { return quit_ || generation_ != seen; });
                 if (quit_) return;
                 seen = generation_;
-                if (band >= bands_) continue;
-                job = job_;
             }
-            std::exception_ptr error;
-            try {
-                (*job)(band);
-            } catch (...) {
-                error = std::current_exception();
-            }
+            TakeBands();
             std::lock_guard lock(mutex_);
-            errors_[static_cast<std::size_t>(band)] = error;
             if (--running_ == 0) done_.notify_one();
         }
     }
@@ -117,6 +133,7 @@ private:
     std::condition_variable start_, done_;
     const std::function<void(int)>* job_ = nullptr;
     int bands_ = 0;
+    std::atomic<int> next_{0};
     std::uint64_t generation_ = 0;
     int running_ = 0;
     bool quit_ = false;
@@ -192,16 +209,17 @@ private:
 CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
     TCanvas::Impl& d = *target.d_;
     if (!d.image || d.image->isNull()) return;
-    const int threads = static_cast<int>(std::thread::hardware_concurrency());
     const int height = d.image->height();
-    const int count = std::min({most, threads - 1, height / kLeastRows});
-    if (count < 1) return;
-    shared_ = Shared::Take(count);
+    const int count = std::min(most, height / kLeastRows);
+    // The calling thread fills the lists while the others draw.
+    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    if (count < 1 || threads < 1) return;
+    shared_ = Shared::Take(threads);
     kept_ = shared_ != nullptr;
     if (!shared_) {
         shared_ = std::make_unique<Shared>();
         try {
-            shared_->workers = std::make_unique<Workers>(count);
+            shared_->workers = std::make_unique<Workers>(threads);
         } catch (const std::system_error&) {
             // The system lets no more threads start: drawn directly, as on one core.
             shared_.reset();
@@ -268,6 +286,7 @@ void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw) {
     const std::function<void(int)> each = [&](int band) { draw(bands_[static_cast<std::size_t>(band)]->canvas); };
     busy_ = true;
     shared_->workers->Start(&each, static_cast<int>(bands_.size()));
+    shared_->workers->Help();
     Drain();
 }
 

@@ -15,10 +15,11 @@
 
 class CanvasBands {
 public:
-    // At most `most` bands, fewer than the machine has threads (the calling
-    // thread fills the lists). With no band (most 0, one thread, a target
-    // that is no image or is too low to split, no thread allowed to start)
-    // the target is drawn on directly.
+    // At most `most` bands, drawn by fewer threads than the machine has
+    // (the calling thread fills the lists; in DrawEach it takes bands too),
+    // each thread taking bands as they come. With no band (most 0, one
+    // thread, a target that is no image or is too low to split, no thread
+    // allowed to start) the target is drawn on directly.
     CanvasBands(TCanvas& target, int most);
     ~CanvasBands();
     CanvasBands(const CanvasBands&) = delete;

@@ -195,7 +195,10 @@ TRect Normalized(TRect r) {
     return r;
 }
 
-void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
+namespace {
+
+template <typename Sink>
+void CosmeticLineOn(TPoint a, TPoint b, DashState& dash, Sink& sink) {
     const std::int64_t dx = std::int64_t{b.x} - a.x, dy = std::int64_t{b.y} - a.y;
     const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
     const std::int64_t n = std::max(adx, ady);
@@ -277,7 +280,8 @@ void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) {
     dash.phase += n - last;
 }
 
-void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {
+template <typename Sink>
+void WideLineOn(TPoint a, TPoint b, int w, Sink& sink) {
     // An even width has no middle pixel: its centre sits on the pixel corner
     // up and left of the point.
     const double shift = (w % 2 == 0) ? -0.5 : 0.0;
@@ -296,6 +300,13 @@ void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) {
     }
 }
 
+}  // namespace
+
+void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink) { CosmeticLineOn(a, b, dash, sink); }
+void CosmeticLine(TPoint a, TPoint b, DashState& dash, SpanPainter& sink) { CosmeticLineOn(a, b, dash, sink); }
+void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink) { WideLineOn(a, b, w, sink); }
+void WideLine(TPoint a, TPoint b, int w, SpanPainter& sink) { WideLineOn(a, b, w, sink); }
+
 TRect GrownBox(TRect box, int grow) {
     box = Normalized(box);
     const auto clampInt = [](std::int64_t v) {
@@ -307,21 +318,25 @@ TRect GrownBox(TRect box, int grow) {
 
 TRect RoundedBoxBounds(TRect box, int penWidth) { return GrownBox(box, penWidth > 0 ? (penWidth - 1) / 2 + 1 : 0); }
 
-void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, const Sector& sector, ShapeSink& out) {
+namespace {
+
+// The box normalised, and without a pen one pixel smaller to the right and
+// below; false when nothing is left.
+bool RoundedGeometryOf(TRect box, int cornerW, int cornerH, int penWidth, RoundedGeometry& g) {
     box = Normalized(box);
     if (penWidth <= 0) {
-        // Without a pen the filled area is one pixel smaller to the right and below.
         box.Right -= 1;
         box.Bottom -= 1;
     }
-    if (std::int64_t{box.Right} - box.Left < 1 || std::int64_t{box.Bottom} - box.Top < 1) return;
-    RoundedGeometry g{double(box.Left), double(box.Top), double(box.Right - 1), double(box.Bottom - 1), 0, 0};
+    if (std::int64_t{box.Right} - box.Left < 1 || std::int64_t{box.Bottom} - box.Top < 1) return false;
+    g = {double(box.Left), double(box.Top), double(box.Right - 1), double(box.Bottom - 1), 0, 0};
     g.ca = std::clamp((std::abs(double(cornerW)) - 1) / 2, 0.0, (g.er - g.el) / 2);
     g.cb = std::clamp((std::abs(double(cornerH)) - 1) / 2, 0.0, (g.eb - g.et) / 2);
+    return true;
+}
 
-    SectorFilter filtered(out, sector, (g.el + g.er) / 2, (g.et + g.eb) / 2);
-    ShapeSink& sink = sector.active ? static_cast<ShapeSink&>(filtered) : out;
-
+template <typename Sink>
+void RoundedBoxOn(const RoundedGeometry& g, int penWidth, bool brush, Sink& sink) {
     const double outer = penWidth > 0 ? penWidth / 2.0 : 0.5;
     const double inner = penWidth > 0 ? -penWidth / 2.0 : 0.5;
     const TRect limit = sink.Limit();
@@ -349,6 +364,24 @@ void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, c
         if (brush && ix0 < ix1) sink.Brush(y, ix0, ix1);
         if (ix1 < ox1) sink.Pen(y, std::max(ix1, ix0), ox1);
     }
+}
+
+}  // namespace
+
+void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, const Sector& sector, ShapeSink& out) {
+    RoundedGeometry g{};
+    if (!RoundedGeometryOf(box, cornerW, cornerH, penWidth, g)) return;
+    if (!sector.active) {
+        RoundedBoxOn(g, penWidth, brush, out);
+        return;
+    }
+    SectorFilter filtered(out, sector, (g.el + g.er) / 2, (g.et + g.eb) / 2);
+    RoundedBoxOn(g, penWidth, brush, static_cast<ShapeSink&>(filtered));
+}
+
+void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, SpanPainter& sink) {
+    RoundedGeometry g{};
+    if (RoundedGeometryOf(box, cornerW, cornerH, penWidth, g)) RoundedBoxOn(g, penWidth, brush, sink);
 }
 
 void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink) {

@@ -8,6 +8,7 @@
 // pixel once, so a raster operation acts exactly once per pixel.
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Pen.h"
+#include "platform/graphics/RasterOps.h"
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +27,27 @@ public:
     virtual TRect Limit() const = 0;
 };
 
+// Paints the runs of a figure with a pen and a brush colour through a pixel
+// writer. The rasterisers below also take it directly: most runs of a
+// board's figures are a few pixels, and a virtual call per run cost as much
+// as writing them.
+class SpanPainter {
+public:
+    SpanPainter(PixelWriter& w, std::uint32_t pen, std::uint32_t brush, TBrushStyle style)
+        : w_(w), pen_(pen), brush_(brush), style_(style) {}
+    void Pen(int y, int x0, int x1) { w_.Span(y, x0, x1, pen_); }
+    void Brush(int y, int x0, int x1) { w_.HatchSpan(y, x0, x1, brush_, style_); }
+    TRect Limit() const {
+        const PixelRect& c = w_.Clip();
+        return {c.left, c.top, c.right, c.bottom};
+    }
+
+private:
+    PixelWriter& w_;
+    std::uint32_t pen_, brush_;
+    TBrushStyle style_;
+};
+
 // Where a dashed 1-pixel pen is in its pattern; carried from one segment of a
 // polyline to the next.
 struct DashState {
@@ -35,9 +57,11 @@ struct DashState {
 
 // 1-pixel line from a to b without b.
 void CosmeticLine(TPoint a, TPoint b, DashState& dash, ShapeSink& sink);
+void CosmeticLine(TPoint a, TPoint b, DashState& dash, SpanPainter& sink);
 
 // Line of pen width w (2 or more) with round ends.
 void WideLine(TPoint a, TPoint b, int w, ShapeSink& sink);
+void WideLine(TPoint a, TPoint b, int w, SpanPainter& sink);
 
 // Rectangle, ellipse or rounded rectangle in the box (left, top, right, bottom):
 // outline with pen width penWidth (0: no pen, and then the brush area is one
@@ -51,6 +75,8 @@ struct Sector {
     double end = 0;
 };
 void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, const Sector& sector, ShapeSink& sink);
+// The whole figure, no sector.
+void RoundedBox(TRect box, int cornerW, int cornerH, int penWidth, bool brush, SpanPainter& sink);
 
 // Fill of a closed polygon (alternate rule).
 void PolygonFill(const std::vector<TPoint>& points, ShapeSink& sink);

@@ -95,9 +95,22 @@ inline void FillPixels(std::uint32_t* p, std::ptrdiff_t n, std::uint32_t colour)
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 8), four);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(p + 12), four);
     }
-    for (; n >= 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
-#endif
+    if (n >= 4) {
+        // The last four overlap those written: one store, no loop.
+        for (; n > 4; n -= 4, p += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 4), four);
+        return;
+    }
+    // One to three pixels, most runs of a board at home: written without
+    // a branch on the count (the first pixels twice when fewer).
+    if (n > 0) {
+        p[0] = colour;
+        p[n >> 1] = colour;
+        p[n - 1] = colour;
+    }
+#else
     for (; n > 0; --n) *p++ = colour;
+#endif
 }
 
 struct PixelRect {

@@ -4,6 +4,7 @@
 #include "platform/graphics/CanvasBands.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
+#include "station/view/BandSteps.h"
 #include "station/view/ImageIndexes.h"
 #include "station/view/ImageSteps.h"
 #include "station/view/LayerPainter.h"
@@ -31,10 +32,11 @@ struct BigNets {
     bool b = false;
 };
 
-// A layer is drawn by as many threads as the machine has, up to this many,
-// each on a band of the picture; a negative layer is composed on a surface
-// of its own and drawn directly.
-constexpr int kMostBands = 8;
+// A layer is drawn on up to this many bands of the picture, taken as they
+// come by as many threads as the machine has: more bands than threads even
+// out rows of unequal work. A negative layer is composed on a surface of its
+// own and drawn directly.
+constexpr int kMostBands = 16;
 int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
@@ -61,24 +63,34 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
 }
 
 // A layer split into bands: each band's thread walks the steps with a
-// painter of its own, every step or, for a layer seen in part, those the
-// layer's index finds reaching the band's rows. A band draws only on its
-// rows, and draws there what the whole picture's walk would. The bar steps
-// over the layer once the bands are done.
-void DrawOnBands(TForm2& form, CanvasBands& bands, const LayerPainter::Setup& setup, const ImageIndexes::Layer& steps,
-                 const StepRules& rules) {
-    // Without an index a band still passes over the steps beyond its reach.
-    const bool within = !steps.index && ImageIndexesUsed();
-    const double reach = within ? LayerPenReach(steps.records, steps.count) : 0;
+// painter of its own, and draws those reaching its rows: for a view of part
+// of the layer (`query`), the steps its index finds in the view; else every
+// step, through the index's blocks when there is one. A band draws only on
+// its rows, and draws there what the whole picture's walk would. The bar
+// steps over the layer once the bands are done.
+void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, const LayerPainter::Setup& setup,
+                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query) {
+    const bool used = ImageIndexesUsed();
+    std::vector<int> found;
+    bool indexed = false;
+    double reach = 0;
+    if (used && steps.index) {
+        reach = steps.index->PenReach();
+        const IndexBox view = whole.Reaching(reach);
+        indexed = query && whole.known && !view.Holds(steps.index->Bounds());
+        if (indexed) steps.index->Query(view, found);
+    } else if (used) {
+        reach = LayerPenReach(steps.records, steps.count);
+    }
     bands.DrawEach([&](TCanvas& band) {
         LayerPainter::Setup own = setup;
         own.target = &band;
         LayerPainter painter(form, own);
         const DrawingWindow window(form, band, true);
-        if (within && window.known)
-            DrawStepsWithin(painter, steps.records, steps.count, rules, setup.layerPolarity, window.Reaching(reach));
+        if (used && window.known)
+            DrawBandSteps(painter, steps, indexed ? &found : nullptr, rules, setup.layerPolarity, window.Reaching(reach));
         else
-            DrawLayerSteps(form, painter, steps, rules, window, false);
+            DrawLayerSteps(form, painter, {steps.records, steps.count, nullptr}, rules, window, false);
         painter.Finish();
     });
     if (!form.RenderProgress) return;
@@ -140,9 +152,10 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
     if (!netMode && bands.Split()) {
         const StepRules rules{.fileRules = false, .lines = setup.lines, .objectBoard = form->ObjBoard};
         ImageIndexes::Layer steps{records, count, nullptr};
-        if (WantsIndex(DrawingWindow(*form, *canvas), header))
-            steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity);
-        DrawOnBands(*form, bands, setup, steps, rules);
+        const DrawingWindow whole(*form, *canvas);
+        const bool query = WantsIndex(whole, header);
+        if (ImageIndexesUsed()) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity, query);
+        DrawOnBands(*form, bands, whole, setup, steps, rules, query);
         return;
     }
     LayerPainter painter(*form, setup);
@@ -228,17 +241,20 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     const StepRules rules{.fileRules = true, .lines = options.lines, .objectBoard = form->ObjBoard};
     const bool middle = layer > 0 && layer < form->LayerCount - 1;
     if (bands.Split()) {
-        if (middle && WantsIndex(DrawingWindow(*form, *canvas), header)) {
-            const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules);
+        const DrawingWindow whole(*form, *canvas);
+        const bool query = WantsIndex(whole, header);
+        if (middle && ImageIndexesUsed()) {
+            const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules, query);
             if (held.index) {
-                DrawOnBands(*form, bands, setup, held, rules);
+                DrawOnBands(*form, bands, whole, setup, held, rules, query);
                 return;
             }
         }
         // Every band walks all the records: read once for all of them.
         std::vector<IMAGE_OBJ_DATA> records;
         if (ReadRecords(file, records)) {
-            DrawOnBands(*form, bands, setup, {records.data(), static_cast<int>(records.size()), nullptr}, rules);
+            DrawOnBands(*form, bands, whole, setup, {records.data(), static_cast<int>(records.size()), nullptr},
+                        rules, false);
             return;
         }
         if (!file.Seek(sizeof header)) return;

@@ -37,36 +37,21 @@ void StepProgress(TForm2& form, int records) {
     for (int i = 0; i < records; ++i) StepRenderProgress(form);
 }
 
-// What BoxShows(StepBoxOf(...)) says, without building the box of a flash
-// or a line: most steps of a layer are one of those.
-bool StepShows(const IMAGE_OBJ_DATA* records, const ImageStep& step, const IndexBox& within) {
-    const IMAGE_OBJ_DATA& r = records[step.first];
-    if (step.figure == StepFigure::Flash) {
-        if (!std::isfinite(r.X) || !std::isfinite(r.Y)) return true;
-        return r.X >= within.minX && r.X <= within.maxX && r.Y >= within.minY && r.Y <= within.maxY;
-    }
-    if (step.figure == StepFigure::Line) {
-        if (!std::isfinite(r.X) || !std::isfinite(r.Y) || !std::isfinite(r.X2) || !std::isfinite(r.Y2)) return true;
-        return std::min(r.X, r.X2) <= within.maxX && std::max(r.X, r.X2) >= within.minX &&
-               std::min(r.Y, r.Y2) <= within.maxY && std::max(r.Y, r.Y2) >= within.minY;
-    }
-    return BoxShows(StepBoxOf(records, step), within);
-}
-
 }  // namespace
 
 void UseImageIndexes(bool use) { indexesUsed = use; }
 bool ImageIndexesUsed() { return indexesUsed; }
 
 const LayerIndex& ImageIndexes::Current(std::unique_ptr<LayerIndex>& index, const IMAGE_OBJ_DATA* records, int count,
-                                        const StepRules& rules, std::int32_t layerPolarity) {
+                                        const StepRules& rules, std::int32_t layerPolarity, bool bins) {
     if (!index || !(index->Rules() == rules) || index->LayerPolarity() != layerPolarity)
-        index = std::make_unique<LayerIndex>(records, count, rules, layerPolarity);
+        index = std::make_unique<LayerIndex>(records, count, rules, layerPolarity, bins);
+    if (bins) index->MakeBins();
     return *index;
 }
 
 ImageIndexes::Layer ImageIndexes::ForBuffer(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-                                            std::int32_t layerPolarity) {
+                                            std::int32_t layerPolarity, bool bins) {
     Buffer* buffer = nullptr;
     for (Buffer& b : buffers_)
         if (b.records == records && b.count == count) buffer = &b;
@@ -76,17 +61,28 @@ ImageIndexes::Layer ImageIndexes::ForBuffer(const IMAGE_OBJ_DATA* records, int c
         buffer->records = records;
         buffer->count = count;
         buffer->index.reset();
+        buffer->drawnWhole = false;
     }
-    return {records, count, &Current(buffer->index, records, count, rules, layerPolarity)};
+    if (!bins && !buffer->index && !buffer->drawnWhole) {
+        buffer->drawnWhole = true;
+        return {records, count, nullptr};
+    }
+    return {records, count, &Current(buffer->index, records, count, rules, layerPolarity, bins)};
 }
 
 ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const LAYER_HEAD_DATA& header,
-                                          const StepRules& rules) {
+                                          const StepRules& rules, bool bins) {
     if (layer < 0) return {};
     if (files_.size() <= static_cast<std::size_t>(layer)) files_.resize(static_cast<std::size_t>(layer) + 1);
     File& held = files_[static_cast<std::size_t>(layer)];
     const std::int64_t size = file.Size();
-    if (held.size != size || !SameHeader(held.header, header)) {
+    const bool same = held.size == size && SameHeader(held.header, header);
+    if (!bins && !same && (held.drawnWholeSize != size || !SameHeader(held.drawnWholeHeader, header))) {
+        held.drawnWholeSize = size;
+        held.drawnWholeHeader = header;
+        return {};
+    }
+    if (!same) {
         held.size = -1;
         held.index.reset();
         held.records.clear();
@@ -108,7 +104,8 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
         held.size = size;
     }
     const int count = static_cast<int>(held.records.size());
-    return {held.records.data(), count, &Current(held.index, held.records.data(), count, rules, header.Polarity)};
+    return {held.records.data(), count,
+            &Current(held.index, held.records.data(), count, rules, header.Polarity, bins)};
 }
 
 DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band) : band(band) {
@@ -167,26 +164,6 @@ double LayerPenReach(const IMAGE_OBJ_DATA* records, int count) {
         widestCross = std::max(widestCross, int{r.ShapeParam});
     }
     return PenReachOf(widestSize, widestCross);
-}
-
-void DrawStepsWithin(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-                     std::int32_t layerPolarity, const IndexBox& within) {
-    StepState state(layerPolarity);
-    std::int32_t apertureChanges = 0, polarityChanges = 0;
-    for (int i = 0; i < count;) {
-        const ImageStep step = StepAt(records, count, i, rules);
-        if (step.takesState) state.Take(records[i]);
-        if (step.figure != StepFigure::None && StepShows(records, step, within)) {
-            // As after an index query: the records passed over changed the
-            // aperture or the polarity, so the step takes its own afresh.
-            if (state.ApertureChanges() != apertureChanges) painter.ForgetAperture();
-            if (state.PolarityChanges() != polarityChanges) painter.ForgetPolarity();
-            apertureChanges = state.ApertureChanges();
-            polarityChanges = state.PolarityChanges();
-            DrawStep(painter, records, count, i, rules);
-        }
-        i = step.end;
-    }
 }
 
 ImageIndexes& IndexesOf(TForm2& form) {

@@ -24,28 +24,36 @@ public:
         const LayerIndex* index = nullptr;   // null: draw every step
     };
 
+    // With bins false the index may have none yet (a layer drawn whole
+    // walks its steps and blocks only), and a layer is held only from its
+    // second drawing whole on: one picture of a board (an image written, a
+    // print) holds nothing. True makes the bins for a query.
     Layer ForBuffer(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-                    std::int32_t layerPolarity);
+                    std::int32_t layerPolarity, bool bins = true);
     // A middle layer's records after the header given (read from the file
     // just now) up to the end of the file; nothing when the file cannot be
     // read whole.
     Layer ForFile(int layer, Platform::File& file, const BoardRecords::LAYER_HEAD_DATA& header,
-                  const StepRules& rules);
+                  const StepRules& rules, bool bins = true);
 
 private:
     struct Buffer {
         const BoardRecords::IMAGE_OBJ_DATA* records = nullptr;
         int count = 0;
         std::unique_ptr<LayerIndex> index;
+        bool drawnWhole = false;
     };
     struct File {
         BoardRecords::LAYER_HEAD_DATA header;
         std::int64_t size = -1;
         std::vector<BoardRecords::IMAGE_OBJ_DATA> records;
         std::unique_ptr<LayerIndex> index;
+        // The file as it was last drawn whole without being held.
+        BoardRecords::LAYER_HEAD_DATA drawnWholeHeader;
+        std::int64_t drawnWholeSize = -1;
     };
     static const LayerIndex& Current(std::unique_ptr<LayerIndex>& index, const BoardRecords::IMAGE_OBJ_DATA* records,
-                                     int count, const StepRules& rules, std::int32_t layerPolarity);
+                                     int count, const StepRules& rules, std::int32_t layerPolarity, bool bins);
 
     Buffer buffers_[2];
     int nextBuffer_ = 0;
@@ -94,10 +102,3 @@ void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Lay
 // How far a figure of the layer's widest aperture reaches beyond its step's
 // box, in board units, at least (every record's aperture counted).
 double LayerPenReach(const BoardRecords::IMAGE_OBJ_DATA* records, int count);
-
-// Draws, of a layer's steps in record order, those whose box meets `within`,
-// each with the aperture and polarity the full walk would have left: what an
-// index query of that box would find, without an index. A band of a picture
-// walks so with its box widened by the layer's pen reach.
-void DrawStepsWithin(LayerPainter& painter, const BoardRecords::IMAGE_OBJ_DATA* records, int count,
-                     const StepRules& rules, std::int32_t layerPolarity, const IndexBox& within);

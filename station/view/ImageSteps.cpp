@@ -13,9 +13,11 @@ bool StartsPolygon(std::int16_t kind, const StepRules& rules) {
     return kind == ImageKindPolygonStart || (rules.fileRules && kind == ImageKindPolygonVertex);
 }
 
-// The end of a polygon begun at `first`: in a buffer the vertices run up to
-// the end marker, which is a step of its own; in a file the end marker, or
-// another start once the polygon has its points, is taken with it.
+}  // namespace
+
+// In a buffer the vertices run up to the end marker, which is a step of its
+// own; in a file the end marker, or another start once the polygon has its
+// points, is taken with it.
 void ClosePolygonStep(const IMAGE_OBJ_DATA* records, int count, ImageStep& step, const StepRules& rules) {
     int i = step.first + 1;
     if (!rules.fileRules) {
@@ -36,12 +38,6 @@ void ClosePolygonStep(const IMAGE_OBJ_DATA* records, int count, ImageStep& step,
     step.vertexEnd = step.end = count;
 }
 
-}  // namespace
-
-bool PassedOver(const IMAGE_OBJ_DATA& record, bool objectBoard) {
-    return objectBoard && (record.Shape & ImageShapeMask) == ShapeRoundedRectangle;
-}
-
 bool DrawRecord(LayerPainter& painter, const IMAGE_OBJ_DATA& r, bool keepColour) {
     if (!painter.TakeAperture(r)) return false;
     painter.TakePolarity(r, keepColour);
@@ -53,26 +49,6 @@ bool DrawRecord(LayerPainter& painter, const IMAGE_OBJ_DATA& r, bool keepColour)
     case ImageKindPolygonVertex: return painter.LinesShown();
     default: return false;
     }
-}
-
-ImageStep StepAt(const IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {
-    ImageStep step;
-    step.first = first;
-    step.vertexEnd = step.end = first + 1;
-    const IMAGE_OBJ_DATA& r = records[first];
-    if (PassedOver(r, rules.objectBoard) || (r.Shape & ImageShapeMask) == ShapeDeleted) return step;
-    step.takesState = true;
-    if (r.Kind == ImageKindFlash) {
-        step.figure = StepFigure::Flash;
-    } else if (!rules.lines) {
-        // Lines, vertices and starts alike draw nothing.
-    } else if (r.Kind == ImageKindLine) {
-        step.figure = StepFigure::Line;
-    } else if (StartsPolygon(r.Kind, rules)) {
-        step.figure = StepFigure::Polygon;
-        ClosePolygonStep(records, count, step, rules);
-    }
-    return step;
 }
 
 int DrawStep(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {

@@ -16,7 +16,7 @@ struct StepRules {
     bool operator==(const StepRules&) const = default;
 };
 
-enum class StepFigure { None, Flash, Line, Polygon };
+enum class StepFigure : std::uint8_t { None, Flash, Line, Polygon };
 
 struct ImageStep {
     int first = 0;
@@ -26,8 +26,36 @@ struct ImageStep {
     StepFigure figure = StepFigure::None;
 };
 
-// The step that begins at record `first` (0 <= first < count).
-ImageStep StepAt(const BoardRecords::IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules);
+// A record passed over by every drawer outside net mode.
+inline bool PassedOver(const BoardRecords::IMAGE_OBJ_DATA& record, bool objectBoard) {
+    return objectBoard && (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeRoundedRectangle;
+}
+
+// The vertices and end of a polygon step begun at step.first.
+void ClosePolygonStep(const BoardRecords::IMAGE_OBJ_DATA* records, int count, ImageStep& step, const StepRules& rules);
+
+// The step that begins at record `first` (0 <= first < count). Every walk
+// of a layer asks this for every record: kept inline.
+inline ImageStep StepAt(const BoardRecords::IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {
+    using namespace BoardRecords;
+    ImageStep step;
+    step.first = first;
+    step.vertexEnd = step.end = first + 1;
+    const IMAGE_OBJ_DATA& r = records[first];
+    if (PassedOver(r, rules.objectBoard) || (r.Shape & ImageShapeMask) == ShapeDeleted) return step;
+    step.takesState = true;
+    if (r.Kind == ImageKindFlash) {
+        step.figure = StepFigure::Flash;
+    } else if (!rules.lines) {
+        // Lines, vertices and starts alike draw nothing.
+    } else if (r.Kind == ImageKindLine) {
+        step.figure = StepFigure::Line;
+    } else if (r.Kind == ImageKindPolygonStart || (rules.fileRules && r.Kind == ImageKindPolygonVertex)) {
+        step.figure = StepFigure::Polygon;
+        ClosePolygonStep(records, count, step, rules);
+    }
+    return step;
+}
 
 // Draws one step as the drawer does; returns where the next step begins.
 int DrawStep(LayerPainter& painter, const BoardRecords::IMAGE_OBJ_DATA* records, int count, int first,
@@ -37,9 +65,6 @@ int DrawStep(LayerPainter& painter, const BoardRecords::IMAGE_OBJ_DATA* records,
 // flash or a line drawn. True when the record begins a polygon whose
 // vertices the caller takes from its own source.
 bool DrawRecord(LayerPainter& painter, const BoardRecords::IMAGE_OBJ_DATA& record, bool keepColour);
-
-// A record passed over by every drawer outside net mode.
-bool PassedOver(const BoardRecords::IMAGE_OBJ_DATA& record, bool objectBoard);
 
 // The number of vertices after which another polygon start closes a
 // polygon in a layer file.

@@ -1,6 +1,7 @@
 #include "station/view/LayerIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,9 +16,6 @@ constexpr int kMostBins = 1 << 20;
 constexpr long long kMostBinsPerStep = 256;
 // A ring with a cross gives its cross's width in thousandths of a mil.
 constexpr double kCrossWidthUnit = 0.001;
-// Below this many candidates per step of the layer, sorting them is cheaper
-// than marking every step.
-constexpr std::size_t kSortBelowShare = 16;
 
 bool Finite(const IndexBox& b) {
     return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
@@ -65,36 +63,19 @@ int Clamped(double value, int most) {
 
 }  // namespace
 
-void StepState::Take(const IMAGE_OBJ_DATA& r) {
-    const int s = r.Shape & ImageShapeMask;
-    if (!haveAperture_ || s != shape_ || r.SizeX != sizeX_ || r.SizeY != sizeY_) {
-        haveAperture_ = true;
-        shape_ = s;
-        sizeX_ = r.SizeX;
-        sizeY_ = r.SizeY;
-        ++apertureChanges_;
-    }
-    const long long p = static_cast<long long>(r.Polarity) * layerPolarity_;
-    if (p != polarity_) {
-        polarity_ = p;
-        ++polarityChanges_;
-    }
-    widestSize_ = std::max({widestSize_, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
-    widestCross_ = std::max(widestCross_, int{r.ShapeParam});
-}
-
 double PenReachOf(int widestSize, int widestCross) { return 2.0 * widestSize + kCrossWidthUnit * widestCross; }
 
 double StepState::PenReach() const { return PenReachOf(widestSize_, widestCross_); }
 
 IndexBox StepBoxOf(const IMAGE_OBJ_DATA* records, const ImageStep& step) { return StepBox(records, step); }
 
-bool BoxShows(const IndexBox& box, const IndexBox& window) { return !Finite(box) || Meets(box, window); }
 
-LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity)
+LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity,
+                       bool bins)
     : rules_(rules), layerPolarity_(layerPolarity) {
     steps_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     boxes_.reserve(steps_.capacity());
+    figures_.reserve(steps_.capacity());
     StepState state(layerPolarity);
     for (int i = 0; i < count;) {
         const ImageStep step = StepAt(records, count, i, rules);
@@ -105,14 +86,13 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
             const IndexBox b = StepBox(records, step);
             boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
                               static_cast<float>(b.maxY)});
+            figures_.push_back(step.figure);
         }
         i = step.end;
     }
     penReach_ = state.PenReach();
-
-    const int stepCount = static_cast<int>(steps_.size());
     bool anyFinite = false;
-    for (int s = 0; s < stepCount; ++s) {
+    for (int s = 0; s < static_cast<int>(steps_.size()); ++s) {
         const IndexBox box = BoxOf(s);
         if (!Finite(box)) continue;
         if (!anyFinite) bounds_ = box;
@@ -120,6 +100,54 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
         Widen(bounds_, box.minX, box.minY);
         Widen(bounds_, box.maxX, box.maxY);
     }
+    MakeBlocks();
+    if (bins) MakeBins();
+}
+
+void LayerIndex::MakeBlocks() {
+    const int stepCount = static_cast<int>(steps_.size());
+    for (int first = 0; first < stepCount; first += kStepsPerBlock) {
+        Block b;
+        b.end = std::min(first + kStepsPerBlock, stepCount);
+        b.apertureChanges = steps_[static_cast<std::size_t>(b.end - 1)].apertureChanges;
+        b.runFirst = first;
+        bool any = false;
+        for (int s = first; s < b.end; ++s) {
+            const IndexBox box = BoxOf(s);
+            if (!Finite(box)) {
+                b.finite = false;
+            } else if (!any) {
+                b.minX = static_cast<float>(box.minX);
+                b.minY = static_cast<float>(box.minY);
+                b.maxX = static_cast<float>(box.maxX);
+                b.maxY = static_cast<float>(box.maxY);
+                any = true;
+            } else {
+                b.minX = std::min(b.minX, static_cast<float>(box.minX));
+                b.minY = std::min(b.minY, static_cast<float>(box.minY));
+                b.maxX = std::max(b.maxX, static_cast<float>(box.maxX));
+                b.maxY = std::max(b.maxY, static_cast<float>(box.maxY));
+            }
+            if (steps_[static_cast<std::size_t>(s)].apertureChanges != b.apertureChanges) b.runFirst = s + 1;
+        }
+        for (int s = first; s < b.end; ++s) {
+            const Step& step = steps_[static_cast<std::size_t>(s)];
+            const StepFigure figure = figures_[static_cast<std::size_t>(s)];
+            if (figure == StepFigure::Polygon) continue;
+            b.figures = true;
+            if (s >= b.runFirst) b.figuresInRun = true;
+            if (figure == StepFigure::Line) {
+                if (s < b.runFirst) b.lineBeforeRun = step.first;
+                b.lastLine = step.first;
+            }
+        }
+        blocks_.push_back(b);
+    }
+}
+
+void LayerIndex::MakeBins() {
+    if (HasBins()) return;
+    const int stepCount = static_cast<int>(steps_.size());
     // Bins no smaller than the steps' average box, so that a step sits in
     // a few bins and the bins' lists stay short.
     double sumWidth = 0, sumHeight = 0;
@@ -189,11 +217,6 @@ void LayerIndex::CollectFrom(const BinRange& range, std::vector<int>& found) con
     }
 }
 
-IndexBox LayerIndex::BoxOf(int step) const {
-    const FloatBox& b = boxes_[static_cast<std::size_t>(step)];
-    return {b.minX, b.minY, b.maxX, b.maxY};
-}
-
 bool LayerIndex::Shows(int step, const IndexBox& window) const {
     const IndexBox box = BoxOf(step);
     return !Finite(box) || Meets(box, window);
@@ -201,23 +224,21 @@ bool LayerIndex::Shows(int step, const IndexBox& window) const {
 
 void LayerIndex::Query(const IndexBox& window, std::vector<int>& found) const {
     found.clear();
-    if (!Finite(window)) {
+    if (!Finite(window) || !HasBins()) {
         found.resize(steps_.size());
         for (std::size_t s = 0; s < found.size(); ++s) found[s] = static_cast<int>(s);
         return;
     }
     if (Meets(window, bounds_)) CollectFrom(BinsOf(window), found);
     found.insert(found.end(), everywhere_.begin(), everywhere_.end());
+    // Into step order through a bit per step: a sort of the candidates
+    // costs more in mispredicted branches than a pass over the bits.
+    std::vector<std::uint64_t> marked((steps_.size() + 63) / 64);
+    for (const int s : found) marked[static_cast<std::size_t>(s) / 64] |= std::uint64_t{1} << (s % 64);
+    found.clear();
+    for (std::size_t w = 0; w < marked.size(); ++w)
+        for (std::uint64_t bits = marked[w]; bits != 0; bits &= bits - 1)
+            found.push_back(static_cast<int>(w * 64 + static_cast<std::size_t>(std::countr_zero(bits))));
     // The bins' edges are coarser than the boxes.
     found.erase(std::remove_if(found.begin(), found.end(), [&](int s) { return !Shows(s, window); }), found.end());
-    if (found.size() * kSortBelowShare < steps_.size()) {
-        std::sort(found.begin(), found.end());
-        found.erase(std::unique(found.begin(), found.end()), found.end());
-        return;
-    }
-    std::vector<bool> marked(steps_.size());
-    for (const int s : found) marked[static_cast<std::size_t>(s)] = true;
-    found.clear();
-    for (std::size_t s = 0; s < marked.size(); ++s)
-        if (marked[s]) found.push_back(static_cast<int>(s));
 }

@@ -13,7 +13,10 @@
 #include "station/document/BoardRecords.h"
 #include "station/view/ImageSteps.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 struct IndexBox {
@@ -29,8 +32,25 @@ struct IndexBox {
 class StepState {
 public:
     explicit StepState(std::int32_t layerPolarity) : layerPolarity_(layerPolarity), polarity_(layerPolarity) {}
-    // A step that takes its record's aperture and polarity.
-    void Take(const BoardRecords::IMAGE_OBJ_DATA& record);
+    // A step that takes its record's aperture and polarity (every step of
+    // a walk: kept inline).
+    void Take(const BoardRecords::IMAGE_OBJ_DATA& r) {
+        const int s = r.Shape & BoardRecords::ImageShapeMask;
+        if (!haveAperture_ || s != shape_ || r.SizeX != sizeX_ || r.SizeY != sizeY_) {
+            haveAperture_ = true;
+            shape_ = s;
+            sizeX_ = r.SizeX;
+            sizeY_ = r.SizeY;
+            ++apertureChanges_;
+        }
+        const long long p = static_cast<long long>(r.Polarity) * layerPolarity_;
+        if (p != polarity_) {
+            polarity_ = p;
+            ++polarityChanges_;
+        }
+        widestSize_ = std::max({widestSize_, std::abs(int{r.SizeX}), std::abs(int{r.SizeY})});
+        widestCross_ = std::max(widestCross_, int{r.ShapeParam});
+    }
     std::int32_t ApertureChanges() const { return apertureChanges_; }
     std::int32_t PolarityChanges() const { return polarityChanges_; }
     // How far, in board units, a figure of the widest aperture met reaches
@@ -53,8 +73,13 @@ double PenReachOf(int widestSize, int widestCross);
 // a polygon's vertices; no number in any coordinate when one is no number.
 IndexBox StepBoxOf(const BoardRecords::IMAGE_OBJ_DATA* records, const ImageStep& step);
 // Whether a step of that box may be seen through the window (a box that is
-// no number always may).
-bool BoxShows(const IndexBox& box, const IndexBox& window);
+// no number always may). Every band asks this for every step: kept inline.
+inline bool BoxShows(const IndexBox& box, const IndexBox& window) {
+    const bool finite = std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) &&
+                        std::isfinite(box.maxY);
+    return !finite ||
+           (box.minX <= window.maxX && window.minX <= box.maxX && box.minY <= window.maxY && window.minY <= box.maxY);
+}
 
 class LayerIndex {
 public:
@@ -64,17 +89,43 @@ public:
         std::int32_t polarityChanges = 0;  // changes of polarity up to and with this step
     };
 
+    // Consecutive steps summed up, so that a band of a picture passes over
+    // those beyond its rows at once. "Figures" are the flashes and lines
+    // among them (an outline changes nothing a later step reads).
+    struct Block {
+        float minX = 0, minY = 0, maxX = 0, maxY = 0;  // the steps' boxes together
+        bool finite = true;           // every step's box is a number
+        std::int32_t end = 0;         // one past its last step
+        std::int32_t apertureChanges = 0;  // at its last step
+        std::int32_t runFirst = 0;    // its first step of that many changes
+        std::int32_t lastLine = -1;   // the first record of its last line, or -1
+        std::int32_t lineBeforeRun = -1;  // ... of its last line before runFirst, or -1
+        bool figures = false;         // any figure
+        bool figuresInRun = false;    // any figure from runFirst on
+    };
+    static constexpr int kStepsPerBlock = 64;
+
+    // The bins are made at once or, with bins false, by MakeBins before a
+    // query: a layer drawn whole needs only the steps and blocks.
     LayerIndex(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
-               std::int32_t layerPolarity);
+               std::int32_t layerPolarity, bool bins = true);
+    void MakeBins();
+    bool HasBins() const { return !binStart_.empty(); }
 
     // The indexes into Steps() of every step whose box meets the window,
     // ascending; steps with a coordinate that is no number are always among
-    // them.
+    // them. Every step without bins.
     void Query(const IndexBox& window, std::vector<int>& found) const;
+
+    const std::vector<Block>& Blocks() const { return blocks_; }
+    StepFigure FigureOf(int step) const { return figures_[static_cast<std::size_t>(step)]; }
 
     const std::vector<Step>& Steps() const { return steps_; }
     // A step's box: a flash's centre, a line's ends, a polygon's vertices.
-    IndexBox BoxOf(int step) const;
+    IndexBox BoxOf(int step) const {
+        const FloatBox& b = boxes_[static_cast<std::size_t>(step)];
+        return {b.minX, b.minY, b.maxX, b.maxY};
+    }
     // The box of the steps with finite coordinates.
     const IndexBox& Bounds() const { return bounds_; }
     // How far, in board units, a pen of the layer's widest aperture reaches
@@ -99,8 +150,12 @@ private:
 
     StepRules rules_;
     std::int32_t layerPolarity_;
+    void MakeBlocks();
+
     std::vector<Step> steps_;
     std::vector<FloatBox> boxes_;
+    std::vector<StepFigure> figures_;
+    std::vector<Block> blocks_;
     IndexBox bounds_;
     double penReach_ = 0;
     int columns_ = 1, rows_ = 1;

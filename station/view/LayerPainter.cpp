@@ -185,7 +185,7 @@ void LayerPainter::LineBox(int x, int y, int f, int g) {
 }
 
 void LayerPainter::Flash(const Record& r) {
-    if (r.X < minX_ || r.Y < minY_ || r.X > maxX_ || r.Y > maxY_) return;
+    if (FlashCulled(r)) return;
     const int x = ToX(r.X);
     const int y = ToY(r.Y);
     draw_->Pen->Width = base_;
@@ -197,8 +197,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
     TCanvas& c = *draw_;
     const int f = f_, g = g_, h = h_, w = w_;
     bool centre = true;
-    if (!setup_.markedShapes && shape >= FirstMarkedShape) shape = ShapeCircle;
-    switch (shape) {
+    switch (FlashShape(shape)) {
     case ShapeRectangleAlt:
     case ShapeRectangle:
         LineBox(x, y, f, g);
@@ -251,9 +250,7 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
     case ShapeRingWithCross: {
         c.Pen->Width = w;
         Circle(x, y, f, w / 2, true);
-        int cross = TruncToInt(r.ShapeParam * Ext{0.001} / scale_);
-        if (cross < 1 || thin_) cross = 1;
-        c.Pen->Width = cross;
+        c.Pen->Width = CrossWidth(r);
         c.MoveTo(x - f + w / 2, y);
         c.LineTo(x + f - w / 2, y);
         c.MoveTo(x, y - f + w / 2);
@@ -289,6 +286,49 @@ void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
     if (centre) c.Pixels[x][y] = colour_;
 }
 
+int LayerPainter::FlashShape(int shape) const {
+    return !setup_.markedShapes && shape >= FirstMarkedShape ? ShapeCircle : shape;
+}
+
+int LayerPainter::CrossWidth(const Record& r) const {
+    const int cross = TruncToInt(r.ShapeParam * Ext{0.001} / scale_);
+    return cross < 1 || thin_ ? 1 : cross;
+}
+
+void LayerPainter::RememberSegment(const Record* line) {
+    haveSegment_ = line != nullptr;
+    if (line) {
+        segmentFrom_ = TPoint(ToX(line->X), ToY(line->Y));
+        segmentTo_ = TPoint(ToX(line->X2), ToY(line->Y2));
+    }
+}
+
+void LayerPainter::ResetPen() { draw_->Pen->Width = base_; }
+
+// The pen widths Flash, DrawFlashShape and Line leave behind.
+void LayerPainter::PassOver(const Record& r) {
+    TCanvas& c = *draw_;
+    if (r.Kind == ImageKindFlash) {
+        if (FlashCulled(r)) return;
+        ResolveAperture();
+        c.Pen->Width = base_;
+        switch (FlashShape(lastShape_)) {
+        case ShapeThermal:
+        case ShapeRing:
+        case ShapeRingAlt:
+            if (h_ >= 2) c.Pen->Width = w_;
+            break;
+        case ShapeRingWithCross: c.Pen->Width = CrossWidth(r); break;
+        default: break;
+        }
+        return;
+    }
+    if (r.Kind != ImageKindLine || LineCulled(r)) return;
+    if (RepeatsLastSegment(TPoint(ToX(r.X), ToY(r.Y)), TPoint(ToX(r.X2), ToY(r.Y2)))) return;
+    ResolveAperture();
+    if (!thin_) c.Pen->Width = HasSquareEnds(lastShape_) ? base_ : w_;
+}
+
 bool LayerPainter::RepeatsLastSegment(const TPoint& a, const TPoint& b) {
     if (haveSegment_ && a == segmentFrom_ && b == segmentTo_) return true;
     haveSegment_ = true;
@@ -298,9 +338,7 @@ bool LayerPainter::RepeatsLastSegment(const TPoint& a, const TPoint& b) {
 }
 
 void LayerPainter::Line(const Record& r) {
-    if ((r.X < minX_ && r.X2 < minX_) || (r.Y < minY_ && r.Y2 < minY_) || (r.X > maxX_ && r.X2 > maxX_) ||
-        (r.Y > maxY_ && r.Y2 > maxY_))
-        return;
+    if (LineCulled(r)) return;
     const TPoint a(ToX(r.X), ToY(r.Y));
     const TPoint b(ToX(r.X2), ToY(r.Y2));
     if (RepeatsLastSegment(a, b)) return;

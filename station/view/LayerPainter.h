@@ -57,6 +57,28 @@ public:
 
     void Flash(const Record& record);
     void Line(const Record& record);
+
+    // A band of a picture drawn by several threads draws only the figures
+    // reaching its rows. The figures drawn on other rows still leave the
+    // full walk's painter a last segment (a line drawn again is drawn only
+    // once) and a pen width (an outline is drawn with the pen left to it).
+    // Whether the view window lets a flash or a line draw.
+    bool Draws(const Record& record) const {
+        if (record.Kind == BoardRecords::ImageKindFlash) return !FlashCulled(record);
+        return record.Kind == BoardRecords::ImageKindLine && !LineCulled(record);
+    }
+    // Whether the view window lets every flash and line draw whose box (a
+    // flash's centre, a line's ends) lies in this one.
+    bool DrawsAllWithin(float minX, float minY, float maxX, float maxY) const {
+        return minX >= minX_ && minY >= minY_ && maxX <= maxX_ && maxY <= maxY_;
+    }
+    // The last segment drawn is that line's (or none).
+    void RememberSegment(const Record* line);
+    // The pen width an aperture change leaves.
+    void ResetPen();
+    // Leaves the pen width and the last segment as drawing the flash or the
+    // line with the current aperture would, without drawing.
+    void PassOver(const Record& record);
     // A polygon's vertex records, already collected.
     void AddVertex(const Record& record);
     void ClosePolygon();
@@ -77,6 +99,14 @@ private:
     int ToX(float x) const;
     int ToY(float y) const;
     void DrawFlashShape(int shape, const Record& record, int x, int y);
+    // The shape a flash is drawn as, and the width of a ring's cross.
+    int FlashShape(int shape) const;
+    int CrossWidth(const Record& record) const;
+    bool FlashCulled(const Record& r) const { return r.X < minX_ || r.Y < minY_ || r.X > maxX_ || r.Y > maxY_; }
+    bool LineCulled(const Record& r) const {
+        return (r.X < minX_ && r.X2 < minX_) || (r.Y < minY_ && r.Y2 < minY_) || (r.X > maxX_ && r.X2 > maxX_) ||
+               (r.Y > maxY_ && r.Y2 > maxY_);
+    }
     void Circle(int x, int y, int r, int inset, bool hollow);
     void LineBox(int x, int y, int f, int g);
     bool RepeatsLastSegment(const TPoint& a, const TPoint& b);

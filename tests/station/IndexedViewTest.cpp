@@ -288,6 +288,16 @@ protected:
         return records;
     }
 
+    // A top layer of the given records over a bottom layer of one pad.
+    void OpenWith(const std::vector<IMAGE_OBJ_DATA>& top) {
+        Board board;
+        board.layers = {{"TOP", LayerTypeSignalTop, top},
+                        {"BOT", LayerTypeSignalBottom, {Flash({.x = 0, .y = 0}), Flash({.x = kWidth, .y = kHeight})}}};
+        board.aps = std::vector<POINT_DATA>{};
+        OpenWindow("BANDS", board);
+        Show(2);
+    }
+
     void Zoom(float minX, float minY, float maxX, float maxY) {
         window->ViewWindow[ViewMinX] = minX;
         window->ViewWindow[ViewMinY] = minY;
@@ -395,6 +405,85 @@ TEST_F(IndexedView, LayersReadAgainDropTheirIndexes) {
     ASSERT_NE(window->ImageIndex, nullptr);
     ASSERT_EQ(window->OpenGerberImage(), 4);
     EXPECT_EQ(window->ImageIndex, nullptr);
+}
+
+// A picture split into bands of rows: what a band draws may depend on
+// figures drawn only on other bands' rows. An outline takes the pen the
+// figure before it left (a thick trace of its aperture far above), and a
+// trace drawn again after a clear pad covered it is drawn again only when
+// another trace came between (one far above).
+std::vector<IMAGE_OBJ_DATA> AcrossBands() {
+    std::vector<IMAGE_OBJ_DATA> records;
+    records.push_back(Flash({.x = 100, .y = 80, .halfX = 12}));
+    records.push_back(Line({.from = {50, 700}, .to = {950, 700}, .halfWidth = 9}));
+    for (IMAGE_OBJ_DATA v : Polygon({.vertices = {{400, 40}, {600, 40}, {600, 120}}})) {
+        v.SizeX = v.SizeY = 9;
+        records.push_back(v);
+    }
+    const IMAGE_OBJ_DATA below = Line({.from = {100, 150}, .to = {900, 150}, .halfWidth = 9});
+    records.push_back(below);
+    records.push_back(Line({.from = {50, 650}, .to = {950, 660}, .halfWidth = 9}));
+    IMAGE_OBJ_DATA clear = Flash({.x = 500, .y = 150, .halfX = 30});
+    clear.Polarity = ImageClear;
+    records.push_back(clear);
+    records.push_back(below);
+    // A second outline in the same run, after a flash passed over.
+    records.push_back(Flash({.x = 200, .y = 690, .halfX = 9, .shape = ShapeRound}));
+    records.back().SizeY = 9;
+    for (IMAGE_OBJ_DATA v : Polygon({.vertices = {{700, 30}, {800, 30}, {800, 100}}})) {
+        v.SizeX = v.SizeY = 9;
+        records.push_back(v);
+    }
+    return records;
+}
+
+TEST_F(IndexedView, ABandDrawsWhatTheFiguresOnOtherBandsLeftBehind) {
+    OpenWith(AcrossBands());
+    const View views[] = {{"home", true, {}}};
+    CompareViews(views);
+}
+
+// Whole blocks of steps (a band passes over a block beyond its rows at once)
+// along one row each: the pen an outline takes comes from lines of a block
+// passed over, whose aperture began in it, and the segment a line is
+// compared with from another such block.
+TEST_F(IndexedView, ABandPassesOverBlocksOfStepsOnOtherRows) {
+    constexpr int kBlock = LayerIndex::kStepsPerBlock;
+    std::vector<IMAGE_OBJ_DATA> records;
+    auto row = [&](float y, int n, std::int16_t half) {
+        for (int i = 0; i < n; ++i) {
+            const float x = 40 + 11.0f * static_cast<float>(i);
+            records.push_back(Line({.from = {x, y}, .to = {x + 9, y + 3}, .halfWidth = half}));
+        }
+    };
+    for (int i = 0; i < kBlock; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 400, .halfX = 12}));
+    row(700, kBlock, 6);
+    row(700, kBlock, 9);
+    for (IMAGE_OBJ_DATA v : Polygon({.vertices = {{400, 40}, {600, 40}, {600, 120}}})) {
+        v.SizeX = v.SizeY = 9;
+        records.push_back(v);
+    }
+    const IMAGE_OBJ_DATA below = Line({.from = {100, 150}, .to = {900, 150}, .halfWidth = 9});
+    records.push_back(below);
+    for (int i = 0; i < kBlock - 2; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 60, .halfX = 3}));
+    row(650, kBlock, 6);
+    IMAGE_OBJ_DATA clear = Flash({.x = 500, .y = 150, .halfX = 30});
+    clear.Polarity = ImageClear;
+    records.push_back(clear);
+    records.push_back(below);
+    OpenWith(records);
+    const View views[] = {{"home", true, {}}};
+    CompareViews(views);
+}
+
+// The same through the index: the layer reaches far beyond the view.
+TEST_F(IndexedView, ABandOfAZoomedViewDrawsWhatTheFiguresOnOtherBandsLeftBehind) {
+    std::vector<IMAGE_OBJ_DATA> records = AcrossBands();
+    records.push_back(Flash({.x = -4000, .y = -4000, .halfX = 2}));
+    records.push_back(Flash({.x = 5000, .y = 5000, .halfX = 2}));
+    OpenWith(records);
+    const View views[] = {{"both rows", false, {430, 0, 570, 750}}};
+    CompareViews(views);
 }
 
 }  // namespace
