@@ -235,7 +235,8 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
             b.image = d.image;
             b.isBand = true;
             b.band = {whole.bits, whole.stride, {whole.clip.left, height * i / count, whole.clip.right, height * (i + 1) / count}};
-            b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
+            // A band keeps what it changed only for the target's listener.
+            if (d.changed) b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
             band->canvas.Pen->Assign(target.Pen);
             band->canvas.Brush->Assign(target.Brush);
             band->canvas.Font->Assign(target.Font);

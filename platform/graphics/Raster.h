@@ -35,7 +35,7 @@ class SpanPainter {
 public:
     SpanPainter(PixelWriter& w, std::uint32_t pen, std::uint32_t brush, TBrushStyle style)
         : w_(w), pen_(pen), brush_(brush), style_(style) {}
-    void Pen(int y, int x0, int x1) { w_.Span(y, x0, x1, pen_); }
+    [[gnu::always_inline]] void Pen(int y, int x0, int x1) { w_.Span(y, x0, x1, pen_); }
     void Brush(int y, int x0, int x1) { w_.HatchSpan(y, x0, x1, brush_, style_); }
     TRect Limit() const {
         const PixelRect& c = w_.Clip();

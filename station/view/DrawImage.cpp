@@ -36,7 +36,7 @@ struct BigNets {
 // come by as many threads as the machine has: more bands than threads even
 // out rows of unequal work. A negative layer is composed on a surface of its
 // own and drawn directly.
-constexpr int kMostBands = 16;
+constexpr int kMostBands = 8;
 int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
