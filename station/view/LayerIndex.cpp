@@ -202,33 +202,40 @@ bool LayerIndex::Shows(int step, const IndexBox& window) const {
 }
 
 void LayerIndex::Scan(const IndexBox& window, std::vector<int>& found) const {
-    found.resize(boxes_.size());
-    std::size_t n = 0;
+    found.clear();
     const float hiX = FloatAtMost(window.maxX), hiY = FloatAtMost(window.maxY);
     const float loX = FloatAtLeast(window.minX), loY = FloatAtLeast(window.minY);
-    // Every step is written and counted when it shows: no branch.
+    // Every step of a stretch is written and counted when it shows, so that
+    // the loop has no branch; the stretch's finds then go to the end.
+    constexpr std::size_t kStretch = 1024;
+    int stretch[kStretch];
+    for (std::size_t from = 0; from < boxes_.size(); from += kStretch) {
+        const std::size_t to = std::min(boxes_.size(), from + kStretch);
+        std::size_t n = 0;
 #if defined(__SSE2__)
-    static_assert(sizeof(FloatBox) == 4 * sizeof(float));
-    constexpr float kInf = std::numeric_limits<float>::infinity();
-    const __m128 upper = _mm_setr_ps(hiX, hiY, kInf, kInf);
-    const __m128 lower = _mm_setr_ps(-kInf, -kInf, loX, loY);
-    const __m128 zero = _mm_setzero_ps();
-    for (std::size_t s = 0; s < boxes_.size(); ++s) {
-        const __m128 b = _mm_loadu_ps(&boxes_[s].minX);
-        const int meets = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(b, upper), _mm_cmpge_ps(b, lower)));
-        const int finite = _mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(b, b), zero));
-        found[n] = static_cast<int>(s);
-        n += static_cast<std::size_t>((meets == 15) | (finite != 15));
-    }
+        static_assert(sizeof(FloatBox) == 4 * sizeof(float));
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        const __m128 upper = _mm_setr_ps(hiX, hiY, kInf, kInf);
+        const __m128 lower = _mm_setr_ps(-kInf, -kInf, loX, loY);
+        const __m128 zero = _mm_setzero_ps();
+        for (std::size_t s = from; s < to; ++s) {
+            const __m128 b = _mm_loadu_ps(&boxes_[s].minX);
+            const int meets = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(b, upper), _mm_cmpge_ps(b, lower)));
+            const int finite = _mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(b, b), zero));
+            stretch[n] = static_cast<int>(s);
+            n += static_cast<std::size_t>((meets == 15) | (finite != 15));
+        }
 #else
-    for (std::size_t s = 0; s < boxes_.size(); ++s) {
-        const FloatBox& b = boxes_[s];
-        const bool finite = std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
-        found[n] = static_cast<int>(s);
-        n += static_cast<std::size_t>(!finite || (b.minX <= hiX && b.minY <= hiY && b.maxX >= loX && b.maxY >= loY));
-    }
+        for (std::size_t s = from; s < to; ++s) {
+            const FloatBox& b = boxes_[s];
+            const bool finite =
+                std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+            stretch[n] = static_cast<int>(s);
+            n += static_cast<std::size_t>(!finite || (b.minX <= hiX && b.minY <= hiY && b.maxX >= loX && b.maxY >= loY));
+        }
 #endif
-    found.resize(n);
+        found.insert(found.end(), stretch, stretch + n);
+    }
 }
 
 void LayerIndex::Query(const IndexBox& window, std::vector<int>& found) const {
