@@ -22,11 +22,14 @@ ImageSurface SurfaceOf(TCanvas::Impl& d) {
 
 namespace {
 
-PixelWriter WriterOn(const ImageSurface& s, TPenMode mode) { return {s.bits, s.stride, s.clip, mode}; }
+// The box a call changed goes only to a listener.
+PixelWriter WriterOn(const TCanvas::Impl& d, const ImageSurface& s, TPenMode mode) {
+    return {s.bits, s.stride, s.clip, mode, static_cast<bool>(d.changed)};
+}
 
 }  // namespace
 
-ImageDrawCall::ImageDrawCall(TCanvas::Impl& d, TPenMode mode) : d_(d), writer_(WriterOn(SurfaceOf(d), mode)) {}
+ImageDrawCall::ImageDrawCall(TCanvas::Impl& d, TPenMode mode) : d_(d), writer_(WriterOn(d, SurfaceOf(d), mode)) {}
 
 ImageDrawCall::~ImageDrawCall() { NotifyChanged(d_, writer_.Changed()); }
 

@@ -235,7 +235,8 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
             b.image = d.image;
             b.isBand = true;
             b.band = {whole.bits, whole.stride, {whole.clip.left, height * i / count, whole.clip.right, height * (i + 1) / count}};
-            b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
+            // A band keeps what it changed only for the target's listener.
+            if (d.changed) b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
             band->canvas.Pen->Assign(target.Pen);
             band->canvas.Brush->Assign(target.Brush);
             band->canvas.Font->Assign(target.Font);
@@ -275,6 +276,40 @@ void CanvasBands::Flush() {
     if (bands_.empty()) return;
     if (!shared_->filling.Empty()) HandOver();
     Drain();
+}
+
+int CanvasBands::Rows() const { return bands_.empty() ? 0 : target_.d_->image->height(); }
+
+void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw, const std::vector<double>& rowWeights) {
+    if (!bands_.empty() && static_cast<int>(rowWeights.size()) == Rows()) {
+        Flush();
+        CutByWeight(rowWeights);
+    }
+    DrawEach(draw);
+}
+
+void CanvasBands::CutByWeight(const std::vector<double>& rowWeights) {
+    const int rows = static_cast<int>(rowWeights.size()), count = static_cast<int>(bands_.size());
+    std::vector<double> before(static_cast<std::size_t>(rows) + 1, 0.0);  // the weight above each row
+    for (int y = 0; y < rows; ++y)
+        before[static_cast<std::size_t>(y) + 1] = before[static_cast<std::size_t>(y)] + std::max(rowWeights[static_cast<std::size_t>(y)], 0.0);
+    const double total = before.back();
+    if (!(total > 0) || rows < count) return;
+    // Each band ends where its share of the weight is reached: one row at
+    // least, and rows left for every band after it.
+    int top = 0;
+    for (int i = 0; i < count; ++i) {
+        int bottom = rows;
+        if (i + 1 < count) {
+            const double share = total * (i + 1) / count;
+            bottom = static_cast<int>(std::upper_bound(before.begin(), before.end(), share) - before.begin()) - 1;
+            bottom = std::clamp(bottom, top + 1, rows - (count - 1 - i));
+        }
+        PixelRect& clip = bands_[static_cast<std::size_t>(i)]->canvas.d_->band.clip;
+        clip.top = top;
+        clip.bottom = bottom;
+        top = bottom;
+    }
 }
 
 void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw) {

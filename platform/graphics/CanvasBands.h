@@ -41,6 +41,13 @@ public:
     // rows and starts with the target's pen, brush, font and pen position;
     // draw must only draw on it. Unsplit, draw is called with the target.
     void DrawEach(const std::function<void(TCanvas&)>& draw);
+    // The same with the rows cut into bands of about equal weight, one
+    // weight per row of the target (the work expected there), so that no
+    // band keeps its thread long after the others are done. Bands of equal
+    // height when the weights are not one per row or all nothing.
+    void DrawEach(const std::function<void(TCanvas&)>& draw, const std::vector<double>& rowWeights);
+    // The target's rows when split (the weights DrawEach takes), else 0.
+    int Rows() const;
 
     // The band threads are kept from one picture to the next; this ends
     // them when no picture is being drawn (they start again when needed).
@@ -54,6 +61,8 @@ private:
     void HandOver();
     // Waits for the bands and tells the target's listener what they changed.
     void Drain();
+    // Sets the bands' rows (only between drawings).
+    void CutByWeight(const std::vector<double>& rowWeights);
 
     TCanvas& target_;
     std::vector<std::unique_ptr<BandState>> bands_;

@@ -197,6 +197,44 @@ TRect Normalized(TRect r) {
 
 namespace {
 
+// The steps [first, last) of a solid 1-pixel line as runs: along the major
+// axis a row's pixels follow each other, so an x-major line gives one run
+// per row, ended where the offset across steps on; a y-major line one pixel
+// per row.
+template <typename Sink>
+void SolidSteps(TPoint a, std::int64_t first, std::int64_t last, std::int64_t start, int majorStep, int minorStep,
+                bool xMajor, std::int64_t major, std::int64_t minor, std::int64_t offset, std::int64_t remainder,
+                Sink& sink) {
+    if (xMajor) {
+        std::int64_t runFirst = first;
+        auto putRun = [&](std::int64_t from, std::int64_t to) {  // steps [from, to]
+            const std::int64_t x0 = start + from * majorStep, x1 = start + to * majorStep;
+            sink.Pen(static_cast<int>(a.y + offset * minorStep), static_cast<int>(std::min(x0, x1)),
+                     static_cast<int>(std::max(x0, x1) + 1));
+        };
+        for (std::int64_t i = first; i < last; ++i) {
+            remainder += minor;
+            if (remainder >= major) {
+                remainder -= major;
+                putRun(runFirst, i);
+                ++offset;
+                runFirst = i + 1;
+            }
+        }
+        if (runFirst < last) putRun(runFirst, last - 1);
+        return;
+    }
+    for (std::int64_t i = first; i < last; ++i) {
+        const int x = static_cast<int>(a.x + offset * minorStep);
+        sink.Pen(static_cast<int>(start + i * majorStep), x, x + 1);
+        remainder += minor;
+        if (remainder >= major) {
+            remainder -= major;
+            ++offset;
+        }
+    }
+}
+
 template <typename Sink>
 void CosmeticLineOn(TPoint a, TPoint b, DashState& dash, Sink& sink) {
     const std::int64_t dx = std::int64_t{b.x} - a.x, dy = std::int64_t{b.y} - a.y;
@@ -236,16 +274,28 @@ void CosmeticLineOn(TPoint a, TPoint b, DashState& dash, Sink& sink) {
         const std::int64_t minorLo = xMajor ? limit.Top : limit.Left, minorHi = xMajor ? limit.Bottom : limit.Right;
         const std::int64_t offsetLo = minorStep > 0 ? minorLo - base : base - minorHi + 1;
         const std::int64_t offsetHi = minorStep > 0 ? minorHi - base : base - minorLo + 1;  // one past
-        first = std::max(first, FirstStepAtOffset(offsetLo, minor, major, n));
-        last = std::min(last, FirstStepAtOffset(offsetHi, minor, major, n));
+        // The offsets run from 0 to minor: a line across the limit whole
+        // needs no division.
+        if (offsetLo > 0) first = std::max(first, FirstStepAtOffset(offsetLo, minor, major, n));
+        if (offsetHi <= minor) last = std::min(last, FirstStepAtOffset(offsetHi, minor, major, n));
     }
     if (first >= last) {
         dash.phase += n;
         return;
     }
-    const __int128 startNumerator = static_cast<__int128>(first) * minor + major / 2;
-    std::int64_t offset = static_cast<std::int64_t>(startNumerator / major);
-    std::int64_t remainder = static_cast<std::int64_t>(startNumerator % major);
+    std::int64_t offset = 0, remainder = major / 2;
+    if (first > 0) {
+        const __int128 startNumerator = static_cast<__int128>(first) * minor + major / 2;
+        offset = static_cast<std::int64_t>(startNumerator / major);
+        remainder = static_cast<std::int64_t>(startNumerator % major);
+    }
+    if (pattern.empty()) {
+        // Solid, every step within the limit (first and last were cut to it
+        // on both axes): the runs the loop below would merge, one per row.
+        SolidSteps(a, first, last, start, majorStep, minorStep, xMajor, major, minor, offset, remainder, sink);
+        dash.phase += n;
+        return;
+    }
     dash.phase += first;
 
     // Pixels that follow each other in a row go out as one run.

@@ -35,8 +35,11 @@ class SpanPainter {
 public:
     SpanPainter(PixelWriter& w, std::uint32_t pen, std::uint32_t brush, TBrushStyle style)
         : w_(w), pen_(pen), brush_(brush), style_(style) {}
-    void Pen(int y, int x0, int x1) { w_.Span(y, x0, x1, pen_); }
-    void Brush(int y, int x0, int x1) { w_.HatchSpan(y, x0, x1, brush_, style_); }
+    [[gnu::always_inline]] void Pen(int y, int x0, int x1) { w_.Span(y, x0, x1, pen_); }
+    [[gnu::always_inline]] void Brush(int y, int x0, int x1) {
+        if (style_ == bsSolid) w_.Span(y, x0, x1, brush_);
+        else w_.HatchSpan(y, x0, x1, brush_, style_);
+    }
     TRect Limit() const {
         const PixelRect& c = w_.Clip();
         return {c.left, c.top, c.right, c.bottom};

@@ -121,13 +121,15 @@ struct PixelRect {
     }
 };
 
-// Writes pixels with one pen mode, clipped; remembers the box it changed.
+// Writes pixels with one pen mode, clipped; remembers the box it changed
+// when asked to (someone listens for changes of the image).
 class PixelWriter {
 public:
-    PixelWriter(std::uint32_t* bits, int stride, PixelRect clip, TPenMode mode)
-        : bits_(bits), stride_(stride), clip_(clip), mode_(mode) {}
+    PixelWriter(std::uint32_t* bits, int stride, PixelRect clip, TPenMode mode, bool tracksChanges)
+        : bits_(bits), stride_(stride), clip_(clip), mode_(mode), tracks_(tracksChanges) {}
 
-    void Span(int y, int x0, int x1, std::uint32_t colour) {
+    // Inline in the rasterisers' loops: a call per run cost as much as the run.
+    [[gnu::always_inline]] void Span(int y, int x0, int x1, std::uint32_t colour) {
         if (y < clip_.top || y >= clip_.bottom) return;
         x0 = std::max(x0, clip_.left);
         x1 = std::min(x1, clip_.right);
@@ -138,7 +140,7 @@ public:
         } else if (mode_ != pmNop) {
             for (int x = x0; x < x1; ++x) row[x] = ApplyPenMode(mode_, row[x], colour);
         }
-        Touch(x0, y, x1, y + 1);
+        if (tracks_) Touch(x0, y, x1, y + 1);
     }
 
     void HatchSpan(int y, int x0, int x1, std::uint32_t colour, TBrushStyle style) {
@@ -153,7 +155,8 @@ public:
 
     const PixelRect& Clip() const { return clip_; }
     TPenMode Mode() const { return mode_; }
-    // The box of every pixel written so far (empty when none).
+    // The box of every pixel written so far (empty when none, or when not
+    // tracked).
     const PixelRect& Changed() const { return changed_; }
 
 private:
@@ -167,6 +170,7 @@ private:
     int stride_;
     PixelRect clip_;
     TPenMode mode_;
+    bool tracks_;
     PixelRect changed_;
 };
 

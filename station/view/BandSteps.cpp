@@ -36,6 +36,18 @@ struct BandCandidate {
     std::int32_t apertureChanges = 0, polarityChanges = 0;
 };
 
+// Steps passed over at once by a band, summed up: what passing over each of
+// them would leave. "Figures" are the flashes and lines the view draws among
+// them (an outline changes nothing a later step reads).
+struct PassedSteps {
+    std::int32_t apertureChanges = 0;  // at the last step
+    std::int32_t runFirst = 0;         // the first step of that many changes
+    std::int32_t lastLine = -1;        // the first record of the last line, or -1
+    std::int32_t lineBeforeRun = -1;   // ... of the last line before runFirst, or -1
+    bool figures = false;              // any figure
+    bool figuresInRun = false;         // any figure from runFirst on
+};
+
 // A band's candidates: every step of the layer, each with the counts of
 // aperture and polarity changes up to it.
 class EveryStep {
@@ -58,7 +70,7 @@ public:
 
     // Whether the candidate last given may draw within the box.
     bool Shows(const IndexBox& box) const { return StepShows(records_, step_, box); }
-    const LayerIndex::Block* PassBlock(const IndexBox&, const LayerPainter&) { return nullptr; }
+    const PassedSteps* Pass(const LayerPainter&) { return nullptr; }
 
     // The steps from `from` up to the step beginning at record `before`.
     template <typename Visit>
@@ -102,7 +114,7 @@ public:
 
     // The index's box of the candidate last given, as a query tests it.
     bool Shows(const IndexBox& box) const { return BoxShows(index_.BoxOf(current_), box); }
-    const LayerIndex::Block* PassBlock(const IndexBox&, const LayerPainter&) { return nullptr; }
+    const PassedSteps* Pass(const LayerPainter&) { return nullptr; }
 
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
@@ -123,35 +135,53 @@ private:
     int current_ = 0;
 };
 
-// A band's candidates: every step of a layer's index, a block at a time. A
-// block wholly beyond the band's reach whose figures the view all draws is
-// passed over at once, by its sums.
-class IndexSteps {
+// A band's candidates: the steps of a layer's index whose boxes meet the
+// band, found by one pass over the boxes. The steps between two of them lie
+// beyond the band; they are passed over at once, summed up by a walk back
+// from the last of them, which stops at the first line and the first
+// figure as a rule.
+class OwnSteps {
 public:
     using Position = std::size_t;
-    IndexSteps(const LayerIndex& index) : index_(index), steps_(index.Steps()) {}
+    OwnSteps(const IMAGE_OBJ_DATA* records, const LayerIndex& index, const IndexBox& band, const LayerPainter& painter)
+        : records_(records), index_(index), steps_(index.Steps()) {
+        const IndexBox& all = index.Bounds();
+        allDrawn_ = index.AllFinite() && painter.DrawsAllWithin(static_cast<float>(all.minX), static_cast<float>(all.minY),
+                                                                static_cast<float>(all.maxX), static_cast<float>(all.maxY));
+        index.Scan(band, own_);
+    }
 
-    // The block that begins at the next step, stepped over, when the band
-    // passes over all of it; else null.
-    const LayerIndex::Block* PassBlock(const IndexBox& band, const LayerPainter& painter) {
-        if (next_ % LayerIndex::kStepsPerBlock != 0 || next_ >= steps_.size()) return nullptr;
-        const LayerIndex::Block& b = index_.Blocks()[next_ / LayerIndex::kStepsPerBlock];
-        if (!b.finite || BoxShows({b.minX, b.minY, b.maxX, b.maxY}, band) ||
-            !painter.DrawsAllWithin(b.minX, b.minY, b.maxX, b.maxY))
-            return nullptr;
-        next_ = static_cast<Position>(b.end);
-        return &b;
+    // The steps before the next own step not yet passed, summed up; null
+    // when there are none or no own step is left.
+    const PassedSteps* Pass(const LayerPainter& painter) {
+        if (next_ >= own_.size()) return nullptr;
+        const auto end = static_cast<std::int32_t>(own_[next_]);
+        if (passed_ >= end) return nullptr;
+        SumUp(passed_, end, painter);
+        passed_ = end;
+        return &gap_;
     }
 
     bool Next(BandCandidate<Position>& c) {
-        if (next_ >= steps_.size()) return false;
-        const LayerIndex::Step& s = steps_[next_];
-        c = {s.first, index_.FigureOf(static_cast<int>(next_)), next_, s.apertureChanges, s.polarityChanges};
-        current_ = static_cast<int>(next_++);
+        if (next_ >= own_.size()) return false;
+        // The own steps lie apart: what the next few read is fetched ahead.
+        if (next_ + kAhead < own_.size()) {
+            const std::size_t ahead = static_cast<std::size_t>(own_[next_ + kAhead]);
+            __builtin_prefetch(&steps_[ahead]);
+            __builtin_prefetch(&index_.Figures()[ahead]);
+            const LayerIndex::Step& soon = steps_[static_cast<std::size_t>(own_[next_ + kAhead / 2])];
+            __builtin_prefetch(records_ + soon.first);
+            __builtin_prefetch(reinterpret_cast<const char*>(records_ + soon.first) + sizeof(IMAGE_OBJ_DATA) - 1);
+        }
+        const auto at = static_cast<std::size_t>(own_[next_++]);
+        const LayerIndex::Step& s = steps_[at];
+        c = {s.first, index_.FigureOf(static_cast<int>(at)), at, s.apertureChanges, s.polarityChanges};
+        passed_ = static_cast<std::int32_t>(at) + 1;
         return true;
     }
 
-    bool Shows(const IndexBox& box) const { return BoxShows(index_.BoxOf(current_), box); }
+    // An own step meets the band: the pass over the boxes asked the same.
+    bool Shows(const IndexBox&) const { return true; }
 
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
@@ -160,10 +190,51 @@ public:
     }
 
 private:
+    // A flash or a line the view draws: what passing over it changes.
+    bool Figure(std::int32_t s, const LayerPainter& painter) const {
+        return index_.FigureOf(s) != StepFigure::Polygon &&
+               (allDrawn_ || painter.Draws(records_[steps_[static_cast<std::size_t>(s)].first]));
+    }
+    bool Line(std::int32_t s) const { return index_.FigureOf(s) == StepFigure::Line; }
+    // The last figure (a line, when lines) in [from, to), or -1.
+    std::int32_t LastFigure(std::int32_t from, std::int32_t to, bool lines, const LayerPainter& painter) const {
+        for (std::int32_t s = to - 1; s >= from; --s)
+            if ((!lines || Line(s)) && Figure(s, painter)) return s;
+        return -1;
+    }
+
+    // Steps [from, end) summed up: the changes of aperture count up step by
+    // step, so the last run begins at the first step of its count.
+    void SumUp(std::int32_t from, std::int32_t end, const LayerPainter& painter) {
+        gap_ = {};
+        gap_.apertureChanges = steps_[static_cast<std::size_t>(end - 1)].apertureChanges;
+        // Mostly one run throughout, or a short one at the end: the steps
+        // next to the two own steps are at hand.
+        gap_.runFirst = from;
+        if (steps_[static_cast<std::size_t>(from)].apertureChanges != gap_.apertureChanges) {
+            gap_.runFirst = end - 1;
+            while (steps_[static_cast<std::size_t>(gap_.runFirst - 1)].apertureChanges == gap_.apertureChanges) --gap_.runFirst;
+        }
+        const std::int32_t lastFigure = LastFigure(from, end, false, painter);
+        gap_.figures = lastFigure >= 0;
+        gap_.figuresInRun = lastFigure >= gap_.runFirst;
+        const std::int32_t lastLine = LastFigure(from, end, true, painter);
+        if (lastLine >= 0) gap_.lastLine = steps_[static_cast<std::size_t>(lastLine)].first;
+        if (gap_.runFirst > from) {
+            const std::int32_t before = lastLine < gap_.runFirst ? lastLine : LastFigure(from, gap_.runFirst, true, painter);
+            if (before >= 0) gap_.lineBeforeRun = steps_[static_cast<std::size_t>(before)].first;
+        }
+    }
+
+    const IMAGE_OBJ_DATA* records_;
     const LayerIndex& index_;
     const std::vector<LayerIndex::Step>& steps_;
-    Position next_ = 0;
-    int current_ = 0;
+    std::vector<int> own_;
+    std::size_t next_ = 0;
+    std::int32_t passed_ = 0;
+    PassedSteps gap_;
+    bool allDrawn_ = false;  // the view draws every flash and line of the layer
+    static constexpr std::size_t kAhead = 16;
 };
 
 // Draws the candidates that reach the band. The full walk draws the others
@@ -187,7 +258,7 @@ void DrawBand(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, c
     bool passedSince = false;         // figures passed over since then
     BandCandidate<Position> c;
     for (;;) {
-        if (const LayerIndex::Block* b = candidates.PassBlock(band, painter)) {
+        if (const PassedSteps* b = candidates.Pass(painter)) {
             // What passing over each of its steps would leave.
             if (b->apertureChanges != runApertures) {
                 runApertures = b->apertureChanges;
@@ -263,7 +334,7 @@ void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, cons
         return;
     }
     if (layer.index) {
-        IndexSteps candidates(*layer.index);
+        OwnSteps candidates(layer.records, *layer.index, band, painter);
         DrawBand(painter, layer.records, layer.count, rules, candidates, band);
         return;
     }

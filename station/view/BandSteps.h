@@ -8,7 +8,7 @@
 // band's own box widened by the layer's pen reach), each with what the full
 // walk would have left the painter: aperture, polarity, pen width and last
 // segment. The candidates are the steps of `found` (a query of the layer's
-// index for the whole view, ascending), or every step of the layer: through
-// its index, a block of steps at a time, when it has one.
+// index for the whole view, ascending), or every step of the layer: those of
+// its index whose boxes meet the band, when it has one.
 void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, const std::vector<int>* found,
                    const StepRules& rules, std::int32_t layerPolarity, const IndexBox& band);

@@ -10,6 +10,7 @@
 #include "station/view/LayerPainter.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
+#include "station/view/ViewTransform.h"
 
 #include <algorithm>
 #include <climits>
@@ -36,7 +37,7 @@ struct BigNets {
 // come by as many threads as the machine has: more bands than threads even
 // out rows of unequal work. A negative layer is composed on a surface of its
 // own and drawn directly.
-constexpr int kMostBands = 16;
+constexpr int kMostBands = 8;
 int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
@@ -62,6 +63,40 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
     return std::max(seenWidth, 0.0) * std::max(seenHeight, 0.0) < kIndexedShare * width * height;
 }
 
+// The work the steps give each row of the picture, about: a count of steps
+// by the row of their box's centre (of their first record's point, without
+// an index). Bands cut by it take about as long as each other.
+std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes::Layer& steps,
+                               const std::vector<int>* found) {
+    std::vector<double> weights(static_cast<std::size_t>(std::max(rows, 0)), 0.0);
+    if (rows < 1 || !(form.ViewScale > 0)) return weights;
+    // Rows are linear in board y: two points give the line.
+    const float y0 = 0, y1 = form.ViewScale * 10000.0f;
+    int x, r0, r1;
+    BoardToScreen(&form, &x, &r0, 0, y0);
+    BoardToScreen(&form, &x, &r1, 0, y1);
+    const double slope = (r1 - r0) / (static_cast<double>(y1) - y0);
+    auto add = [&](double y) {
+        const double row = r0 + (y - y0) * slope;
+        if (row >= 0 && row < rows) weights[static_cast<std::size_t>(row)] += 1;
+    };
+    if (steps.index) {
+        const LayerIndex& index = *steps.index;
+        auto centre = [&](int s) {
+            const IndexBox b = index.BoxOf(s);
+            add((b.minY + b.maxY) / 2);
+        };
+        if (found) {
+            for (const int s : *found) centre(s);
+        } else {
+            for (int s = 0; s < static_cast<int>(index.Steps().size()); ++s) centre(s);
+        }
+    } else {
+        for (int i = 0; i < steps.count; ++i) add(steps.records[i].Y);
+    }
+    return weights;
+}
+
 // A layer split into bands: each band's thread walks the steps with a
 // painter of its own, and draws those reaching its rows: for a view of part
 // of the layer (`query`), the steps its index finds in the view; else every
@@ -82,6 +117,7 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
     } else if (used) {
         reach = LayerPenReach(steps.records, steps.count);
     }
+    const std::vector<double> weights = RowWeights(form, bands.Rows(), steps, indexed ? &found : nullptr);
     bands.DrawEach([&](TCanvas& band) {
         LayerPainter::Setup own = setup;
         own.target = &band;
@@ -92,7 +128,7 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
         else
             DrawLayerSteps(form, painter, {steps.records, steps.count, nullptr}, rules, window, false);
         painter.Finish();
-    });
+    }, weights);
     if (!form.RenderProgress) return;
     for (int i = 0; i < steps.count; ++i) StepRenderProgress(form);
 }

@@ -25,7 +25,7 @@ public:
     };
 
     // With bins false the index may have none yet (a layer drawn whole
-    // walks its steps and blocks only), and a layer is held only from its
+    // walks its steps and their boxes only), and a layer is held only from its
     // second drawing whole on: one picture of a board (an image written, a
     // print) holds nothing. True makes the bins for a query.
     Layer ForBuffer(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,

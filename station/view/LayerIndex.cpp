@@ -4,6 +4,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -61,6 +65,20 @@ int Clamped(double value, int most) {
     return value >= most ? most : static_cast<int>(value);
 }
 
+// The largest float not above v and the smallest not below it: a float is
+// at most v exactly when it is at most the first, at least v when at least
+// the second.
+float FloatAtMost(double v) {
+    float f = static_cast<float>(v);
+    if (static_cast<double>(f) > v) f = std::nextafter(f, -std::numeric_limits<float>::infinity());
+    return f;
+}
+float FloatAtLeast(double v) {
+    float f = static_cast<float>(v);
+    if (static_cast<double>(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+    return f;
+}
+
 }  // namespace
 
 double PenReachOf(int widestSize, int widestCross) { return 2.0 * widestSize + kCrossWidthUnit * widestCross; }
@@ -94,55 +112,16 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
     bool anyFinite = false;
     for (int s = 0; s < static_cast<int>(steps_.size()); ++s) {
         const IndexBox box = BoxOf(s);
-        if (!Finite(box)) continue;
+        if (!Finite(box)) {
+            allFinite_ = false;
+            continue;
+        }
         if (!anyFinite) bounds_ = box;
         anyFinite = true;
         Widen(bounds_, box.minX, box.minY);
         Widen(bounds_, box.maxX, box.maxY);
     }
-    MakeBlocks();
     if (bins) MakeBins();
-}
-
-void LayerIndex::MakeBlocks() {
-    const int stepCount = static_cast<int>(steps_.size());
-    for (int first = 0; first < stepCount; first += kStepsPerBlock) {
-        Block b;
-        b.end = std::min(first + kStepsPerBlock, stepCount);
-        b.apertureChanges = steps_[static_cast<std::size_t>(b.end - 1)].apertureChanges;
-        b.runFirst = first;
-        bool any = false;
-        for (int s = first; s < b.end; ++s) {
-            const IndexBox box = BoxOf(s);
-            if (!Finite(box)) {
-                b.finite = false;
-            } else if (!any) {
-                b.minX = static_cast<float>(box.minX);
-                b.minY = static_cast<float>(box.minY);
-                b.maxX = static_cast<float>(box.maxX);
-                b.maxY = static_cast<float>(box.maxY);
-                any = true;
-            } else {
-                b.minX = std::min(b.minX, static_cast<float>(box.minX));
-                b.minY = std::min(b.minY, static_cast<float>(box.minY));
-                b.maxX = std::max(b.maxX, static_cast<float>(box.maxX));
-                b.maxY = std::max(b.maxY, static_cast<float>(box.maxY));
-            }
-            if (steps_[static_cast<std::size_t>(s)].apertureChanges != b.apertureChanges) b.runFirst = s + 1;
-        }
-        for (int s = first; s < b.end; ++s) {
-            const Step& step = steps_[static_cast<std::size_t>(s)];
-            const StepFigure figure = figures_[static_cast<std::size_t>(s)];
-            if (figure == StepFigure::Polygon) continue;
-            b.figures = true;
-            if (s >= b.runFirst) b.figuresInRun = true;
-            if (figure == StepFigure::Line) {
-                if (s < b.runFirst) b.lineBeforeRun = step.first;
-                b.lastLine = step.first;
-            }
-        }
-        blocks_.push_back(b);
-    }
 }
 
 void LayerIndex::MakeBins() {
@@ -222,11 +201,52 @@ bool LayerIndex::Shows(int step, const IndexBox& window) const {
     return !Finite(box) || Meets(box, window);
 }
 
+void LayerIndex::Scan(const IndexBox& window, std::vector<int>& found) const {
+    found.clear();
+    const float hiX = FloatAtMost(window.maxX), hiY = FloatAtMost(window.maxY);
+    const float loX = FloatAtLeast(window.minX), loY = FloatAtLeast(window.minY);
+    // Every step of a stretch is written and counted when it shows, so that
+    // the loop has no branch; the stretch's finds then go to the end.
+    constexpr std::size_t kStretch = 1024;
+    int stretch[kStretch];
+    for (std::size_t from = 0; from < boxes_.size(); from += kStretch) {
+        const std::size_t to = std::min(boxes_.size(), from + kStretch);
+        std::size_t n = 0;
+#if defined(__SSE2__)
+        static_assert(sizeof(FloatBox) == 4 * sizeof(float));
+        constexpr float kInf = std::numeric_limits<float>::infinity();
+        const __m128 upper = _mm_setr_ps(hiX, hiY, kInf, kInf);
+        const __m128 lower = _mm_setr_ps(-kInf, -kInf, loX, loY);
+        const __m128 zero = _mm_setzero_ps();
+        for (std::size_t s = from; s < to; ++s) {
+            const __m128 b = _mm_loadu_ps(&boxes_[s].minX);
+            const int meets = _mm_movemask_ps(_mm_and_ps(_mm_cmple_ps(b, upper), _mm_cmpge_ps(b, lower)));
+            const int finite = _mm_movemask_ps(_mm_cmpeq_ps(_mm_sub_ps(b, b), zero));
+            stretch[n] = static_cast<int>(s);
+            n += static_cast<std::size_t>((meets == 15) | (finite != 15));
+        }
+#else
+        for (std::size_t s = from; s < to; ++s) {
+            const FloatBox& b = boxes_[s];
+            const bool finite =
+                std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+            stretch[n] = static_cast<int>(s);
+            n += static_cast<std::size_t>(!finite || (b.minX <= hiX && b.minY <= hiY && b.maxX >= loX && b.maxY >= loY));
+        }
+#endif
+        found.insert(found.end(), stretch, stretch + n);
+    }
+}
+
 void LayerIndex::Query(const IndexBox& window, std::vector<int>& found) const {
     found.clear();
-    if (!Finite(window) || !HasBins()) {
+    if (!Finite(window)) {
         found.resize(steps_.size());
         for (std::size_t s = 0; s < found.size(); ++s) found[s] = static_cast<int>(s);
+        return;
+    }
+    if (!HasBins()) {
+        Scan(window, found);
         return;
     }
     if (Meets(window, bounds_)) CollectFrom(BinsOf(window), found);

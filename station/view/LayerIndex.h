@@ -89,24 +89,8 @@ public:
         std::int32_t polarityChanges = 0;  // changes of polarity up to and with this step
     };
 
-    // Consecutive steps summed up, so that a band of a picture passes over
-    // those beyond its rows at once. "Figures" are the flashes and lines
-    // among them (an outline changes nothing a later step reads).
-    struct Block {
-        float minX = 0, minY = 0, maxX = 0, maxY = 0;  // the steps' boxes together
-        bool finite = true;           // every step's box is a number
-        std::int32_t end = 0;         // one past its last step
-        std::int32_t apertureChanges = 0;  // at its last step
-        std::int32_t runFirst = 0;    // its first step of that many changes
-        std::int32_t lastLine = -1;   // the first record of its last line, or -1
-        std::int32_t lineBeforeRun = -1;  // ... of its last line before runFirst, or -1
-        bool figures = false;         // any figure
-        bool figuresInRun = false;    // any figure from runFirst on
-    };
-    static constexpr int kStepsPerBlock = 64;
-
     // The bins are made at once or, with bins false, by MakeBins before a
-    // query: a layer drawn whole needs only the steps and blocks.
+    // query: a layer drawn whole needs only the steps and their boxes.
     LayerIndex(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
                std::int32_t layerPolarity, bool bins = true);
     void MakeBins();
@@ -114,11 +98,15 @@ public:
 
     // The indexes into Steps() of every step whose box meets the window,
     // ascending; steps with a coordinate that is no number are always among
-    // them. Every step without bins.
+    // them; every step for a window that is no number. Without bins, as
+    // Scan finds them.
     void Query(const IndexBox& window, std::vector<int>& found) const;
+    // The same by one pass over every step's box: for a window that meets
+    // most bins, or an index without them.
+    void Scan(const IndexBox& window, std::vector<int>& found) const;
 
-    const std::vector<Block>& Blocks() const { return blocks_; }
     StepFigure FigureOf(int step) const { return figures_[static_cast<std::size_t>(step)]; }
+    const std::vector<StepFigure>& Figures() const { return figures_; }
 
     const std::vector<Step>& Steps() const { return steps_; }
     // A step's box: a flash's centre, a line's ends, a polygon's vertices.
@@ -128,6 +116,8 @@ public:
     }
     // The box of the steps with finite coordinates.
     const IndexBox& Bounds() const { return bounds_; }
+    // Whether every step's box is a number: then Bounds() holds them all.
+    bool AllFinite() const { return allFinite_; }
     // How far, in board units, a pen of the layer's widest aperture reaches
     // beyond a polygon's vertices.
     double PenReach() const { return penReach_; }
@@ -150,13 +140,12 @@ private:
 
     StepRules rules_;
     std::int32_t layerPolarity_;
-    void MakeBlocks();
 
     std::vector<Step> steps_;
     std::vector<FloatBox> boxes_;
     std::vector<StepFigure> figures_;
-    std::vector<Block> blocks_;
     IndexBox bounds_;
+    bool allFinite_ = true;
     double penReach_ = 0;
     int columns_ = 1, rows_ = 1;
     double binsPerUnitX_ = 0, binsPerUnitY_ = 0;

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <thread>
@@ -253,4 +254,37 @@ TEST(CanvasBands, FiguresDrawnOnEveryBandMakeThePictureOfTheWholeCanvas) {
     if (bands.Split()) {
         EXPECT_GT(calls.load(), 1);
     }
+}
+
+TEST(CanvasBands, BandsCutByTheWorkOfTheirRowsTileThePictureAndDrawItWhole) {
+    TBitmap whole, banded;
+    FillPattern(whole, kWidth, kHeight);
+    FillPattern(banded, kWidth, kHeight);
+    DrawScene(*whole.Canvas);
+    CanvasBands bands(*banded.Canvas, 4);
+    if (!bands.Split()) GTEST_SKIP() << "one thread: the target is drawn on directly";
+    ASSERT_EQ(bands.Rows(), kHeight);
+    // Nearly all the work on the top tenth of the rows.
+    std::vector<double> weights(kHeight, 0.01);
+    for (int y = 0; y < kHeight / 10; ++y) weights[static_cast<std::size_t>(y)] = 100;
+    std::mutex mutex;
+    std::vector<std::pair<int, int>> rows;
+    bands.DrawEach(
+        [&](TCanvas& band) {
+            const TRect clip = band.ClipRect;
+            {
+                std::lock_guard lock(mutex);
+                rows.emplace_back(clip.Top, clip.Bottom);
+            }
+            DrawScene(band);
+        },
+        weights);
+    EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+    std::sort(rows.begin(), rows.end());
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front().first, 0);
+    EXPECT_EQ(rows.back().second, kHeight);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].first, rows[i - 1].second) << "gap or overlap";
+    // The heavy rows are shared out: every band but the last lies within them.
+    for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_LE(rows[i].second, kHeight / 10 + 1);
 }

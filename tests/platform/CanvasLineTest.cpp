@@ -2,6 +2,7 @@
 #include "CanvasTestSupport.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -303,5 +304,40 @@ TEST(CanvasLine, ALineCutByTheSurfaceEdgesKeepsThePixelsItHasOnALargerSurface) {
                 ASSERT_EQ(small.Canvas->Pixels[x][y], large.Canvas->Pixels[x + kShift][y + kShift])
                     << "line " << a.x << "," << a.y << " to " << b.x << "," << b.y << " style " << style << " at " << x
                     << "," << y;
+    }
+}
+
+TEST(CanvasLine, ASolidLineHasExactlyTheStepsOfTheRoundedIdealLineOnTheSurface) {
+    // Step i of n along the longer axis lies round(i * minor / major)
+    // across (halves away from the start); the end is left out, and what
+    // falls beyond the surface is cut off.
+    const auto reference = [](TPoint a, TPoint b, int width, int height) {
+        PixelSet out;
+        const long long dx = b.x - a.x, dy = b.y - a.y;
+        const bool xMajor = std::abs(dx) >= std::abs(dy);
+        const long long major = xMajor ? std::abs(dx) : std::abs(dy), minor = xMajor ? std::abs(dy) : std::abs(dx);
+        const int majorStep = (xMajor ? dx : dy) > 0 ? 1 : -1, minorStep = (xMajor ? dy : dx) > 0 ? 1 : -1;
+        for (long long i = 0; i < major; ++i) {
+            const long long across = (i * minor + major / 2) / major * minorStep;
+            const long long x = xMajor ? a.x + i * majorStep : a.x + across;
+            const long long y = xMajor ? a.y + across : a.y + i * majorStep;
+            if (x >= 0 && x < width && y >= 0 && y < height) out.insert({static_cast<int>(x), static_cast<int>(y)});
+        }
+        return out;
+    };
+    std::uint64_t state = 7;
+    const auto next = [&state](int lo, int hi) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(hi - lo));
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const TPoint a(next(-50, 90), next(-50, 80));
+        const TPoint b(next(-50, 90), next(-50, 80));
+        TBitmap bitmap;
+        Fill(bitmap, 40, 30, clWhite);
+        bitmap.Canvas->MoveTo(a.x, a.y);
+        bitmap.Canvas->LineTo(b.x, b.y);
+        ASSERT_EQ(PixelsNot(bitmap, clWhite), reference(a, b, 40, 30))
+            << "line " << a.x << "," << a.y << " to " << b.x << "," << b.y;
     }
 }

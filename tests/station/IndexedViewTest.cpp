@@ -173,20 +173,32 @@ TEST(LayerIndex, AQueryFindsExactlyTheStepsAPlainScanFinds) {
         {"ending at a pad's centre", {pad.X - 30, pad.Y - 30, pad.X, pad.Y}},
         {"the whole board", {-1e6, -1e6, 1e6, 1e6}},
         {"a thin band", {-1e6, 370, 1e6, 371}},
+        // Bounds no float holds, a hair short of a pad's centre.
+        {"ending just before a pad's centre", {pad.X - 30, pad.Y - 30, pad.X - 1e-9, pad.Y + 30}},
+        {"beginning just after a pad's centre", {pad.X - 30, pad.Y + 1e-9, pad.X + 30, pad.Y + 30}},
     };
     for (const StepRules rules : {StepRules{.fileRules = false, .lines = true},
                                   StepRules{.fileRules = true, .lines = true},
                                   StepRules{.fileRules = false, .lines = false, .objectBoard = true}}) {
         const LayerIndex index(records.data(), static_cast<int>(records.size()), rules, LayerPolarityPositive);
+        // Without bins a query passes over every box.
+        const LayerIndex unbinned(records.data(), static_cast<int>(records.size()), rules, LayerPolarityPositive, false);
+        auto firstsOf = [](const LayerIndex& from, const std::vector<int>& found) {
+            std::vector<int> firsts;
+            for (const int s : found) firsts.push_back(from.Steps()[static_cast<std::size_t>(s)].first);
+            return firsts;
+        };
         for (const auto& [name, window] : windows) {
             SCOPED_TRACE(std::string(name) + (rules.fileRules ? ", file rules" : ", buffer rules") +
                          (rules.lines ? "" : ", no lines"));
+            const std::vector<int> expected = PlainScan(records, rules, window);
             std::vector<int> found;
             index.Query(window, found);
-            std::vector<int> firsts;
-            for (const int s : found) firsts.push_back(index.Steps()[static_cast<std::size_t>(s)].first);
-            const std::vector<int> expected = PlainScan(records, rules, window);
-            EXPECT_EQ(firsts, expected);
+            EXPECT_EQ(firstsOf(index, found), expected);
+            unbinned.Query(window, found);
+            EXPECT_EQ(firstsOf(unbinned, found), expected);
+            index.Scan(window, found);
+            EXPECT_EQ(firstsOf(index, found), expected);
             EXPECT_FALSE(expected.empty());   // the NaN figure at least
         }
         std::vector<int> all;
@@ -443,12 +455,12 @@ TEST_F(IndexedView, ABandDrawsWhatTheFiguresOnOtherBandsLeftBehind) {
     CompareViews(views);
 }
 
-// Whole blocks of steps (a band passes over a block beyond its rows at once)
-// along one row each: the pen an outline takes comes from lines of a block
-// passed over, whose aperture began in it, and the segment a line is
-// compared with from another such block.
-TEST_F(IndexedView, ABandPassesOverBlocksOfStepsOnOtherRows) {
-    constexpr int kBlock = LayerIndex::kStepsPerBlock;
+// Long runs of steps along one row each (a band passes over the steps
+// between two of its own at once): the pen an outline takes comes from
+// lines passed over, whose aperture began among them, and the segment a
+// line is compared with from another such run.
+TEST_F(IndexedView, ABandPassesOverRunsOfStepsOnOtherRows) {
+    constexpr int kBlock = 64;
     std::vector<IMAGE_OBJ_DATA> records;
     auto row = [&](float y, int n, std::int16_t half) {
         for (int i = 0; i < n; ++i) {
