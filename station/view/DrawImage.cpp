@@ -33,10 +33,11 @@ struct BigNets {
     bool b = false;
 };
 
-// A layer is drawn on up to this many bands of the picture, taken as they
-// come by as many threads as the machine has: more bands than threads even
-// out rows of unequal work. A negative layer is composed on a surface of its
-// own and drawn directly.
+// A layer is drawn on up to this many bands of the picture, cut so that each
+// holds about as many of its steps and taken as they come by as many threads
+// as the machine has: more bands would draw the figures across their borders
+// twice. A negative layer is composed on a surface of its own and drawn
+// directly.
 constexpr int kMostBands = 8;
 int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
 
