@@ -74,13 +74,18 @@ void DrawScene(TCanvas& c) {
     }
 }
 
+// The scene drawn on the whole canvas, and a surface to draw it on in bands.
+void PrepareWholeAndBanded(TBitmap& whole, TBitmap& banded) {
+    FillPattern(whole, kWidth, kHeight);
+    FillPattern(banded, kWidth, kHeight);
+    DrawScene(*whole.Canvas);
+}
+
 }  // namespace
 
 TEST(CanvasBands, BandsDrawThePictureOfTheWholeCanvas) {
     TBitmap whole, banded;
-    FillPattern(whole, kWidth, kHeight);
-    FillPattern(banded, kWidth, kHeight);
-    DrawScene(*whole.Canvas);
+    PrepareWholeAndBanded(whole, banded);
     CanvasBands bands(*banded.Canvas, 4);
     if (std::thread::hardware_concurrency() >= 2) {
         EXPECT_NE(&bands.Canvas(), banded.Canvas) << "the figures are kept for the bands";
@@ -192,9 +197,7 @@ TEST(CanvasBands, WithoutThreadsToStartTheTargetIsDrawnOnDirectly) {
     // Threads kept from an earlier picture would serve without starting.
     CanvasBands::StopKeptThreads();
     TBitmap whole, banded;
-    FillPattern(whole, kWidth, kHeight);
-    FillPattern(banded, kWidth, kHeight);
-    DrawScene(*whole.Canvas);
+    PrepareWholeAndBanded(whole, banded);
     CanvasBands bands(*banded.Canvas, 4);
     EXPECT_EQ(&bands.Canvas(), banded.Canvas);
     DrawScene(bands.Canvas());
@@ -241,9 +244,7 @@ TEST(CanvasBands, PicturesSplitOneAfterAnotherAndAtOnceEachGetTheirOwnPicture) {
 // picture the canvas alone makes.
 TEST(CanvasBands, FiguresDrawnOnEveryBandMakeThePictureOfTheWholeCanvas) {
     TBitmap whole, banded;
-    FillPattern(whole, kWidth, kHeight);
-    FillPattern(banded, kWidth, kHeight);
-    DrawScene(*whole.Canvas);
+    PrepareWholeAndBanded(whole, banded);
     CanvasBands bands(*banded.Canvas, 4);
     std::atomic<int> calls{0};
     bands.DrawEach([&](TCanvas& band) {
@@ -258,9 +259,7 @@ TEST(CanvasBands, FiguresDrawnOnEveryBandMakeThePictureOfTheWholeCanvas) {
 
 TEST(CanvasBands, BandsCutByTheWorkOfTheirRowsTileThePictureAndDrawItWhole) {
     TBitmap whole, banded;
-    FillPattern(whole, kWidth, kHeight);
-    FillPattern(banded, kWidth, kHeight);
-    DrawScene(*whole.Canvas);
+    PrepareWholeAndBanded(whole, banded);
     CanvasBands bands(*banded.Canvas, 4);
     if (!bands.Split()) GTEST_SKIP() << "one thread: the target is drawn on directly";
     ASSERT_EQ(bands.Rows(), kHeight);

@@ -15,6 +15,20 @@ struct LineCase {
     TPoint from, to;
 };
 
+// A small fixed generator: every run draws the same lines.
+class Lines {
+public:
+    explicit Lines(std::uint64_t seed) : state_(seed) {}
+    // In [lo, hi).
+    int Between(int lo, int hi) {
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return lo + static_cast<int>((state_ >> 33) % static_cast<std::uint64_t>(hi - lo));
+    }
+
+private:
+    std::uint64_t state_;
+};
+
 // The pixels from `from` towards `to`, one step at a time, without `to`.
 PixelSet StepsWithoutEnd(TPoint a, TPoint b) {
     PixelSet out;
@@ -275,11 +289,8 @@ TEST(CanvasLine, ALineCutByTheSurfaceEdgesKeepsThePixelsItHasOnALargerSurface) {
     // part inside the small surface must match, dashes included.
     constexpr int kShift = 100;
     const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDotDot};
-    std::uint64_t state = 99;
-    const auto next = [&state](int lo, int hi) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(hi - lo));
-    };
+    Lines lines(99);
+    const auto next = [&lines](int lo, int hi) { return lines.Between(lo, hi); };
     for (int i = 0; i < 1200; ++i) {
         // Half of them nearly level or upright, which cross an edge over a
         // long stretch of one row or column.
@@ -325,11 +336,8 @@ TEST(CanvasLine, ASolidLineHasExactlyTheStepsOfTheRoundedIdealLineOnTheSurface) 
         }
         return out;
     };
-    std::uint64_t state = 7;
-    const auto next = [&state](int lo, int hi) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return lo + static_cast<int>((state >> 33) % static_cast<std::uint64_t>(hi - lo));
-    };
+    Lines lines(7);
+    const auto next = [&lines](int lo, int hi) { return lines.Between(lo, hi); };
     for (int i = 0; i < 2000; ++i) {
         const TPoint a(next(-50, 90), next(-50, 80));
         const TPoint b(next(-50, 90), next(-50, 80));
