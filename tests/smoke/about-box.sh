@@ -34,7 +34,7 @@ done
 [ -n "$gone" ] || fail "the header stayed up"
 echo "the header showed ($seen navy pixels) and went"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key F10
 about="$(wait_window 'About QZ-QrnX \.\.\.')" || fail "F10 opened no About box"
 settle

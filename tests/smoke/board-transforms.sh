@@ -27,7 +27,7 @@ extent() {
 wider() { local w="${1%x*}" h="${1#*x}"; [ "$w" -gt "$h" ]; }
 higher() { local w="${1%x*}" h="${1#*x}"; [ "$h" -gt "$w" ]; }
 
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key F5
 settle 1
 shot before
@@ -47,7 +47,7 @@ higher "$copper_rotated" || fail "Ctrl+R did not turn the copper ($copper_before
 higher "$points_rotated" || fail "Ctrl+R did not turn the points ($points_before -> $points_rotated)"
 
 # Ctrl+I twice: turned over, then back.
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key ctrl+i
 settle 2
 shot reversed

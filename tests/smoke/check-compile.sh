@@ -58,7 +58,7 @@ dialog="$(wait_window 'Compile APS / PARTS ')" || fail "the compile dialog went 
 click_in "$dialog" 159 60   # OK
 wait_gone 'Compile APS / PARTS ' || fail "the compile dialog stayed open after OK"
 # The compiled points are changed: the close asks, and Yes saves them.
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key alt+x
 wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
 xdotool key Return

@@ -20,7 +20,7 @@ cp -r "$fixtures/FABMASTER/MIXED" "$work/drives/c/DATA/MIXED"
 ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
 # "F" picks "Fabmaster Parts Data".
 convert_by_keys F MIXED/PINS.ASC 'Fabmaster Parts Data To Qrn'
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_exit "the call did not return after the finish box"
 grep -qxF 'result=1 fourth="C:\DATA\MIXED\PINS.ASC" fifth="C:\MERVEL\PCB\MIXED_BV"' "$work/station.log" ||
@@ -36,7 +36,7 @@ start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
 settle 1
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key F11
 settle
 xdotool key F4

@@ -39,7 +39,7 @@ done
 [ "$pads" -gt 50 ] || fail "the pads of L1 are not drawn ($pads pixels)"
 cp "$work/screen.png" "$work/pads.png"
 # F4 (Line Switch): its traces join the pads.
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key F4
 for _ in $(seq 1 40); do
   lines="$(board_pixels '#00FFFF')"

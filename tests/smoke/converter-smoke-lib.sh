@@ -22,7 +22,7 @@ convert_by_keys() {
   start_station
   wait_window 'External  Image Import' >/dev/null || fail "no import window"
   dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   sleep 0.5
   # The file type list follows the file name.
   xdotool key Tab
@@ -42,7 +42,7 @@ convert_by_keys() {
 finish_conversion() {
   local name="$1" job="$2" layer
   shift 2
-  xdotool windowfocus --sync "$box" 2>/dev/null
+  focus_window "$box"
   xdotool key Return
   wait_exit "the call did not return after the finish box"
   grep -qxF "result=1 fourth=\"C:\\DATA\\$name\" fifth=\"C:\\MERVEL\\PCB\\$job\"" "$work/station.log" ||

@@ -30,7 +30,7 @@ dialog_title="$(xdotool getwindowname "$dialog")"
 [ "$dialog_title" = "Copy Active Top Window [ QZ-QrnX PCB Repairin.... ]" ] ||
   fail "the dialog is titled \"$dialog_title\""
 settle 1
-xdotool windowfocus --sync "$dialog" 2>/dev/null
+focus_window "$dialog"
 xdotool type --delay 20 "shot"
 xdotool key Return
 wait_gone 'Copy Active Top Window \[ .* \]' || fail "the save dialog stayed open"

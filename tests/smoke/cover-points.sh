@@ -32,7 +32,7 @@ confirm_layers
 question="$(wait_window 'Warning Message')" || fail "Delete Cover Point asked nothing"
 settle
 shot question
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key y
 wait_gone 'Warning Message' || fail "Yes left the question open"
 settle 1

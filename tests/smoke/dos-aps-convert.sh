@@ -36,7 +36,7 @@ open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Up Return
 dialog="$(wait_window 'Open')" || fail "no open dialog from the Tools menu"
 settle 1
-xdotool windowfocus --sync "$dialog" 2>/dev/null
+focus_window "$dialog"
 xdotool type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
 enter_until_gone 'Open' || fail "the open dialog stayed open"
 
@@ -56,7 +56,7 @@ half="$(od -An -t d2 -j "$(record_at 0 24)" -N 4 "$aps" | tr -s ' ')"
 x="$(aps_field 0 16)"
 awk -v x="$x" 'BEGIN { exit !(x > -5000 && x < 5000) }' || fail "the points were not moved back onto the board (X $x)"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key Tab
 for _ in $(seq 1 40); do
   shot side1

@@ -40,7 +40,7 @@ shot sample
 open_external
 shot external
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/external.png" "${WQ_SMOKE_KEEP%.png}-external.png"
-xdotool windowfocus --sync "$dialog" 2>/dev/null
+focus_window "$dialog"
 xdotool key Escape
 wait_gone 'External  Image Import' || fail "the import window stayed after Escape"
 settle 1
@@ -50,7 +50,7 @@ changed="$(differ_in sample cancelled "$picture")"
 [ "$changed" -lt 100 ] || fail "the board's picture changed after Escape ($changed pixels)"
 
 open_external
-xdotool windowfocus --sync "$dialog" 2>/dev/null
+focus_window "$dialog"
 # The file type list follows the file name; "F" picks "Fabmaster Parts Data".
 xdotool key Tab
 xdotool type --delay 20 F
@@ -59,12 +59,12 @@ xdotool type --delay 10 "$work/drives/c/DATA/JOB1/Pins.asc"
 enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
 box="$(wait_window 'Fabmaster Parts Data To Qrn')" || fail "no finish box"
 settle 1
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 confirm_layers
 settle 2
 # Every layer drawn (F11), lines on (F4).
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key F11
 settle
 xdotool key F4

@@ -46,7 +46,7 @@ start_top="$(colour_top grid-start '#308CC6')"
 [ -n "$start_top" ] || fail "the click on the first name selected nothing"
 xdotool key ctrl+f
 find="$(wait_window 'Find')" || fail "Ctrl+F in the grid showed no find dialog"
-xdotool windowfocus --sync "$find" 2>/dev/null
+focus_window "$find"
 xdotool type --delay 20 "U1-5"
 xdotool key Return
 wait_window_for 3 'Search String' >/dev/null && fail "U1-5 was not found below the first row"
@@ -54,15 +54,15 @@ keep grid-found
 found_top="$(colour_top grid-found '#0A246A')"
 [ -n "$found_top" ] && [ "$found_top" -gt $((start_top + 100)) ] ||
   fail "the grid does not show U1-5's row as the current one (row 1 at $start_top, now '$found_top')"
-xdotool windowfocus --sync "$find" 2>/dev/null
+focus_window "$find"
 xdotool key Return
 over="$(wait_window 'Search String')" || fail "Find again below U1-5 said nothing"
 settle
 keep grid-over
-xdotool windowfocus --sync "$over" 2>/dev/null
+focus_window "$over"
 xdotool key Return
 wait_gone 'Search String' || fail "the box stayed open"
-xdotool windowfocus --sync "$find" 2>/dev/null
+focus_window "$find"
 xdotool key Escape
 wait_gone 'Find' || fail "the find dialog stayed open"
 
@@ -74,7 +74,7 @@ keep pane-start
 before_red="$(count_in pane-start "$((WIDTH - edge - 10))x$((HEIGHT / 2))+$((X + edge + 5))+$Y" '#FF0000')"
 xdotool key ctrl+m
 ask="$(wait_window 'Mark String')" || fail "Ctrl+M in the pane asked nothing"
-xdotool windowfocus --sync "$ask" 2>/dev/null
+focus_window "$ask"
 xdotool type --delay 20 "gnd"
 xdotool key Return
 count_box=""
@@ -88,7 +88,7 @@ done
 [ -n "$count_box" ] || fail "no box with the count"
 settle 1
 keep marked
-xdotool windowfocus --sync "$count_box" 2>/dev/null
+focus_window "$count_box"
 xdotool key Return
 wait_gone 'Mark String' || fail "the count box stayed open"
 settle
@@ -107,7 +107,7 @@ unmarked_red="$(count_in unmarked "$((WIDTH - edge - 10))x$((HEIGHT / 2))+$((X +
 # EXIT asks about the unsaved grid; No leaves without saving.
 click_work_button "$edge" 1 1
 exit_box="$(wait_window 'EXIT')" || fail "EXIT asked nothing"
-xdotool windowfocus --sync "$exit_box" 2>/dev/null
+focus_window "$exit_box"
 xdotool key alt+n
 wait_exit "No did not end the work window"
 grep -q '^RdCad returned 0$' "$work/station.log" || fail "RdCad did not return 0: $(cat "$work/station.log")"

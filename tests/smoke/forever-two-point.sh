@@ -26,7 +26,7 @@ box="$(wait_window 'Warning Message')" || fail "no box naming the report"
 settle 1
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_gone 'Warning Message' || fail "Enter left the box open"
 settle 1

@@ -39,7 +39,7 @@ box="$(wait_window 'Network Comparing\.\.\.')" || fail "no box under the command
 settle 1
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "${WQ_SMOKE_KEEP%.png}-box.png"
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_gone 'Network Comparing\.\.\.' || fail "Enter left the box open"
 settle 1

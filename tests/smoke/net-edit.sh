@@ -32,7 +32,7 @@ net_count() { { records "$board/TOP/QRNW.QZL"; records "$board/BOTTOM/QRNW.QZL";
 
 # Ctrl+Del and the Disable Net dialog; sets dialog.
 open_disable_net() {
-  xdotool windowfocus --sync "$main" 2>/dev/null
+  focus_window "$main"
   xdotool key ctrl+Delete
   dialog="$(wait_window 'Disable Net\.\.\.')" || fail "Ctrl+Del opened no Disable Net dialog"
   settle
@@ -137,7 +137,7 @@ xdotool key Return
 question="$(wait_window 'Merge Net \.\.\.')" || fail "Merge Net asked nothing"
 settle
 shot question
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key y
 wait_gone 'Merge Net \.\.\.' || fail "Yes left the question open"
 settle 1

@@ -40,7 +40,7 @@ choose_file() {
   settle 1
   keep "$3"
   windows="$(visible_windows)"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   xdotool key alt+n ctrl+a
   xdotool type --delay 10 "$2"
   for _ in $(seq 1 20); do

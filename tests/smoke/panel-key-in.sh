@@ -89,7 +89,7 @@ for point in 1 2; do
   [ -n "$box" ] || fail "no not-found box for point $point of panel 9"
   settle 0.5
   [ "$point" -eq 1 ] && shot notfound
-  xdotool windowfocus --sync "$box" 2>/dev/null
+  focus_window "$box"
   xdotool key Return
   answered="$box"
 done

@@ -25,7 +25,7 @@ wait_colour '#00FFFF' 2000 >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$main")"
 area="800x560+$((X + 30))+$((Y + 110))"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key F5
 settle 1
 shot plain
@@ -33,7 +33,7 @@ shot plain
 
 # Ctrl+S: the dialog, in front of the board window.
 open_setup() {
-  xdotool windowfocus --sync "$main" 2>/dev/null
+  focus_window "$main"
   xdotool key ctrl+s
   dialog="$(wait_window 'Parameter Setup\.\.\.')" || fail "Ctrl+S opened no Parameter Setup"
   settle 1
@@ -55,7 +55,7 @@ open_setup color-page
 click_in "$dialog" 57 40
 colour="$(wait_window 'Select Color')" || fail "the APS button opened no colour dialog"
 settle 0.5
-xdotool windowfocus --sync "$colour" 2>/dev/null
+focus_window "$colour"
 xdotool key alt+h ctrl+a
 xdotool type --delay 20 '#ff8000'
 settle 0.3

@@ -31,7 +31,7 @@ answer() {
   box="$(wait_window 'WQzQrnX')" || fail "$2"
   settle
   shot "$1"
-  xdotool windowfocus --sync "$box" 2>/dev/null
+  focus_window "$box"
   xdotool key Return
   # The next box has the same title: this one is gone when the title names another window.
   for _ in $(seq 1 100); do
@@ -55,7 +55,7 @@ xdotool key Up Return
 question="$(wait_window 'Message\.\.\.')" || fail "closing the board asked nothing"
 settle
 shot question
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key y
 wait_gone 'Message\.\.\.' || fail "Yes left the question open"
 settle 1

@@ -42,7 +42,7 @@ press_layer_ok() {
 }
 # Light off (F11) and Line Switch on (F4): every layer's lines are drawn.
 show_lines() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
+  focus_window "$1"
   xdotool key F11
   settle
   xdotool key F4
@@ -85,7 +85,7 @@ keep pins-dialog
 box=""
 # The name typed again while a busy station missed it.
 for _ in 1 2 3; do
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 10 "$set_folder/PINS.ASC"
   sleep 0.5
@@ -97,7 +97,7 @@ done
 [ -n "$box" ] || fail "no question about the existing frame file"
 settle
 keep overwrite
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key y
 wait_gone 'Waring' || fail "the question stayed open"
 layers="$(wait_window 'Select Layer\.\.\.|Select Layer')" || fail "Load Parts Frame opened no layer selection"
@@ -132,7 +132,7 @@ confirm_layers
 question="$(wait_window 'Message\.\.\.')" || fail "Generate Parts Data asked nothing"
 settle
 keep question
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key n
 wait_gone 'Message\.\.\.' || fail "No left the question open"
 for _ in $(seq 1 100); do grep -q 'GeneratePartsData done' "$work/station.log" && break; sleep 0.1; done

@@ -44,7 +44,7 @@ open_sample_board "$main"
 settle 1
 import -window root "$work/before.png" 2>/dev/null
 before="$(count_colour "$work/before.png" '#FFFF00')"
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 # Show Part Data comes back from the settings the first run stored: when the
 # points are already drawn, F6 first hides them.
 if [ "$before" -gt 500 ]; then

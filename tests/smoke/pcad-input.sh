@@ -32,7 +32,7 @@ question="$(wait_window 'Question \.\.\.')" || fail "Data Trans asked nothing ab
 settle
 import -window root "$work/question.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/question.png" "${WQ_SMOKE_KEEP%.png}-question.png"
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key alt+n                 # No
 wait_gone 'Question \.\.\.' || fail "the PADVIA question stayed open"
 

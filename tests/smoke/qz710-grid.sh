@@ -27,7 +27,7 @@ ask="$(wait_window 'Output QZ-710 Data V3 \(\*\.GRD\) \.\.\.')" || fail "no grid
 settle
 import -window root "$work/grid-space.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/grid-space.png" "${WQ_SMOKE_KEEP%.png}-grid-space.png"
-xdotool windowfocus --sync "$ask" 2>/dev/null
+focus_window "$ask"
 xdotool key Return
 wait_gone 'Output QZ-710 Data V3.*' || fail "the grid space box stayed open"
 

@@ -54,7 +54,7 @@ finish_height="$(height_of "$box")"
 check_files "first run"
 first="$(md5sum "$board/TOP/LAYERW.DAT" "$board/BOTTOM/LAYERW.DAT" | cut -d' ' -f1 | paste -sd' ')"
 touch -d '2000-01-01' "$board/TOP/LAYERW.DAT" "$board/BOTTOM/WHEELW.DAT"
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 box_gone "$box" || fail "the finish box stayed open"
 
@@ -66,7 +66,7 @@ question_height="$(height_of "$question")"
 [ "$question_height" -gt "$finish_height" ] ||
   fail "the second box ($question_height pixels high) is no question listing files ($finish_height)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/question.png" "$WQ_SMOKE_KEEP"
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key y
 box_gone "$question" || fail "y did not answer the question"
 box="$(next_box "$question")" || fail "Yes showed no finish box"
@@ -78,7 +78,7 @@ done
 check_files "after Yes"
 [ "$(md5sum "$board/TOP/LAYERW.DAT" "$board/BOTTOM/LAYERW.DAT" | cut -d' ' -f1 | paste -sd' ')" = "$first" ] ||
   fail "the second run wrote other bytes"
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_gone "$caption" || fail "the last finish box stayed open"
 

@@ -44,7 +44,7 @@ click_in "$keyin" 208 297   # Load
 dialog="$(wait_window 'Open')" || fail "Load opened no file dialog"
 settle
 for _ in 1 2 3; do
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   # The third type of the list: "Sink Error Data (*.dft)".
   xdotool key Tab Home Down Down
   xdotool key shift+Tab

@@ -48,6 +48,21 @@ export WQZQRNX_DRIVES="$work/drives"
 export WQZQRNX_REGISTRY="$work/registry"
 export QT_QPA_PLATFORM=xcb
 
+# focus_window WINDOW: the keyboard focus on that window, held. Without a
+# window manager the program moves the focus itself as well (a window shown a
+# moment before may take it when its activation comes through late), and keys
+# sent meanwhile go to a window that drops them; so the focus is set again
+# until it has stayed on the window for a while. False when the window is gone.
+focus_window() {
+  for _ in $(seq 1 20); do
+    xdotool windowfocus --sync "$1" 2>/dev/null || return 1
+    sleep 0.2
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] || continue
+    sleep 0.2
+    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+  done
+  return 0
+}
 # Starts the station in the background; its output goes to station.log.
 start_station() {
   "$program" >"$work/station.log" 2>&1 &
@@ -95,7 +110,7 @@ wait_exit() {
 # Ends the station as a user does (Alt+X on the main window); a question on
 # the way out (a save question) is answered with Enter.
 end_station() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
+  focus_window "$1"
   xdotool key alt+x
   for i in $(seq 1 30); do
     kill -0 "$station" 2>/dev/null || break
@@ -150,7 +165,7 @@ records_in() { echo $((($(stat -c %s "$1") - point_header_bytes) / point_record_
 # them, Yes writes them, and it ends with status 0. Sets aps to the saved
 # "ApsW.QRN"; aps_field RECORD OFFSET prints a float field of one of its points.
 save_points_and_exit() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
+  focus_window "$1"
   xdotool key alt+x
   wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
   xdotool key y
@@ -201,7 +216,7 @@ enter_until_gone() {
   local title="$1" dialog="${2:-}"
   for _ in $(seq 1 5); do
     window_shown "$title" || return 0
-    [ -n "$dialog" ] && xdotool windowfocus --sync "$dialog" 2>/dev/null
+    [ -n "$dialog" ] && focus_window "$dialog"
     xdotool key Return
     for _ in $(seq 1 20); do window_shown "$title" || return 0; sleep 0.1; done
   done
@@ -236,7 +251,7 @@ open_menu_with() {
 }
 # open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
 open_menu() {
-  xdotool windowfocus --sync "$1" 2>/dev/null
+  focus_window "$1"
   open_menu_with key "$2"
 }
 visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | wc -l; }
@@ -308,7 +323,7 @@ choose_input_files() {
 # The same up to the typed names, without the Enter.
 type_input_names() {
   local dialog="$1" downs="$2" names="$3"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   xdotool key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
   settle 0.3
@@ -343,7 +358,7 @@ record_sides() {
 # gone.
 choose_save_file() {
   local title="$1" dialog="$2" downs="$3" name="$4"
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   xdotool key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
   settle 0.3
@@ -368,7 +383,7 @@ answer_report_box() {
   import -window root "$work/report.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
   window_shown 'Error Message' && fail "an error box came"
-  xdotool windowfocus --sync "$box" 2>/dev/null
+  focus_window "$box"
   xdotool key Return
   wait_gone 'WQzQrnX' || fail "the box stayed open"
 }
@@ -376,7 +391,7 @@ answer_report_box() {
 # F3 (File > Open) and the only board in the picker, up to the layer dialog.
 pick_only_board() {
   local main="$1" picker
-  xdotool windowfocus --sync "$main" 2>/dev/null
+  focus_window "$main"
   xdotool key F3
   picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
   click_in "$picker" 40 46
@@ -450,7 +465,7 @@ open_work_window() {
   # the name field).
   window=""
   for _ in 1 2 3 4; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    focus_window "$dialog"
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$board/PartsW.QRN"
     sleep 0.5
@@ -458,7 +473,7 @@ open_work_window() {
     window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
     for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
       [ "$box" = "$dialog" ] && continue
-      xdotool windowfocus --sync "$box" 2>/dev/null
+      focus_window "$box"
       xdotool key Return
       sleep 0.5
     done
@@ -514,7 +529,7 @@ open_bom_window() {
       break
     }
     xdotool windowraise "$dialog" 2>/dev/null
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    focus_window "$dialog"
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$bom"
     sleep 0.5
@@ -549,7 +564,7 @@ choose_cad_export() {
   name="$(basename "$path")"
   window=""
   for _ in 1 2 3 4; do
-    xdotool windowfocus --sync "$dialog" 2>/dev/null
+    focus_window "$dialog"
     # Home first: a try that came to nothing has moved the list already.
     xdotool key Tab Home $(for _ in $(seq 1 "$downs"); do echo Down; done)
     xdotool key shift+Tab
@@ -594,10 +609,10 @@ save_work_grid() {
     question="$(wait_window_for 2 'Save Data')" && break
   done
   [ -n "$question" ] || fail "Save asked nothing"
-  xdotool windowfocus --sync "$question" 2>/dev/null
+  focus_window "$question"
   xdotool key Return               # Yes
   report="$(wait_window 'Load Parts data')" || fail "no report of the save"
-  xdotool windowfocus --sync "$report" 2>/dev/null
+  focus_window "$report"
   xdotool key Return
 }
 
@@ -715,7 +730,7 @@ wait_dedicated_save() {
 # The name $1 typed into the dedicated save dialog (from wait_dedicated_save)
 # and Enter; fails when the dialog stays open.
 save_dedicated_as() {
-  xdotool windowfocus --sync "$save" 2>/dev/null
+  focus_window "$save"
   xdotool key alt+n ctrl+a
   xdotool type --delay 10 "$1"
   sleep 0.5

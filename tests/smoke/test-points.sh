@@ -48,7 +48,7 @@ click_at $((tp_left + 177)) $((tp_top + 80))
 remind="$(wait_window 'Remind')" || fail "SAVE as QZF said nothing"
 settle
 keep remind
-xdotool windowfocus --sync "$remind" 2>/dev/null
+focus_window "$remind"
 xdotool key Return
 wait_gone 'Remind' || fail "the Remind box stayed open"
 [ -f "$qzf" ] || fail "no QRNPARTS.QZF in the board folder"
@@ -95,7 +95,7 @@ xdotool mousemove --sync $((DX + 57)) $((DY + 132)) click 1
 count_box="$(wait_window 'Change Parts name')" || fail "OK in the part-name dialog said nothing"
 settle 1
 keep renamed
-xdotool windowfocus --sync "$count_box" 2>/dev/null
+focus_window "$count_box"
 xdotool key Return
 wait_gone 'Change Parts name' || fail "the count box stayed open"
 dialog="$(wait_window 'Change Parts name: ')" || fail "the part-name dialog did not come back after the count"
@@ -107,10 +107,10 @@ wait_gone 'Change Parts name: ' || fail "Exit did not hide the part-name dialog"
 # EXIT asks about the renamed parts; Yes saves them.
 click_work_button "$edge" 1 1
 exit_box="$(wait_window 'EXIT')" || fail "EXIT asked nothing after the renaming"
-xdotool windowfocus --sync "$exit_box" 2>/dev/null
+focus_window "$exit_box"
 xdotool key alt+y
 saved="$(wait_window 'Load Parts data')" || fail "no report of the save"
-xdotool windowfocus --sync "$saved" 2>/dev/null
+focus_window "$saved"
 xdotool key Return
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"

@@ -37,7 +37,7 @@ shot top
 top="$(board_points top)"
 [ "$top" -eq 6 ] || fail "the top side shows $top points, not the first file's 6"
 
-xdotool windowfocus --sync "$main" 2>/dev/null
+focus_window "$main"
 xdotool key Tab
 settle 1
 shot bottom

@@ -27,7 +27,7 @@ settle 1
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_gone 'TRI - Board View' || fail "Enter left the box open"
 settle 1

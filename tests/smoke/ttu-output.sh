@@ -28,7 +28,7 @@ settle
 import -window root "$work/report.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_gone '^Output OK$' || fail "the box stayed open"
 

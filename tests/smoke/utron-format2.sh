@@ -50,7 +50,7 @@ nets="$(grep -c '\* '$'\r''$' "$folder/BOARD1.ASC")"
 [ "$nets" -gt 0 ] || fail "no net closed with \"* \" in the channel list"
 [ -e "$work/out/BOARD1.XYZ" ] && fail "the chosen file itself was written"
 
-xdotool windowfocus --sync "$box" 2>/dev/null
+focus_window "$box"
 xdotool key Return
 wait_gone 'Message\.\.\.' || fail "the box stayed open"
 for _ in $(seq 1 50); do grep -q '^TestOutputFile ' "$work/station.log" && break; sleep 0.1; done

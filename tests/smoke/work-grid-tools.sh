@@ -64,7 +64,7 @@ xdotool key ctrl+Delete
 question="$(wait_window 'Delete Data')" || fail "Ctrl+Del asked nothing"
 settle
 keep question
-xdotool windowfocus --sync "$question" 2>/dev/null
+focus_window "$question"
 xdotool key shift+Tab space
 wait_gone 'Delete Data' || fail "the question stayed open"
 expect_after pop1DelRow "Parts/Pins C1.1,J1.1,R1.1,R2.1,R2.2,R10.1,TP3,U2.3,U2.10,U10.1"
@@ -77,7 +77,7 @@ keep deleted
 grid_menu 1 Down Down Down Return
 exit_box="$(wait_window 'EXIT')" || fail "leaving with deleted rows asked nothing"
 settle
-xdotool windowfocus --sync "$exit_box" 2>/dev/null
+focus_window "$exit_box"
 xdotool key alt+n
 wait_exit "No did not end the work window"
 grep -q '^work window returned 0$' "$work/station.log" || fail "the window did not return 0: $(cat "$work/station.log")"

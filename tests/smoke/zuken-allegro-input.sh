@@ -27,7 +27,7 @@ choose_second_file() {
   dialog="$(wait_window 'Load Parts data \(2\)')" || fail "no second dialog for the other file of the pair"
   settle
   [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "${WQ_SMOKE_KEEP%.png}-second-dialog.png" 2>/dev/null
-  xdotool windowfocus --sync "$dialog" 2>/dev/null
+  focus_window "$dialog"
   xdotool key alt+n ctrl+a
   xdotool type --delay 10 "$board/$second"
   sleep 0.5
