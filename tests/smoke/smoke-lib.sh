@@ -14,6 +14,11 @@ cleanup() {
 trap cleanup EXIT
 fail() {
   echo "FAILED: $*"
+  # What was on the screen, for a failure seen only in a log.
+  echo "visible windows (the focus on $(xdotool getwindowfocus -f 2>/dev/null)):"
+  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
+  done
   for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done
   [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "$WQ_SMOKE_KEEP" 2>/dev/null
   exit 1
@@ -216,7 +221,8 @@ enter_until_gone() {
   local title="$1" dialog="${2:-}"
   for _ in $(seq 1 5); do
     window_shown "$title" || return 0
-    [ -n "$dialog" ] && focus_window "$dialog"
+    # A dialog that went meanwhile takes no Enter: it would reach another window.
+    if [ -n "$dialog" ]; then focus_window "$dialog" || continue; fi
     xdotool key Return
     for _ in $(seq 1 20); do window_shown "$title" || return 0; sleep 0.1; done
   done
@@ -609,8 +615,7 @@ save_work_grid() {
     question="$(wait_window_for 2 'Save Data')" && break
   done
   [ -n "$question" ] || fail "Save asked nothing"
-  focus_window "$question"
-  xdotool key Return               # Yes
+  enter_until_gone 'Save Data' "$question" || fail "the save question stayed open"   # Yes
   report="$(wait_window 'Load Parts data')" || fail "no report of the save"
   focus_window "$report"
   xdotool key Return
