@@ -402,6 +402,13 @@ void RoundedBoxOn(const RoundedGeometry& g, int penWidth, bool brush, Sink& sink
             if (brush) sink.Brush(y, ox0, ox1);
             continue;
         }
+        // A pad drawn in one colour: outline and inside cover the whole row.
+        if constexpr (requires { sink.OneInk(); }) {
+            if (brush && sink.OneInk()) {
+                sink.Pen(y, ox0, ox1);
+                continue;
+            }
+        }
         const Interval i = g.Row(y, inner);
         int ix0 = ox1, ix1 = ox1;
         if (i.valid) {

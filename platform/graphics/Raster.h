@@ -44,6 +44,9 @@ public:
         const PixelRect& c = w_.Clip();
         return {c.left, c.top, c.right, c.bottom};
     }
+    // Whether pen and brush write the same pixels: a figure's outline and
+    // inside may then go out as one span a row.
+    bool OneInk() const { return style_ == bsSolid && pen_ == brush_; }
 
 private:
     PixelWriter& w_;

@@ -86,6 +86,37 @@ TEST(CanvasPenMode, XorCombinesEveryCoveredPixelOnceAndDrawnAgainRestores) {
     }
 }
 
+// A pad in one colour goes out as one span a row: still every pixel of the
+// outline and of the inside exactly once.
+TEST(CanvasPenMode, APenAndBrushOfOneColourXorEveryCoveredPixelOnce) {
+    const TColor ink = RGB(0x5A, 0xC3, 0x0F);
+    for (const auto& f : kFigures) {
+        PixelSet penPixels, brushPixels;
+        Coverage(f, penPixels, brushPixels);
+
+        TBitmap b;
+        FillPattern(b, 36, 32);
+        const auto before = Snapshot(b);
+        b.Canvas->Pen->Width = f.penWidth;
+        b.Canvas->Pen->Color = ink;
+        b.Canvas->Pen->Mode = pmXor;
+        b.Canvas->Brush->Color = ink;
+        f.draw(*b.Canvas);
+        const auto after = Snapshot(b);
+        int wrong = 0;
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 36; ++x) {
+                const TColor was = before[y * 36 + x];
+                const bool covered = penPixels.count({x, y}) || brushPixels.count({x, y});
+                const TColor want = covered ? was ^ ink : was;
+                if (after[y * 36 + x] != want && wrong++ < 5)
+                    ADD_FAILURE() << f.name << " at " << x << "," << y << std::hex << ": " << after[y * 36 + x]
+                                  << " instead of " << want;
+            }
+        }
+    }
+}
+
 TEST(CanvasPenMode, NotInvertsAndNotXorInvertsTheXor) {
     for (const auto& f : kFigures) {
         PixelSet penPixels, brushPixels;
