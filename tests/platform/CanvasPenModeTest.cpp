@@ -3,6 +3,7 @@
 #include "CanvasTestSupport.h"
 
 #include <functional>
+#include <string>
 #include <gtest/gtest.h>
 
 using namespace CanvasTest;
@@ -51,6 +52,39 @@ void Coverage(const Figure& f, PixelSet& pen, PixelSet& brush) {
     brush = PixelsOf(b, kBrushMark);
 }
 
+constexpr int kWidth = 36, kHeight = 32;
+
+// The figure drawn in a pen mode with the pen and brush colours given on a
+// surface whose every pixel differs; keeps the pixels from before.
+struct ModeDrawing {
+    TBitmap b;
+    std::vector<TColor> before;
+
+    ModeDrawing(const Figure& f, TPenMode mode, TColor pen, TColor brush) {
+        FillPattern(b, kWidth, kHeight);
+        before = Snapshot(b);
+        b.Canvas->Pen->Width = f.penWidth;
+        b.Canvas->Pen->Color = pen;
+        b.Canvas->Pen->Mode = mode;
+        b.Canvas->Brush->Color = brush;
+        f.draw(*b.Canvas);
+    }
+
+    // Fails (naming the first few pixels) where a pixel is not want(x, y, was).
+    void Expect(const std::string& name, const std::function<TColor(int, int, TColor)>& want) {
+        const auto after = Snapshot(b);
+        int wrong = 0;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const TColor was = before[y * kWidth + x], expected = want(x, y, was);
+                if (after[y * kWidth + x] != expected && wrong++ < 5)
+                    ADD_FAILURE() << name << " at " << x << "," << y << std::hex << ": " << after[y * kWidth + x]
+                                  << " instead of " << expected;
+            }
+        }
+    }
+};
+
 }  // namespace
 
 TEST(CanvasPenMode, XorCombinesEveryCoveredPixelOnceAndDrawnAgainRestores) {
@@ -60,29 +94,14 @@ TEST(CanvasPenMode, XorCombinesEveryCoveredPixelOnceAndDrawnAgainRestores) {
         Coverage(f, penPixels, brushPixels);
         ASSERT_FALSE(penPixels.empty()) << f.name;
 
-        TBitmap b;
-        FillPattern(b, 36, 32);
-        const auto before = Snapshot(b);
-        b.Canvas->Pen->Width = f.penWidth;
-        b.Canvas->Pen->Color = pen;
-        b.Canvas->Pen->Mode = pmXor;
-        b.Canvas->Brush->Color = brush;
-        f.draw(*b.Canvas);
-        const auto after = Snapshot(b);
-        int wrong = 0;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 36; ++x) {
-                const TColor was = before[y * 36 + x];
-                TColor want = was;
-                if (penPixels.count({x, y})) want = was ^ pen;
-                else if (brushPixels.count({x, y})) want = was ^ brush;
-                if (after[y * 36 + x] != want && wrong++ < 5)
-                    ADD_FAILURE() << f.name << " at " << x << "," << y << std::hex << ": " << after[y * 36 + x]
-                                  << " instead of " << want;
-            }
-        }
-        f.draw(*b.Canvas);
-        EXPECT_EQ(Snapshot(b), before) << f.name << " drawn twice";
+        ModeDrawing d(f, pmXor, pen, brush);
+        d.Expect(f.name, [&](int x, int y, TColor was) {
+            if (penPixels.count({x, y})) return was ^ pen;
+            if (brushPixels.count({x, y})) return was ^ brush;
+            return was;
+        });
+        f.draw(*d.b.Canvas);
+        EXPECT_EQ(Snapshot(d.b), d.before) << f.name << " drawn twice";
     }
 }
 
@@ -94,57 +113,28 @@ TEST(CanvasPenMode, APenAndBrushOfOneColourXorEveryCoveredPixelOnce) {
         PixelSet penPixels, brushPixels;
         Coverage(f, penPixels, brushPixels);
 
-        TBitmap b;
-        FillPattern(b, 36, 32);
-        const auto before = Snapshot(b);
-        b.Canvas->Pen->Width = f.penWidth;
-        b.Canvas->Pen->Color = ink;
-        b.Canvas->Pen->Mode = pmXor;
-        b.Canvas->Brush->Color = ink;
-        f.draw(*b.Canvas);
-        const auto after = Snapshot(b);
-        int wrong = 0;
-        for (int y = 0; y < 32; ++y) {
-            for (int x = 0; x < 36; ++x) {
-                const TColor was = before[y * 36 + x];
-                const bool covered = penPixels.count({x, y}) || brushPixels.count({x, y});
-                const TColor want = covered ? was ^ ink : was;
-                if (after[y * 36 + x] != want && wrong++ < 5)
-                    ADD_FAILURE() << f.name << " at " << x << "," << y << std::hex << ": " << after[y * 36 + x]
-                                  << " instead of " << want;
-            }
-        }
+        ModeDrawing d(f, pmXor, ink, ink);
+        d.Expect(f.name, [&](int x, int y, TColor was) {
+            return penPixels.count({x, y}) || brushPixels.count({x, y}) ? was ^ ink : was;
+        });
     }
 }
 
 TEST(CanvasPenMode, NotInvertsAndNotXorInvertsTheXor) {
+    const TColor pen = RGB(0x12, 0x34, 0x56), brush = RGB(0x65, 0x43, 0x21);
     for (const auto& f : kFigures) {
         PixelSet penPixels, brushPixels;
         Coverage(f, penPixels, brushPixels);
         for (const TPenMode mode : {pmNot, pmNotXor}) {
-            TBitmap b;
-            FillPattern(b, 36, 32);
-            const auto before = Snapshot(b);
-            b.Canvas->Pen->Width = f.penWidth;
-            b.Canvas->Pen->Color = RGB(0x12, 0x34, 0x56);
-            b.Canvas->Brush->Color = RGB(0x65, 0x43, 0x21);
-            b.Canvas->Pen->Mode = mode;
-            f.draw(*b.Canvas);
-            const auto after = Snapshot(b);
-            int wrong = 0;
-            for (int y = 0; y < 32; ++y) {
-                for (int x = 0; x < 36; ++x) {
-                    const TColor was = before[y * 36 + x];
-                    TColor want = was;
-                    const bool onPen = penPixels.count({x, y}) > 0, onBrush = brushPixels.count({x, y}) > 0;
-                    const TColor colour = onPen ? RGB(0x12, 0x34, 0x56) : RGB(0x65, 0x43, 0x21);
-                    if (onPen || onBrush) want = (mode == pmNot ? ~was : ~(was ^ colour)) & 0xFFFFFF;
-                    if (after[y * 36 + x] != want && wrong++ < 5)
-                        ADD_FAILURE() << f.name << " mode " << mode << " at " << x << "," << y;
-                }
-            }
-            f.draw(*b.Canvas);
-            EXPECT_EQ(Snapshot(b), before) << f.name << " mode " << mode << " drawn twice";
+            ModeDrawing d(f, mode, pen, brush);
+            const std::string name = std::string(f.name) + " mode " + std::to_string(mode);
+            d.Expect(name, [&](int x, int y, TColor was) {
+                const bool onPen = penPixels.count({x, y}) > 0, onBrush = brushPixels.count({x, y}) > 0;
+                if (!onPen && !onBrush) return was;
+                return (mode == pmNot ? ~was : ~(was ^ (onPen ? pen : brush))) & 0xFFFFFF;
+            });
+            f.draw(*d.b.Canvas);
+            EXPECT_EQ(Snapshot(d.b), d.before) << name << " drawn twice";
         }
     }
 }
