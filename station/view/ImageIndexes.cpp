@@ -8,7 +8,6 @@
 #include "station/view/ViewTransform.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <climits>
 #include <cstring>

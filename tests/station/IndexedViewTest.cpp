@@ -460,7 +460,7 @@ TEST_F(IndexedView, ABandDrawsWhatTheFiguresOnOtherBandsLeftBehind) {
 // lines passed over, whose aperture began among them, and the segment a
 // line is compared with from another such run.
 TEST_F(IndexedView, ABandPassesOverRunsOfStepsOnOtherRows) {
-    constexpr int kBlock = 64;
+    constexpr int kRun = 64;  // steps in each run along a row
     std::vector<IMAGE_OBJ_DATA> records;
     auto row = [&](float y, int n, std::int16_t half) {
         for (int i = 0; i < n; ++i) {
@@ -468,17 +468,17 @@ TEST_F(IndexedView, ABandPassesOverRunsOfStepsOnOtherRows) {
             records.push_back(Line({.from = {x, y}, .to = {x + 9, y + 3}, .halfWidth = half}));
         }
     };
-    for (int i = 0; i < kBlock; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 400, .halfX = 12}));
-    row(700, kBlock, 6);
-    row(700, kBlock, 9);
+    for (int i = 0; i < kRun; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 400, .halfX = 12}));
+    row(700, kRun, 6);
+    row(700, kRun, 9);
     for (IMAGE_OBJ_DATA v : Polygon({.vertices = {{400, 40}, {600, 40}, {600, 120}}})) {
         v.SizeX = v.SizeY = 9;
         records.push_back(v);
     }
     const IMAGE_OBJ_DATA below = Line({.from = {100, 150}, .to = {900, 150}, .halfWidth = 9});
     records.push_back(below);
-    for (int i = 0; i < kBlock - 2; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 60, .halfX = 3}));
-    row(650, kBlock, 6);
+    for (int i = 0; i < kRun - 2; ++i) records.push_back(Flash({.x = 40 + 11.0f * i, .y = 60, .halfX = 3}));
+    row(650, kRun, 6);
     IMAGE_OBJ_DATA clear = Flash({.x = 500, .y = 150, .halfX = 30});
     clear.Polarity = ImageClear;
     records.push_back(clear);
