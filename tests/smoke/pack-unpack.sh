@@ -46,7 +46,7 @@ choose_file() {
   for _ in $(seq 1 20); do
     sleep 1
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-    if [ "$(visible_windows)" -gt "$windows" ]; then xdotool key Escape; else xdotool key Return; fi
+    if window_came_since "$windows"; then xdotool key Escape; else xdotool key Return; fi
   done
   fail "the dialog \"$1\" stayed open"
 }

@@ -4,6 +4,10 @@
 title='QZ-QrnX PCB Repairing Station'
 
 work="$(mktemp -d)"
+# The programs start in the private folder too: the work window keeps its
+# intermediate files in the current folder and deletes them as it closes,
+# and smoke tests run side by side.
+cd "$work" || exit 1
 station=""
 xvfb=""
 cleanup() {
@@ -243,14 +247,15 @@ popup_in() {
 }
 # open_menu_with XDOTOOL_ARGS...: the xdotool step given (a menu's key, a
 # right click, the key that opens a submenu), then up to 10 s for the menu
-# to show (one more visible window of the program), so the keys that follow
-# reach the menu even on a loaded machine; false when none came.
+# to show (a visible window of the program that was not visible before), so
+# the keys that follow reach the menu even on a loaded machine; false when
+# none came.
 open_menu_with() {
   local before
   before="$(visible_windows)"
   xdotool "$@"
   for _ in $(seq 1 100); do
-    [ "$(visible_windows)" -gt "$before" ] && { sleep 0.3; return 0; }
+    window_came_since "$before" && { sleep 0.3; return 0; }
     sleep 0.1
   done
   return 1
@@ -260,7 +265,11 @@ open_menu() {
   focus_window "$1"
   open_menu_with key "$2"
 }
-visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | wc -l; }
+# The program's visible windows, one id a line. Windows are told apart by
+# id, not counted: the start's header goes by itself about when a first
+# menu comes.
+visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | sort; }
+window_came_since() { [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]; }
 height_of() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
