@@ -1,5 +1,7 @@
 #include "platform/forms/SurfaceWidget.h"
 
+#include "platform/graphics/LargeImage.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -42,7 +44,7 @@ void SurfaceWidget::ScheduleExpose() {
 void SurfaceWidget::SyncSize() {
     const QSize wanted = size();
     if (image_.size() == wanted) return;
-    QImage grown(wanted, QImage::Format_RGB32);
+    QImage grown = Platform::Graphics::LargeImage(wanted);
     grown.fill(background_ ? ToQColor(background_()) : QColor(Qt::white));
     if (!image_.isNull() && !grown.isNull()) {
         QPainter p(&grown);

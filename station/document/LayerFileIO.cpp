@@ -47,6 +47,21 @@ RecordStream RecordStream::OfHeader(Platform::File& file, const LAYER_HEAD_DATA&
     return RecordStream(file, std::clamp<std::int64_t>(RecordCount(header), 0, room));
 }
 
+bool ReadEveryRecord(Platform::File& file, OwnedRecordBlock<IMAGE_OBJ_DATA>& records, int& count) {
+    records.reset();
+    count = 0;
+    const std::int64_t size = file.Size();
+    const std::int64_t records64 = size > kHeaderSize ? (size - kHeaderSize) / kRecordSize : 0;
+    if (records64 > std::numeric_limits<int>::max() || !file.Seek(kHeaderSize)) return false;
+    if (records64 == 0) return true;
+    OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlock<IMAGE_OBJ_DATA>(records64));
+    const auto bytes = static_cast<std::size_t>(records64 * kRecordSize);
+    if (!block || file.Read(block.get(), bytes) != bytes) return false;
+    records = std::move(block);
+    count = static_cast<int>(records64);
+    return true;
+}
+
 bool RecordStream::Fill() {
     pos_ = count_ = 0;
     if (ended_ || left_ == 0 || !file_.IsOpen()) return false;

@@ -6,6 +6,7 @@
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
 #include "station/document/BoardRecords.h"
+#include "station/document/RecordBlocks.h"
 
 #include <cstdint>
 #include <string>
@@ -26,6 +27,12 @@ bool HeaderFitsFile(const LAYER_HEAD_DATA& header, std::int64_t fileSize);
 
 // Reads the 64-byte header from offset 0.
 bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header);
+
+// Every record after the header to the end of the file, whatever the header
+// counts, read whole into one block. False, with no block, when the file
+// cannot be read whole or holds more records than an int counts; a file of
+// no record gives true and no block.
+bool ReadEveryRecord(Platform::File& file, OwnedRecordBlock<IMAGE_OBJ_DATA>& records, int& count);
 
 // The image records of an open layer file handed out one at a time but read
 // in large blocks. The stream ends at its record limit or at the first failed

@@ -13,7 +13,6 @@
 #include "station/view/ViewTransform.h"
 
 #include <algorithm>
-#include <climits>
 
 namespace {
 
@@ -132,22 +131,6 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
     }, weights);
     if (!form.RenderProgress) return;
     for (int i = 0; i < steps.count; ++i) StepRenderProgress(form);
-}
-
-// The records of a layer file after its header, whole records only; false
-// when they cannot be read.
-bool ReadRecords(Platform::File& file, std::vector<IMAGE_OBJ_DATA>& records) {
-    const std::int64_t size = file.Size();
-    constexpr std::int64_t kHeader = sizeof(TForm2::LAYER_HEAD_DATA), kRecord = sizeof(IMAGE_OBJ_DATA);
-    const std::int64_t count = size > kHeader ? (size - kHeader) / kRecord : 0;
-    if (count > INT_MAX) return false;
-    try {
-        records.resize(static_cast<std::size_t>(count));
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-    const auto bytes = static_cast<std::size_t>(count * kRecord);
-    return file.Seek(kHeader) && file.Read(records.data(), bytes) == bytes;
 }
 
 }  // namespace
@@ -288,10 +271,10 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
             }
         }
         // Every band walks all the records: read once for all of them.
-        std::vector<IMAGE_OBJ_DATA> records;
-        if (ReadRecords(file, records)) {
-            DrawOnBands(*form, bands, whole, setup, {records.data(), static_cast<int>(records.size()), nullptr},
-                        rules, false);
+        OwnedRecordBlock<IMAGE_OBJ_DATA> records;
+        int count = 0;
+        if (LayerFiles::ReadEveryRecord(file, records, count)) {
+            DrawOnBands(*form, bands, whole, setup, {records.get(), count, nullptr}, rules, false);
             return;
         }
         if (!file.Seek(sizeof header)) return;

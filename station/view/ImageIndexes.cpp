@@ -3,22 +3,19 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/system/Files.h"
 #include "station/document/Form2.h"
+#include "station/document/LayerFileIO.h"
 #include "station/view/LayerPainter.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
 
 #include <algorithm>
 #include <cstdlib>
-#include <climits>
 #include <cstring>
-#include <new>
 
 namespace {
 
 using namespace BoardRecords;
 
-constexpr std::int64_t kHeaderSize = sizeof(LAYER_HEAD_DATA);
-constexpr std::int64_t kRecordSize = sizeof(IMAGE_OBJ_DATA);
 // Pixels added around a canvas: a coordinate is truncated on its way to a
 // pixel, and a one-pixel pen reaches past it.
 constexpr int kCanvasSlack = 2;
@@ -84,27 +81,12 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
     if (!same) {
         held.size = -1;
         held.index.reset();
-        held.records.clear();
-        held.records.shrink_to_fit();
-        const std::int64_t count = size > kHeaderSize ? (size - kHeaderSize) / kRecordSize : 0;
-        if (count > INT_MAX) return {};
-        try {
-            held.records.resize(static_cast<std::size_t>(count));
-        } catch (const std::bad_alloc&) {
-            return {};
-        }
-        const std::size_t bytes = static_cast<std::size_t>(count * kRecordSize);
-        if (!file.Seek(kHeaderSize) || file.Read(held.records.data(), bytes) != bytes) {
-            held.records.clear();
-            held.records.shrink_to_fit();
-            return {};
-        }
+        if (!LayerFiles::ReadEveryRecord(file, held.records, held.count)) return {};
         held.header = header;
         held.size = size;
     }
-    const int count = static_cast<int>(held.records.size());
-    return {held.records.data(), count,
-            &Current(held.index, held.records.data(), count, rules, header.Polarity, bins)};
+    return {held.records.get(), held.count,
+            &Current(held.index, held.records.get(), held.count, rules, header.Polarity, bins)};
 }
 
 DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band) : band(band) {

@@ -6,6 +6,7 @@
 // A drawer asks with what it would draw from; an index made from anything
 // else is never handed out.
 #include "station/document/BoardRecords.h"
+#include "station/document/RecordBlocks.h"
 #include "station/view/LayerIndex.h"
 
 #include <memory>
@@ -46,7 +47,8 @@ private:
     struct File {
         BoardRecords::LAYER_HEAD_DATA header;
         std::int64_t size = -1;
-        std::vector<BoardRecords::IMAGE_OBJ_DATA> records;
+        OwnedRecordBlock<BoardRecords::IMAGE_OBJ_DATA> records;
+        int count = 0;
         std::unique_ptr<LayerIndex> index;
         // The file as it was last drawn whole without being held.
         BoardRecords::LAYER_HEAD_DATA drawnWholeHeader;

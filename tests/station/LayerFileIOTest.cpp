@@ -89,6 +89,42 @@ TEST(LayerFileStream, NeverReadsMoreThanTheHeaderCountsOrPastTheEndOffset) {
     }
 }
 
+TEST(LayerFileWholeRead, TakesEveryWholeRecordAfterTheHeaderWhateverItCounts) {
+    const BoardFolder folder = NewBoardFolder("WHOLE");
+    const Layer layer = TopLayer();
+    const std::string bytes = LayerFileBytes(layer);
+    struct Case {
+        const char* what;
+        std::string file;
+        int count;
+    };
+    const Case cases[] = {
+        {"as written", bytes, 3},
+        {"a record cut short", bytes.substr(0, bytes.size() - 1), 2},
+        {"the header only", bytes.substr(0, sizeof(LAYER_HEAD_DATA)), 0},
+        {"less than a header", bytes.substr(0, 10), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteNativeFile(folder.native + "/QRNW.QZL", c.file);
+        Platform::File file;
+        ASSERT_TRUE(file.Open(folder.windows + "\\QRNW.QZL", Platform::File::Access::Read));
+        OwnedRecordBlock<IMAGE_OBJ_DATA> records(AllocateRecordBlock<IMAGE_OBJ_DATA>(1));
+        int count = -1;
+        ASSERT_TRUE(LayerFiles::ReadEveryRecord(file, records, count));
+        ASSERT_EQ(count, c.count);
+        EXPECT_EQ(records == nullptr, c.count == 0);
+        if (c.count > 0) {
+            EXPECT_EQ(std::memcmp(records.get(), layer.records.data(), sizeof(IMAGE_OBJ_DATA) * c.count), 0);
+        }
+    }
+    Platform::File closed;
+    OwnedRecordBlock<IMAGE_OBJ_DATA> records;
+    int count = -1;
+    EXPECT_FALSE(LayerFiles::ReadEveryRecord(closed, records, count));
+    EXPECT_EQ(count, 0);
+}
+
 TEST(LayerFileWrite, CountsBoxAndNetOfTheWrittenRecordsShapeZeroLeftOut) {
     const BoardFolder folder = NewBoardFolder("LWRITE");
     WriteNativeFile(folder.native + "/TOP/QRNW.QZL", "old");

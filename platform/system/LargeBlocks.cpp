@@ -1,0 +1,162 @@
+#include "platform/system/LargeBlocks.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+constexpr std::size_t kPage = 4096;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kHeapWatched = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kHeapWatched = true;
+#else
+constexpr bool kHeapWatched = false;
+#endif
+#else
+constexpr bool kHeapWatched = false;
+#endif
+
+// Blocks freed are kept for a while, oldest first given back: a view drawn
+// again asks for pictures of the sizes it just freed, and a kept block
+// costs no page faults. A block of another size gives back all kept.
+constexpr std::size_t kKeptBlocks = 2;
+constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
+
+struct Block {
+    void* start;
+    std::size_t length;
+};
+
+// The mapped blocks and their lengths: free tells them from heap blocks.
+// Never destroyed: pictures of static forms are freed after every other
+// static goes.
+struct MappedBlocks {
+    std::mutex mutex;
+    std::unordered_map<void*, std::size_t> lengths;
+    std::vector<Block> kept;  // room for one more than kept: a free allocates nothing
+    std::size_t keptBytes = 0;
+
+    MappedBlocks() { kept.reserve(kKeptBlocks + 1); }
+};
+MappedBlocks& Mapped() {
+    static MappedBlocks* const blocks = new MappedBlocks;
+    return *blocks;
+}
+
+}  // namespace
+
+namespace Platform {
+
+namespace {
+
+// A kept block of that length, zeroed, and its length entered again; null
+// when none is kept.
+void* ReuseKept(std::size_t bytes, std::size_t length) {
+    MappedBlocks& mapped = Mapped();
+    void* block = nullptr;
+    {
+        std::lock_guard lock(mapped.mutex);
+        for (auto k = mapped.kept.rbegin(); k != mapped.kept.rend(); ++k) {
+            if (k->length != length) continue;
+            block = k->start;
+            mapped.keptBytes -= length;
+            mapped.kept.erase(std::next(k).base());
+            mapped.lengths.emplace(block, length);
+            break;
+        }
+    }
+    if (block) std::memset(block, 0, bytes);
+    return block;
+}
+
+void ReleaseKept() {
+    Block released[kKeptBlocks + 1];
+    std::size_t count = 0;
+    {
+        MappedBlocks& blocks = Mapped();
+        std::lock_guard lock(blocks.mutex);
+        for (const Block& b : blocks.kept) released[count++] = b;
+        blocks.kept.clear();
+        blocks.keptBytes = 0;
+    }
+    for (std::size_t i = 0; i < count; ++i) ::munmap(released[i].start, released[i].length);
+}
+
+void* MapNew(std::size_t length) {
+    // Mapped one huge page longer and trimmed, so that the block starts on a
+    // huge page; its tail short of one stays in small pages.
+    const std::size_t reserved = length + kHugePage;
+    void* raw = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) return nullptr;
+    const auto rawStart = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t start = (rawStart + kHugePage - 1) / kHugePage * kHugePage;
+    if (start > rawStart) ::munmap(raw, start - rawStart);
+    const std::uintptr_t end = start + length;
+    if (rawStart + reserved > end) ::munmap(reinterpret_cast<void*>(end), rawStart + reserved - end);
+    void* block = reinterpret_cast<void*>(start);
+    // Only a hint: a system without huge pages gives small ones.
+    ::madvise(block, length, MADV_HUGEPAGE);
+    try {
+        std::lock_guard lock(Mapped().mutex);
+        Mapped().lengths.emplace(block, length);
+    } catch (...) {
+        ::munmap(block, length);
+        return nullptr;
+    }
+    return block;
+}
+
+}  // namespace
+
+void* MapLargeBlock(std::size_t bytes) {
+    if (bytes == 0 || bytes > SIZE_MAX - 2 * kHugePage) return nullptr;
+    const std::size_t length = (bytes + kPage - 1) / kPage * kPage;
+    if (void* kept = ReuseKept(bytes, length)) return kept;
+    // What is kept is of sizes no longer asked for: given back.
+    ReleaseKept();
+    return MapNew(length);
+}
+
+void* AllocateLargeBlock(std::size_t bytes) {
+    if (bytes >= kHugePage && !kHeapWatched) {
+        if (void* block = MapLargeBlock(bytes)) return block;
+    }
+    return std::calloc(1, bytes);
+}
+
+void FreeLargeBlock(void* block) {
+    if (!block) return;
+    Block released[kKeptBlocks + 1];
+    std::size_t releasedCount = 0;
+    bool mapped = false;
+    {
+        MappedBlocks& blocks = Mapped();
+        std::lock_guard lock(blocks.mutex);
+        const auto found = blocks.lengths.find(block);
+        if (found != blocks.lengths.end()) {
+            mapped = true;
+            blocks.kept.push_back({block, found->second});
+            blocks.keptBytes += found->second;
+            blocks.lengths.erase(found);
+            while (blocks.kept.size() > kKeptBlocks || blocks.keptBytes > kKeptBytes) {
+                released[releasedCount++] = blocks.kept.front();
+                blocks.keptBytes -= blocks.kept.front().length;
+                blocks.kept.erase(blocks.kept.begin());
+            }
+        }
+    }
+    for (std::size_t i = 0; i < releasedCount; ++i) ::munmap(released[i].start, released[i].length);
+    if (!mapped) std::free(block);
+}
+
+}  // namespace Platform

@@ -1,0 +1,20 @@
+#pragma once
+// Zeroed memory for buffers of many megabytes (pictures, a layer's records).
+// Such a buffer is asked of the system in huge pages where it offers them:
+// its first touch then costs a few page faults instead of thousands, which
+// is much of the time of opening and drawing a large board.
+#include <cstddef>
+
+namespace Platform {
+
+// Null when the memory is not there. Smaller buffers, and every buffer of a
+// sanitizer build (which watches the heap's bounds), come from the heap.
+void* AllocateLargeBlock(std::size_t bytes);
+// Frees a block of AllocateLargeBlock or MapLargeBlock; any other pointer
+// (null, or a block of malloc or calloc) goes to free.
+void FreeLargeBlock(void* block);
+
+// The mapped kind of block whatever its size and the build: for tests.
+void* MapLargeBlock(std::size_t bytes);
+
+}  // namespace Platform

@@ -1,0 +1,70 @@
+// Large blocks: mapped in huge pages, zeroed, kept a while for reuse; any
+// other pointer freed through them goes to free.
+#include "platform/graphics/Bitmap.h"
+#include "platform/system/LargeBlocks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+bool AllZero(const void* block, std::size_t bytes) {
+    const auto* b = static_cast<const unsigned char*>(block);
+    return std::all_of(b, b + bytes, [](unsigned char c) { return c == 0; });
+}
+
+}  // namespace
+
+TEST(LargeBlocks, AMappedBlockStartsOnAHugePageAndComesBackZeroedForTheNextOfItsSize) {
+    const std::size_t bytes = 5 * (std::size_t{1} << 20) + 123;
+    void* block = Platform::MapLargeBlock(bytes);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kHugePage, 0u);
+    EXPECT_TRUE(AllZero(block, bytes));
+    std::memset(block, 0xA5, bytes);
+    Platform::FreeLargeBlock(block);
+
+    // Kept after the free: the same memory, zeroed again.
+    void* again = Platform::MapLargeBlock(bytes);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again, block);
+    EXPECT_TRUE(AllZero(again, bytes));
+    // Another size never gets it.
+    void* other = Platform::MapLargeBlock(bytes + kHugePage);
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(other, again);
+    Platform::FreeLargeBlock(other);
+    Platform::FreeLargeBlock(again);
+}
+
+TEST(LargeBlocks, HeapBlocksAndNullAreFreedAsTheHeapFreesThem) {
+    Platform::FreeLargeBlock(nullptr);
+    // The sanitizer builds report a heap block given to munmap or freed twice.
+    Platform::FreeLargeBlock(std::calloc(1, 64));
+    void* small = Platform::AllocateLargeBlock(1000);
+    ASSERT_NE(small, nullptr);
+    EXPECT_TRUE(AllZero(small, 1000));
+    Platform::FreeLargeBlock(small);
+    void* large = Platform::AllocateLargeBlock(3 * kHugePage);
+    ASSERT_NE(large, nullptr);
+    EXPECT_TRUE(AllZero(large, 3 * kHugePage));
+    Platform::FreeLargeBlock(large);
+    EXPECT_EQ(Platform::MapLargeBlock(0), nullptr);
+}
+
+TEST(LargeBlocks, ABoardSizedBitmapsPixelsGoWithItsLastCopy) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(1920, 1080);
+    bitmap->Canvas->Pixels[1919][1079] = clRed;
+    TBitmap copy;
+    copy.Assign(bitmap.get());
+    bitmap.reset();
+    EXPECT_EQ(copy.Canvas->Pixels[1919][1079], clRed);
+    EXPECT_EQ(copy.Canvas->Pixels[0][0], clWhite);
+}
