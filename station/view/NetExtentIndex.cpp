@@ -47,21 +47,32 @@ void NetExtentIndex::Grow() {
 
 void NetExtentIndex::Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
     if (net < 1) return;
-    const std::size_t mask = table_.size() - 1;
-    std::size_t at = Home(net);
-    for (; table_[at] != kEmpty; at = (at + 1) & mask) {
-        Entry& entry = entries_[static_cast<std::size_t>(table_[at])];
-        if (entry.net != net) continue;
+    auto widen = [&](Entry& entry) {
         Extent& e = entry.extent;
         e.minX = std::min(e.minX, minX);
         e.minY = std::min(e.minY, minY);
         e.maxX = std::max(e.maxX, maxX);
         e.maxY = std::max(e.maxY, maxY);
         if (line) ++e.lineCount;
+        last_ = &entry;
+    };
+    // A pad and its traces follow each other: the net of the last record
+    // needs no probe.
+    if (last_ && last_->net == net) {
+        widen(*last_);
+        return;
+    }
+    const std::size_t mask = table_.size() - 1;
+    std::size_t at = Home(net);
+    for (; table_[at] != kEmpty; at = (at + 1) & mask) {
+        Entry& entry = entries_[static_cast<std::size_t>(table_[at])];
+        if (entry.net != net) continue;
+        widen(entry);
         return;
     }
     table_[at] = static_cast<std::int32_t>(entries_.size());
     entries_.push_back({net, {minX, minY, maxX, maxY, line ? 1 : 0}});
+    last_ = &entries_.back();
     // Kept at most three quarters full, so that probes stay short.
     if (entries_.size() * 4 > table_.size() * 3) Grow();
 }

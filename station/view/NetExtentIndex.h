@@ -42,4 +42,5 @@ private:
     std::vector<std::int32_t> table_;   // entry numbers by hash; kEmpty where free
     std::uint32_t seed_;
     int shift_ = 0;
+    Entry* last_ = nullptr;  // the entry the last Add widened or made
 };

@@ -5,7 +5,9 @@
 #include "station/view/NetExtentIndex.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -75,6 +77,31 @@ TEST_F(NetIndex, BoxesAndLineCountsOverEveryLayer) {
     EXPECT_EQ(window->NetIndexBox[1], -5.0f);
     EXPECT_EQ(window->NetIndexBox[2], 4103.0f);
     EXPECT_EQ(window->NetIndexBox[3], -5.0f);
+}
+
+// Runs of one net (a pad and its traces) widen the entry of the run, also
+// after other nets and after the table grew; a first coordinate that is no
+// number stays, as std::min keeps it.
+TEST(NetExtents, RunsOfOneNetWidenTheirOwnEntry) {
+    NetExtentIndex index;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    index.Add(5, 0, 0, 10, 10, true);
+    index.Add(5, -4, 2, 3, 20, false);
+    index.Add(6, nan, 1, 2, 3, true);
+    index.Add(6, -100, 0, 200, 300, true);
+    for (std::int32_t net = 100; net < 200; ++net) index.Add(net, 0, 0, 1, 1, false);
+    index.Add(5, 1, -7, 2, 2, true);
+    index.Add(5, 1, 1, 50, 2, true);
+    const NetExtentIndex::Extent* five = index.Find(5);
+    ASSERT_NE(five, nullptr);
+    EXPECT_EQ((Box{five->minX, five->minY, five->maxX, five->maxY}), (Box{-4, -7, 50, 20}));
+    EXPECT_EQ(five->lineCount, 3);
+    const NetExtentIndex::Extent* six = index.Find(6);
+    ASSERT_NE(six, nullptr);
+    EXPECT_TRUE(std::isnan(six->minX));
+    EXPECT_EQ((Box{0, six->minY, six->maxX, six->maxY}), (Box{0, 0, 200, 300}));
+    EXPECT_EQ(six->lineCount, 2);
+    EXPECT_EQ(index.NetCount(), 102u);
 }
 
 TEST_F(NetIndex, NeighbouringNetsAreApart) {
