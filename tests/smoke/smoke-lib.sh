@@ -6,7 +6,8 @@ title='QZ-QrnX PCB Repairing Station'
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
 # intermediate files in the current folder and deletes them as it closes,
-# and smoke tests run side by side.
+# and smoke tests run side by side. So a script is given absolute paths, as
+# ctest gives them.
 cd "$work" || exit 1
 station=""
 xvfb=""
