@@ -5,7 +5,8 @@
 
 namespace Platform::Graphics {
 
-// Not filled; a null image when the memory is not there.
+// Not filled, not even zeroed: its user fills it. A null image when the
+// memory is not there.
 QImage LargeImage(QSize size);
 
 }  // namespace Platform::Graphics

@@ -59,9 +59,9 @@ namespace Platform {
 
 namespace {
 
-// A kept block of that length, zeroed, and its length entered again; null
-// when none is kept.
-void* ReuseKept(std::size_t bytes, std::size_t length) {
+// A kept block of that length, zeroed when asked, and its length entered
+// again; null when none is kept.
+void* ReuseKept(std::size_t bytes, std::size_t length, BlockContents contents) {
     MappedBlocks& mapped = Mapped();
     void* block = nullptr;
     {
@@ -75,7 +75,7 @@ void* ReuseKept(std::size_t bytes, std::size_t length) {
             break;
         }
     }
-    if (block) std::memset(block, 0, bytes);
+    if (block && contents == BlockContents::Zeroed) std::memset(block, 0, bytes);
     return block;
 }
 
@@ -118,20 +118,20 @@ void* MapNew(std::size_t length) {
 
 }  // namespace
 
-void* MapLargeBlock(std::size_t bytes) {
+void* MapLargeBlock(std::size_t bytes, BlockContents contents) {
     if (bytes == 0 || bytes > SIZE_MAX - 2 * kHugePage) return nullptr;
     const std::size_t length = (bytes + kPage - 1) / kPage * kPage;
-    if (void* kept = ReuseKept(bytes, length)) return kept;
+    if (void* kept = ReuseKept(bytes, length, contents)) return kept;
     // What is kept is of sizes no longer asked for: given back.
     ReleaseKept();
     return MapNew(length);
 }
 
-void* AllocateLargeBlock(std::size_t bytes) {
+void* AllocateLargeBlock(std::size_t bytes, BlockContents contents) {
     if (bytes >= kHugePage && !kHeapWatched) {
-        if (void* block = MapLargeBlock(bytes)) return block;
+        if (void* block = MapLargeBlock(bytes, contents)) return block;
     }
-    return std::calloc(1, bytes);
+    return contents == BlockContents::Zeroed ? std::calloc(1, bytes) : std::malloc(bytes == 0 ? 1 : bytes);
 }
 
 void FreeLargeBlock(void* block) {

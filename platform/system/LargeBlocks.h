@@ -9,12 +9,15 @@ namespace Platform {
 
 // Null when the memory is not there. Smaller buffers, and every buffer of a
 // sanitizer build (which watches the heap's bounds), come from the heap.
-void* AllocateLargeBlock(std::size_t bytes);
+// Zeroed unless the caller writes every byte before it reads one (a
+// picture it fills at once).
+enum class BlockContents { Zeroed, Unset };
+void* AllocateLargeBlock(std::size_t bytes, BlockContents contents = BlockContents::Zeroed);
 // Frees a block of AllocateLargeBlock or MapLargeBlock; any other pointer
 // (null, or a block of malloc or calloc) goes to free.
 void FreeLargeBlock(void* block);
 
 // The mapped kind of block whatever its size and the build: for tests.
-void* MapLargeBlock(std::size_t bytes);
+void* MapLargeBlock(std::size_t bytes, BlockContents contents = BlockContents::Zeroed);
 
 }  // namespace Platform
