@@ -1,5 +1,5 @@
 #pragma once
-// Zeroed memory for buffers of many megabytes (pictures, a layer's records).
+// Memory for buffers of many megabytes (pictures, a layer's records).
 // Such a buffer is asked of the system in huge pages where it offers them:
 // its first touch then costs a few page faults instead of thousands, which
 // is much of the time of opening and drawing a large board.

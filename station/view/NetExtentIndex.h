@@ -16,6 +16,9 @@ public:
     };
 
     NetExtentIndex();
+    // Not copied: the entry the last Add touched is held by address.
+    NetExtentIndex(const NetExtentIndex&) = delete;
+    NetExtentIndex& operator=(const NetExtentIndex&) = delete;
 
     // Widens the net's box by the given one (the first box sets it) and
     // counts a line. Nets below 1 are not entered.
