@@ -108,7 +108,8 @@ public:
         const std::int16_t kind = records_[s.first].Kind;
         const StepFigure figure =
             kind == ImageKindFlash ? StepFigure::Flash : kind == ImageKindLine ? StepFigure::Line : StepFigure::Polygon;
-        c = {s.first, figure, next_++, s.apertureChanges, s.polarityChanges};
+        c = {s.first, figure, next_, s.apertureChanges, index_.PolarityChanges(static_cast<std::size_t>(current_))};
+        ++next_;
         return true;
     }
 
@@ -175,7 +176,7 @@ public:
         }
         const auto at = static_cast<std::size_t>(own_[next_++]);
         const LayerIndex::Step& s = steps_[at];
-        c = {s.first, index_.FigureOf(static_cast<int>(at)), at, s.apertureChanges, s.polarityChanges};
+        c = {s.first, index_.FigureOf(static_cast<int>(at)), at, s.apertureChanges, index_.PolarityChanges(at)};
         passed_ = static_cast<std::int32_t>(at) + 1;
         return true;
     }

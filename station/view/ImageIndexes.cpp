@@ -40,8 +40,11 @@ bool ImageIndexesUsed() { return indexesUsed; }
 
 const LayerIndex& ImageIndexes::Current(std::unique_ptr<LayerIndex>& index, const IMAGE_OBJ_DATA* records, int count,
                                         const StepRules& rules, std::int32_t layerPolarity, bool bins) {
-    if (!index || !(index->Rules() == rules) || index->LayerPolarity() != layerPolarity)
+    if (!index || !(index->Rules() == rules) || index->LayerPolarity() != layerPolarity) {
+        // Dropped first: the old and the new would be held together.
+        index.reset();
         index = std::make_unique<LayerIndex>(records, count, rules, layerPolarity, bins);
+    }
     if (bins) index->MakeBins();
     return *index;
 }
@@ -128,9 +131,10 @@ void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Lay
         // The records passed over changed the aperture or the polarity:
         // the step takes its own afresh, as after any change.
         if (step.apertureChanges != apertureChanges) painter.ForgetAperture();
-        if (step.polarityChanges != polarityChanges) painter.ForgetPolarity();
+        const std::int32_t stepPolarityChanges = index->PolarityChanges(static_cast<std::size_t>(s));
+        if (stepPolarityChanges != polarityChanges) painter.ForgetPolarity();
         apertureChanges = step.apertureChanges;
-        polarityChanges = step.polarityChanges;
+        polarityChanges = stepPolarityChanges;
         const int next = DrawStep(painter, layer.records, layer.count, step.first, rules);
         if (progress) StepProgress(form, next - step.first);
     }

@@ -15,6 +15,10 @@ using namespace BoardRecords;
 
 // About this many steps share a bin on a layer of evenly spread figures.
 constexpr double kStepsPerBin = 2;
+// Bins this many average step boxes wide and high: a step then sits in about
+// two bins. Bins of one box held it in five, outweighed the boxes, and found
+// no step faster.
+constexpr double kBoxesPerBin = 4;
 constexpr int kMostBins = 1 << 20;
 // A step over more bins than this is found by every query instead.
 constexpr long long kMostBinsPerStep = 256;
@@ -99,7 +103,13 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
         const ImageStep step = StepAt(records, count, i, rules);
         if (step.takesState) state.Take(records[i]);
         if (step.figure != StepFigure::None) {
-            steps_.push_back({i, state.ApertureChanges(), state.PolarityChanges()});
+            if (state.PolarityChanges() != 0) {
+                // The steps before the first change counted none.
+                if (polarityChanges_.empty()) polarityChanges_.reserve(steps_.capacity());
+                polarityChanges_.resize(steps_.size(), 0);
+                polarityChanges_.push_back(state.PolarityChanges());
+            }
+            steps_.push_back({i, state.ApertureChanges()});
             // Float coordinates: the box is exact in floats.
             const IndexBox b = StepBox(records, step);
             boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
@@ -107,6 +117,14 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
             figures_.push_back(step.figure);
         }
         i = step.end;
+    }
+    // Room was made for a step per record; with lines hidden, most records
+    // are none.
+    if (steps_.size() < steps_.capacity() / 8 * 7) {
+        steps_.shrink_to_fit();
+        boxes_.shrink_to_fit();
+        figures_.shrink_to_fit();
+        polarityChanges_.shrink_to_fit();
     }
     penReach_ = state.PenReach();
     bool anyFinite = false;
@@ -127,8 +145,8 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
 void LayerIndex::MakeBins() {
     if (HasBins()) return;
     const int stepCount = static_cast<int>(steps_.size());
-    // Bins no smaller than the steps' average box, so that a step sits in
-    // a few bins and the bins' lists stay short.
+    // Bins some average boxes wide, so that a step sits in a few bins and
+    // the bins' lists stay short.
     double sumWidth = 0, sumHeight = 0;
     std::size_t finite = 0;
     for (int s = 0; s < stepCount; ++s) {
@@ -142,8 +160,8 @@ void LayerIndex::MakeBins() {
     const double height = std::max(bounds_.maxY - bounds_.minY, 1.0);
     const double bins = std::clamp(static_cast<double>(steps_.size()) / kStepsPerBin, 1.0, double{kMostBins});
     const double evenSide = std::sqrt(width * height / bins);
-    const double binWidth = std::max(evenSide, finite ? sumWidth / static_cast<double>(finite) : 0.0);
-    const double binHeight = std::max(evenSide, finite ? sumHeight / static_cast<double>(finite) : 0.0);
+    const double binWidth = std::max(evenSide, finite ? kBoxesPerBin * sumWidth / static_cast<double>(finite) : 0.0);
+    const double binHeight = std::max(evenSide, finite ? kBoxesPerBin * sumHeight / static_cast<double>(finite) : 0.0);
     // Clamped before the conversion: a damaged file's far-off coordinate
     // gives ratios no int holds.
     columns_ = static_cast<int>(std::clamp(std::ceil(width / binWidth), 1.0, double{kMostBins}));

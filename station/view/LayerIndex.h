@@ -86,7 +86,6 @@ public:
     struct Step {
         int first = 0;                  // the step's first record
         std::int32_t apertureChanges = 0;  // changes of aperture up to and with this step
-        std::int32_t polarityChanges = 0;  // changes of polarity up to and with this step
     };
 
     // The bins are made at once or, with bins false, by MakeBins before a
@@ -109,6 +108,10 @@ public:
     const std::vector<StepFigure>& Figures() const { return figures_; }
 
     const std::vector<Step>& Steps() const { return steps_; }
+    // Changes of polarity up to and with the step.
+    std::int32_t PolarityChanges(std::size_t step) const {
+        return polarityChanges_.empty() ? 0 : polarityChanges_[step];
+    }
     // A step's box: a flash's centre, a line's ends, a polygon's vertices.
     IndexBox BoxOf(int step) const {
         const FloatBox& b = boxes_[static_cast<std::size_t>(step)];
@@ -142,6 +145,9 @@ private:
     std::int32_t layerPolarity_;
 
     std::vector<Step> steps_;
+    // Most layers keep one polarity throughout: the counts are held only
+    // from the first change on (empty, every count is 0).
+    std::vector<std::int32_t> polarityChanges_;
     std::vector<FloatBox> boxes_;
     std::vector<StepFigure> figures_;
     IndexBox bounds_;

@@ -207,6 +207,32 @@ TEST(LayerIndex, AQueryFindsExactlyTheStepsAPlainScanFinds) {
     }
 }
 
+// A layer's polarity changes are counted per step only from the first one on;
+// the steps before it, and every step of a layer of one polarity, count none.
+TEST(LayerIndex, CountsThePolarityChangesUpToEachStep) {
+    auto flash = [](std::int16_t polarity) {
+        IMAGE_OBJ_DATA r = Flash({.x = 10, .y = 10});
+        r.Polarity = polarity;
+        return r;
+    };
+    const struct {
+        const char* name;
+        std::vector<IMAGE_OBJ_DATA> records;
+        std::vector<std::int32_t> counts;
+    } cases[] = {
+        {"one polarity", {flash(ImageDark), flash(ImageDark)}, {0, 0}},
+        {"a change late", {flash(ImageDark), flash(ImageDark), flash(ImageClear), flash(ImageDark)}, {0, 0, 1, 2}},
+        {"a change first", {flash(ImageClear), flash(ImageClear)}, {1, 1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LayerIndex index(c.records.data(), static_cast<int>(c.records.size()), StepRules{},
+                               LayerPolarityPositive);
+        ASSERT_EQ(index.Steps().size(), c.counts.size());
+        for (std::size_t s = 0; s < c.counts.size(); ++s) EXPECT_EQ(index.PolarityChanges(s), c.counts[s]) << s;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pixels
 
