@@ -15,10 +15,10 @@ using namespace BoardRecords;
 
 // About this many steps share a bin on a layer of evenly spread figures.
 constexpr double kStepsPerBin = 2;
-// Bins this many average step boxes wide and high: a step then sits in about
-// two bins. Bins of one box held it in five, outweighed the boxes, and found
-// no step faster.
-constexpr double kBoxesPerBin = 4;
+// Bins this many average step boxes wide and high: a step then sits in one
+// bin or two. Bins of one box held it in five, outweighed the boxes, and
+// found no step faster.
+constexpr double kBoxesPerBin = 6;
 constexpr int kMostBins = 1 << 20;
 // A step over more bins than this is found by every query instead.
 constexpr long long kMostBinsPerStep = 256;
