@@ -42,7 +42,8 @@ std::vector<POINT_DATA> RandomPins() {
             POINT_DATA p;
             const std::string name = prefixes[kind] + std::to_string(part) + "-" + std::to_string(pin);
             CopyTextField(p.PartsId, name);
-            CopyTextField(p.Contents, std::to_string(random() % 1000) + "K");
+            const std::string contents = std::to_string(random() % 1000) + "K";
+            CopyTextField(p.Contents, contents);
             p.Chnb = random() % 10 == 0 ? -1 : static_cast<std::int32_t>(pins.size()) + 1;
             p.Net = static_cast<std::int32_t>(random() % 5000);
             p.X = static_cast<float>(random() % 12000);

@@ -9,10 +9,11 @@ Lines SinkLines(const Lines& report) {
     constexpr std::string_view kBoardTag = "####";
     Lines out;
     bool started = false;
-    std::optional<std::string> held;
+    std::string held;
+    bool holding = false;
     const auto addHeld = [&] {
-        if (held) out.push_back(*held);
-        held.reset();
+        if (holding) out.push_back(held);
+        holding = false;
     };
     for (const std::string& line : report) {
         const bool board = line.find(kBoardTag) != std::string::npos;
@@ -21,11 +22,12 @@ Lines SinkLines(const Lines& report) {
         if (board) {
             addHeld();
             out.push_back(line);
-        } else if (held) {
-            out.push_back(*held + "+" + line);
-            held.reset();
+        } else if (holding) {
+            out.push_back(held + "+" + line);
+            holding = false;
         } else {
             held = line;
+            holding = true;
         }
     }
     addHeld();

@@ -15,6 +15,7 @@
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/TestStandIns.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -52,7 +53,7 @@ struct Pair {
 std::string AdjacentBytes(const std::vector<Pair>& pairs, std::int32_t count, const char* magic = kAdjacentMagic,
                           std::int32_t version = kAdjacentVersion) {
     ADJACENT_FILE_HEADER header{};
-    std::strncpy(header.Magic, magic, sizeof header.Magic);
+    std::memcpy(header.Magic, magic, std::min(std::strlen(magic), sizeof header.Magic));
     header.Version = version;
     header.Count = count;
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);

@@ -78,8 +78,8 @@ TwoSidePointFile::Record RecordOf(const FixturePoint& p) {
 }
 
 std::string HeaderBytes(const FixtureFile& f) {
-    TwoSidePointFile::Header h;
-    std::strncpy(h.Model, f.model, sizeof h.Model);
+    TwoSidePointFile::Header h{};
+    std::memcpy(h.Model, f.model, std::min(std::strlen(f.model), sizeof h.Model));
     h.DateCode = f.date;
     h.TimeCode = f.time;
     h.BlockCount = f.blockCount;
