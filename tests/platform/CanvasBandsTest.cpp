@@ -12,7 +12,10 @@
 #include <mutex>
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <set>
 #include <thread>
+#include <unistd.h>
+#include <vector>
 
 using namespace CanvasTest;
 
@@ -237,6 +240,30 @@ TEST(CanvasBands, PicturesSplitOneAfterAnotherAndAtOnceEachGetTheirOwnPicture) {
     a.Flush();
     EXPECT_TRUE(first.Same());
     EXPECT_TRUE(second.Same());
+}
+
+// Pictures drawn one after another are drawn by the same threads: over many
+// pictures, no more threads draw than one picture may use. (Kernel thread
+// ids: a new thread gets a new one, where a library id may come again.)
+TEST(CanvasBands, ThePicturesAfterTheFirstAreDrawnByItsThreads) {
+    if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "one thread: the target is drawn on directly";
+    constexpr int kBands = 4;
+    std::mutex guard;
+    std::set<pid_t> drawing;
+    for (int picture = 0; picture < 6; ++picture) {
+        TBitmap target;
+        FillPattern(target, kWidth, kHeight);
+        CanvasBands bands(*target.Canvas, kBands);
+        ASSERT_TRUE(bands.Split());
+        bands.DrawEach([&](TCanvas& band) {
+            DrawScene(band);
+            std::lock_guard lock(guard);
+            drawing.insert(gettid());
+        });
+    }
+    // The band threads and the calling thread, which takes bands too.
+    const auto most = std::min<std::size_t>(kBands, std::thread::hardware_concurrency() - 1) + 1;
+    EXPECT_LE(drawing.size(), most);
 }
 
 // Each band's thread may draw the whole picture's figures itself: every
