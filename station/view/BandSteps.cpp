@@ -104,11 +104,8 @@ public:
         if (next_ >= found_.size()) return false;
         current_ = found_[next_];
         const LayerIndex::Step& s = Found(next_);
-        // The index holds only steps that draw: a flash, a line, or else an outline.
-        const std::int16_t kind = records_[s.first].Kind;
-        const StepFigure figure =
-            kind == ImageKindFlash ? StepFigure::Flash : kind == ImageKindLine ? StepFigure::Line : StepFigure::Polygon;
-        c = {s.first, figure, next_, s.apertureChanges, index_.PolarityChanges(static_cast<std::size_t>(current_))};
+        c = {s.first, IndexedFigure(records_[s.first]), next_, s.apertureChanges,
+             index_.PolarityChanges(static_cast<std::size_t>(current_))};
         ++next_;
         return true;
     }
@@ -169,14 +166,13 @@ public:
         if (next_ + kAhead < own_.size()) {
             const std::size_t ahead = static_cast<std::size_t>(own_[next_ + kAhead]);
             __builtin_prefetch(&steps_[ahead]);
-            __builtin_prefetch(&index_.Figures()[ahead]);
             const LayerIndex::Step& soon = steps_[static_cast<std::size_t>(own_[next_ + kAhead / 2])];
             __builtin_prefetch(records_ + soon.first);
             __builtin_prefetch(reinterpret_cast<const char*>(records_ + soon.first) + sizeof(IMAGE_OBJ_DATA) - 1);
         }
         const auto at = static_cast<std::size_t>(own_[next_++]);
         const LayerIndex::Step& s = steps_[at];
-        c = {s.first, index_.FigureOf(static_cast<int>(at)), at, s.apertureChanges, index_.PolarityChanges(at)};
+        c = {s.first, IndexedFigure(records_[s.first]), at, s.apertureChanges, index_.PolarityChanges(at)};
         passed_ = static_cast<std::int32_t>(at) + 1;
         return true;
     }
@@ -187,16 +183,17 @@ public:
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
         for (Position k = from; k < steps_.size() && steps_[k].first < before; ++k)
-            visit(ImageStep{.first = steps_[k].first, .figure = index_.FigureOf(static_cast<int>(k))});
+            visit(ImageStep{.first = steps_[k].first, .figure = FigureOf(static_cast<std::int32_t>(k))});
     }
 
 private:
+    StepFigure FigureOf(std::int32_t s) const { return IndexedFigure(records_[steps_[static_cast<std::size_t>(s)].first]); }
     // A flash or a line the view draws: what passing over it changes.
     bool Figure(std::int32_t s, const LayerPainter& painter) const {
-        return index_.FigureOf(s) != StepFigure::Polygon &&
+        return FigureOf(s) != StepFigure::Polygon &&
                (allDrawn_ || painter.Draws(records_[steps_[static_cast<std::size_t>(s)].first]));
     }
-    bool Line(std::int32_t s) const { return index_.FigureOf(s) == StepFigure::Line; }
+    bool Line(std::int32_t s) const { return FigureOf(s) == StepFigure::Line; }
     // The last figure (a line, when lines) in [from, to), or -1.
     std::int32_t LastFigure(std::int32_t from, std::int32_t to, bool lines, const LayerPainter& painter) const {
         for (std::int32_t s = to - 1; s >= from; --s)

@@ -97,7 +97,6 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
     : rules_(rules), layerPolarity_(layerPolarity) {
     steps_.reserve(static_cast<std::size_t>(std::max(count, 0)));
     boxes_.reserve(steps_.capacity());
-    figures_.reserve(steps_.capacity());
     StepState state(layerPolarity);
     for (int i = 0; i < count;) {
         const ImageStep step = StepAt(records, count, i, rules);
@@ -114,7 +113,6 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
             const IndexBox b = StepBox(records, step);
             boxes_.push_back({static_cast<float>(b.minX), static_cast<float>(b.minY), static_cast<float>(b.maxX),
                               static_cast<float>(b.maxY)});
-            figures_.push_back(step.figure);
         }
         i = step.end;
     }
@@ -123,7 +121,6 @@ LayerIndex::LayerIndex(const IMAGE_OBJ_DATA* records, int count, const StepRules
     if (steps_.size() < steps_.capacity() / 8 * 7) {
         steps_.shrink_to_fit();
         boxes_.shrink_to_fit();
-        figures_.shrink_to_fit();
         polarityChanges_.shrink_to_fit();
     }
     penReach_ = state.PenReach();

@@ -81,6 +81,14 @@ inline bool BoxShows(const IndexBox& box, const IndexBox& window) {
            (box.minX <= window.maxX && window.minX <= box.maxX && box.minY <= window.maxY && window.minY <= box.maxY);
 }
 
+// The figure of a step the index holds, from its first record: it holds
+// only steps that draw, a flash, a line or else an outline.
+inline StepFigure IndexedFigure(const BoardRecords::IMAGE_OBJ_DATA& first) {
+    return first.Kind == BoardRecords::ImageKindFlash  ? StepFigure::Flash
+           : first.Kind == BoardRecords::ImageKindLine ? StepFigure::Line
+                                                       : StepFigure::Polygon;
+}
+
 class LayerIndex {
 public:
     struct Step {
@@ -103,9 +111,6 @@ public:
     // The same by one pass over every step's box: for a window that meets
     // most bins, or an index without them.
     void Scan(const IndexBox& window, std::vector<int>& found) const;
-
-    StepFigure FigureOf(int step) const { return figures_[static_cast<std::size_t>(step)]; }
-    const std::vector<StepFigure>& Figures() const { return figures_; }
 
     const std::vector<Step>& Steps() const { return steps_; }
     // Changes of polarity up to and with the step.
@@ -149,7 +154,6 @@ private:
     // from the first change on (empty, every count is 0).
     std::vector<std::int32_t> polarityChanges_;
     std::vector<FloatBox> boxes_;
-    std::vector<StepFigure> figures_;
     IndexBox bounds_;
     bool allFinite_ = true;
     double penReach_ = 0;
