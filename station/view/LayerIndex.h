@@ -151,7 +151,7 @@ private:
 
     std::vector<Step> steps_;
     // Most layers keep one polarity throughout: the counts are held only
-    // from the first change on (empty, every count is 0).
+    // once a layer's polarity has changed (empty, every count is 0).
     std::vector<std::int32_t> polarityChanges_;
     std::vector<FloatBox> boxes_;
     IndexBox bounds_;
