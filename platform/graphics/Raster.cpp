@@ -79,41 +79,44 @@ struct Interval {
 };
 
 // x where a*x + c lies strictly between lo and hi; false when no x does.
+// Both ends are divided at once (one instruction for the pair): the same
+// quotients as two divisions, in half the time.
 bool LinearRange(double a, double c, double lo, double hi, double& xl, double& xh) {
+    using Pair = double __attribute__((vector_size(16)));
     if (a == 0) {
         if (c > lo && c < hi) { xl = -1e300; xh = 1e300; return true; }
         return false;
     }
-    double p = (lo - c) / a, q = (hi - c) / a;
-    if (p > q) std::swap(p, q);
-    xl = p;
-    xh = q;
+    const Pair ends = (Pair{lo, hi} - c) / a;
+    xl = std::min(ends[0], ends[1]);
+    xh = ends[0] > ends[1] ? ends[0] : ends[1];
     return true;
 }
 
 // The points within distance r of the segment a-b (a capsule), row by row.
-// What does not depend on the row is worked out once per line.
+// What does not depend on the row is worked out once per line: for a
+// horizontal segment the range along it, for a vertical one the range
+// across it, are the same in every row (the row's term is a zero).
 class Capsule {
 public:
     Capsule(double ax, double ay, double bx, double by, double r)
         : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay), len2_(dx_ * dx_ + dy_ * dy_),
-          reach_(len2_ > 0 ? r * std::sqrt(len2_) : 0) {}
+          reach_(len2_ > 0 ? r * std::sqrt(len2_) : 0) {
+        if (len2_ > 0 && dy_ == 0) alongFixed_ = LinearRange(dx_, -ax_ * dx_, 0, len2_, along_[0], along_[1]) ? 1 : 0;
+        if (len2_ > 0 && dx_ == 0) acrossFixed_ = LinearRange(dy_, -ax_ * dy_, -reach_, reach_, across_[0], across_[1]) ? 1 : 0;
+    }
 
-    // The part of row yc inside the capsule.
-    Interval Row(double yc) const {
+    // The part of row yc inside the capsule. Kept in the caller's loop: a
+    // call per row cost as much as the row.
+    [[gnu::always_inline]] Interval Row(double yc) const {
         Interval out;
-        for (auto [cx, cy] : {std::pair{ax_, ay_}, std::pair{bx_, by_}}) {
-            const double dy = yc - cy;
-            if (std::abs(dy) < r_) {
-                const double h = std::sqrt(r_ * r_ - dy * dy);
-                out.Unite(cx - h, cx + h);
-            }
-        }
+        End(ax_, ay_, yc, out);
+        End(bx_, by_, yc, out);
         if (len2_ > 0) {
             double l1, h1, l2, h2;
             // Projection onto the segment within [0, len2], distance from its line below r.
-            if (LinearRange(dx_, (yc - ay_) * dy_ - ax_ * dx_, 0, len2_, l1, h1) &&
-                LinearRange(dy_, -(yc - ay_) * dx_ - ax_ * dy_, -reach_, reach_, l2, h2)) {
+            if (Range(alongFixed_, along_, dx_, (yc - ay_) * dy_ - ax_ * dx_, 0, len2_, l1, h1) &&
+                Range(acrossFixed_, across_, dy_, -(yc - ay_) * dx_ - ax_ * dy_, -reach_, reach_, l2, h2)) {
                 out.Unite(std::max(l1, l2), std::min(h1, h2));
             }
         }
@@ -121,9 +124,28 @@ public:
     }
 
 private:
+    // The round end at (cx, cy).
+    [[gnu::always_inline]] void End(double cx, double cy, double yc, Interval& out) const {
+        const double dy = yc - cy;
+        if (std::abs(dy) < r_) {
+            const double h = std::sqrt(r_ * r_ - dy * dy);
+            out.Unite(cx - h, cx + h);
+        }
+    }
+
+    // LinearRange, or its result of every row when that is fixed (0 or 1).
+    static bool Range(int fixed, const double (&ends)[2], double a, double c, double lo, double hi, double& xl, double& xh) {
+        if (fixed < 0) return LinearRange(a, c, lo, hi, xl, xh);
+        xl = ends[0];
+        xh = ends[1];
+        return fixed == 1;
+    }
+
     double ax_, ay_, bx_, by_, r_;
     double dx_, dy_, len2_;
     double reach_;  // r times the segment's length
+    int alongFixed_ = -1, acrossFixed_ = -1;
+    double along_[2] = {}, across_[2] = {};
 };
 
 // Row extent of a box with rounded corners, the box grown by s on every side

@@ -63,6 +63,11 @@ bool WantsIndex(const DrawingWindow& window, const TForm2::LAYER_HEAD_DATA& head
     return std::max(seenWidth, 0.0) * std::max(seenHeight, 0.0) < kIndexedShare * width * height;
 }
 
+// At most about this many steps are counted for the weights of a layer's
+// rows: an even sample of a large layer cuts its bands as well as all of
+// its steps would, and the count is made before any band may start.
+constexpr int kWeighedSteps = 16384;
+
 // The work the steps give each row of the picture, about: a count of steps
 // by the row of their box's centre (of their first record's point, without
 // an index). Bands cut by it take about as long as each other.
@@ -80,6 +85,7 @@ std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes:
         const double row = r0 + (y - y0) * slope;
         if (row >= 0 && row < rows) weights[static_cast<std::size_t>(row)] += 1;
     };
+    auto stride = [](std::size_t count) { return std::max<std::size_t>(1, count / kWeighedSteps); };
     if (steps.index) {
         const LayerIndex& index = *steps.index;
         auto centre = [&](int s) {
@@ -87,12 +93,15 @@ std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes:
             add((b.minY + b.maxY) / 2);
         };
         if (found) {
-            for (const int s : *found) centre(s);
+            const std::size_t step = stride(found->size());
+            for (std::size_t k = 0; k < found->size(); k += step) centre((*found)[k]);
         } else {
-            for (int s = 0; s < static_cast<int>(index.Steps().size()); ++s) centre(s);
+            const std::size_t count = index.Steps().size(), step = stride(count);
+            for (std::size_t s = 0; s < count; s += step) centre(static_cast<int>(s));
         }
     } else {
-        for (int i = 0; i < steps.count; ++i) add(steps.records[i].Y);
+        const std::size_t count = static_cast<std::size_t>(std::max(steps.count, 0)), step = stride(count);
+        for (std::size_t i = 0; i < count; i += step) add(steps.records[i].Y);
     }
     return weights;
 }

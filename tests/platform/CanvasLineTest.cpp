@@ -349,3 +349,43 @@ TEST(CanvasLine, ASolidLineHasExactlyTheStepsOfTheRoundedIdealLineOnTheSurface) 
             << "line " << a.x << "," << a.y << " to " << b.x << "," << b.y;
     }
 }
+
+TEST(CanvasLine, AWidePenCoversThePixelsNearerTheSegmentThanHalfItsWidth) {
+    // Worked out exactly in half pixels: an even width is centred on the
+    // pixel corner up and left of each end. Level and upright lines come
+    // often, as on boards.
+    const auto reference = [](TPoint a, TPoint b, int w, int width, int height) {
+        const long long shift = w % 2 == 0 ? -1 : 0;
+        const long long ax = 2LL * a.x + shift, ay = 2LL * a.y + shift, bx = 2LL * b.x + shift, by = 2LL * b.y + shift;
+        const long long dx = bx - ax, dy = by - ay, len2 = dx * dx + dy * dy, reach2 = 1LL * w * w;
+        PixelSet out;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const long long px = 2LL * x - ax, py = 2LL * y - ay;
+                const long long along = px * dx + py * dy;
+                bool in;
+                if (len2 == 0 || along <= 0) in = px * px + py * py < reach2;
+                else if (along >= len2) in = (2LL * x - bx) * (2LL * x - bx) + (2LL * y - by) * (2LL * y - by) < reach2;
+                else in = (px * dy - py * dx) * (px * dy - py * dx) < reach2 * len2;
+                if (in) out.insert({x, y});
+            }
+        return out;
+    };
+    Lines lines(11);
+    const auto next = [&lines](int lo, int hi) { return lines.Between(lo, hi); };
+    for (int i = 0; i < 1500; ++i) {
+        const TPoint a(next(-10, 50), next(-10, 40));
+        TPoint b(next(-10, 50), next(-10, 40));
+        if (i % 3 == 1) b.y = a.y;
+        if (i % 6 == 2) b.x = a.x;
+        if (i % 6 == 5) b = TPoint(a.x + (b.x - a.x), a.y + (b.x - a.x) * (i % 12 == 5 ? 1 : -1));
+        const int w = 2 + i % 7;
+        TBitmap bitmap;
+        Fill(bitmap, 40, 30, clWhite);
+        bitmap.Canvas->Pen->Width = w;
+        bitmap.Canvas->MoveTo(a.x, a.y);
+        bitmap.Canvas->LineTo(b.x, b.y);
+        ASSERT_EQ(PixelsNot(bitmap, clWhite), reference(a, b, w, 40, 30))
+            << "line " << a.x << "," << a.y << " to " << b.x << "," << b.y << " width " << w;
+    }
+}
