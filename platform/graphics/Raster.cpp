@@ -79,8 +79,8 @@ struct Interval {
 };
 
 // x where a*x + c lies strictly between lo and hi; false when no x does.
-// Both ends are divided at once (one instruction for the pair): the same
-// quotients as two divisions, in half the time.
+// Both ends are divided at once, one instruction for the pair: the same
+// quotients as two divisions.
 bool LinearRange(double a, double c, double lo, double hi, double& xl, double& xh) {
     using Pair = double __attribute__((vector_size(16)));
     if (a == 0) {
@@ -102,8 +102,8 @@ public:
     Capsule(double ax, double ay, double bx, double by, double r)
         : ax_(ax), ay_(ay), bx_(bx), by_(by), r_(r), dx_(bx - ax), dy_(by - ay), len2_(dx_ * dx_ + dy_ * dy_),
           reach_(len2_ > 0 ? r * std::sqrt(len2_) : 0) {
-        if (len2_ > 0 && dy_ == 0) alongFixed_ = LinearRange(dx_, -ax_ * dx_, 0, len2_, along_[0], along_[1]) ? 1 : 0;
-        if (len2_ > 0 && dx_ == 0) acrossFixed_ = LinearRange(dy_, -ax_ * dy_, -reach_, reach_, across_[0], across_[1]) ? 1 : 0;
+        if (len2_ > 0 && dy_ == 0) along_ = FixedRange(dx_, -ax_ * dx_, 0, len2_);
+        if (len2_ > 0 && dx_ == 0) across_ = FixedRange(dy_, -ax_ * dy_, -reach_, reach_);
     }
 
     // The part of row yc inside the capsule. Kept in the caller's loop: a
@@ -115,8 +115,8 @@ public:
         if (len2_ > 0) {
             double l1, h1, l2, h2;
             // Projection onto the segment within [0, len2], distance from its line below r.
-            if (Range(alongFixed_, along_, dx_, (yc - ay_) * dy_ - ax_ * dx_, 0, len2_, l1, h1) &&
-                Range(acrossFixed_, across_, dy_, -(yc - ay_) * dx_ - ax_ * dy_, -reach_, reach_, l2, h2)) {
+            if (Range(along_, dx_, (yc - ay_) * dy_ - ax_ * dx_, 0, len2_, l1, h1) &&
+                Range(across_, dy_, -(yc - ay_) * dx_ - ax_ * dy_, -reach_, reach_, l2, h2)) {
                 out.Unite(std::max(l1, l2), std::min(h1, h2));
             }
         }
@@ -133,19 +133,28 @@ private:
         }
     }
 
-    // LinearRange, or its result of every row when that is fixed (0 or 1).
-    static bool Range(int fixed, const double (&ends)[2], double a, double c, double lo, double hi, double& xl, double& xh) {
-        if (fixed < 0) return LinearRange(a, c, lo, hi, xl, xh);
-        xl = ends[0];
-        xh = ends[1];
-        return fixed == 1;
+    // A range of LinearRange's, worked out for every row or once.
+    struct RowRange {
+        enum class Kind : std::uint8_t { PerRow, NoneInAnyRow, SameInEveryRow } kind = Kind::PerRow;
+        double lo = 0, hi = 0;
+    };
+    static RowRange FixedRange(double a, double c, double lo, double hi) {
+        RowRange range;
+        range.kind = LinearRange(a, c, lo, hi, range.lo, range.hi) ? RowRange::Kind::SameInEveryRow
+                                                                   : RowRange::Kind::NoneInAnyRow;
+        return range;
+    }
+    static bool Range(const RowRange& range, double a, double c, double lo, double hi, double& xl, double& xh) {
+        if (range.kind == RowRange::Kind::PerRow) return LinearRange(a, c, lo, hi, xl, xh);
+        xl = range.lo;
+        xh = range.hi;
+        return range.kind == RowRange::Kind::SameInEveryRow;
     }
 
     double ax_, ay_, bx_, by_, r_;
     double dx_, dy_, len2_;
     double reach_;  // r times the segment's length
-    int alongFixed_ = -1, acrossFixed_ = -1;
-    double along_[2] = {}, across_[2] = {};
+    RowRange along_, across_;  // along the segment, across it
 };
 
 // Row extent of a box with rounded corners, the box grown by s on every side
