@@ -378,7 +378,7 @@ TEST(CanvasLine, AWidePenCoversThePixelsNearerTheSegmentThanHalfItsWidth) {
         TPoint b(next(-10, 50), next(-10, 40));
         if (i % 3 == 1) b.y = a.y;
         if (i % 6 == 2) b.x = a.x;
-        if (i % 6 == 5) b = TPoint(a.x + (b.x - a.x), a.y + (b.x - a.x) * (i % 12 == 5 ? 1 : -1));
+        if (i % 6 == 5) b.y = a.y + (b.x - a.x) * (i % 12 == 5 ? 1 : -1);  // diagonal
         const int w = 2 + i % 7;
         TBitmap bitmap;
         Fill(bitmap, 40, 30, clWhite);
