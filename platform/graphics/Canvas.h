@@ -144,6 +144,7 @@ public:
 
 private:
     friend class CanvasBands;
+    friend class CanvasBandsSeries;
     TColor GetPixel(int x, int y) const;
     void SetPixel(int x, int y, TColor color);
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -38,10 +39,13 @@ struct alignas(128) CanvasBands::BandState {
     TRect changed;
 };
 
-// The threads of the bands; each waits for the next job, then takes bands
-// as they come until none is left, and reports back. Bands of unequal work
-// (a board's figures are not spread evenly over its rows) so even out over
-// the threads. The calling thread may take bands too.
+// The threads of the bands. Work comes as jobs, each a call for every band
+// of a picture; a band may start once every band of an earlier job that
+// shares one of its rows is done, so the pictures of a series land on each
+// row in the order they were given. Each thread takes the first band that
+// may start and waits when none may; bands of unequal work (a board's
+// figures are not spread evenly over its rows) so even out over the
+// threads. The calling thread may take bands too.
 class CanvasBands::Workers {
 public:
     // Throws std::system_error when a thread cannot start; those started stop.
@@ -58,86 +62,136 @@ public:
 
     int Threads() const { return static_cast<int>(threads_.size()); }
 
-    // job runs once for each band 0 .. bands - 1.
-    void Start(const std::function<void(int)>* job, int bands) {
-        {
-            std::lock_guard lock(mutex_);
-            job_ = job;
-            bands_ = bands;
-            next_ = 0;
-            running_ = Threads();
-            errors_.assign(static_cast<std::size_t>(bands), nullptr);
-            ++generation_;
-        }
-        start_.notify_all();
+    // run is called once for each band, with the band's index; `rows` holds
+    // each band's first and one-past-last row. A job given by pointer must
+    // stay until Wait returns; one given by value is let go once its bands
+    // are done.
+    void Start(const std::function<void(int)>* run, std::vector<std::pair<int, int>> rows) {
+        Add(run, {}, std::move(rows));
+    }
+    void StartOwned(std::function<void(int)> run, std::vector<std::pair<int, int>> rows) {
+        Add(nullptr, std::move(run), std::move(rows));
     }
 
-    // Takes bands of the job started on the calling thread until none is left.
-    void Help() { TakeBands(); }
+    // Takes bands on the calling thread while any may start.
+    void Help() {
+        std::unique_lock lock(mutex_);
+        while (RunOne(lock)) {}
+    }
 
-    // Waits for every band; the first exception of the run, if any.
+    // Takes bands on the calling thread until every job is done; the first
+    // exception since the last wait, if any.
     std::exception_ptr Wait() {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return running_ == 0; });
-        std::exception_ptr first;
-        for (auto& e : errors_) {
-            if (e && !first) first = e;
-            e = nullptr;
+        for (;;) {
+            if (RunOne(lock)) continue;
+            if (pending_ == 0) break;
+            ready_.wait(lock);
         }
+        jobs_.clear();
+        std::exception_ptr first = error_;
+        error_ = nullptr;
         return first;
     }
 
 private:
+    enum class BandRun : std::uint8_t { Waiting, Running, Done };
+    struct Job {
+        const std::function<void(int)>* given = nullptr;
+        std::function<void(int)> owned;
+        std::vector<std::pair<int, int>> rows;
+        std::vector<BandRun> runs;
+        int left = 0;
+    };
+
+    void Add(const std::function<void(int)>* given, std::function<void(int)> owned,
+             std::vector<std::pair<int, int>> rows) {
+        {
+            std::lock_guard lock(mutex_);
+            Job& job = jobs_.emplace_back();
+            job.given = given;
+            job.owned = std::move(owned);
+            job.runs.assign(rows.size(), BandRun::Waiting);
+            job.left = static_cast<int>(rows.size());
+            job.rows = std::move(rows);
+            pending_ += job.left;
+        }
+        ready_.notify_all();
+    }
+
     void Stop() {
         {
             std::lock_guard lock(mutex_);
             quit_ = true;
         }
-        start_.notify_all();
+        ready_.notify_all();
         for (auto& t : threads_) t.join();
     }
 
-    void TakeBands() {
-        for (;;) {
-            const int band = next_.fetch_add(1);
-            if (band >= bands_) return;
-            std::exception_ptr error;
-            try {
-                (*job_)(band);
-            } catch (...) {
-                error = std::current_exception();
-            }
-            if (error) {
-                std::lock_guard lock(mutex_);
-                errors_[static_cast<std::size_t>(band)] = error;
+    // Whether every band of the earlier jobs on rows [top, bottom) is done.
+    bool RowsFree(std::size_t job, int top, int bottom) const {
+        for (std::size_t j = 0; j < job; ++j) {
+            const Job& earlier = jobs_[j];
+            if (earlier.left == 0) continue;
+            for (std::size_t b = 0; b < earlier.rows.size(); ++b)
+                if (earlier.runs[b] != BandRun::Done && earlier.rows[b].first < bottom && top < earlier.rows[b].second)
+                    return false;
+        }
+        return true;
+    }
+
+    // Runs the first band that may start, unlocked while it draws; false
+    // when none may.
+    bool RunOne(std::unique_lock<std::mutex>& lock) {
+        for (std::size_t j = 0; j < jobs_.size(); ++j) {
+            Job& job = jobs_[j];
+            if (job.left == 0) continue;
+            for (std::size_t b = 0; b < job.rows.size(); ++b) {
+                if (job.runs[b] != BandRun::Waiting || !RowsFree(j, job.rows[b].first, job.rows[b].second)) continue;
+                job.runs[b] = BandRun::Running;
+                const std::function<void(int)>& run = job.given ? *job.given : job.owned;
+                lock.unlock();
+                std::exception_ptr error;
+                try {
+                    run(static_cast<int>(b));
+                } catch (...) {
+                    error = std::current_exception();
+                }
+                lock.lock();
+                // The deque only grows until Wait clears it: the job is where it was.
+                Job& same = jobs_[j];
+                same.runs[b] = BandRun::Done;
+                if (error && !error_) error_ = error;
+                --pending_;
+                std::function<void(int)> done;
+                if (--same.left == 0) done = std::move(same.owned);
+                lock.unlock();
+                // What the job held goes outside the lock.
+                done = nullptr;
+                ready_.notify_all();
+                lock.lock();
+                return true;
             }
         }
+        return false;
     }
 
     void Serve() {
-        std::uint64_t seen = 0;
+        std::unique_lock lock(mutex_);
         for (;;) {
-            {
-                std::unique_lock lock(mutex_);
-                start_.wait(lock, [&] { return quit_ || generation_ != seen; });
-                if (quit_) return;
-                seen = generation_;
-            }
-            TakeBands();
-            std::lock_guard lock(mutex_);
-            if (--running_ == 0) done_.notify_one();
+            if (quit_) return;
+            if (RunOne(lock)) continue;
+            ready_.wait(lock);
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable start_, done_;
-    const std::function<void(int)>* job_ = nullptr;
-    int bands_ = 0;
-    std::atomic<int> next_{0};
-    std::uint64_t generation_ = 0;
-    int running_ = 0;
+    // A band may start, a band is done, or the threads are to stop.
+    std::condition_variable ready_;
+    std::deque<Job> jobs_;
+    int pending_ = 0;  // bands not done
     bool quit_ = false;
-    std::vector<std::exception_ptr> errors_;
+    std::exception_ptr error_;
     std::vector<std::thread> threads_;
 };
 
@@ -206,44 +260,55 @@ private:
     }
 };
 
+namespace {
+
+// The bands a target of `height` rows is split into for at most `most`, and
+// the threads drawing them: the calling thread fills the lists while the
+// others draw. No band when either is none.
+struct BandSplit {
+    int bands = 0;
+    int threads = 0;
+};
+BandSplit SplitFor(const TCanvas::Impl& d, int most) {
+    if (!d.image || d.image->isNull()) return {};
+    const int count = std::min(most, d.image->height() / kLeastRows);
+    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    if (count < 1 || threads < 1) return {};
+    return {count, threads};
+}
+
+}  // namespace
+
 CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
     TCanvas::Impl& d = *target.d_;
-    if (!d.image || d.image->isNull()) return;
-    const int height = d.image->height();
-    const int count = std::min(most, height / kLeastRows);
-    // The calling thread fills the lists while the others draw.
-    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()) - 1);
-    if (count < 1 || threads < 1) return;
-    shared_ = Shared::Take(threads);
-    kept_ = shared_ != nullptr;
-    if (!shared_) {
-        shared_ = std::make_unique<Shared>();
-        try {
-            shared_->workers = std::make_unique<Workers>(threads);
-        } catch (const std::system_error&) {
-            // The system lets no more threads start: drawn directly, as on one core.
-            shared_.reset();
-            return;
+    const BandSplit split = SplitFor(d, most);
+    CanvasBandsSeries* series = d.series;
+    if (series && !series->shared_) series = nullptr;
+    if (split.bands < 1) {
+        // The target is drawn on directly: after what the series holds.
+        if (series) series->Settle();
+        return;
+    }
+    if (series) {
+        series_ = series;
+        shared_ = series->shared_.get();
+    } else {
+        own_ = Shared::Take(split.threads);
+        kept_ = own_ != nullptr;
+        if (!own_) {
+            own_ = std::make_unique<Shared>();
+            try {
+                own_->workers = std::make_unique<Workers>(split.threads);
+            } catch (const std::system_error&) {
+                // The system lets no more threads start: drawn directly, as on one core.
+                own_.reset();
+                return;
+            }
         }
+        shared_ = own_.get();
     }
     try {
-        // Made the image's own here, once, so that no band detaches it.
-        const ImageSurface whole = SurfaceOf(d);
-        for (int i = 0; i < count; ++i) {
-            auto band = std::make_unique<BandState>();
-            TCanvas::Impl& b = *band->canvas.d_;
-            b.image = d.image;
-            b.isBand = true;
-            b.band = {whole.bits, whole.stride, {whole.clip.left, height * i / count, whole.clip.right, height * (i + 1) / count}};
-            // A band keeps what it changed only for the target's listener.
-            if (d.changed) b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
-            band->canvas.Pen->Assign(target.Pen);
-            band->canvas.Brush->Assign(target.Brush);
-            band->canvas.Font->Assign(target.Font);
-            band->canvas.CopyMode = target.CopyMode;
-            band->canvas.PenPos = target.PenPos;
-            bands_.push_back(std::move(band));
-        }
+        bands_ = MakeBands(split.bands);
         job_ = [this](int band) { shared_->drawing.ReplayOnto(bands_[static_cast<std::size_t>(band)]->canvas); };
         shared_->filling.OnFull([this] { HandOver(); });
         recorder_.SetListTarget(&shared_->filling, target.ClipRect);
@@ -255,9 +320,33 @@ CanvasBands::CanvasBands(TCanvas& target, int most) : target_(target) {
     } catch (...) {
         // Kept threads taken go back, or every later picture would start its own.
         bands_.clear();
-        if (kept_) Shared::Give(std::move(shared_));
+        if (kept_) Shared::Give(std::move(own_));
         throw;
     }
+}
+
+CanvasBands::BandStates CanvasBands::MakeBands(int count) const {
+    TCanvas::Impl& d = *target_.d_;
+    // Made the image's own here, before any band draws, so that no band detaches it.
+    const ImageSurface whole = SurfaceOf(d);
+    const int height = d.image->height();
+    BandStates bands;
+    for (int i = 0; i < count; ++i) {
+        auto band = std::make_unique<BandState>();
+        TCanvas::Impl& b = *band->canvas.d_;
+        b.image = d.image;
+        b.isBand = true;
+        b.band = {whole.bits, whole.stride, {whole.clip.left, height * i / count, whole.clip.right, height * (i + 1) / count}};
+        // A band keeps what it changed only for the target's listener.
+        if (d.changed) b.changed = [slot = &band->changed](const TRect& box) { *slot = United(*slot, box); };
+        band->canvas.Pen->Assign(target_.Pen);
+        band->canvas.Brush->Assign(target_.Brush);
+        band->canvas.Font->Assign(target_.Font);
+        band->canvas.CopyMode = target_.CopyMode;
+        band->canvas.PenPos = target_.PenPos;
+        bands.push_back(std::move(band));
+    }
+    return bands;
 }
 
 CanvasBands::~CanvasBands() {
@@ -265,7 +354,19 @@ CanvasBands::~CanvasBands() {
     // The bands must be done with the list before it goes.
     if (busy_) shared_->workers->Wait();
     shared_->filling.OnFull({});
-    if (kept_) Shared::Give(std::move(shared_));
+    if (series_) {
+        // The series's lists serve its next split.
+        shared_->filling.Clear();
+        shared_->drawing.Clear();
+        return;
+    }
+    if (kept_) Shared::Give(std::move(own_));
+}
+
+std::vector<std::pair<int, int>> CanvasBands::RowsOf(const BandStates& bands) {
+    std::vector<std::pair<int, int>> rows;
+    for (const auto& band : bands) rows.emplace_back(band->canvas.d_->band.clip.top, band->canvas.d_->band.clip.bottom);
+    return rows;
 }
 
 void CanvasBands::StopKeptThreads() { Shared::StopThreads(); }
@@ -286,6 +387,29 @@ void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw, const std:
         CutByWeight(rowWeights);
     }
     DrawEach(draw);
+}
+
+void CanvasBands::DrawEachLater(std::function<void(TCanvas&)> draw, const std::vector<double>& rowWeights) {
+    if (!series_ || bands_.empty()) {
+        DrawEach(draw, rowWeights);
+        return;
+    }
+    Flush();
+    if (static_cast<int>(rowWeights.size()) == Rows()) CutByWeight(rowWeights);
+    // The bands go to the series, which hears what they change; this split
+    // takes new ones.
+    std::vector<std::pair<int, int>> rows = RowsOf(bands_);
+    std::vector<TCanvas*> canvases;
+    for (auto& band : bands_) {
+        canvases.push_back(&band->canvas);
+        series_->drawn_.push_back(std::move(band));
+    }
+    bands_ = MakeBands(static_cast<int>(canvases.size()));
+    shared_->workers->StartOwned(
+        [draw = std::move(draw), canvases = std::move(canvases)](int band) {
+            draw(*canvases[static_cast<std::size_t>(band)]);
+        },
+        std::move(rows));
 }
 
 void CanvasBands::CutByWeight(const std::vector<double>& rowWeights) {
@@ -320,7 +444,7 @@ void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw) {
     Flush();
     const std::function<void(int)> each = [&](int band) { draw(bands_[static_cast<std::size_t>(band)]->canvas); };
     busy_ = true;
-    shared_->workers->Start(&each, static_cast<int>(bands_.size()));
+    shared_->workers->Start(&each, RowsOf(bands_));
     shared_->workers->Help();
     Drain();
 }
@@ -329,7 +453,7 @@ void CanvasBands::HandOver() {
     Drain();
     shared_->drawing.Swap(shared_->filling);
     busy_ = true;
-    shared_->workers->Start(&job_, static_cast<int>(bands_.size()));
+    shared_->workers->Start(&job_, RowsOf(bands_));
 }
 
 void CanvasBands::Drain() {
@@ -344,4 +468,46 @@ void CanvasBands::Drain() {
     }
     if (error) std::rethrow_exception(error);
     if (!all.IsEmpty() && target_.d_->changed) target_.d_->changed(all);
+}
+
+CanvasBandsSeries::CanvasBandsSeries(TCanvas& target, int most) : target_(target) {
+    TCanvas::Impl& d = *target.d_;
+    const BandSplit split = SplitFor(d, most);
+    if (split.bands < 1 || d.series) return;
+    // Only the kept threads: a series beside another picture is drawn at once.
+    shared_ = CanvasBands::Shared::Take(split.threads);
+    if (shared_) d.series = this;
+}
+
+CanvasBandsSeries::~CanvasBandsSeries() {
+    try {
+        Close();
+    } catch (...) {
+        // Finish was not called: the drawing failed before, and that error goes on.
+    }
+}
+
+void CanvasBandsSeries::Finish() { Close(); }
+
+void CanvasBandsSeries::Settle() {
+    if (!shared_) return;
+    const std::exception_ptr error = shared_->workers->Wait();
+    TRect all;
+    for (auto& band : drawn_) all = United(all, band->changed);
+    drawn_.clear();
+    if (!all.IsEmpty() && target_.d_->changed) target_.d_->changed(all);
+    if (error) std::rethrow_exception(error);
+}
+
+void CanvasBandsSeries::Close() {
+    if (!shared_) return;
+    std::exception_ptr error;
+    try {
+        Settle();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    target_.d_->series = nullptr;
+    CanvasBands::Shared::Give(std::move(shared_));
+    if (error) std::rethrow_exception(error);
 }

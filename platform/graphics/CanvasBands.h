@@ -11,7 +11,10 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
+
+class CanvasBandsSeries;
 
 class CanvasBands {
 public:
@@ -46,6 +49,11 @@ public:
     // band keeps its thread long after the others are done. Bands of equal
     // height when the weights are not one per row or all nothing.
     void DrawEach(const std::function<void(TCanvas&)>& draw, const std::vector<double>& rowWeights);
+    // The same, but within a series open on the target it returns at once:
+    // draw (and all it holds) is kept until its bands are done, and each
+    // band starts once the bands drawn before on its rows are done. Outside
+    // a series, as DrawEach.
+    void DrawEachLater(std::function<void(TCanvas&)> draw, const std::vector<double>& rowWeights);
     // The target's rows when split (the weights DrawEach takes), else 0.
     int Rows() const;
 
@@ -54,9 +62,15 @@ public:
     static void StopKeptThreads();
 
 private:
+    friend class CanvasBandsSeries;
     class Workers;
     class Shared;
     struct BandState;
+    using BandStates = std::vector<std::unique_ptr<BandState>>;
+    // The bands' canvases for `count` bands of equal height.
+    BandStates MakeBands(int count) const;
+    // Each band's first and one-past-last row.
+    static std::vector<std::pair<int, int>> RowsOf(const BandStates& bands);
     // Hands the kept calls to the bands, once they are done with the last.
     void HandOver();
     // Waits for the bands and tells the target's listener what they changed.
@@ -65,11 +79,45 @@ private:
     void CutByWeight(const std::vector<double>& rowWeights);
 
     TCanvas& target_;
-    std::vector<std::unique_ptr<BandState>> bands_;
-    // The threads and the two lists: the one filling and the one the bands draw.
-    std::unique_ptr<Shared> shared_;
-    bool kept_ = false;  // shared_ goes back to be kept for the next picture
+    BandStates bands_;
+    // The threads and the two lists: the one filling and the one the bands
+    // draw; a series's when the target has one open, else own_.
+    Shared* shared_ = nullptr;
+    std::unique_ptr<Shared> own_;
+    CanvasBandsSeries* series_ = nullptr;
+    bool kept_ = false;  // own_ goes back to be kept for the next picture
     std::function<void(int)> job_;
     bool busy_ = false;
     TCanvas recorder_;
+};
+
+// Pictures drawn one over the other on one target, as a board's layers are:
+// while a series is open, the bands of a picture given to DrawEachLater go
+// on to the next picture as they finish, instead of all waiting for the
+// slowest. Every other drawing on the target in the series (a split drawn
+// at once, the target drawn on directly through a split of no bands) first
+// waits for what is drawn later. No other drawing on the target may happen
+// until Finish.
+class CanvasBandsSeries {
+public:
+    // Bands of at most `most` for each picture, as CanvasBands takes them.
+    CanvasBandsSeries(TCanvas& target, int most);
+    // Waits for the bands (their exception is lost: Finish throws it).
+    ~CanvasBandsSeries();
+    CanvasBandsSeries(const CanvasBandsSeries&) = delete;
+    CanvasBandsSeries& operator=(const CanvasBandsSeries&) = delete;
+
+    // Returns once every picture is drawn; the target's listener hears what
+    // changed. A band's exception is thrown again here. The series is closed.
+    void Finish();
+
+private:
+    friend class CanvasBands;
+    // Waits for every band given so far; the first exception, if any.
+    void Settle();
+    void Close();
+
+    TCanvas& target_;
+    std::unique_ptr<CanvasBands::Shared> shared_;  // null: pictures are drawn at once
+    CanvasBands::BandStates drawn_;                // the bands given to draw later
 };

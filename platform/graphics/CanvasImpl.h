@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPainter>
 
+class CanvasBandsSeries;
+
 namespace Platform::Graphics {
 
 // The pixels a drawing call on an image target may change.
@@ -32,6 +34,8 @@ struct TCanvas::Impl {
     Platform::Graphics::ImageSurface band;
     DrawingList* list = nullptr;
     TRect listClip;
+    // The series of pictures open on this target, if any.
+    CanvasBandsSeries* series = nullptr;
 };
 
 namespace Platform::Graphics {

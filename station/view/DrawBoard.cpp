@@ -3,6 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CanvasBands.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
@@ -41,6 +42,18 @@ void DrawBackLayers(TForm2& form, TCanvas* canvas, const RenderOptions& options,
         const int layer = order.LayerAt(step);
         DrawImageFile(&form, layer, form.LayerFile[layer], false, canvas, options);
     }
+}
+
+// Every layer, back to front. A layer's bands go on to the next layer as
+// they finish; the picture is whole on return.
+void DrawLayers(TForm2& form, TCanvas& canvas, const RenderOptions& options, bool home) {
+    CanvasBandsSeries layers(canvas, kLayerBands);
+    DrawBackLayers(form, &canvas, options, home);
+    if (options.showImage) {
+        if (home || form.TopImage) DrawImageBuffer(&form, 0, &canvas, false, form.TopImage, form.TopImageCount, options);
+        else DrawImageFile(&form, 0, form.LayerFile[0], false, &canvas, options);
+    }
+    layers.Finish();
 }
 
 long long HomeRecordTotal(const TForm2& form, const RenderOptions& options) {
@@ -119,8 +132,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
         if (home) {
             BeginRenderProgress(*form, HomeRecordTotal(*form, options), kRenderProgressThreshold);
             FillWithFormColour(*form, *back, area);
-            DrawBackLayers(*form, back, options, true);
-            if (options.showImage) DrawImageBuffer(form, 0, back, false, form->TopImage, form->TopImageCount, options);
+            DrawLayers(*form, *back, options, true);
             DrawPoints(form, back, form->ApsCount, 0, form->Side, form->ApsPoints, options);
             DrawPoints(form, back, form->PartsCount, 1, form->Side, form->PartsPoints, options);
             screen->CopyMode = cmSrcCopy;
@@ -130,11 +142,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
             StoreViewCache(cache, back, width, height);
         } else {
             form->ClearPaintBox(box);
-            DrawBackLayers(*form, screen, options, false);
-            if (options.showImage) {
-                if (form->TopImage) DrawImageBuffer(form, 0, screen, false, form->TopImage, form->TopImageCount, options);
-                else DrawImageFile(form, 0, form->LayerFile[0], false, screen, options);
-            }
+            DrawLayers(*form, *screen, options, false);
             DrawPoints(form, screen, form->ApsCount, 0, form->Side, form->ApsPoints, options);
             DrawPoints(form, screen, form->PartsCount, 1, form->Side, form->PartsPoints, options);
             back->CopyMode = cmSrcCopy;

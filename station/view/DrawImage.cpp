@@ -13,6 +13,7 @@
 #include "station/view/ViewTransform.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -32,13 +33,8 @@ struct BigNets {
     bool b = false;
 };
 
-// A layer is drawn on up to this many bands of the picture, cut so that each
-// holds about as many of its steps and taken as they come by as many threads
-// as the machine has: more bands would draw the figures across their borders
-// twice. A negative layer is composed on a surface of its own and drawn
-// directly.
-constexpr int kMostBands = 8;
-int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kMostBands; }
+// A negative layer is composed on a surface of its own and drawn directly.
+int BandsFor(const TForm2::LAYER_HEAD_DATA& header) { return header.Polarity == LayerPolarityNegative ? 0 : kLayerBands; }
 
 BigNets FindBigNets(const TForm2& form, int netA, int netB, const RenderOptions& options) {
     BigNets big;
@@ -110,36 +106,46 @@ std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes:
 // painter of its own, and draws those reaching its rows: for a view of part
 // of the layer (`query`), the steps its index finds in the view; else every
 // step, through the index's blocks when there is one. A band draws only on
-// its rows, and draws there what the whole picture's walk would. The bar
-// steps over the layer once the bands are done.
+// its rows, and draws there what the whole picture's walk would. Records
+// that outlive the picture (`held`) may still be drawn after the return,
+// within a series of layers open on the picture.
 void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, const LayerPainter::Setup& setup,
-                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query) {
-    const bool used = ImageIndexesUsed();
-    std::vector<int> found;
-    bool indexed = false;
-    double reach = 0;
-    if (used && steps.index) {
-        reach = steps.index->PenReach();
-        const IndexBox view = whole.Reaching(reach);
-        indexed = query && whole.known && !view.Holds(steps.index->Bounds());
-        if (indexed) steps.index->Query(view, found);
-    } else if (used) {
-        reach = LayerPenReach(steps.records, steps.count);
+                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query, bool held) {
+    struct Walk {
+        LayerPainter::Setup setup;
+        ImageIndexes::Layer steps;
+        StepRules rules;
+        bool used = ImageIndexesUsed();
+        bool indexed = false;
+        double reach = 0;
+        std::vector<int> found;
+    };
+    auto walk = std::make_shared<Walk>(Walk{.setup = setup, .steps = steps, .rules = rules});
+    if (walk->used && steps.index) {
+        walk->reach = steps.index->PenReach();
+        const IndexBox view = whole.Reaching(walk->reach);
+        walk->indexed = query && whole.known && !view.Holds(steps.index->Bounds());
+        if (walk->indexed) steps.index->Query(view, walk->found);
+    } else if (walk->used) {
+        walk->reach = LayerPenReach(steps.records, steps.count);
     }
-    const std::vector<double> weights = RowWeights(form, bands.Rows(), steps, indexed ? &found : nullptr);
-    bands.DrawEach([&](TCanvas& band) {
-        LayerPainter::Setup own = setup;
+    const std::vector<double> weights =
+        RowWeights(form, bands.Rows(), steps, walk->indexed ? &walk->found : nullptr);
+    auto draw = [&form, walk](TCanvas& band) {
+        LayerPainter::Setup own = walk->setup;
         own.target = &band;
         LayerPainter painter(form, own);
         const DrawingWindow window(form, band, true);
-        if (used && window.known)
-            DrawBandSteps(painter, steps, indexed ? &found : nullptr, rules, setup.layerPolarity, window.Reaching(reach));
+        if (walk->used && window.known)
+            DrawBandSteps(painter, walk->steps, walk->indexed ? &walk->found : nullptr, walk->rules,
+                          walk->setup.layerPolarity, window.Reaching(walk->reach));
         else
-            DrawLayerSteps(form, painter, {steps.records, steps.count, nullptr}, rules, window, false);
+            DrawLayerSteps(form, painter, {walk->steps.records, walk->steps.count, nullptr}, walk->rules, window, false);
         painter.Finish();
-    }, weights);
-    if (!form.RenderProgress) return;
-    for (int i = 0; i < steps.count; ++i) StepRenderProgress(form);
+    };
+    if (held) bands.DrawEachLater(std::move(draw), weights);
+    else bands.DrawEach(draw, weights);
+    StepRenderProgress(form, steps.count);
 }
 
 }  // namespace
@@ -184,7 +190,7 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
         const DrawingWindow whole(*form, *canvas);
         const bool query = WantsIndex(whole, header);
         if (ImageIndexesUsed()) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity, query);
-        DrawOnBands(*form, bands, whole, setup, steps, rules, query);
+        DrawOnBands(*form, bands, whole, setup, steps, rules, query, true);
         return;
     }
     LayerPainter painter(*form, setup);
@@ -275,7 +281,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         if (middle && ImageIndexesUsed()) {
             const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules, query);
             if (held.index) {
-                DrawOnBands(*form, bands, whole, setup, held, rules, query);
+                DrawOnBands(*form, bands, whole, setup, held, rules, query, true);
                 return;
             }
         }
@@ -283,7 +289,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         OwnedRecordBlock<IMAGE_OBJ_DATA> records;
         int count = 0;
         if (LayerFiles::ReadEveryRecord(file, records, count)) {
-            DrawOnBands(*form, bands, whole, setup, {records.get(), count, nullptr}, rules, false);
+            DrawOnBands(*form, bands, whole, setup, {records.get(), count, nullptr}, rules, false, false);
             return;
         }
         if (!file.Seek(sizeof header)) return;

@@ -28,11 +28,6 @@ IndexBox Around(const IndexBox& a, const IndexBox& b) {
     return {std::min(a.minX, b.minX), std::min(a.minY, b.minY), std::max(a.maxX, b.maxX), std::max(a.maxY, b.maxY)};
 }
 
-void StepProgress(TForm2& form, int records) {
-    if (!form.RenderProgress) return;
-    for (int i = 0; i < records; ++i) StepRenderProgress(form);
-}
-
 }  // namespace
 
 void UseImageIndexes(bool use) { indexesUsed = use; }
@@ -118,7 +113,7 @@ void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Lay
     if (!index || !window.known || reach.Holds(index->Bounds())) {
         for (int i = 0; i < layer.count;) {
             const int next = DrawStep(painter, layer.records, layer.count, i, rules);
-            if (progress) StepProgress(form, next - i);
+            if (progress) StepRenderProgress(form, next - i);
             i = next;
         }
         return;
@@ -136,7 +131,7 @@ void DrawLayerSteps(TForm2& form, LayerPainter& painter, const ImageIndexes::Lay
         apertureChanges = step.apertureChanges;
         polarityChanges = stepPolarityChanges;
         const int next = DrawStep(painter, layer.records, layer.count, step.first, rules);
-        if (progress) StepProgress(form, next - step.first);
+        if (progress) StepRenderProgress(form, next - step.first);
     }
 }
 

@@ -18,3 +18,5 @@ void AdvanceRenderProgress(TForm2& form);
 inline void StepRenderProgress(TForm2& form) {
     if (form.RenderProgress && ++form.ProgressDrawn > form.ProgressNextAt) AdvanceRenderProgress(form);
 }
+// Many records passed: the bar takes the steps one at a time would.
+void StepRenderProgress(TForm2& form, long long records);

@@ -20,6 +20,12 @@ void DrawBoard(TForm2* form, const RenderOptions& options);
 // solid brush left on the canvas.
 void FillWithFormColour(TForm2& form, TCanvas& canvas, const TRect& area);
 
+// A layer is drawn on up to this many bands of the picture, cut so that each
+// holds about as many of its steps and taken as they come by as many threads
+// as the machine has: more bands would draw the figures across their borders
+// twice.
+constexpr int kLayerBands = 8;
+
 // Layer code: code mod 1000 below the layer count is a plain layer index;
 // from the layer count on it is net mode for layer (code mod 1000 - count)
 // with the net pair of MarkedNets at (code div 1000). With direct false a

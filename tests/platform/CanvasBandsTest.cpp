@@ -7,12 +7,15 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <set>
+#include <stdexcept>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -313,4 +316,97 @@ TEST(CanvasBands, BandsCutByTheWorkOfTheirRowsTileThePictureAndDrawItWhole) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_EQ(rows[i].first, rows[i - 1].second) << "gap or overlap";
     // The heavy rows are shared out: every band but the last lies within them.
     for (std::size_t i = 0; i + 1 < rows.size(); ++i) EXPECT_LE(rows[i].second, kHeight / 10 + 1);
+}
+
+namespace {
+
+// A picture of its own for each layer of a series: solid copies over each
+// other, so that the order they land in on a row shows.
+void DrawLayer(TCanvas& c, int layer) {
+    Random r;
+    for (int skip = 0; skip < layer * 7; ++skip) r.Below(2);
+    c.Pen->Mode = pmCopy;
+    c.Pen->Style = psSolid;
+    c.Brush->Style = bsSolid;
+    for (int i = 0; i < 60; ++i) {
+        c.Pen->Color = RGB(40 * layer, r.Below(256), r.Below(256));
+        c.Brush->Color = c.Pen->Color;
+        c.Pen->Width = r.Between(1, 6);
+        const int x = r.Between(-20, kWidth + 20), y = r.Between(-20, kHeight + 20);
+        const int w = r.Between(5, 150), h = r.Between(5, 200);
+        if (i % 2) {
+            c.MoveTo(x, y);
+            c.LineTo(x + w, y + h);
+        } else {
+            c.Ellipse(x, y, x + w, y + h);
+        }
+    }
+}
+
+// Row weights that cut every layer's bands apart from the others'.
+std::vector<double> LayerWeights(int layer) {
+    std::vector<double> weights(kHeight, 1.0);
+    for (int y = 0; y < kHeight; ++y)
+        if ((y / 40) % 3 == layer % 3) weights[static_cast<std::size_t>(y)] = 1 + layer;
+    return weights;
+}
+
+}  // namespace
+
+// A series of layers whose bands go on as they finish lands on every row in
+// the order given, also when drawn at once, kept and replayed, or directly
+// (a split of no bands) between them.
+TEST(CanvasBandsSeries, LayersDrawnLaterLandInTheOrderGiven) {
+    constexpr int kLayers = 6;
+    TBitmap whole, banded;
+    std::vector<TRect> heard;
+    FillPattern(whole, kWidth, kHeight);
+    FillPattern(banded, kWidth, kHeight);
+    for (int layer = 0; layer < kLayers; ++layer) DrawLayer(*whole.Canvas, layer);
+    TCanvas target;
+    target.SetImageTarget(banded.Image(), [&](const TRect& r) { heard.push_back(r); });
+    CanvasBandsSeries series(target, 4);
+    auto holds = std::make_shared<int>(0);
+    for (int layer = 0; layer < kLayers; ++layer) {
+        CanvasBands bands(target, layer == 4 ? 0 : 4);
+        switch (layer) {
+        case 2: bands.DrawEach([&](TCanvas& band) { DrawLayer(band, layer); }, LayerWeights(layer)); break;
+        case 3:
+            DrawLayer(bands.Canvas(), layer);
+            bands.Flush();
+            break;
+        case 4: DrawLayer(bands.Canvas(), layer); break;
+        default:
+            bands.DrawEachLater(
+                [layer, holds](TCanvas& band) {
+                    // The first layer's bands lag: what follows must wait for them.
+                    if (layer == 0) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                    DrawLayer(band, layer);
+                },
+                LayerWeights(layer));
+        }
+    }
+    series.Finish();
+    EXPECT_TRUE(Snapshot(whole) == Snapshot(banded)) << "some pixel differs";
+    EXPECT_EQ(holds.use_count(), 1) << "what a layer drawn later holds is let go once it is drawn";
+    ASSERT_FALSE(heard.empty());
+    const TRect last = heard.back();
+    EXPECT_TRUE(last.Left <= 0 && last.Top <= 0 && last.Right >= kWidth && last.Bottom >= kHeight)
+        << "the listener hears the layers drawn later";
+}
+
+TEST(CanvasBandsSeries, ABandsFailureDrawnLaterIsThrownByFinish) {
+    TBitmap target;
+    FillPattern(target, kWidth, kHeight);
+    CanvasBandsSeries series(*target.Canvas, 4);
+    {
+        CanvasBands bands(*target.Canvas, 4);
+        bands.DrawEachLater([](TCanvas&) { throw std::runtime_error("band failed"); }, {});
+    }
+    EXPECT_THROW(series.Finish(), std::runtime_error);
+    // Closed: the next picture on the target is drawn at once.
+    CanvasBands after(*target.Canvas, 4);
+    std::atomic<int> calls{0};
+    after.DrawEachLater([&](TCanvas&) { ++calls; }, {});
+    EXPECT_EQ(calls.load(), after.Split() ? 4 : 1);
 }

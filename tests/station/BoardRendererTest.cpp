@@ -8,11 +8,14 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/graphics/Bitmap.h"
 #include "station/shell/Form1.h"
+#include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -334,6 +337,30 @@ TEST_F(BoardRenderer, ProgressShowsAboveTenThousandRecordsAtTheHomeView) {
         EXPECT_EQ(Form1->ProgressBar1->Position, records > 10000 ? 20 : 0) << records;
         EXPECT_FALSE(Form1->ProgressBar1->Visible) << records;   // hidden at the end
         EXPECT_FALSE(window->RenderProgress) << records;
+    }
+}
+
+// A layer's records are counted at once when its bands are handed out: the
+// bar takes the steps, in the same order, that counting one at a time takes.
+TEST_F(BoardRenderer, RecordsCountedAtOnceStepTheBarAsOneAtATime) {
+    Open({{TopLayer()}});
+    for (const long long total : {10001LL, 12345LL, 1000000LL}) {
+        for (const long long batch : {1LL, 7LL, 499LL, 500LL, 4096LL, 250000LL}) {
+            std::vector<int> single, batched;
+            BeginRenderProgress(*window, total, kRenderProgressThreshold);
+            for (long long i = 0; i < total; ++i) {
+                StepRenderProgress(*window);
+                if ((i + 1) % batch == 0 || i + 1 == total) single.push_back(window->ProgressStep);
+            }
+            BeginRenderProgress(*window, total, kRenderProgressThreshold);
+            for (long long done = 0; done < total; done += batch) {
+                StepRenderProgress(*window, std::min(batch, total - done));
+                batched.push_back(window->ProgressStep);
+            }
+            EXPECT_EQ(single, batched) << total << " by " << batch;
+            EXPECT_EQ(window->ProgressStep, 20) << total << " by " << batch;
+            EndRenderProgress(*window);
+        }
     }
 }
 
