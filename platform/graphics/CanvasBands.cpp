@@ -162,12 +162,16 @@ private:
                 Job& same = jobs_[j];
                 same.runs[b] = BandRun::Done;
                 if (error && !error_) error_ = error;
+                if (--same.left == 0) {
+                    // What the job held goes outside the lock, before a
+                    // waiter can see the job done.
+                    std::function<void(int)> done = std::move(same.owned);
+                    lock.unlock();
+                    done = nullptr;
+                    lock.lock();
+                }
                 --pending_;
-                std::function<void(int)> done;
-                if (--same.left == 0) done = std::move(same.owned);
                 lock.unlock();
-                // What the job held goes outside the lock.
-                done = nullptr;
                 ready_.notify_all();
                 lock.lock();
                 return true;
