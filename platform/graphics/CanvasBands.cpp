@@ -73,12 +73,6 @@ public:
         Add(nullptr, std::move(run), std::move(rows));
     }
 
-    // Takes bands on the calling thread while any may start.
-    void Help() {
-        std::unique_lock lock(mutex_);
-        while (RunOne(lock)) {}
-    }
-
     // Takes bands on the calling thread until every job is done; the first
     // exception since the last wait, if any.
     std::exception_ptr Wait() {
@@ -449,7 +443,7 @@ void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw) {
     const std::function<void(int)> each = [&](int band) { draw(bands_[static_cast<std::size_t>(band)]->canvas); };
     busy_ = true;
     shared_->workers->Start(&each, RowsOf(bands_));
-    shared_->workers->Help();
+    // The calling thread takes bands too while it waits.
     Drain();
 }
 
@@ -485,13 +479,11 @@ CanvasBandsSeries::CanvasBandsSeries(TCanvas& target, int most) : target_(target
 
 CanvasBandsSeries::~CanvasBandsSeries() {
     try {
-        Close();
+        Finish();
     } catch (...) {
         // Finish was not called: the drawing failed before, and that error goes on.
     }
 }
-
-void CanvasBandsSeries::Finish() { Close(); }
 
 void CanvasBandsSeries::Settle() {
     if (!shared_) return;
@@ -503,7 +495,7 @@ void CanvasBandsSeries::Settle() {
     if (error) std::rethrow_exception(error);
 }
 
-void CanvasBandsSeries::Close() {
+void CanvasBandsSeries::Finish() {
     if (!shared_) return;
     std::exception_ptr error;
     try {

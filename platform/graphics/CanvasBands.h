@@ -115,7 +115,6 @@ private:
     friend class CanvasBands;
     // Waits for every band given so far; the first exception, if any.
     void Settle();
-    void Close();
 
     TCanvas& target_;
     std::unique_ptr<CanvasBands::Shared> shared_;  // null: pictures are drawn at once
