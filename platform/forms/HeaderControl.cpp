@@ -109,12 +109,13 @@ THeaderControl::THeaderControl(TComponent* owner)
       sections_(std::make_unique<THeaderSections>(this)) {
     SetTabStop(false);
     HostOf(*this).Widget()->setFocusPolicy(Qt::NoFocus);
+    // Sized before its surface is made, which then is made once.
+    SetBounds(0, 0, 200, kDefaultHeight);
     SurfaceWidget* surface = SurfaceOf(*this);
     surface->Attach(Canvas, [this] { return GetColor(); });
     surface->onExpose = [this] {
         if (!Destroying()) DrawSections();
     };
-    SetBounds(0, 0, 200, kDefaultHeight);
     SetAlign(alTop);
 }
 

@@ -13,6 +13,10 @@ SurfaceWidget* SurfaceOf(const TControl& c) { return static_cast<SurfaceHost&>(H
 }  // namespace
 
 TPaintBox::TPaintBox(TComponent* owner) : TControl(owner, new SurfaceHost), canvas_(std::make_unique<TCanvas>()) {
+    // A paint box's first size, given before its surface is made, which then
+    // is not first made at Qt's size of a new window.
+    constexpr int kDefaultSize = 105;
+    SetBounds(GetLeft(), GetTop(), kDefaultSize, kDefaultSize);
     SurfaceWidget* surface = SurfaceOf(*this);
     surface->Attach(Canvas, [this] { return GetColor(); });
     surface->onExpose = [this] {

@@ -105,12 +105,13 @@ TStatusBar::TStatusBar(TComponent* owner)
       panels_(std::make_unique<TStatusPanels>(this)) {
     SetTabStop(false);
     HostOf(*this).Widget()->setFocusPolicy(Qt::NoFocus);
+    // Sized before its surface is made, which then is made once.
+    SetBounds(0, 0, 200, kDefaultHeight);
     SurfaceWidget* surface = SurfaceOf(*this);
     surface->Attach(Canvas, [this] { return GetColor(); });
     surface->onExpose = [this] {
         if (!Destroying()) DrawPanels();
     };
-    SetBounds(0, 0, 200, kDefaultHeight);
     SetAlign(alBottom);
 }
 

@@ -42,6 +42,9 @@ void SurfaceWidget::ScheduleExpose() {
 }
 
 void SurfaceWidget::SyncSize() {
+    // Nothing draws on a surface before its control attaches a canvas: a
+    // control placed on its owner first gets no picture of Qt's first size.
+    if (!canvas_) return;
     const QSize wanted = size();
     if (image_.size() == wanted) return;
     QImage grown = Platform::Graphics::LargeImage(wanted);

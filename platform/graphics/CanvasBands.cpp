@@ -201,16 +201,17 @@ private:
 // split) brings its own.
 class CanvasBands::Shared {
 public:
-    // The kept threads, at least `threads` of them, and lists; nullptr when
-    // they are in use or no thread may start.
-    static std::unique_ptr<Shared> Take(int threads) {
+    // The kept threads, at least `threads` of them (or as many as are kept,
+    // when `asKept` and any are), and lists; nullptr when they are in use or
+    // no thread may start.
+    static std::unique_ptr<Shared> Take(int threads, bool asKept = false) {
         std::lock_guard lock(Mutex());
         std::unique_ptr<Shared>& kept = Kept();
         if (!kept) {
             if (Taken()) return nullptr;
             kept = std::make_unique<Shared>();
         }
-        if (!kept->workers || kept->workers->Threads() < threads) {
+        if (!kept->workers || (kept->workers->Threads() < threads && !asKept)) {
             kept->workers.reset();
             try {
                 kept->workers = std::make_unique<Workers>(threads);
@@ -368,6 +369,22 @@ std::vector<std::pair<int, int>> CanvasBands::RowsOf(const BandStates& bands) {
 }
 
 void CanvasBands::StopKeptThreads() { Shared::StopThreads(); }
+
+void CanvasBands::RunEach(int count, const std::function<void(int)>& run) {
+    const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()) - 1);
+    std::unique_ptr<Shared> shared = threads >= 1 ? Shared::Take(threads, true) : nullptr;
+    if (!shared) {
+        for (int i = 0; i < count; ++i) run(i);
+        return;
+    }
+    // Rows apart: no part waits for another.
+    std::vector<std::pair<int, int>> parts;
+    for (int i = 0; i < count; ++i) parts.emplace_back(i, i + 1);
+    shared->workers->Start(&run, std::move(parts));
+    const std::exception_ptr error = shared->workers->Wait();
+    Shared::Give(std::move(shared));
+    if (error) std::rethrow_exception(error);
+}
 
 TCanvas& CanvasBands::Canvas() { return bands_.empty() ? target_ : recorder_; }
 

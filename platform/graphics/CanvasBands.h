@@ -60,6 +60,13 @@ public:
     // The band threads are kept from one picture to the next; this ends
     // them when no picture is being drawn (they start again when needed).
     static void StopKeptThreads();
+    // Calls run(0) to run(count - 1) side by side on the band threads and
+    // the calling thread, and returns when all are done; the first exception
+    // thrown is thrown here. Other work cut into parts (a picture's strips
+    // deflated for a PNG) thus starts no threads of its own, whose start and
+    // the heap each keeps after it ends would cost more than they save. On
+    // the calling thread alone while a picture holds the band threads.
+    static void RunEach(int count, const std::function<void(int)>& run);
 
 private:
     friend class CanvasBandsSeries;

@@ -13,6 +13,21 @@ namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
 constexpr std::size_t kPage = 4096;
+#ifdef MADV_POPULATE_WRITE
+constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
+#else
+constexpr int kPopulateWrite = 23;  // Linux 5.14 and later
+#endif
+// A block's last part that nearly fills a huge page is given the whole one:
+// a 1920 x 1080 picture ends 1.9 MB into its fourth, which would otherwise
+// cost some 500 faults of small pages for 94 KB saved.
+constexpr std::size_t kWholeHugeTail = kHugePage / 4 * 3;
+
+std::size_t MappedLength(std::size_t bytes) {
+    const std::size_t length = (bytes + kPage - 1) / kPage * kPage;
+    const std::size_t tail = length % kHugePage;
+    return tail >= kWholeHugeTail ? length - tail + kHugePage : length;
+}
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kHeapWatched = true;
@@ -106,6 +121,13 @@ void* MapNew(std::size_t length) {
     void* block = reinterpret_cast<void*>(start);
     // Only a hint: a system without huge pages gives small ones.
     ::madvise(block, length, MADV_HUGEPAGE);
+    // The last part short of a huge page is in small pages, each of which
+    // would cost a fault at its first touch: the kernel fills them in one
+    // call for a fraction of that. Blocks are written whole (a picture is
+    // filled, records are read into all of it), so nothing is filled that
+    // would stay untouched. An older kernel refuses, and faults them in.
+    const std::size_t whole = length / kHugePage * kHugePage;
+    if (whole < length) ::madvise(static_cast<char*>(block) + whole, length - whole, kPopulateWrite);
     try {
         std::lock_guard lock(Mapped().mutex);
         Mapped().lengths.emplace(block, length);
@@ -120,7 +142,7 @@ void* MapNew(std::size_t length) {
 
 void* MapLargeBlock(std::size_t bytes, BlockContents contents) {
     if (bytes == 0 || bytes > SIZE_MAX - 2 * kHugePage) return nullptr;
-    const std::size_t length = (bytes + kPage - 1) / kPage * kPage;
+    const std::size_t length = MappedLength(bytes);
     if (void* kept = ReuseKept(bytes, length, contents)) return kept;
     // What is kept is of sizes no longer asked for: given back.
     ReleaseKept();

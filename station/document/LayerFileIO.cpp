@@ -36,8 +36,8 @@ bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header) {
     return true;
 }
 
-RecordStream::RecordStream(Platform::File& file, std::int64_t limit)
-    : file_(file), left_(std::max<std::int64_t>(limit, 0)), block_(kBlockRecords) {}
+RecordStream::RecordStream(Platform::File& file, std::int64_t limit, std::pmr::memory_resource* memory)
+    : file_(file), left_(std::max<std::int64_t>(limit, 0)), block_(kBlockRecords, memory) {}
 
 RecordStream RecordStream::OfHeader(Platform::File& file, const LAYER_HEAD_DATA& header) {
     if (!file.IsOpen() || header.FirstOffset < kHeaderSize || header.EndOffset < header.FirstOffset ||

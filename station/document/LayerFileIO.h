@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <memory_resource>
 #include <vector>
 
 namespace LayerFiles {
@@ -39,8 +40,10 @@ bool ReadEveryRecord(Platform::File& file, OwnedRecordBlock<IMAGE_OBJ_DATA>& rec
 // or short read, where reading one record at a time would have ended.
 class RecordStream {
 public:
-    // From the file's current position, at most `limit` records.
-    explicit RecordStream(Platform::File& file, std::int64_t limit = INT64_MAX);
+    // From the file's current position, at most `limit` records; the block
+    // of records read at a time comes from `memory`.
+    explicit RecordStream(Platform::File& file, std::int64_t limit = INT64_MAX,
+                          std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     // From the header's first-record offset, never more than the header counts
     // nor past its end offset.
     static RecordStream OfHeader(Platform::File& file, const LAYER_HEAD_DATA& header);
@@ -57,7 +60,7 @@ private:
     Platform::File& file_;
     std::int64_t left_;
     bool ended_ = false;
-    std::vector<IMAGE_OBJ_DATA> block_;
+    std::pmr::vector<IMAGE_OBJ_DATA> block_;
     std::size_t pos_ = 0;
     std::size_t count_ = 0;
 };

@@ -1,6 +1,7 @@
 #include "station/view/NetExtentIndex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -25,8 +26,9 @@ std::uint32_t Mix(std::uint32_t h) {
 
 }  // namespace
 
-NetExtentIndex::NetExtentIndex()
-    : table_(std::size_t{1} << kFirstTableBits, kEmpty), seed_(ProcessSeed()), shift_(32 - kFirstTableBits) {}
+NetExtentIndex::NetExtentIndex(std::pmr::memory_resource* memory)
+    : entries_(memory), table_(std::size_t{1} << kFirstTableBits, kEmpty, memory), seed_(ProcessSeed()),
+      shift_(32 - kFirstTableBits) {}
 
 std::size_t NetExtentIndex::Home(std::int32_t net) const {
     return Mix(static_cast<std::uint32_t>(net) ^ seed_) >> shift_;
@@ -34,7 +36,7 @@ std::size_t NetExtentIndex::Home(std::int32_t net) const {
 
 void NetExtentIndex::Grow() {
     --shift_;
-    std::vector<std::int32_t> grown(table_.size() * 2, kEmpty);
+    std::pmr::vector<std::int32_t> grown(table_.size() * 2, kEmpty, table_.get_allocator());
     table_.swap(grown);
     grown = {};
     const std::size_t mask = table_.size() - 1;
@@ -45,15 +47,18 @@ void NetExtentIndex::Grow() {
     }
 }
 
-void NetExtentIndex::Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
+void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX, float maxY, std::int32_t lines) {
     if (net < 1) return;
+    // A coordinate that is no number gives way to any that is (fmin, fmax):
+    // a box is then the same whatever order its records come in, and
+    // indexes built apart and merged give what one built from all gives.
     auto widen = [&](Entry& entry) {
         Extent& e = entry.extent;
-        e.minX = std::min(e.minX, minX);
-        e.minY = std::min(e.minY, minY);
-        e.maxX = std::max(e.maxX, maxX);
-        e.maxY = std::max(e.maxY, maxY);
-        if (line) ++e.lineCount;
+        e.minX = std::fmin(e.minX, minX);
+        e.minY = std::fmin(e.minY, minY);
+        e.maxX = std::fmax(e.maxX, maxX);
+        e.maxY = std::fmax(e.maxY, maxY);
+        e.lineCount += lines;
         last_ = &entry;
     };
     // A pad and its traces follow each other: the net of the last record
@@ -71,10 +76,17 @@ void NetExtentIndex::Add(std::int32_t net, float minX, float minY, float maxX, f
         return;
     }
     table_[at] = static_cast<std::int32_t>(entries_.size());
-    entries_.push_back({net, {minX, minY, maxX, maxY, line ? 1 : 0}});
+    entries_.push_back({net, {minX, minY, maxX, maxY, lines}});
     last_ = &entries_.back();
     // Kept at most three quarters full, so that probes stay short.
     if (entries_.size() * 4 > table_.size() * 3) Grow();
+}
+
+void NetExtentIndex::Merge(const NetExtentIndex& later) {
+    for (const Entry& entry : later.entries_) {
+        const Extent& e = entry.extent;
+        Widen(entry.net, e.minX, e.minY, e.maxX, e.maxY, e.lineCount);
+    }
 }
 
 const NetExtentIndex::Extent* NetExtentIndex::Find(std::int32_t net) const {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory_resource>
 #include <vector>
 
 class NetExtentIndex {
@@ -15,14 +16,20 @@ public:
         std::int32_t lineCount = 0;
     };
 
-    NetExtentIndex();
+    // Its entries and table come from `memory`.
+    explicit NetExtentIndex(std::pmr::memory_resource* memory = std::pmr::get_default_resource());
     // Not copied: the entry the last Add touched is held by address.
     NetExtentIndex(const NetExtentIndex&) = delete;
     NetExtentIndex& operator=(const NetExtentIndex&) = delete;
 
     // Widens the net's box by the given one (the first box sets it) and
     // counts a line. Nets below 1 are not entered.
-    void Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line);
+    void Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
+        Widen(net, minX, minY, maxX, maxY, line ? 1 : 0);
+    }
+    // Widens every net by what a later index holds of it: as if its records
+    // had been added here.
+    void Merge(const NetExtentIndex& later);
     // The net's extent; null when nothing of the net was entered.
     const Extent* Find(std::int32_t net) const;
 
@@ -37,12 +44,13 @@ private:
     };
     static constexpr std::int32_t kEmpty = -1;
 
+    void Widen(std::int32_t net, float minX, float minY, float maxX, float maxY, std::int32_t lines);
     std::size_t Home(std::int32_t net) const;
     void Grow();
 
     // A deque never moves its entries, so growing costs no copy of them.
-    std::deque<Entry> entries_;
-    std::vector<std::int32_t> table_;   // entry numbers by hash; kEmpty where free
+    std::pmr::deque<Entry> entries_;
+    std::pmr::vector<std::int32_t> table_;   // entry numbers by hash; kEmpty where free
     std::uint32_t seed_;
     int shift_ = 0;
     Entry* last_ = nullptr;  // the entry the last Add widened or made

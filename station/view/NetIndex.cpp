@@ -1,5 +1,7 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
+#include "platform/graphics/CanvasBands.h"
+#include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
@@ -10,7 +12,11 @@
 #include "station/view/Truncate.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <deque>
+#include <memory_resource>
+#include <vector>
 
 namespace {
 
@@ -29,6 +35,75 @@ void TForm2::FreeNetIndex() {
     NetIndex = nullptr;
 }
 
+namespace {
+
+// The box over every record indexed, in the index's order: max X, min X,
+// max Y, min Y. As in the index's own boxes, a coordinate that is no number
+// gives way to one that is.
+struct IndexedBox {
+    float box[4] = {};
+    bool set = false;
+
+    void Widen(float maxX, float minX, float maxY, float minY) {
+        if (set) {
+            box[0] = std::fmax(box[0], maxX);
+            box[1] = std::fmin(box[1], minX);
+            box[2] = std::fmax(box[2], maxY);
+            box[3] = std::fmin(box[3], minY);
+        } else {
+            box[0] = maxX;
+            box[1] = minX;
+            box[2] = maxY;
+            box[3] = minY;
+            set = true;
+        }
+    }
+};
+
+// What one layer's records give the index, entered on a band thread. Its
+// memory is mapped for it and given back whole when it goes: a band
+// thread's heap would keep it.
+struct LayerNets {
+    static constexpr std::size_t kFirstBlock = std::size_t{256} << 10;
+
+    Platform::MappedMemory pages;
+    std::pmr::monotonic_buffer_resource memory{kFirstBlock, &pages};
+    NetExtentIndex index{&memory};
+    IndexedBox box;
+    long long records = 0;
+
+    void Enter(const BoardRecords::IMAGE_OBJ_DATA& record) {
+        ++records;
+        if (record.Net < 1 || (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeDeleted) return;
+        const float minX = static_cast<float>(Ext{std::min(record.X, record.X2)} - record.SizeX);
+        const float maxX = static_cast<float>(Ext{std::max(record.X, record.X2)} + record.SizeX);
+        const float minY = static_cast<float>(Ext{std::min(record.Y, record.Y2)} - record.SizeY);
+        const float maxY = static_cast<float>(Ext{std::max(record.Y, record.Y2)} + record.SizeY);
+        index.Add(record.Net, minX, minY, maxX, maxY, record.Kind == BoardRecords::ImageKindLine);
+        box.Widen(maxX, minX, maxY, minY);
+    }
+};
+
+void EnterLayer(TForm2& form, int layer, LayerNets& nets) {
+    if (layer == 0 || layer == form.LayerCount - 1) {
+        const BoardRecords::IMAGE_OBJ_DATA* records = layer == 0 ? form.TopImage : form.BottomImage;
+        const int count = layer == 0 ? form.TopImageCount : form.BottomImageCount;
+        if (records)
+            for (int i = 0; i < count; ++i) nets.Enter(records[i]);
+        return;
+    }
+    Platform::File& file = form.LayerFile[layer];
+    const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
+    if (!file.IsOpen() || !file.Seek(header.FirstOffset)) return;
+    LayerFiles::RecordStream stream(file, static_cast<long long>(header.FlashCount) + header.LineCount, &nets.memory);
+    while (const BoardRecords::IMAGE_OBJ_DATA* record = stream.Next()) nets.Enter(*record);
+}
+
+}  // namespace
+
+// The layers (each its own file, or a buffer) are entered side by side on
+// the band threads; their indexes are then merged, which gives every net the
+// box and count that entering all records one after another gives.
 bool TForm2::BuildNetIndex() {
     if (LayerCount < 1) return true;
 
@@ -37,47 +112,26 @@ bool TForm2::BuildNetIndex() {
     for (int j = 1; j < LayerCount - 1; ++j)
         if (LayerFile[j].IsOpen()) total += static_cast<long long>(LayerTable[j].FlashCount) + LayerTable[j].LineCount;
     BeginRenderProgress(*this, total, kProgressThreshold);
-
     FreeNetIndex();
-    NetIndex = new NetExtentIndex;
-    bool boxSet = false;
 
-    auto enter = [&](const IMAGE_OBJ_DATA& record) {
-        StepRenderProgress(*this);
-        if (record.Net < 1 || (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeDeleted) return;
-        const float minX = static_cast<float>(Ext{std::min(record.X, record.X2)} - record.SizeX);
-        const float maxX = static_cast<float>(Ext{std::max(record.X, record.X2)} + record.SizeX);
-        const float minY = static_cast<float>(Ext{std::min(record.Y, record.Y2)} - record.SizeY);
-        const float maxY = static_cast<float>(Ext{std::max(record.Y, record.Y2)} + record.SizeY);
-
-        NetIndex->Add(record.Net, minX, minY, maxX, maxY, record.Kind == BoardRecords::ImageKindLine);
-        if (boxSet) {
-            NetIndexBox[0] = std::max(NetIndexBox[0], maxX);
-            NetIndexBox[1] = std::min(NetIndexBox[1], minX);
-            NetIndexBox[2] = std::max(NetIndexBox[2], maxY);
-            NetIndexBox[3] = std::min(NetIndexBox[3], minY);
-        } else {
-            NetIndexBox[0] = maxX;
-            NetIndexBox[1] = minX;
-            NetIndexBox[2] = maxY;
-            NetIndexBox[3] = minY;
-            boxSet = true;
-        }
-    };
-
-    for (int layer = 0; layer < LayerCount; ++layer) {
-        if (layer == 0 || layer == LayerCount - 1) {
-            const IMAGE_OBJ_DATA* records = layer == 0 ? TopImage : BottomImage;
-            const int count = layer == 0 ? TopImageCount : BottomImageCount;
-            if (records)
-                for (int i = 0; i < count; ++i) enter(records[i]);
-            continue;
-        }
-        Platform::File& file = LayerFile[layer];
-        if (!file.IsOpen() || !file.Seek(LayerTable[layer].FirstOffset)) continue;
-        LayerFiles::RecordStream stream(file, static_cast<long long>(LayerTable[layer].FlashCount) + LayerTable[layer].LineCount);
-        while (const IMAGE_OBJ_DATA* record = stream.Next()) enter(*record);
+    std::deque<LayerNets> layers(static_cast<std::size_t>(LayerCount));
+    try {
+        CanvasBands::RunEach(LayerCount,
+                             [&](int layer) { EnterLayer(*this, layer, layers[static_cast<std::size_t>(layer)]); });
+    } catch (...) {
+        EndRenderProgress(*this);
+        throw;
     }
+    // The bar moves once the layers are in, by the same steps.
+    for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
+
+    NetIndex = new NetExtentIndex;
+    IndexedBox whole;
+    for (const LayerNets& nets : layers) {
+        NetIndex->Merge(nets.index);
+        if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);
+    }
+    if (whole.set) std::copy(whole.box, whole.box + 4, NetIndexBox);
     EndRenderProgress(*this);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "platform/system/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,42 @@ TEST(Bitmap, SavedFilesLoadBackWithTheSamePixels) {
     char sig[4] = {};
     png.read(sig, 4);
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
+}
+
+// A PNG is deflated in strips of rows side by side; rows longer than the
+// encoder's buffer, strips of one column, and pictures of one strip all load
+// back as they were.
+TEST(Bitmap, PngsOfManyStripsAndLongRowsLoadBackWithTheSamePixels) {
+    struct Size {
+        int width, height;
+    };
+    std::filesystem::create_directories(Platform::NativePath("C:\\Pictures"));
+    for (const Size size : {Size{301, 1031}, Size{22000, 70}, Size{1, 600}, Size{2, 63}}) {
+        TBitmap b;
+        b.PixelFormat = pf32bit;
+        b.SetSize(size.width, size.height);
+        auto pixel = [](int x, int y) -> std::uint32_t {
+            // Flat areas, as a board has, between areas of every colour.
+            if ((x / 40 + y / 30) % 3 == 0) return 0x204060;
+            std::uint32_t h = static_cast<std::uint32_t>(x) * 2654435761u ^ static_cast<std::uint32_t>(y) * 40503u;
+            return (h ^ (h >> 13)) & 0xffffff;
+        };
+        for (int y = 0; y < size.height; ++y) {
+            auto* row = static_cast<std::uint32_t*>(b.ScanLine[y]);
+            for (int x = 0; x < size.width; ++x) row[x] = 0xff000000u | pixel(x, y);
+        }
+        b.SaveToFile("C:\\Pictures\\Strips.png");
+        TBitmap back;
+        back.LoadFromFile("C:\\Pictures\\Strips.png");
+        ASSERT_EQ(back.Width, size.width);
+        ASSERT_EQ(back.Height, size.height);
+        int wrong = 0;
+        for (int y = 0; y < size.height; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(back.ScanLine[y]);
+            for (int x = 0; x < size.width; ++x) wrong += (row[x] & 0xffffff) != pixel(x, y);
+        }
+        EXPECT_EQ(wrong, 0) << size.width << " x " << size.height;
+    }
 }
 
 TEST(Bitmap, LoadingAMissingOrBrokenFileThrowsAndKeepsThePicture) {

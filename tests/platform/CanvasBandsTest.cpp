@@ -9,6 +9,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -267,6 +269,40 @@ TEST(CanvasBands, ThePicturesAfterTheFirstAreDrawnByItsThreads) {
     // The band threads and the calling thread, which takes bands too.
     const auto most = std::min<std::size_t>(kBands, std::thread::hardware_concurrency() - 1) + 1;
     EXPECT_LE(drawing.size(), most);
+}
+
+// Work cut into parts runs on the band threads a picture drew with, as
+// many as it kept, each part once; a part's failure comes out of the call,
+// and while a picture holds the threads the parts run on the caller alone.
+TEST(CanvasBands, RunEachCallsEveryPartOnceOnTheKeptThreads) {
+    if (std::thread::hardware_concurrency() < 3) GTEST_SKIP() << "too few threads to tell";
+    auto threadCount = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                             std::filesystem::directory_iterator{});
+    };
+    {
+        TBitmap target;
+        FillPattern(target, kWidth, kHeight);
+        CanvasBands bands(*target.Canvas, 2);
+        ASSERT_TRUE(bands.Split());
+        bands.DrawEach([](TCanvas& band) { DrawScene(band); });
+    }
+    const auto before = threadCount();
+    std::vector<std::atomic<int>> calls(64);
+    CanvasBands::RunEach(64, [&](int part) { ++calls[static_cast<std::size_t>(part)]; });
+    for (const auto& c : calls) EXPECT_EQ(c.load(), 1);
+    EXPECT_EQ(threadCount(), before) << "threads were started for the parts";
+
+    EXPECT_THROW(CanvasBands::RunEach(8, [](int part) { if (part == 5) throw std::runtime_error("part 5"); }),
+                 std::runtime_error);
+
+    TBitmap target;
+    FillPattern(target, kWidth, kHeight);
+    CanvasBands bands(*target.Canvas, 2);
+    ASSERT_TRUE(bands.Split());
+    std::set<pid_t> whileHeld;
+    CanvasBands::RunEach(8, [&](int) { whileHeld.insert(gettid()); });
+    EXPECT_EQ(whileHeld, std::set<pid_t>{gettid()});
 }
 
 // Each band's thread may draw the whole picture's figures itself: every

@@ -1,11 +1,15 @@
 // The per-net extent index built from the open layers, its look-ups, and the
 // zooms onto nets and parts that it serves.
 #include "platform/forms/PaintBox.h"
+#include "platform/system/MappedMemory.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/NetExtentIndex.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <cmath>
+#include <cstring>
+#include <memory_resource>
+#include <vector>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -80,8 +84,8 @@ TEST_F(NetIndex, BoxesAndLineCountsOverEveryLayer) {
 }
 
 // Runs of one net (a pad and its traces) widen the entry of the run, also
-// after other nets and after the table grew; a first coordinate that is no
-// number stays, as std::min keeps it.
+// after other nets and after the table grew; a coordinate that is no number
+// gives way to the next that is.
 TEST(NetExtents, RunsOfOneNetWidenTheirOwnEntry) {
     NetExtentIndex index;
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -98,10 +102,58 @@ TEST(NetExtents, RunsOfOneNetWidenTheirOwnEntry) {
     EXPECT_EQ(five->lineCount, 3);
     const NetExtentIndex::Extent* six = index.Find(6);
     ASSERT_NE(six, nullptr);
-    EXPECT_TRUE(std::isnan(six->minX));
-    EXPECT_EQ((Box{0, six->minY, six->maxX, six->maxY}), (Box{0, 0, 200, 300}));
+    EXPECT_EQ((Box{six->minX, six->minY, six->maxX, six->maxY}), (Box{-100, 0, 200, 300}));
     EXPECT_EQ(six->lineCount, 2);
     EXPECT_EQ(index.NetCount(), 102u);
+}
+
+// Records cut into runs at any points, each run entered into an index of
+// its own (in memory of its own) and the indexes merged, give the boxes and
+// counts of one index that entered them all, coordinates that are no number
+// included.
+TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
+    struct Record {
+        std::int32_t net;
+        float minX, minY, maxX, maxY;
+        bool line;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Record> records;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (int i = 0; i < 3000; ++i) {
+        const auto net = static_cast<std::int32_t>(next() % 40) + 1;
+        const float x = static_cast<float>(next() % 20000) - 10000.0f;
+        const float y = static_cast<float>(next() % 20000) - 10000.0f;
+        const float side = static_cast<float>(next() % 50);
+        const bool noNumber = next() % 23 == 0;
+        records.push_back({net, noNumber ? nan : x - side, y - side, x + side, noNumber ? nan : y + side, next() % 3 == 0});
+    }
+    NetExtentIndex whole;
+    for (const Record& r : records) whole.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
+
+    for (const std::vector<std::size_t>& cuts :
+         {std::vector<std::size_t>{0, 3000}, {0, 1, 3000}, {0, 700, 701, 2999, 3000}, {0, 1000, 2000, 3000}}) {
+        NetExtentIndex merged;
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+            Platform::MappedMemory pages;
+            std::pmr::monotonic_buffer_resource memory(&pages);
+            NetExtentIndex part(&memory);
+            for (std::size_t i = cuts[c]; i < cuts[c + 1]; ++i) {
+                const Record& r = records[i];
+                part.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
+            }
+            merged.Merge(part);
+        }
+        ASSERT_EQ(merged.NetCount(), whole.NetCount());
+        for (std::int32_t net = 1; net <= 40; ++net) {
+            const NetExtentIndex::Extent* a = whole.Find(net);
+            const NetExtentIndex::Extent* b = merged.Find(net);
+            ASSERT_EQ(a == nullptr, b == nullptr) << net;
+            if (!a) continue;
+            EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0) << "net " << net << ", " << cuts.size() - 1 << " runs";
+        }
+    }
 }
 
 TEST_F(NetIndex, NeighbouringNetsAreApart) {
