@@ -372,7 +372,8 @@ void CanvasBands::StopKeptThreads() { Shared::StopThreads(); }
 
 void CanvasBands::RunEach(int count, const std::function<void(int)>& run) {
     const int threads = std::min(count, static_cast<int>(std::thread::hardware_concurrency()) - 1);
-    std::unique_ptr<Shared> shared = threads >= 1 ? Shared::Take(threads, true) : nullptr;
+    // One part is run here: no thread is woken, nor started for it.
+    std::unique_ptr<Shared> shared = count >= 2 && threads >= 1 ? Shared::Take(threads, true) : nullptr;
     if (!shared) {
         for (int i = 0; i < count; ++i) run(i);
         return;
