@@ -123,9 +123,10 @@ void* MapNew(std::size_t length) {
     ::madvise(block, length, MADV_HUGEPAGE);
     // The last part short of a huge page is in small pages, each of which
     // would cost a fault at its first touch: the kernel fills them in one
-    // call for a fraction of that. Blocks are written whole (a picture is
-    // filled, records are read into all of it), so nothing is filled that
-    // would stay untouched. An older kernel refuses, and faults them in.
+    // call for a fraction of that. Nearly every block is written whole (a
+    // picture is filled, records are read into all of it); a sparse table
+    // has at most this part, under a huge page, filled before it is used.
+    // An older kernel refuses, and faults them in.
     const std::size_t whole = length / kHugePage * kHugePage;
     if (whole < length) ::madvise(static_cast<char*>(block) + whole, length - whole, kPopulateWrite);
     try {
