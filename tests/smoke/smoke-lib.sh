@@ -462,13 +462,26 @@ start_on_sample_board() {
 # when it ended meanwhile.
 settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 
+# Return on every box titled like the file dialog DIALOG but the dialog
+# itself: the box the dialog shows when, its completer's list opened while a
+# path was typed, it looked for the file in another folder.
+answer_boxes_over() {
+  local dialog="$1" box
+  for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
+    [ "$box" = "$dialog" ] && continue
+    focus_window "$box"
+    xdotool key Return
+    sleep 0.5
+  done
+}
+
 # A driver of the CAD reader library's work window (rdcad_driver,
 # work_grid_driver) on a copy of the sample board: the file dialog shown at
 # start takes the board's parts point file typed in, and the work window
 # comes; sets station (the driver, its output in station.log), window and
 # its X, Y, WIDTH and HEIGHT.
 open_work_window() {
-  local program="$1" sample="$2" board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO" dialog box
+  local program="$1" sample="$2" board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO" dialog
   mkdir -p "$(dirname "$board")" && cp -R "$sample" "$board" || fail "the sample board could not be copied"
   "$program" 'C:\WinQrnX.qzl\DEMO' >"$work/station.log" 2>&1 &
   station=$!
@@ -487,12 +500,7 @@ open_work_window() {
     sleep 0.5
     xdotool key Return
     window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
-    for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
-      [ "$box" = "$dialog" ] && continue
-      focus_window "$box"
-      xdotool key Return
-      sleep 0.5
-    done
+    answer_boxes_over "$dialog"
     window_shown 'Load Parts data' || break
   done
   [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" ||
@@ -589,6 +597,7 @@ choose_cad_export() {
     sleep 0.5
     xdotool key Return
     window="$(wait_window_for 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
+    answer_boxes_over "$dialog"
     window_shown 'Load Parts data' || break
   done
   [ -n "$window" ]
