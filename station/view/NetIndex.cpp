@@ -1,6 +1,7 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
 #include "platform/graphics/CanvasBands.h"
+#include "platform/system/LargeBlocks.h"
 #include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -60,14 +62,21 @@ struct IndexedBox {
     }
 };
 
+struct LargeBlockFree {
+    void operator()(void* block) const { Platform::FreeLargeBlock(block); }
+};
+
 // What one layer's records give the index, entered on a band thread. Its
 // memory is mapped for it and given back whole when it goes: a band
 // thread's heap would keep it.
 struct LayerNets {
-    static constexpr std::size_t kFirstBlock = std::size_t{256} << 10;
+    // One huge page holds a layer of 20,000 nets: a fault or two where
+    // small pages would cost hundreds. More comes in mappings of its own.
+    static constexpr std::size_t kFirstBlock = std::size_t{2} << 20;
 
     Platform::MappedMemory pages;
-    std::pmr::monotonic_buffer_resource memory{kFirstBlock, &pages};
+    std::unique_ptr<void, LargeBlockFree> first{Platform::AllocateLargeBlock(kFirstBlock, Platform::BlockContents::Unset)};
+    std::pmr::monotonic_buffer_resource memory = first ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages) : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
     NetExtentIndex index{&memory};
     IndexedBox box;
     long long records = 0;

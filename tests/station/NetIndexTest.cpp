@@ -170,21 +170,23 @@ TEST_F(NetIndex, NeighbouringNetsAreApart) {
 
 // Nets at the ends of the int range, and a layer whose every flash carries a
 // net of its own far from the others: each net is found, and the index holds
-// no more than a few dozen bytes per record.
+// no more than a few dozen bytes per record. The layer's nets need more
+// memory than the first block a layer's index is given.
 TEST_F(NetIndex, ScatteredAndExtremeNetsCostMemoryByTheRecord) {
     Layer layer{"TOP", LayerTypeSignalTop, {}};
     const std::int32_t extremes[] = {1, 2147483647, 2147483000, 2147482999};
     for (std::int32_t net : extremes)
         layer.records.push_back(Line({.from = {0, 0}, .to = {10, 0}, .halfWidth = 1, .net = net}));
-    constexpr int kScattered = 20000;
+    constexpr int kScattered = 100000;
+    constexpr int kApart = 21000;
     for (int i = 0; i < kScattered; ++i)
-        layer.records.push_back(Flash({.x = float(i % 200), .y = float(i / 200), .halfX = 1, .net = 1000 + i * 107000}));
+        layer.records.push_back(Flash({.x = float(i % 200), .y = float(i / 200), .halfX = 1, .net = 1000 + i * kApart}));
     Open({{layer}});
     for (std::int32_t net : extremes) EXPECT_EQ(window->GetNetValue(net), 1) << net;
     EXPECT_EQ(window->GetNetValue(2147483646), 0);
-    for (int i : {0, 1, 7777, kScattered - 1}) {
-        EXPECT_EQ(NetBox(1000 + i * 107000), (Box{i % 200 - 1.0f, i / 200 - 1.0f, i % 200 + 1.0f, i / 200 + 1.0f})) << i;
-        EXPECT_FALSE(NetBox(1001 + i * 107000)) << i;
+    for (int i : {0, 1, 7777, 60000, kScattered - 1}) {
+        EXPECT_EQ(NetBox(1000 + i * kApart), (Box{i % 200 - 1.0f, i / 200 - 1.0f, i % 200 + 1.0f, i / 200 + 1.0f})) << i;
+        EXPECT_FALSE(NetBox(1001 + i * kApart)) << i;
     }
     EXPECT_EQ(window->NetIndex->NetCount(), static_cast<std::size_t>(kScattered + 4));
     EXPECT_LE(window->NetIndex->MemoryBytes(), layer.records.size() * sizeof(IMAGE_OBJ_DATA));
