@@ -13,7 +13,9 @@
 #include "station/view/ViewTransform.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -102,15 +104,67 @@ std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes:
     return weights;
 }
 
+// The blocks of middle layers read whole for one picture that bands still
+// draw: the next layer is read while the bands draw the last, and no more
+// than two are held at a time, so that a picture needs one layer's memory
+// more than drawing each at once.
+class ReadLayerBlocks {
+public:
+    static constexpr int kMostHeld = 2;
+
+    // Taken before a layer's block is read: waits while the most are held.
+    // The bands that hold a block are drawn whatever the taker does, and let
+    // their block go when they are done.
+    class Slot {
+    public:
+        Slot() {
+            std::unique_lock lock(Mutex());
+            Freed().wait(lock, [] { return Held() < kMostHeld; });
+            ++Held();
+        }
+        ~Slot() {
+            {
+                std::lock_guard lock(Mutex());
+                --Held();
+            }
+            Freed().notify_all();
+        }
+        Slot(const Slot&) = delete;
+        Slot& operator=(const Slot&) = delete;
+    };
+
+private:
+    static std::mutex& Mutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::condition_variable& Freed() {
+        static std::condition_variable freed;
+        return freed;
+    }
+    static int& Held() {
+        static int held = 0;
+        return held;
+    }
+};
+
+// A middle layer's records read for this picture alone, with their slot.
+struct ReadBlock {
+    std::unique_ptr<ReadLayerBlocks::Slot> slot;
+    OwnedRecordBlock<IMAGE_OBJ_DATA> records;
+};
+
 // A layer split into bands: each band's thread walks the steps with a
 // painter of its own, and draws those reaching its rows: for a view of part
 // of the layer (`query`), the steps its index finds in the view; else every
 // step, through the index's blocks when there is one. A band draws only on
 // its rows, and draws there what the whole picture's walk would. Records
-// that outlive the picture (`held`) may still be drawn after the return,
-// within a series of layers open on the picture.
+// that outlive the picture (`held`), or whose block the bands are given
+// (`read`), may still be drawn after the return, within a series of layers
+// open on the picture.
 void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, const LayerPainter::Setup& setup,
-                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query, bool held) {
+                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query, bool held,
+                 ReadBlock read = {}) {
     struct Walk {
         LayerPainter::Setup setup;
         ImageIndexes::Layer steps;
@@ -119,8 +173,10 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
         bool indexed = false;
         double reach = 0;
         std::vector<int> found;
+        ReadBlock read;
     };
-    auto walk = std::make_shared<Walk>(Walk{.setup = setup, .steps = steps, .rules = rules});
+    const bool later = held || read.records;
+    auto walk = std::make_shared<Walk>(Walk{.setup = setup, .steps = steps, .rules = rules, .read = std::move(read)});
     if (walk->used && steps.index) {
         walk->reach = steps.index->PenReach();
         const IndexBox view = whole.Reaching(walk->reach);
@@ -143,7 +199,7 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
             DrawLayerSteps(form, painter, {walk->steps.records, walk->steps.count, nullptr}, walk->rules, window, false);
         painter.Finish();
     };
-    if (held) bands.DrawEachLater(std::move(draw), weights);
+    if (later) bands.DrawEachLater(std::move(draw), weights);
     else bands.DrawEach(draw, weights);
     StepRenderProgress(form, steps.count);
 }
@@ -286,10 +342,11 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
             }
         }
         // Every band walks all the records: read once for all of them.
-        OwnedRecordBlock<IMAGE_OBJ_DATA> records;
+        ReadBlock read{std::make_unique<ReadLayerBlocks::Slot>(), {}};
         int count = 0;
-        if (LayerFiles::ReadEveryRecord(file, records, count)) {
-            DrawOnBands(*form, bands, whole, setup, {records.get(), count, nullptr}, rules, false, false);
+        if (LayerFiles::ReadEveryRecord(file, read.records, count)) {
+            const ImageIndexes::Layer steps{read.records.get(), count, nullptr};
+            DrawOnBands(*form, bands, whole, setup, steps, rules, false, false, std::move(read));
             return;
         }
         if (!file.Seek(sizeof header)) return;

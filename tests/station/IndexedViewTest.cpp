@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <iterator>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -443,6 +444,31 @@ TEST_F(IndexedView, LayersReadAgainDropTheirIndexes) {
     ASSERT_NE(window->ImageIndex, nullptr);
     ASSERT_EQ(window->OpenGerberImage(), 4);
     EXPECT_EQ(window->ImageIndex, nullptr);
+}
+
+// Seven middle layers of figures over each other, each in a colour of its
+// own, drawn at home from their files: the bands draw a layer while the
+// next is read (two such layers held at most, so reading waits for the
+// bands), and every row still gets the layers in their order.
+TEST_F(IndexedView, MiddleLayersReadWhileTheBandsDrawLandInTheirOrder) {
+    constexpr int kMiddle = 7;
+    Board board;
+    board.layers.push_back({"TOP", LayerTypeSignalTop, GeneratedRecords(11, 300)});
+    for (int i = 0; i < kMiddle; ++i)
+        board.layers.push_back({"IN" + std::to_string(i + 1), LayerTypeSignalInner, GeneratedRecords(20 + i, 500)});
+    board.layers.push_back({"BOT", LayerTypeSignalBottom, GeneratedRecords(30, 300)});
+    board.aps = std::vector<POINT_DATA>{};
+    OpenWindow("LAYERS", board);
+    window->PaintBox1->Align = alNone;
+    window->PaintBox1->SetBounds(0, 0, kViewWidth, kViewHeight);
+    window->Color = clBlack;
+    window->FirstLayerColor = clRed;
+    const TColor colours[] = {clRed, clLime, clAqua, clYellow, clFuchsia, clWhite, clOlive, clTeal, clBlue};
+    for (int i = 0; i < kMiddle + 2; ++i) window->LayerColor[i] = colours[i];
+    ASSERT_EQ(window->OpenGerberImage(), kMiddle + 2);
+    ShowBoardWindow(kViewWidth, kViewHeight, kWidth);
+    const View views[] = {{"home", true, {}}};
+    CompareViews(views);
 }
 
 // A picture split into bands of rows: what a band draws may depend on
