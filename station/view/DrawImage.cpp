@@ -106,51 +106,47 @@ std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes:
 
 // The blocks of middle layers read whole for one picture that bands still
 // draw: the next layer is read while the bands draw the last, and no more
-// than two are held at a time, so that a picture needs one layer's memory
-// more than drawing each at once.
-class ReadLayerBlocks {
+// than two are held at a time. A slot is taken before a block is read,
+// waiting while the most are held; the bands that hold a block are drawn
+// whatever the taker does, and let their slot go when they are done.
+class ReadSlot {
 public:
     static constexpr int kMostHeld = 2;
 
-    // Taken before a layer's block is read: waits while the most are held.
-    // The bands that hold a block are drawn whatever the taker does, and let
-    // their block go when they are done.
-    class Slot {
-    public:
-        Slot() {
-            std::unique_lock lock(Mutex());
-            Freed().wait(lock, [] { return Held() < kMostHeld; });
-            ++Held();
+    ReadSlot() {
+        Held& held = Shared();
+        std::unique_lock lock(held.mutex);
+        held.freed.wait(lock, [&held] { return held.count < kMostHeld; });
+        ++held.count;
+    }
+    ~ReadSlot() {
+        Held& held = Shared();
+        {
+            std::lock_guard lock(held.mutex);
+            --held.count;
         }
-        ~Slot() {
-            {
-                std::lock_guard lock(Mutex());
-                --Held();
-            }
-            Freed().notify_all();
-        }
-        Slot(const Slot&) = delete;
-        Slot& operator=(const Slot&) = delete;
-    };
+        held.freed.notify_all();
+    }
+    ReadSlot(const ReadSlot&) = delete;
+    ReadSlot& operator=(const ReadSlot&) = delete;
 
 private:
-    static std::mutex& Mutex() {
-        static std::mutex mutex;
-        return mutex;
-    }
-    static std::condition_variable& Freed() {
-        static std::condition_variable freed;
-        return freed;
-    }
-    static int& Held() {
-        static int held = 0;
-        return held;
+    struct Held {
+        std::mutex mutex;
+        std::condition_variable freed;
+        int count = 0;
+    };
+    // Never destroyed: slots are let go on band threads, which may outlive
+    // the statics.
+    static Held& Shared() {
+        static Held* const held = new Held;
+        return *held;
     }
 };
 
 // A middle layer's records read for this picture alone, with their slot.
 struct ReadBlock {
-    std::unique_ptr<ReadLayerBlocks::Slot> slot;
+    std::unique_ptr<ReadSlot> slot;
     OwnedRecordBlock<IMAGE_OBJ_DATA> records;
 };
 
@@ -342,7 +338,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
             }
         }
         // Every band walks all the records: read once for all of them.
-        ReadBlock read{std::make_unique<ReadLayerBlocks::Slot>(), {}};
+        ReadBlock read{std::make_unique<ReadSlot>(), {}};
         int count = 0;
         if (LayerFiles::ReadEveryRecord(file, read.records, count)) {
             const ImageIndexes::Layer steps{read.records.get(), count, nullptr};

@@ -75,8 +75,11 @@ struct LayerNets {
     static constexpr std::size_t kFirstBlock = std::size_t{2} << 20;
 
     Platform::MappedMemory pages;
-    std::unique_ptr<void, LargeBlockFree> first{Platform::AllocateLargeBlock(kFirstBlock, Platform::BlockContents::Unset)};
-    std::pmr::monotonic_buffer_resource memory = first ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages) : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
+    std::unique_ptr<void, LargeBlockFree> first{
+        Platform::AllocateLargeBlock(kFirstBlock, Platform::BlockContents::Unset)};
+    std::pmr::monotonic_buffer_resource memory = first
+        ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages)
+        : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
     NetExtentIndex index{&memory};
     IndexedBox box;
     long long records = 0;
