@@ -6,6 +6,7 @@
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
+#include "station/document/RecordBlocks.h"
 #include "station/view/NetExtentIndex.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
@@ -62,10 +63,6 @@ struct IndexedBox {
     }
 };
 
-struct LargeBlockFree {
-    void operator()(void* block) const { Platform::FreeLargeBlock(block); }
-};
-
 // What one layer's records give the index, entered on a band thread. Its
 // memory is mapped for it and given back whole when it goes: a band
 // thread's heap would keep it.
@@ -75,7 +72,7 @@ struct LayerNets {
     static constexpr std::size_t kFirstBlock = std::size_t{2} << 20;
 
     Platform::MappedMemory pages;
-    std::unique_ptr<void, LargeBlockFree> first{
+    std::unique_ptr<void, RecordBlockFree> first{
         Platform::AllocateLargeBlock(kFirstBlock, Platform::BlockContents::Unset)};
     std::pmr::monotonic_buffer_resource memory = first
         ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages)
