@@ -1,21 +1,26 @@
 #include "platform/system/SingleInstance.h"
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
+#include <list>
+#include <string_view>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace Platform {
 namespace {
 
-const QByteArray kActivate = "activate";
+constexpr std::string_view kActivate = "activate";
 
 // A folder that only this user can reach: created 0700 when missing, and
 // refused when it is a link, someone else's, or open to others.
@@ -37,6 +42,15 @@ std::string FileNameFor(const std::string& mutexName) {
     return out.empty() || out[0] == '.' ? "_" + out : out;
 }
 
+// False when the path does not fit a socket address.
+bool SocketAddress(const std::string& path, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    return true;
+}
+
 }  // namespace
 
 std::string UserRuntimeFolder() {
@@ -49,31 +63,72 @@ std::string UserRuntimeFolder() {
 }
 
 struct SingleInstance::Impl {
+    // One connection may carry one message; it counts once the sender has
+    // closed, so "activate" followed by more bytes is not taken.
+    struct Connection {
+        int fd = -1;
+        std::string received;
+        std::unique_ptr<QSocketNotifier> notifier;
+    };
+
     int lockFd = -1;
     bool first = false;
     std::string socketPath;
-    std::unique_ptr<QLocalServer> server;
+    int listenFd = -1;
+    std::unique_ptr<QSocketNotifier> listener;
+    std::list<Connection> connections;
     std::function<void()> onActivate;
 
-    // Each connection may carry one message; it counts once the sender has
-    // closed, so "activate" followed by more bytes is not taken.
+    ~Impl() {
+        for (Connection& connection : connections) {
+            connection.notifier.reset();
+            ::close(connection.fd);
+        }
+        listener.reset();
+        if (listenFd >= 0) {
+            ::close(listenFd);
+            ::unlink(socketPath.c_str());
+        }
+        if (lockFd >= 0) ::close(lockFd);
+    }
+
+    // The notifier may be the one whose signal is running, so it goes later.
+    void Drop(std::list<Connection>::iterator connection) {
+        connection->notifier->setEnabled(false);
+        connection->notifier.release()->deleteLater();
+        ::close(connection->fd);
+        connections.erase(connection);
+    }
+
     void Accept() {
-        while (QLocalSocket* connection = server->nextPendingConnection()) {
-            auto received = std::make_shared<QByteArray>();
-            auto finished = std::make_shared<bool>(false);
-            auto finish = [this, connection, received, finished] {
-                if (*finished) return;
-                *finished = true;
-                received->append(connection->readAll());
-                connection->deleteLater();
-                if (*received == kActivate && onActivate) onActivate();
-            };
-            QObject::connect(connection, &QLocalSocket::readyRead, connection, [connection, received] {
-                received->append(connection->readAll());
-                if (received->size() > kActivate.size()) connection->abort();
-            });
-            QObject::connect(connection, &QLocalSocket::disconnected, connection, finish);
-            if (connection->state() == QLocalSocket::UnconnectedState) finish();
+        for (;;) {
+            const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (fd < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            connections.push_back(Connection{fd, {}, std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)});
+            const auto connection = std::prev(connections.end());
+            QObject::connect(connection->notifier.get(), &QSocketNotifier::activated, connection->notifier.get(),
+                             [this, connection] { Read(connection); });
+        }
+    }
+
+    void Read(std::list<Connection>::iterator connection) {
+        char bytes[64];
+        for (;;) {
+            const ssize_t n = ::read(connection->fd, bytes, sizeof bytes);
+            if (n > 0) {
+                connection->received.append(bytes, static_cast<std::size_t>(n));
+                if (connection->received.size() > kActivate.size()) return Drop(connection);
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+            const bool activate = n == 0 && connection->received == kActivate;
+            Drop(connection);
+            if (activate && onActivate) onActivate();
+            return;
         }
     }
 };
@@ -100,42 +155,53 @@ SingleInstance::SingleInstance(const std::string& mutexName) : impl_(std::make_u
     impl_->first = rc == 0;
 }
 
-SingleInstance::~SingleInstance() {
-    impl_->onActivate = nullptr;
-    impl_->server.reset();
-    if (impl_->lockFd >= 0) ::close(impl_->lockFd);
-}
+SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::IsFirst() const { return impl_->first; }
 
 bool SingleInstance::Listen(std::function<void()> onActivate) {
     if (!impl_->first || impl_->socketPath.empty() || impl_->lockFd < 0) return false;
     impl_->onActivate = std::move(onActivate);
-    if (impl_->server) return true;
-    const QString path = QString::fromLocal8Bit(impl_->socketPath.c_str());
-    // Only the lock holder gets here, so a socket left behind is stale.
-    QLocalServer::removeServer(path);
-    auto server = std::make_unique<QLocalServer>();
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!server->listen(path)) {
-        std::fprintf(stderr, "Cannot listen on %s: %s\n", impl_->socketPath.c_str(),
-                     server->errorString().toLocal8Bit().constData());
+    if (impl_->listenFd >= 0) return true;
+    const char* path = impl_->socketPath.c_str();
+    sockaddr_un address;
+    if (!SocketAddress(impl_->socketPath, address)) {
+        std::fprintf(stderr, "Cannot listen on %s: %s\n", path, std::strerror(ENAMETOOLONG));
         return false;
     }
+    // Only the lock holder gets here, so a socket left behind is stale.
+    ::unlink(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    bool bound = false;
+    if (fd < 0 || !(bound = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) ||
+        ::chmod(path, 0600) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        const int error = errno;
+        if (fd >= 0) ::close(fd);
+        if (bound) ::unlink(path);
+        std::fprintf(stderr, "Cannot listen on %s: %s\n", path, std::strerror(error));
+        return false;
+    }
+    impl_->listenFd = fd;
+    impl_->listener = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     Impl* impl = impl_.get();
-    QObject::connect(server.get(), &QLocalServer::newConnection, server.get(), [impl] { impl->Accept(); });
-    impl_->server = std::move(server);
+    QObject::connect(impl_->listener.get(), &QSocketNotifier::activated, impl_->listener.get(),
+                     [impl] { impl->Accept(); });
     return true;
 }
 
 bool SingleInstance::ActivateFirst() {
     if (impl_->first || impl_->socketPath.empty()) return false;
-    QLocalSocket socket;
-    socket.connectToServer(QString::fromLocal8Bit(impl_->socketPath.c_str()));
-    if (!socket.waitForConnected(2000)) return false;
-    socket.write(kActivate);
-    const bool sent = socket.waitForBytesWritten(2000);
-    socket.disconnectFromServer();
+    sockaddr_un address;
+    if (!SocketAddress(impl_->socketPath, address)) return false;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    // A first copy that stopped reading must not hold this one for long.
+    const timeval limit{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+    const bool sent = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                      ::send(fd, kActivate.data(), kActivate.size(), MSG_NOSIGNAL) ==
+                          static_cast<ssize_t>(kActivate.size());
+    ::close(fd);
     return sent;
 }
 

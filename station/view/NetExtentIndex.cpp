@@ -24,6 +24,12 @@ std::uint32_t Mix(std::uint32_t h) {
     return h;
 }
 
+// fmin and fmax as the library gives them, in line: the smaller (larger) of
+// two numbers, the second when they are equal, and whichever is a number
+// when one is not. Called for every record a board's index enters.
+float SmallerNumber(float a, float b) { return a < b || b != b ? a : b; }
+float LargerNumber(float a, float b) { return a > b || b != b ? a : b; }
+
 }  // namespace
 
 NetExtentIndex::NetExtentIndex(std::pmr::memory_resource* memory)
@@ -54,10 +60,10 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     // indexes built apart and merged give what one built from all gives.
     auto widen = [&](Entry& entry) {
         Extent& e = entry.extent;
-        e.minX = std::fmin(e.minX, minX);
-        e.minY = std::fmin(e.minY, minY);
-        e.maxX = std::fmax(e.maxX, maxX);
-        e.maxY = std::fmax(e.maxY, maxY);
+        e.minX = SmallerNumber(e.minX, minX);
+        e.minY = SmallerNumber(e.minY, minY);
+        e.maxX = LargerNumber(e.maxX, maxX);
+        e.maxY = LargerNumber(e.maxY, maxY);
         e.lineCount += lines;
         last_ = &entry;
     };
