@@ -23,8 +23,10 @@ TComponent::~TComponent() {
 
 TComponent* TComponent::FindComponent(const AnsiString& name) const {
     if (name.IsEmpty()) return nullptr;
+    // Upper case keeps a name's length: only names as long are compared.
+    const AnsiString key = name.UpperCase();
     for (TComponent* c : components_)
-        if (c->Name.AnsiCompareIC(name) == 0) return c;
+        if (c->Name.Length() == key.Length() && c->Name.UpperCase() == key) return c;
     return nullptr;
 }
 
