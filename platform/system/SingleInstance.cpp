@@ -104,7 +104,12 @@ struct SingleInstance::Impl {
         for (;;) {
             const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (fd < 0) {
-                if (errno == EINTR) continue;
+                if (errno == EINTR || errno == ECONNABORTED) continue;
+                if (errno == EAGAIN || errno == EWOULDBLOCK) return;
+                // Out of descriptors or memory: the waiting connection would
+                // wake the loop again at once, so listening ends here.
+                std::fprintf(stderr, "Cannot accept on %s: %s\n", socketPath.c_str(), std::strerror(errno));
+                listener->setEnabled(false);
                 return;
             }
             connections.push_back(Connection{fd, {}, std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read)});

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -104,4 +105,38 @@ TEST(SingleInstance, TheRuntimeFolderMustBePrivate) {
     EXPECT_FALSE(first.Listen([] {})) << "but nobody can reach it through a folder others can enter";
     EXPECT_FALSE(std::filesystem::exists(open + "/wqzqrnx/WQZQrnX.EXE_Program.lock"));
     ::setenv("XDG_RUNTIME_DIR", Platform::Testing::TestFolder().c_str(), 1);
+}
+
+TEST(SingleInstance, AConnectionThatCannotBeTakenEndsListeningRatherThanWakingTheLoopAgainAndAgain) {
+    Platform::SingleInstance first(kName);
+    int activations = 0;
+    ASSERT_TRUE(first.Listen([&] { ++activations; }));
+    // A connection dropped first: what the first copy does with one is then
+    // done once before it has no descriptor left.
+    SendRaw("");
+    for (int i = 0; i < 20; ++i) Platform::ProcessPendingEvents();
+    // The client's socket is made first; then no descriptor is left for the
+    // first copy to take the connection with.
+    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(client, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", SocketPath().c_str());
+    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    const int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    for (int i = 0; i < 5; ++i) Platform::ProcessPendingEvents();
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+
+    ASSERT_EQ(::write(client, "activate", 8), 8);
+    ::close(client);
+    SendRaw("activate");
+    for (int i = 0; i < 20; ++i) Platform::ProcessPendingEvents();
+    EXPECT_EQ(activations, 0) << "the failed accept ended listening";
 }
