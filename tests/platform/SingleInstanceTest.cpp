@@ -22,14 +22,20 @@ std::string PrivateFolder() { return Platform::Testing::TestFolder() + "/wqzqrnx
 std::string SocketPath() { return PrivateFolder() + "/WQZQrnX.EXE_Program.socket"; }
 std::string LockPath() { return PrivateFolder() + "/WQZQrnX.EXE_Program.lock"; }
 
-// Sends raw bytes to the socket as another program could.
-void SendRaw(const std::string& bytes) {
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+// A socket connected to the first copy's, as another program could make.
+void Connect(int& fd) {
+    fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     ASSERT_GE(fd, 0);
     sockaddr_un addr{};
     addr.sun_family = AF_UNIX;
     std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", SocketPath().c_str());
     ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+}
+
+// Sends raw bytes to the socket as another program could.
+void SendRaw(const std::string& bytes) {
+    int fd = -1;
+    ASSERT_NO_FATAL_FAILURE(Connect(fd));
     ASSERT_EQ(::write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
     ::close(fd);
 }
@@ -117,12 +123,8 @@ TEST(SingleInstance, AConnectionThatCannotBeTakenEndsListeningRatherThanWakingTh
     for (int i = 0; i < 20; ++i) Platform::ProcessPendingEvents();
     // The client's socket is made first; then no descriptor is left for the
     // first copy to take the connection with.
-    const int client = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    ASSERT_GE(client, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", SocketPath().c_str());
-    ASSERT_EQ(::connect(client, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    int client = -1;
+    ASSERT_NO_FATAL_FAILURE(Connect(client));
     rlimit saved{};
     ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
     const int lowestFree = ::dup(0);
