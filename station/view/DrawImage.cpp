@@ -13,9 +13,8 @@
 #include "station/view/ViewTransform.h"
 
 #include <algorithm>
-#include <condition_variable>
 #include <memory>
-#include <mutex>
+#include <semaphore>
 
 namespace {
 
@@ -113,33 +112,16 @@ class ReadSlot {
 public:
     static constexpr int kMostHeld = 2;
 
-    ReadSlot() {
-        Held& held = Shared();
-        std::unique_lock lock(held.mutex);
-        held.freed.wait(lock, [&held] { return held.count < kMostHeld; });
-        ++held.count;
-    }
-    ~ReadSlot() {
-        Held& held = Shared();
-        {
-            std::lock_guard lock(held.mutex);
-            --held.count;
-        }
-        held.freed.notify_all();
-    }
+    ReadSlot() { Held().acquire(); }
+    ~ReadSlot() { Held().release(); }
     ReadSlot(const ReadSlot&) = delete;
     ReadSlot& operator=(const ReadSlot&) = delete;
 
 private:
-    struct Held {
-        std::mutex mutex;
-        std::condition_variable freed;
-        int count = 0;
-    };
     // Never destroyed: slots are let go on band threads, which may outlive
     // the statics.
-    static Held& Shared() {
-        static Held* const held = new Held;
+    static std::counting_semaphore<kMostHeld>& Held() {
+        static auto* const held = new std::counting_semaphore<kMostHeld>(kMostHeld);
         return *held;
     }
 };

@@ -1,7 +1,6 @@
 #include "station/view/NetExtentIndex.h"
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 
 namespace {
