@@ -49,27 +49,32 @@ struct PassedSteps {
 };
 
 // A band's candidates: every step of the layer, each with the counts of
-// aperture and polarity changes up to it.
+// aperture and polarity changes up to it and whether it may draw within the
+// band.
 class EveryStep {
 public:
     using Position = int;
-    EveryStep(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity)
-        : records_(records), count_(count), rules_(rules), state_(layerPolarity) {}
+    EveryStep(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, std::int32_t layerPolarity,
+              const IndexBox& band)
+        : records_(records), count_(count), rules_(rules), band_(band), state_(layerPolarity) {}
 
     bool Next(BandCandidate<Position>& c) {
         for (;;) {
             if (next_ >= count_) return false;
-            step_ = StepAt(records_, count_, next_, rules_);
-            next_ = step_.end;
-            if (step_.takesState) state_.Take(records_[step_.first]);
-            if (step_.figure == StepFigure::None) continue;
-            c = {step_.first, step_.figure, step_.first, state_.ApertureChanges(), state_.PolarityChanges()};
+            const ImageStep step = StepAt(records_, count_, next_, rules_);
+            next_ = step.end;
+            if (step.takesState) state_.Take(records_[step.first]);
+            if (step.figure == StepFigure::None) continue;
+            // Asked of the step in hand: a step kept whole for a later
+            // question is copied at every record, and the copy stalls.
+            shows_ = StepShows(records_, step, band_);
+            c = {step.first, step.figure, step.first, state_.ApertureChanges(), state_.PolarityChanges()};
             return true;
         }
     }
 
-    // Whether the candidate last given may draw within the box.
-    bool Shows(const IndexBox& box) const { return StepShows(records_, step_, box); }
+    // Whether the candidate last given may draw within the band.
+    bool Shows(const IndexBox&) const { return shows_; }
     const PassedSteps* Pass(const LayerPainter&) { return nullptr; }
 
     // The steps from `from` up to the step beginning at record `before`.
@@ -86,8 +91,9 @@ private:
     const IMAGE_OBJ_DATA* records_;
     int count_;
     StepRules rules_;
+    IndexBox band_;
     StepState state_;
-    ImageStep step_;
+    bool shows_ = false;
     int next_ = 0;
 };
 
@@ -336,7 +342,7 @@ void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, cons
         DrawBand(painter, layer.records, layer.count, rules, candidates, band);
         return;
     }
-    EveryStep candidates(layer.records, layer.count, rules, layerPolarity);
+    EveryStep candidates(layer.records, layer.count, rules, layerPolarity, band);
     DrawBand(painter, layer.records, layer.count, rules, candidates, band);
 }
 

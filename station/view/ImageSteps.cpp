@@ -18,12 +18,13 @@ bool StartsPolygon(std::int16_t kind, const StepRules& rules) {
 // In a buffer the vertices run up to the end marker, which is a step of its
 // own; in a file the end marker, or another start once the polygon has its
 // points, is taken with it.
-void ClosePolygonStep(const IMAGE_OBJ_DATA* records, int count, ImageStep& step, const StepRules& rules) {
-    int i = step.first + 1;
+ImageStep PolygonStepAt(const IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {
+    ImageStep step{.first = first, .takesState = true, .figure = StepFigure::Polygon};
+    int i = first + 1;
     if (!rules.fileRules) {
         while (i < count && records[i].Kind != ImageKindPolygonEnd) ++i;
         step.vertexEnd = step.end = i;
-        return;
+        return step;
     }
     int points = 0;
     for (; i < count; ++i) {
@@ -31,11 +32,12 @@ void ClosePolygonStep(const IMAGE_OBJ_DATA* records, int count, ImageStep& step,
         if (kind == ImageKindPolygonEnd || (kind == ImageKindPolygonStart && points >= kFilePolygonLeastPoints)) {
             step.vertexEnd = i;
             step.end = i + 1;
-            return;
+            return step;
         }
         ++points;
     }
     step.vertexEnd = step.end = count;
+    return step;
 }
 
 bool DrawRecord(LayerPainter& painter, const IMAGE_OBJ_DATA& r, bool keepColour) {
@@ -56,8 +58,7 @@ int DrawStep(LayerPainter& painter, const IMAGE_OBJ_DATA* records, int count, in
     if (PassedOver(r, rules.objectBoard)) return first + 1;
     // In a buffer a vertex outside a polygon is passed over.
     if (!DrawRecord(painter, r, false) || !StartsPolygon(r.Kind, rules)) return first + 1;
-    ImageStep step{.first = first};
-    ClosePolygonStep(records, count, step, rules);
+    const ImageStep step = PolygonStepAt(records, count, first, rules);
     for (int i = first + 1; i < step.vertexEnd; ++i) painter.AddVertex(records[i]);
     painter.ClosePolygon();
     return step.end;

@@ -31,30 +31,29 @@ inline bool PassedOver(const BoardRecords::IMAGE_OBJ_DATA& record, bool objectBo
     return objectBoard && (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeRoundedRectangle;
 }
 
-// The vertices and end of a polygon step begun at step.first.
-void ClosePolygonStep(const BoardRecords::IMAGE_OBJ_DATA* records, int count, ImageStep& step, const StepRules& rules);
+// The polygon step begun at record `first`, with its vertices and end.
+ImageStep PolygonStepAt(const BoardRecords::IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules);
 
 // The step that begins at record `first` (0 <= first < count). Every walk
 // of a layer asks this for every record: kept inline.
 inline ImageStep StepAt(const BoardRecords::IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules) {
     using namespace BoardRecords;
-    ImageStep step;
-    step.first = first;
-    step.vertexEnd = step.end = first + 1;
+    // Built from values, never through its address: a step written field by
+    // field in memory and then copied whole stalls the walk at every record.
     const IMAGE_OBJ_DATA& r = records[first];
-    if (PassedOver(r, rules.objectBoard) || (r.Shape & ImageShapeMask) == ShapeDeleted) return step;
-    step.takesState = true;
+    if (PassedOver(r, rules.objectBoard) || (r.Shape & ImageShapeMask) == ShapeDeleted)
+        return {.first = first, .vertexEnd = first + 1, .end = first + 1};
+    StepFigure figure = StepFigure::None;
     if (r.Kind == ImageKindFlash) {
-        step.figure = StepFigure::Flash;
+        figure = StepFigure::Flash;
     } else if (!rules.lines) {
         // Lines, vertices and starts alike draw nothing.
     } else if (r.Kind == ImageKindLine) {
-        step.figure = StepFigure::Line;
+        figure = StepFigure::Line;
     } else if (r.Kind == ImageKindPolygonStart || (rules.fileRules && r.Kind == ImageKindPolygonVertex)) {
-        step.figure = StepFigure::Polygon;
-        ClosePolygonStep(records, count, step, rules);
+        return PolygonStepAt(records, count, first, rules);
     }
-    return step;
+    return {.first = first, .vertexEnd = first + 1, .end = first + 1, .takesState = true, .figure = figure};
 }
 
 // Draws one step as the drawer does; returns where the next step begins.

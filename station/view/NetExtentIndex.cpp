@@ -1,6 +1,7 @@
 #include "station/view/NetExtentIndex.h"
 
 #include <algorithm>
+#include <bit>
 #include <random>
 
 namespace {
@@ -23,12 +24,6 @@ std::uint32_t Mix(std::uint32_t h) {
     return h;
 }
 
-// fmin and fmax as the library gives them, in line: the smaller (larger) of
-// two numbers, the second when they are equal, and whichever is a number
-// when one is not. Called for every record a board's index enters.
-float SmallerNumber(float a, float b) { return a < b || b != b ? a : b; }
-float LargerNumber(float a, float b) { return a > b || b != b ? a : b; }
-
 }  // namespace
 
 NetExtentIndex::NetExtentIndex(std::pmr::memory_resource* memory)
@@ -39,9 +34,11 @@ std::size_t NetExtentIndex::Home(std::int32_t net) const {
     return Mix(static_cast<std::uint32_t>(net) ^ seed_) >> shift_;
 }
 
-void NetExtentIndex::Grow() {
-    --shift_;
-    std::pmr::vector<std::int32_t> grown(table_.size() * 2, kEmpty, table_.get_allocator());
+void NetExtentIndex::Grow() { Rehash(table_.size() * 2); }
+
+void NetExtentIndex::Rehash(std::size_t size) {
+    shift_ = 32 - std::countr_zero(size);
+    std::pmr::vector<std::int32_t> grown(size, kEmpty, table_.get_allocator());
     table_.swap(grown);
     grown = {};
     const std::size_t mask = table_.size() - 1;
@@ -59,10 +56,10 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     // indexes built apart and merged give what one built from all gives.
     auto widen = [&](Entry& entry) {
         Extent& e = entry.extent;
-        e.minX = SmallerNumber(e.minX, minX);
-        e.minY = SmallerNumber(e.minY, minY);
-        e.maxX = LargerNumber(e.maxX, maxX);
-        e.maxY = LargerNumber(e.maxY, maxY);
+        e.minX = Smaller(e.minX, minX);
+        e.minY = Smaller(e.minY, minY);
+        e.maxX = Larger(e.maxX, maxX);
+        e.maxY = Larger(e.maxY, maxY);
         e.lineCount += lines;
         last_ = &entry;
     };
@@ -83,8 +80,13 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     table_[at] = static_cast<std::int32_t>(entries_.size());
     entries_.push_back({net, {minX, minY, maxX, maxY, lines}});
     last_ = &entries_.back();
-    // Kept at most three quarters full, so that probes stay short.
-    if (entries_.size() * 4 > table_.size() * 3) Grow();
+    if (Crowded(entries_.size(), table_.size())) Grow();
+}
+
+void NetExtentIndex::Reserve(std::size_t nets) {
+    std::size_t size = table_.size();
+    while (Crowded(nets, size)) size *= 2;
+    if (size != table_.size()) Rehash(size);
 }
 
 void NetExtentIndex::Merge(const NetExtentIndex& later) {

@@ -30,6 +30,14 @@ public:
     // Widens every net by what a later index holds of it: as if its records
     // had been added here.
     void Merge(const NetExtentIndex& later);
+    // Makes room for this many nets, so that entering them grows nothing.
+    void Reserve(std::size_t nets);
+    // fmin and fmax as the library gives them, in line: the smaller (larger)
+    // of two numbers, the second when they are equal, and whichever is a
+    // number when one is not. Called for every record a board's index enters.
+    static float Smaller(float a, float b) { return a < b || b != b ? a : b; }
+    static float Larger(float a, float b) { return a > b || b != b ? a : b; }
+
     // The net's extent; null when nothing of the net was entered.
     const Extent* Find(std::int32_t net) const;
 
@@ -47,6 +55,10 @@ private:
     void Widen(std::int32_t net, float minX, float minY, float maxX, float maxY, std::int32_t lines);
     std::size_t Home(std::int32_t net) const;
     void Grow();
+    // A table of `size` places (a power of two) holding every entry.
+    void Rehash(std::size_t size);
+    // At most three quarters of the table are used, so that probes stay short.
+    static bool Crowded(std::size_t nets, std::size_t size) { return nets * 4 > size * 3; }
 
     // A deque never moves its entries, so growing costs no copy of them.
     std::pmr::deque<Entry> entries_;

@@ -14,7 +14,6 @@
 #include "station/view/Truncate.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -49,10 +48,10 @@ struct IndexedBox {
 
     void Widen(float maxX, float minX, float maxY, float minY) {
         if (set) {
-            box[0] = std::fmax(box[0], maxX);
-            box[1] = std::fmin(box[1], minX);
-            box[2] = std::fmax(box[2], maxY);
-            box[3] = std::fmin(box[3], minY);
+            box[0] = NetExtentIndex::Larger(box[0], maxX);
+            box[1] = NetExtentIndex::Smaller(box[1], minX);
+            box[2] = NetExtentIndex::Larger(box[2], maxY);
+            box[3] = NetExtentIndex::Smaller(box[3], minY);
         } else {
             box[0] = maxX;
             box[1] = minX;
@@ -134,12 +133,23 @@ bool TForm2::BuildNetIndex() {
     // The bar moves once the layers are in, by the same steps.
     for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
 
-    NetIndex = new NetExtentIndex;
-    IndexedBox whole;
-    for (const LayerNets& nets : layers) {
-        NetIndex->Merge(nets.index);
-        if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);
+    // Merged in pairs side by side, each later layer into the one before:
+    // the widening takes the later of equal coordinates and passes over
+    // those that are no number, so the order of the pairs makes no
+    // difference, while the merged layer keeps its own memory.
+    const int count = LayerCount;
+    for (int apart = 1; apart < count; apart *= 2) {
+        CanvasBands::RunEach((count + 2 * apart - 1) / (2 * apart), [&](int pair) {
+            const auto into = static_cast<std::size_t>(pair * 2 * apart);
+            if (into + apart < layers.size()) layers[into].index.Merge(layers[into + apart].index);
+        });
     }
+    NetIndex = new NetExtentIndex;
+    NetIndex->Reserve(layers.front().index.NetCount());
+    NetIndex->Merge(layers.front().index);
+    IndexedBox whole;
+    for (const LayerNets& nets : layers)
+        if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);
     if (whole.set) std::copy(whole.box, whole.box + 4, NetIndexBox);
     EndRenderProgress(*this);
     return true;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory_resource>
 #include <vector>
 #include <gtest/gtest.h>
@@ -108,9 +109,10 @@ TEST(NetExtents, RunsOfOneNetWidenTheirOwnEntry) {
 }
 
 // Records cut into runs at any points, each run entered into an index of
-// its own (in memory of its own) and the indexes merged, give the boxes and
+// its own (in memory of its own) and the indexes merged, one after another
+// or in pairs side by side as a board's layers are, give the boxes and
 // counts of one index that entered them all, coordinates that are no number
-// included.
+// and zeros of either sign included.
 TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
     struct Record {
         std::int32_t net;
@@ -118,6 +120,7 @@ TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
         bool line;
     };
     const float nan = std::numeric_limits<float>::quiet_NaN();
+    constexpr std::int32_t kZeroNet = 41;
     std::vector<Record> records;
     std::uint32_t seed = 12345;
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
@@ -128,30 +131,52 @@ TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
         const float side = static_cast<float>(next() % 50);
         const bool noNumber = next() % 23 == 0;
         records.push_back({net, noNumber ? nan : x - side, y - side, x + side, noNumber ? nan : y + side, next() % 3 == 0});
+        // A net whose box is equal coordinates that differ in sign: the
+        // later one is kept.
+        if (next() % 5 == 0) {
+            const float zero = next() % 2 ? -0.0f : 0.0f;
+            records.push_back({kZeroNet, zero, zero, zero, zero, false});
+        }
     }
     NetExtentIndex whole;
     for (const Record& r : records) whole.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
 
+    const std::size_t n = records.size();
     for (const std::vector<std::size_t>& cuts :
-         {std::vector<std::size_t>{0, 3000}, {0, 1, 3000}, {0, 700, 701, 2999, 3000}, {0, 1000, 2000, 3000}}) {
-        NetExtentIndex merged;
-        for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+         {std::vector<std::size_t>{0, n}, {0, 1, n}, {0, 700, 701, n - 1, n}, {0, 1000, 2000, n},
+          {0, 300, 900, 1500, 1501, 2200, 2900, 3100, n}}) {
+        struct Part {
             Platform::MappedMemory pages;
-            std::pmr::monotonic_buffer_resource memory(&pages);
-            NetExtentIndex part(&memory);
+            std::pmr::monotonic_buffer_resource memory{&pages};
+            NetExtentIndex index{&memory};
+        };
+        std::deque<Part> parts(cuts.size() - 1);
+        for (std::size_t c = 0; c < parts.size(); ++c) {
             for (std::size_t i = cuts[c]; i < cuts[c + 1]; ++i) {
                 const Record& r = records[i];
-                part.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
+                parts[c].index.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
             }
-            merged.Merge(part);
         }
-        ASSERT_EQ(merged.NetCount(), whole.NetCount());
-        for (std::int32_t net = 1; net <= 40; ++net) {
-            const NetExtentIndex::Extent* a = whole.Find(net);
-            const NetExtentIndex::Extent* b = merged.Find(net);
-            ASSERT_EQ(a == nullptr, b == nullptr) << net;
-            if (!a) continue;
-            EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0) << "net " << net << ", " << cuts.size() - 1 << " runs";
+        NetExtentIndex oneByOne;
+        for (const Part& part : parts) oneByOne.Merge(part.index);
+        // Each later part into the one before it, pairs ever further apart.
+        for (std::size_t apart = 1; apart < parts.size(); apart *= 2)
+            for (std::size_t into = 0; into + apart < parts.size(); into += 2 * apart)
+                parts[into].index.Merge(parts[into + apart].index);
+        NetExtentIndex inPairs;
+        inPairs.Reserve(parts.front().index.NetCount());
+        inPairs.Merge(parts.front().index);
+
+        for (const NetExtentIndex* merged : {&oneByOne, &inPairs}) {
+            ASSERT_EQ(merged->NetCount(), whole.NetCount());
+            for (std::int32_t net = 1; net <= kZeroNet; ++net) {
+                const NetExtentIndex::Extent* a = whole.Find(net);
+                const NetExtentIndex::Extent* b = merged->Find(net);
+                ASSERT_EQ(a == nullptr, b == nullptr) << net;
+                if (!a) continue;
+                EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0)
+                    << "net " << net << ", " << parts.size() << " runs" << (merged == &inPairs ? " in pairs" : "");
+            }
         }
     }
 }
