@@ -133,10 +133,10 @@ bool TForm2::BuildNetIndex() {
     // The bar moves once the layers are in, by the same steps.
     for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
 
-    // Merged in pairs side by side, each later layer into the one before:
-    // the widening takes the later of equal coordinates and passes over
-    // those that are no number, so the order of the pairs makes no
-    // difference, while the merged layer keeps its own memory.
+    // Merged in pairs side by side, each later layer into the one before
+    // it: widening is associative (of equal coordinates the later is kept,
+    // one that is no number gives way), so the pairs give what merging the
+    // layers one after another gives. Each merge grows its layer's memory.
     const int count = LayerCount;
     for (int apart = 1; apart < count; apart *= 2) {
         CanvasBands::RunEach((count + 2 * apart - 1) / (2 * apart), [&](int pair) {
