@@ -8,11 +8,6 @@ using namespace BoardRecords;
 
 bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
 
-// A layer file takes a vertex met outside a polygon as the start of one.
-bool StartsPolygon(std::int16_t kind, const StepRules& rules) {
-    return kind == ImageKindPolygonStart || (rules.fileRules && kind == ImageKindPolygonVertex);
-}
-
 }  // namespace
 
 // In a buffer the vertices run up to the end marker, which is a step of its

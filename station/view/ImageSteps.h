@@ -31,6 +31,13 @@ inline bool PassedOver(const BoardRecords::IMAGE_OBJ_DATA& record, bool objectBo
     return objectBoard && (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeRoundedRectangle;
 }
 
+// Whether a record of that kind begins a polygon: a layer file takes a
+// vertex met outside a polygon as the start of one.
+inline bool StartsPolygon(std::int16_t kind, const StepRules& rules) {
+    using namespace BoardRecords;
+    return kind == ImageKindPolygonStart || (rules.fileRules && kind == ImageKindPolygonVertex);
+}
+
 // The polygon step begun at record `first`, with its vertices and end.
 ImageStep PolygonStepAt(const BoardRecords::IMAGE_OBJ_DATA* records, int count, int first, const StepRules& rules);
 
@@ -50,7 +57,7 @@ inline ImageStep StepAt(const BoardRecords::IMAGE_OBJ_DATA* records, int count, 
         // Lines, vertices and starts alike draw nothing.
     } else if (r.Kind == ImageKindLine) {
         figure = StepFigure::Line;
-    } else if (r.Kind == ImageKindPolygonStart || (rules.fileRules && r.Kind == ImageKindPolygonVertex)) {
+    } else if (StartsPolygon(r.Kind, rules)) {
         return PolygonStepAt(records, count, first, rules);
     }
     return {.first = first, .vertexEnd = first + 1, .end = first + 1, .takesState = true, .figure = figure};
