@@ -88,6 +88,19 @@ public:
         return first;
     }
 
+    // Takes bands on the calling thread until `ready`, asked under the lock
+    // after each band is done, is true; false once no band is left to wait
+    // for. A band's exception waits for Wait.
+    bool RunUntil(const std::function<bool()>& ready) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            if (ready()) return true;
+            if (RunOne(lock)) continue;
+            if (pending_ == 0) return false;
+            ready_.wait(lock);
+        }
+    }
+
 private:
     enum class BandRun : std::uint8_t { Waiting, Running, Done };
     struct Job {
@@ -396,6 +409,11 @@ void CanvasBands::Flush() {
 }
 
 int CanvasBands::Rows() const { return bands_.empty() ? 0 : target_.d_->image->height(); }
+
+bool CanvasBands::DrawUntil(const std::function<bool()>& ready) {
+    if (ready()) return true;
+    return shared_ && shared_->workers->RunUntil(ready);
+}
 
 void CanvasBands::DrawEach(const std::function<void(TCanvas&)>& draw, const std::vector<double>& rowWeights) {
     if (!bands_.empty() && static_cast<int>(rowWeights.size()) == Rows()) {

@@ -56,6 +56,11 @@ public:
     void DrawEachLater(std::function<void(TCanvas&)> draw, const std::vector<double>& rowWeights);
     // The target's rows when split (the weights DrawEach takes), else 0.
     int Rows() const;
+    // Takes bands on the calling thread, of pictures given to draw later
+    // too, until `ready` is true; false once no band is left that could
+    // make it so (ready is then asked no more). `ready` is asked again after
+    // each band is done, also one done on another thread, and must not draw.
+    bool DrawUntil(const std::function<bool()>& ready);
 
     // The band threads are kept from one picture to the next; this ends
     // them when no picture is being drawn (they start again when needed).

@@ -14,6 +14,7 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kBufferSize = 64 * 1024;
+constexpr std::size_t kFirstReadAhead = 4096;
 
 bool ReadFully(int fd, char* out, std::size_t count, std::int64_t offset, std::size_t& done) {
     done = 0;
@@ -57,6 +58,7 @@ File& File::operator=(File&& other) noexcept {
     refusedSpecial_ = other.refusedSpecial_;
     pos_ = other.pos_;
     buffer_ = std::move(other.buffer_);
+    readAhead_ = other.readAhead_;
     readStart_ = other.readStart_;
     readLen_ = other.readLen_;
     writeStart_ = other.writeStart_;
@@ -73,6 +75,7 @@ void File::Reset() {
     readLen_ = 0;
     writeStart_ = 0;
     writeLen_ = 0;
+    readAhead_ = kFirstReadAhead;
 }
 
 bool File::Fail(const std::string& what) {
@@ -120,7 +123,7 @@ void File::Adopt(int descriptor, std::string nativePath) {
     Reset();
     fd_ = descriptor;
     name_ = std::move(nativePath);
-    buffer_.resize(kBufferSize);
+    if (!buffer_) buffer_ = std::make_unique_for_overwrite<char[]>(kBufferSize);
 }
 
 bool File::Close() {
@@ -135,7 +138,7 @@ bool File::Close() {
 bool File::FlushWrites() {
     if (writeLen_ == 0) return !writeFailed_;
     std::size_t done = 0;
-    const bool ok = WriteFully(fd_, buffer_.data(), writeLen_, writeStart_, done);
+    const bool ok = WriteFully(fd_, buffer_.get(), writeLen_, writeStart_, done);
     writeLen_ = 0;
     if (!ok) {
         writeFailed_ = true;
@@ -162,14 +165,14 @@ std::size_t File::Read(void* out, std::size_t count) {
         if (inBuffer) {
             const std::size_t at = static_cast<std::size_t>(pos_ - readStart_);
             const std::size_t n = std::min(count - total, readLen_ - at);
-            std::memcpy(dest + total, buffer_.data() + at, n);
+            std::memcpy(dest + total, buffer_.get() + at, n);
             total += n;
             pos_ += static_cast<std::int64_t>(n);
             continue;
         }
         const std::size_t want = count - total;
         std::size_t got = 0;
-        if (want >= buffer_.size()) {
+        if (want >= kBufferSize) {
             // Large reads go straight to the caller's memory.
             if (!ReadFully(fd_, dest + total, want, pos_, got)) { Fail("cannot read " + name_); }
             total += got;
@@ -177,7 +180,9 @@ std::size_t File::Read(void* out, std::size_t count) {
             break;
         }
         readLen_ = 0;
-        if (!ReadFully(fd_, buffer_.data(), buffer_.size(), pos_, got)) Fail("cannot read " + name_);
+        const std::size_t fill = std::max(want, readAhead_);
+        readAhead_ = std::min(readAhead_ * 2, kBufferSize);
+        if (!ReadFully(fd_, buffer_.get(), fill, pos_, got)) Fail("cannot read " + name_);
         readStart_ = pos_;
         readLen_ = got;
         if (got == 0) break;
@@ -191,10 +196,10 @@ std::size_t File::Write(const void* data, std::size_t count) {
     readLen_ = 0;   // what was read ahead may be overwritten now
     const char* src = static_cast<const char*>(data);
     const bool continues = writeLen_ > 0 && pos_ == writeStart_ + static_cast<std::int64_t>(writeLen_);
-    if (writeLen_ > 0 && (!continues || writeLen_ + count > buffer_.size())) {
+    if (writeLen_ > 0 && (!continues || writeLen_ + count > kBufferSize)) {
         if (!FlushWrites()) return 0;
     }
-    if (count >= buffer_.size()) {
+    if (count >= kBufferSize) {
         std::size_t done = 0;
         if (!WriteFully(fd_, src, count, pos_, done)) {
             writeFailed_ = true;
@@ -204,7 +209,7 @@ std::size_t File::Write(const void* data, std::size_t count) {
         return done;
     }
     if (writeLen_ == 0) writeStart_ = pos_;
-    std::memcpy(buffer_.data() + writeLen_, src, count);
+    std::memcpy(buffer_.get() + writeLen_, src, count);
     writeLen_ += count;
     pos_ += static_cast<std::int64_t>(count);
     return count;

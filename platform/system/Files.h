@@ -6,8 +6,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -66,7 +66,13 @@ private:
     bool writeFailed_ = false;
     bool refusedSpecial_ = false;
     std::int64_t pos_ = 0;
-    std::vector<char> buffer_;
+    // Allocated at the first open and not cleared: its pages are touched
+    // only as bytes are read or written into them.
+    std::unique_ptr<char[]> buffer_;
+    // Bytes the next fill of the read buffer asks for: a few at first (a
+    // file opened for its header and then read in large blocks touches one
+    // page), more as reading goes on through the buffer.
+    std::size_t readAhead_ = 0;
     // Read buffer: file bytes [readStart_, readStart_ + readLen_).
     std::int64_t readStart_ = 0;
     std::size_t readLen_ = 0;

@@ -12,6 +12,10 @@
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// The heap maps blocks from this size on as well (its own threshold to
+// begin with), and each of their pages costs a fault at its first touch:
+// a block mapped here has them filled in one call.
+constexpr std::size_t kLeastMapped = std::size_t{128} << 10;
 constexpr std::size_t kPage = 4096;
 #ifdef MADV_POPULATE_WRITE
 constexpr int kPopulateWrite = MADV_POPULATE_WRITE;
@@ -151,7 +155,7 @@ void* MapLargeBlock(std::size_t bytes, BlockContents contents) {
 }
 
 void* AllocateLargeBlock(std::size_t bytes, BlockContents contents) {
-    if (bytes >= kHugePage && !kHeapWatched) {
+    if (bytes >= kLeastMapped && !kHeapWatched) {
         if (void* block = MapLargeBlock(bytes, contents)) return block;
     }
     return contents == BlockContents::Zeroed ? std::calloc(1, bytes) : std::malloc(bytes == 0 ? 1 : bytes);

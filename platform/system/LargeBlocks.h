@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-// Null when the memory is not there. Smaller buffers, and every buffer of a
-// sanitizer build (which watches the heap's bounds), come from the heap.
+// Null when the memory is not there. Buffers under 128 KB, and every buffer
+// of a sanitizer build (which watches the heap's bounds), come from the heap;
+// those under a huge page are filled with pages at once.
 // Zeroed unless the caller writes every byte before it reads one (a
 // picture it fills at once).
 enum class BlockContents { Zeroed, Unset };

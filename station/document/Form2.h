@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 
-class NetExtentIndex;
+class NetExtentParts;
 class ImageIndexes;
 class TBitmap;
 class TMainMenu;
@@ -178,7 +178,7 @@ public:
     float ShiftArea[4] {};
     AnsiString UdlDensityText;
     // The per-net extent index; null until one is built.
-    NetExtentIndex* NetIndex {};
+    NetExtentParts* NetIndex {};
     // The spatial indexes of the image layers; null until a view needs one.
     ImageIndexes* ImageIndex {};
     bool RenderProgress {};

@@ -105,14 +105,18 @@ std::vector<double> RowWeights(const TForm2& form, int rows, const ImageIndexes:
 
 // The blocks of middle layers read whole for one picture that bands still
 // draw: the next layer is read while the bands draw the last, and no more
-// than two are held at a time. A slot is taken before a block is read,
-// waiting while the most are held; the bands that hold a block are drawn
-// whatever the taker does, and let their slot go when they are done.
+// than two are held at a time. A slot is taken before a block is read; while
+// the most are held, the taker draws bands itself until one is let go, as
+// the band threads are one fewer than the processors. The bands that hold a
+// block are drawn whatever the taker does, and let their slot go when they
+// are done.
 class ReadSlot {
 public:
     static constexpr int kMostHeld = 2;
 
-    ReadSlot() { Held().acquire(); }
+    explicit ReadSlot(CanvasBands& bands) {
+        if (!bands.DrawUntil([] { return Held().try_acquire(); })) Held().acquire();
+    }
     ~ReadSlot() { Held().release(); }
     ReadSlot(const ReadSlot&) = delete;
     ReadSlot& operator=(const ReadSlot&) = delete;
@@ -320,7 +324,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
             }
         }
         // Every band walks all the records: read once for all of them.
-        ReadBlock read{std::make_unique<ReadSlot>(), {}};
+        ReadBlock read{std::make_unique<ReadSlot>(bands), {}};
         int count = 0;
         if (LayerFiles::ReadEveryRecord(file, read.records, count)) {
             const ImageIndexes::Layer steps{read.records.get(), count, nullptr};

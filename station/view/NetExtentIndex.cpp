@@ -83,17 +83,15 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     if (Crowded(entries_.size(), table_.size())) Grow();
 }
 
-void NetExtentIndex::Reserve(std::size_t nets) {
-    std::size_t size = table_.size();
-    while (Crowded(nets, size)) size *= 2;
-    if (size != table_.size()) Rehash(size);
-}
-
 void NetExtentIndex::Merge(const NetExtentIndex& later) {
     for (const Entry& entry : later.entries_) {
         const Extent& e = entry.extent;
         Widen(entry.net, e.minX, e.minY, e.maxX, e.maxY, e.lineCount);
     }
+}
+
+std::size_t NetExtentIndex::PartOf(std::int32_t net, std::size_t parts) {
+    return Mix(static_cast<std::uint32_t>(net) ^ ProcessSeed()) & (parts - 1);
 }
 
 const NetExtentIndex::Extent* NetExtentIndex::Find(std::int32_t net) const {
@@ -108,4 +106,30 @@ const NetExtentIndex::Extent* NetExtentIndex::Find(std::int32_t net) const {
 
 std::size_t NetExtentIndex::MemoryBytes() const {
     return entries_.size() * sizeof(Entry) + table_.capacity() * sizeof(std::int32_t);
+}
+
+NetExtentParts::NetExtentParts(std::size_t parts, std::pmr::memory_resource* shared) {
+    const std::size_t count = std::max<std::size_t>(std::bit_floor(parts), 1);
+    for (std::size_t i = 0; i < count; ++i) parts_.emplace_back(shared);
+}
+
+void NetExtentParts::MergePart(std::size_t part, const NetExtentParts& later) {
+    parts_[part].index.Merge(later.parts_[part].index);
+}
+
+const NetExtentIndex::Extent* NetExtentParts::Find(std::int32_t net) const {
+    if (net < 1) return nullptr;
+    return parts_[NetExtentIndex::PartOf(net, parts_.size())].index.Find(net);
+}
+
+std::size_t NetExtentParts::NetCount() const {
+    std::size_t count = 0;
+    for (const Part& part : parts_) count += part.index.NetCount();
+    return count;
+}
+
+std::size_t NetExtentParts::MemoryBytes() const {
+    std::size_t bytes = 0;
+    for (const Part& part : parts_) bytes += part.index.MemoryBytes();
+    return bytes;
 }

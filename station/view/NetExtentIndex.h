@@ -3,9 +3,12 @@
 // Net numbers come from the files and may be anything from 1 to INT32_MAX,
 // dense or scattered: the index costs memory in proportion to the distinct
 // nets entered, and a look-up is a hash probe whatever the numbers are.
+#include "platform/system/MappedMemory.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <memory_resource>
 #include <vector>
 
@@ -30,8 +33,10 @@ public:
     // Widens every net by what a later index holds of it: as if its records
     // had been added here.
     void Merge(const NetExtentIndex& later);
-    // Makes room for this many nets, so that entering them grows nothing.
-    void Reserve(std::size_t nets);
+    // The part of `parts` (a power of two) a net belongs to: the low bits of
+    // its hash, where a table's place takes the high ones, so that each
+    // part's table spreads its nets as widely as a whole one.
+    static std::size_t PartOf(std::int32_t net, std::size_t parts);
     // fmin and fmax as the library gives them, in line: the smaller (larger)
     // of two numbers, the second when they are equal, and whichever is a
     // number when one is not. Called for every record a board's index enters.
@@ -66,4 +71,55 @@ private:
     std::uint32_t seed_;
     int shift_ = 0;
     Entry* last_ = nullptr;  // the entry the last Add widened or made
+};
+
+// An index cut by nets (PartOf) into parts, each an index of its own: the
+// layers of a board are entered side by side, each into parts of its own,
+// and the board's parts are then made side by side, each from the same part
+// of every layer, so that no thread reads what the others' parts hold.
+class NetExtentParts {
+public:
+    // `parts` is a power of two. Every part takes its memory from `shared`,
+    // or each from mappings of its own when it is null: a part made on a
+    // band thread then leaves nothing in that thread's heap.
+    NetExtentParts(std::size_t parts, std::pmr::memory_resource* shared);
+    NetExtentParts(const NetExtentParts&) = delete;
+    NetExtentParts& operator=(const NetExtentParts&) = delete;
+
+    std::size_t Parts() const { return parts_.size(); }
+    // As NetExtentIndex::Add.
+    void Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
+        // A pad and its traces follow each other: one hash for the run.
+        if (net != lastNet_) {
+            lastNet_ = net;
+            lastPart_ = NetExtentIndex::PartOf(net, parts_.size());
+        }
+        parts_[lastPart_].index.Add(net, minX, minY, maxX, maxY, line);
+    }
+    // Widens the nets of one part by what the same part of a later index
+    // (cut into as many parts) holds. Different parts may be merged at once.
+    void MergePart(std::size_t part, const NetExtentParts& later);
+
+    const NetExtentIndex::Extent* Find(std::int32_t net) const;
+    std::size_t NetCount() const;
+    std::size_t MemoryBytes() const;
+
+private:
+    // Mapped at once and touched as it is used: one mapping where growing
+    // would make many, each taking the process's mappings from the threads
+    // of the other parts.
+    struct OwnMemory {
+        static constexpr std::size_t kFirstMapping = std::size_t{1} << 20;
+        Platform::MappedMemory pages;
+        std::pmr::monotonic_buffer_resource memory{kFirstMapping, &pages};
+    };
+    struct Part {
+        explicit Part(std::pmr::memory_resource* shared)
+            : own(shared ? nullptr : std::make_unique<OwnMemory>()), index(shared ? shared : &own->memory) {}
+        std::unique_ptr<OwnMemory> own;
+        NetExtentIndex index;
+    };
+    std::deque<Part> parts_;
+    std::int32_t lastNet_ = 0;  // below 1: entered nowhere, whatever its part
+    std::size_t lastPart_ = 0;
 };

@@ -14,10 +14,12 @@
 #include "station/view/Truncate.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <memory_resource>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -62,6 +64,11 @@ struct IndexedBox {
     }
 };
 
+// As many parts as there are processors, about: each is made on one.
+std::size_t IndexParts() {
+    return std::bit_floor(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
+}
+
 // What one layer's records give the index, entered on a band thread. Its
 // memory is mapped for it and given back whole when it goes: a band
 // thread's heap would keep it.
@@ -76,7 +83,7 @@ struct LayerNets {
     std::pmr::monotonic_buffer_resource memory = first
         ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages)
         : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
-    NetExtentIndex index{&memory};
+    NetExtentParts index{IndexParts(), &memory};
     IndexedBox box;
     long long records = 0;
 
@@ -123,30 +130,23 @@ bool TForm2::BuildNetIndex() {
     FreeNetIndex();
 
     std::deque<LayerNets> layers(static_cast<std::size_t>(LayerCount));
+    std::unique_ptr<NetExtentParts> index;
     try {
         CanvasBands::RunEach(LayerCount,
                              [&](int layer) { EnterLayer(*this, layer, layers[static_cast<std::size_t>(layer)]); });
+        // The bar moves once the layers are in, by the same steps.
+        for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
+        // The board's parts are made side by side, each from the same part
+        // of every layer, the layers in order.
+        index = std::make_unique<NetExtentParts>(IndexParts(), nullptr);
+        CanvasBands::RunEach(static_cast<int>(index->Parts()), [&](int part) {
+            for (const LayerNets& nets : layers) index->MergePart(static_cast<std::size_t>(part), nets.index);
+        });
     } catch (...) {
         EndRenderProgress(*this);
         throw;
     }
-    // The bar moves once the layers are in, by the same steps.
-    for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
-
-    // Merged in pairs side by side, each later layer into the one before
-    // it: widening is associative (of equal coordinates the later is kept,
-    // one that is no number gives way), so the pairs give what merging the
-    // layers one after another gives. Each merge grows its layer's memory.
-    const int count = LayerCount;
-    for (int apart = 1; apart < count; apart *= 2) {
-        CanvasBands::RunEach((count + 2 * apart - 1) / (2 * apart), [&](int pair) {
-            const auto into = static_cast<std::size_t>(pair * 2 * apart);
-            if (into + apart < layers.size()) layers[into].index.Merge(layers[into + apart].index);
-        });
-    }
-    NetIndex = new NetExtentIndex;
-    NetIndex->Reserve(layers.front().index.NetCount());
-    NetIndex->Merge(layers.front().index);
+    NetIndex = index.release();
     IndexedBox whole;
     for (const LayerNets& nets : layers)
         if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);

@@ -446,3 +446,34 @@ TEST(CanvasBandsSeries, ABandsFailureDrawnLaterIsThrownByFinish) {
     after.DrawEachLater([&](TCanvas&) { ++calls; }, {});
     EXPECT_EQ(calls.load(), after.Split() ? 4 : 1);
 }
+
+// A caller waiting for what bands drawn later do (a slot they let go) takes
+// bands itself meanwhile: it returns once the bands have made its condition
+// true, and when no band is left that could, it says so instead of waiting
+// for ever.
+TEST(CanvasBandsSeries, DrawUntilTakesBandsUntilTheConditionHolds) {
+    TBitmap target;
+    FillPattern(target, kWidth, kHeight);
+    CanvasBandsSeries series(*target.Canvas, 4);
+    CanvasBands bands(*target.Canvas, 4);
+    if (!bands.Split()) GTEST_SKIP() << "one thread: the target is drawn on directly";
+    std::atomic<int> drawn{0};
+    auto draw = [&](TCanvas& band) {
+        // Slow enough that the caller finds bands still waiting.
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        band.FillRect(Rect(0, 0, kWidth, kHeight));
+        ++drawn;
+    };
+    for (int picture = 0; picture < 3; ++picture) bands.DrawEachLater(draw, {});
+    int asked = 0;
+    EXPECT_TRUE(bands.DrawUntil([&] {
+        ++asked;
+        return drawn.load() >= 8;
+    }));
+    EXPECT_GE(drawn.load(), 8);
+    EXPECT_GT(asked, 1) << "asked again as bands are done";
+    EXPECT_FALSE(bands.DrawUntil([] { return false; })) << "no band left: no wait for ever";
+    EXPECT_EQ(drawn.load(), 12);
+    EXPECT_TRUE(bands.DrawUntil([] { return true; }));
+    series.Finish();
+}

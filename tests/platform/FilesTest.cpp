@@ -65,6 +65,7 @@ TEST(Files, RecordReadsReportAShortCountAtTheEnd) {
         {152 * 10 + 50, 152},     // a partial last record
         {352 + 152 * 3, 352},
         {200 * 1024 + 3, 70000},  // records larger than the buffer
+        {50000 + 17, 6000},       // larger than the first read ahead, smaller than the buffer
         {0, 152},
     };
     for (const auto& c : cases) {

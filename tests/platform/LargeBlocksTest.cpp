@@ -43,7 +43,7 @@ TEST(LargeBlocks, AMappedBlockStartsOnAHugePageAndComesBackZeroedForTheNextOfIts
     Platform::FreeLargeBlock(again);
 }
 
-TEST(LargeBlocks, HeapBlocksAndNullAreFreedAsTheHeapFreesThem) {
+TEST(LargeBlocks, BlocksOfEverySizeComeZeroedAndHeapBlocksAndNullAreFreedAsTheHeapFreesThem) {
     Platform::FreeLargeBlock(nullptr);
     // The sanitizer builds report a heap block given to munmap or freed twice.
     Platform::FreeLargeBlock(std::calloc(1, 64));
@@ -51,6 +51,16 @@ TEST(LargeBlocks, HeapBlocksAndNullAreFreedAsTheHeapFreesThem) {
     ASSERT_NE(small, nullptr);
     EXPECT_TRUE(AllZero(small, 1000));
     Platform::FreeLargeBlock(small);
+    // Of a few hundred kilobytes (mapped outside the sanitizer builds): zeroed,
+    // also when it comes again after a free.
+    const std::size_t mid = std::size_t{300} << 10;
+    for (int round = 0; round < 2; ++round) {
+        void* block = Platform::AllocateLargeBlock(mid);
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(AllZero(block, mid)) << round;
+        std::memset(block, 0x5A, mid);
+        Platform::FreeLargeBlock(block);
+    }
     void* large = Platform::AllocateLargeBlock(3 * kHugePage);
     ASSERT_NE(large, nullptr);
     EXPECT_TRUE(AllZero(large, 3 * kHugePage));

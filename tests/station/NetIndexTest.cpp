@@ -10,6 +10,7 @@
 #include <cstring>
 #include <deque>
 #include <memory_resource>
+#include <string>
 #include <vector>
 #include <gtest/gtest.h>
 #include <limits>
@@ -109,10 +110,11 @@ TEST(NetExtents, RunsOfOneNetWidenTheirOwnEntry) {
 }
 
 // Records cut into runs at any points, each run entered into an index of
-// its own (in memory of its own) and the indexes merged, one after another
-// or in pairs side by side as a board's layers are, give the boxes and
-// counts of one index that entered them all, coordinates that are no number
-// and zeros of either sign included.
+// its own (in memory of its own) and the indexes merged one after another,
+// or each run cut by nets into parts as a board's layers are and the parts
+// merged part by part, give the boxes and counts of one index that entered
+// them all, coordinates that are no number and zeros of either sign
+// included.
 TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
     struct Record {
         std::int32_t net;
@@ -140,43 +142,54 @@ TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
     }
     NetExtentIndex whole;
     for (const Record& r : records) whole.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
+    auto expectSame = [&](auto& merged, const std::string& how) {
+        ASSERT_EQ(merged.NetCount(), whole.NetCount()) << how;
+        for (std::int32_t net = 1; net <= kZeroNet; ++net) {
+            const NetExtentIndex::Extent* a = whole.Find(net);
+            const NetExtentIndex::Extent* b = merged.Find(net);
+            ASSERT_EQ(a == nullptr, b == nullptr) << net << ", " << how;
+            if (!a) continue;
+            EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0) << "net " << net << ", " << how;
+        }
+    };
 
     const std::size_t n = records.size();
     for (const std::vector<std::size_t>& cuts :
          {std::vector<std::size_t>{0, n}, {0, 1, n}, {0, 700, 701, n - 1, n}, {0, 1000, 2000, n},
           {0, 300, 900, 1500, 1501, 2200, 2900, 3100, n}}) {
-        struct Part {
+        const std::string runs = std::to_string(cuts.size() - 1) + " runs";
+        struct Run {
             Platform::MappedMemory pages;
             std::pmr::monotonic_buffer_resource memory{&pages};
             NetExtentIndex index{&memory};
         };
-        std::deque<Part> parts(cuts.size() - 1);
-        for (std::size_t c = 0; c < parts.size(); ++c) {
+        std::deque<Run> parts(cuts.size() - 1);
+        for (std::size_t c = 0; c + 1 < cuts.size(); ++c)
             for (std::size_t i = cuts[c]; i < cuts[c + 1]; ++i) {
                 const Record& r = records[i];
                 parts[c].index.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
             }
-        }
         NetExtentIndex oneByOne;
-        for (const Part& part : parts) oneByOne.Merge(part.index);
-        // Each later part into the one before it, pairs ever further apart.
-        for (std::size_t apart = 1; apart < parts.size(); apart *= 2)
-            for (std::size_t into = 0; into + apart < parts.size(); into += 2 * apart)
-                parts[into].index.Merge(parts[into + apart].index);
-        NetExtentIndex inPairs;
-        inPairs.Reserve(parts.front().index.NetCount());
-        inPairs.Merge(parts.front().index);
+        for (const Run& run : parts) oneByOne.Merge(run.index);
+        expectSame(oneByOne, runs + " one by one");
 
-        for (const NetExtentIndex* merged : {&oneByOne, &inPairs}) {
-            ASSERT_EQ(merged->NetCount(), whole.NetCount());
-            for (std::int32_t net = 1; net <= kZeroNet; ++net) {
-                const NetExtentIndex::Extent* a = whole.Find(net);
-                const NetExtentIndex::Extent* b = merged->Find(net);
-                ASSERT_EQ(a == nullptr, b == nullptr) << net;
-                if (!a) continue;
-                EXPECT_EQ(std::memcmp(a, b, sizeof *a), 0)
-                    << "net " << net << ", " << parts.size() << " runs" << (merged == &inPairs ? " in pairs" : "");
+        for (const std::size_t cutInto : {1u, 4u, 8u}) {
+            Platform::MappedMemory pages;
+            std::pmr::monotonic_buffer_resource memory{&pages};
+            std::deque<NetExtentParts> layers;
+            for (std::size_t c = 0; c + 1 < cuts.size(); ++c) {
+                NetExtentParts& layer = layers.emplace_back(cutInto, &memory);
+                for (std::size_t i = cuts[c]; i < cuts[c + 1]; ++i) {
+                    const Record& r = records[i];
+                    layer.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
+                }
             }
+            NetExtentParts board(cutInto, nullptr);
+            ASSERT_EQ(board.Parts(), cutInto);
+            // Last part first: no part depends on another.
+            for (std::size_t part = cutInto; part-- > 0;)
+                for (const NetExtentParts& layer : layers) board.MergePart(part, layer);
+            expectSame(board, runs + " in " + std::to_string(cutInto) + " parts");
         }
     }
 }
