@@ -1,6 +1,7 @@
 #include "platform/graphics/PngEncoder.h"
 
 #include "platform/graphics/CanvasBands.h"
+#include "platform/system/LargeBlocks.h"
 
 #include <QImage>
 
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <new>
 #include <thread>
@@ -67,9 +69,62 @@ void FilterRow(const QImage& image, int row, unsigned char* out) {
     }
 }
 
+// The deflaters' working memory (some 70 KB each), one block for every
+// strip, its pages filled in one call: from the heap each page would cost a
+// fault, on the calling thread, before any strip starts. What a slice cannot
+// hold comes from the heap.
+class DeflaterMemory {
+public:
+    explicit DeflaterMemory(std::size_t slices)
+        : bytes_(slices * kSlice), block_(static_cast<unsigned char*>(AllocateLargeBlock(bytes_, BlockContents::Unset))) {}
+    ~DeflaterMemory() { FreeLargeBlock(block_); }
+    DeflaterMemory(const DeflaterMemory&) = delete;
+    DeflaterMemory& operator=(const DeflaterMemory&) = delete;
+
+    // One deflater's share: zlib's allocator and its argument.
+    struct Slice {
+        unsigned char* next = nullptr;
+        unsigned char* end = nullptr;
+        const DeflaterMemory* memory = nullptr;
+    };
+    Slice SliceOf(std::size_t i) const {
+        if (!block_) return {nullptr, nullptr, this};
+        return {block_ + i * kSlice, block_ + (i + 1) * kSlice, this};
+    }
+
+    static voidpf Allocate(voidpf opaque, uInt items, uInt size) {
+        auto& slice = *static_cast<Slice*>(opaque);
+        const std::size_t bytes = (std::size_t{items} * size + kAlign - 1) / kAlign * kAlign;
+        if (slice.next && bytes <= static_cast<std::size_t>(slice.end - slice.next)) {
+            void* at = slice.next;
+            slice.next += bytes;
+            return at;
+        }
+        return std::malloc(bytes);
+    }
+    static void Free(voidpf opaque, voidpf address) {
+        const auto& slice = *static_cast<Slice*>(opaque);
+        if (!slice.memory->Holds(address)) std::free(address);
+    }
+
+private:
+    static constexpr std::size_t kSlice = 96 * 1024;
+    static constexpr std::size_t kAlign = 64;
+    bool Holds(const void* address) const {
+        const auto* p = static_cast<const unsigned char*>(address);
+        return block_ && p >= block_ && p < block_ + bytes_;
+    }
+
+    std::size_t bytes_;
+    unsigned char* block_;
+};
+
 class Deflater {
 public:
-    Deflater() {
+    explicit Deflater(DeflaterMemory::Slice slice) : slice_(slice) {
+        z_.zalloc = DeflaterMemory::Allocate;
+        z_.zfree = DeflaterMemory::Free;
+        z_.opaque = &slice_;
         if (deflateInit2(&z_, kFastest, Z_DEFLATED, kRawDeflateWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
             throw std::bad_alloc();
     }
@@ -96,6 +151,7 @@ public:
 
 private:
     static constexpr uInt kOutputPiece = 16384;
+    DeflaterMemory::Slice slice_;
     z_stream z_{};
 };
 
@@ -103,12 +159,13 @@ private:
 // the calling thread before the strips start: memory a band thread took
 // would stay in that thread's heap.
 struct Strip {
-    Strip(const QImage& image, int firstRow, int endRow)
+    Strip(const QImage& image, int firstRow, int endRow, DeflaterMemory::Slice memory)
         : firstRow(firstRow),
           endRow(endRow),
           rowBytes(1 + std::size_t{3} * static_cast<std::size_t>(image.width())),
           rowsAtOnce(static_cast<int>(std::max<std::size_t>(1, kFilteredPiece / rowBytes))),
-          rows(rowBytes * static_cast<std::size_t>(rowsAtOnce)) {
+          rows(rowBytes * static_cast<std::size_t>(rowsAtOnce)),
+          deflater(memory) {
         deflated.reserve(deflater.Bound(rowBytes * static_cast<std::size_t>(endRow - firstRow)));
     }
 
@@ -147,10 +204,12 @@ std::string EncodeOpaquePng(const QImage& image) {
     const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{kMostStrips}));
     const int count = std::clamp(height / kLeastRowsPerStrip, 1, threads);
 
+    const DeflaterMemory memory(static_cast<std::size_t>(count));
     std::deque<Strip> strips;
     for (int i = 0; i < count; ++i)
         strips.emplace_back(image, static_cast<int>(std::int64_t{height} * i / count),
-                            static_cast<int>(std::int64_t{height} * (i + 1) / count));
+                            static_cast<int>(std::int64_t{height} * (i + 1) / count),
+                            memory.SliceOf(static_cast<std::size_t>(i)));
     CanvasBands::RunEach(static_cast<int>(strips.size()), [&](int i) {
         DeflateStrip(image, strips[static_cast<std::size_t>(i)], static_cast<std::size_t>(i) + 1 == strips.size());
     });
