@@ -110,7 +110,10 @@ std::size_t NetExtentIndex::MemoryBytes() const {
 
 NetExtentParts::NetExtentParts(std::size_t parts, std::pmr::memory_resource* shared) {
     const std::size_t count = std::max<std::size_t>(std::bit_floor(parts), 1);
-    for (std::size_t i = 0; i < count; ++i) parts_.emplace_back(shared);
+    if (!shared) slices_.reset(AllocateRecordBlock<unsigned char>(static_cast<std::int64_t>(count * kSliceBytes)));
+    auto* block = static_cast<unsigned char*>(slices_.get());
+    for (std::size_t i = 0; i < count; ++i)
+        parts_.emplace_back(shared, block ? block + i * kSliceBytes : nullptr, kSliceBytes);
 }
 
 void NetExtentParts::MergePart(std::size_t part, const NetExtentParts& later) {

@@ -4,6 +4,7 @@
 // dense or scattered: the index costs memory in proportion to the distinct
 // nets entered, and a look-up is a hash probe whatever the numbers are.
 #include "platform/system/MappedMemory.h"
+#include "station/document/RecordBlocks.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -105,20 +106,26 @@ public:
     std::size_t MemoryBytes() const;
 
 private:
-    // Mapped at once and touched as it is used: one mapping where growing
-    // would make many, each taking the process's mappings from the threads
-    // of the other parts.
+    // A part of its own memory starts in its slice of one block whose pages
+    // are filled at once: the parts' threads would otherwise take their
+    // first pages fault by fault, each holding up the others. What outgrows
+    // the slice is mapped for it.
     struct OwnMemory {
-        static constexpr std::size_t kFirstMapping = std::size_t{1} << 20;
+        explicit OwnMemory(void* slice, std::size_t bytes)
+            : memory(slice ? std::pmr::monotonic_buffer_resource(slice, bytes, &pages)
+                           : std::pmr::monotonic_buffer_resource(bytes, &pages)) {}
         Platform::MappedMemory pages;
-        std::pmr::monotonic_buffer_resource memory{kFirstMapping, &pages};
+        std::pmr::monotonic_buffer_resource memory;
     };
     struct Part {
-        explicit Part(std::pmr::memory_resource* shared)
-            : own(shared ? nullptr : std::make_unique<OwnMemory>()), index(shared ? shared : &own->memory) {}
+        Part(std::pmr::memory_resource* shared, void* slice, std::size_t bytes)
+            : own(shared ? nullptr : std::make_unique<OwnMemory>(slice, bytes)), index(shared ? shared : &own->memory) {}
         std::unique_ptr<OwnMemory> own;
         NetExtentIndex index;
     };
+    static constexpr std::size_t kSliceBytes = std::size_t{128} << 10;
+    // Declared first: the parts go before it.
+    std::unique_ptr<void, RecordBlockFree> slices_;
     std::deque<Part> parts_;
     std::int32_t lastNet_ = 0;  // below 1: entered nowhere, whatever its part
     std::size_t lastPart_ = 0;
