@@ -155,8 +155,12 @@ void* MapLargeBlock(std::size_t bytes, BlockContents contents) {
 }
 
 void* AllocateLargeBlock(std::size_t bytes, BlockContents contents) {
-    if (bytes >= kLeastMapped && !kHeapWatched) {
+    if (!kHeapWatched && bytes >= kHugePage) {
         if (void* block = MapLargeBlock(bytes, contents)) return block;
+    } else if (!kHeapWatched && bytes >= kLeastMapped) {
+        // Mapped afresh (zeroed) and given back at its free: a smaller block
+        // neither takes the kept pictures' place nor has them given back.
+        if (void* block = MapNew(MappedLength(bytes))) return block;
     }
     return contents == BlockContents::Zeroed ? std::calloc(1, bytes) : std::malloc(bytes == 0 ? 1 : bytes);
 }
@@ -170,7 +174,11 @@ void FreeLargeBlock(void* block) {
         MappedBlocks& blocks = Mapped();
         std::lock_guard lock(blocks.mutex);
         const auto found = blocks.lengths.find(block);
-        if (found != blocks.lengths.end()) {
+        if (found != blocks.lengths.end() && found->second < kHugePage) {
+            mapped = true;
+            released[releasedCount++] = {block, found->second};
+            blocks.lengths.erase(found);
+        } else if (found != blocks.lengths.end()) {
             mapped = true;
             blocks.kept.push_back({block, found->second});
             blocks.keptBytes += found->second;

@@ -68,6 +68,31 @@ TEST(LargeBlocks, BlocksOfEverySizeComeZeroedAndHeapBlocksAndNullAreFreedAsTheHe
     EXPECT_EQ(Platform::MapLargeBlock(0), nullptr);
 }
 
+// A block under a huge page (a small picture, a point set) comes and goes
+// without touching what is kept: the next picture of a kept size gets its
+// memory back.
+TEST(LargeBlocks, SmallerBlocksLeaveTheKeptOnesAlone) {
+    const std::size_t picture = 5 * (std::size_t{1} << 20);
+    void* kept = Platform::MapLargeBlock(picture, Platform::BlockContents::Unset);
+    ASSERT_NE(kept, nullptr);
+    std::memset(kept, 0xA5, picture);
+    Platform::FreeLargeBlock(kept);
+    for (const std::size_t small : {std::size_t{200} << 10, std::size_t{1} << 20}) {
+        void* block = Platform::AllocateLargeBlock(small);
+        ASSERT_NE(block, nullptr);
+        EXPECT_NE(block, kept);
+        EXPECT_TRUE(AllZero(block, small));
+        Platform::FreeLargeBlock(block);
+    }
+    // Its bytes are still there: the kept block, not a fresh mapping at the
+    // same address.
+    auto* again = static_cast<unsigned char*>(Platform::MapLargeBlock(picture, Platform::BlockContents::Unset));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again[0], 0xA5);
+    EXPECT_EQ(again[picture - 1], 0xA5);
+    Platform::FreeLargeBlock(again);
+}
+
 TEST(LargeBlocks, ABoardSizedBitmapsPixelsGoWithItsLastCopy) {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(1920, 1080);
