@@ -80,9 +80,10 @@ private:
 // of every layer, so that no thread reads what the others' parts hold.
 class NetExtentParts {
 public:
-    // `parts` is a power of two. Every part takes its memory from `shared`,
-    // or each from mappings of its own when it is null: a part made on a
-    // band thread then leaves nothing in that thread's heap.
+    // `parts` is a power of two. Every part takes its memory from `shared`;
+    // when it is null, each from its slice of one block and then from
+    // mappings of its own: a part filled on a band thread then leaves nothing
+    // in that thread's heap.
     NetExtentParts(std::size_t parts, std::pmr::memory_resource* shared);
     NetExtentParts(const NetExtentParts&) = delete;
     NetExtentParts& operator=(const NetExtentParts&) = delete;
