@@ -7,15 +7,10 @@
 TMenuItem* MakeMenuItem(TComponent* owner, const MenuItemDesign& d) {
     auto* item = new TMenuItem(owner);
     item->Name = d.name;
-    item->Caption = d.caption;
     item->Tag = d.tag;
     item->Hint = d.hint;
-    if (*d.shortcut) item->ShortCut = TextToShortCut(d.shortcut);
-    item->Visible = (d.flags & MenuHidden) == 0;
-    item->Enabled = (d.flags & MenuDisabled) == 0;
-    item->RadioItem = (d.flags & MenuRadio) != 0;
-    item->GroupIndex = d.group;
-    item->Checked = (d.flags & MenuChecked) != 0;
+    item->TakeDesign(d.caption, *d.shortcut ? TextToShortCut(d.shortcut) : TShortCut{scNone}, (d.flags & MenuHidden) == 0,
+                     (d.flags & MenuDisabled) == 0, (d.flags & MenuRadio) != 0, d.group, (d.flags & MenuChecked) != 0);
     return item;
 }
 

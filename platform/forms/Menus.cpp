@@ -230,6 +230,29 @@ void TMenuItem::ShowLook() {
     }
 }
 
+void TMenuItem::TakeDesign(const AnsiString& caption, TShortCut shortCut, bool visible, bool enabled,
+                           bool radioItem, int groupIndex, bool checked) {
+    if (parent_) {
+        // In a menu, the siblings and the menu hear of each change.
+        Caption = caption;
+        ShortCut = shortCut;
+        Visible = visible;
+        Enabled = enabled;
+        RadioItem = radioItem;
+        GroupIndex = groupIndex;
+        Checked = checked;
+        return;
+    }
+    caption_ = caption;
+    shortCut_ = shortCut;
+    visible_ = visible;
+    enabled_ = enabled;
+    radioItem_ = radioItem;
+    groupIndex_ = groupIndex;
+    checked_ = checked;
+    ShowLook();
+}
+
 void TMenuItem::SetCaption(const AnsiString& value) {
     caption_ = value;
     ShowLook();

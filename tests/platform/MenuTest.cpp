@@ -2,12 +2,14 @@
 // real key event (hidden items included), radio items, and the merge of an
 // active MDI child's menu into the frame's bar.
 #include "SampleForms.h"
+#include "platform/forms/MenuDesign.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -217,6 +219,56 @@ TEST(MenuItems, CheckingARadioItemClearsTheOthersOfItsGroupOnly) {
     radios[2]->Checked = false;   // a radio item may be cleared by the program
     EXPECT_FALSE(radios[0]->Checked);
     EXPECT_EQ(Script::openMenu(style), (Shown{"Style 1", "Style 2", "Style 3", "[x] Style 4", "[x] Plain"}));
+}
+
+// The same sub-menu from a design table and property by property: each item
+// shows and behaves alike, radio groups included.
+TEST(MenuItems, ADesignTableGivesWhatSettingTheirPropertiesGives) {
+    const MenuItemDesign table[] = {
+        {0, "Mark1", "Mark", 0, "", 0, 0},
+        {1, "Open1", "Open...", 1, "F3", 0, 0},
+        {1, "N1", "-", 0, "", 0, 0},
+        {1, "Hidden1", "Hidden", 0, "Ctrl+D", MenuHidden, 0},
+        {1, "Locked1", "Locked", 0, "", MenuDisabled, 0},
+        {1, "Round1", "Round", 0, "", MenuRadio, 1},
+        {1, "Square1", "Square", 0, "", MenuRadio | MenuChecked, 1},
+        {1, "Cross1", "Cross", 0, "", MenuRadio | MenuChecked, 2},
+        {1, "Plain1", "Plain", 0, "Shift+Ctrl+F2", MenuChecked, 0},
+    };
+    TForm form(nullptr);
+    auto* designed = MakePopupMenu(&form, "Designed1", table);
+    auto* set = new TPopupMenu(&form);
+    auto* mark = NewItem(&form, set->Items, "Mark1", "Mark", nullptr);
+    for (std::size_t i = 1; i < std::size(table); ++i) {
+        const MenuItemDesign& d = table[i];
+        TMenuItem* item = NewItem(&form, mark, d.name, d.caption, nullptr, TextToShortCut(d.shortcut));
+        item->Visible = (d.flags & MenuHidden) == 0;
+        item->Enabled = (d.flags & MenuDisabled) == 0;
+        item->RadioItem = (d.flags & MenuRadio) != 0;
+        item->GroupIndex = d.group;
+        item->Checked = (d.flags & MenuChecked) != 0;
+    }
+    TMenuItem* designedMark = designed->Items->Items[0];
+    ASSERT_EQ(designedMark->Count, mark->Count);
+    for (int i = 0; i < mark->Count; ++i) {
+        const TMenuItem* a = designedMark->Items[i];
+        const TMenuItem* b = mark->Items[i];
+        EXPECT_EQ(a->Caption.get(), b->Caption.get()) << i;
+        EXPECT_EQ(a->ShortCut.get(), b->ShortCut.get()) << i;
+        EXPECT_EQ(a->Visible.get(), b->Visible.get()) << i;
+        EXPECT_EQ(a->Enabled.get(), b->Enabled.get()) << i;
+        EXPECT_EQ(a->RadioItem.get(), b->RadioItem.get()) << i;
+        EXPECT_EQ(a->GroupIndex.get(), b->GroupIndex.get()) << i;
+        EXPECT_EQ(a->Checked.get(), b->Checked.get()) << i;
+    }
+    const Shown shown = Script::openMenu(mark);
+    EXPECT_EQ(Script::openMenu(designedMark), shown);
+    EXPECT_EQ(shown, (Shown{"Open...\tF3", "-", "Locked", "Round", "[x] Square", "[x] Cross", "[x] Plain\tShift+Ctrl+F2"}));
+    designedMark->Items[4]->Checked = true;   // Round: its group's Square goes
+    mark->Items[4]->Checked = true;
+    EXPECT_EQ(Script::openMenu(designedMark), Script::openMenu(mark));
+    EXPECT_FALSE(designedMark->Items[5]->Checked);
+    EXPECT_TRUE(designedMark->Items[6]->Checked);
 }
 
 // A frame whose menu has File (group 0) and Window (group 9); children whose
