@@ -232,17 +232,8 @@ void TMenuItem::ShowLook() {
 
 void TMenuItem::TakeDesign(const AnsiString& caption, TShortCut shortCut, bool visible, bool enabled,
                            bool radioItem, int groupIndex, bool checked) {
-    if (parent_) {
-        // In a menu, the siblings and the menu hear of each change.
-        Caption = caption;
-        ShortCut = shortCut;
-        Visible = visible;
-        Enabled = enabled;
-        RadioItem = radioItem;
-        GroupIndex = groupIndex;
-        Checked = checked;
-        return;
-    }
+    // In a menu, the siblings and the menu would have to hear of each change.
+    if (parent_) throw EMenuError("Design given to an item in a menu");
     caption_ = caption;
     shortCut_ = shortCut;
     visible_ = visible;

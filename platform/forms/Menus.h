@@ -79,8 +79,8 @@ public:
     void Clear();
     // Fires OnClick when the item is enabled.
     virtual void Click();
-    // What a design gives an item not yet in a menu, shown once: as the
-    // properties set one by one would leave it.
+    // What a design gives an item not yet in a menu (else EMenuError), shown
+    // once: as the properties set one by one would leave it.
     void TakeDesign(const AnsiString& caption, TShortCut shortCut, bool visible, bool enabled, bool radioItem,
                     int groupIndex, bool checked);
 

@@ -269,6 +269,9 @@ TEST(MenuItems, ADesignTableGivesWhatSettingTheirPropertiesGives) {
     EXPECT_EQ(Script::openMenu(designedMark), Script::openMenu(mark));
     EXPECT_FALSE(designedMark->Items[5]->Checked);
     EXPECT_TRUE(designedMark->Items[6]->Checked);
+    // An item already in a menu takes no design: its menu would not hear of it.
+    EXPECT_THROW(designedMark->Items[0]->TakeDesign("Other", scNone, true, true, false, 0, false), EMenuError);
+    EXPECT_EQ(designedMark->Items[0]->Caption.get().str(), "Open...");
 }
 
 // A frame whose menu has File (group 0) and Window (group 9); children whose
