@@ -30,7 +30,7 @@ NetExtentIndex::NetExtentIndex(std::pmr::memory_resource* memory)
     : entries_(memory), table_(std::size_t{1} << kFirstTableBits, kEmpty, memory), seed_(ProcessSeed()),
       shift_(32 - kFirstTableBits) {}
 
-std::size_t NetExtentIndex::Home(std::int32_t net) const {
+inline std::size_t NetExtentIndex::Home(std::int32_t net) const {
     return Mix(static_cast<std::uint32_t>(net) ^ seed_) >> shift_;
 }
 

@@ -7,6 +7,7 @@
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
 #include "station/document/RecordBlocks.h"
+#include "station/view/DenseNetExtents.h"
 #include "station/view/NetExtentIndex.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
@@ -19,6 +20,7 @@
 #include <deque>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -83,34 +85,49 @@ struct LayerNets {
     std::pmr::monotonic_buffer_resource memory = first
         ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages)
         : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
+    // Nets up to the layer's highest go to a plain table, made on the
+    // layer's thread; any above (a header may say too little) to the index.
+    std::optional<DenseNetExtents> dense;
     NetExtentParts index{IndexParts(), &memory};
     IndexedBox box;
     long long records = 0;
 
+    void MakeTable(std::int32_t highest, std::int64_t count) {
+        dense.emplace(DenseNetExtents::TopFor(highest, count), &memory);
+    }
+
     void Enter(const BoardRecords::IMAGE_OBJ_DATA& record) {
         ++records;
         if (record.Net < 1 || (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeDeleted) return;
-        const float minX = static_cast<float>(Ext{std::min(record.X, record.X2)} - record.SizeX);
-        const float maxX = static_cast<float>(Ext{std::max(record.X, record.X2)} + record.SizeX);
-        const float minY = static_cast<float>(Ext{std::min(record.Y, record.Y2)} - record.SizeY);
-        const float maxY = static_cast<float>(Ext{std::max(record.Y, record.Y2)} + record.SizeY);
-        index.Add(record.Net, minX, minY, maxX, maxY, record.Kind == BoardRecords::ImageKindLine);
+        // A size is a whole number a float holds exactly, so one float sum is
+        // the exact sum rounded once: what any wider sum rounded to float gives.
+        const float sizeX = record.SizeX;
+        const float sizeY = record.SizeY;
+        const float minX = std::min(record.X, record.X2) - sizeX;
+        const float maxX = std::max(record.X, record.X2) + sizeX;
+        const float minY = std::min(record.Y, record.Y2) - sizeY;
+        const float maxY = std::max(record.Y, record.Y2) + sizeY;
+        const bool line = record.Kind == BoardRecords::ImageKindLine;
+        if (!dense->Add(record.Net, minX, minY, maxX, maxY, line)) index.Add(record.Net, minX, minY, maxX, maxY, line);
         box.Widen(maxX, minX, maxY, minY);
     }
 };
 
 void EnterLayer(TForm2& form, int layer, LayerNets& nets) {
+    const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
     if (layer == 0 || layer == form.LayerCount - 1) {
         const BoardRecords::IMAGE_OBJ_DATA* records = layer == 0 ? form.TopImage : form.BottomImage;
         const int count = layer == 0 ? form.TopImageCount : form.BottomImageCount;
+        nets.MakeTable(header.MaxNet, count);
         if (records)
             for (int i = 0; i < count; ++i) nets.Enter(records[i]);
         return;
     }
     Platform::File& file = form.LayerFile[layer];
-    const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
+    const long long count = static_cast<long long>(header.FlashCount) + header.LineCount;
+    nets.MakeTable(header.MaxNet, count);
     if (!file.IsOpen() || !file.Seek(header.FirstOffset)) return;
-    LayerFiles::RecordStream stream(file, static_cast<long long>(header.FlashCount) + header.LineCount, &nets.memory);
+    LayerFiles::RecordStream stream(file, count, &nets.memory);
     while (const BoardRecords::IMAGE_OBJ_DATA* record = stream.Next()) nets.Enter(*record);
 }
 
@@ -140,7 +157,14 @@ bool TForm2::BuildNetIndex() {
         // of every layer, the layers in order.
         index = std::make_unique<NetExtentParts>(IndexParts(), nullptr);
         CanvasBands::RunEach(static_cast<int>(index->Parts()), [&](int part) {
-            for (const LayerNets& nets : layers) index->MergePart(static_cast<std::size_t>(part), nets.index);
+            const auto at = static_cast<std::size_t>(part);
+            for (const LayerNets& nets : layers) {
+                // A net of a layer is in its table or its index, never both.
+                nets.dense->ForEach([&](std::int32_t net, const NetExtentIndex::Extent& extent) {
+                    if (NetExtentIndex::PartOf(net, index->Parts()) == at) index->MergeNet(at, net, extent);
+                });
+                index->MergePart(at, nets.index);
+            }
         });
     } catch (...) {
         EndRenderProgress(*this);
