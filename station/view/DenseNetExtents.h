@@ -20,23 +20,22 @@ public:
     // to be `highest`: 0 (no table) when the numbers are scattered.
     static std::int32_t TopFor(std::int32_t highest, std::int64_t records);
 
+    std::int32_t Top() const { return top_; }
+
     // As NetExtentIndex::Add; false, with nothing entered, for a net outside
     // 1 .. top.
     bool Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
-        if (net < 1 || net > top_) return false;
-        Slot& slot = slots_[static_cast<std::size_t>(net)];
-        NetExtentIndex::Extent& e = slot.extent;
-        if (!slot.used) {
-            e = {minX, minY, maxX, maxY, line ? 1 : 0};
-            slot.used = true;
-            return true;
-        }
-        e.minX = NetExtentIndex::Smaller(e.minX, minX);
-        e.minY = NetExtentIndex::Smaller(e.minY, minY);
-        e.maxX = NetExtentIndex::Larger(e.maxX, maxX);
-        e.maxY = NetExtentIndex::Larger(e.maxY, maxY);
-        e.lineCount += line ? 1 : 0;
-        return true;
+        return Widen(net, {minX, minY, maxX, maxY, line ? 1 : 0});
+    }
+    // Widens the net by what a later index holds of it; false, with nothing
+    // entered, for a net outside 1 .. top.
+    bool Merge(std::int32_t net, const NetExtentIndex::Extent& later) { return Widen(net, later); }
+
+    // The net's extent; null when nothing of it was entered or it is outside.
+    const NetExtentIndex::Extent* Find(std::int32_t net) const {
+        if (net < 1 || net > top_) return nullptr;
+        const Slot& slot = slots_[static_cast<std::size_t>(net)];
+        return slot.used ? &slot.extent : nullptr;
     }
 
     // Calls `take(net, extent)` for every net entered, lowest first.
@@ -49,6 +48,24 @@ public:
     }
 
 private:
+    // The first extent of a net sets its slot, as in the hash index.
+    bool Widen(std::int32_t net, const NetExtentIndex::Extent& by) {
+        if (net < 1 || net > top_) return false;
+        Slot& slot = slots_[static_cast<std::size_t>(net)];
+        NetExtentIndex::Extent& e = slot.extent;
+        if (!slot.used) {
+            e = by;
+            slot.used = true;
+            return true;
+        }
+        e.minX = NetExtentIndex::Smaller(e.minX, by.minX);
+        e.minY = NetExtentIndex::Smaller(e.minY, by.minY);
+        e.maxX = NetExtentIndex::Larger(e.maxX, by.maxX);
+        e.maxY = NetExtentIndex::Larger(e.maxY, by.maxY);
+        e.lineCount += by.lineCount;
+        return true;
+    }
+
     struct Slot {
         NetExtentIndex::Extent extent;
         bool used = false;

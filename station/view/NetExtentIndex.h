@@ -34,6 +34,8 @@ public:
     // Widens every net by what a later index holds of it: as if its records
     // had been added here.
     void Merge(const NetExtentIndex& later);
+    // As Merge, for the nets above `above` only.
+    void MergeAbove(const NetExtentIndex& later, std::int32_t above);
     // Widens one net by what a later index holds of it.
     void Merge(std::int32_t net, const Extent& later) {
         Widen(net, later.minX, later.minY, later.maxX, later.maxY, later.lineCount);
@@ -113,6 +115,8 @@ public:
     // Widens the nets of one part by what the same part of a later index
     // (cut into as many parts) holds. Different parts may be merged at once.
     void MergePart(std::size_t part, const NetExtentParts& later);
+    // As MergePart, for the nets above `above` only.
+    void MergePartAbove(std::size_t part, const NetExtentParts& later, std::int32_t above);
     // Widens a net of the part (PartOf) by what a later index holds of it.
     void MergeNet(std::size_t part, std::int32_t net, const NetExtentIndex::Extent& later) {
         parts_[part].index.Merge(net, later);

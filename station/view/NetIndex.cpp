@@ -131,6 +131,45 @@ void EnterLayer(TForm2& form, int layer, LayerNets& nets) {
     while (const BoardRecords::IMAGE_OBJ_DATA* record = stream.Next()) nets.Enter(*record);
 }
 
+// The nets up to the highest top of the layers' tables are combined into one
+// table first, by ranges of nets side by side, each net from every layer in
+// order: from its table, or its index where the net is above the table's
+// top. The board's parts are then made side by side, each from the combined
+// table's nets of the part and from the same part of every layer's index
+// above that top, the layers in order. Every net is widened by the layers in
+// their order, as entering all records one after another does.
+std::unique_ptr<NetExtentParts> MergeLayers(std::deque<LayerNets>& layers) {
+    std::int32_t top = 0;
+    for (const LayerNets& nets : layers) top = std::max(top, nets.dense->Top());
+    // In the first layer's memory, whose pages are there: fresh ones would
+    // cost a fault each.
+    DenseNetExtents combined(top, &layers.front().memory);
+    const auto ranges = static_cast<std::int64_t>(IndexParts());
+    CanvasBands::RunEach(static_cast<int>(ranges), [&](int range) {
+        const auto first = static_cast<std::int32_t>(top * std::int64_t{range} / ranges + 1);
+        const auto last = static_cast<std::int32_t>(top * std::int64_t{range + 1} / ranges);
+        for (const LayerNets& nets : layers) {
+            const DenseNetExtents& table = *nets.dense;
+            const bool hashed = nets.index.NetCount() > 0;
+            for (std::int32_t net = first; net <= last; ++net) {
+                const NetExtentIndex::Extent* extent =
+                    net <= table.Top() ? table.Find(net) : hashed ? nets.index.Find(net) : nullptr;
+                if (extent) combined.Merge(net, *extent);
+            }
+        }
+    });
+
+    auto index = std::make_unique<NetExtentParts>(IndexParts(), nullptr);
+    CanvasBands::RunEach(static_cast<int>(index->Parts()), [&](int part) {
+        const auto at = static_cast<std::size_t>(part);
+        combined.ForEach([&](std::int32_t net, const NetExtentIndex::Extent& extent) {
+            if (NetExtentIndex::PartOf(net, index->Parts()) == at) index->MergeNet(at, net, extent);
+        });
+        for (const LayerNets& nets : layers) index->MergePartAbove(at, nets.index, top);
+    });
+    return index;
+}
+
 }  // namespace
 
 // The layers (each its own file, or a buffer) are entered side by side on
@@ -153,19 +192,7 @@ bool TForm2::BuildNetIndex() {
                              [&](int layer) { EnterLayer(*this, layer, layers[static_cast<std::size_t>(layer)]); });
         // The bar moves once the layers are in, by the same steps.
         for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
-        // The board's parts are made side by side, each from the same part
-        // of every layer, the layers in order.
-        index = std::make_unique<NetExtentParts>(IndexParts(), nullptr);
-        CanvasBands::RunEach(static_cast<int>(index->Parts()), [&](int part) {
-            const auto at = static_cast<std::size_t>(part);
-            for (const LayerNets& nets : layers) {
-                // A net of a layer is in its table or its index, never both.
-                nets.dense->ForEach([&](std::int32_t net, const NetExtentIndex::Extent& extent) {
-                    if (NetExtentIndex::PartOf(net, index->Parts()) == at) index->MergeNet(at, net, extent);
-                });
-                index->MergePart(at, nets.index);
-            }
-        });
+        index = MergeLayers(layers);
     } catch (...) {
         EndRenderProgress(*this);
         throw;
