@@ -30,7 +30,7 @@ NetExtentIndex::NetExtentIndex(std::pmr::memory_resource* memory)
     : entries_(memory), table_(std::size_t{1} << kFirstTableBits, kEmpty, memory), seed_(ProcessSeed()),
       shift_(32 - kFirstTableBits) {}
 
-std::size_t NetExtentIndex::Home(std::int32_t net) const {
+inline std::size_t NetExtentIndex::Home(std::int32_t net) const {
     return Mix(static_cast<std::uint32_t>(net) ^ seed_) >> shift_;
 }
 
@@ -83,11 +83,11 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     if (Crowded(entries_.size(), table_.size())) Grow();
 }
 
-void NetExtentIndex::Merge(const NetExtentIndex& later) {
-    for (const Entry& entry : later.entries_) {
-        const Extent& e = entry.extent;
-        Widen(entry.net, e.minX, e.minY, e.maxX, e.maxY, e.lineCount);
-    }
+void NetExtentIndex::Merge(const NetExtentIndex& later) { MergeAbove(later, 0); }
+
+void NetExtentIndex::MergeAbove(const NetExtentIndex& later, std::int32_t above) {
+    for (const Entry& entry : later.entries_)
+        if (entry.net > above) Merge(entry.net, entry.extent);
 }
 
 std::size_t NetExtentIndex::PartOf(std::int32_t net, std::size_t parts) {
@@ -116,8 +116,10 @@ NetExtentParts::NetExtentParts(std::size_t parts, std::pmr::memory_resource* sha
         parts_.emplace_back(shared, block ? block + i * kSliceBytes : nullptr, kSliceBytes);
 }
 
-void NetExtentParts::MergePart(std::size_t part, const NetExtentParts& later) {
-    parts_[part].index.Merge(later.parts_[part].index);
+void NetExtentParts::MergePart(std::size_t part, const NetExtentParts& later) { MergePartAbove(part, later, 0); }
+
+void NetExtentParts::MergePartAbove(std::size_t part, const NetExtentParts& later, std::int32_t above) {
+    parts_[part].index.MergeAbove(later.parts_[part].index, above);
 }
 
 const NetExtentIndex::Extent* NetExtentParts::Find(std::int32_t net) const {

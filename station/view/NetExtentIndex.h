@@ -34,6 +34,12 @@ public:
     // Widens every net by what a later index holds of it: as if its records
     // had been added here.
     void Merge(const NetExtentIndex& later);
+    // As Merge, for the nets above `above` only.
+    void MergeAbove(const NetExtentIndex& later, std::int32_t above);
+    // Widens one net by what a later index holds of it.
+    void Merge(std::int32_t net, const Extent& later) {
+        Widen(net, later.minX, later.minY, later.maxX, later.maxY, later.lineCount);
+    }
     // The part of `parts` (a power of two) a net belongs to: the low bits of
     // its hash, where a table's place takes the high ones, so that each
     // part's table spreads its nets as widely as a whole one.
@@ -41,8 +47,16 @@ public:
     // fmin and fmax as the library gives them, in line: the smaller (larger)
     // of two numbers, the second when they are equal, and whichever is a
     // number when one is not. Called for every record a board's index enters.
-    static float Smaller(float a, float b) { return a < b || b != b ? a : b; }
-    static float Larger(float a, float b) { return a > b || b != b ? a : b; }
+    // Written as two selects, which the compiler makes without branches: a
+    // board's boxes come in no order a branch could learn.
+    static float Smaller(float a, float b) {
+        const float least = a < b ? a : b;
+        return b != b ? a : least;
+    }
+    static float Larger(float a, float b) {
+        const float most = a > b ? a : b;
+        return b != b ? a : most;
+    }
 
     // The net's extent; null when nothing of the net was entered.
     const Extent* Find(std::int32_t net) const;
@@ -101,6 +115,12 @@ public:
     // Widens the nets of one part by what the same part of a later index
     // (cut into as many parts) holds. Different parts may be merged at once.
     void MergePart(std::size_t part, const NetExtentParts& later);
+    // As MergePart, for the nets above `above` only.
+    void MergePartAbove(std::size_t part, const NetExtentParts& later, std::int32_t above);
+    // Widens a net of the part (PartOf) by what a later index holds of it.
+    void MergeNet(std::size_t part, std::int32_t net, const NetExtentIndex::Extent& later) {
+        parts_[part].index.Merge(net, later);
+    }
 
     const NetExtentIndex::Extent* Find(std::int32_t net) const;
     std::size_t NetCount() const;

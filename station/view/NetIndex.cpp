@@ -7,6 +7,7 @@
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
 #include "station/document/RecordBlocks.h"
+#include "station/view/DenseNetExtents.h"
 #include "station/view/NetExtentIndex.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
@@ -19,6 +20,7 @@
 #include <deque>
 #include <memory>
 #include <memory_resource>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -83,35 +85,89 @@ struct LayerNets {
     std::pmr::monotonic_buffer_resource memory = first
         ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages)
         : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
+    // Nets up to the layer's highest go to a plain table, made on the
+    // layer's thread; any above (a header may say too little) to the index.
+    std::optional<DenseNetExtents> dense;
     NetExtentParts index{IndexParts(), &memory};
     IndexedBox box;
     long long records = 0;
 
+    void MakeTable(std::int32_t highest, std::int64_t count) {
+        dense.emplace(DenseNetExtents::TopFor(highest, count), &memory);
+    }
+
     void Enter(const BoardRecords::IMAGE_OBJ_DATA& record) {
         ++records;
         if (record.Net < 1 || (record.Shape & BoardRecords::ImageShapeMask) == BoardRecords::ShapeDeleted) return;
-        const float minX = static_cast<float>(Ext{std::min(record.X, record.X2)} - record.SizeX);
-        const float maxX = static_cast<float>(Ext{std::max(record.X, record.X2)} + record.SizeX);
-        const float minY = static_cast<float>(Ext{std::min(record.Y, record.Y2)} - record.SizeY);
-        const float maxY = static_cast<float>(Ext{std::max(record.Y, record.Y2)} + record.SizeY);
-        index.Add(record.Net, minX, minY, maxX, maxY, record.Kind == BoardRecords::ImageKindLine);
+        // A size is a whole number a float holds exactly, so one float sum is
+        // the exact sum rounded once: what any wider sum rounded to float gives.
+        const float sizeX = record.SizeX;
+        const float sizeY = record.SizeY;
+        const float minX = std::min(record.X, record.X2) - sizeX;
+        const float maxX = std::max(record.X, record.X2) + sizeX;
+        const float minY = std::min(record.Y, record.Y2) - sizeY;
+        const float maxY = std::max(record.Y, record.Y2) + sizeY;
+        const bool line = record.Kind == BoardRecords::ImageKindLine;
+        if (!dense->Add(record.Net, minX, minY, maxX, maxY, line)) index.Add(record.Net, minX, minY, maxX, maxY, line);
         box.Widen(maxX, minX, maxY, minY);
     }
 };
 
 void EnterLayer(TForm2& form, int layer, LayerNets& nets) {
+    const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
     if (layer == 0 || layer == form.LayerCount - 1) {
         const BoardRecords::IMAGE_OBJ_DATA* records = layer == 0 ? form.TopImage : form.BottomImage;
         const int count = layer == 0 ? form.TopImageCount : form.BottomImageCount;
+        nets.MakeTable(header.MaxNet, count);
         if (records)
             for (int i = 0; i < count; ++i) nets.Enter(records[i]);
         return;
     }
     Platform::File& file = form.LayerFile[layer];
-    const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
+    const long long count = static_cast<long long>(header.FlashCount) + header.LineCount;
+    nets.MakeTable(header.MaxNet, count);
     if (!file.IsOpen() || !file.Seek(header.FirstOffset)) return;
-    LayerFiles::RecordStream stream(file, static_cast<long long>(header.FlashCount) + header.LineCount, &nets.memory);
+    LayerFiles::RecordStream stream(file, count, &nets.memory);
     while (const BoardRecords::IMAGE_OBJ_DATA* record = stream.Next()) nets.Enter(*record);
+}
+
+// The nets up to the highest top of the layers' tables are combined into one
+// table first, by ranges of nets side by side, each net from every layer in
+// order: from its table, or its index where the net is above the table's
+// top. The board's parts are then made side by side, each from the combined
+// table's nets of the part and from the same part of every layer's index
+// above that top, the layers in order. Every net is widened by the layers in
+// their order, as entering all records one after another does.
+std::unique_ptr<NetExtentParts> MergeLayers(std::deque<LayerNets>& layers) {
+    std::int32_t top = 0;
+    for (const LayerNets& nets : layers) top = std::max(top, nets.dense->Top());
+    // In the first layer's memory, whose pages are there: fresh ones would
+    // cost a fault each.
+    DenseNetExtents combined(top, &layers.front().memory);
+    const auto ranges = static_cast<std::int64_t>(IndexParts());
+    CanvasBands::RunEach(static_cast<int>(ranges), [&](int range) {
+        const auto first = static_cast<std::int32_t>(top * std::int64_t{range} / ranges + 1);
+        const auto last = static_cast<std::int32_t>(top * std::int64_t{range + 1} / ranges);
+        for (const LayerNets& nets : layers) {
+            const DenseNetExtents& table = *nets.dense;
+            const bool hashed = nets.index.NetCount() > 0;
+            for (std::int32_t net = first; net <= last; ++net) {
+                const NetExtentIndex::Extent* extent =
+                    net <= table.Top() ? table.Find(net) : hashed ? nets.index.Find(net) : nullptr;
+                if (extent) combined.Merge(net, *extent);
+            }
+        }
+    });
+
+    auto index = std::make_unique<NetExtentParts>(IndexParts(), nullptr);
+    CanvasBands::RunEach(static_cast<int>(index->Parts()), [&](int part) {
+        const auto at = static_cast<std::size_t>(part);
+        combined.ForEach([&](std::int32_t net, const NetExtentIndex::Extent& extent) {
+            if (NetExtentIndex::PartOf(net, index->Parts()) == at) index->MergeNet(at, net, extent);
+        });
+        for (const LayerNets& nets : layers) index->MergePartAbove(at, nets.index, top);
+    });
+    return index;
 }
 
 }  // namespace
@@ -136,12 +192,7 @@ bool TForm2::BuildNetIndex() {
                              [&](int layer) { EnterLayer(*this, layer, layers[static_cast<std::size_t>(layer)]); });
         // The bar moves once the layers are in, by the same steps.
         for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
-        // The board's parts are made side by side, each from the same part
-        // of every layer, the layers in order.
-        index = std::make_unique<NetExtentParts>(IndexParts(), nullptr);
-        CanvasBands::RunEach(static_cast<int>(index->Parts()), [&](int part) {
-            for (const LayerNets& nets : layers) index->MergePart(static_cast<std::size_t>(part), nets.index);
-        });
+        index = MergeLayers(layers);
     } catch (...) {
         EndRenderProgress(*this);
         throw;

@@ -230,6 +230,54 @@ TEST_F(NetIndex, ScatteredAndExtremeNetsCostMemoryByTheRecord) {
     EXPECT_LE(window->NetIndex->MemoryBytes(), layer.records.size() * sizeof(IMAGE_OBJ_DATA));
 }
 
+// A layer's nets up to its header's highest go through a plain table, any
+// above through the hash index. Headers that say too little, nothing, or far
+// too much give the index that true ones give, byte for byte: also a net
+// taken by the table on one layer and by the hash index on the next, whose
+// zeros of either sign keep the last layer's.
+TEST_F(NetIndex, WhatLayerHeadersSayOfTheirHighestNetChangesNothing) {
+    Board board = ThreeLayers();
+    board.layers[0].records.push_back(Flash({.x = 0.0f, .y = 0.0f, .halfX = 0, .net = 7}));
+    board.layers[1].records.push_back(Flash({.x = -0.0f, .y = -0.0f, .halfX = 0, .net = 7}));
+    board.layers[2].records.push_back(Flash({.x = -0.0f, .y = -0.0f, .halfX = 0, .net = 7}));
+    Open(board);
+    struct Entry {
+        bool found;
+        Box box;
+        int lines;
+    };
+    auto snapshot = [&] {
+        std::vector<Entry> entries;
+        for (int net = -1; net <= 1002; ++net) {
+            Entry e{};
+            e.found = window->GetNetBox(net, e.box.minX, e.box.minY, e.box.maxX, e.box.maxY);
+            e.lines = window->GetNetValue(net);
+            entries.push_back(e);
+        }
+        return entries;
+    };
+    const std::vector<Entry> truth = snapshot();
+    ASSERT_TRUE(truth[7 + 1].found);
+    EXPECT_TRUE(std::signbit(truth[7 + 1].box.minX));   // the later layers' -0 came last
+    float truthBox[4];
+    std::memcpy(truthBox, window->NetIndexBox, sizeof truthBox);
+
+    const std::int32_t kHuge = std::numeric_limits<std::int32_t>::max();
+    for (const std::vector<std::int32_t>& highest :
+         {std::vector<std::int32_t>{0, 0, 0}, {6, 1, 1000}, {1, 7, 5}, {1, 7, 7}, {7, 0, kHuge}, {kHuge, kHuge, kHuge}, {-3, 999, 6}}) {
+        for (int layer = 0; layer < 3; ++layer) window->LayerTable[layer].MaxNet = highest[static_cast<std::size_t>(layer)];
+        window->BuildNetIndex();
+        const std::vector<Entry> got = snapshot();
+        const std::string said = std::to_string(highest[0]) + ", " + std::to_string(highest[1]) + ", " + std::to_string(highest[2]);
+        for (std::size_t i = 0; i < truth.size(); ++i) {
+            EXPECT_EQ(got[i].found, truth[i].found) << "net " << int(i) - 1 << " with " << said;
+            EXPECT_EQ(std::memcmp(&got[i].box, &truth[i].box, sizeof(Box)), 0) << "net " << int(i) - 1 << " with " << said;
+            EXPECT_EQ(got[i].lines, truth[i].lines) << "net " << int(i) - 1 << " with " << said;
+        }
+        EXPECT_EQ(std::memcmp(window->NetIndexBox, truthBox, sizeof truthBox), 0) << said;
+    }
+}
+
 TEST_F(NetIndex, ANewLoadRebuildsAndNoLayersKeepsTheOldIndex) {
     Open(ThreeLayers());
     window->BuildNetIndex();
