@@ -173,7 +173,8 @@ void TMenuItem::Delete(int index) {
     items_.erase(items_.begin() + index);
     item->parent_ = nullptr;
     host_->submenu->removeAction(item->host_->action);
-    ItemsChanged();
+    // An item going away takes its sub-menu along: nothing of it is shown again.
+    if (!Destroying()) ItemsChanged();
 }
 
 void TMenuItem::Remove(TMenuItem* item) {
