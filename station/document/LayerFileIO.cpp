@@ -36,8 +36,13 @@ bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header) {
     return true;
 }
 
+// A stream of fewer records than a block takes a block of its size.
 RecordStream::RecordStream(Platform::File& file, std::int64_t limit, std::pmr::memory_resource* memory)
-    : file_(file), left_(std::max<std::int64_t>(limit, 0)), block_(kBlockRecords, memory) {}
+    : file_(file), left_(std::max<std::int64_t>(limit, 0)), block_(BlockBytes(limit) / kRecordSize, memory) {}
+
+std::size_t RecordStream::BlockBytes(std::int64_t limit) {
+    return static_cast<std::size_t>(std::clamp<std::int64_t>(limit, 0, kBlockRecords) * kRecordSize);
+}
 
 RecordStream RecordStream::OfHeader(Platform::File& file, const LAYER_HEAD_DATA& header) {
     if (!file.IsOpen() || header.FirstOffset < kHeaderSize || header.EndOffset < header.FirstOffset ||

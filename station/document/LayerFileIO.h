@@ -47,6 +47,8 @@ public:
     // From the header's first-record offset, never more than the header counts
     // nor past its end offset.
     static RecordStream OfHeader(Platform::File& file, const LAYER_HEAD_DATA& header);
+    // The bytes a stream of at most `limit` records takes from its memory.
+    static std::size_t BlockBytes(std::int64_t limit);
 
     // The next record, or null at the end.
     const IMAGE_OBJ_DATA* Next() {

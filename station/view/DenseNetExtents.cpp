@@ -16,3 +16,7 @@ std::int32_t DenseNetExtents::TopFor(std::int32_t highest, std::int64_t records)
     if (highest < 1 || records < 1) return 0;
     return highest <= records * kSlotsPerRecord + kSlotsAnyway ? highest : 0;
 }
+
+std::size_t DenseNetExtents::BytesFor(std::int32_t top) {
+    return (static_cast<std::size_t>(top > 0 ? top : 0) + 1) * sizeof(Slot);
+}

@@ -21,6 +21,8 @@ public:
     static std::int32_t TopFor(std::int32_t highest, std::int64_t records);
 
     std::int32_t Top() const { return top_; }
+    // The bytes a table for nets 1 .. top takes from its memory.
+    static std::size_t BytesFor(std::int32_t top);
 
     // As NetExtentIndex::Add; false, with nothing entered, for a net outside
     // 1 .. top.

@@ -29,6 +29,8 @@ namespace {
 using Ext = long double;
 // The index shows progress only for boards above this many records.
 constexpr long long kProgressThreshold = 1000000;
+// The layers' slices of their block begin on cache lines.
+constexpr std::size_t kSliceAlign = 64;
 
 float BoxArea(float minX, float minY, float maxX, float maxY) {
     return static_cast<float>((Ext{maxX} - minX) * (Ext{maxY} - minY));
@@ -74,17 +76,41 @@ std::size_t IndexParts() {
 // What one layer's records give the index, entered on a band thread. Its
 // memory is mapped for it and given back whole when it goes: a band
 // thread's heap would keep it.
+// What one layer gives the index: the records it holds (a buffer's, or as
+// many as its header counts) and the top of its nets' table.
+struct LayerPlan {
+    std::int64_t count = 0;
+    std::int32_t top = 0;
+    bool streamed = false;   // read from its file a block at a time
+
+    LayerPlan(const TForm2& form, int layer) {
+        const bool outer = layer == 0 || layer == form.LayerCount - 1;
+        const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
+        if (outer) count = layer == 0 ? form.TopImageCount : form.BottomImageCount;
+        else if (form.LayerFile[layer].IsOpen()) count = static_cast<std::int64_t>(header.FlashCount) + header.LineCount;
+        top = DenseNetExtents::TopFor(header.MaxNet, count);
+        streamed = !outer;
+    }
+
+    // The memory the layer's part takes to begin with: its table, its read
+    // block and its index's first tables. What outgrows it is mapped.
+    std::size_t Bytes() const {
+        constexpr std::size_t kIndexBytes = std::size_t{16} << 10;
+        return DenseNetExtents::BytesFor(top) + (streamed ? LayerFiles::RecordStream::BlockBytes(count) : 0) +
+               kIndexBytes;
+    }
+};
+
+// What one layer's records give the index, entered on a band thread. Its
+// memory is a slice of one block that the calling thread filled, or mapped
+// for it: a band thread's heap would keep it.
 struct LayerNets {
-    // One huge page holds a layer of 20,000 nets: a fault or two where
-    // small pages would cost hundreds. More comes in mappings of its own.
-    static constexpr std::size_t kFirstBlock = std::size_t{2} << 20;
+    LayerNets(void* slice, std::size_t bytes)
+        : memory(slice ? std::pmr::monotonic_buffer_resource(slice, bytes, &pages)
+                       : std::pmr::monotonic_buffer_resource(bytes, &pages)) {}
 
     Platform::MappedMemory pages;
-    std::unique_ptr<void, RecordBlockFree> first{
-        Platform::AllocateLargeBlock(kFirstBlock, Platform::BlockContents::Unset)};
-    std::pmr::monotonic_buffer_resource memory = first
-        ? std::pmr::monotonic_buffer_resource(first.get(), kFirstBlock, &pages)
-        : std::pmr::monotonic_buffer_resource(kFirstBlock, &pages);
+    std::pmr::monotonic_buffer_resource memory;
     // Nets up to the layer's highest go to a plain table, made on the
     // layer's thread; any above (a header may say too little) to the index.
     std::optional<DenseNetExtents> dense;
@@ -92,9 +118,7 @@ struct LayerNets {
     IndexedBox box;
     long long records = 0;
 
-    void MakeTable(std::int32_t highest, std::int64_t count) {
-        dense.emplace(DenseNetExtents::TopFor(highest, count), &memory);
-    }
+    void MakeTable(std::int32_t top) { dense.emplace(top, &memory); }
 
     void Enter(const BoardRecords::IMAGE_OBJ_DATA& record) {
         ++records;
@@ -113,21 +137,17 @@ struct LayerNets {
     }
 };
 
-void EnterLayer(TForm2& form, int layer, LayerNets& nets) {
-    const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
-    if (layer == 0 || layer == form.LayerCount - 1) {
+void EnterLayer(TForm2& form, int layer, const LayerPlan& plan, LayerNets& nets) {
+    nets.MakeTable(plan.top);
+    if (!plan.streamed) {
         const BoardRecords::IMAGE_OBJ_DATA* records = layer == 0 ? form.TopImage : form.BottomImage;
-        const int count = layer == 0 ? form.TopImageCount : form.BottomImageCount;
-        nets.MakeTable(header.MaxNet, count);
         if (records)
-            for (int i = 0; i < count; ++i) nets.Enter(records[i]);
+            for (std::int64_t i = 0; i < plan.count; ++i) nets.Enter(records[i]);
         return;
     }
     Platform::File& file = form.LayerFile[layer];
-    const long long count = static_cast<long long>(header.FlashCount) + header.LineCount;
-    nets.MakeTable(header.MaxNet, count);
-    if (!file.IsOpen() || !file.Seek(header.FirstOffset)) return;
-    LayerFiles::RecordStream stream(file, count, &nets.memory);
+    if (!file.IsOpen() || !file.Seek(form.LayerTable[layer].FirstOffset)) return;
+    LayerFiles::RecordStream stream(file, plan.count, &nets.memory);
     while (const BoardRecords::IMAGE_OBJ_DATA* record = stream.Next()) nets.Enter(*record);
 }
 
@@ -178,18 +198,38 @@ std::unique_ptr<NetExtentParts> MergeLayers(std::deque<LayerNets>& layers) {
 bool TForm2::BuildNetIndex() {
     if (LayerCount < 1) return true;
 
-    long long total = TopImageCount;
-    if (LayerCount > 1) total += BottomImageCount;
+    long long records = TopImageCount;
+    if (LayerCount > 1) records += BottomImageCount;
     for (int j = 1; j < LayerCount - 1; ++j)
-        if (LayerFile[j].IsOpen()) total += static_cast<long long>(LayerTable[j].FlashCount) + LayerTable[j].LineCount;
-    BeginRenderProgress(*this, total, kProgressThreshold);
+        if (LayerFile[j].IsOpen()) records += static_cast<long long>(LayerTable[j].FlashCount) + LayerTable[j].LineCount;
+    BeginRenderProgress(*this, records, kProgressThreshold);
     FreeNetIndex();
 
-    std::deque<LayerNets> layers(static_cast<std::size_t>(LayerCount));
+    // Every layer's part starts in its slice of one block, as large as they
+    // take: each fresh page costs a fault, and a huge page its clearing.
+    std::vector<LayerPlan> plans;
+    std::vector<std::size_t> bytes;
+    std::int32_t top = 0;
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        const LayerPlan& plan = plans.emplace_back(*this, layer);
+        bytes.push_back(plan.Bytes());
+        top = std::max(top, plan.top);
+    }
+    bytes.front() += DenseNetExtents::BytesFor(top);   // the combined table
+    for (std::size_t& b : bytes) b = (b + kSliceAlign - 1) / kSliceAlign * kSliceAlign;
+    std::size_t total = 0;
+    for (const std::size_t b : bytes) total += b;
+    const std::unique_ptr<void, RecordBlockFree> block(Platform::AllocateLargeBlock(total, Platform::BlockContents::Unset));
+    std::deque<LayerNets> layers;
+    for (std::size_t layer = 0, at = 0; layer < bytes.size(); at += bytes[layer++])
+        layers.emplace_back(block ? static_cast<unsigned char*>(block.get()) + at : nullptr, bytes[layer]);
+
     std::unique_ptr<NetExtentParts> index;
     try {
-        CanvasBands::RunEach(LayerCount,
-                             [&](int layer) { EnterLayer(*this, layer, layers[static_cast<std::size_t>(layer)]); });
+        CanvasBands::RunEach(LayerCount, [&](int layer) {
+            const auto at = static_cast<std::size_t>(layer);
+            EnterLayer(*this, layer, plans[at], layers[at]);
+        });
         // The bar moves once the layers are in, by the same steps.
         for (const LayerNets& nets : layers) StepRenderProgress(*this, nets.records);
         index = MergeLayers(layers);
