@@ -2,11 +2,13 @@
 
 #include <sys/mman.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,41 +100,78 @@ void* ReuseKept(std::size_t bytes, std::size_t length, BlockContents contents) {
     return block;
 }
 
-void ReleaseKept() {
+// Puts a block among the kept ones, with the lock held; the oldest beyond
+// the limits are written to `released`, to go back to the system.
+std::size_t KeepLocked(MappedBlocks& blocks, Block block, Block (&released)[kKeptBlocks + 1]) {
+    std::size_t count = 0;
+    blocks.kept.push_back(block);
+    blocks.keptBytes += block.length;
+    while (blocks.kept.size() > kKeptBlocks || blocks.keptBytes > kKeptBytes) {
+        released[count++] = blocks.kept.front();
+        blocks.keptBytes -= blocks.kept.front().length;
+        blocks.kept.erase(blocks.kept.begin());
+    }
+    return count;
+}
+
+void Keep(Block block) {
     Block released[kKeptBlocks + 1];
     std::size_t count = 0;
     {
-        MappedBlocks& blocks = Mapped();
-        std::lock_guard lock(blocks.mutex);
-        for (const Block& b : blocks.kept) released[count++] = b;
-        blocks.kept.clear();
-        blocks.keptBytes = 0;
+        std::lock_guard lock(Mapped().mutex);
+        count = KeepLocked(Mapped(), block, released);
     }
     for (std::size_t i = 0; i < count; ++i) ::munmap(released[i].start, released[i].length);
 }
 
-void* MapNew(std::size_t length) {
-    // Mapped one huge page longer and trimmed, so that the block starts on a
-    // huge page; its tail short of one stays in small pages.
+// Takes every kept block out of the list: the largest is returned (null
+// when none is kept), the others go back to the system.
+Block TakeKept() {
+    Block taken[kKeptBlocks + 1];
+    std::size_t count = 0;
+    {
+        MappedBlocks& blocks = Mapped();
+        std::lock_guard lock(blocks.mutex);
+        for (const Block& b : blocks.kept) taken[count++] = b;
+        blocks.kept.clear();
+        blocks.keptBytes = 0;
+    }
+    Block largest{nullptr, 0};
+    for (std::size_t i = 0; i < count; ++i) {
+        if (taken[i].length > largest.length) std::swap(largest, taken[i]);
+        if (taken[i].start) ::munmap(taken[i].start, taken[i].length);
+    }
+    return largest;
+}
+
+// A place of `length` bytes starting on a huge page, mapped with `protection`:
+// mapped one huge page longer and trimmed.
+void* MapAligned(std::size_t length, int protection) {
     const std::size_t reserved = length + kHugePage;
-    void* raw = ::mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    void* raw = ::mmap(nullptr, reserved, protection, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const auto rawStart = reinterpret_cast<std::uintptr_t>(raw);
     const std::uintptr_t start = (rawStart + kHugePage - 1) / kHugePage * kHugePage;
     if (start > rawStart) ::munmap(raw, start - rawStart);
     const std::uintptr_t end = start + length;
     if (rawStart + reserved > end) ::munmap(reinterpret_cast<void*>(end), rawStart + reserved - end);
-    void* block = reinterpret_cast<void*>(start);
+    return reinterpret_cast<void*>(start);
+}
+
+// The block's pages from `fresh` on are new: huge pages are asked for them,
+// the tail short of one is filled, and the block is entered.
+void* Finish(void* block, std::size_t fresh, std::size_t length) {
+    char* const at = static_cast<char*>(block);
     // Only a hint: a system without huge pages gives small ones.
-    ::madvise(block, length, MADV_HUGEPAGE);
+    if (fresh < length) ::madvise(at + fresh, length - fresh, MADV_HUGEPAGE);
     // The last part short of a huge page is in small pages, each of which
     // would cost a fault at its first touch: the kernel fills them in one
     // call for a fraction of that. Nearly every block is written whole (a
     // picture is filled, records are read into all of it); a sparse table
     // has at most this part, under a huge page, filled before it is used.
     // An older kernel refuses, and faults them in.
-    const std::size_t whole = length / kHugePage * kHugePage;
-    if (whole < length) ::madvise(static_cast<char*>(block) + whole, length - whole, kPopulateWrite);
+    const std::size_t whole = std::max(fresh, length / kHugePage * kHugePage);
+    if (whole < length) ::madvise(at + whole, length - whole, kPopulateWrite);
     try {
         std::lock_guard lock(Mapped().mutex);
         Mapped().lengths.emplace(block, length);
@@ -143,14 +182,51 @@ void* MapNew(std::size_t length) {
     return block;
 }
 
+void* MapNew(std::size_t length) {
+    void* block = MapAligned(length, PROT_READ | PROT_WRITE);
+    return block ? Finish(block, 0, length) : nullptr;
+}
+
+// A block of `length` made from a kept one of another length: the kept
+// block's whole huge pages that fit are moved, not copied, to its start, so
+// that their pages need no fault and no clearing again. The rest of the kept
+// block stays kept when it holds a whole huge page, else it goes. Null when
+// that cannot be done (the kept block gone too).
+void* Regrow(Block kept, std::size_t bytes, std::size_t length, BlockContents contents) {
+    const std::size_t keep = std::min(kept.length, length) / kHugePage * kHugePage;
+    void* block = keep > 0 ? MapAligned(length, PROT_NONE) : nullptr;
+    char* const at = static_cast<char*>(block);
+    if (block && ::mremap(kept.start, keep, keep, MREMAP_MAYMOVE | MREMAP_FIXED, block) == MAP_FAILED) {
+        ::munmap(block, length);
+        block = nullptr;
+    }
+    if (!block) {
+        ::munmap(kept.start, kept.length);
+        return nullptr;
+    }
+    const Block rest{static_cast<char*>(kept.start) + keep, kept.length - keep};
+    if (rest.length >= kHugePage) Keep(rest);
+    else if (rest.length > 0) ::munmap(rest.start, rest.length);
+    if (length > keep && ::mmap(at + keep, length - keep, PROT_READ | PROT_WRITE,
+                                MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0) == MAP_FAILED) {
+        ::munmap(block, length);
+        return nullptr;
+    }
+    if (contents == BlockContents::Zeroed) std::memset(block, 0, std::min(keep, bytes));
+    return Finish(block, keep, length);
+}
+
 }  // namespace
 
 void* MapLargeBlock(std::size_t bytes, BlockContents contents) {
     if (bytes == 0 || bytes > SIZE_MAX - 2 * kHugePage) return nullptr;
     const std::size_t length = MappedLength(bytes);
     if (void* kept = ReuseKept(bytes, length, contents)) return kept;
-    // What is kept is of sizes no longer asked for: given back.
-    ReleaseKept();
+    // What is kept is of sizes no longer asked for: the largest gives the
+    // new block its pages, the others go back.
+    const Block largest = TakeKept();
+    if (largest.start)
+        if (void* block = Regrow(largest, bytes, length, contents)) return block;
     return MapNew(length);
 }
 
@@ -180,14 +256,8 @@ void FreeLargeBlock(void* block) {
             blocks.lengths.erase(found);
         } else if (found != blocks.lengths.end()) {
             mapped = true;
-            blocks.kept.push_back({block, found->second});
-            blocks.keptBytes += found->second;
+            releasedCount = KeepLocked(blocks, {block, found->second}, released);
             blocks.lengths.erase(found);
-            while (blocks.kept.size() > kKeptBlocks || blocks.keptBytes > kKeptBytes) {
-                released[releasedCount++] = blocks.kept.front();
-                blocks.keptBytes -= blocks.kept.front().length;
-                blocks.kept.erase(blocks.kept.begin());
-            }
         }
     }
     for (std::size_t i = 0; i < releasedCount; ++i) ::munmap(released[i].start, released[i].length);

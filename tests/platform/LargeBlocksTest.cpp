@@ -93,6 +93,54 @@ TEST(LargeBlocks, SmallerBlocksLeaveTheKeptOnesAlone) {
     Platform::FreeLargeBlock(again);
 }
 
+// A block of a size nothing kept has takes the whole huge pages of the
+// largest kept block that fit, moved to its start with their bytes; the rest
+// of it is fresh. What the kept block has beyond them stays kept when it
+// holds a whole huge page. Asked zeroed, no kept byte shows.
+TEST(LargeBlocks, ABlockOfAnotherSizeTakesTheKeptBlocksWholeHugePages) {
+    using Platform::BlockContents;
+    constexpr std::size_t kMB = std::size_t{1} << 20;
+    auto map = [](std::size_t bytes, BlockContents contents) {
+        auto* block = static_cast<unsigned char*>(Platform::MapLargeBlock(bytes, contents));
+        EXPECT_NE(block, nullptr);
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % kHugePage, 0u);
+        return block;
+    };
+    auto holds = [](const unsigned char* from, std::size_t bytes, unsigned char value) {
+        return std::all_of(from, from + bytes, [value](unsigned char b) { return b == value; });
+    };
+
+    // Larger than any block the other tests leave kept: the largest.
+    const std::size_t twelve = 12 * kMB + 123;
+    unsigned char* old = map(twelve, BlockContents::Unset);
+    std::memset(old, 0xA5, twelve);
+    Platform::FreeLargeBlock(old);
+
+    // Larger: the kept block's six whole huge pages, then fresh pages.
+    const std::size_t sixteen = 16 * kMB + (300 << 10);
+    unsigned char* grown = map(sixteen, BlockContents::Unset);
+    EXPECT_TRUE(holds(grown, 6 * kHugePage, 0xA5));
+    EXPECT_TRUE(AllZero(grown + 6 * kHugePage, sixteen - 6 * kHugePage));
+    std::memset(grown, 0x5A, sixteen);
+    Platform::FreeLargeBlock(grown);
+
+    // Smaller: one huge page of it; the rest stays kept...
+    unsigned char* shrunk = map(3 * kMB, BlockContents::Unset);
+    EXPECT_TRUE(holds(shrunk, kHugePage, 0x5A));
+    EXPECT_TRUE(AllZero(shrunk + kHugePage, 3 * kMB - kHugePage));
+    // ...and the next block of another size takes two huge pages of that.
+    const std::size_t five = 5 * kMB + 123;
+    unsigned char* next = map(five, BlockContents::Unset);
+    EXPECT_TRUE(holds(next, 2 * kHugePage, 0x5A));
+    EXPECT_TRUE(AllZero(next + 2 * kHugePage, five - 2 * kHugePage));
+    Platform::FreeLargeBlock(next);
+    Platform::FreeLargeBlock(shrunk);
+
+    unsigned char* zeroed = map(sixteen + kHugePage, BlockContents::Zeroed);
+    EXPECT_TRUE(AllZero(zeroed, sixteen + kHugePage));
+    Platform::FreeLargeBlock(zeroed);
+}
+
 TEST(LargeBlocks, ABoardSizedBitmapsPixelsGoWithItsLastCopy) {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(1920, 1080);
