@@ -49,7 +49,8 @@ constexpr bool kHeapWatched = false;
 
 // Blocks freed are kept for a while, oldest first given back: a view drawn
 // again asks for pictures of the sizes it just freed, and a kept block
-// costs no page faults. A block of another size gives back all kept.
+// costs no page faults. A block of another size takes the whole huge pages
+// of the largest kept block and gives back the others.
 constexpr std::size_t kKeptBlocks = 2;
 constexpr std::size_t kKeptBytes = std::size_t{32} << 20;
 

@@ -73,9 +73,6 @@ std::size_t IndexParts() {
     return std::bit_floor(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
-// What one layer's records give the index, entered on a band thread. Its
-// memory is mapped for it and given back whole when it goes: a band
-// thread's heap would keep it.
 // What one layer gives the index: the records it holds (a buffer's, or as
 // many as its header counts) and the top of its nets' table.
 struct LayerPlan {
