@@ -54,17 +54,12 @@ private:
     bool Widen(std::int32_t net, const NetExtentIndex::Extent& by) {
         if (net < 1 || net > top_) return false;
         Slot& slot = slots_[static_cast<std::size_t>(net)];
-        NetExtentIndex::Extent& e = slot.extent;
-        if (!slot.used) {
-            e = by;
+        if (slot.used) {
+            slot.extent.Widen(by);
+        } else {
+            slot.extent = by;
             slot.used = true;
-            return true;
         }
-        e.minX = NetExtentIndex::Smaller(e.minX, by.minX);
-        e.minY = NetExtentIndex::Smaller(e.minY, by.minY);
-        e.maxX = NetExtentIndex::Larger(e.maxX, by.maxX);
-        e.maxY = NetExtentIndex::Larger(e.maxY, by.maxY);
-        e.lineCount += by.lineCount;
         return true;
     }
 

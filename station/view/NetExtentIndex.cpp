@@ -55,12 +55,7 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     // a box is then the same whatever order its records come in, and
     // indexes built apart and merged give what one built from all gives.
     auto widen = [&](Entry& entry) {
-        Extent& e = entry.extent;
-        e.minX = Smaller(e.minX, minX);
-        e.minY = Smaller(e.minY, minY);
-        e.maxX = Larger(e.maxX, maxX);
-        e.maxY = Larger(e.maxY, maxY);
-        e.lineCount += lines;
+        entry.extent.Widen({minX, minY, maxX, maxY, lines});
         last_ = &entry;
     };
     // A pad and its traces follow each other: the net of the last record

@@ -18,6 +18,9 @@ public:
     struct Extent {
         float minX = 0, minY = 0, maxX = 0, maxY = 0;
         std::int32_t lineCount = 0;
+
+        // Widened by a later extent of the same net (Smaller and Larger).
+        void Widen(const Extent& by);
     };
 
     // Its entries and table come from `memory`.
@@ -87,6 +90,14 @@ private:
     int shift_ = 0;
     Entry* last_ = nullptr;  // the entry the last Add widened or made
 };
+
+inline void NetExtentIndex::Extent::Widen(const Extent& by) {
+    minX = Smaller(minX, by.minX);
+    minY = Smaller(minY, by.minY);
+    maxX = Larger(maxX, by.maxX);
+    maxY = Larger(maxY, by.maxY);
+    lineCount += by.lineCount;
+}
 
 // An index cut by nets (PartOf) into parts, each an index of its own: the
 // layers of a board are entered side by side, each into parts of its own,
