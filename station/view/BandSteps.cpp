@@ -27,6 +27,16 @@ bool StepShows(const IMAGE_OBJ_DATA* records, const ImageStep& step, const Index
     return BoxShows(StepBoxOf(records, step), within);
 }
 
+// The steps of records [from, before), walked again record by record.
+template <typename Visit>
+void WalkAgain(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, int from, int before, Visit&& visit) {
+    for (int i = from; i < before;) {
+        const ImageStep step = StepAt(records, count, i, rules);
+        visit(step);
+        i = step.end;
+    }
+}
+
 // A step a band may draw, where its walk found it, and the counts of
 // aperture and polarity changes up to it.
 template <typename Position>
@@ -81,11 +91,7 @@ public:
     // The steps from `from` up to the step beginning at record `before`.
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
-        for (int i = from; i < before;) {
-            const ImageStep step = StepAt(records_, count_, i, rules_);
-            visit(step);
-            i = step.end;
-        }
+        WalkAgain(records_, count_, rules_, from, before, visit);
     }
 
 private:
@@ -291,11 +297,7 @@ public:
     // The steps from record `from` up to the step beginning at record `before`.
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
-        for (int i = from; i < before;) {
-            const ImageStep step = StepAt(records_, count_, i, rules_);
-            visit(step);
-            i = step.end;
-        }
+        WalkAgain(records_, count_, rules_, from, before, visit);
     }
 
 private:
