@@ -446,13 +446,15 @@ void CanvasBands::DrawEachLater(std::function<void(TCanvas&)> draw, const std::v
         std::move(rows));
 }
 
-void CanvasBands::CutByWeight(const std::vector<double>& rowWeights) {
+std::vector<std::pair<int, int>> CanvasBands::RowsCutBy(const std::vector<double>& rowWeights) const {
+    std::vector<std::pair<int, int>> cut = RowsOf(bands_);
     const int rows = static_cast<int>(rowWeights.size()), count = static_cast<int>(bands_.size());
+    if (rows != Rows()) return cut;
     std::vector<double> before(static_cast<std::size_t>(rows) + 1, 0.0);  // the weight above each row
     for (int y = 0; y < rows; ++y)
         before[static_cast<std::size_t>(y) + 1] = before[static_cast<std::size_t>(y)] + std::max(rowWeights[static_cast<std::size_t>(y)], 0.0);
     const double total = before.back();
-    if (!(total > 0) || rows < count) return;
+    if (!(total > 0) || rows < count) return cut;
     // Each band ends where its share of the weight is reached: one row at
     // least, and rows left for every band after it.
     int top = 0;
@@ -463,10 +465,18 @@ void CanvasBands::CutByWeight(const std::vector<double>& rowWeights) {
             bottom = static_cast<int>(std::upper_bound(before.begin(), before.end(), share) - before.begin()) - 1;
             bottom = std::clamp(bottom, top + 1, rows - (count - 1 - i));
         }
-        PixelRect& clip = bands_[static_cast<std::size_t>(i)]->canvas.d_->band.clip;
-        clip.top = top;
-        clip.bottom = bottom;
+        cut[static_cast<std::size_t>(i)] = {top, bottom};
         top = bottom;
+    }
+    return cut;
+}
+
+void CanvasBands::CutByWeight(const std::vector<double>& rowWeights) {
+    const std::vector<std::pair<int, int>> cut = RowsCutBy(rowWeights);
+    for (std::size_t i = 0; i < bands_.size(); ++i) {
+        PixelRect& clip = bands_[i]->canvas.d_->band.clip;
+        clip.top = cut[i].first;
+        clip.bottom = cut[i].second;
     }
 }
 

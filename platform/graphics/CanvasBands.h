@@ -54,8 +54,13 @@ public:
     // band starts once the bands drawn before on its rows are done. Outside
     // a series, as DrawEach.
     void DrawEachLater(std::function<void(TCanvas&)> draw, const std::vector<double>& rowWeights);
+    // Whether DrawEachLater returns before the bands are drawn.
+    bool Deferring() const { return series_ && !bands_.empty(); }
     // The target's rows when split (the weights DrawEach takes), else 0.
     int Rows() const;
+    // The rows of each band (top, bottom) once DrawEach or DrawEachLater cut
+    // them by these weights; the rows they have when the weights cannot.
+    std::vector<std::pair<int, int>> RowsCutBy(const std::vector<double>& rowWeights) const;
     // Takes bands on the calling thread, of pictures given to draw later
     // too, until `ready` is true; false once no band is left that could
     // make it so (ready is then asked no more). `ready` is asked again after

@@ -1,6 +1,7 @@
 #include "station/view/BandSteps.h"
 
 #include "station/view/LayerPainter.h"
+#include "station/view/SharedBandWalk.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,16 @@ bool StepShows(const IMAGE_OBJ_DATA* records, const ImageStep& step, const Index
                std::min(r.Y, r.Y2) <= within.maxY && std::max(r.Y, r.Y2) >= within.minY;
     }
     return BoxShows(StepBoxOf(records, step), within);
+}
+
+// The steps of records [from, before), walked again record by record.
+template <typename Visit>
+void WalkAgain(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, int from, int before, Visit&& visit) {
+    for (int i = from; i < before;) {
+        const ImageStep step = StepAt(records, count, i, rules);
+        visit(step);
+        i = step.end;
+    }
 }
 
 // A step a band may draw, where its walk found it, and the counts of
@@ -80,11 +91,7 @@ public:
     // The steps from `from` up to the step beginning at record `before`.
     template <typename Visit>
     void Again(Position from, int before, Visit&& visit) const {
-        for (int i = from; i < before;) {
-            const ImageStep step = StepAt(records_, count_, i, rules_);
-            visit(step);
-            i = step.end;
-        }
+        WalkAgain(records_, count_, rules_, from, before, visit);
     }
 
 private:
@@ -241,6 +248,119 @@ private:
     static constexpr std::size_t kAhead = 16;
 };
 
+// A band's candidates: the steps of a layer's shared walk that meet the
+// band, piece by piece. The steps between two of them lie beyond the band;
+// they are passed over at once, summed up by a walk back from the last of
+// them, as an index's own steps are.
+class PieceSteps {
+public:
+    using Position = int;
+    PieceSteps(const IMAGE_OBJ_DATA* records, int count, const StepRules& rules, const SharedBandWalk& walk, int band)
+        : records_(records), count_(count), rules_(rules), walk_(walk), bit_(static_cast<std::uint8_t>(1u << band)) {}
+
+    // The steps before the next own step not yet passed, summed up (the
+    // last of a piece's when it has no own step left); null when there are
+    // none, or no step is left.
+    const PassedSteps* Pass(const LayerPainter&) {
+        for (; piece_ < walk_.PieceCount(); NextPiece()) {
+            const SharedBandWalk::Piece& piece = walk_.PieceAt(piece_);
+            const std::size_t own = OwnFrom(piece);
+            if (passed_ < own) {
+                SumUp(piece, static_cast<std::int32_t>(passed_), static_cast<std::int32_t>(own));
+                passed_ = own;
+                return &gap_;
+            }
+            if (own < piece.steps.size()) return nullptr;
+        }
+        return nullptr;
+    }
+
+    bool Next(BandCandidate<Position>& c) {
+        for (; piece_ < walk_.PieceCount(); NextPiece()) {
+            const SharedBandWalk::Piece& piece = walk_.PieceAt(piece_);
+            const std::size_t s = OwnFrom(piece);
+            if (s >= piece.steps.size()) continue;
+            passed_ = s + 1;
+            // The bands' steps lie apart, written on other threads: what the
+            // next few read is fetched ahead.
+            if (s + kAhead < piece.steps.size()) __builtin_prefetch(&piece.steps[s + kAhead]);
+            const int first = piece.steps[s].first;
+            c = {first, piece.Figure(s), first, piece.ApertureChanges(s), piece.PolarityChanges(s)};
+            return true;
+        }
+        return false;
+    }
+
+    // An own step meets the band: the walk asked the same.
+    bool Shows(const IndexBox&) const { return true; }
+
+    // The steps from record `from` up to the step beginning at record `before`.
+    template <typename Visit>
+    void Again(Position from, int before, Visit&& visit) const {
+        WalkAgain(records_, count_, rules_, from, before, visit);
+    }
+
+private:
+    void NextPiece() {
+        ++piece_;
+        passed_ = 0;
+    }
+    // The piece's first own step not yet passed, or its count.
+    std::size_t OwnFrom(const SharedBandWalk::Piece& piece) {
+        if (ownPiece_ != piece_ || ownFrom_ != passed_) {
+            ownPiece_ = piece_;
+            ownFrom_ = passed_;
+            own_ = piece.NextMeeting(passed_, bit_);
+        }
+        return own_;
+    }
+
+    // The last step of [from, to) the view draws (a line, when lines), or -1.
+    static std::int32_t LastFigure(const SharedBandWalk::Piece& piece, std::int32_t from, std::int32_t to, bool lines) {
+        for (std::int32_t s = to - 1; s >= from; --s) {
+            const auto at = static_cast<std::size_t>(s);
+            if (piece.Draws(at) && (!lines || piece.Figure(at) == StepFigure::Line)) return s;
+        }
+        return -1;
+    }
+
+    // Steps [from, end) of the piece summed up: the changes of aperture
+    // count up step by step, so the last run begins at the first step of its
+    // count.
+    void SumUp(const SharedBandWalk::Piece& piece, std::int32_t from, std::int32_t end) {
+        const auto count = [&](std::int32_t s) { return piece.steps[static_cast<std::size_t>(s)].apertureChanges; };
+        const auto first = [&](std::int32_t s) { return piece.steps[static_cast<std::size_t>(s)].first; };
+        gap_ = {};
+        gap_.apertureChanges = piece.ApertureChanges(static_cast<std::size_t>(end - 1));
+        std::int32_t runFirst = from;
+        if (count(from) != count(end - 1)) {
+            runFirst = end - 1;
+            while (count(runFirst - 1) == count(end - 1)) --runFirst;
+        }
+        gap_.runFirst = first(runFirst);
+        const std::int32_t lastFigure = LastFigure(piece, from, end, false);
+        gap_.figures = lastFigure >= 0;
+        gap_.figuresInRun = lastFigure >= runFirst;
+        const std::int32_t lastLine = LastFigure(piece, from, end, true);
+        if (lastLine >= 0) gap_.lastLine = first(lastLine);
+        if (runFirst > from) {
+            const std::int32_t before = lastLine < runFirst ? lastLine : LastFigure(piece, from, runFirst, true);
+            if (before >= 0) gap_.lineBeforeRun = first(before);
+        }
+    }
+
+    const IMAGE_OBJ_DATA* records_;
+    int count_;
+    StepRules rules_;
+    const SharedBandWalk& walk_;
+    std::uint8_t bit_;
+    std::size_t piece_ = 0;
+    std::size_t passed_ = 0;    // the piece's steps passed or drawn
+    std::size_t ownPiece_ = static_cast<std::size_t>(-1), ownFrom_ = 0, own_ = 0;
+    static constexpr std::size_t kAhead = 64;
+    PassedSteps gap_;
+};
+
 // Draws the candidates that reach the band. The full walk draws the others
 // too, on other bands' rows, and they change what the painter holds: the
 // last segment (a line drawn again is drawn only once) and the pen width an
@@ -346,3 +466,9 @@ void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, cons
     DrawBand(painter, layer.records, layer.count, rules, candidates, band);
 }
 
+
+void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, const SharedBandWalk& walk, int band,
+                   const IndexBox& box) {
+    PieceSteps candidates(layer.records, layer.count, walk.Rules(), walk, band);
+    DrawBand(painter, layer.records, layer.count, walk.Rules(), candidates, box);
+}

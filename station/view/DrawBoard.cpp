@@ -12,6 +12,7 @@
 #include "station/view/MeasureTool.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
+#include "station/view/SharedBandWalk.h"
 #include "station/view/SmallViews.h"
 #include "station/view/StatusPanels.h"
 #include "station/view/SurfaceBitmap.h"
@@ -44,9 +45,16 @@ void DrawBackLayers(TForm2& form, TCanvas* canvas, const RenderOptions& options,
     }
 }
 
+// The lists the walks of a picture's layers kept for each other go with the
+// picture.
+struct KeptWalkListsGo {
+    ~KeptWalkListsGo() { SharedBandWalk::LetKeptListsGo(); }
+};
+
 // Every layer, back to front. A layer's bands go on to the next layer as
 // they finish; the picture is whole on return.
 void DrawLayers(TForm2& form, TCanvas& canvas, const RenderOptions& options, bool home) {
+    const KeptWalkListsGo lists;  // goes after the series and its bands
     CanvasBandsSeries layers(canvas, kLayerBands);
     DrawBackLayers(form, &canvas, options, home);
     if (options.showImage) {

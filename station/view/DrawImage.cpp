@@ -9,6 +9,7 @@
 #include "station/view/ImageSteps.h"
 #include "station/view/LayerPainter.h"
 #include "station/view/RenderProgress.h"
+#include "station/view/SharedBandWalk.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 
@@ -136,6 +137,25 @@ struct ReadBlock {
     OwnedRecordBlock<IMAGE_OBJ_DATA> records;
 };
 
+// The walk of a layer drawn whole, to be made once for bands of these rows
+// by the bands themselves: each band's box as its own window will give it.
+std::shared_ptr<SharedBandWalk> WalkForBands(const TForm2& form, const TCanvas& target,
+                                             const std::vector<std::pair<int, int>>& rows,
+                                             const ImageIndexes::Layer& steps, const StepRules& rules,
+                                             std::int32_t layerPolarity, double reach) {
+    const TRect clip = target.GetClipRect();
+    std::vector<IndexBox> boxes;
+    for (const auto& [top, bottom] : rows) {
+        const DrawingWindow window(form, TRect{clip.Left, top, clip.Right, bottom}, true);
+        if (!window.known) return nullptr;
+        boxes.push_back(window.Reaching(reach));
+    }
+    const float view[4] = {form.ViewWindow[ViewMinX], form.ViewWindow[ViewMinY], form.ViewWindow[ViewMaxX],
+                           form.ViewWindow[ViewMaxY]};
+    const int pieces = 2 * static_cast<int>(rows.size());
+    return SharedBandWalk::Plan(steps.records, steps.count, rules, layerPolarity, std::move(boxes), view, pieces);
+}
+
 // A layer split into bands: each band's thread walks the steps with a
 // painter of its own, and draws those reaching its rows: for a view of part
 // of the layer (`query`), the steps its index finds in the view; else every
@@ -144,9 +164,9 @@ struct ReadBlock {
 // that outlive the picture (`held`), or whose block the bands are given
 // (`read`), may still be drawn after the return, within a series of layers
 // open on the picture.
-void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, const LayerPainter::Setup& setup,
-                 const ImageIndexes::Layer& steps, const StepRules& rules, bool query, bool held,
-                 ReadBlock read = {}) {
+void DrawOnBands(TForm2& form, CanvasBands& bands, const TCanvas& target, const DrawingWindow& whole,
+                 const LayerPainter::Setup& setup, const ImageIndexes::Layer& steps, const StepRules& rules, bool query,
+                 bool held, ReadBlock read = {}) {
     struct Walk {
         LayerPainter::Setup setup;
         ImageIndexes::Layer steps;
@@ -156,6 +176,9 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
         double reach = 0;
         std::vector<int> found;
         ReadBlock read;
+        // A layer drawn whole without an index: its steps walked once for
+        // all its bands, by the bands.
+        std::shared_ptr<SharedBandWalk> shared;
     };
     const bool later = held || read.records;
     auto walk = std::make_shared<Walk>(Walk{.setup = setup, .steps = steps, .rules = rules, .read = std::move(read)});
@@ -169,14 +192,23 @@ void DrawOnBands(TForm2& form, CanvasBands& bands, const DrawingWindow& whole, c
     }
     const std::vector<double> weights =
         RowWeights(form, bands.Rows(), steps, walk->indexed ? &walk->found : nullptr);
+    const bool share = later && walk->used && !steps.index && !walk->indexed && bands.Deferring();
+    if (share)
+        walk->shared =
+            WalkForBands(form, target, bands.RowsCutBy(weights), steps, rules, setup.layerPolarity, walk->reach);
     auto draw = [&form, walk](TCanvas& band) {
         LayerPainter::Setup own = walk->setup;
         own.target = &band;
         LayerPainter painter(form, own);
         const DrawingWindow window(form, band, true);
-        if (walk->used && window.known)
+        const IndexBox box = window.known ? window.Reaching(walk->reach) : IndexBox{};
+        SharedBandWalk* const shared = walk->shared.get();
+        const int place = shared && window.known ? shared->BandOf(box) : -1;
+        if (place >= 0 && shared->Complete())
+            DrawBandSteps(painter, walk->steps, *shared, place, box);
+        else if (walk->used && window.known)
             DrawBandSteps(painter, walk->steps, walk->indexed ? &walk->found : nullptr, walk->rules,
-                          walk->setup.layerPolarity, window.Reaching(walk->reach));
+                          walk->setup.layerPolarity, box);
         else
             DrawLayerSteps(form, painter, {walk->steps.records, walk->steps.count, nullptr}, walk->rules, window, false);
         painter.Finish();
@@ -228,7 +260,7 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
         const DrawingWindow whole(*form, *canvas);
         const bool query = WantsIndex(whole, header);
         if (ImageIndexesUsed()) steps = IndexesOf(*form).ForBuffer(records, count, rules, header.Polarity, query);
-        DrawOnBands(*form, bands, whole, setup, steps, rules, query, true);
+        DrawOnBands(*form, bands, *canvas, whole, setup, steps, rules, query, true);
         return;
     }
     LayerPainter painter(*form, setup);
@@ -319,7 +351,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         if (middle && ImageIndexesUsed()) {
             const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules, query);
             if (held.index) {
-                DrawOnBands(*form, bands, whole, setup, held, rules, query, true);
+                DrawOnBands(*form, bands, *canvas, whole, setup, held, rules, query, true);
                 return;
             }
         }
@@ -328,7 +360,7 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         int count = 0;
         if (LayerFiles::ReadEveryRecord(file, read.records, count)) {
             const ImageIndexes::Layer steps{read.records.get(), count, nullptr};
-            DrawOnBands(*form, bands, whole, setup, steps, rules, false, false, std::move(read));
+            DrawOnBands(*form, bands, *canvas, whole, setup, steps, rules, false, false, std::move(read));
             return;
         }
         if (!file.Seek(sizeof header)) return;

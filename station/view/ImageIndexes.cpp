@@ -87,10 +87,12 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
             &Current(held.index, held.records.get(), held.count, rules, header.Polarity, bins)};
 }
 
-DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band) : band(band) {
+DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band)
+    : DrawingWindow(form, target.GetClipRect(), band) {}
+
+DrawingWindow::DrawingWindow(const TForm2& form, const TRect& clip, bool band) : band(band) {
     view = {form.ViewWindow[ViewMinX], form.ViewWindow[ViewMinY], form.ViewWindow[ViewMaxX],
             form.ViewWindow[ViewMaxY]};
-    const TRect clip = target.GetClipRect();
     if (clip.IsEmpty() || !(form.ViewScale > 0)) return;
     float x0, y0, x1, y1;
     ScreenToBoard(&form, clip.Left - kCanvasSlack, clip.Top - kCanvasSlack, &x0, &y0);

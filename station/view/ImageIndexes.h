@@ -7,6 +7,7 @@
 // else is never handed out.
 #include "station/document/BoardRecords.h"
 #include "station/document/RecordBlocks.h"
+#include "platform/graphics/Geometry.h"
 #include "station/view/LayerIndex.h"
 
 #include <memory>
@@ -87,6 +88,8 @@ struct DrawingWindow {
     bool band = false;
 
     DrawingWindow(const TForm2& form, const TCanvas& target, bool band = false);
+    // The same for a target clipped to `clip`.
+    DrawingWindow(const TForm2& form, const TRect& clip, bool band);
     // Both boxes together, the canvas's widened by `reach` board units; a
     // band's own box only.
     IndexBox Reaching(double reach) const;

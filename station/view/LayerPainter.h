@@ -63,9 +63,11 @@ public:
     // full walk's painter a last segment (a line drawn again is drawn only
     // once) and a pen width (an outline is drawn with the pen left to it).
     // Whether the view window lets a flash or a line draw.
-    bool Draws(const Record& record) const {
-        if (record.Kind == BoardRecords::ImageKindFlash) return !FlashCulled(record);
-        return record.Kind == BoardRecords::ImageKindLine && !LineCulled(record);
+    bool Draws(const Record& record) const { return DrawsIn(record, minX_, minY_, maxX_, maxY_); }
+    // What Draws says for a view window of these bounds.
+    static bool DrawsIn(const Record& r, float minX, float minY, float maxX, float maxY) {
+        if (r.Kind == BoardRecords::ImageKindFlash) return !FlashCulledBy(r, minX, minY, maxX, maxY);
+        return r.Kind == BoardRecords::ImageKindLine && !LineCulledBy(r, minX, minY, maxX, maxY);
     }
     // Whether the view window lets every flash and line draw whose box (a
     // flash's centre, a line's ends) lies in this one.
@@ -102,11 +104,15 @@ private:
     // The shape a flash is drawn as, and the width of a ring's cross.
     int FlashShape(int shape) const;
     int CrossWidth(const Record& record) const;
-    bool FlashCulled(const Record& r) const { return r.X < minX_ || r.Y < minY_ || r.X > maxX_ || r.Y > maxY_; }
-    bool LineCulled(const Record& r) const {
-        return (r.X < minX_ && r.X2 < minX_) || (r.Y < minY_ && r.Y2 < minY_) || (r.X > maxX_ && r.X2 > maxX_) ||
-               (r.Y > maxY_ && r.Y2 > maxY_);
+    static bool FlashCulledBy(const Record& r, float minX, float minY, float maxX, float maxY) {
+        return r.X < minX || r.Y < minY || r.X > maxX || r.Y > maxY;
     }
+    static bool LineCulledBy(const Record& r, float minX, float minY, float maxX, float maxY) {
+        return (r.X < minX && r.X2 < minX) || (r.Y < minY && r.Y2 < minY) || (r.X > maxX && r.X2 > maxX) ||
+               (r.Y > maxY && r.Y2 > maxY);
+    }
+    bool FlashCulled(const Record& r) const { return FlashCulledBy(r, minX_, minY_, maxX_, maxY_); }
+    bool LineCulled(const Record& r) const { return LineCulledBy(r, minX_, minY_, maxX_, maxY_); }
     void Circle(int x, int y, int r, int inset, bool hollow);
     void LineBox(int x, int y, int f, int g);
     bool RepeatsLastSegment(const TPoint& a, const TPoint& b);

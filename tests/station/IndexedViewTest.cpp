@@ -6,18 +6,22 @@
 #include "platform/graphics/Bitmap.h"
 #include "station/view/ImageIndexes.h"
 #include "station/view/LayerIndex.h"
+#include "station/view/LayerPainter.h"
+#include "station/view/SharedBandWalk.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LayerRecords.h"
 #include "tests/support/NativeFile.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <gtest/gtest.h>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -234,6 +238,104 @@ TEST(LayerIndex, CountsThePolarityChangesUpToEachStep) {
     }
 }
 
+// A layer's walk made once for eight bands, in pieces walked side by side:
+// every step that draws, with its counts of aperture and polarity changes,
+// its figure, whether the view draws it and the bands its box meets, as one
+// walk of every record finds them, however the records are cut (pieces that
+// would begin inside an outline, more pieces than steps) and whatever the
+// bands' boxes (rows going down, up, or in no order).
+TEST(SharedBandWalk, ItsPiecesHoldWhatOneWalkOfEveryRecordFinds) {
+    std::vector<IMAGE_OBJ_DATA> records = GeneratedRecords(7, 2500);
+    IMAGE_OBJ_DATA lost = Flash({.x = 10, .y = 10});
+    lost.X = NAN;
+    records.insert(records.begin() + 300, lost);
+    IMAGE_OBJ_DATA far = Line({.from = {100, 100}, .to = {200, 200}});
+    far.Y2 = INFINITY;
+    records.insert(records.begin() + 600, far);
+    // A long outline: several pieces would begin inside it.
+    std::vector<XY> vertices;
+    for (int v = 0; v < 400; ++v) vertices.push_back({500 + 300 * std::cos(v / 64.0f), 370 + 300 * std::sin(v / 64.0f)});
+    const std::vector<IMAGE_OBJ_DATA> outline = Polygon({.vertices = vertices});
+    records.insert(records.begin() + 1000, outline.begin(), outline.end());
+    const int count = static_cast<int>(records.size());
+
+    std::vector<IndexBox> down;
+    for (int b = 0; b < 8; ++b) down.push_back({-15, 760 - 100.0 * b - 115, 1015, 760 - 100.0 * b + 15});
+    const struct {
+        const char* name;
+        std::vector<IndexBox> boxes;
+    } rows[] = {{"rows down", down},
+                {"rows up", {down.rbegin(), down.rend()}},
+                {"rows in no order", {down[3], down[0], down[6], down[1], down[7], down[2], down[5], down[4]}}};
+    const struct {
+        const char* name;
+        float window[4];
+    } views[] = {{"home", {-40, -40, 1040, 790}}, {"zoomed", {200, 150, 700, 500}}};
+    for (const StepRules rules : {StepRules{.fileRules = true, .lines = true},
+                                  StepRules{.fileRules = false, .lines = true},
+                                  StepRules{.fileRules = true, .lines = false, .objectBoard = true}}) {
+        for (const std::int32_t layerPolarity : {LayerPolarityPositive, LayerPolarityNegative}) {
+            for (const auto& [rowsName, boxes] : rows) {
+                for (const auto& [viewName, view] : views) {
+                    // The walk of every record, step by step.
+                    struct Expected {
+                        int first;
+                        std::int32_t apertures, polarities;
+                        StepFigure figure;
+                        bool draws;
+                        std::uint8_t bands;
+                    };
+                    std::vector<Expected> expected;
+                    StepState state(layerPolarity);
+                    for (int i = 0; i < count;) {
+                        const ImageStep step = StepAt(records.data(), count, i, rules);
+                        i = step.end;
+                        const IMAGE_OBJ_DATA& r = records[static_cast<std::size_t>(step.first)];
+                        if (step.takesState) state.Take(r);
+                        if (step.figure == StepFigure::None) continue;
+                        std::uint8_t bands = 0;
+                        for (std::size_t b = 0; b < boxes.size(); ++b)
+                            if (BoxShows(StepBoxOf(records.data(), step), boxes[b])) bands |= 1u << b;
+                        const bool draws = step.figure != StepFigure::Polygon &&
+                                           LayerPainter::DrawsIn(r, view[0], view[1], view[2], view[3]);
+                        expected.push_back({step.first, state.ApertureChanges(), state.PolarityChanges(), step.figure,
+                                            draws, bands});
+                    }
+                    for (const int pieces : {1, 2, 3, 16, 61, 4000}) {
+                        SCOPED_TRACE(std::to_string(pieces) + " pieces" + (rules.fileRules ? ", file rules" : "") +
+                                     (rules.lines ? "" : ", no lines") + (layerPolarity < 0 ? ", negative" : "") +
+                                     ", " + rowsName + ", " + viewName);
+                        const auto walk =
+                            SharedBandWalk::Plan(records.data(), count, rules, layerPolarity, boxes, view, pieces);
+                        ASSERT_NE(walk, nullptr);
+                        // Taken by four threads at once, as bands take it.
+                        std::vector<std::thread> bands;
+                        std::atomic<int> whole{0};
+                        for (int t = 0; t < 4; ++t) bands.emplace_back([&] { whole += walk->Complete() ? 1 : 0; });
+                        for (std::thread& t : bands) t.join();
+                        ASSERT_EQ(whole, 4);
+                        std::size_t e = 0;
+                        for (std::size_t p = 0; p < walk->PieceCount(); ++p) {
+                            const SharedBandWalk::Piece& piece = walk->PieceAt(p);
+                            for (std::size_t s = 0; s < piece.steps.size(); ++s, ++e) {
+                                ASSERT_LT(e, expected.size());
+                                const Expected& x = expected[e];
+                                ASSERT_EQ(piece.steps[s].first, x.first) << "step " << e;
+                                EXPECT_EQ(piece.ApertureChanges(s), x.apertures) << "record " << x.first;
+                                EXPECT_EQ(piece.PolarityChanges(s), x.polarities) << "record " << x.first;
+                                EXPECT_EQ(piece.Figure(s), x.figure) << "record " << x.first;
+                                EXPECT_EQ(piece.Draws(s), x.draws) << "record " << x.first;
+                                EXPECT_EQ(piece.bands[s], x.bands) << "record " << x.first;
+                            }
+                        }
+                        EXPECT_EQ(e, expected.size());
+                    }
+                }
+            }
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Pixels
 
@@ -407,6 +509,31 @@ TEST_F(IndexedView, EveryViewIsThePictureOfTheFullPass) {
         {"a few mils", false, {505, 344, 507, 346}},
     };
     CompareViews(views);
+}
+
+// A layer drawn whole for the first time is walked once for all its bands
+// (later pictures use its index): each home view drawn so, on either side,
+// with lines or without, thin or not, is the picture of the full pass.
+TEST_F(IndexedView, EveryHomeViewDrawnWholeTheFirstTimeIsThePictureOfTheFullPass) {
+    Open();
+    for (const bool reverse : {false, true}) {
+        if (reverse) window->RSideY1->Click();
+        for (const bool lines : {true, false}) {
+            for (const bool thin : {false, true}) {
+                SCOPED_TRACE(std::string(reverse ? "reverse side" : "") + (lines ? ", lines" : ", no lines") +
+                             (thin ? ", thin" : ""));
+                Home();
+                RenderOptions options;
+                options.light = false;
+                options.lines = lines;
+                options.thin = thin;
+                const std::vector<std::uint32_t> full = Render(options, false);
+                window->FreeImageIndexes();
+                const std::vector<std::uint32_t> shared = Render(options, true);
+                EXPECT_EQ(Differences(full, shared), 0);
+            }
+        }
+    }
 }
 
 TEST_F(IndexedView, EveryViewOfTheSampleBoardIsThePictureOfTheFullPass) {
