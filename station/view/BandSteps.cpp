@@ -59,6 +59,40 @@ struct PassedSteps {
     bool figuresInRun = false;         // any figure from runFirst on
 };
 
+// Steps [from, end) of a list of steps summed up. `steps` tells of step s
+// its count of aperture changes (`Changes`), its first record (`First`),
+// whether it is a flash or a line the view draws (`Drawn`) or a line
+// (`IsLine`), and where a walk again begins at it (`PositionOf`). The
+// changes count up step by step, so the last run begins at the first step
+// of its count: mostly one run throughout, or a short one at the end, so
+// that the steps next to the two own steps are at hand.
+template <typename Steps>
+void SumUpSteps(const Steps& steps, std::int32_t from, std::int32_t end, PassedSteps& gap) {
+    // The last figure (a line, when lines) in [low, high), or -1.
+    const auto last = [&](std::int32_t low, std::int32_t high, bool lines) -> std::int32_t {
+        for (std::int32_t s = high - 1; s >= low; --s)
+            if ((!lines || steps.IsLine(s)) && steps.Drawn(s)) return s;
+        return -1;
+    };
+    gap = {};
+    gap.apertureChanges = steps.Changes(end - 1);
+    std::int32_t runFirst = from;
+    if (steps.Changes(from) != gap.apertureChanges) {
+        runFirst = end - 1;
+        while (steps.Changes(runFirst - 1) == gap.apertureChanges) --runFirst;
+    }
+    gap.runFirst = steps.PositionOf(runFirst);
+    const std::int32_t lastFigure = last(from, end, false);
+    gap.figures = lastFigure >= 0;
+    gap.figuresInRun = lastFigure >= runFirst;
+    const std::int32_t lastLine = last(from, end, true);
+    if (lastLine >= 0) gap.lastLine = steps.First(lastLine);
+    if (runFirst > from) {
+        const std::int32_t before = lastLine < runFirst ? lastLine : last(from, runFirst, true);
+        if (before >= 0) gap.lineBeforeRun = steps.First(before);
+    }
+}
+
 // A band's candidates: every step of the layer, each with the counts of
 // aperture and polarity changes up to it and whether it may draw within the
 // band.
@@ -207,34 +241,18 @@ private:
                (allDrawn_ || painter.Draws(records_[steps_[static_cast<std::size_t>(s)].first]));
     }
     bool Line(std::int32_t s) const { return FigureOf(s) == StepFigure::Line; }
-    // The last figure (a line, when lines) in [from, to), or -1.
-    std::int32_t LastFigure(std::int32_t from, std::int32_t to, bool lines, const LayerPainter& painter) const {
-        for (std::int32_t s = to - 1; s >= from; --s)
-            if ((!lines || Line(s)) && Figure(s, painter)) return s;
-        return -1;
-    }
-
-    // Steps [from, end) summed up: the changes of aperture count up step by
-    // step, so the last run begins at the first step of its count.
+    // Steps [from, end) summed up, as the index lists them.
     void SumUp(std::int32_t from, std::int32_t end, const LayerPainter& painter) {
-        gap_ = {};
-        gap_.apertureChanges = steps_[static_cast<std::size_t>(end - 1)].apertureChanges;
-        // Mostly one run throughout, or a short one at the end: the steps
-        // next to the two own steps are at hand.
-        gap_.runFirst = from;
-        if (steps_[static_cast<std::size_t>(from)].apertureChanges != gap_.apertureChanges) {
-            gap_.runFirst = end - 1;
-            while (steps_[static_cast<std::size_t>(gap_.runFirst - 1)].apertureChanges == gap_.apertureChanges) --gap_.runFirst;
-        }
-        const std::int32_t lastFigure = LastFigure(from, end, false, painter);
-        gap_.figures = lastFigure >= 0;
-        gap_.figuresInRun = lastFigure >= gap_.runFirst;
-        const std::int32_t lastLine = LastFigure(from, end, true, painter);
-        if (lastLine >= 0) gap_.lastLine = steps_[static_cast<std::size_t>(lastLine)].first;
-        if (gap_.runFirst > from) {
-            const std::int32_t before = lastLine < gap_.runFirst ? lastLine : LastFigure(from, gap_.runFirst, true, painter);
-            if (before >= 0) gap_.lineBeforeRun = steps_[static_cast<std::size_t>(before)].first;
-        }
+        struct Listed {
+            const OwnSteps& own;
+            const LayerPainter& painter;
+            std::int32_t Changes(std::int32_t s) const { return own.steps_[static_cast<std::size_t>(s)].apertureChanges; }
+            int First(std::int32_t s) const { return own.steps_[static_cast<std::size_t>(s)].first; }
+            bool Drawn(std::int32_t s) const { return own.Figure(s, painter); }
+            bool IsLine(std::int32_t s) const { return own.Line(s); }
+            std::int32_t PositionOf(std::int32_t s) const { return s; }
+        };
+        SumUpSteps(Listed{*this, painter}, from, end, gap_);
     }
 
     const IMAGE_OBJ_DATA* records_;
@@ -315,38 +333,18 @@ private:
         return own_;
     }
 
-    // The last step of [from, to) the view draws (a line, when lines), or -1.
-    static std::int32_t LastFigure(const SharedBandWalk::Piece& piece, std::int32_t from, std::int32_t to, bool lines) {
-        for (std::int32_t s = to - 1; s >= from; --s) {
-            const auto at = static_cast<std::size_t>(s);
-            if (piece.Draws(at) && (!lines || piece.Figure(at) == StepFigure::Line)) return s;
-        }
-        return -1;
-    }
-
-    // Steps [from, end) of the piece summed up: the changes of aperture
-    // count up step by step, so the last run begins at the first step of its
-    // count.
+    // Steps [from, end) of the piece summed up.
     void SumUp(const SharedBandWalk::Piece& piece, std::int32_t from, std::int32_t end) {
-        const auto count = [&](std::int32_t s) { return piece.steps[static_cast<std::size_t>(s)].apertureChanges; };
-        const auto first = [&](std::int32_t s) { return piece.steps[static_cast<std::size_t>(s)].first; };
-        gap_ = {};
-        gap_.apertureChanges = piece.ApertureChanges(static_cast<std::size_t>(end - 1));
-        std::int32_t runFirst = from;
-        if (count(from) != count(end - 1)) {
-            runFirst = end - 1;
-            while (count(runFirst - 1) == count(end - 1)) --runFirst;
-        }
-        gap_.runFirst = first(runFirst);
-        const std::int32_t lastFigure = LastFigure(piece, from, end, false);
-        gap_.figures = lastFigure >= 0;
-        gap_.figuresInRun = lastFigure >= runFirst;
-        const std::int32_t lastLine = LastFigure(piece, from, end, true);
-        if (lastLine >= 0) gap_.lastLine = first(lastLine);
-        if (runFirst > from) {
-            const std::int32_t before = lastLine < runFirst ? lastLine : LastFigure(piece, from, runFirst, true);
-            if (before >= 0) gap_.lineBeforeRun = first(before);
-        }
+        struct Listed {
+            const SharedBandWalk::Piece& piece;
+            std::int32_t Changes(std::int32_t s) const { return piece.ApertureChanges(At(s)); }
+            int First(std::int32_t s) const { return piece.steps[At(s)].first; }
+            bool Drawn(std::int32_t s) const { return piece.Draws(At(s)); }
+            bool IsLine(std::int32_t s) const { return piece.Figure(At(s)) == StepFigure::Line; }
+            std::int32_t PositionOf(std::int32_t s) const { return First(s); }
+            static std::size_t At(std::int32_t s) { return static_cast<std::size_t>(s); }
+        };
+        SumUpSteps(Listed{piece}, from, end, gap_);
     }
 
     const IMAGE_OBJ_DATA* records_;
@@ -465,7 +463,6 @@ void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, cons
     EveryStep candidates(layer.records, layer.count, rules, layerPolarity, band);
     DrawBand(painter, layer.records, layer.count, rules, candidates, band);
 }
-
 
 void DrawBandSteps(LayerPainter& painter, const ImageIndexes::Layer& layer, const SharedBandWalk& walk, int band,
                    const IndexBox& box) {
