@@ -220,23 +220,18 @@ bool SharedBandWalk::Walk(Piece& piece) const {
     StepState state(layerPolarity_);
     // Counted from the first record taken: what it changes is the join's.
     std::int32_t apertureFrom = 0, polarityFrom = 0;
-    const IMAGE_OBJ_DATA* lastTaken = nullptr;
     try {
         for (int i = piece.from; i < piece.to;) {
             const ImageStep step = StepAt(records_, count_, i, rules_);
             i = step.end;
             if (step.takesState) {
-                const IMAGE_OBJ_DATA& taken = records_[step.first];
-                state.Take(taken);
-                if (!lastTaken) {
-                    piece.firstShape = taken.Shape & ImageShapeMask;
-                    piece.firstSizeX = taken.SizeX;
-                    piece.firstSizeY = taken.SizeY;
-                    piece.firstPolarity = static_cast<long long>(taken.Polarity) * layerPolarity_;
+                state.Take(records_[step.first]);
+                if (piece.firstTaken < 0) {
+                    piece.firstTaken = step.first;
                     apertureFrom = state.ApertureChanges();
                     polarityFrom = state.PolarityChanges();
                 }
-                lastTaken = &taken;
+                piece.lastTaken = step.first;
             }
             if (step.figure == StepFigure::None) continue;
             const IMAGE_OBJ_DATA& r = records_[step.first];
@@ -257,39 +252,26 @@ bool SharedBandWalk::Walk(Piece& piece) const {
     } catch (const std::bad_alloc&) {
         return false;
     }
-    piece.takes = lastTaken != nullptr;
-    if (lastTaken) {
-        piece.lastShape = lastTaken->Shape & ImageShapeMask;
-        piece.lastSizeX = lastTaken->SizeX;
-        piece.lastSizeY = lastTaken->SizeY;
-        piece.lastPolarity = static_cast<long long>(lastTaken->Polarity) * layerPolarity_;
-        piece.apertureAtEnd = state.ApertureChanges() - apertureFrom;
-        piece.polarityAtEnd = state.PolarityChanges() - polarityFrom;
-    }
+    piece.apertureAtEnd = state.ApertureChanges() - apertureFrom;
+    piece.polarityAtEnd = state.PolarityChanges() - polarityFrom;
     return true;
 }
 
 void SharedBandWalk::Join() {
-    // As one walk of every record counts them: the first aperture is a
-    // change, later ones when they differ from the one before; the polarity
-    // starts as the layer's.
-    bool haveAperture = false;
-    int shape = 0, sizeX = 0, sizeY = 0;
-    long long polarity = layerPolarity_;
+    // One walk's state carried over the pieces: each piece's first record
+    // taken changes it as that walk would, and its last leaves it as the
+    // piece does.
+    StepState state(layerPolarity_);
     std::int32_t apertures = 0, polarities = 0;
     for (Piece& piece : pieces_) {
-        if (!piece.takes) continue;
-        const bool sameAperture =
-            haveAperture && piece.firstShape == shape && piece.firstSizeX == sizeX && piece.firstSizeY == sizeY;
-        piece.apertureBase = apertures + (sameAperture ? 0 : 1);
-        piece.polarityBase = polarities + (piece.firstPolarity != polarity ? 1 : 0);
+        if (piece.firstTaken < 0) continue;
+        const std::int32_t aperturesBefore = state.ApertureChanges(), polaritiesBefore = state.PolarityChanges();
+        state.Take(records_[piece.firstTaken]);
+        piece.apertureBase = apertures + state.ApertureChanges() - aperturesBefore;
+        piece.polarityBase = polarities + state.PolarityChanges() - polaritiesBefore;
         apertures = piece.apertureBase + piece.apertureAtEnd;
         polarities = piece.polarityBase + piece.polarityAtEnd;
-        haveAperture = true;
-        shape = piece.lastShape;
-        sizeX = piece.lastSizeX;
-        sizeY = piece.lastSizeY;
-        polarity = piece.lastPolarity;
+        state.Take(records_[piece.lastTaken]);
     }
 }
 

@@ -33,11 +33,9 @@ public:
         std::vector<std::uint8_t> bands;        // bit b: the step meets band b
         std::int32_t apertureBase = 0, polarityBase = 0;
 
-        // Of what the piece's steps take, the first and the last, and the
-        // counts at its end.
-        bool takes = false;
-        int firstShape = 0, firstSizeX = 0, firstSizeY = 0, lastShape = 0, lastSizeX = 0, lastSizeY = 0;
-        long long firstPolarity = 0, lastPolarity = 0;
+        // The first and the last record whose aperture and polarity the
+        // piece's steps take (-1: none), and the counts at its end.
+        int firstTaken = -1, lastTaken = -1;
         std::int32_t apertureAtEnd = 0, polarityAtEnd = 0;
 
         std::int32_t ApertureChanges(std::size_t step) const { return apertureBase + steps[step].apertureChanges; }
@@ -50,15 +48,15 @@ public:
         std::size_t NextMeeting(std::size_t from, std::uint8_t bit) const;
     };
 
-    // The walk of `count` records for the bands of the boxes given (each a
-    // band's own widened by the pen reach, as its walk asks), with what the
-    // view window given lets draw, in about `pieces` pieces. Null when there
-    // are too many bands: the bands then walk on their own.
     SharedBandWalk() = default;
     ~SharedBandWalk();
     SharedBandWalk(const SharedBandWalk&) = delete;
     SharedBandWalk& operator=(const SharedBandWalk&) = delete;
 
+    // The walk of `count` records for the bands of the boxes given (each a
+    // band's own widened by the pen reach, as its walk asks), with what the
+    // view window given lets draw, in about `pieces` pieces. Null when there
+    // are too many bands: the bands then walk on their own.
     static std::shared_ptr<SharedBandWalk> Plan(const BoardRecords::IMAGE_OBJ_DATA* records, int count,
                                                 const StepRules& rules, std::int32_t layerPolarity,
                                                 std::vector<IndexBox> bandBoxes, const float viewWindow[4],
