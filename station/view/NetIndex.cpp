@@ -195,23 +195,20 @@ std::unique_ptr<NetExtentParts> MergeLayers(std::deque<LayerNets>& layers) {
 bool TForm2::BuildNetIndex() {
     if (LayerCount < 1) return true;
 
-    long long records = TopImageCount;
-    if (LayerCount > 1) records += BottomImageCount;
-    for (int j = 1; j < LayerCount - 1; ++j)
-        if (LayerFile[j].IsOpen()) records += static_cast<long long>(LayerTable[j].FlashCount) + LayerTable[j].LineCount;
-    BeginRenderProgress(*this, records, kProgressThreshold);
-    FreeNetIndex();
-
     // Every layer's part starts in its slice of one block, as large as they
     // take: each fresh page costs a fault, and a huge page its clearing.
     std::vector<LayerPlan> plans;
     std::vector<std::size_t> bytes;
     std::int32_t top = 0;
+    long long records = 0;
     for (int layer = 0; layer < LayerCount; ++layer) {
         const LayerPlan& plan = plans.emplace_back(*this, layer);
         bytes.push_back(plan.Bytes());
         top = std::max(top, plan.top);
+        records += plan.count;
     }
+    BeginRenderProgress(*this, records, kProgressThreshold);
+    FreeNetIndex();
     bytes.front() += DenseNetExtents::BytesFor(top);   // the combined table
     for (std::size_t& b : bytes) b = (b + kSliceAlign - 1) / kSliceAlign * kSliceAlign;
     std::size_t total = 0;
