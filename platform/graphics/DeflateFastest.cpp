@@ -6,6 +6,7 @@
 #include "platform/system/LargeBlocks.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <iterator>
@@ -146,6 +147,9 @@ std::optional<std::string> DeflateAsZlibFastest(std::uint32_t size, const Deflat
     // several threads at once.
     const auto work = NewLargeArray<std::uint32_t>(FastestParser::kWorkWords * static_cast<std::size_t>(count),
                                                    BlockContents::Unset);
+    // Symbols for a quarter of the input at most: more, and the input
+    // hardly compresses; zlib then does it at no loss.
+    std::atomic<std::ptrdiff_t> chunksLeft{static_cast<std::ptrdiff_t>(size / 4 / SymbolChunks::kChunk)};
     std::vector<std::uint32_t> firsts, ends;
     std::deque<FastestParser> parsers;
     for (int k = 0; k < count; ++k) {
@@ -153,13 +157,19 @@ std::optional<std::string> DeflateAsZlibFastest(std::uint32_t size, const Deflat
         const auto end = static_cast<std::uint32_t>(std::uint64_t{length} * static_cast<unsigned>(k + 1) / count);
         std::uint32_t* memory = work.get() + FastestParser::kWorkWords * static_cast<std::size_t>(k);
         std::fill(memory, memory + kWindow, 0u);  // the heads: none entered yet
-        parsers.emplace_back(makeInput(), length, k == 0 || first < kWarmUp ? 0 : first - kWarmUp, first, end, memory);
+        parsers.emplace_back(makeInput(), length, k == 0 || first < kWarmUp ? 0 : first - kWarmUp, first, end, memory,
+                             &chunksLeft);
         firsts.push_back(first);
         // A part's parse goes on into the next, to meet the next's parse there.
         ends.push_back(k + 1 < count ? std::min(length, end + kOverlap) : length);
     }
-    CanvasBands::RunEach(count, [&](int k) { parsers[static_cast<std::size_t>(k)].ParseUntil(ends[static_cast<std::size_t>(k)]); });
-    const std::optional<std::vector<Piece>> pieces = JoinedParse(parsers, length);
+    std::optional<std::vector<Piece>> pieces;
+    try {
+        CanvasBands::RunEach(count, [&](int k) { parsers[static_cast<std::size_t>(k)].ParseUntil(ends[static_cast<std::size_t>(k)]); });
+        pieces = JoinedParse(parsers, length);
+    } catch (const SymbolChunks::Exhausted&) {
+        return std::nullopt;
+    }
     if (!pieces) return std::nullopt;
 
     // The joined parse is read where each piece's parse keeps it.

@@ -26,9 +26,10 @@ public:
 using DeflateInputMaker = std::function<std::unique_ptr<DeflateInput>()>;
 
 // The zlib stream (header, data and check) of `size` bytes, in up to
-// `parts` parts at once; nothing when zlib would write a block as it stands
-// or its parse depends on how its input came in, which this does not follow
-// (the caller then deflates with zlib itself). The inputs are made here,
+// `parts` parts at once; nothing when the input hardly compresses (more
+// than a symbol for four bytes), when zlib would write a block as it stands,
+// or when its parse depends on how its input came in, which this does not
+// follow (the caller then deflates with zlib itself). The inputs are made here,
 // on the calling thread.
 std::optional<std::string> DeflateAsZlibFastest(std::uint32_t size, const DeflateInputMaker& makeInput, int parts);
 

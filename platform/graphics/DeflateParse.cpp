@@ -53,6 +53,7 @@ SymbolChunks::~SymbolChunks() {
 }
 
 void SymbolChunks::Grow() {
+    if (left_->fetch_sub(1, std::memory_order_relaxed) <= 0) throw Exhausted{};
     // A chunk is large enough to be mapped apart from the heap.
     auto* chunk = static_cast<std::uint32_t*>(AllocatePassingBlock(kChunk * sizeof(std::uint32_t), BlockContents::Unset));
     if (!chunk) throw std::bad_alloc();
@@ -77,7 +78,8 @@ const std::uint32_t* SymbolChunks::Read(std::size_t from, std::size_t count, std
 }
 
 FastestParser::FastestParser(std::unique_ptr<DeflateInput> input, std::uint32_t size, std::uint32_t start,
-                             std::uint32_t keepFrom, std::uint32_t checkTo, std::uint32_t* memory)
+                             std::uint32_t keepFrom, std::uint32_t checkTo, std::uint32_t* memory,
+                             std::atomic<std::ptrdiff_t>* chunksLeft)
     : input_(std::move(input)),
       size_(size),
       position_(start),
@@ -90,7 +92,7 @@ FastestParser::FastestParser(std::unique_ptr<DeflateInput> input, std::uint32_t 
       read_(start),
       checkTo_(checkTo),
       check_(static_cast<std::uint32_t>(adler32(0L, Z_NULL, 0))),
-      symbols_(memory + kTableWords + kWindowBytes / 4) {}
+      symbols_(memory + kTableWords + kWindowBytes / 4, chunksLeft) {}
 
 void FastestParser::Fill(std::uint32_t at) {
     const std::uint32_t wanted = std::min<std::uint64_t>(size_, std::uint64_t{at} + kLookAhead);

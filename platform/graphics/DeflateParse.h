@@ -5,6 +5,7 @@
 // by side and joined where their parses meet.
 #include "platform/graphics/DeflateFastest.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,7 +24,13 @@ class SymbolChunks {
 public:
     static constexpr std::size_t kChunk = 32768;
 
-    explicit SymbolChunks(std::uint32_t* first) : chunks_{first} {}
+    // Thrown when the chunks the parses may take between them are taken:
+    // the input hardly compresses, and zlib itself does no worse.
+    struct Exhausted {};
+
+    // `first` holds the first chunk; `left` counts the chunks all parses may
+    // still take.
+    SymbolChunks(std::uint32_t* first, std::atomic<std::ptrdiff_t>* left) : chunks_{first}, left_(left) {}
     ~SymbolChunks();
     SymbolChunks(const SymbolChunks&) = delete;
     SymbolChunks& operator=(const SymbolChunks&) = delete;
@@ -44,6 +51,7 @@ private:
     void Grow();
 
     std::vector<std::uint32_t*> chunks_;
+    std::atomic<std::ptrdiff_t>* left_;
     std::size_t size_ = 0;
 };
 
@@ -59,11 +67,12 @@ public:
 
     // Parses the input (of `size` bytes) from `start` with nothing seen
     // before it, as zlib does at the start of a stream; the symbols of the
-    // tokens that start at or after `keepFrom` are kept. It works in
-    // `memory` (kWorkWords words), the first kWindow of them zero; the zlib
-    // check is taken of the bytes from `keepFrom` to `checkTo`.
+    // tokens that start at or after `keepFrom` are kept, in chunks counted
+    // down in `chunksLeft`. It works in `memory` (kWorkWords words), the
+    // first kWindow of them zero; the zlib check is taken of the bytes from
+    // `keepFrom` to `checkTo`.
     FastestParser(std::unique_ptr<DeflateInput> input, std::uint32_t size, std::uint32_t start, std::uint32_t keepFrom,
-                  std::uint32_t checkTo, std::uint32_t* memory);
+                  std::uint32_t checkTo, std::uint32_t* memory, std::atomic<std::ptrdiff_t>* chunksLeft);
     FastestParser(const FastestParser&) = delete;
     FastestParser& operator=(const FastestParser&) = delete;
 
