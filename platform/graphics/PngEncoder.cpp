@@ -1,17 +1,19 @@
 #include "platform/graphics/PngEncoder.h"
 
-#include "platform/graphics/CanvasBands.h"
-#include "platform/system/LargeBlocks.h"
+#include "platform/graphics/DeflateFastest.h"
+#include "platform/graphics/PngFilters.h"
 
+#include <QColorSpace>
 #include <QImage>
 
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <deque>
-#include <new>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,19 +23,15 @@ namespace {
 
 constexpr unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr unsigned char kColourRgb = 2;
-constexpr unsigned char kFilterUp = 2;
-// zlib's header for a window of up to 32 KB at the fastest level.
-constexpr unsigned char kZlibHeader[] = {0x78, 0x01};
-constexpr int kFastest = 1;
-// A window of 8 KB and a small hash: each strip's stream then holds some
-// 70 KB rather than 260, and the long runs of a board picture pack as well.
-constexpr int kRawDeflateWindowBits = -13;
-constexpr int kMemoryLevel = 6;
-constexpr int kMostStrips = 8;
-// Fewer rows than this are not worth a thread of their own.
-constexpr int kLeastRowsPerStrip = 64;
-// Rows are filtered and deflated this many bytes at a time.
-constexpr std::size_t kFilteredPiece = 16 * 1024;
+constexpr unsigned char kUnitMetre = 1;
+// libpng writes the compressed data in chunks of its buffer's size.
+constexpr std::size_t kDataChunk = 8192;
+// More parts save no time on a screen's picture (each thread's start and
+// its own tables cost what its share of the parse would), and each holds
+// some 400 KB while it runs.
+constexpr int kMostParts = 4;
+// Smaller pictures go to Qt's writer: not worth the threads.
+constexpr std::size_t kLeastFiltered = 512 * 1024;
 
 void PutBigEndian(std::string& out, std::uint32_t value) {
     out.push_back(static_cast<char>(value >> 24));
@@ -42,203 +40,113 @@ void PutBigEndian(std::string& out, std::uint32_t value) {
     out.push_back(static_cast<char>(value));
 }
 
-void PutChunk(std::string& out, const char (&type)[5], const std::string& data) {
-    PutBigEndian(out, static_cast<std::uint32_t>(data.size()));
+void PutChunk(std::string& out, const char (&type)[5], const char* data, std::size_t size) {
+    PutBigEndian(out, static_cast<std::uint32_t>(size));
     const std::size_t typeAt = out.size();
     out.append(type, 4);
-    out.append(data);
+    out.append(data, size);
     const auto* bytes = reinterpret_cast<const Bytef*>(out.data() + typeAt);
-    uLong crc = crc32(0L, Z_NULL, 0);
-    crc = crc32_z(crc, bytes, out.size() - typeAt);
-    PutBigEndian(out, static_cast<std::uint32_t>(crc));
+    PutBigEndian(out, static_cast<std::uint32_t>(crc32_z(crc32(0L, Z_NULL, 0), bytes, out.size() - typeAt)));
 }
 
-// A row as RGB bytes less the row above (PNG's Up filter), which leaves the
-// long runs of a board picture's flat areas as zeros.
-void FilterRow(const QImage& image, int row, unsigned char* out) {
-    const int width = image.width();
-    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-    const auto* above = row > 0 ? reinterpret_cast<const QRgb*>(image.constScanLine(row - 1)) : nullptr;
-    *out++ = kFilterUp;
-    for (int x = 0; x < width; ++x) {
-        const QRgb p = pixels[x];
-        const QRgb a = above ? above[x] : 0;
-        *out++ = static_cast<unsigned char>(qRed(p) - qRed(a));
-        *out++ = static_cast<unsigned char>(qGreen(p) - qGreen(a));
-        *out++ = static_cast<unsigned char>(qBlue(p) - qBlue(a));
-    }
+void PutChunk(std::string& out, const char (&type)[5], const std::string& data) {
+    PutChunk(out, type, data.data(), data.size());
 }
 
-// The deflaters' working memory (some 70 KB each), one block for every
-// strip, its pages filled in one call: from the heap each page would cost a
-// fault, on the calling thread, before any strip starts. What a slice cannot
-// hold comes from the heap.
-class DeflaterMemory {
+// A picture's rows as the deflate parse reads them: RGB, filtered as
+// libpng filters, each row led by its filter's type.
+class FilteredRows : public DeflateInput {
 public:
-    explicit DeflaterMemory(std::size_t slices)
-        : bytes_(slices * kSlice), block_(static_cast<unsigned char*>(AllocateLargeBlock(bytes_, BlockContents::Unset))) {}
-    ~DeflaterMemory() { FreeLargeBlock(block_); }
-    DeflaterMemory(const DeflaterMemory&) = delete;
-    DeflaterMemory& operator=(const DeflaterMemory&) = delete;
+    explicit FilteredRows(const QImage& image)
+        : image_(image),
+          rowBytes_(3 * static_cast<std::size_t>(image.width())),
+          filter_(rowBytes_, PngFiltersFor(image.width(), image.height())),
+          raw_(2 * rowBytes_),
+          filtered_(rowBytes_ + 1) {}
 
-    // One deflater's share: zlib's allocator and its argument.
-    struct Slice {
-        unsigned char* next = nullptr;
-        unsigned char* end = nullptr;
-        const DeflaterMemory* memory = nullptr;
-    };
-    Slice SliceOf(std::size_t i) const {
-        if (!block_) return {nullptr, nullptr, this};
-        return {block_ + i * kSlice, block_ + (i + 1) * kSlice, this};
-    }
-
-    static voidpf Allocate(voidpf opaque, uInt items, uInt size) {
-        auto& slice = *static_cast<Slice*>(opaque);
-        const std::size_t bytes = (std::size_t{items} * size + kAlign - 1) / kAlign * kAlign;
-        if (slice.next && bytes <= static_cast<std::size_t>(slice.end - slice.next)) {
-            void* at = slice.next;
-            slice.next += bytes;
-            return at;
+    void Read(std::uint32_t from, std::uint32_t count, unsigned char* out) override {
+        const std::size_t stride = rowBytes_ + 1;
+        while (count > 0) {
+            const auto row = static_cast<int>(from / stride);
+            const std::size_t offset = from % stride;
+            if (row != row_) FilterRow(row);
+            const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(count, stride - offset));
+            std::memcpy(out, filtered_.data() + offset, n);
+            out += n;
+            from += n;
+            count -= n;
         }
-        return std::malloc(bytes);
-    }
-    static void Free(voidpf opaque, voidpf address) {
-        const auto& slice = *static_cast<Slice*>(opaque);
-        if (!slice.memory->Holds(address)) std::free(address);
     }
 
 private:
-    static constexpr std::size_t kSlice = 96 * 1024;
-    static constexpr std::size_t kAlign = 64;
-    bool Holds(const void* address) const {
-        const auto* p = static_cast<const unsigned char*>(address);
-        return block_ && p >= block_ && p < block_ + bytes_;
+    void RgbOf(int row, unsigned char* out) const {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image_.constScanLine(row));
+        for (int x = 0, width = image_.width(); x < width; ++x) {
+            *out++ = static_cast<unsigned char>(qRed(pixels[x]));
+            *out++ = static_cast<unsigned char>(qGreen(pixels[x]));
+            *out++ = static_cast<unsigned char>(qBlue(pixels[x]));
+        }
     }
 
-    std::size_t bytes_;
-    unsigned char* block_;
+    void FilterRow(int row) {
+        unsigned char* current = raw_.data();
+        unsigned char* above = raw_.data() + rowBytes_;
+        if (row == row_ + 1 && row_ >= 0) {
+            std::swap_ranges(current, above, above);  // the row before is the one above now
+        } else if (row > 0) {
+            RgbOf(row - 1, above);
+        } else {
+            std::fill(above, above + rowBytes_, 0);
+        }
+        RgbOf(row, current);
+        filter_.Filter(current, above, filtered_.data());
+        row_ = row;
+    }
+
+    const QImage& image_;
+    std::size_t rowBytes_;
+    RgbRowFilter filter_;
+    std::vector<unsigned char> raw_;  // the row, then the row above
+    std::vector<unsigned char> filtered_;
+    int row_ = -1;
 };
-
-class Deflater {
-public:
-    explicit Deflater(DeflaterMemory::Slice slice) : slice_(slice) {
-        z_.zalloc = DeflaterMemory::Allocate;
-        z_.zfree = DeflaterMemory::Free;
-        z_.opaque = &slice_;
-        if (deflateInit2(&z_, kFastest, Z_DEFLATED, kRawDeflateWindowBits, kMemoryLevel, Z_DEFAULT_STRATEGY) != Z_OK)
-            throw std::bad_alloc();
-    }
-    ~Deflater() { deflateEnd(&z_); }
-    Deflater(const Deflater&) = delete;
-    Deflater& operator=(const Deflater&) = delete;
-
-    // The most bytes `size` raw bytes deflate into, flushes included.
-    std::size_t Bound(std::size_t size) { return deflateBound(&z_, size) + kOutputPiece + 64; }
-
-    void Add(const unsigned char* bytes, std::size_t size, int flush, std::string& out) {
-        z_.next_in = const_cast<Bytef*>(bytes);
-        z_.avail_in = static_cast<uInt>(size);
-        do {
-            const std::size_t at = out.size();
-            out.resize(at + kOutputPiece);
-            z_.next_out = reinterpret_cast<Bytef*>(out.data() + at);
-            z_.avail_out = kOutputPiece;
-            const int result = deflate(&z_, flush);
-            out.resize(out.size() - z_.avail_out);
-            if (result != Z_OK && result != Z_STREAM_END && result != Z_BUF_ERROR) throw std::bad_alloc();
-        } while (z_.avail_out == 0 || z_.avail_in != 0);
-    }
-
-private:
-    static constexpr uInt kOutputPiece = 16384;
-    DeflaterMemory::Slice slice_;
-    z_stream z_{};
-};
-
-// A strip of rows and everything its thread works with, all of it taken on
-// the calling thread before the strips start: memory a band thread took
-// would stay in that thread's heap.
-struct Strip {
-    Strip(const QImage& image, int firstRow, int endRow, DeflaterMemory::Slice memory)
-        : firstRow(firstRow),
-          endRow(endRow),
-          rowBytes(1 + std::size_t{3} * static_cast<std::size_t>(image.width())),
-          rowsAtOnce(static_cast<int>(std::max<std::size_t>(1, kFilteredPiece / rowBytes))),
-          rows(rowBytes * static_cast<std::size_t>(rowsAtOnce)),
-          deflater(memory) {
-        deflated.reserve(deflater.Bound(rowBytes * static_cast<std::size_t>(endRow - firstRow)));
-    }
-
-    int firstRow;
-    int endRow;
-    std::size_t rowBytes;
-    int rowsAtOnce;
-    // The rows go through a buffer of a few at a time, which stays in the cache.
-    std::vector<unsigned char> rows;
-    Deflater deflater;
-    std::string deflated;
-    uLong adler = adler32(0L, Z_NULL, 0);
-    std::size_t rawBytes = 0;
-};
-
-void DeflateStrip(const QImage& image, Strip& strip, bool last) {
-    for (int first = strip.firstRow; first < strip.endRow; first += strip.rowsAtOnce) {
-        const int end = std::min(strip.endRow, first + strip.rowsAtOnce);
-        for (int row = first; row < end; ++row)
-            FilterRow(image, row, strip.rows.data() + strip.rowBytes * static_cast<std::size_t>(row - first));
-        const std::size_t size = strip.rowBytes * static_cast<std::size_t>(end - first);
-        strip.adler = adler32_z(strip.adler, strip.rows.data(), size);
-        // A strip's data ends on a byte boundary (a sync flush) unless it
-        // ends the stream: the next strip's blocks follow it directly.
-        const int flush = end < strip.endRow ? Z_NO_FLUSH : last ? Z_FINISH : Z_SYNC_FLUSH;
-        strip.deflater.Add(strip.rows.data(), size, flush, strip.deflated);
-        strip.rawBytes += size;
-    }
-}
 
 }  // namespace
 
 std::string EncodeOpaquePng(const QImage& image) {
     if (image.isNull() || image.format() != QImage::Format_RGB32) return {};
-    const int height = image.height();
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{kMostStrips}));
-    const int count = std::clamp(height / kLeastRowsPerStrip, 1, threads);
+    // Text and a colour space are chunks of their own in Qt's file.
+    if (!image.textKeys().isEmpty() || image.colorSpace().isValid()) return {};
+    const std::size_t filteredBytes =
+        (1 + 3 * static_cast<std::size_t>(image.width())) * static_cast<std::size_t>(image.height());
+    if (filteredBytes < kLeastFiltered) return {};
 
-    const DeflaterMemory memory(static_cast<std::size_t>(count));
-    std::deque<Strip> strips;
-    for (int i = 0; i < count; ++i)
-        strips.emplace_back(image, static_cast<int>(std::int64_t{height} * i / count),
-                            static_cast<int>(std::int64_t{height} * (i + 1) / count),
-                            memory.SliceOf(static_cast<std::size_t>(i)));
-    CanvasBands::RunEach(static_cast<int>(strips.size()), [&](int i) {
-        DeflateStrip(image, strips[static_cast<std::size_t>(i)], static_cast<std::size_t>(i) + 1 == strips.size());
-    });
+    if (filteredBytes >= std::numeric_limits<std::uint32_t>::max()) return {};
+    const int parts = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, unsigned{kMostParts}));
+    const std::optional<std::string> stream = DeflateAsZlibFastest(
+        static_cast<std::uint32_t>(filteredBytes), [&image] { return std::make_unique<FilteredRows>(image); }, parts);
+    if (!stream) return {};
 
     std::string header;
     PutBigEndian(header, static_cast<std::uint32_t>(image.width()));
-    PutBigEndian(header, static_cast<std::uint32_t>(height));
+    PutBigEndian(header, static_cast<std::uint32_t>(image.height()));
     header += std::string{8, static_cast<char>(kColourRgb), 0, 0, 0};
 
-    uLong adler = adler32(0L, Z_NULL, 0);
-    std::size_t total = sizeof kSignature + 64;
-    for (const Strip& strip : strips) {
-        adler = adler32_combine(adler, strip.adler, static_cast<z_off_t>(strip.rawBytes));
-        total += strip.deflated.size() + 12;
-    }
-
     std::string png;
-    png.reserve(total + sizeof kZlibHeader + 4);
+    png.reserve(stream->size() + stream->size() / kDataChunk * 12 + 128);
     png.append(reinterpret_cast<const char*>(kSignature), sizeof kSignature);
     PutChunk(png, "IHDR", header);
-    // One data chunk per strip: the first opens the zlib stream, the last
-    // closes it with the check of every row.
-    for (std::size_t i = 0; i < strips.size(); ++i) {
-        std::string data;
-        if (i == 0) data.append(reinterpret_cast<const char*>(kZlibHeader), sizeof kZlibHeader);
-        data += strips[i].deflated;
-        if (i + 1 == strips.size()) PutBigEndian(data, static_cast<std::uint32_t>(adler));
-        PutChunk(png, "IDAT", data);
+    if (image.dotsPerMeterX() > 0 || image.dotsPerMeterY() > 0) {
+        std::string resolution;
+        PutBigEndian(resolution, static_cast<std::uint32_t>(image.dotsPerMeterX()));
+        PutBigEndian(resolution, static_cast<std::uint32_t>(image.dotsPerMeterY()));
+        resolution.push_back(static_cast<char>(kUnitMetre));
+        PutChunk(png, "pHYs", resolution);
     }
+    for (std::size_t at = 0; at < stream->size(); at += kDataChunk)
+        PutChunk(png, "IDAT", stream->data() + at, std::min(kDataChunk, stream->size() - at));
+    // A stream that fills its last chunk is followed by an empty one.
+    if (stream->size() % kDataChunk == 0) PutChunk(png, "IDAT", "", 0);
     PutChunk(png, "IEND", {});
     return png;
 }

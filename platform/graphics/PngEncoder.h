@@ -1,7 +1,7 @@
 #pragma once
-// PNG files of opaque pictures, written fast: the rows are cut into strips
-// that are filtered and deflated side by side, each strip's deflate data
-// ending on a byte boundary so that the strips join into one stream.
+// PNG files of opaque pictures, the bytes Qt's own writer makes at its
+// fastest level (libpng's filters, zlib's level 1, data chunks of 8 KB),
+// worked out by several threads at once.
 #include <string>
 
 class QImage;
@@ -9,8 +9,9 @@ class QImage;
 namespace Platform::Graphics {
 
 // The bytes of a PNG file (8-bit RGB, no alpha) of a 32-bit RGB picture;
-// empty when the picture is empty or of another format. Throws
-// std::bad_alloc when the memory is not there.
+// empty when the picture is empty, of another format, small, or one whose
+// file this cannot make as Qt's writer would (the caller then uses that
+// writer). Throws std::bad_alloc when the memory is not there.
 std::string EncodeOpaquePng(const QImage& image);
 
 }  // namespace Platform::Graphics

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <mutex>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct Block {
 struct MappedBlocks {
     std::mutex mutex;
     std::unordered_map<void*, std::size_t> lengths;
+    // Blocks given back at their free whatever their size.
+    std::unordered_set<void*> passing;
     std::vector<Block> kept;  // room for one more than kept: a free allocates nothing
     std::size_t keptBytes = 0;
 
@@ -188,6 +191,21 @@ void* MapNew(std::size_t length) {
     return block ? Finish(block, 0, length) : nullptr;
 }
 
+// A new block given back at its free, whatever its length: one whose tail
+// was made a whole huge page is no picture to keep.
+void* MapPassing(std::size_t length) {
+    void* block = MapNew(length);
+    if (!block) return nullptr;
+    try {
+        std::lock_guard lock(Mapped().mutex);
+        Mapped().passing.insert(block);
+    } catch (...) {
+        FreeLargeBlock(block);
+        return nullptr;
+    }
+    return block;
+}
+
 // A block of `length` made from a kept one of another length: the kept
 // block's whole huge pages that fit are moved, not copied, to its start, so
 // that their pages need no fault and no clearing again. The rest of the kept
@@ -237,9 +255,16 @@ void* AllocateLargeBlock(std::size_t bytes, BlockContents contents) {
     } else if (!kHeapWatched && bytes >= kLeastMapped) {
         // Mapped afresh (zeroed) and given back at its free: a smaller block
         // neither takes the kept pictures' place nor has them given back.
-        if (void* block = MapNew(MappedLength(bytes))) return block;
+        if (void* block = MapPassing(MappedLength(bytes))) return block;
     }
     return contents == BlockContents::Zeroed ? std::calloc(1, bytes) : std::malloc(bytes == 0 ? 1 : bytes);
+}
+
+void* AllocatePassingBlock(std::size_t bytes, BlockContents contents) {
+    if (kHeapWatched || bytes < kLeastMapped || bytes > SIZE_MAX - 2 * kHugePage)
+        return AllocateLargeBlock(bytes, contents);
+    if (void* block = MapPassing(MappedLength(bytes))) return block;
+    return AllocateLargeBlock(bytes, contents);
 }
 
 void FreeLargeBlock(void* block) {
@@ -251,7 +276,7 @@ void FreeLargeBlock(void* block) {
         MappedBlocks& blocks = Mapped();
         std::lock_guard lock(blocks.mutex);
         const auto found = blocks.lengths.find(block);
-        if (found != blocks.lengths.end() && found->second < kHugePage) {
+        if (found != blocks.lengths.end() && (blocks.passing.erase(block) != 0 || found->second < kHugePage)) {
             mapped = true;
             released[releasedCount++] = {block, found->second};
             blocks.lengths.erase(found);

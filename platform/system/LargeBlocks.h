@@ -14,7 +14,10 @@ namespace Platform {
 // picture it fills at once).
 enum class BlockContents { Zeroed, Unset };
 void* AllocateLargeBlock(std::size_t bytes, BlockContents contents = BlockContents::Zeroed);
-// Frees a block of AllocateLargeBlock or MapLargeBlock; any other pointer
+// The same for working memory of one call: a block of huge pages is not
+// kept after its free, where it would hold its pages for later pictures.
+void* AllocatePassingBlock(std::size_t bytes, BlockContents contents = BlockContents::Zeroed);
+// Frees a block of AllocateLargeBlock, AllocatePassingBlock or MapLargeBlock; any other pointer
 // (null, or a block of malloc or calloc) goes to free.
 void FreeLargeBlock(void* block);
 

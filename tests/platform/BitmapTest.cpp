@@ -77,10 +77,9 @@ TEST(Bitmap, SavedFilesLoadBackWithTheSamePixels) {
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
-// A PNG is deflated in strips of rows side by side; rows longer than the
-// encoder's buffer, strips of one column, and pictures of one strip all load
-// back as they were.
-TEST(Bitmap, PngsOfManyStripsAndLongRowsLoadBackWithTheSamePixels) {
+// A PNG is deflated in parts side by side; long rows, pictures of one
+// column, and pictures too small to split all load back as they were.
+TEST(Bitmap, PngsOfManyPartsAndLongRowsLoadBackWithTheSamePixels) {
     struct Size {
         int width, height;
     };
