@@ -93,6 +93,27 @@ TEST(LargeBlocks, SmallerBlocksLeaveTheKeptOnesAlone) {
     Platform::FreeLargeBlock(again);
 }
 
+// A block just under a huge page is mapped as a whole one, but it is no
+// picture: it is given back at its free, not kept for a picture of that
+// size, whose memory would be its old bytes. (A sanitizer build takes it
+// from the heap; the picture is then fresh all the same.)
+TEST(LargeBlocks, ABlockRoundedUpToAHugePageIsGivenBackNotKept) {
+    // Held meanwhile, this takes whatever earlier tests left kept.
+    void* holding = Platform::MapLargeBlock(16 * kHugePage);
+    ASSERT_NE(holding, nullptr);
+    const std::size_t nearlyHuge = kHugePage / 10 * 9;
+    auto* block = static_cast<unsigned char*>(Platform::AllocateLargeBlock(nearlyHuge, Platform::BlockContents::Unset));
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 0xA5, nearlyHuge);
+    Platform::FreeLargeBlock(block);
+    auto* picture = static_cast<unsigned char*>(Platform::MapLargeBlock(kHugePage, Platform::BlockContents::Unset));
+    ASSERT_NE(picture, nullptr);
+    EXPECT_NE(picture[0], 0xA5);
+    EXPECT_NE(picture[nearlyHuge - 1], 0xA5);
+    Platform::FreeLargeBlock(picture);
+    Platform::FreeLargeBlock(holding);
+}
+
 // A block of a size nothing kept has takes the whole huge pages of the
 // largest kept block that fit, moved to its start with their bytes; the rest
 // of it is fresh. What the kept block has beyond them stays kept when it
