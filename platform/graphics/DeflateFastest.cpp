@@ -32,7 +32,7 @@ constexpr std::uint32_t kWarmUp = kWindow;
 // A part's parse goes on this far into the next, where the next's parse is
 // to meet it and agree with it for a window's length.
 constexpr std::uint32_t kOverlap = 2 * kWindow;
-// Parts smaller than this are not split further.
+// No part is made smaller than this.
 constexpr std::size_t kLeastPart = 256 * 1024;
 // zlib's header for a window of 32 KB at the fastest level.
 constexpr char kZlibHeader[] = {0x78, 0x01};
@@ -139,7 +139,6 @@ std::optional<std::vector<Piece>> JoinedParse(std::deque<FastestParser>& parsers
 
 std::optional<std::string> DeflateAsZlibFastest(std::uint32_t size, const DeflateInputMaker& makeInput, int parts) {
     if (size >= std::numeric_limits<std::uint32_t>::max() - kOverlap) return std::nullopt;
-    const std::uint32_t length = size;
     const int count = static_cast<int>(std::clamp<std::size_t>(size / kLeastPart, 1, static_cast<std::size_t>(std::max(parts, 1))));
 
     // The parses' tables, windows and first symbols in one block: a page
@@ -153,20 +152,20 @@ std::optional<std::string> DeflateAsZlibFastest(std::uint32_t size, const Deflat
     std::vector<std::uint32_t> firsts, ends;
     std::deque<FastestParser> parsers;
     for (int k = 0; k < count; ++k) {
-        const auto first = static_cast<std::uint32_t>(std::uint64_t{length} * static_cast<unsigned>(k) / count);
-        const auto end = static_cast<std::uint32_t>(std::uint64_t{length} * static_cast<unsigned>(k + 1) / count);
+        const auto first = static_cast<std::uint32_t>(std::uint64_t{size} * static_cast<unsigned>(k) / count);
+        const auto end = static_cast<std::uint32_t>(std::uint64_t{size} * static_cast<unsigned>(k + 1) / count);
         std::uint32_t* memory = work.get() + FastestParser::kWorkWords * static_cast<std::size_t>(k);
         std::fill(memory, memory + kWindow, 0u);  // the heads: none entered yet
-        parsers.emplace_back(makeInput(), length, k == 0 || first < kWarmUp ? 0 : first - kWarmUp, first, end, memory,
+        parsers.emplace_back(makeInput(), size, k == 0 || first < kWarmUp ? 0 : first - kWarmUp, first, end, memory,
                              &chunksLeft);
         firsts.push_back(first);
         // A part's parse goes on into the next, to meet the next's parse there.
-        ends.push_back(k + 1 < count ? std::min(length, end + kOverlap) : length);
+        ends.push_back(k + 1 < count ? std::min(size, end + kOverlap) : size);
     }
     std::optional<std::vector<Piece>> pieces;
     try {
         CanvasBands::RunEach(count, [&](int k) { parsers[static_cast<std::size_t>(k)].ParseUntil(ends[static_cast<std::size_t>(k)]); });
-        pieces = JoinedParse(parsers, length);
+        pieces = JoinedParse(parsers, size);
     } catch (const SymbolChunks::Exhausted&) {
         return std::nullopt;
     }
@@ -264,7 +263,7 @@ std::optional<std::string> DeflateAsZlibFastest(std::uint32_t size, const Deflat
     uLong check = adler32(0L, Z_NULL, 0);
     for (std::size_t k = 0; k < parsers.size(); ++k)
         check = adler32_combine(check, parsers[k].Check(),
-                                static_cast<z_off_t>((k + 1 < parsers.size() ? firsts[k + 1] : length) - firsts[k]));
+                                static_cast<z_off_t>((k + 1 < parsers.size() ? firsts[k + 1] : size) - firsts[k]));
     for (int shift = 24, at = static_cast<int>(stream.size()) - 4; shift >= 0; shift -= 8, ++at)
         stream[static_cast<std::size_t>(at)] = static_cast<char>(check >> shift);
     return stream;

@@ -62,6 +62,8 @@ public:
           rowBytes_(3 * static_cast<std::size_t>(image.width())),
           filter_(rowBytes_, PngFiltersFor(image.width(), image.height())),
           raw_(2 * rowBytes_),
+          row_(raw_.data()),
+          above_(raw_.data() + rowBytes_),
           filtered_(rowBytes_ + 1) {}
 
     void Read(std::uint32_t from, std::uint32_t count, unsigned char* out) override {
@@ -69,7 +71,7 @@ public:
         while (count > 0) {
             const auto row = static_cast<int>(from / stride);
             const std::size_t offset = from % stride;
-            if (row != row_) FilterRow(row);
+            if (row != filteredRow_) FilterRow(row);
             const auto n = static_cast<std::uint32_t>(std::min<std::size_t>(count, stride - offset));
             std::memcpy(out, filtered_.data() + offset, n);
             out += n;
@@ -89,26 +91,26 @@ private:
     }
 
     void FilterRow(int row) {
-        unsigned char* current = raw_.data();
-        unsigned char* above = raw_.data() + rowBytes_;
-        if (row == row_ + 1 && row_ >= 0) {
-            std::swap_ranges(current, above, above);  // the row before is the one above now
+        if (row == filteredRow_ + 1 && filteredRow_ >= 0) {
+            std::swap(row_, above_);  // the row before is the one above now
         } else if (row > 0) {
-            RgbOf(row - 1, above);
+            RgbOf(row - 1, above_);
         } else {
-            std::fill(above, above + rowBytes_, 0);
+            std::fill(above_, above_ + rowBytes_, 0);
         }
-        RgbOf(row, current);
-        filter_.Filter(current, above, filtered_.data());
-        row_ = row;
+        RgbOf(row, row_);
+        filter_.Filter(row_, above_, filtered_.data());
+        filteredRow_ = row;
     }
 
     const QImage& image_;
     std::size_t rowBytes_;
     RgbRowFilter filter_;
-    std::vector<unsigned char> raw_;  // the row, then the row above
+    std::vector<unsigned char> raw_;  // room for the row and the row above
+    unsigned char* row_;
+    unsigned char* above_;
     std::vector<unsigned char> filtered_;
-    int row_ = -1;
+    int filteredRow_ = -1;
 };
 
 }  // namespace
