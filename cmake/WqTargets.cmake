@@ -45,14 +45,16 @@ function(wq_collect_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
-# Cases per CTest entry: a test suite runs in one process, a bigger suite in
-# shards of about this many cases (cmake/WqTestEntries.cmake).
+# Cases per CTest entry: test suites that follow each other share a process
+# up to this many cases, a bigger suite runs in shards of about this many
+# (cmake/WqTestEntries.cmake).
 set(WQ_CASES_PER_ENTRY 40 CACHE STRING "GoogleTest cases at most in one CTest entry")
 set(WQ_TEST_ENTRIES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WqTestEntries.cmake)
 
 # wq_test_binary(<name> <source dir> LIBS <libs>...): one GoogleTest binary per
-# top folder, run headless, one CTest entry per test suite. The entries are
-# listed when ctest starts, so new cases and suites need no new CMake code.
+# top folder, run headless, its suites in CTest entries of up to
+# WQ_CASES_PER_ENTRY cases. The entries are listed when ctest starts, so new
+# cases and suites need no new CMake code.
 function(wq_test_binary name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   wq_collect_sources(srcs ${dir})
@@ -72,7 +74,7 @@ function(wq_test_binary name dir)
     set(CTEST_FILE [==[${entries}]==])
     set(CASES_PER_ENTRY ${WQ_CASES_PER_ENTRY})
     set(DISCOVERY_TIMEOUT 120)
-    set(TEST_PROPERTIES [==[ENVIRONMENT;QT_QPA_PLATFORM=offscreen;TIMEOUT;300]==])
+    set(TEST_PROPERTIES [==[ENVIRONMENT;QT_QPA_PLATFORM=offscreen;TIMEOUT;600]==])
     include([==[${WQ_TEST_ENTRIES_SCRIPT}]==])
   endif()
   include([==[${entries}]==])

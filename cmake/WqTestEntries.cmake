@@ -1,18 +1,21 @@
 # Run by ctest before the tests (see wq_test_binary): lists a GoogleTest
-# binary's cases and writes one CTest entry per test suite into CTEST_FILE,
-# so that a suite's cases share one process and its start-up.
+# binary's cases and writes its CTest entries into CTEST_FILE, each a process
+# that runs many cases, since a sanitizer build's test binary takes about two
+# seconds of processor time to start and end.
 #
+#   - Test suites that follow each other in the listing share an entry while
+#     they hold at most CASES_PER_ENTRY cases together; the entry is named
+#     after its suites ("Registry+RegistryText+Shell"), so that `ctest -R
+#     <suite>` still picks a suite.
 #   - A suite of more than CASES_PER_ENTRY cases is cut into shards of about
-#     that many (GoogleTest's own sharding), so that no entry holds up a
-#     parallel run for long.
+#     that many (GoogleTest's own sharding), named "<suite> <k>/<n>", so that
+#     no entry holds up a parallel run for long.
 #   - A suite whose name ends in "OwnProcess" keeps one entry, and so one
-#     process, per case: its cases change what a process cannot take back
-#     (the locale, the process's environment as the program first reads it,
-#     a library that stays loaded).
+#     process, per case, named "<suite>.<case>": its cases change what a
+#     process cannot take back (the locale, the process's environment as the
+#     program first reads it, a library that stays loaded).
 #
-# The entries are named "<suite>", "<suite> <k>/<n>" for a shard and
-# "<suite>.<case>" for a case of its own; GoogleTest's output within each
-# names the failing case.
+# GoogleTest's output within an entry names the failing case.
 #
 # Variables: TEST_EXECUTABLE, CTEST_FILE, CASES_PER_ENTRY, DISCOVERY_TIMEOUT,
 # TEST_PROPERTIES (a list of property names and values for every entry; an
@@ -59,31 +62,54 @@ macro(add_entry name filter env cases)
   string(APPEND script " ENVIRONMENT [==[${env}]==] COST ${cases})\n")
 endmacro()
 
+# The suites waiting to share an entry, their names and filter.
+set(group_names "")
+set(group_filter "")
+set(group_cases 0)
+macro(flush_group)
+  if(group_cases GREATER 0)
+    add_entry("${group_names}" "${group_filter}" "${environment}" ${group_cases})
+  endif()
+  set(group_names "")
+  set(group_filter "")
+  set(group_cases 0)
+endmacro()
+
 set(suite "")
 set(cases "")
 macro(flush_suite)
   if(NOT suite STREQUAL "")
     list(LENGTH cases count)
+    math(EXPR together "${group_cases} + ${count}")
     if(suite MATCHES "${own_process_suffix}$")
+      flush_group()
       foreach(case IN LISTS cases)
         add_entry("${suite}.${case}" "${suite}.${case}" "${environment}" 1)
       endforeach()
-    else()
+    elseif(count GREATER CASES_PER_ENTRY)
+      flush_group()
       math(EXPR shards "(${count} + ${CASES_PER_ENTRY} - 1) / ${CASES_PER_ENTRY}")
-      if(shards LESS_EQUAL 1)
-        add_entry("${suite}" "${suite}.*" "${environment}" ${count})
-      else()
-        math(EXPR last "${shards} - 1")
-        foreach(index RANGE ${last})
-          math(EXPR shown "${index} + 1")
-          set(env "${environment}")
-          if(NOT env STREQUAL "")
-            string(APPEND env ";")
-          endif()
-          string(APPEND env "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
-          add_entry("${suite} ${shown}/${shards}" "${suite}.*" "${env}" ${CASES_PER_ENTRY})
-        endforeach()
+      math(EXPR last "${shards} - 1")
+      foreach(index RANGE ${last})
+        math(EXPR shown "${index} + 1")
+        set(env "${environment}")
+        if(NOT env STREQUAL "")
+          string(APPEND env ";")
+        endif()
+        string(APPEND env "GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${index}")
+        add_entry("${suite} ${shown}/${shards}" "${suite}.*" "${env}" ${CASES_PER_ENTRY})
+      endforeach()
+    else()
+      if(together GREATER CASES_PER_ENTRY)
+        flush_group()
       endif()
+      if(group_cases GREATER 0)
+        string(APPEND group_names "+")
+        string(APPEND group_filter ":")
+      endif()
+      string(APPEND group_names "${suite}")
+      string(APPEND group_filter "${suite}.*")
+      math(EXPR group_cases "${group_cases} + ${count}")
     endif()
   endif()
   set(cases "")
@@ -100,5 +126,6 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 flush_suite()
+flush_group()
 
 file(WRITE "${CTEST_FILE}" "${script}")
