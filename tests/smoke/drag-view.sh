@@ -51,7 +51,8 @@ spacing() {
 # A drag with the left button in steps, a shot of the preview before the release.
 drag() {
   local x0="$1" y0="$2" x1="$3" y1="$4" name="$5"
-  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  pointer_to "$x0" "$y0"
+  xdotool mousedown 1
   for i in 1 2 3 4; do
     xdotool mousemove --sync $((x0 + (x1 - x0) * i / 4)) $((y0 + (y1 - y0) * i / 4))
     screen_still

@@ -248,6 +248,14 @@ enter_until_gone() {
   done
   wait_gone "$title"
 }
+# pointer_to X Y: the pointer moved there, waited for; `mousemove --sync`
+# alone waits for a motion that never comes when the pointer is there already.
+pointer_to() {
+  local x y
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=' | tr 'XY' 'xy')"
+  [ "${x:-}" = "$1" ] && [ "${y:-}" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
 # Clicks a point given in the window's client co-ordinates.
 click_in() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
