@@ -13,11 +13,11 @@ awk '
   /^\[       OK \] .*\([0-9]+ ms\)$/ { ++passed; next }
   /^\[  SKIPPED \] .*\([0-9]+ ms\)$/ { ++skipped; next }
   /^\[  FAILED  \] .*\([0-9]+ ms\)$/ { ++failed; next }
-  /^Test (Passed|Failed)\.?$/ || /^Test Failed/ {
+  /^Test (Passed|Failed|Pass Reason)/ {
     ++entries
     if (runs == 0) {
       ++others
-      if ($0 ~ /Passed/) ++others_passed; else ++others_failed
+      if ($0 ~ /Pass/) ++others_passed; else ++others_failed
     }
     next
   }
