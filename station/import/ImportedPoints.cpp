@@ -4,7 +4,6 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
-#include "station/document/PointText.h"
 #include "station/shell/FileErrorBox.h"
 
 #include <algorithm>
@@ -97,18 +96,6 @@ double LeadingReal(std::string_view text) {
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (end == text.data() || ec != std::errc{} || !std::isfinite(value)) return 0;
     return value;
-}
-
-bool WritePointFile(TForm2& form, const AnsiString& output, const std::vector<BoardRecords::POINT_DATA>& points) {
-    return WritePointFile(form, output, PointText::HeaderFor(static_cast<int>(points.size())), points);
-}
-
-bool WritePointFile(TForm2& form, const AnsiString& output, const BoardRecords::POINT_FILE_HEADER& header,
-                    const std::vector<BoardRecords::POINT_DATA>& points) {
-    PointFileOut out(form, output);
-    for (const BoardRecords::POINT_DATA& point : points)
-        if (!out.Add(point)) return false;
-    return out.Finish(header);
 }
 
 void PointExtent::Add(const BoardRecords::POINT_DATA& p) {

@@ -50,14 +50,6 @@ double LeadingReal(std::string_view text);
 // As LeadingInt, but nothing when the number lies beyond 32 bits.
 std::optional<std::int32_t> LeadingInt32(std::string_view text);
 
-// Writes the records behind the header of an imported working point file
-// over `output`. Without records, or when the file cannot be written, the
-// old file stays, the user is told and the result is false.
-bool WritePointFile(TForm2& form, const AnsiString& output, const std::vector<BoardRecords::POINT_DATA>& points);
-// The same with the importer's own header.
-bool WritePointFile(TForm2& form, const AnsiString& output, const BoardRecords::POINT_FILE_HEADER& header,
-                    const std::vector<BoardRecords::POINT_DATA>& points);
-
 // The box of the points' X and Y and each side's lowest and highest channel
 // and count, widened a point at a time: a point of side 0 or 1 counts for
 // its side, any other for the box alone.
