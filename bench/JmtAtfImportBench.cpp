@@ -58,13 +58,9 @@ void CheckSize(std::size_t points) {
 }
 
 void BM_Jmt(benchmark::State& state) {
-    for (auto _ : state) {
-        std::string text;
-        if (!Platform::ReadWholeFile(jmtFile, text)) throw std::runtime_error("the JMT file cannot be read");
-        const auto points = JmtData::ReadPoints(text, JmtData::LoadSide::Both);
-        if (!points || !ImportedPoints::WritePointFile(*window, output, JmtData::HeaderFor(*points), *points))
+    for (auto _ : state)
+        if (!JmtData::ImportPoints(*window, jmtFile, JmtData::LoadSide::Both, output))
             throw std::runtime_error("the JMT import failed");
-    }
     CheckSize(kJmtPoints);
     state.counters["points"] = kJmtPoints;
 }

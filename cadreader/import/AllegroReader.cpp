@@ -4,6 +4,7 @@
 // inches with the pin numbers written as "PIN[n]"; the first lines after
 // the header tell which. The report has no nets.
 #include "cadreader/import/CadReaders.h"
+#include "cadreader/import/ReaderStart.h"
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/RecordLine.h"
@@ -171,7 +172,7 @@ int ReadAllegro(const AnsiString& input, const AnsiString& output) {
         else
             WritePin(fields, layout, out);
     }
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

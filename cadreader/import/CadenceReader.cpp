@@ -145,7 +145,7 @@ int ReadCadence(const AnsiString& input, const AnsiString& output) {
         TrimReaderLine(line);
         if (!line.empty()) file.ReadLine(line);
     }
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

@@ -129,7 +129,7 @@ int ReadFabmasterNails(const AnsiString& input, const AnsiString& output) {
         return 0;
     }
     while (ReadFabmasterLine(in, line, kLinePiece)) ReadNail(line, out);
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

@@ -72,7 +72,7 @@ int ReadFabmasterParts(const AnsiString& input, const AnsiString& output) {
     if (!header) return 0;
     // The unit is the header's: UNIT lines in the list are parts.
     while (in.ReadPiece(line, kLinePiece)) ReadPart(line, out);
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

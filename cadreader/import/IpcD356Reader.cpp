@@ -66,8 +66,7 @@ std::string Field(std::string_view line, Columns c) {
 double Number(std::string_view line, Columns c) { return LeadingNumber(Field(line, c)); }
 
 // The line as its columns: cut at its first CR, upper-cased, padded.
-std::string ColumnsOf(const AnsiString& read) {
-    std::string_view text = read;
+std::string ColumnsOf(std::string_view text) {
     text = text.substr(0, std::min(text.find('\r'), kLineColumns));
     std::string line = AnsiString(text).UpperCase().str();
     line.resize(kLineColumns, ' ');
@@ -166,10 +165,13 @@ int ReadIpcD356(const AnsiString& input, const AnsiString& output) {
     if (!out.Open(output)) return 0;
     WriteConsoleLine("IPC-D-356  file importing...");
     IpcD356File file(out);
-    AnsiString read;
-    while (in.ReadLine(read)) file.Read(ColumnsOf(read));
+    // Only the columns are read: no more of a line is held.
+    std::string read;
+    std::size_t length = 0;
+    while (in.ReadLineStart(read, kLineColumns, length)) file.Read(ColumnsOf(read));
+    const bool whole = in.Error().empty();
     in.Close();
-    return out.Close() ? 1 : 0;
+    return whole && out.Close() ? 1 : 0;
 }
 
 }  // namespace QzRdCad

@@ -198,7 +198,7 @@ int ReadMentor(const AnsiString& input, const AnsiString& output) {
     }
     file.ReadNets();
     file.ReadComponents();
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

@@ -36,55 +36,46 @@ bool FindPartSection(ReaderStream& in) {
     }
 }
 
-// The pins of each part, found by the text before the first "." of their
-// names.
-class PinsByPart {
-public:
-    explicit PinsByPart(std::vector<PadsPinRecord>& pins) : pins_(pins) {
-        for (std::size_t i = 0; i < pins.size(); ++i) {
-            const std::string_view name = PadsText(pins[i].Name);
-            const std::size_t point = name.find('.');
-            if (point != std::string_view::npos) byPart_[std::string(name.substr(0, point))].push_back(i);
-        }
-    }
-
-    template <class Apply>
-    void ForEachPin(const std::string& part, Apply apply) {
-        if (part.find('.') == std::string::npos) {
-            const auto found = byPart_.find(part);
-            if (found == byPart_.end()) return;
-            for (const std::size_t i : found->second) apply(pins_[i]);
-            return;
-        }
-        // A reference with a point of its own is rare: its pins are looked for.
-        const std::string prefix = part + ".";
-        for (PadsPinRecord& pin : pins_)
-            if (PadsText(pin.Name).starts_with(prefix)) apply(pin);
-    }
-
-private:
-    std::vector<PadsPinRecord>& pins_;
-    std::unordered_map<std::string, std::vector<std::size_t>> byPart_;
+// What a part line gives its pins: the part type and the side. Of the lines
+// that name one part the last counts, as each line overwrote the one before.
+struct PartLine {
+    std::string type;
+    int layer = LayerTop;
+    std::size_t order = 0;   // of the line in the part section
 };
 
+// A pin belongs to every part whose name and a "." begin its name, and
+// takes what the last of their lines gives.
+void ApplyPartLines(const std::unordered_map<std::string, PartLine>& lines, std::vector<PadsPinRecord>& pins) {
+    for (PadsPinRecord& pin : pins) {
+        const std::string_view name = PadsText(pin.Name);
+        const PartLine* last = nullptr;
+        for (std::size_t point = name.find('.'); point != std::string_view::npos; point = name.find('.', point + 1)) {
+            const auto line = lines.find(std::string(name.substr(0, point)));
+            if (line != lines.end() && (!last || line->second.order > last->order)) last = &line->second;
+        }
+        if (!last) continue;
+        SetPadsText(pin.Contents, last->type);
+        pin.Layer = last->layer;
+    }
+}
+
 void ReadPartLines(ReaderStream& in, std::vector<PadsPinRecord>& pins) {
-    PinsByPart parts(pins);
+    std::unordered_map<std::string, PartLine> lines;
     std::array<std::string, kPartWords> words;
     std::string rest;
-    while (true) {
+    for (std::size_t order = 0;; ++order) {
         for (std::string& word : words) in.ReadWord(word);
-        if (words[0].empty()) return;   // the end of the file
+        if (words[0].empty()) break;   // the end of the file
         in.ReadRest(rest, kRestLimit);
-        if (words[0].front() == '*') return;   // the next section
+        if (words[0].front() == '*') break;   // the next section
         if (words[1].empty() || !BeginsAsName(words[0].front())) continue;
-        const std::string part = words[0].substr(0, kNameLength);
-        const std::string type = words[1].substr(0, kNameLength);
-        const int layer = words[kMirrorWord].starts_with('M') ? LayerBottom : LayerTop;
-        parts.ForEachPin(part, [&](PadsPinRecord& pin) {
-            SetPadsText(pin.Contents, type);
-            pin.Layer = layer;
-        });
+        PartLine& line = lines[words[0].substr(0, kNameLength)];
+        line.type = words[1].substr(0, kNameLength);
+        line.layer = words[kMirrorWord].starts_with('M') ? LayerBottom : LayerTop;
+        line.order = order;
     }
+    ApplyPartLines(lines, pins);
 }
 
 }  // namespace

@@ -247,7 +247,7 @@ int ReadPads(const AnsiString& input, const AnsiString& output) {
     if (header.perform && pins.size() > 1) ReadPadsParts(pins, in, out);
     else WritePadsPins(out, pins, RecordNameWidth);
     ImportRecordCount = collected;
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

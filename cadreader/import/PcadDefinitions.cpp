@@ -3,6 +3,8 @@
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
 
+#include <utility>
+
 namespace QzRdCad {
 
 namespace {
@@ -13,9 +15,24 @@ constexpr std::size_t kDefinitionKeyLimit = 18;
 
 std::string_view PcadDefinitionKey(std::string_view word) { return CutTo(CutAt(word, ".PRT"), kDefinitionKeyLimit); }
 
-PcadDefinitions::PcadDefinitions(std::string text) {
-    text_.Assign(text);
-    for (std::string_view word; text_.NextWord(word);) words_.push_back(CutTo(word, kPcadWordLimit));
+PcadDefinitions::PcadDefinitions(std::string text) : text_(std::move(text)) {
+    for (std::size_t at = 0; at < text_.size();) {
+        while (at < text_.size() && IsScanSpace(text_[at])) ++at;
+        const std::size_t start = at;
+        while (at < text_.size() && !IsScanSpace(text_[at])) ++at;
+        if (at > start) words_.push_back(CutTo(std::string_view(text_).substr(start, at - start), kPcadWordLimit));
+    }
+    // Each table holds, word by word, where the next word of its kind is.
+    const auto count = static_cast<std::uint32_t>(words_.size());
+    nextPinOrEnd_.resize(words_.size());
+    nextLocation_.resize(words_.size());
+    std::uint32_t pinOrEnd = count, location = count;
+    for (std::uint32_t at = count; at-- > 0;) {
+        if (words_[at] == "{P" || words_[at] == "}") pinOrEnd = at;
+        if (Holds(words_[at], "Ploc")) location = at;
+        nextPinOrEnd_[at] = pinOrEnd;
+        nextLocation_[at] = location;
+    }
     // A search reads a word holding "{COMP_DEF", compares the word after it
     // and goes on after that one: the same walk finds the first of each name.
     for (std::size_t at = 0; at + 1 < words_.size(); ++at) {

@@ -3,9 +3,8 @@
 // their names: an instance finds its definition at once and then reads the
 // words that follow it, on into the definitions after it where a pin list
 // runs past its own.
-#include "cadreader/import/ReaderStream.h"
-
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -34,9 +33,22 @@ public:
     // The word at the position, which then moves on; false past the last.
     bool Word(std::size_t& at, std::string_view& word) const;
 
+    // The position of the first word at or after `at` that is "{P" or "}",
+    // and of the first that holds "Ploc": the number of words when there is
+    // none. Found at once, however long the words between.
+    std::size_t NextPinOrEnd(std::size_t at) const { return Jump(nextPinOrEnd_, at); }
+    std::size_t NextLocation(std::size_t at) const { return Jump(nextLocation_, at); }
+    std::size_t WordCount() const { return words_.size(); }
+
 private:
-    ReaderStream text_;
+    std::size_t Jump(const std::vector<std::uint32_t>& next, std::size_t at) const {
+        return at < next.size() ? next[at] : words_.size();
+    }
+
+    std::string text_;
     std::vector<std::string_view> words_;
+    std::vector<std::uint32_t> nextPinOrEnd_;
+    std::vector<std::uint32_t> nextLocation_;
     std::unordered_map<std::string_view, std::size_t> firstByName_;
 };
 

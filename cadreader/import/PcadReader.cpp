@@ -17,6 +17,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -211,7 +212,7 @@ private:
                 if (signalCount_ > 0) break;
                 word.remove_prefix(1);
             }
-            signals_[signalCount_++] = CutAt(CutTo(word, kNameLimit), "}");
+            signals_[signalCount_++].assign(CutAt(CutTo(word, kNameLimit), "}"));
             if (signalCount_ == MaxSignal) {
                 signalCount_ = 0;
                 if (warnSignalList_) {
@@ -230,13 +231,13 @@ private:
         do {
             if (!Word(word)) return false;
         } while (!Holds(word, "{Pl"));
-        std::string_view xText, yText;
+        std::string xText, yText;
         while (Word(word)) {
             if (!Holds(word, "}")) {
-                xText = word;
+                xText.assign(word);
                 continue;
             }
-            yText = CutAt(word, "}");
+            yText.assign(CutAt(word, "}"));
             break;
         }
         if (!UsableText(xText, kPlacementTextLimit) || !UsableText(yText, kPlacementTextLimit)) return false;
@@ -270,8 +271,8 @@ private:
             if (!definitions_.Word(at, word)) return;
             const std::string_view pinName = CutTo(word, kPinNameLimit);
             ++pin;
-            while (definitions_.Word(at, word) && !Holds(word, "Ploc")) {
-            }
+            // Past the next word that holds "Ploc".
+            at = std::min(definitions_.NextLocation(at) + 1, definitions_.WordCount());
             std::string_view xText, yText;
             if (definitions_.Word(at, word)) xText = CutAt(word, "}");
             if (definitions_.Word(at, word)) yText = CutAt(word, "}");
@@ -289,12 +290,10 @@ private:
 
     // To the word after the next "{P" of the definition; false at its end.
     bool NextPin(std::size_t& at) const {
+        const std::size_t mark = definitions_.NextPinOrEnd(at);
         std::string_view word;
-        while (definitions_.Word(at, word)) {
-            if (word == "{P") return true;
-            if (word == "}") return false;
-        }
-        return false;
+        at = mark;
+        return definitions_.Word(at, word) && word == "{P";
     }
 
     void WritePoint(double x, double y, int net, int layer, std::string_view name, std::string_view contents) {
@@ -326,7 +325,8 @@ private:
     ReaderStream& in_;
     const PcadDefinitions& definitions_;
     RecordFile& out_;
-    std::vector<std::string_view> signals_ = std::vector<std::string_view>(MaxSignal);
+    // Copies: the stream's words last only until the next one is read.
+    std::vector<std::string> signals_ = std::vector<std::string>(MaxSignal);
     int signalCount_ = 0;
     bool askPadVia_ = true;
     bool loadPadVia_ = true;
@@ -344,7 +344,7 @@ int ReadPcad(const AnsiString& input, const AnsiString& output) {
     const PcadDefinitions definitions(CollectDefinitions(in));
     in.Rewind();
     PcadInstances(in, definitions, out).ReadAll();
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

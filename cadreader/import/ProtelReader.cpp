@@ -102,7 +102,7 @@ int ReadProtel(const AnsiString& input, const AnsiString& output) {
     NetCount = ReadProtelNets(in);
     in.Rewind();
     ComponentPass(in, out).Run();
-    return out.Close() ? 1 : 0;
+    return FinishReader(in, out);
 }
 
 }  // namespace QzRdCad

@@ -14,4 +14,9 @@ bool StartReader(const AnsiString& input, const AnsiString& output, int defaultU
     return true;
 }
 
+int FinishReader(const ReaderStream& in, RecordFile& out) {
+    if (in.Failed()) return 0;
+    return out.Close() ? 1 : 0;
+}
+
 }  // namespace QzRdCad

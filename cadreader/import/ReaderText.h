@@ -9,6 +9,10 @@ namespace QzRdCad {
 // What a line read with its CR LF end counts in length tests.
 inline constexpr std::size_t kCrLfLength = 2;
 
+// White space as scanf's "%s" skips it: blank, tab, CR, LF, vertical tab and
+// form feed.
+inline bool IsScanSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+
 // The text without its leading blanks and tabs.
 std::string_view DropLeadingBlanks(std::string_view text);
 

@@ -5,6 +5,7 @@
 #include "cadreader/import/CadReaders.h"
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/NetTable.h"
+#include "cadreader/import/ReaderStart.h"
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
@@ -46,8 +47,6 @@ constexpr char kPartFileExtension[] = ".PRT";
 // Paths shorter than this name no file.
 constexpr int kShortestPath = 2;
 
-bool IsWordGap(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
-
 std::string_view DropBlanks(std::string_view text) {
     const std::size_t start = text.find_first_not_of(' ');
     return start == std::string_view::npos ? std::string_view() : text.substr(start);
@@ -87,46 +86,55 @@ struct PartEntry {
     std::string_view type;
 };
 
-// The part file, read once and indexed by the words of its lines, so that
-// a reference is found among the few lines that hold it as a word rather
-// than by reading the file again for every pin.
+// The part file, read once and indexed, so that a reference is found among
+// the few lines that can hold it rather than by reading the file again for
+// every pin; what each reference found is kept, so that a reference named
+// by many pins is looked for once.
 class PartFile {
 public:
     void Load(ReaderStream& in) {
         std::string piece;
         while (in.ReadPiece(piece, kLinePiece))
             lines_.push_back(AnsiString(DropLeadingBlanks(piece)).UpperCase().str());
-        for (std::size_t line = 0; line < lines_.size(); ++line) IndexWords(line);
+        for (std::size_t line = 0; line < lines_.size(); ++line) IndexPlaces(line);
     }
 
-    // The first line in which the reference first occurs as a whole word
-    // other than the line's first; a reference that first occurs inside a
-    // longer word of a line (R1 in R10) misses that line.
-    std::optional<PartEntry> Find(std::string_view reference) const {
-        if (reference.find_first_of(" \t\r\n") != std::string_view::npos) {
-            for (const std::string& line : lines_)
-                if (auto part = PartIn(line, reference)) return part;
-            return std::nullopt;
+    // The first line in which the reference first occurs after a blank or
+    // tab and before a blank, other than at the line's start; a reference
+    // that first occurs inside a longer word of a line (R1 in R10) misses
+    // that line.
+    std::optional<PartEntry> Find(std::string_view reference) {
+        const auto known = found_.find(std::string(reference));
+        if (known != found_.end()) return known->second;
+        std::optional<PartEntry> part;
+        if (const auto lines = linesByPlace_.find(reference); lines != linesByPlace_.end()) {
+            for (const std::size_t line : lines->second)
+                if ((part = PartIn(lines_[line], reference))) break;
         }
-        const auto lines = linesByWord_.find(reference);
-        if (lines == linesByWord_.end()) return std::nullopt;
-        for (const std::size_t line : lines->second)
-            if (auto part = PartIn(lines_[line], reference)) return part;
-        return std::nullopt;
+        found_.emplace(reference, part);
+        return part;
     }
 
 private:
-    void IndexWords(std::size_t line) {
+    // Every text that could stand where a reference is found: a run of
+    // characters other than blanks that a blank ends, whole or from after a
+    // tab in it.
+    void IndexPlaces(std::size_t line) {
         const std::string_view text = lines_[line];
-        std::size_t at = 0;
-        while (at < text.size()) {
-            while (at < text.size() && IsWordGap(text[at])) ++at;
-            const std::size_t start = at;
-            while (at < text.size() && !IsWordGap(text[at])) ++at;
-            if (start == 0 || start == at) continue;
-            std::vector<std::size_t>& lines = linesByWord_[text.substr(start, at - start)];
-            if (lines.empty() || lines.back() != line) lines.push_back(line);
+        for (std::size_t start = 0, blank = text.find(' '); blank != std::string_view::npos;
+             start = blank + 1, blank = text.find(' ', start)) {
+            for (std::size_t at = start; at < blank;) {
+                if (at > 0) Index(text.substr(at, blank - at), line);
+                const std::size_t tab = text.find('\t', at);
+                if (tab >= blank) break;
+                at = tab + 1;
+            }
         }
+    }
+
+    void Index(std::string_view place, std::size_t line) {
+        std::vector<std::size_t>& lines = linesByPlace_[place];
+        if (lines.empty() || lines.back() != line) lines.push_back(line);
     }
 
     static std::optional<PartEntry> PartIn(std::string_view line, std::string_view reference) {
@@ -147,7 +155,8 @@ private:
     }
 
     std::vector<std::string> lines_;
-    std::unordered_map<std::string_view, std::vector<std::size_t>> linesByWord_;
+    std::unordered_map<std::string_view, std::vector<std::size_t>> linesByPlace_;
+    std::unordered_map<std::string, std::optional<PartEntry>> found_;
 };
 
 bool PathHolds(const AnsiString& path, const char* extension) {
@@ -156,7 +165,7 @@ bool PathHolds(const AnsiString& path, const char* extension) {
 
 class ZukenPins {
 public:
-    ZukenPins(ReaderStream& in, const PartFile* parts, RecordFile& out) : in_(in), parts_(parts), out_(out) {}
+    ZukenPins(ReaderStream& in, PartFile* parts, RecordFile& out) : in_(in), parts_(parts), out_(out) {}
 
     void Run() {
         const int net = GetNetNumber(kTheNet);
@@ -193,7 +202,7 @@ private:
     }
 
     ReaderStream& in_;
-    const PartFile* parts_;
+    PartFile* parts_;
     RecordFile& out_;
     int pinLines_ = 0;
 };
@@ -218,12 +227,13 @@ int ReadZuken(const AnsiString& input, const AnsiString& input2, const AnsiStrin
         ReaderStream partText;
         if (!partText.Open(partFile)) return 0;
         parts.emplace().Load(partText);
+        if (partText.Failed()) return 0;
     }
     RecordFile out;
     if (!out.Open(output)) return 0;
     WriteConsoleLine("ZUKEN  file importing...");
     ZukenPins(pins, parts ? &*parts : nullptr, out).Run();
-    return out.Close() ? 1 : 0;
+    return FinishReader(pins, out);
 }
 
 }  // namespace QzRdCad

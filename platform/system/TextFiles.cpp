@@ -1,6 +1,15 @@
 #include "platform/system/TextFiles.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kChunkSize = 64 * 1024;
+
+}  // namespace
 
 namespace Platform {
 
@@ -18,31 +27,44 @@ bool TextReader::OpenNative(const std::string& nativePath) {
     return file_.OpenNative(nativePath, File::Access::Read);
 }
 
-bool TextReader::ReadLine(AnsiString& line) {
-    std::string out;
+bool TextReader::NextLineBytes(std::string& line, std::size_t keep, std::size_t& length, char& last) {
+    line.clear();
+    length = 0;
+    last = '\0';
     while (true) {
         if (at_ >= chunk_.size()) {
             if (atEnd_ || !file_.IsOpen()) break;
-            chunk_.resize(64 * 1024);
+            chunk_.resize(kChunkSize);
             chunk_.resize(file_.Read(chunk_.data(), chunk_.size()));
             at_ = 0;
             if (chunk_.empty()) { atEnd_ = true; break; }
         }
         const char* begin = chunk_.data() + at_;
-        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', chunk_.size() - at_));
-        if (lf) {
-            out.append(begin, lf);
-            at_ += static_cast<std::size_t>(lf - begin) + 1;
-            if (!out.empty() && out.back() == '\r') out.pop_back();
-            line = AnsiString(std::move(out));
-            return true;
-        }
-        out.append(begin, chunk_.size() - at_);
-        at_ = chunk_.size();
+        const std::size_t left = chunk_.size() - at_;
+        const auto* lf = static_cast<const char*>(std::memchr(begin, '\n', left));
+        const std::size_t count = lf ? static_cast<std::size_t>(lf - begin) : left;
+        if (line.size() <= keep) line.append(begin, std::min(count, keep - line.size() + 1));
+        if (count > 0) last = begin[count - 1];
+        length += count;
+        at_ += lf ? count + 1 : count;
+        if (lf) return true;
     }
-    if (out.empty()) return false;
-    if (out.back() == '\r') out.pop_back();
-    line = AnsiString(std::move(out));
+    return length > 0;
+}
+
+bool TextReader::ReadLineStart(std::string& line, std::size_t keep, std::size_t& length) {
+    char last = '\0';
+    if (!NextLineBytes(line, keep, length, last)) return false;
+    if (last == '\r') --length;   // a CR before the line feed, or at the end of the file
+    line.resize(std::min({line.size(), keep, length}));
+    return true;
+}
+
+bool TextReader::ReadLine(AnsiString& line) {
+    std::string bytes;
+    std::size_t length = 0;
+    if (!ReadLineStart(bytes, std::numeric_limits<std::size_t>::max() - 1, length)) return false;
+    line = AnsiString(std::move(bytes));
     return true;
 }
 

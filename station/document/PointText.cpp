@@ -20,63 +20,59 @@ constexpr std::string_view kNoName = "===";
 constexpr std::string_view kPadShapeToken = "FIGDEG:=";
 constexpr std::string_view kPadSizeToken = "WH:=";
 constexpr std::int16_t kDefaultPadHalfSize = 10;
-// Nine one-character fields, their blanks and a line end.
-constexpr std::size_t kShortestPointText = 18;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The fields of the text as the C library's stream conversions take them:
-// a number reads the longest number at the start of what is left.
+// a number reads the longest number at the start of what is left, which
+// ends at the next blank at the latest.
 class FieldReader {
 public:
-    explicit FieldReader(std::string_view text) : text_(text) {}
+    explicit FieldReader(Platform::TextWindow& text) : text_(text) {}
 
     bool AtEnd() {
-        SkipBlanks();
-        return at_ >= text_.size();
+        text_.SkipSpace();
+        return text_.AtEnd();
     }
 
     std::optional<float> Real() {
-        SkipBlanks();
-        std::size_t at = at_;
-        if (at < text_.size() && text_[at] == '+') ++at;   // from_chars takes no plus
         float value = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + at, text_.data() + text_.size(), value);
-        if (end == text_.data() + at) return std::nullopt;
+        const auto read = Number(value);
         // Beyond float, "inf" and "nan" are no position.
-        if (ec != std::errc{} || !std::isfinite(value)) return std::nullopt;
-        at_ = static_cast<std::size_t>(end - text_.data());
+        if (!read || *read != std::errc{} || !std::isfinite(value)) return std::nullopt;
         return value;
     }
 
     std::optional<std::int32_t> Integer() {
-        SkipBlanks();
-        std::size_t at = at_;
-        if (at < text_.size() && text_[at] == '+') ++at;
         std::int32_t value = 0;
-        const auto [end, ec] = std::from_chars(text_.data() + at, text_.data() + text_.size(), value);
-        if (end == text_.data() + at) return std::nullopt;
-        if (ec != std::errc{}) return std::nullopt;         // beyond int32
-        at_ = static_cast<std::size_t>(end - text_.data());
+        const auto read = Number(value);
+        if (!read || *read != std::errc{}) return std::nullopt;   // beyond int32
         return value;
     }
 
+    // Valid until the next field is read.
     std::optional<std::string_view> Word() {
-        SkipBlanks();
-        const std::size_t start = at_;
-        while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
-        if (at_ == start) return std::nullopt;
-        return text_.substr(start, at_ - start);
+        std::string_view word;
+        if (!text_.NextWord(word)) return std::nullopt;
+        return word;
     }
 
 private:
-    void SkipBlanks() {
-        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    // The number at the start of the next word, taken from it: nothing
+    // when it starts with none.
+    template <class T>
+    std::optional<std::errc> Number(T& value) {
+        text_.SkipSpace();
+        const std::string_view word = text_.WordAhead();
+        std::size_t at = word.starts_with('+') ? 1 : 0;   // from_chars takes no plus
+        const char* const start = word.data() + at;
+        const auto [end, ec] = std::from_chars(start, word.data() + word.size(), value);
+        if (end == start) return std::nullopt;
+        text_.Skip(static_cast<std::size_t>(end - word.data()));
+        return ec;
     }
 
-    std::string_view text_;
-    std::size_t at_ = 0;
+    Platform::TextWindow& text_;
 };
 
 std::int16_t Low16(std::int32_t v) { return static_cast<std::int16_t>(static_cast<std::uint16_t>(v)); }
@@ -104,6 +100,11 @@ int ReadPair(std::string_view name, std::string_view token, std::int32_t& first,
     return 2;
 }
 
+std::optional<std::string> CopyOf(std::optional<std::string_view> word) {
+    if (!word) return std::nullopt;
+    return std::string(*word);
+}
+
 bool ReadPartsPoint(FieldReader& in, POINT_DATA& p) {
     const auto x = in.Real();
     const auto y = in.Real();
@@ -111,8 +112,9 @@ bool ReadPartsPoint(FieldReader& in, POINT_DATA& p) {
     const auto y2 = in.Real();
     const auto net = in.Integer();
     const auto side = in.Integer();
-    const auto name1 = in.Word();
-    const auto name2 = in.Word();
+    // Copies: a word lasts only until the next field is read.
+    const auto name1 = CopyOf(in.Word());
+    const auto name2 = CopyOf(in.Word());
     const auto pad = in.Integer();
     if (!x || !y || !x2 || !y2 || !net || !side || !name1 || !name2 || !pad) return false;
     p.Net = *net;
@@ -166,20 +168,21 @@ bool ReadApsPoint(FieldReader& in, POINT_DATA& p) {
 
 }  // namespace
 
+bool PointReader::Next(POINT_DATA& p) {
+    FieldReader in(text_);
+    if (in.AtEnd() || count_ == std::numeric_limits<std::int32_t>::max()) return false;
+    p = POINT_DATA{};
+    const bool complete = which_ == 1 ? ReadPartsPoint(in, p) : ReadApsPoint(in, p);
+    if (!complete) return false;
+    p.Chnb = count_++;
+    return true;
+}
+
 std::vector<POINT_DATA> ParsePoints(std::string_view text, int which) {
+    PointReader reader(which);
+    reader.View(text);
     std::vector<POINT_DATA> points;
-    // One point a line as the text is written: room for them at once, but
-    // never for more than the text could hold.
-    const auto lines = static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1;
-    points.reserve(std::min(lines, text.size() / kShortestPointText + 1));
-    FieldReader in(text);
-    while (!in.AtEnd() && points.size() < static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) {
-        POINT_DATA p;
-        const bool complete = which == 1 ? ReadPartsPoint(in, p) : ReadApsPoint(in, p);
-        if (!complete) break;
-        p.Chnb = static_cast<std::int32_t>(points.size());
-        points.push_back(p);
-    }
+    for (POINT_DATA p; reader.Next(p);) points.push_back(p);
     return points;
 }
 

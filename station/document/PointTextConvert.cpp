@@ -3,33 +3,45 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
-#include "platform/system/TextFiles.h"
 #include "station/document/PointText.h"
 #include "station/shell/FileErrorBox.h"
 
 int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which) {
-    std::string text;
-    if (!Platform::ReadWholeFile(textPath, text)) {
+    // The records are written as the text is read, the header at the end.
+    PointText::PointReader points(which);
+    if (!points.Open(textPath)) {
         ShowFileErrorBox(Handle, textPath);
         return 0;
     }
-    const std::vector<POINT_DATA> points = PointText::ParsePoints(text, which);
-    if (points.empty()) {
+    Platform::AtomicFileWriter out;
+    POINT_FILE_HEADER header = PointText::HeaderFor(0);
+    bool begun = false;
+    bool written = true;
+    std::int32_t count = 0;
+    for (POINT_DATA p; points.Next(p); ++count) {
+        if (!begun) {
+            begun = true;
+            if (!out.Begin(workingPath)) {
+                ShowFileErrorBox(Handle, workingPath);
+                return 0;
+            }
+            written = out.Write(&header, sizeof header) == sizeof header;
+        }
+        written = written && out.Write(&p, sizeof p) == sizeof p;
+    }
+    if (points.Failed()) {
+        ShowFileErrorBox(Handle, textPath);
+        return 0;
+    }
+    if (count == 0) {
         // The working file keeps what it held.
         ShowMessage("Error... <<Total=0>>");
         SetDataChanged(true, which == 1 ? 1 : 0);
         return 0;
     }
-
-    Platform::AtomicFileWriter out;
-    if (!out.Begin(workingPath)) {
-        ShowFileErrorBox(Handle, workingPath);
-        return 0;
-    }
-    const POINT_FILE_HEADER header = PointText::HeaderFor(static_cast<int>(points.size()));
-    out.Write(&header, sizeof header);
-    out.Write(points.data(), points.size() * sizeof(POINT_DATA));
-    if (!out.Commit()) {
+    header = PointText::HeaderFor(count);
+    written = written && out.Out().Seek(0) && out.Write(&header, sizeof header) == sizeof header;
+    if (!written || !out.Commit()) {
         ShowFileErrorBox(Handle, workingPath);
         return 0;
     }

@@ -1,5 +1,6 @@
 #include "station/import/AtgAtfData.h"
 
+#include "platform/system/CLocale.h"
 #include "station/document/Form2.h"
 #include "station/import/ImportedPoints.h"
 
@@ -7,7 +8,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <optional>
+#include <cstdlib>
 
 namespace AtgAtfData {
 
@@ -28,28 +29,14 @@ constexpr std::size_t kStepTextStart = 5;
 constexpr std::string_view kDataMark = "%";
 constexpr std::string_view kNoOffset = "0";
 
-// A data line longer than this, its line end counted as one character, is
-// passed over.
-constexpr std::size_t kLongestDataLine = 128;
 constexpr std::int16_t kPadHalfSize = 10;
 constexpr std::int16_t kPadShape = 2;
 constexpr std::int32_t kNoLowestChnb = 999999;
 constexpr std::int32_t kNoHighestChnb = -1;
+constexpr std::int32_t kLargestNumber = std::numeric_limits<std::int32_t>::max();
 // The orientation letters a panel line carries into the copies.
 constexpr int kMostOrientationCharacters = 10;
 constexpr int kFirstPanel = 1;
-
-// The lines of a text, LF ending a line and a CR before it dropped.
-template <class Visit>
-void ForEachLine(std::string_view text, Visit&& visit) {
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!visit(line)) return;
-    }
-}
 
 std::string_view Trimmed(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -81,15 +68,30 @@ float MilsPerUnit(std::string_view line, float current) {
     return current;
 }
 
-// A step count the whole of whose text is a number; any other text counts
-// no panel, so that nothing repeats without end.
-double CountOf(const std::string& text) {
+// How many panels a row's count places after its first position: the
+// steps k = 1, 2, ... while k is less than the count. A count whose text
+// is not wholly a number places none, so that nothing repeats without end;
+// one beyond the point arrays is refused.
+struct RowSteps {
+    std::int64_t steps = 0;
+    bool beyond = false;
+};
+
+RowSteps StepsOf(const std::string& text) {
     double count = 0;
     const char* const end = text.data() + text.size();
     const auto [next, ec] = std::from_chars(text.data(), end, count);
-    if (ec != std::errc{} || next != end || !std::isfinite(count)) return 0;
-    return count;
+    if (next != end || (ec != std::errc{} && ec != std::errc::result_out_of_range)) return {};
+    // Out of range is either beyond every double or too close to 0 for one:
+    // the C library tells which.
+    if (ec == std::errc::result_out_of_range) count = ::strtod_l(text.c_str(), nullptr, Platform::ClassicLocale());
+    if (std::isnan(count) || count <= 1) return {};
+    if (count > static_cast<double>(kMostPoints)) return {0, true};
+    return {static_cast<std::int64_t>(std::ceil(count)) - 1, false};
 }
+
+bool PlacesRowStart(const StepLine& step) { return step.x0 != kNoOffset || step.y0 != kNoOffset; }
+bool Strides(const StepLine& step) { return step.dx != kNoOffset || step.dy != kNoOffset; }
 
 float Offset(const std::string& text) { return static_cast<float>(ImportedPoints::LeadingReal(text)); }
 
@@ -106,46 +108,6 @@ std::string UpperCased(std::string_view line) {
     std::string upper(line);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return upper;
-}
-
-// What carries over from one data line to the next.
-struct ReadState {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t channel = 0;
-    std::int32_t net = 1;
-    std::int32_t lastAtNet = 0;
-};
-
-POINT_DATA PointOfLine(std::string_view line, ReadState& state, float milsPerUnit) {
-    if (const auto x = AfterLetter(line, 'X')) state.x = ImportedPoints::LeadingInt(*x);
-    if (const auto y = AfterLetter(line, 'Y')) state.y = ImportedPoints::LeadingInt(*y);
-    const auto channel = AfterLetter(line, 'I');
-    state.channel = channel && StartsWithDigit(*channel) ? ImportedPoints::LeadingInt(*channel) : state.channel + 1;
-    if (const auto at = AfterLetter(line, '@')) {
-        const std::int32_t net = ImportedPoints::LeadingInt(*at);
-        state.lastAtNet = net != 0 ? net : state.lastAtNet + 1;
-        state.net = state.lastAtNet;
-    }
-    std::int16_t side = BoardRecords::PointSideBoth;
-    if (const auto v = AfterLetter(line, 'V'))
-        side = !v->empty() && v->front() == '1' ? BoardRecords::PointSideTop : BoardRecords::PointSideBottom;
-
-    POINT_DATA p;
-    p.Chnb = state.channel;
-    p.Net = state.net;
-    p.X = p.ImportX = p.FixtureX = static_cast<float>(state.x) * milsPerUnit;
-    p.Y = p.ImportY = p.FixtureY = static_cast<float>(state.y) * milsPerUnit;
-    p.PadHalfWidth = kPadHalfSize;
-    p.PadHalfHeight = kPadHalfSize;
-    p.Shape = kPadShape;
-    p.Side = side;
-    return p;
-}
-
-void WidenRange(FirstPanel& panel, int side, std::int32_t channel) {
-    panel.lowestChnb[side] = std::min(panel.lowestChnb[side], channel);
-    panel.highestChnb[side] = std::max(panel.highestChnb[side], channel);
 }
 
 bool Mirrored(const AnsiString& orientation) {
@@ -176,92 +138,143 @@ StepLine ReadStepLine(std::string_view afterStep) {
     return step;
 }
 
-Head ReadHead(std::string_view text) {
-    Head head;
-    head.milsPerUnit = kMilsPerMillimetre * kMillimetresPerHundredth;
-    ForEachLine(text, [&](std::string_view line) {
-        if (Trimmed(line) == kDataMark) return false;
-        head.milsPerUnit = MilsPerUnit(line, head.milsPerUnit);
-        if (Contains(line, kStepMarker)) head.steps.push_back(ReadStepLine(line.substr(std::min(line.size(), kStepTextStart))));
-        return true;
-    });
-    return head;
+HeadLines::HeadLines() { head_.milsPerUnit = kMilsPerMillimetre * kMillimetresPerHundredth; }
+
+bool HeadLines::Read(std::string_view line) {
+    if (Trimmed(line) == kDataMark) return false;
+    head_.milsPerUnit = MilsPerUnit(line, head_.milsPerUnit);
+    if (Contains(line, kStepMarker)) {
+        head_.steps.push_back(ReadStepLine(line.substr(std::min(line.size(), kStepTextStart))));
+        head_.steps.back().text = line.substr(0, kShownLine);
+    }
+    return true;
 }
 
-FirstPanel ReadPoints(std::string_view text, float milsPerUnit) {
-    FirstPanel panel{{}, {kNoLowestChnb, kNoLowestChnb}, {kNoHighestChnb, kNoHighestChnb}};
-    ReadState state;
-    bool inData = false;
-    ForEachLine(text, [&](std::string_view line) {
-        if (line.size() + 1 > kLongestDataLine) return true;
-        line = line.substr(0, line.find('\r'));
-        if (!inData) inData = !line.empty() && line.front() == kDataMark.front();
-        if (!inData) return true;
-        const std::string upper = UpperCased(line);
-        if (!Contains(upper, "X") && !Contains(upper, "Y")) return true;
-        const POINT_DATA p = PointOfLine(upper, state, milsPerUnit);
-        if (p.Side == BoardRecords::PointSideBoth) {
-            WidenRange(panel, BoardRecords::PointSideTop, p.Chnb);
-            WidenRange(panel, BoardRecords::PointSideBottom, p.Chnb);
-        } else {
-            WidenRange(panel, p.Side, p.Chnb);
-        }
-        panel.points.push_back(p);
-        return true;
-    });
-    return panel;
-}
-
-std::vector<PanelEntry> PanelsOf(const Head& head) {
-    std::vector<PanelEntry> panels;
-    int number = kFirstPanel;
-    const float unit = head.milsPerUnit;
+const StepLine* StepBeyondThePointArrays(const Head& head, std::int64_t points) {
+    // Panel 1 with the panels so far, as many as the arrays hold.
+    const std::int64_t mostPanels = kMostPoints / std::max<std::int64_t>(points, 1);
+    std::int64_t panels = 1;
     for (const StepLine& step : head.steps) {
-        float x = Offset(step.x0);
-        float y = Offset(step.y0);
-        if (step.x0 != kNoOffset || step.y0 != kNoOffset)
-            panels.push_back({++number, x * unit, y * unit, step.orientation});
-        const double count = CountOf(step.count);
-        if (step.dx == kNoOffset && step.dy == kNoOffset) continue;
-        for (int k = 1; k < count; ++k) {
-            x += Offset(step.dx);
-            y += Offset(step.dy);
-            panels.push_back({++number, x * unit, y * unit, step.orientation});
-        }
+        const RowSteps row = StepsOf(step.count);
+        if (row.beyond) return &step;
+        panels += (PlacesRowStart(step) ? 1 : 0) + (Strides(step) ? row.steps : 0);
+        if (panels > mostPanels) return &step;
     }
-    return panels;
+    return nullptr;
 }
 
-std::vector<POINT_DATA> PanelCopies(const std::vector<POINT_DATA>& points, const std::vector<PanelEntry>& panels) {
-    std::vector<POINT_DATA> copies;
-    copies.reserve(points.size() * (panels.size() + 1));
-    copies.insert(copies.end(), points.begin(), points.end());
-    for (const PanelEntry& panel : panels) {
-        const AnsiString orientation = panel.orientation.SubString(1, kMostOrientationCharacters).Trim();
-        const bool mirrored = Mirrored(orientation);
-        for (POINT_DATA p : points) {
-            if (mirrored) p.Side = OtherSide(p.Side);
-            if (panel.number > kFirstPanel) {
-                TForm2::ApplyPanelOrientation(p.X, p.Y, false, orientation, panel.x, panel.y);
-                p.ImportX = p.FixtureX = p.X;
-                p.ImportY = p.FixtureY = p.Y;
+PanelEntry FirstPanel() { return {kFirstPanel, 0, 0, "O"}; }
+
+PointLines::PointLines(float milsPerUnit)
+    : lowestChnb{kNoLowestChnb, kNoLowestChnb}, highestChnb{kNoHighestChnb, kNoHighestChnb},
+      milsPerUnit_(milsPerUnit) {}
+
+void PointLines::Widen(int side, std::int32_t channel) {
+    lowestChnb[side] = std::min(lowestChnb[side], channel);
+    highestChnb[side] = std::max(highestChnb[side], channel);
+}
+
+PointLines::Outcome PointLines::Read(std::string_view line, std::size_t length, POINT_DATA& p) {
+    if (length + 1 > kLongestDataLine) return Outcome::NoPoint;
+    line = line.substr(0, line.find('\r'));
+    if (!inData_) inData_ = !line.empty() && line.front() == kDataMark.front();
+    if (!inData_) return Outcome::NoPoint;
+    const std::string upper = UpperCased(line);
+    if (!Contains(upper, "X") && !Contains(upper, "Y")) return Outcome::NoPoint;
+
+    if (const auto x = AfterLetter(upper, 'X')) state_.x = ImportedPoints::LeadingInt(*x);
+    if (const auto y = AfterLetter(upper, 'Y')) state_.y = ImportedPoints::LeadingInt(*y);
+    const auto channel = AfterLetter(upper, 'I');
+    if (channel && StartsWithDigit(*channel)) {
+        const auto given = ImportedPoints::LeadingInt32(*channel);
+        if (!given) return Outcome::OutOfRange;
+        state_.channel = *given;
+    } else {
+        if (state_.channel == kLargestNumber) return Outcome::OutOfRange;
+        ++state_.channel;
+    }
+    if (const auto at = AfterLetter(upper, '@')) {
+        const auto net = ImportedPoints::LeadingInt32(*at);
+        if (!net || (*net == 0 && state_.lastAtNet == kLargestNumber)) return Outcome::OutOfRange;
+        state_.lastAtNet = *net != 0 ? *net : state_.lastAtNet + 1;
+        state_.net = state_.lastAtNet;
+    }
+    std::int16_t side = BoardRecords::PointSideBoth;
+    if (const auto v = AfterLetter(upper, 'V'))
+        side = !v->empty() && v->front() == '1' ? BoardRecords::PointSideTop : BoardRecords::PointSideBottom;
+
+    p = POINT_DATA{};
+    p.Chnb = state_.channel;
+    p.Net = state_.net;
+    p.X = p.ImportX = p.FixtureX = static_cast<float>(state_.x) * milsPerUnit_;
+    p.Y = p.ImportY = p.FixtureY = static_cast<float>(state_.y) * milsPerUnit_;
+    p.PadHalfWidth = kPadHalfSize;
+    p.PadHalfHeight = kPadHalfSize;
+    p.Shape = kPadShape;
+    p.Side = side;
+    if (side == BoardRecords::PointSideBoth) {
+        Widen(BoardRecords::PointSideTop, p.Chnb);
+        Widen(BoardRecords::PointSideBottom, p.Chnb);
+    } else {
+        Widen(side, p.Chnb);
+    }
+    return Outcome::Point;
+}
+
+bool PanelWalk::Next(PanelEntry& panel) {
+    const float unit = head_.milsPerUnit;
+    while (step_ < head_.steps.size()) {
+        const StepLine& step = head_.steps[step_];
+        if (!rowStarted_) {
+            rowStarted_ = true;
+            x_ = Offset(step.x0);
+            y_ = Offset(step.y0);
+            dx_ = Offset(step.dx);
+            dy_ = Offset(step.dy);
+            stepsLeft_ = Strides(step) ? StepsOf(step.count).steps : 0;
+            if (PlacesRowStart(step)) {
+                panel = {++number_, x_ * unit, y_ * unit, step.orientation};
+                return true;
             }
-            copies.push_back(p);
         }
+        if (stepsLeft_ > 0) {
+            --stepsLeft_;
+            x_ += dx_;
+            y_ += dy_;
+            panel = {++number_, x_ * unit, y_ * unit, step.orientation};
+            return true;
+        }
+        ++step_;
+        rowStarted_ = false;
     }
-    return copies;
+    return false;
 }
 
-PanelBox BoxOf(const std::vector<POINT_DATA>& points) {
-    if (points.empty()) return kNoPointsPanelBox;
-    PanelBox box{{points[0].X, points[0].Y}, {points[0].X, points[0].Y}};
-    for (const POINT_DATA& p : points) {
-        box.min.x = std::min(box.min.x, p.X);
-        box.min.y = std::min(box.min.y, p.Y);
-        box.max.x = std::max(box.max.x, p.X);
-        box.max.y = std::max(box.max.y, p.Y);
+PanelPlacement::PanelPlacement(const PanelEntry& panel) : panel_(panel) {
+    panel_.orientation = panel.orientation.SubString(1, kMostOrientationCharacters).Trim();
+    mirrored_ = Mirrored(panel_.orientation);
+}
+
+POINT_DATA PanelPlacement::Place(POINT_DATA p) const {
+    if (mirrored_) p.Side = OtherSide(p.Side);
+    if (panel_.number > kFirstPanel) {
+        TForm2::ApplyPanelOrientation(p.X, p.Y, false, panel_.orientation, panel_.x, panel_.y);
+        p.ImportX = p.FixtureX = p.X;
+        p.ImportY = p.FixtureY = p.Y;
     }
-    return box;
+    return p;
+}
+
+void PointBox::Add(float x, float y) {
+    if (empty_) {
+        box_ = {{x, y}, {x, y}};
+        empty_ = false;
+        return;
+    }
+    box_.min.x = std::min(box_.min.x, x);
+    box_.min.y = std::min(box_.min.y, y);
+    box_.max.x = std::max(box_.max.x, x);
+    box_.max.y = std::max(box_.max.y, y);
 }
 
 }  // namespace AtgAtfData

@@ -50,8 +50,7 @@ bool ReadsPetkooColumns(Scanner& in) {
 
 }  // namespace
 
-bool AppendZuoPoints(std::string_view file, int side, bool& tr2000, std::string& text) {
-    Scanner in(file);
+bool AppendZuoPoints(Scanner& in, int side, bool& tr2000, LineSink& text) {
     bool petkoo = false;
     std::string_view line;
     while (in.NextLine(line)) {
@@ -83,16 +82,17 @@ bool AppendZuoPoints(std::string_view file, int side, bool& tr2000, std::string&
     }
 }
 
-void AppendRefPoints(std::string_view file, std::string& text) {
+void AppendRefPoints(Scanner& in, LineSink& text) {
     constexpr std::size_t kShortestWord = 2;
-    Scanner in(file);
     bool started = false;
     std::int32_t net = 0;
+    std::string nameWord;   // kept: the next word read moves the scanner on
     while (const auto word = in.NextWord()) {
-        std::string_view name = *word;
-        if (name.size() < kShortestWord) continue;
-        if (!started && name[0] != '@') continue;
+        if (word->size() < kShortestWord) continue;
+        if (!started && word->front() != '@') continue;
         started = true;
+        nameWord.assign(*word);
+        std::string_view name = nameWord;
         const auto place = in.NextWord();
         if (!place) break;
         if (place->size() < kShortestWord) continue;
@@ -118,12 +118,13 @@ void AppendRefPoints(std::string_view file, std::string& text) {
 
 bool ReadAtgZuoData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& textPath) {
     bool tr2000 = false;
-    return TextAps::ReadSideFilesIntoText(
-        form, first, second, textPath, [&](const AnsiString&, std::string_view file, int side, std::string& text) {
-            if (!TextAps::AppendZuoPoints(file, side, tr2000, text)) ShowMessage("File Format Error...");
+    return TextAps::ReadTextSideFilesIntoText(
+        form, first, second, textPath,
+        [&](const AnsiString&, TextAps::Scanner& in, int side, TextAps::LineSink& text) {
+            if (!TextAps::AppendZuoPoints(in, side, tr2000, text)) ShowMessage("File Format Error...");
         });
 }
 
 bool ReadAtgRefData(TForm2* form, const AnsiString& first, const AnsiString& textPath) {
-    return TextAps::ReadOneFileIntoText(form, first, textPath, TextAps::AppendRefPoints);
+    return TextAps::ReadTextFileIntoText(form, first, textPath, TextAps::AppendRefPoints);
 }

@@ -25,7 +25,7 @@ std::int16_t Word(std::string_view bytes, std::size_t record, std::size_t index)
 
 }  // namespace
 
-void AppendManiaPoints(std::string_view file, std::string& text) {
+void AppendManiaPoints(std::string_view file, LineSink& text) {
     const std::size_t count = WholeRecords(file, 0, kManiaRecordSize);
     std::int32_t net = 0;
     for (std::size_t i = 0; i < count; ++i) {
@@ -40,7 +40,7 @@ void AppendManiaPoints(std::string_view file, std::string& text) {
     }
 }
 
-void AppendCircuitLinePoints(std::string_view file, std::string& text) {
+void AppendCircuitLinePoints(std::string_view file, LineSink& text) {
     const std::size_t count = WholeRecords(file, kCircuitLineStart, kCircuitLineRecordSize);
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t record = kCircuitLineStart + i * kCircuitLineRecordSize;
@@ -53,9 +53,9 @@ void AppendCircuitLinePoints(std::string_view file, std::string& text) {
 }  // namespace TextAps
 
 bool ReadManiaPinData(TForm2* form, const AnsiString& first, const AnsiString& textPath) {
-    return TextAps::ReadOneFileIntoText(form, first, textPath, TextAps::AppendManiaPoints);
+    return TextAps::ReadBinaryFileIntoText(form, first, textPath, TextAps::AppendManiaPoints);
 }
 
 bool ReadCircuitLineRiData(TForm2* form, const AnsiString& first, const AnsiString& textPath) {
-    return TextAps::ReadOneFileIntoText(form, first, textPath, TextAps::AppendCircuitLinePoints);
+    return TextAps::ReadBinaryFileIntoText(form, first, textPath, TextAps::AppendCircuitLinePoints);
 }

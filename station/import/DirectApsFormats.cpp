@@ -185,24 +185,22 @@ std::optional<POINT_DATA> EmmaPoint(std::string_view line, bool& side0) {
 
 }  // namespace
 
-void AppendHiokiPoints(std::string_view file, std::int16_t side, std::vector<POINT_DATA>& points) {
-    Scanner scanner(file);
+void ReadHiokiPoints(Scanner& in, std::int16_t side, const PointVisit& visit) {
     std::string_view line;
-    while (scanner.NextLine(line)) {
-        if (const auto point = HiokiPoint(line, side)) points.push_back(*point);
+    while (in.NextLine(line)) {
+        if (const auto point = HiokiPoint(line, side)) visit(*point);
     }
 }
 
-QtFatPoints ReadQtFatPoints(std::string_view file, bool gridMode) {
-    QtFatPoints result;
-    Scanner scanner(file);
+std::int32_t ReadQtFatPoints(Scanner& in, bool gridMode, const PointVisit& visit) {
+    std::int32_t lastBlock = 0;
     std::string_view line;
     bool taking = false;
     std::int32_t block = 0;
-    while (scanner.NextLine(line)) {
+    while (in.NextLine(line)) {
         if (Contains(line, "@") && Contains(line, "begin")) {
             block = LeadingInt(line.substr(1));
-            result.lastBlock = block;
+            lastBlock = block;
             taking = taking || block == 1;
             continue;
         }
@@ -222,25 +220,24 @@ QtFatPoints ReadQtFatPoints(std::string_view file, bool gridMode) {
         const char sideLetter = fields[6][0];
         point.Side = sideLetter == 'T' || sideLetter == 't' ? BoardRecords::PointSideBottom : BoardRecords::PointSideTop;
         point.BlockNumber = block;
-        result.points.push_back(point);
+        visit(point);
     }
-    return result;
+    return lastBlock;
 }
 
-std::vector<POINT_DATA> ReadEmmaPoints(std::string_view file) {
-    std::vector<POINT_DATA> points;
+void ReadEmmaPoints(Scanner& in, const PointVisit& visit) {
+    std::int32_t channel = 0;
     for (const bool side0Pass : {true, false}) {
-        Scanner scanner(file);
+        in.MoveTo(0);
         std::string_view line;
-        while (scanner.NextLine(line)) {
+        while (in.NextLine(line)) {
             bool side0 = false;
             auto point = EmmaPoint(line, side0);
             if (!point || side0 != side0Pass) continue;
-            point->Chnb = static_cast<std::int32_t>(points.size()) + 1;
-            points.push_back(*point);
+            point->Chnb = ++channel;
+            visit(*point);
         }
     }
-    return points;
 }
 
 std::optional<ProbotNets> ReadProbotNets(std::string_view netFile) {
@@ -335,40 +332,33 @@ std::vector<POINT_DATA> ReadProbotPoints(std::string_view hlsFile, std::string_v
     return points;
 }
 
-POINT_FILE_HEADER HeaderFor(const std::vector<POINT_DATA>& points, const HeaderRules& rules) {
+void HeaderBuilder::Add(const POINT_DATA& p) {
+    ++count_;
+    extent_.Add(p);
+}
+
+POINT_FILE_HEADER HeaderBuilder::Header(const HeaderRules& rules) const {
     POINT_FILE_HEADER header;
-    bool sideMet[2] = {false, false};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const POINT_DATA& p = points[i];
-        if (i == 0) {
-            header.MinX = header.MaxX = p.X;
-            header.MinY = header.MaxY = p.Y;
-        }
-        header.MinX = std::min(header.MinX, p.X);
-        header.MinY = std::min(header.MinY, p.Y);
-        header.MaxX = std::max(header.MaxX, p.X);
-        header.MaxY = std::max(header.MaxY, p.Y);
-        if (p.Side != BoardRecords::PointSideTop && p.Side != BoardRecords::PointSideBottom) continue;
-        const int side = p.Side;
-        if (!sideMet[side]) {
-            header.LowestChnb[side] = header.HighestChnb[side] = p.Chnb;
-            sideMet[side] = true;
-        }
-        header.LowestChnb[side] = std::min(header.LowestChnb[side], p.Chnb);
-        header.HighestChnb[side] = std::max(header.HighestChnb[side], p.Chnb);
-        if (rules.countSides) ++header.SideCount[side];
-    }
-    if (!points.empty()) {
+    extent_.Into(header);
+    if (rules.countSides)
+        for (int side = 0; side < 2; ++side) header.SideCount[side] = extent_.SideCount(side);
+    if (count_ > 0) {
         header.MinX -= rules.margin;
         header.MinY -= rules.margin;
         header.MaxX += rules.margin;
         header.MaxY += rules.margin;
     }
-    header.Count = static_cast<std::int32_t>(points.size());
+    header.Count = static_cast<std::int32_t>(count_);
     header.Version = BoardRecords::PointFileVersion;
     header.DataOffset = sizeof(POINT_FILE_HEADER);
     header.BlockCount = rules.lastBlock;
     return header;
+}
+
+POINT_FILE_HEADER HeaderFor(const std::vector<POINT_DATA>& points, const HeaderRules& rules) {
+    HeaderBuilder builder;
+    for (const POINT_DATA& p : points) builder.Add(p);
+    return builder.Header(rules);
 }
 
 }  // namespace DirectAps

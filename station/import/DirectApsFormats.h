@@ -1,11 +1,14 @@
 #pragma once
 // Other testers' point files turned straight into the records and header of
 // the board's APS working point file. Each format's reading is a function
-// over the file's bytes; the readers of ApsReaders.h open the files, ask
-// what they must and write the result whole.
+// over a scanner of the file (PROBOT's over the files' bytes); the readers of
+// ApsReaders.h open the files, ask what they must and write the result whole.
 #include "station/document/BoardRecords.h"
+#include "station/import/ImportedPoints.h"
+#include "station/import/TextApsScan.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory_resource>
 #include <optional>
 #include <string_view>
@@ -16,21 +19,22 @@ namespace DirectAps {
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 
+// Each point as it is read, in the order of the working file.
+using PointVisit = std::function<void(const POINT_DATA&)>;
+
 // HIOKI ".SPD" of one side: "channel X Y net ..." in micrometres; the net is
 // also written as the point's first name.
-void AppendHiokiPoints(std::string_view file, std::int16_t side, std::vector<POINT_DATA>& points);
+void ReadHiokiPoints(TextAps::Scanner& in, std::int16_t side, const PointVisit& visit);
 
 // QT FAT ".FAT": data lines of the blocks from the block numbered 1 on.
 // Grid mode keeps the grid coordinates as the second pair, fly mode X and Y.
-struct QtFatPoints {
-    std::vector<POINT_DATA> points;
-    std::int32_t lastBlock = 0;  // the number of the last block line seen
-};
-QtFatPoints ReadQtFatPoints(std::string_view file, bool gridMode);
+// Returns the number of the last block line seen.
+std::int32_t ReadQtFatPoints(TextAps::Scanner& in, bool gridMode, const PointVisit& visit);
 
 // EMMA ".IPC" (IPC-D-356 test records 317 and 327 of nets named "NET...").
-// Side-0 points come first, channels are numbered from 1.
-std::vector<POINT_DATA> ReadEmmaPoints(std::string_view file);
+// Side-0 points come first, channels are numbered from 1: the file is read
+// twice.
+void ReadEmmaPoints(TextAps::Scanner& in, const PointVisit& visit);
 
 // The PROBOT net file: the net of each HLS line it names.
 struct ProbotNets {
@@ -58,6 +62,16 @@ struct HeaderRules {
     float margin = 0;
     bool countSides = true;
     std::int32_t lastBlock = 0;
+};
+// The header of the points given one at a time.
+class HeaderBuilder {
+public:
+    void Add(const POINT_DATA& p);
+    POINT_FILE_HEADER Header(const HeaderRules& rules) const;
+
+private:
+    ImportedPoints::PointExtent extent_;
+    std::int64_t count_ = 0;
 };
 POINT_FILE_HEADER HeaderFor(const std::vector<POINT_DATA>& points, const HeaderRules& rules);
 

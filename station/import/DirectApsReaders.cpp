@@ -1,6 +1,7 @@
 // The readers of other testers' point files that write the board's APS
-// working point file themselves: the files read whole, the points turned
-// into records, and the file replaced whole only when there are points.
+// working point file themselves: the files read as the points are turned
+// into records and written, and the file replaced whole only when there are
+// points.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/SysFiles.h"
@@ -11,6 +12,7 @@
 #include "station/import/ImportedPoints.h"
 #include "station/import/SelectApsDataUnitForm.h"
 #include "station/import/TextApsFiles.h"
+#include "station/shell/FileErrorBox.h"
 #include "station/shell/MessageRows.h"
 
 #include <new>
@@ -27,11 +29,48 @@ constexpr int kFileNotExistRow = 707;    // "File Not Exist !"
 constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
 constexpr int kMemoryFailureRow = 457;   // "Memory Failure ..."
 
-// Without points the old file stays and the board's APS data count as changed.
+// The working file written as the points are read, its header at the end.
+// Without points the old file stays and the board's APS data count as
+// changed.
+class ApsFileOut {
+public:
+    ApsFileOut(TForm2* form, const AnsiString& output, int dataKind)
+        : form_(form), dataKind_(dataKind), out_(*form, output) {}
+    void Add(const POINT_DATA& point) {
+        ++points_;
+        header_.Add(point);
+        out_.Add(point);
+    }
+    bool Finish(const DirectAps::HeaderRules& rules) {
+        if (points_ == 0) form_->SetDataChanged(true, dataKind_);
+        return out_.Finish(header_.Header(rules));
+    }
+
+private:
+    TForm2* form_;
+    int dataKind_;
+    std::int64_t points_ = 0;
+    ImportedPoints::PointFileOut out_;
+    DirectAps::HeaderBuilder header_;
+};
+
 bool WriteApsFile(TForm2* form, const AnsiString& output, const std::vector<POINT_DATA>& points,
                   const DirectAps::HeaderRules& rules, int dataKind) {
-    if (points.empty()) form->SetDataChanged(true, dataKind);
-    return ImportedPoints::WritePointFile(*form, output, DirectAps::HeaderFor(points, rules), points);
+    ApsFileOut out(form, output, dataKind);
+    for (const POINT_DATA& point : points) out.Add(point);
+    return out.Finish(rules);
+}
+
+// A chosen text file read to its end by `read`; false, after the user was
+// told, when it could not be.
+template <class Read>
+bool ScanChosenFile(TForm2* form, const AnsiString& path, Read&& read) {
+    TextAps::Scanner in;
+    if (!TextAps::OpenChosenFile(form, path, in)) return false;
+    read(in);
+    if (!in.Failed()) return true;
+    ShowFileErrorBox(TextAps::BoxOwner(form), path);
+    return false;
 }
 
 bool ReadExistingFile(const AnsiString& path, std::string& bytes) {
@@ -58,31 +97,37 @@ ProbotFiles ProbotFilesOf(const AnsiString& chosen) {
 
 bool ReadHiokiSpdData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& output,
                       int dataKind) {
-    std::vector<POINT_DATA> points;
+    ApsFileOut out(form, output, dataKind);
+    const auto add = [&out](const POINT_DATA& point) { out.Add(point); };
     const AnsiString files[] = {first, second};
     const std::int16_t sides[] = {BoardRecords::PointSideTop, BoardRecords::PointSideBottom};
     for (int i = 0; i < 2; ++i) {
         if (files[i].IsEmpty()) continue;
-        std::string bytes;
-        if (!TextAps::ReadChosenFile(form, files[i], bytes)) return false;
-        DirectAps::AppendHiokiPoints(bytes, sides[i], points);
+        if (!ScanChosenFile(form, files[i], [&](TextAps::Scanner& in) { DirectAps::ReadHiokiPoints(in, sides[i], add); }))
+            return false;
     }
-    return WriteApsFile(form, output, points, {DirectAps::kWideMargin, false, 0}, dataKind);
+    return out.Finish({DirectAps::kWideMargin, false, 0});
 }
 
 bool ReadQtFatData(TForm2* form, const AnsiString& file, const AnsiString& output, int gridMode) {
     if (!FileExists(file)) return false;
-    std::string bytes;
-    if (!TextAps::ReadChosenFile(form, file, bytes)) return false;
-    const auto read = DirectAps::ReadQtFatPoints(bytes, gridMode != 0);
-    return WriteApsFile(form, output, read.points, {DirectAps::kWideMargin, true, read.lastBlock}, kApsData);
+    ApsFileOut out(form, output, kApsData);
+    std::int32_t lastBlock = 0;
+    if (!ScanChosenFile(form, file, [&](TextAps::Scanner& in) {
+            lastBlock = DirectAps::ReadQtFatPoints(in, gridMode != 0, [&out](const POINT_DATA& p) { out.Add(p); });
+        }))
+        return false;
+    return out.Finish({DirectAps::kWideMargin, true, lastBlock});
 }
 
 bool ReadEmmaIpcData(TForm2* form, const AnsiString& file, const AnsiString& output) {
     if (!FileExists(file)) return false;
-    std::string bytes;
-    if (!TextAps::ReadChosenFile(form, file, bytes)) return false;
-    return WriteApsFile(form, output, DirectAps::ReadEmmaPoints(bytes), {0, true, 0}, kApsData);
+    ApsFileOut out(form, output, kApsData);
+    if (!ScanChosenFile(form, file, [&out](TextAps::Scanner& in) {
+            DirectAps::ReadEmmaPoints(in, [&out](const POINT_DATA& p) { out.Add(p); });
+        }))
+        return false;
+    return out.Finish({0, true, 0});
 }
 
 bool ReadProbotHlsData(TForm2* form, const AnsiString& file, const AnsiString& output) {

@@ -4,7 +4,6 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
-#include "station/document/PointText.h"
 #include "station/shell/FileErrorBox.h"
 
 #include <algorithm>
@@ -24,27 +23,9 @@ std::string_view AfterBlanks(std::string_view text) {
     return text.substr(at);
 }
 
-}  // namespace
-
-std::vector<std::string> ShortLines(std::string_view text) {
-    std::vector<std::string> lines;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        if (!line.empty() && line.back() == '\r' && end != std::string_view::npos) line.remove_suffix(1);
-        do {
-            lines.emplace_back(line.substr(0, kLineLength));
-            line.remove_prefix(std::min(line.size(), kLineLength));
-        } while (!line.empty());
-        const bool filled = lines.back().size() == kLineLength;
-        if (end == std::string_view::npos) break;
-        if (filled) lines.emplace_back();
-        text.remove_prefix(end + 1);
-    }
-    return lines;
-}
-
-std::int32_t LeadingInt(std::string_view text) {
+// The integer at the start of the text, its magnitude held at 2^32 at most:
+// enough to tell whether it fits in 32 bits.
+std::int64_t LeadingWide(std::string_view text) {
     text = AfterBlanks(text);
     bool negative = false;
     if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
@@ -56,9 +37,56 @@ std::int32_t LeadingInt(std::string_view text) {
         if (c < '0' || c > '9') break;
         value = std::min<std::int64_t>(value * 10 + (c - '0'), std::int64_t{1} << 32);
     }
-    if (negative) value = -value;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+    return negative ? -value : value;
+}
+
+}  // namespace
+
+std::vector<std::string> ShortLines(std::string_view text) {
+    ShortLineReader reader;
+    reader.View(text);
+    std::vector<std::string> lines;
+    for (std::string line; reader.Next(line);) lines.push_back(line);
+    return lines;
+}
+
+bool ShortLineReader::Next(std::string& line) {
+    if (emptyLineNext_) {
+        emptyLineNext_ = false;
+        line.clear();
+        return true;
+    }
+    // A piece, a CR and a line feed.
+    const std::string_view ahead = window_.Ahead(kLineLength + 2);
+    if (ahead.empty()) return false;
+    const std::size_t lineFeed = ahead.substr(0, kLineLength + 2).find('\n');
+    if (lineFeed != std::string_view::npos) {
+        const std::size_t length = lineFeed > 0 && ahead[lineFeed - 1] == '\r' ? lineFeed - 1 : lineFeed;
+        if (length <= kLineLength) {
+            line.assign(ahead.substr(0, length));
+            window_.Skip(lineFeed + 1);
+            emptyLineNext_ = length == kLineLength;
+            return true;
+        }
+    }
+    // A full piece of a longer line, or the last line of a file without a
+    // line end (its CR kept).
+    const std::size_t length = std::min(ahead.size(), kLineLength);
+    line.assign(ahead.substr(0, length));
+    window_.Skip(length);
+    return true;
+}
+
+std::int32_t LeadingInt(std::string_view text) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(LeadingWide(text), std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+std::optional<std::int32_t> LeadingInt32(std::string_view text) {
+    const std::int64_t value = LeadingWide(text);
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
 }
 
 double LeadingReal(std::string_view text) {
@@ -70,25 +98,76 @@ double LeadingReal(std::string_view text) {
     return value;
 }
 
-bool WritePointFile(TForm2& form, const AnsiString& output, const std::vector<BoardRecords::POINT_DATA>& points) {
-    return WritePointFile(form, output, PointText::HeaderFor(static_cast<int>(points.size())), points);
+void PointExtent::Add(const BoardRecords::POINT_DATA& p) {
+    if (count_++ == 0) {
+        minX_ = maxX_ = p.X;
+        minY_ = maxY_ = p.Y;
+    }
+    minX_ = std::min(minX_, p.X);
+    minY_ = std::min(minY_, p.Y);
+    maxX_ = std::max(maxX_, p.X);
+    maxY_ = std::max(maxY_, p.Y);
+    if (p.Side != BoardRecords::PointSideTop && p.Side != BoardRecords::PointSideBottom) return;
+    const int side = p.Side;
+    lowest_[side] = sideCount_[side] == 0 ? p.Chnb : std::min(lowest_[side], p.Chnb);
+    highest_[side] = sideCount_[side] == 0 ? p.Chnb : std::max(highest_[side], p.Chnb);
+    ++sideCount_[side];
 }
 
-bool WritePointFile(TForm2& form, const AnsiString& output, const BoardRecords::POINT_FILE_HEADER& header,
-                    const std::vector<BoardRecords::POINT_DATA>& points) {
-    if (points.empty()) {
+void PointExtent::Into(BoardRecords::POINT_FILE_HEADER& header) const {
+    if (count_ > 0) {
+        header.MinX = minX_;
+        header.MinY = minY_;
+        header.MaxX = maxX_;
+        header.MaxY = maxY_;
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (sideCount_[side] == 0) continue;
+        header.LowestChnb[side] = lowest_[side];
+        header.HighestChnb[side] = highest_[side];
+    }
+}
+
+PointFileOut::PointFileOut(TForm2& form, const AnsiString& output) : form_(form), output_(output) {}
+
+bool PointFileOut::Fail() {
+    failed_ = true;
+    out_.Discard();
+    ShowFileErrorBox(form_.Handle, output_);
+    return false;
+}
+
+bool PointFileOut::Add(const BoardRecords::POINT_DATA& point) {
+    if (failed_) return false;
+    if (!begun_) {
+        begun_ = true;
+        const BoardRecords::POINT_FILE_HEADER placeholder{};
+        if (!out_.Begin(output_) || out_.Write(&placeholder, sizeof placeholder) != sizeof placeholder) return Fail();
+    }
+    ++count_;
+    if (out_.Write(&point, sizeof point) == sizeof point) return true;
+    return Fail();
+}
+
+bool PointFileOut::Seal(BoardRecords::POINT_FILE_HEADER header) {
+    if (failed_) return false;
+    if (count_ == 0) {
         ShowMessage("Error... <<Total=0>>");
         return false;
     }
-    Platform::AtomicFileWriter out;
-    if (out.Begin(output)) {
-        out.Write(&header, sizeof header);
-        out.Write(points.data(), points.size() * sizeof(BoardRecords::POINT_DATA));
-        if (out.Commit()) return true;
-    }
-    ShowFileErrorBox(form.Handle, output);
-    return false;
+    header.Count = static_cast<std::int32_t>(count_);
+    const bool patched = out_.Out().Seek(0) && out_.Write(&header, sizeof header) == sizeof header;
+    if (!patched || !out_.Seal()) return Fail();
+    return true;
 }
+
+bool PointFileOut::Commit() {
+    if (failed_) return false;
+    if (out_.Commit()) return true;
+    return Fail();
+}
+
+bool PointFileOut::Finish(BoardRecords::POINT_FILE_HEADER header) { return Seal(header) && Commit(); }
 
 void ShowInputOpenError(const AnsiString& path) {
     constexpr int kInputFileRow = 285;  // "Input File "

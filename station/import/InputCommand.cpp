@@ -14,6 +14,8 @@ namespace {
 constexpr int kLoadApsDataRow = 495;   // "Load APS Data"
 constexpr int kApsData = 0;
 
+}  // namespace
+
 bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& files, const AnsiString& output) {
     const AnsiString& first = files.first;
     const AnsiString second = format.takesSecond ? files.second : AnsiString();
@@ -33,8 +35,6 @@ bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& fi
     }
     return false;
 }
-
-}  // namespace
 
 void TForm2::InputData(int which) {
     if (which == 1) {

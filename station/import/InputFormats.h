@@ -6,6 +6,9 @@
 
 #include <span>
 
+class TForm2;
+struct ChosenInput;
+
 enum class ApsReader {
     BoardPointFiles,   // TForm2::ImportBoardPointFiles(first, second, output, model flag)
     ViaPointText,      // TForm2::ImportViaPointText(first, second, output, filter index)
@@ -37,3 +40,7 @@ std::span<const InputFormat> InputFormats();
 const InputFormat* InputFormatAt(int filterIndex);
 // "description|pattern|..." for the open dialog.
 AnsiString InputFilterText();
+
+// The reader of `format` on the chosen files, as the Input command runs it:
+// true when it wrote `output`.
+bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& files, const AnsiString& output);

@@ -5,12 +5,15 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 namespace JmtData {
 
 namespace {
 
 using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
 
 constexpr std::size_t kFieldCount = 13;
 constexpr std::size_t kNetField = 0;
@@ -64,66 +67,49 @@ bool Taken(std::int64_t fileSide, LoadSide side) {
     return false;
 }
 
-POINT_DATA PointOf(const Fields& f, LoadSide side) {
+}  // namespace
+
+void PointLines::Read(std::string_view line) {
+    if (!inData_) {
+        inData_ = line.find(kDataBlockMarker) != std::string_view::npos;
+        return;
+    }
+    const std::optional<Fields> f = ReadFields(line);
+    if (!f || !Taken((*f)[kSideField], side_)) return;
+    points_.push_back({static_cast<std::int32_t>((*f)[kChannelField]), static_cast<std::int32_t>((*f)[kNetField]),
+                       static_cast<std::int32_t>((*f)[kXField]), static_cast<std::int32_t>((*f)[kYField]),
+                       static_cast<std::int32_t>((*f)[kSecondXField]), static_cast<std::int32_t>((*f)[kSecondYField]),
+                       static_cast<std::int32_t>((*f)[kSideField]), static_cast<std::uint32_t>(points_.size())});
+}
+
+std::vector<Point> PointLines::Sorted() {
+    std::sort(points_.begin(), points_.end(), [](const Point& a, const Point& b) {
+        return a.chnb != b.chnb ? a.chnb < b.chnb : a.order < b.order;
+    });
+    return std::move(points_);
+}
+
+POINT_DATA RecordOf(const Point& point, LoadSide side) {
     POINT_DATA p;
-    p.Chnb = static_cast<std::int32_t>(f[kChannelField]);
-    p.Net = static_cast<std::int32_t>(f[kNetField]);
-    p.X = p.ImportX = static_cast<float>(f[kXField]) * kMilsPerHundredthMillimetre;
-    p.Y = p.ImportY = static_cast<float>(f[kYField]) * kMilsPerHundredthMillimetre;
-    p.FixtureX = static_cast<float>(f[kSecondXField]) * kMilsPerHundredthMillimetre * kSecondPositionScale;
-    p.FixtureY = static_cast<float>(f[kSecondYField]) * kMilsPerHundredthMillimetre * kSecondPositionScale;
+    p.Chnb = point.chnb;
+    p.Net = point.net;
+    p.X = p.ImportX = static_cast<float>(point.x) * kMilsPerHundredthMillimetre;
+    p.Y = p.ImportY = static_cast<float>(point.y) * kMilsPerHundredthMillimetre;
+    p.FixtureX = static_cast<float>(point.secondX) * kMilsPerHundredthMillimetre * kSecondPositionScale;
+    p.FixtureY = static_cast<float>(point.secondY) * kMilsPerHundredthMillimetre * kSecondPositionScale;
     p.PadHalfWidth = kPadHalfSize;
     p.PadHalfHeight = kPadHalfSize;
     p.Shape = kPadShape;
-    p.Side = side == LoadSide::Both ? static_cast<std::int16_t>(f[kSideField]) : BoardRecords::PointSideTop;
+    p.Side = side == LoadSide::Both ? static_cast<std::int16_t>(point.side) : BoardRecords::PointSideTop;
     return p;
 }
 
-}  // namespace
-
-std::optional<std::vector<POINT_DATA>> ReadPoints(std::string_view text, LoadSide side) {
-    bool inData = false;
-    std::vector<POINT_DATA> points;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        if (!inData) {
-            inData = line.find(kDataBlockMarker) != std::string_view::npos;
-            continue;
-        }
-        const std::optional<Fields> fields = ReadFields(line);
-        if (fields && Taken((*fields)[kSideField], side)) points.push_back(PointOf(*fields, side));
-    }
-    if (!inData) return std::nullopt;
-    std::stable_sort(points.begin(), points.end(),
-                     [](const POINT_DATA& a, const POINT_DATA& b) { return a.Chnb < b.Chnb; });
-    return points;
-}
-
-BoardRecords::POINT_FILE_HEADER HeaderFor(const std::vector<POINT_DATA>& points) {
-    BoardRecords::POINT_FILE_HEADER header;
+POINT_FILE_HEADER HeaderBuilder::Header() const {
+    POINT_FILE_HEADER header;
     header.Version = BoardRecords::PointFileVersion;
-    header.Count = static_cast<std::int32_t>(points.size());
     for (int side = 0; side < 2; ++side) header.LowestChnb[side] = header.HighestChnb[side] = kNoChannel;
-    bool seen[2] = {false, false};
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const POINT_DATA& p = points[i];
-        if (i == 0) {
-            header.MinX = header.MaxX = p.X;
-            header.MinY = header.MaxY = p.Y;
-        }
-        header.MinX = std::min(header.MinX, p.X);
-        header.MinY = std::min(header.MinY, p.Y);
-        header.MaxX = std::max(header.MaxX, p.X);
-        header.MaxY = std::max(header.MaxY, p.Y);
-        if (p.Side != BoardRecords::PointSideTop && p.Side != BoardRecords::PointSideBottom) continue;
-        std::int32_t& lowest = header.LowestChnb[p.Side];
-        std::int32_t& highest = header.HighestChnb[p.Side];
-        lowest = seen[p.Side] ? std::min(lowest, p.Chnb) : p.Chnb;
-        highest = seen[p.Side] ? std::max(highest, p.Chnb) : p.Chnb;
-        seen[p.Side] = true;
-    }
+    extent_.Into(header);
+    header.Count = count_;
     return header;
 }
 

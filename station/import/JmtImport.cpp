@@ -1,5 +1,6 @@
 // The Input command's JMT reader: the side chooser, then the points of the
-// chosen side straight into the working point file.
+// chosen side straight into the working point file. The list is read a line
+// at a time; only its points are held, small, to be put in channel order.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
@@ -12,7 +13,7 @@
 #include "station/import/SelLoadSideForm.h"
 
 #include <optional>
-#include <string>
+#include <vector>
 
 namespace {
 
@@ -31,18 +32,43 @@ std::optional<JmtData::LoadSide> AskLoadSide() {
 }  // namespace
 
 bool TForm2::ImportJmtData(const AnsiString& file, const AnsiString& output) {
-    std::string text;
-    if (!Platform::ReadWholeFile(file, text)) {
+    // A file that cannot be read is told before the side is asked for.
+    if (!Platform::TextReader().Open(file)) {
         ImportedPoints::ShowInputOpenError(file);
         return false;
     }
     const std::optional<JmtData::LoadSide> side = AskLoadSide();
     if (!side) return false;
-    const auto points = JmtData::ReadPoints(text, *side);
-    if (!points) {
-        ShowMessage(MessageText(kDataErrorRow) + "\n\n" + MessageText(kStringRow) + " < " + JmtData::kDataBlockMarker +
-                    " > " + MessageText(kNotFoundRow));
+    return JmtData::ImportPoints(*this, file, *side, output);
+}
+
+namespace JmtData {
+
+bool ImportPoints(TForm2& form, const AnsiString& file, LoadSide side, const AnsiString& output) {
+    Platform::TextReader in;
+    if (!in.Open(file)) {
+        ImportedPoints::ShowInputOpenError(file);
         return false;
     }
-    return ImportedPoints::WritePointFile(*this, output, JmtData::HeaderFor(*points), *points);
+    PointLines lines(side);
+    for (AnsiString line; in.ReadLine(line);) lines.Read(line.str());
+    if (!in.Error().empty()) {
+        ImportedPoints::ShowInputOpenError(file);
+        return false;
+    }
+    if (!lines.FoundDataBlock()) {
+        ShowMessage(MessageText(kDataErrorRow) + "\n\n" + MessageText(kStringRow) + " < " + kDataBlockMarker + " > " +
+                    MessageText(kNotFoundRow));
+        return false;
+    }
+    ImportedPoints::PointFileOut out(form, output);
+    HeaderBuilder header;
+    for (const Point& point : lines.Sorted()) {
+        const BoardRecords::POINT_DATA record = RecordOf(point, side);
+        header.Add(record);
+        if (!out.Add(record)) return false;
+    }
+    return out.Finish(header.Header());
 }
+
+}  // namespace JmtData

@@ -1,7 +1,7 @@
 // Number-X-Y map files (".MAP"): one point per line, a channel number and X
 // and Y in millimetres; the first file chosen gives side 0, the second side 1.
-#include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
+#include "station/document/PointText.h"
 #include "station/import/ImportedPoints.h"
 #include "station/shell/FileErrorBox.h"
 
@@ -42,21 +42,24 @@ POINT_DATA MapPoint(std::string_view line, std::int16_t side) {
 
 bool TForm2::ImportNxyMap(const AnsiString& first, const AnsiString& second, const AnsiString& output) {
     const AnsiString files[] = {first, second};
-    std::string texts[2];
+    ImportedPoints::ShortLineReader lines[2];
     for (int i = 0; i < 2; ++i)
-        if (!Platform::ReadWholeFile(files[i], texts[i])) {
+        if (!lines[i].Open(files[i])) {
             ShowFileErrorBox(Handle, files[i]);
             return false;
         }
 
-    std::vector<POINT_DATA> points;
+    ImportedPoints::PointFileOut out(*this, output);
     for (std::int16_t side = 0; side < 2; ++side) {
-        const std::vector<std::string> lines = ImportedPoints::ShortLines(texts[side]);
+        std::string line;
         // An empty file ends the import; the old file stays.
-        if (lines.empty()) return false;
-        points.push_back(MapPoint(lines[0], side));
-        for (std::size_t i = 1; i < lines.size() && StartsWithDigit(lines[i]); ++i)
-            points.push_back(MapPoint(lines[i], side));
+        if (!lines[side].Next(line)) return false;
+        out.Add(MapPoint(line, side));
+        while (lines[side].Next(line) && StartsWithDigit(line)) out.Add(MapPoint(line, side));
+        if (lines[side].Failed()) {
+            ShowFileErrorBox(Handle, files[side]);
+            return false;
+        }
     }
-    return ImportedPoints::WritePointFile(*this, output, points);
+    return out.Finish(PointText::HeaderFor(static_cast<int>(out.Count())));
 }

@@ -34,7 +34,7 @@ bool HasHeaderWord(std::string_view file) {
 
 }  // namespace
 
-bool AppendOlitecPoints(std::string_view file, int side, std::int32_t& net, std::string& text) {
+bool AppendOlitecPoints(std::string_view file, int side, std::int32_t& net, LineSink& text) {
     if (!HasHeaderWord(file)) return false;
     const std::size_t count = WholeRecords(file, kRecordsAt, kRecordSize);
     for (std::size_t i = 0; i < count; ++i) {
@@ -53,8 +53,9 @@ bool AppendOlitecPoints(std::string_view file, int side, std::int32_t& net, std:
 
 bool ReadOlitecDspData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& textPath) {
     std::int32_t net = 0;
-    return TextAps::ReadSideFilesIntoText(
-        form, first, second, textPath, [&](const AnsiString& path, std::string_view file, int side, std::string& text) {
+    return TextAps::ReadBinarySideFilesIntoText(
+        form, first, second, textPath,
+        [&](const AnsiString& path, std::string_view file, int side, TextAps::LineSink& text) {
             if (TextAps::AppendOlitecPoints(file, side, net, text)) return;
             const AnsiString message = MessageText(TextAps::kFormatErrorRow) + "\n" + path;
             MessageBox(TextAps::BoxOwner(form), message.c_str(), MessageText(MessageRow::ErrorCaption).c_str(),

@@ -78,18 +78,26 @@ PanelDataLines ReadPanelDataFile(const AnsiString& boardFolder) {
     return lines;
 }
 
+PanelDataWriter::PanelDataWriter(const AnsiString& boardFolder, const PanelBox& box) {
+    begun_ = out_.Begin(PanelDataFilePath(boardFolder));
+    if (!begun_) return;
+    out_.WriteLine(PanelLine(kMinKey, box.min.x, box.min.y, " "));
+    out_.WriteLine(PanelLine(kMaxKey, box.max.x, box.max.y, " "));
+    out_.WriteLine(kFirstPanelLine);
+}
+
+void PanelDataWriter::Add(const PanelEntry& panel) {
+    if (begun_) out_.WriteLine(PanelLine(IntToStr(panel.number), panel.x, panel.y, panel.orientation));
+}
+
+bool PanelDataWriter::Seal() { return begun_ && out_.Seal(); }
+
+bool PanelDataWriter::Commit() { return begun_ && out_.Commit(); }
+
 bool WritePanelDataFile(const AnsiString& boardFolder, const PanelBox& box, const std::vector<PanelEntry>& panels,
                         std::string* error) {
-    Platform::TextWriter out;
-    const AnsiString path = PanelDataFilePath(boardFolder);
-    if (!out.Begin(path)) {
-        if (error) *error = out.Error();
-        return false;
-    }
-    out.WriteLine(PanelLine(kMinKey, box.min.x, box.min.y, " "));
-    out.WriteLine(PanelLine(kMaxKey, box.max.x, box.max.y, " "));
-    out.WriteLine(kFirstPanelLine);
-    for (const PanelEntry& panel : panels) out.WriteLine(PanelLine(IntToStr(panel.number), panel.x, panel.y, panel.orientation));
+    PanelDataWriter out(boardFolder, box);
+    for (const PanelEntry& panel : panels) out.Add(panel);
     if (out.Commit()) return true;
     if (error) *error = out.Error();
     return false;

@@ -9,6 +9,7 @@
 //   <n>:<x>,<y>;<text> panel n: its origin's offset from panel 1 and the
 //                      letters that tell how it lies (D, X, Y; O none)
 #include "platform/system/AnsiString.h"
+#include "platform/system/TextFiles.h"
 
 #include <optional>
 #include <string>
@@ -55,8 +56,23 @@ AnsiString PanelDataFilePath(const AnsiString& boardFolder);
 // over.
 PanelDataLines ReadPanelDataFile(const AnsiString& boardFolder);
 
-// Lines 1 to 3, then one line per entry of `panels` (panel 2 on), written
-// whole through the atomic replace: an older file is replaced entirely or,
-// on failure, left as it was (false, with `error`).
+// The file written a line at a time through the atomic replace: lines 1 to
+// 3 first, then one line per panel added (panel 2 on). An older file is
+// replaced entirely or, on failure, left as it was (false, with Error).
+class PanelDataWriter {
+public:
+    PanelDataWriter(const AnsiString& boardFolder, const PanelBox& box);
+    void Add(const PanelEntry& panel);
+    // Whole on the disk, only its placing left to Commit.
+    bool Seal();
+    bool Commit();
+    const std::string& Error() const { return out_.Error(); }
+
+private:
+    Platform::TextWriter out_;
+    bool begun_ = false;
+};
+
+// The same for a list of panels.
 bool WritePanelDataFile(const AnsiString& boardFolder, const PanelBox& box, const std::vector<PanelEntry>& panels,
                         std::string* error = nullptr);

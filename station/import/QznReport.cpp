@@ -1,8 +1,8 @@
 // The station's own test-point report for bare-board testers (".QZN") read
 // back into the APS working point file. Its point lines are written as
 // "T%-5u  UX%-5.1f  UY%-5.1f  X%-7.1f  Y%-7.1f  N%-5u  L%-3d P%-5d %-4s".
-#include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
+#include "station/document/PointText.h"
 #include "station/import/ImportedPoints.h"
 #include "station/shell/FileErrorBox.h"
 
@@ -96,19 +96,23 @@ bool IsPointLine(const std::string& line) { return !line.empty() && line[0] == '
 }  // namespace
 
 bool TForm2::ImportQznReport(const AnsiString& file, const AnsiString& output) {
-    std::string text;
-    if (!Platform::ReadWholeFile(file, text)) {
+    ImportedPoints::ShortLineReader lines;
+    if (!lines.Open(file)) {
         ShowFileErrorBox(Handle, file);
         return false;
     }
-    const std::vector<std::string> lines = ImportedPoints::ShortLines(text);
-    auto line = lines.begin();
-    while (line != lines.end() && !IsPointLine(*line)) ++line;
-    std::vector<POINT_DATA> points;
+    std::string line;
+    bool more = lines.Next(line);
+    while (more && !IsPointLine(line)) more = lines.Next(line);
+    ImportedPoints::PointFileOut out(*this, output);
     PointValues values;
-    for (; line != lines.end() && IsPointLine(*line); ++line) {
-        ScanPointLine(*line, values);
-        points.push_back(PointRecord(values));
+    for (; more && IsPointLine(line); more = lines.Next(line)) {
+        ScanPointLine(line, values);
+        out.Add(PointRecord(values));
     }
-    return ImportedPoints::WritePointFile(*this, output, points);
+    if (lines.Failed()) {
+        ShowFileErrorBox(Handle, file);
+        return false;
+    }
+    return out.Finish(PointText::HeaderFor(static_cast<int>(out.Count())));
 }

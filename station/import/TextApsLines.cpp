@@ -14,20 +14,35 @@ namespace {
 constexpr int kRoundShape = 2;
 constexpr int kRotation = 0;
 constexpr int kPadHalfSize = 10;
+// The lines gathered before they are handed to the file.
+constexpr std::size_t kSinkBlock = 64 * 1024;
 
 }  // namespace
 
-void AppendWholeLine(std::string& text, std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2,
-                     std::int32_t net, int side) {
-    text += Platform::Format("%d %d %d %d %d %d %d %d %d %d\n", x, y, x2, y2, net, side, kRoundShape, kRotation,
-                             kPadHalfSize, kPadHalfSize)
-                .str();
+void LineSink::Add(std::string_view line) {
+    text_.append(line);
+    if (file_ && text_.size() >= kSinkBlock) Flush();
 }
 
-void AppendFractionLine(std::string& text, float x, float y, float x2, float y2, std::int32_t net, int side) {
-    text += Platform::Format("%f %f %f %f %d %d %d %d %d %d\n", x, y, x2, y2, net, side, kRoundShape, kRotation,
-                             kPadHalfSize, kPadHalfSize)
-                .str();
+bool LineSink::Flush() {
+    if (file_ && !text_.empty()) {
+        if (file_->Write(text_.data(), text_.size()) != text_.size()) failed_ = true;
+        text_.clear();
+    }
+    return !failed_;
+}
+
+void AppendWholeLine(LineSink& text, std::int32_t x, std::int32_t y, std::int32_t x2, std::int32_t y2,
+                     std::int32_t net, int side) {
+    text.Add(Platform::Format("%d %d %d %d %d %d %d %d %d %d\n", x, y, x2, y2, net, side, kRoundShape, kRotation,
+                              kPadHalfSize, kPadHalfSize)
+                 .str());
+}
+
+void AppendFractionLine(LineSink& text, float x, float y, float x2, float y2, std::int32_t net, int side) {
+    text.Add(Platform::Format("%f %f %f %f %d %d %d %d %d %d\n", x, y, x2, y2, net, side, kRoundShape, kRotation,
+                              kPadHalfSize, kPadHalfSize)
+                 .str());
 }
 
 std::optional<std::int32_t> WholeInteger(std::string_view word) {

@@ -2,6 +2,9 @@
 // How the point file readers walk over a file's bytes: lines taken whole
 // whatever their length, words between white space, whole integers, and
 // little-endian numbers of fixed-size records.
+#include "platform/system/AnsiString.h"
+#include "platform/system/TextWindow.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,38 +18,42 @@ inline bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || 
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // A reading position in a file: lines and words are taken from it in turn.
+// The file is read through a sliding window (Platform::TextWindow), so that
+// memory does not grow with it; what a line or word gives stays valid until
+// the next read.
 class Scanner {
 public:
-    explicit Scanner(std::string_view bytes) : bytes_(bytes) {}
+    Scanner() = default;
+    // The bytes given, as if read from a file; they must outlive the scanner.
+    explicit Scanner(std::string_view bytes) { window_.View(bytes); }
+    // False when the file cannot be opened.
+    bool Open(const AnsiString& path) { return window_.Open(path); }
 
     // The next line without its LF or CR LF; false at the end of the file. A
     // last line without a line end is still a line.
     bool NextLine(std::string_view& line) {
-        if (at_ >= bytes_.size()) return false;
-        const std::size_t end = bytes_.find('\n', at_);
-        const std::size_t stop = end == std::string_view::npos ? bytes_.size() : end;
-        line = bytes_.substr(at_, stop - at_);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        at_ = end == std::string_view::npos ? bytes_.size() : end + 1;
+        if (window_.AtEnd()) return false;
+        bool ended = false;
+        line = window_.RestOfLine(ended);
+        if (ended && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         return true;
     }
 
     // The next word between white space (line ends count as white space);
     // nothing at the end of the file.
     std::optional<std::string_view> NextWord() {
-        while (at_ < bytes_.size() && IsWhiteSpace(bytes_[at_])) ++at_;
-        const std::size_t start = at_;
-        while (at_ < bytes_.size() && !IsWhiteSpace(bytes_[at_])) ++at_;
-        if (at_ == start) return std::nullopt;
-        return bytes_.substr(start, at_ - start);
+        std::string_view word;
+        if (!window_.NextWord(word)) return std::nullopt;
+        return word;
     }
 
-    std::size_t Position() const { return at_; }
-    void MoveTo(std::size_t at) { at_ = at < bytes_.size() ? at : bytes_.size(); }
+    std::size_t Position() const { return static_cast<std::size_t>(window_.Position()); }
+    void MoveTo(std::size_t at) { window_.MoveTo(static_cast<std::int64_t>(at)); }
+    // A read of the file failed part-way.
+    bool Failed() const { return window_.Failed(); }
 
 private:
-    std::string_view bytes_;
-    std::size_t at_ = 0;
+    Platform::TextWindow window_;
 };
 
 // A word that is a whole decimal integer of 32 bits with an optional sign.

@@ -7,7 +7,6 @@
 #include "station/import/TextApsFormats.h"
 #include "station/import/TextApsScan.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace TextAps {
@@ -27,10 +26,15 @@ constexpr std::string_view kNoPairFlag = "8192";
 constexpr std::string_view kPairFlag = "1";
 constexpr std::string_view kNoPairFlagShort = "0";
 
-// The line's fields at each blank: two blanks in a row give an empty field.
+// The line's fields at each blank (two blanks in a row give an empty field)
+// up to the net's: that one holds the rest of the line, whatever its length.
 void SplitFields(std::string_view line, std::vector<std::string_view>& fields) {
     fields.clear();
     for (;;) {
+        if (fields.size() == kNetField) {
+            fields.push_back(line);
+            return;
+        }
         const std::size_t blank = line.find(' ');
         fields.push_back(line.substr(0, blank));
         if (blank == std::string_view::npos) return;
@@ -45,7 +49,7 @@ float Mils(std::int64_t tenThousandthsOfMillimetre) {
 }
 
 void AppendUdlLine(std::string_view line, UdlDialect dialect, std::vector<std::string_view>& fields,
-                   std::string& text) {
+                   LineSink& text) {
     SplitFields(line, fields);
     if (fields.size() < kLeastFields || fields[0] != kPointRecord) return;
     const bool ucam = dialect != UdlDialect::Lm;
@@ -73,16 +77,15 @@ void AppendUdlLine(std::string_view line, UdlDialect dialect, std::vector<std::s
         y2 = Mils(ySign * (f8 + f6)) / divisor;
     }
     // Blanks alone after f8 are no net; "f8  5" is an empty f9, which reads 0.
-    const bool netFollows =
-        std::any_of(fields.begin() + kNetField, fields.end(), [](std::string_view f) { return !f.empty(); });
-    const std::int32_t net = netFollows ? Number(fields[kNetField]) : kNetWhenNoneFollows;
+    const std::string_view rest = fields.size() > kNetField ? fields[kNetField] : std::string_view();
+    const bool netFollows = rest.find_first_not_of(' ') != std::string_view::npos;
+    const std::int32_t net = netFollows ? Number(rest.substr(0, rest.find(' '))) : kNetWhenNoneFollows;
     AppendFractionLine(text, Mils(f5), Mils(ySign * f6), x2, y2, net, side);
 }
 
 }  // namespace
 
-void AppendUdlPoints(std::string_view file, UdlDialect dialect, std::string& text) {
-    Scanner in(file);
+void AppendUdlPoints(Scanner& in, UdlDialect dialect, LineSink& text) {
     std::vector<std::string_view> fields;
     std::string_view line;
     while (in.NextLine(line)) AppendUdlLine(line, dialect, fields, text);
@@ -91,8 +94,8 @@ void AppendUdlPoints(std::string_view file, UdlDialect dialect, std::string& tex
 }  // namespace TextAps
 
 bool ReadLmUdlData(TForm2* form, const AnsiString& first, const AnsiString& textPath) {
-    return TextAps::ReadOneFileIntoText(form, first, textPath, [](std::string_view file, std::string& text) {
-        TextAps::AppendUdlPoints(file, TextAps::UdlDialect::Lm, text);
+    return TextAps::ReadTextFileIntoText(form, first, textPath, [](TextAps::Scanner& in, TextAps::LineSink& text) {
+        TextAps::AppendUdlPoints(in, TextAps::UdlDialect::Lm, text);
     });
 }
 
@@ -101,7 +104,8 @@ bool ReadUcamUdlData(TForm2* form, const AnsiString& first, const AnsiString& te
     const bool single = form && form->UdlDensityText == kUdlSingleDensity;
     const TextAps::UdlDialect dialect =
         single ? TextAps::UdlDialect::UcamSingleDensity : TextAps::UdlDialect::UcamDoubleDensity;
-    return TextAps::ReadOneFileIntoText(form, first, textPath, [dialect](std::string_view file, std::string& text) {
-        TextAps::AppendUdlPoints(file, dialect, text);
-    });
+    return TextAps::ReadTextFileIntoText(form, first, textPath,
+                                         [dialect](TextAps::Scanner& in, TextAps::LineSink& text) {
+                                             TextAps::AppendUdlPoints(in, dialect, text);
+                                         });
 }

@@ -265,6 +265,24 @@ TEST(PadsParts, AReferenceWithAPointMatchesTheNamesItBegins) {
     EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GATE", "N1"}));
 }
 
+TEST(PadsParts, ThePinTakesTheLastLineOfAnyPartItsNameBegins) {
+    const std::vector<std::string> signals = {"*SIGNAL* N1 0", "U1.A.3 U1.2 0", "1 1 1", "2 2 1"};
+    const struct {
+        std::vector<std::string> parts;
+        std::vector<std::string> contents;   // of U1.A.3 and U1.2
+        std::vector<std::string> layers;
+    } cases[] = {
+        {{"U1 FIRST 0 0 0 U N", "U1.A GATE 0 0 0 U M", "U1 LAST 0 0 0 U N"}, {"LAST", "LAST"}, {"0", "0"}},
+        {{"U1 FIRST 0 0 0 U N", "U1 LAST 0 0 0 U N", "U1.A GATE 0 0 0 U M"}, {"GATE", "LAST"}, {"1", "0"}},
+        {{"U1.A GATE 0 0 0 U M", "U1.A AGAIN 0 0 0 U N"}, {"AGAIN", "N1"}, {"0", "0"}},
+    };
+    for (const auto& c : cases) {
+        const auto records = Records(PerformFile(c.parts, signals));
+        EXPECT_EQ(FieldOf(records, kContents), c.contents) << c.parts.back();
+        EXPECT_EQ(FieldOf(records, kLayer), c.layers) << c.parts.back();
+    }
+}
+
 TEST(PadsParts, ATwinIsWrittenOnceAndTheLastRecordTakesItsPlace) {
     const auto records = Records(PerformFile(
         {"U1 SOIC8 0 0 0 U N"},

@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/system/Paths.h"
+
+#include <algorithm>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -122,6 +126,54 @@ TEST(ReaderStream, AFileOpenedAsTextHasItsLinesEndedByLf) {
     }
     ReaderStream missing;
     EXPECT_FALSE(missing.OpenAsText("C:\\IMPORT\\MISSING.RPT"));
+}
+
+TEST(ReaderStream, ALongLineComesInItsPiecesAndWordsCrossTheBlocks) {
+    // Many times the block the file is read in, as one line.
+    std::string line;
+    for (int i = 0; line.size() < 3000000; ++i) line += "W" + std::to_string(i) + " ";
+    ReaderStream in;
+    ASSERT_TRUE(in.Open(CadReaderTest::WriteImportFile("LONG.TXT", line + "\nnext\n")));
+    std::string piece, joined;
+    std::size_t pieces = 0;
+    while (in.ReadPiece(piece, 253) && !piece.ends_with("\r\n")) {
+        EXPECT_EQ(piece.size(), 253u) << "piece " << pieces;
+        joined += piece;
+        ++pieces;
+    }
+    EXPECT_TRUE(joined + piece == line + "\r\n") << "the pieces joined give the line";
+    EXPECT_EQ(pieces, line.size() / 253);
+    ASSERT_TRUE(in.ReadPiece(piece, 253));
+    EXPECT_EQ(piece, "next\r\n");
+
+    in.Rewind();
+    std::size_t words = 0;
+    std::string last;
+    for (std::string_view word; in.NextWord(word); ++words) last = word;
+    EXPECT_EQ(words, static_cast<std::size_t>(std::count(line.begin(), line.end(), ' ')) + 1);
+    EXPECT_EQ(last, "next");
+    EXPECT_FALSE(in.Failed());
+}
+
+TEST(ReaderStream, TheFileIsReadAsItsPiecesAreTakenNotAtOnce) {
+    // What lies far ahead of the reader is read only when it gets there: a
+    // change made to it meanwhile is what the reader sees.
+    const std::string far(2000000, 'a');
+    const AnsiString path = CadReaderTest::WriteImportFile("AHEAD.TXT", "first\n" + far + "\n");
+    ReaderStream in;
+    ASSERT_TRUE(in.Open(path));
+    std::string piece;
+    ASSERT_TRUE(in.ReadPiece(piece, 253));
+    EXPECT_EQ(piece, "first\r\n");
+    {
+        std::fstream file(Platform::NativePath(path), std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(static_cast<std::streamoff>(6 + far.size() - 4));
+        file << "bbbb";
+    }
+    std::string rest;
+    while (in.ReadPiece(piece, 253)) rest += piece;
+    ASSERT_EQ(rest.size(), far.size() + 2);
+    EXPECT_EQ(rest.substr(rest.size() - 8), "aabbbb\r\n");
 }
 
 }  // namespace

@@ -225,7 +225,9 @@ TEST_F(ZukenReader, TheIndexedLookupFindsTheLineOfTheLinearSearch) {
     // Words that hold one another, kinds and gaps, drawn at random.
     const char* const words[] = {"R1", "R10", "R11", "1R1", "R1X", "XR1", "SMD_S", "SMD_C", "DIP", "T1", "T2"};
     const char* const gaps[] = {" ", " ", "  ", "\t"};
-    const std::vector<std::string> references = {"R1", "R10", "R11", "1R1", "T1", "XR1"};
+    // References with a tab in them too, and each named by two pins.
+    const std::vector<std::string> references = {"R1",     "R10",    "R11",     "1R1", "T1",
+                                                 "XR1",    "R1\tR10", "XR1\tT1", "R1",  "R1\tR10"};
     std::mt19937 random(73);
     for (int round = 0; round < 20; ++round) {
         std::vector<std::string> partLines;

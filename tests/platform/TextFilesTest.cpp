@@ -44,6 +44,41 @@ TEST(TextFiles, LinesEndWithCrLfOrLf) {
     for (const auto& c : cases) EXPECT_EQ(ReadLines(c.bytes), c.lines) << c.bytes.substr(0, 20);
 }
 
+TEST(TextFiles, TheStartOfALineIsKeptAndTheRestPassedOver) {
+    const std::string longLine(200000, 'x');   // across several read chunks
+    struct Case {
+        std::string bytes;
+        std::size_t keep;
+        std::vector<std::string> starts;
+        std::vector<std::size_t> lengths;
+    };
+    const Case cases[] = {
+        {"abcdef\r\nab\nabc\r\n", 3, {"abc", "ab", "abc"}, {6, 2, 3}},
+        {"abc\r\n", 2, {"ab"}, {3}},
+        {"ab\r\r\n", 2, {"ab"}, {3}},   // a lone CR before the line end is the line's
+        {"ab\r", 3, {"ab"}, {2}},
+        {longLine + "\r\n" + longLine + "z", 5, {"xxxxx", "xxxxx"}, {200000, 200001}},
+        {std::string(65535, 'y') + "\r\nz", 65535, {std::string(65535, 'y'), "z"}, {65535, 1}},
+        {"\n\r\n", 4, {"", ""}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        fs::create_directories(Drive());
+        std::ofstream(Drive() + "/Start.txt", std::ios::binary) << c.bytes;
+        Platform::TextReader in;
+        ASSERT_TRUE(in.Open("C:\\START.TXT"));
+        std::vector<std::string> starts;
+        std::vector<std::size_t> lengths;
+        std::string line;
+        std::size_t length = 0;
+        while (in.ReadLineStart(line, c.keep, length)) {
+            starts.push_back(line);
+            lengths.push_back(length);
+        }
+        EXPECT_EQ(starts, c.starts) << c.bytes.substr(0, 12);
+        EXPECT_EQ(lengths, c.lengths) << c.bytes.substr(0, 12);
+    }
+}
+
 TEST(TextFiles, AMissingFileCannotBeOpened) {
     Platform::TextReader in;
     EXPECT_FALSE(in.Open("C:\\MISSING.TXT"));

@@ -2,18 +2,31 @@
 // hand-made files under import/direct/ give the records and header below
 // byte for byte, and the tables hold each grammar's rules.
 #include "station/import/DirectApsFormats.h"
+#include "tests/station/support/DirectApsPoints.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
 #include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 using namespace DirectAps;
 
 std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/direct/" + name); }
+
+void HiokiPointsOf(const std::string& file, std::int16_t side, std::vector<POINT_DATA>& points) {
+    const auto read = DirectApsPoints::Hioki(file, side);
+    points.insert(points.end(), read.begin(), read.end());
+}
+
+DirectApsPoints::QtFatRead QtFatPointsOf(const std::string& file, bool gridMode) {
+    return DirectApsPoints::QtFat(file, gridMode);
+}
+
+std::vector<POINT_DATA> EmmaPointsOf(const std::string& file) { return DirectApsPoints::Emma(file); }
 
 struct Expected {
     std::int32_t chnb, net;
@@ -80,8 +93,8 @@ constexpr double kTenthUm = 0.003937008;
 
 TEST(HiokiPoints, TwoFilesGiveSideZeroThenSideOneWithTheNetAsName) {
     std::vector<POINT_DATA> points;
-    AppendHiokiPoints(Fixture("TOP.SPD"), 0, points);
-    AppendHiokiPoints(Fixture("BOT.SPD"), 1, points);
+    HiokiPointsOf(Fixture("TOP.SPD"), 0, points);
+    HiokiPointsOf(Fixture("BOT.SPD"), 1, points);
     ExpectRecords(points, {
                               {12, 7, 1000.0 * kUm, 2540.0 * kUm, 0, 0, 3, 3, 2, 0, "7"},
                               {14, 9, -100.5 * kUm, 300.0 * kUm, 0, 0, 3, 3, 2, 0, "9"},
@@ -109,13 +122,13 @@ TEST(HiokiPoints, LinesThatBreakTheGrammarAreSkipped) {
     };
     for (const auto& c : cases) {
         std::vector<POINT_DATA> points;
-        AppendHiokiPoints(c.line, 0, points);
+        HiokiPointsOf(c.line, 0, points);
         EXPECT_EQ(points.size(), c.taken ? 1u : 0u) << c.line;
     }
 }
 
 TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
-    const auto grid = ReadQtFatPoints(Fixture("BOARD.FAT"), true);
+    const auto grid = QtFatPointsOf(Fixture("BOARD.FAT"), true);
     ExpectRecords(grid.points, {
                                    {10, 1, 10000 * kTenthUm, 20000 * kTenthUm, 1.0, 2.0, 10, 10, 2, 1, "", 1},
                                    {11, 2, -5000 * kTenthUm, 30000 * kTenthUm, 1.5, 2.5, 10, 10, 2, 0, "", 1},
@@ -127,7 +140,7 @@ TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
                  HeaderOf(static_cast<float>(-5000 * kTenthUm) - 400, -400, maxX + 400, maxY + 400, {11, 11, 10, 13}, 3,
                           1, 2, 2));
 
-    const auto fly = ReadQtFatPoints(Fixture("BOARD.FAT"), false);
+    const auto fly = QtFatPointsOf(Fixture("BOARD.FAT"), false);
     ASSERT_EQ(fly.points.size(), 3u);
     for (const POINT_DATA& p : fly.points) {
         EXPECT_EQ(p.FixtureX, p.X);
@@ -136,15 +149,15 @@ TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
 }
 
 TEST(QtFatPoints, AFieldCountsOnlyWithABlankAfterIt) {
-    EXPECT_EQ(ReadQtFatPoints("@1 begin\n1 2 3 4 5 6 T\n", true).points.size(), 0u);
-    EXPECT_EQ(ReadQtFatPoints("@1 begin\n1 2 3 4 5 6 T \n", true).points.size(), 1u);
-    EXPECT_EQ(ReadQtFatPoints(" 1 2 3 4 5 6 T \n@1 begin\n x 2 3 4 5 6 T \n", true).points.size(), 0u);
+    EXPECT_EQ(QtFatPointsOf("@1 begin\n1 2 3 4 5 6 T\n", true).points.size(), 0u);
+    EXPECT_EQ(QtFatPointsOf("@1 begin\n1 2 3 4 5 6 T \n", true).points.size(), 1u);
+    EXPECT_EQ(QtFatPointsOf(" 1 2 3 4 5 6 T \n@1 begin\n x 2 3 4 5 6 T \n", true).points.size(), 0u);
 }
 
 // Parts named X1 and SW1, and a GND pad of a part named NET1, sit in the
 // reference designator's columns: only the fields after the access code count.
 TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
-    const auto points = ReadEmmaPoints(Fixture("BOARD.IPC"));
+    const auto points = EmmaPointsOf(Fixture("BOARD.IPC"));
     ExpectRecords(points, {
                               {1, 7, -50, 30, -50, 30, 1, 1, 2, 0},
                               {2, 5, 120, 130, 120, 130, 5, 10, 5, 0},
@@ -157,8 +170,8 @@ TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
 }
 
 TEST(EmmaPoints, ALineEndingBeforeItsCoordinatesIsSkipped) {
-    EXPECT_TRUE(ReadEmmaPoints("327NET4             X1    -1\r\n").empty());
-    EXPECT_TRUE(ReadEmmaPoints("327NET4             SW1   -1          A01X+000100\r\n").empty());
+    EXPECT_TRUE(EmmaPointsOf("327NET4             X1    -1\r\n").empty());
+    EXPECT_TRUE(EmmaPointsOf("327NET4             SW1   -1          A01X+000100\r\n").empty());
 }
 
 TEST(ProbotNets, EntriesAndGroupsCutToTheTable) {

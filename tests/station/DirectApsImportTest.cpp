@@ -11,6 +11,7 @@
 #include "platform/script/Script.h"
 #include "station/import/ApsReaders.h"
 #include "station/import/DirectApsFormats.h"
+#include "tests/station/support/DirectApsPoints.h"
 #include "station/import/SelectApsDataUnitForm.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/RefusingResource.h"
@@ -52,9 +53,9 @@ protected:
 TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
     const AnsiString top = Put("TOP.SPD", "TOP.SPD"), bottom = Put("BOT.SPD", "BOT.SPD");
     ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), 0));
-    std::vector<POINT_DATA> points;
-    DirectAps::AppendHiokiPoints(Fixture("TOP.SPD"), 0, points);
-    DirectAps::AppendHiokiPoints(Fixture("BOT.SPD"), 1, points);
+    std::vector<POINT_DATA> points = DirectApsPoints::Hioki(Fixture("TOP.SPD"), 0);
+    const std::vector<POINT_DATA> bottomPoints = DirectApsPoints::Hioki(Fixture("BOT.SPD"), 1);
+    points.insert(points.end(), bottomPoints.begin(), bottomPoints.end());
     ExpectApsFile(DirectAps::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
 }
 
@@ -90,11 +91,11 @@ TEST_F(DirectApsImport, QtFatAndEmmaReturnFalseSilentlyWithoutTheirFile) {
 
 TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
     ASSERT_TRUE(ReadQtFatData(window, Put("BOARD.FAT", "BOARD.FAT"), Output(), 1));
-    const auto fat = DirectAps::ReadQtFatPoints(Fixture("BOARD.FAT"), true);
+    const auto fat = DirectApsPoints::QtFat(Fixture("BOARD.FAT"), true);
     ExpectApsFile(DirectAps::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
 
     ASSERT_TRUE(ReadEmmaIpcData(window, Put("BOARD.IPC", "BOARD.IPC"), Output()));
-    const auto emma = DirectAps::ReadEmmaPoints(Fixture("BOARD.IPC"));
+    const auto emma = DirectApsPoints::Emma(Fixture("BOARD.IPC"));
     ExpectApsFile(DirectAps::HeaderFor(emma, {0, true, 0}), emma);
 }
 
@@ -103,9 +104,9 @@ TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
 TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
     for (const char* name : {"TOP.SPD", "BOT.SPD", "BOARD.FAT", "BOARD.IPC", "BOARD.HLS", "BOARD.NET", "BOARD.SDE"})
         Put(name, name);
-    std::vector<POINT_DATA> hioki;
-    DirectAps::AppendHiokiPoints(Fixture("TOP.SPD"), 0, hioki);
-    DirectAps::AppendHiokiPoints(Fixture("BOT.SPD"), 1, hioki);
+    std::vector<POINT_DATA> hioki = DirectApsPoints::Hioki(Fixture("TOP.SPD"), 0);
+    const std::vector<POINT_DATA> bottom = DirectApsPoints::Hioki(Fixture("BOT.SPD"), 1);
+    hioki.insert(hioki.end(), bottom.begin(), bottom.end());
     const auto probotNets = DirectAps::ReadProbotNets(Fixture("BOARD.NET"));
     ASSERT_TRUE(probotNets);
     const struct {
@@ -114,9 +115,9 @@ TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
         std::vector<POINT_DATA> expected;
     } cases[] = {
         {12, {In("TOP.SPD"), In("BOT.SPD")}, hioki},
-        {13, {In("BOARD.FAT")}, DirectAps::ReadQtFatPoints(Fixture("BOARD.FAT"), true).points},
-        {14, {In("BOARD.FAT")}, DirectAps::ReadQtFatPoints(Fixture("BOARD.FAT"), false).points},
-        {16, {In("BOARD.IPC")}, DirectAps::ReadEmmaPoints(Fixture("BOARD.IPC"))},
+        {13, {In("BOARD.FAT")}, DirectApsPoints::QtFat(Fixture("BOARD.FAT"), true).points},
+        {14, {In("BOARD.FAT")}, DirectApsPoints::QtFat(Fixture("BOARD.FAT"), false).points},
+        {16, {In("BOARD.IPC")}, DirectApsPoints::Emma(Fixture("BOARD.IPC"))},
         {17, {In("BOARD.HLS")},
          DirectAps::ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *probotNets, DirectAps::kMetricUnit)},
     };

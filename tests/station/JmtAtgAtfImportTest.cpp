@@ -43,6 +43,56 @@ PointFile ParsePointFile(const std::string& bytes) {
 
 std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/" + name); }
 
+// The lines of a text as the import reads them: LF ends a line, a CR before
+// it is dropped.
+std::vector<std::string> LinesOf(std::string_view text) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string line(text.substr(0, end));
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+    }
+    return lines;
+}
+
+AtgAtfData::Head HeadOf(std::string_view text) {
+    AtgAtfData::HeadLines head;
+    for (const std::string& line : LinesOf(text))
+        if (!head.Read(line)) break;
+    return head.Result();
+}
+
+struct FirstPanel {
+    std::vector<POINT_DATA> points;
+    std::int32_t lowestChnb[2];
+    std::int32_t highestChnb[2];
+};
+
+FirstPanel FirstPanelOf(std::string_view text, float milsPerUnit) {
+    AtgAtfData::PointLines lines(milsPerUnit);
+    FirstPanel panel;
+    for (const std::string& line : LinesOf(text)) {
+        POINT_DATA p;
+        const auto outcome = lines.Read(line, line.size(), p);
+        EXPECT_NE(outcome, AtgAtfData::PointLines::Outcome::OutOfRange) << line;
+        if (outcome == AtgAtfData::PointLines::Outcome::Point) panel.points.push_back(p);
+    }
+    for (int side = 0; side < 2; ++side) {
+        panel.lowestChnb[side] = lines.lowestChnb[side];
+        panel.highestChnb[side] = lines.highestChnb[side];
+    }
+    return panel;
+}
+
+std::vector<PanelEntry> PanelsOf(const AtgAtfData::Head& head) {
+    AtgAtfData::PanelWalk walk(head);
+    std::vector<PanelEntry> panels;
+    for (PanelEntry panel; walk.Next(panel);) panels.push_back(panel);
+    return panels;
+}
+
 enum class Choice { Bot, Top, Both, Cancel };
 
 void ChooseSide(Choice choice) {
@@ -209,9 +259,9 @@ TEST_F(JmtAtgAtfImport, AtgAtfUnitLines) {
     };
     for (const Case& c : cases) {
         const std::string text = std::string("HEAD\r\n") + c.unit + "\r\n%\r\nX1000Y-2000\r\n";
-        const AtgAtfData::Head head = AtgAtfData::ReadHead(text);
+        const AtgAtfData::Head head = HeadOf(text);
         EXPECT_FLOAT_EQ(head.milsPerUnit, c.milsPerUnit) << c.unit;
-        const AtgAtfData::FirstPanel first = AtgAtfData::ReadPoints(text, head.milsPerUnit);
+        const FirstPanel first = FirstPanelOf(text, head.milsPerUnit);
         ASSERT_EQ(first.points.size(), 1u) << c.unit;
         EXPECT_FLOAT_EQ(first.points[0].X, 1000 * c.milsPerUnit) << c.unit;
         EXPECT_FLOAT_EQ(first.points[0].Y, -2000 * c.milsPerUnit) << c.unit;
@@ -236,7 +286,7 @@ TEST_F(JmtAtgAtfImport, AtgAtfStepLineParts) {
         {"STEP:", "0", "O", "0", "0", "0", "0"},
     };
     for (const Case& c : cases) {
-        const AtgAtfData::Head head = AtgAtfData::ReadHead(std::string(c.line) + "\n%\n");
+        const AtgAtfData::Head head = HeadOf(std::string(c.line) + "\n%\n");
         ASSERT_EQ(head.steps.size(), 1u) << c.line;
         const AtgAtfData::StepLine& s = head.steps[0];
         EXPECT_EQ(s.count, c.count) << c.line;
@@ -249,8 +299,8 @@ TEST_F(JmtAtgAtfImport, AtgAtfStepLineParts) {
 }
 
 TEST_F(JmtAtgAtfImport, AtgAtfDataLinesCarryValuesOver) {
-    const AtgAtfData::Head head = AtgAtfData::ReadHead(Fixture("STEPS.LES"));
-    const AtgAtfData::FirstPanel first = AtgAtfData::ReadPoints(Fixture("STEPS.LES"), head.milsPerUnit);
+    const AtgAtfData::Head head = HeadOf(Fixture("STEPS.LES"));
+    const FirstPanel first = FirstPanelOf(Fixture("STEPS.LES"), head.milsPerUnit);
     struct Expected {
         int x, y, chnb, net, side;
     };
@@ -283,7 +333,7 @@ TEST_F(JmtAtgAtfImport, AtgAtfLineOf128CharactersWithItsEndIsPassedOver) {
     };
     for (const char* end : {"\n", "\r\n"}) {
         const std::string text = "%" + std::string(end) + line(127) + end + line(128) + end;
-        EXPECT_EQ(AtgAtfData::ReadPoints(text, 1).points.size(), 1u) << (end[0] == '\r' ? "CR LF" : "LF");
+        EXPECT_EQ(FirstPanelOf(text, 1).points.size(), 1u) << (end[0] == '\r' ? "CR LF" : "LF");
     }
 }
 
@@ -342,7 +392,7 @@ TEST_F(JmtAtgAtfImport, AtgAtfPanelListFromStepLines) {
         {"STEP:many:O:0,0:1000,0", {}},
     };
     for (const Case& c : cases) {
-        const std::vector<PanelEntry> panels = AtgAtfData::PanelsOf(AtgAtfData::ReadHead(std::string(c.step) + "\n%\n"));
+        const std::vector<PanelEntry> panels = PanelsOf(HeadOf(std::string(c.step) + "\n%\n"));
         ASSERT_EQ(panels.size(), c.panels.size()) << c.step;
         for (std::size_t i = 0; i < panels.size(); ++i) {
             EXPECT_EQ(panels[i].number, c.panels[i].number) << c.step;
@@ -357,8 +407,11 @@ TEST_F(JmtAtgAtfImport, MirroredPanelSwapsTheSidesAndTurnedPanelMovesThePoints) 
     const std::vector<POINT_DATA> points = {ApsPoint({.x = 10, .y = 20, .chnb = 1, .side = 0}),
                                             ApsPoint({.x = 10, .y = 20, .chnb = 2, .side = 1}),
                                             ApsPoint({.x = 10, .y = 20, .chnb = 3, .side = 2})};
-    const std::vector<POINT_DATA> copies =
-        AtgAtfData::PanelCopies(points, {{2, 1000, 0, "YO"}, {3, 0, 500, "D"}});
+    std::vector<POINT_DATA> copies;
+    for (const PanelEntry& panel : {AtgAtfData::FirstPanel(), PanelEntry{2, 1000, 0, "YO"}, PanelEntry{3, 0, 500, "D"}}) {
+        const AtgAtfData::PanelPlacement placement(panel);
+        for (const POINT_DATA& p : points) copies.push_back(placement.Place(p));
+    }
     ASSERT_EQ(copies.size(), 9u);
     const int sides[] = {0, 1, 2, 1, 0, 2, 0, 1, 2};
     for (std::size_t i = 0; i < copies.size(); ++i) EXPECT_EQ(copies[i].Side, sides[i]) << i;
@@ -389,6 +442,54 @@ TEST_F(JmtAtgAtfImport, AtgAtfFailureLeavesTheOldFiles) {
     EXPECT_EQ(ReadNative(Native("ApsW.QRN")), kOldFile);
     EXPECT_EQ(PanelFile(), oldPanels);
     EXPECT_FALSE(std::filesystem::exists(Native("$tmp_tmp.tmp")));
+}
+
+TEST_F(JmtAtgAtfImport, AtgAtfRefusesCountsAndNumbersBeyondThePointArrays) {
+    const std::string oldPanels = "MIN:0,0; \r\nMAX:1,1; \r\n1:0,0;O\r\n2:5,0;O\r\n";
+    WriteNativeFile(Native("Panel_Data.ini"), oldPanels);
+    struct Case {
+        const char* what;
+        std::string file;
+        const char* shown;   // after "Data Error !" and two line feeds
+    };
+    const Case cases[] = {
+        {"a count beyond 32 bits", "STEP:2147483648:O:0,0:1,0\n%\nX0Y0\n", "STEP:2147483648:O:0,0:1,0"},
+        {"a count beyond a double", "STEP:1e400:O:0,0:1,0\n%\nX0Y0\n", "STEP:1e400:O:0,0:1,0"},
+        {"an endless count", "STEP:inf:O:0,0:1,0\n%\nX0Y0\n", "STEP:inf:O:0,0:1,0"},
+        {"a count without a stride", "STEP:3e9:O:0,0:0,0\n%\nX0Y0\n", "STEP:3e9:O:0,0:0,0"},
+        {"copies beyond the arrays", "STEP:1073741824:O:0,0:1,0\n%\nX0Y0\nX1Y1\n", "STEP:1073741824:O:0,0:1,0"},
+        {"copies beyond the arrays over two rows",
+         "STEP:1000000000:O:0,0:1,0\nSTEP:1000000000:O:0,0:0,1\nSTEP:2:O:0,0:1,1\n%\nX0Y0\nX1Y1\n",
+         "STEP:1000000000:O:0,0:0,1"},
+        {"a net beyond 32 bits", "%\nX1Y1@99999999999\n", "X1Y1@99999999999"},
+        {"a net counted on past 32 bits", "%\nX1Y1@2147483647\nX2Y2@0\n", "X2Y2@0"},
+        {"a negative net beyond 32 bits", "%\nX1Y1@-2147483649\n", "X1Y1@-2147483649"},
+        {"a channel beyond 32 bits", "%\nX1Y1I99999999999\n", "X1Y1I99999999999"},
+        {"a channel counted on past 32 bits", "%\nX1Y1I2147483647\nX2Y2\n", "X2Y2"},
+    };
+    for (const Case& c : cases) {
+        WriteNativeFile(Native("board.les"), c.file);
+        Script::expectMessageBox(IDOK, MessageText(287) + "\n\n" + c.shown);
+        EXPECT_FALSE(window->ImportAtgAtfData(In("board.les"), Output())) << c.what;
+        EXPECT_EQ(ReadNative(Native("ApsW.QRN")), kOldFile) << c.what;
+        EXPECT_EQ(PanelFile(), oldPanels) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Native("$tmp_tmp.tmp"))) << c.what;
+    }
+}
+
+TEST_F(JmtAtgAtfImport, AtgAtfTakesNumbersAtTheEdgeOfThePointArrays) {
+    WriteNativeFile(Native("board.les"), "STEP:2.5:O:0,0:1,0\nSTEP:1e-400:O:0,0:1,0\n%\n"
+                                         "X0Y0I2147483646@2147483646\nX1Y1@\nX2Y2I2147483647@-2147483648\n");
+    ASSERT_TRUE(window->ImportAtgAtfData(In("board.les"), Output()));
+    const PointFile file = Written();
+    // A count of 2.5 steps twice (k = 1, 2); one too close to 0 for a double steps never.
+    ASSERT_EQ(file.points.size(), 9u);
+    const int channels[] = {2147483646, 2147483647, 2147483647};
+    const int nets[] = {2147483646, 2147483647, -2147483648};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(file.points[i].Chnb, channels[i]) << i;
+        EXPECT_EQ(file.points[i].Net, nets[i]) << i;
+    }
 }
 
 }  // namespace

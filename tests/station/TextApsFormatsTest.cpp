@@ -15,6 +15,15 @@ using namespace TextAps;
 std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/" + name); }
 std::string HexFixture(const std::string& name) { return BytesOfHexText(Fixture(name + ".hex")); }
 
+// A ZUO file's lines added to `text`, as the reader reads the file.
+bool AddZuoLines(const std::string& file, int side, bool& tr2000, std::string& text) {
+    Scanner in(file);
+    LineSink lines;
+    const bool known = AppendZuoPoints(in, side, tr2000, lines);
+    text += lines.Text();
+    return known;
+}
+
 // Two ZUO files read in turn, the second on side 1, as the reader reads them.
 struct ZuoRun {
     std::string text;
@@ -24,29 +33,31 @@ struct ZuoRun {
 ZuoRun ReadZuoPair(const std::string& first, const std::string& second) {
     ZuoRun run;
     bool tr2000 = false;
-    run.firstKnown = AppendZuoPoints(first, kFirstSide, tr2000, run.text);
-    run.secondKnown = AppendZuoPoints(second, kSecondSide, tr2000, run.text);
+    run.firstKnown = AddZuoLines(first, kFirstSide, tr2000, run.text);
+    run.secondKnown = AddZuoLines(second, kSecondSide, tr2000, run.text);
     return run;
 }
 
 std::string ZuoText(const std::string& file, bool* known = nullptr) {
     std::string text;
     bool tr2000 = false;
-    const bool ok = AppendZuoPoints(file, kFirstSide, tr2000, text);
+    const bool ok = AddZuoLines(file, kFirstSide, tr2000, text);
     if (known) *known = ok;
     return text;
 }
 
 std::string RefText(const std::string& file) {
-    std::string text;
-    AppendRefPoints(file, text);
-    return text;
+    Scanner in(file);
+    LineSink lines;
+    AppendRefPoints(in, lines);
+    return lines.Text();
 }
 
 std::string UdlText(const std::string& file, UdlDialect dialect) {
-    std::string text;
-    AppendUdlPoints(file, dialect, text);
-    return text;
+    Scanner in(file);
+    LineSink lines;
+    AppendUdlPoints(in, dialect, lines);
+    return lines.Text();
 }
 
 TEST(TextApsFormats, AtgZuoFilesOfBothVariantsGiveTheirSidesLines) {
@@ -182,41 +193,41 @@ TEST(TextApsFormats, UdlLinesAreTakenWholeWithEitherLineEnd) {
 }
 
 TEST(TextApsFormats, ManiaRecordsWithoutSecondPositionGiveNoPoint) {
-    std::string text;
+    LineSink text;
     AppendManiaPoints(HexFixture("BOARD.PIN"), text);
-    EXPECT_EQ(text, Fixture("BOARD.PIN.expected"));
-    text.clear();
-    AppendManiaPoints(std::string(15, '\1'), text);
-    EXPECT_EQ(text, "");
+    EXPECT_EQ(text.Text(), Fixture("BOARD.PIN.expected"));
+    LineSink none;
+    AppendManiaPoints(std::string(15, '\1'), none);
+    EXPECT_EQ(none.Text(), "");
 }
 
 TEST(TextApsFormats, CircuitLineRecordsAfterTheLeadingWord) {
-    std::string text;
+    LineSink text;
     AppendCircuitLinePoints(HexFixture("BOARD.RI"), text);
-    EXPECT_EQ(text, Fixture("BOARD.RI.expected"));
+    EXPECT_EQ(text.Text(), Fixture("BOARD.RI.expected"));
     // The leading word and less than one whole record.
     for (const std::size_t size : {0, 1, 9}) {
-        text.clear();
-        AppendCircuitLinePoints(std::string(size, '\1'), text);
-        EXPECT_EQ(text, "") << size;
+        LineSink none;
+        AppendCircuitLinePoints(std::string(size, '\1'), none);
+        EXPECT_EQ(none.Text(), "") << size;
     }
 }
 
 TEST(TextApsFormats, OlitecFilesNumberTheirPointsOnOverBothSides) {
     const std::string top = HexFixture("TOP.DSP");
     const std::string plain = HexFixture("PLAIN.DSP");
-    std::string text;
+    LineSink text;
     std::int32_t net = 0;
     EXPECT_TRUE(AppendOlitecPoints(top, kFirstSide, net, text));
     EXPECT_TRUE(AppendOlitecPoints(top, kSecondSide, net, text));
-    EXPECT_EQ(text, Fixture("TOP-TOP.DSP.expected"));
+    EXPECT_EQ(text.Text(), Fixture("TOP-TOP.DSP.expected"));
     EXPECT_EQ(net, 4);
 
-    text.clear();
+    LineSink second;
     net = 0;
-    EXPECT_FALSE(AppendOlitecPoints(plain, kFirstSide, net, text));
-    EXPECT_TRUE(AppendOlitecPoints(top, kSecondSide, net, text));
-    EXPECT_EQ(text, Fixture("PLAIN-TOP.DSP.expected"));
+    EXPECT_FALSE(AppendOlitecPoints(plain, kFirstSide, net, second));
+    EXPECT_TRUE(AppendOlitecPoints(top, kSecondSide, net, second));
+    EXPECT_EQ(second.Text(), Fixture("PLAIN-TOP.DSP.expected"));
 }
 
 TEST(TextApsFormats, OlitecHeaderWordAndShortFiles) {
@@ -240,11 +251,11 @@ TEST(TextApsFormats, OlitecHeaderWordAndShortFiles) {
         {"ADAPT", false, ""},
     };
     for (const auto& c : cases) {
-        std::string text;
+        LineSink text;
         std::int32_t net = 0;
         EXPECT_EQ(AppendOlitecPoints(c.file, kFirstSide, net, text), c.known) << c.file.size();
         if (c.text) {
-            EXPECT_EQ(text, c.text) << c.file.size();
+            EXPECT_EQ(text.Text(), c.text) << c.file.size();
         }
     }
 }
