@@ -9,13 +9,16 @@
 #include "station/document/RecordBlocks.h"
 #include "station/view/DenseNetExtents.h"
 #include "station/view/NetExtentIndex.h"
+#include "station/view/NetIndexTime.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
 
 #include "station/view/Truncate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -31,6 +34,8 @@ using Ext = long double;
 constexpr long long kProgressThreshold = 1000000;
 // The layers' slices of their block begin on cache lines.
 constexpr std::size_t kSliceAlign = 64;
+
+std::atomic<double> lastIndexMilliseconds{0};
 
 float BoxArea(float minX, float minY, float maxX, float maxY) {
     return static_cast<float>((Ext{maxX} - minX) * (Ext{maxY} - minY));
@@ -194,6 +199,7 @@ std::unique_ptr<NetExtentParts> MergeLayers(std::deque<LayerNets>& layers) {
 // box and count that entering all records one after another gives.
 bool TForm2::BuildNetIndex() {
     if (LayerCount < 1) return true;
+    const auto started = std::chrono::steady_clock::now();
 
     // Every layer's part starts in its slice of one block, as large as they
     // take: each fresh page costs a fault, and a huge page its clearing.
@@ -237,8 +243,12 @@ bool TForm2::BuildNetIndex() {
         if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);
     if (whole.set) std::copy(whole.box, whole.box + 4, NetIndexBox);
     EndRenderProgress(*this);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    lastIndexMilliseconds = took.count();
     return true;
 }
+
+double LastNetIndexMilliseconds() { return lastIndexMilliseconds; }
 
 namespace {
 
