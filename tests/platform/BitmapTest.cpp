@@ -77,9 +77,9 @@ TEST(Bitmap, SavedFilesLoadBackWithTheSamePixels) {
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
-// A PNG is deflated in parts side by side; long rows, pictures of one
-// column, and pictures too small to split all load back as they were.
-TEST(Bitmap, PngsOfManyPartsAndLongRowsLoadBackWithTheSamePixels) {
+// Long rows, pictures of one column and pictures of a few rows all load
+// back from a PNG as they were.
+TEST(Bitmap, PngsOfLongRowsAndNarrowColumnsLoadBackWithTheSamePixels) {
     struct Size {
         int width, height;
     };
