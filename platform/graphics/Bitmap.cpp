@@ -1,6 +1,5 @@
 #include "platform/graphics/Bitmap.h"
 
-#include "platform/graphics/LargeImage.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 
@@ -44,7 +43,7 @@ void TBitmap::SetSize(int width, int height) {
     if (width == image_->width() && height == image_->height()) return;
     QImage next;
     if (width > 0 && height > 0) {
-        next = Platform::Graphics::LargeImage(QSize(width, height));
+        next = QImage(width, height, QImage::Format_RGB32);
         if (next.isNull()) throw EOutOfMemory("Out of memory for a bitmap");
         next.fill(Qt::white);
         if (!image_->isNull()) {

@@ -1,12 +1,10 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
 #include "platform/graphics/CanvasBands.h"
-#include "platform/system/LargeBlocks.h"
 #include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
-#include "station/document/RecordBlocks.h"
 #include "station/view/DenseNetExtents.h"
 #include "station/view/NetExtentIndex.h"
 #include "station/view/NetIndexTime.h"
@@ -23,6 +21,7 @@
 #include <deque>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -202,7 +201,7 @@ bool TForm2::BuildNetIndex() {
     const auto started = std::chrono::steady_clock::now();
 
     // Every layer's part starts in its slice of one block, as large as they
-    // take: each fresh page costs a fault, and a huge page its clearing.
+    // take.
     std::vector<LayerPlan> plans;
     std::vector<std::size_t> bytes;
     std::int32_t top = 0;
@@ -219,10 +218,22 @@ bool TForm2::BuildNetIndex() {
     for (std::size_t& b : bytes) b = (b + kSliceAlign - 1) / kSliceAlign * kSliceAlign;
     std::size_t total = 0;
     for (const std::size_t b : bytes) total += b;
-    const std::unique_ptr<void, RecordBlockFree> block(Platform::AllocateLargeBlock(total, Platform::BlockContents::Unset));
+    // Zeroed here, so that its pages come in on this thread at once instead
+    // of fault by fault on the band threads side by side; a line longer, so
+    // that the slices begin on lines. Without it each layer's memory is mapped
+    // for it.
+    std::vector<unsigned char> block;
+    unsigned char* first = nullptr;
+    try {
+        block.resize(total + kSliceAlign);
+        void* start = block.data();
+        std::size_t room = block.size();
+        first = static_cast<unsigned char*>(std::align(kSliceAlign, total, start, room));
+    } catch (const std::bad_alloc&) {
+    }
     std::deque<LayerNets> layers;
     for (std::size_t layer = 0, at = 0; layer < bytes.size(); at += bytes[layer++])
-        layers.emplace_back(block ? static_cast<unsigned char*>(block.get()) + at : nullptr, bytes[layer]);
+        layers.emplace_back(first ? first + at : nullptr, bytes[layer]);
 
     std::unique_ptr<NetExtentParts> index;
     try {
