@@ -1,10 +1,14 @@
 // Loads a board folder through the board window, renders its home view with
 // every layer into a 1920 x 1080 back buffer and writes it as a PNG:
 //   render_board [--points] <board folder> <out.png>
-// --points draws the APS and parts points too. Prints the load, render and
-// write times. No box waits for an answer: each box's caption and text go to
-// standard error and the box takes its Escape answer, so that the program
-// can be pointed at any folder from a script.
+// --points draws the APS and parts points too. Prints the time of each phase
+// on one line: load (the board window opened, its layer and point files
+// read, the net index left out), index (the board's net index, built as the
+// board opens), draw (the home view), file (the PNG written whole), and the
+// whole run, the window and application object ended included. No box waits
+// for an answer: each box's caption and text go to standard error and the
+// box takes its Escape answer, so that the program can be pointed at any
+// folder from a script.
 #include "bench/BoardSession.h"
 #include "bench/EscapeEverything.h"
 #include "bench/FullView.h"
@@ -12,6 +16,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Paths.h"
 #include "station/document/Form2.h"
+#include "station/view/NetIndexTime.h"
 #include "station/view/Renderer.h"
 
 #include <chrono>
@@ -22,37 +27,54 @@
 
 namespace {
 
-double MillisecondsSince(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+struct Phases {
+    double load = 0, index = 0, draw = 0, file = 0;
+};
+
+// The phases of one run, and what the board held.
+Phases RenderAndWrite(BoardSession& session, Clock::time_point started, const char* folder, const std::string& out,
+                      bool points) {
+    Phases phases;
+    TForm2* window = session.Open(folder, 1920, 1080);
+    phases.index = LastNetIndexMilliseconds();
+    phases.load = MillisecondsSince(started) - phases.index;
+
+    auto start = Clock::now();
+    RenderOptions options = FullViewOptions();
+    options.showAps = options.showParts = points;
+    DrawBoard(window, options);
+    phases.draw = MillisecondsSince(start);
+
+    start = Clock::now();
+    window->BackBuffer->SaveToFile(Platform::WindowsPath(out));
+    phases.file = MillisecondsSince(start);
+
+    long long records = 0;
+    for (int i = 0; i < window->LayerCount; ++i)
+        records += static_cast<long long>(window->LayerTable[i].FlashCount) + window->LayerTable[i].LineCount;
+    std::printf("layers %d, records %lld, points %d, pins %d\n", window->LayerCount, records, window->ApsCount,
+                window->PartsCount);
+    return phases;
 }
 
 int Render(int& argc, char** argv, const char* folder, const std::string& out, bool points) {
+    const Clock::time_point started = Clock::now();
+    Phases phases;
     try {
-        auto start = std::chrono::steady_clock::now();
         BoardSession session(argc, argv);
-        TForm2* window = session.Open(folder, 1920, 1080);
-        const double load = MillisecondsSince(start);
-
-        start = std::chrono::steady_clock::now();
-        RenderOptions options = FullViewOptions();
-        options.showAps = options.showParts = points;
-        DrawBoard(window, options);
-        const double render = MillisecondsSince(start);
-
-        start = std::chrono::steady_clock::now();
-        window->BackBuffer->SaveToFile(Platform::WindowsPath(out));
-        const double write = MillisecondsSince(start);
-
-        long long records = 0;
-        for (int i = 0; i < window->LayerCount; ++i)
-            records += static_cast<long long>(window->LayerTable[i].FlashCount) + window->LayerTable[i].LineCount;
-        std::printf("layers %d, records %lld, points %d, pins %d\n", window->LayerCount, records, window->ApsCount,
-                    window->PartsCount);
-        std::printf("load %.1f ms, render %.1f ms, png %.1f ms\n", load, render, write);
+        phases = RenderAndWrite(session, started, folder, out, points);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
+    std::printf("load %.1f ms, index %.1f ms, draw %.1f ms, file %.1f ms, whole %.1f ms\n", phases.load,
+                phases.index, phases.draw, phases.file, MillisecondsSince(started));
     return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/forms/SurfaceWidget.h"
 
-#include "platform/graphics/LargeImage.h"
-
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -47,7 +45,7 @@ void SurfaceWidget::SyncSize() {
     if (!canvas_) return;
     const QSize wanted = size();
     if (image_.size() == wanted) return;
-    QImage grown = Platform::Graphics::LargeImage(wanted);
+    QImage grown(wanted, QImage::Format_RGB32);
     grown.fill(background_ ? ToQColor(background_()) : QColor(Qt::white));
     if (!image_.isNull() && !grown.isNull()) {
         QPainter p(&grown);

@@ -1,7 +1,5 @@
 #include "platform/graphics/Bitmap.h"
 
-#include "platform/graphics/LargeImage.h"
-#include "platform/graphics/PngEncoder.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 
@@ -45,7 +43,7 @@ void TBitmap::SetSize(int width, int height) {
     if (width == image_->width() && height == image_->height()) return;
     QImage next;
     if (width > 0 && height > 0) {
-        next = Platform::Graphics::LargeImage(QSize(width, height));
+        next = QImage(width, height, QImage::Format_RGB32);
         if (next.isNull()) throw EOutOfMemory("Out of memory for a bitmap");
         next.fill(Qt::white);
         if (!image_->isNull()) {
@@ -73,20 +71,19 @@ void TBitmap::LoadFromFile(const AnsiString& fileName) {
 
 void TBitmap::SaveToFile(const AnsiString& fileName) const {
     const std::string path = Platform::NativePath(fileName);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // A PNG is written with the fastest compression (Qt's quality 80 is zlib
+    // level 1): a little larger, the same pixels, and a picture of the board
+    // view is written in a fraction of the default time.
+    constexpr int kPngQuality = 80;
     const bool png = EndsWithNoCase(path, ".png");
-    std::string bytes = png ? Platform::Graphics::EncodeOpaquePng(*image_) : std::string();
-    if (bytes.empty()) {
-        QByteArray encoded;
-        QBuffer buffer(&encoded);
-        buffer.open(QIODevice::WriteOnly);
-        // Qt's quality 80 is zlib's fastest level: a little larger, the same pixels.
-        constexpr int kPngQuality = 80;
-        if (!image_->save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
-            throw EInvalidGraphic("Cannot encode the bitmap");
-        bytes.assign(encoded.constData(), static_cast<std::size_t>(encoded.size()));
-    }
+    if (!image_->save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
+        throw EInvalidGraphic("Cannot encode the bitmap");
     std::string error;
-    if (!Platform::ReplaceFileContents(path, bytes, &error))
+    if (!Platform::ReplaceFileContents(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                       &error))
         throw EFCreateError("Cannot create file \"" + fileName.str() + "\": " + error);
 }
 

@@ -72,11 +72,11 @@ public:
     static void StopKeptThreads();
     // Calls run(0) to run(count - 1) side by side on the band threads and
     // the calling thread, and returns when all are done; the first exception
-    // thrown is thrown here. Other work cut into parts (a picture's strips
-    // deflated for a PNG, a board's layers entered into its net index) thus
-    // starts no threads of its own, whose start and the heap each keeps
-    // after it ends would cost more than they save. A single part, or any
-    // while a picture holds the band threads, runs on the calling thread.
+    // thrown is thrown here. Other work cut into parts (a board's layers
+    // entered into its net index) thus starts no threads of its own, whose
+    // start and the heap each keeps after it ends would cost more than they
+    // save. A single part, or any while a picture holds the band threads,
+    // runs on the calling thread.
     static void RunEach(int count, const std::function<void(int)>& run);
 
 private:

@@ -2,13 +2,11 @@
 // The board document's record arrays: one zero-initialised block each, its
 // size fixed when it is allocated. A block is released with FreeRecordBlock;
 // tools that grow an array allocate the new block, copy, then free the old.
-// A layer's records run to megabytes: large blocks come in huge pages.
-#include "platform/system/LargeBlocks.h"
-
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <memory>
-#include <new>
+#include <type_traits>
 
 // Tests point this at a check that may refuse an allocation, so that the
 // out-of-memory paths can be run; null in the program.
@@ -18,13 +16,15 @@ inline bool (*RecordBlockRefused)(std::int64_t count) = nullptr;
 // the memory is not there.
 template <typename T>
 T* AllocateRecordBlock(std::int64_t count) {
+    // A block of zero bytes is a block of such records: nothing is constructed.
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
     if (RecordBlockRefused && RecordBlockRefused(count)) return nullptr;
     if (count <= 0 || static_cast<std::uint64_t>(count) > std::numeric_limits<std::size_t>::max() / sizeof(T))
         return nullptr;
-    return static_cast<T*>(Platform::AllocateLargeBlock(static_cast<std::size_t>(count) * sizeof(T)));
+    return static_cast<T*>(std::calloc(static_cast<std::size_t>(count), sizeof(T)));
 }
 
-inline void FreeRecordBlock(void* block) { Platform::FreeLargeBlock(block); }
+inline void FreeRecordBlock(void* block) { std::free(block); }
 
 // A record block freed when its owner goes.
 struct RecordBlockFree {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <new>
 #include <random>
 
 namespace {
@@ -105,8 +106,11 @@ std::size_t NetExtentIndex::MemoryBytes() const {
 
 NetExtentParts::NetExtentParts(std::size_t parts, std::pmr::memory_resource* shared) {
     const std::size_t count = std::max<std::size_t>(std::bit_floor(parts), 1);
-    if (!shared) slices_.reset(AllocateRecordBlock<unsigned char>(static_cast<std::int64_t>(count * kSliceBytes)));
-    auto* block = static_cast<unsigned char*>(slices_.get());
+    try {
+        if (!shared) slices_.resize(count * kSliceBytes);
+    } catch (const std::bad_alloc&) {
+    }
+    unsigned char* block = slices_.empty() ? nullptr : slices_.data();
     for (std::size_t i = 0; i < count; ++i)
         parts_.emplace_back(shared, block ? block + i * kSliceBytes : nullptr, kSliceBytes);
 }

@@ -1,25 +1,27 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
 #include "platform/graphics/CanvasBands.h"
-#include "platform/system/LargeBlocks.h"
 #include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerFileIO.h"
 #include "station/document/PartNames.h"
-#include "station/document/RecordBlocks.h"
 #include "station/view/DenseNetExtents.h"
 #include "station/view/NetExtentIndex.h"
+#include "station/view/NetIndexTime.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"
 
 #include "station/view/Truncate.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -31,6 +33,8 @@ using Ext = long double;
 constexpr long long kProgressThreshold = 1000000;
 // The layers' slices of their block begin on cache lines.
 constexpr std::size_t kSliceAlign = 64;
+
+std::atomic<double> lastIndexMilliseconds{0};
 
 float BoxArea(float minX, float minY, float maxX, float maxY) {
     return static_cast<float>((Ext{maxX} - minX) * (Ext{maxY} - minY));
@@ -194,9 +198,10 @@ std::unique_ptr<NetExtentParts> MergeLayers(std::deque<LayerNets>& layers) {
 // box and count that entering all records one after another gives.
 bool TForm2::BuildNetIndex() {
     if (LayerCount < 1) return true;
+    const auto started = std::chrono::steady_clock::now();
 
     // Every layer's part starts in its slice of one block, as large as they
-    // take: each fresh page costs a fault, and a huge page its clearing.
+    // take.
     std::vector<LayerPlan> plans;
     std::vector<std::size_t> bytes;
     std::int32_t top = 0;
@@ -213,10 +218,22 @@ bool TForm2::BuildNetIndex() {
     for (std::size_t& b : bytes) b = (b + kSliceAlign - 1) / kSliceAlign * kSliceAlign;
     std::size_t total = 0;
     for (const std::size_t b : bytes) total += b;
-    const std::unique_ptr<void, RecordBlockFree> block(Platform::AllocateLargeBlock(total, Platform::BlockContents::Unset));
+    // Zeroed here, so that its pages come in on this thread at once instead
+    // of fault by fault on the band threads side by side; a line longer, so
+    // that the slices begin on lines. Without it each layer's memory is mapped
+    // for it.
+    std::vector<unsigned char> block;
+    unsigned char* first = nullptr;
+    try {
+        block.resize(total + kSliceAlign);
+        void* start = block.data();
+        std::size_t room = block.size();
+        first = static_cast<unsigned char*>(std::align(kSliceAlign, total, start, room));
+    } catch (const std::bad_alloc&) {
+    }
     std::deque<LayerNets> layers;
     for (std::size_t layer = 0, at = 0; layer < bytes.size(); at += bytes[layer++])
-        layers.emplace_back(block ? static_cast<unsigned char*>(block.get()) + at : nullptr, bytes[layer]);
+        layers.emplace_back(first ? first + at : nullptr, bytes[layer]);
 
     std::unique_ptr<NetExtentParts> index;
     try {
@@ -237,8 +254,12 @@ bool TForm2::BuildNetIndex() {
         if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);
     if (whole.set) std::copy(whole.box, whole.box + 4, NetIndexBox);
     EndRenderProgress(*this);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    lastIndexMilliseconds = took.count();
     return true;
 }
+
+double LastNetIndexMilliseconds() { return lastIndexMilliseconds; }
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <gtest/gtest.h>
 
 using namespace CanvasTest;
@@ -77,9 +78,9 @@ TEST(Bitmap, SavedFilesLoadBackWithTheSamePixels) {
     EXPECT_EQ(std::string(sig + 1, 3), "PNG");
 }
 
-// A PNG is deflated in parts side by side; long rows, pictures of one
-// column, and pictures too small to split all load back as they were.
-TEST(Bitmap, PngsOfManyPartsAndLongRowsLoadBackWithTheSamePixels) {
+// Long rows, pictures of one column and pictures of a few rows all load
+// back from a PNG as they were.
+TEST(Bitmap, PngsOfLongRowsAndNarrowColumnsLoadBackWithTheSamePixels) {
     struct Size {
         int width, height;
     };
@@ -138,4 +139,15 @@ TEST(Bitmap, AssignMakesAnIndependentCopy) {
     b.Canvas->Pixels[1][1] = clBlack;
     EXPECT_EQ(Snapshot(a), original);
     EXPECT_EQ(b.Canvas->Pixels[1][1], clBlack);
+}
+
+TEST(Bitmap, ACopyKeepsABoardSizedPictureAfterItsSourceGoes) {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->SetSize(1920, 1080);
+    bitmap->Canvas->Pixels[1919][1079] = clRed;
+    TBitmap copy;
+    copy.Assign(bitmap.get());
+    bitmap.reset();
+    EXPECT_EQ(copy.Canvas->Pixels[1919][1079], clRed);
+    EXPECT_EQ(copy.Canvas->Pixels[0][0], clWhite);
 }
