@@ -9,12 +9,10 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Bars.h"
 #include "platform/system/CodePage.h"
-#include "platform/system/Format.h"
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
-#include "station/shell/ArchiveEntries.h"
+#include "station/shell/ArchiveCheck.h"
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/FileErrorBox.h"
 
@@ -36,37 +34,6 @@ constexpr char kOldLayout[] = "MERVEL";
 constexpr char kOldBoards[] = "MERVEL/PCB";
 constexpr char kOldProgramFolder[] = "CN_PRO";
 constexpr char kOldProgramSubFolder[] = "CN_PRO/QRNX";
-constexpr int kLastVolume = 99;
-
-bool AllStayInside(const std::optional<std::vector<std::string>>& names) {
-    if (!names) return false;
-    for (const std::string& name : *names)
-        if (!ArchiveEntries::StaysInside(name)) return false;
-    return true;
-}
-
-bool CabinetStaysInside(const AnsiString& path) {
-    std::string bytes;
-    return Platform::ReadWholeFile(path, bytes) && AllStayInside(ArchiveEntries::CabinetNames(bytes));
-}
-
-// Every volume of the set that `archive` belongs to: X.ARJ, then X.A01,
-// X.A02... as far as they exist.
-bool ArjSetStaysInside(const AnsiString& archive) {
-    std::vector<AnsiString> volumes;
-    if (FileExists(ChangeFileExt(archive, kArj))) volumes.push_back(ChangeFileExt(archive, kArj));
-    for (int volume = 1; volume <= kLastVolume; ++volume) {
-        const AnsiString path = ChangeFileExt(archive, Platform::Format(".A%02d", volume));
-        if (!FileExists(path)) break;
-        volumes.push_back(path);
-    }
-    if (volumes.empty()) return false;
-    for (const AnsiString& volume : volumes) {
-        std::string bytes;
-        if (!Platform::ReadWholeFile(volume, bytes) || !AllStayInside(ArchiveEntries::ArjNames(bytes))) return false;
-    }
-    return true;
-}
 
 // Links, devices and pipes are not board files: any of them refuses the
 // extraction. Links are seen, never followed.
@@ -118,7 +85,8 @@ void TForm1::UnpackBoard() {
     name = name.SubString(1, name.Length() - ext.Length());
 
     if (ext == kCabinet || ext == kArj || ext == kFirstVolume) {
-        const bool inside = ext == kCabinet ? CabinetStaysInside(archive) : ArjSetStaysInside(archive);
+        const bool inside =
+            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(archive);
         if (!inside) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
         const Platform::PrivateTempFolder work(kTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
@@ -153,7 +121,8 @@ void TForm1::UnpackBoard() {
                 if (fs::exists(carried)) {
                     // The archive carried a cabinet: it is opened in turn.
                     const AnsiString cabinet = Platform::WindowsPath(carried.string());
-                    if (!CabinetStaysInside(cabinet)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+                    if (!ArchiveCheck::CabinetStaysInside(cabinet))
+                        return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
                     if (!extract(kCabinetArchiver, {"-p", "x", cabinet})) return;
                     fs::remove(carried, error);
                 } else if (fs::is_directory(folder / kOldBoards)) {

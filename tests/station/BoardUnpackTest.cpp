@@ -3,7 +3,9 @@
 // their folder, a link left by an archiver, a missing and a failing archiver
 // refused with nothing changed. With Debian's real archivers behind the
 // stand-ins: a board packed, then unpacked byte for byte and opened; ARJ
-// archives of the older layout, in one volume and in three.
+// archives of the older layout, in one volume and in three; a file of two
+// cabinets refused. Archives far larger than memory checked in memory that
+// does not grow with them.
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
@@ -11,6 +13,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/ModalDriver.h"
 #include "platform/script/Script.h"
+#include "platform/system/Format.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/system/PrivateTempFile.h"
@@ -28,9 +31,12 @@
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 
-#include <cstdint>
-#include <ostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <cstdint>
+#include <fstream>
+#include <ostream>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -45,14 +51,25 @@ namespace fs = std::filesystem;
 
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
 
+// The exit status of a program run in a folder and waited for.
+int Run(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+    const int pid = Platform::StartProcess(program, args, folder);
+    return pid < 0 ? -1 : Platform::WaitForProcess(pid);
+}
+
 // Debian's arj packs the MERVEL folder of `source` into `archive` (a native
 // path), with `options` after the usual ones; its exit status.
 int PackMervelWithArj(const std::string& source, const std::string& archive, std::vector<std::string> options = {}) {
     std::vector<std::string> args = {"a", "-r", "-y"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {archive, "MERVEL"});
-    const int pid = Platform::StartProcess("arj", args, source);
-    return pid < 0 ? -1 : Platform::WaitForProcess(pid);
+    return Run("arj", args, source);
+}
+
+// Debian's gcab packs the folder `board` of `parent` into the cabinet
+// `archive` (a native path), as Pack does; its exit status.
+int PackWithGcab(const std::string& parent, const std::string& board, const std::string& archive) {
+    return Run("gcab", {"-c", "-z", archive, board}, parent);
 }
 
 class BoardUnpack : public ::testing::Test {
@@ -154,7 +171,7 @@ protected:
 
     // What the archiver of that name writes where it runs.
     void Writes(const std::string& archiver, const std::vector<TreeEntry>& entries) {
-        const std::string tree = Platform::Testing::TestFolder() + "/tree-" + std::to_string(trees_.size());
+        const std::string tree = Platform::Testing::TestFolder() + "/tree-" + std::to_string(treesMade_++);
         WriteEntries(tree, entries);
         trees_[archiver] = tree;
     }
@@ -191,6 +208,7 @@ protected:
     static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(Native(path), bytes); }
 
     std::map<std::string, std::string> trees_;
+    int treesMade_ = 0;
     std::vector<std::string> parameters_;
     int status_ = 0;
 };
@@ -212,6 +230,7 @@ void PrintTo(const UnpackCase& c, std::ostream* out) { *out << c.what; }
 
 const std::string kOneLayer = "TOP/QRNW.QZL";
 using CraftedArchives::Arj;
+using CraftedArchives::ArjHeader;
 using CraftedArchives::Cabinet;
 
 const UnpackCase kUnpackCases[] = {
@@ -308,12 +327,23 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
         const char* chosen;
         std::vector<std::pair<AnsiString, std::string>> archives;
     };
-    const Refused cases[] = {
+    std::string spanning = Cabinet({"SPAN\\TOP\\QRNW.QZL"});
+    spanning[30] = 0x02;   // the next cabinet of a set, which the extractor opens by its name
+    std::vector<Refused> cases = {
         {"C:\\IN\\UP.CAB", {{"C:\\IN\\UP.CAB", Cabinet({"UP\\TOP\\QRNW.QZL", "..\\x"})}}},
+        {"C:\\IN\\TWO.CAB",
+         {{"C:\\IN\\TWO.CAB", Cabinet({"TWO\\TOP\\QRNW.QZL"}) + Cabinet({"OTHER\\TOP\\QRNW.QZL"})}}},
+        {"C:\\IN\\SPAN.CAB", {{"C:\\IN\\SPAN.CAB", spanning}}},
         {"C:\\IN\\ROOT.CAB", {{"C:\\IN\\ROOT.CAB", Cabinet({"\\tmp\\x"})}}},
         {"C:\\IN\\UP.ARJ", {{"C:\\IN\\UP.ARJ", Arj({"UP/TOP/QRNW.QZL", "../x"})}}},
         {"C:\\IN\\SET.A01", {{"C:\\IN\\SET.A01", Arj({"SET/TOP/QRNW.QZL"})}, {"C:\\IN\\SET.A02", Arj({"../x"})}}},
     };
+    // A set of more than a hundred volumes goes on from LONG.A99 to LONG.100.
+    Refused longSet{"C:\\IN\\LONG.ARJ", {{"C:\\IN\\LONG.ARJ", Arj({"LONG/TOP/QRNW.QZL"}, true)}}};
+    for (int volume = 1; volume <= 99; ++volume)
+        longSet.archives.push_back({Platform::Format("C:\\IN\\LONG.A%02d", volume), Arj({"LONG/A"}, true)});
+    longSet.archives.push_back({"C:\\IN\\LONG.100", Arj({"../x"})});
+    cases.push_back(longSet);
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.chosen);
         for (const auto& [path, bytes] : c.archives) Archive(path, bytes);
@@ -371,6 +401,46 @@ TEST_F(RecordedUnpack, AnArchiverThatLeavesNoBoardOfTheNameHasNoResult) {
     Form1->UnpackBoard();
     EXPECT_EQ(parameters_.size(), 1u);
     ExpectNothingUnpacked();
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The file of the head, then zeros (a hole, taking no disk) up to `size`,
+// then the tail.
+void WriteSparse(const AnsiString& path, const std::string& head, std::uint64_t size, const std::string& tail) {
+    const std::string native = Native(path);
+    WriteNativeFile(native, head);
+    fs::resize_file(native, size - tail.size());
+    std::ofstream(native, std::ios::binary | std::ios::app) << tail;
+}
+
+// The name check reads headers only: archives of a quarter gigabyte are
+// checked in no more memory than small ones. (The boards are not loaded:
+// the layer dialog is cancelled.)
+TEST_F(RecordedUnpack, AnArchiveIsCheckedInMemoryThatDoesNotGrowWithItsSize) {
+    constexpr std::uint32_t kData = 256u << 20;
+    constexpr long kAllowedGrowth = 64 << 10;   // kilobytes
+    const std::string cabinet = Cabinet({"BIGC\\TOP\\QRNW.QZL"}, kData);
+    WriteSparse("C:\\X\\BIGC.CAB", cabinet, cabinet.size() + kData, "");
+    const std::string head = ArjHeader("BIGA.ARJ", 0) + ArjHeader("BIGA/TOP/QRNW.QZL", kData);
+    const std::string end = std::string("\x60\xEA", 2) + std::string(2, '\0');
+    WriteSparse("C:\\X\\BIGA.ARJ", head, head.size() + kData + end.size(), end);
+    Writes(kCabinetArchiver, {{"BIGC/"}});
+    Writes(kArjArchiver, {{"BIGA/"}});
+
+    const long before = PeakKilobytes();
+    for (const char* archive : {"C:\\X\\BIGC.CAB", "C:\\X\\BIGA.ARJ"}) {
+        ExpectOpen(archive);
+        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });
+        Form1->UnpackBoard();
+    }
+    EXPECT_LT(PeakKilobytes() - before, kAllowedGrowth);
+    EXPECT_EQ(parameters_.size(), 2u);
+    for (const char* board : {"BIGC", "BIGA"}) EXPECT_TRUE(fs::exists(Data() + "/" + board + "/TOP/QRNW.QZL"));
 }
 
 TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
@@ -451,6 +521,27 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     EXPECT_EQ(ReadNative(data + "/B8/TOP/QRNW.QZL"), ReadNative(board + "/TOP/QRNW.QZL"));
     EXPECT_FALSE(fs::exists(data + "/MERVEL"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B8");
+}
+
+// A file of two cabinets: the extractor would extract both, the second
+// naming another board of the data folder.
+TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
+    const std::string source = Platform::Testing::TestFolder() + "/two";
+    for (const char* board : {"TWO", "OTHER"})
+        WriteBoard(source + "/" + board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .net = 1})}}}});
+    ASSERT_EQ(PackWithGcab(source, "TWO", source + "/first.cab"), 0);
+    ASSERT_EQ(PackWithGcab(source, "OTHER", source + "/second.cab"), 0);
+    WriteNativeFile(Native("C:\\OUT") + "/TWO.CAB", ReadNative(source + "/first.cab") + ReadNative(source + "/second.cab"));
+    const std::string other = Native(kDataFolder) + "/OTHER/TOP/QRNW.QZL";
+    WriteNativeFile(other, "the data folder's own board");
+
+    ExpectOpen("C:\\OUT\\TWO.CAB");
+    Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\OUT\\TWO.CAB");
+    Form1->UnpackBoard();
+
+    EXPECT_EQ(ReadNative(other), "the data folder's own board");
+    EXPECT_FALSE(fs::exists(Native(kDataFolder) + "/TWO"));
+    EXPECT_EQ(Form2, nullptr);
 }
 
 }  // namespace
