@@ -1,9 +1,10 @@
 // Unpack: a cabinet, an ARJ archive or a set of ARJ volumes becomes a board
 // of the data folder, which then opens. The names the archive would write
 // are read first, and an archive that would write outside its folder is
-// refused unopened; the archiver extracts into a private folder, where the
-// older layouts are tidied, and only what is left there moves into the data
-// folder, so the data folder's own folders are never touched by an archive.
+// refused unopened. The archiver extracts into a private folder, where the
+// older layouts are tidied; what is left there must be the one board folder
+// of the archive's name, which then takes the place of the data folder's
+// board of that name whole. No other folder of the data folder is touched.
 #include "station/shell/Form1.h"
 
 #include "platform/dialogs/FileDialogs.h"
@@ -12,9 +13,12 @@
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/SysFiles.h"
+#include "station/document/Form2.h"
 #include "station/shell/ArchiveCheck.h"
 #include "station/shell/BoardArchivers.h"
+#include "station/shell/BoardFolderReplace.h"
 #include "station/shell/FileErrorBox.h"
+#include "station/shell/UnpackedTree.h"
 
 #include <filesystem>
 #include <string>
@@ -35,41 +39,22 @@ constexpr char kOldBoards[] = "MERVEL/PCB";
 constexpr char kOldProgramFolder[] = "CN_PRO";
 constexpr char kOldProgramSubFolder[] = "CN_PRO/QRNX";
 
-// Links, devices and pipes are not board files: any of them refuses the
-// extraction. Links are seen, never followed.
-bool OnlyFilesAndFolders(const fs::path& folder) {
+// An open board of the folder that the unpacked board replaces goes first,
+// through its own close: its changed data saved as the user answers, its
+// notes and layer list written. A close that is cancelled or whose save
+// fails keeps the board open and ends the unpack. The window is freed once
+// the command is done (it may be the one whose menu ran it), so it is no
+// longer the board window from here on.
+bool CloseBoardOf(TForm1& form, const std::string& folder) {
+    if (form.ChildCount <= 0 || !Form2) return true;
     std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const fs::file_status status = it->symlink_status(error);
-        if (error || (!fs::is_regular_file(status) && !fs::is_directory(status))) return false;
-    }
-    return !error;
-}
-
-// True when the folder holds a folder of that name, in any case, as the
-// data folder's names are found.
-bool HoldsFolderNamed(const fs::path& folder, const AnsiString& name) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.is_directory(error) &&
-            Platform::WindowsPath(entry.path().filename().string()).UpperCase() == name.UpperCase())
-            return true;
-    return false;
-}
-
-// Moves an entry into `target`: renamed, or copied and removed across file
-// systems; a folder merges into a folder of its name.
-bool MoveInto(const fs::path& entry, const fs::path& target) {
-    std::error_code error;
-    if (fs::is_directory(entry) && fs::is_directory(target)) {
-        for (const fs::directory_entry& inner : fs::directory_iterator(entry, error))
-            if (!MoveInto(inner.path(), target / inner.path().filename())) return false;
-        return !error;
-    }
-    fs::rename(entry, target, error);
-    if (!error) return true;
-    fs::copy(entry, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    return !error && fs::remove_all(entry, error) != static_cast<std::uintmax_t>(-1) && !error;
+    if (!fs::equivalent(Platform::NativePath(Form2->BoardFolder), folder, error)) return true;
+    TForm2* board = Form2;
+    board->Close();
+    if (!board->Destroying()) return false;
+    Form2 = nullptr;
+    form.ChildCount = 0;
+    return true;
 }
 
 }  // namespace
@@ -98,7 +83,6 @@ void TForm1::UnpackBoard() {
             return RunArchiver(*this, archiver, args, windowsFolder, archive);
         };
         std::error_code error;
-        bool movedUp = false;
         if (ext == kFirstVolume && FileExists(ChangeFileExt(archive, kArj))) ext = kArj;
         if (ext == kCabinet) {
             if (!extract(kCabinetArchiver, {"-p", "x", archive})) return;
@@ -129,29 +113,29 @@ void TForm1::UnpackBoard() {
                     // The older layout keeps the board in MERVEL\PCB: it moves up.
                     for (const fs::directory_entry& entry : fs::directory_iterator(folder / kOldBoards, error)) {
                         const fs::path target = folder / entry.path().filename();
-                        fs::remove_all(target, error);
                         fs::rename(entry.path(), target, error);
-                        // Only a board that did move up may replace the user's board of its name.
                         if (error || !fs::is_directory(target))
                             return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
                         name = Platform::WindowsPath(entry.path().filename().string());
-                        movedUp = true;
                         break;
                     }
                 }
                 fs::remove_all(folder / kOldLayout, error);
             }
         }
-        if (!OnlyFilesAndFolders(folder)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
-        // An archiver that said it succeeded but left no board of the name
-        // has no result: nothing of it goes into the data folder.
-        if (!HoldsFolderNamed(folder, name)) return ShowFileErrorBox(Handle, archive);
-        const fs::path data = Platform::NativePath(DataFolder);
+        // What the archiver left is the board of the name and nothing else, or
+        // nothing of it goes into the data folder.
+        std::string board;
+        switch (JudgeUnpackedTree(folder, name, board)) {
+        case UnpackedTree::Board: break;
+        case UnpackedTree::NoBoard: return ShowFileErrorBox(Handle, archive);
+        case UnpackedTree::Refused: return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+        }
+        const std::string data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);
-        // A board moved up from the older layout replaces the board of its name.
-        if (movedUp) DeleteFolder(DataFolder + "\\" + name);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-            if (!MoveInto(entry.path(), data / entry.path().filename())) return ShowFileErrorBox(Handle, DataFolder);
+        if (!CloseBoardOf(*this, Platform::NativePath(DataFolder + "\\" + name))) return;
+        std::string failed;
+        if (!ReplaceBoardFolder(board, data, failed)) return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
     }
     BoardPath = (DataFolder + "\\" + name).UpperCase();
     OpenBoard();

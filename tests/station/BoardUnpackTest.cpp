@@ -5,8 +5,11 @@
 // stand-ins: a board packed, then unpacked byte for byte and opened; ARJ
 // archives of the older layout, in one volume and in three; a file of two
 // cabinets refused. Archives far larger than memory checked in memory that
-// does not grow with them.
+// does not grow with them; an extraction holding more than its board
+// refused; the unpacked board replacing the board of its name whole, open or
+// not.
 #include "platform/dialogs/FileDialogs.h"
+#include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
@@ -36,6 +39,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <iterator>
 #include <ostream>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -70,6 +74,15 @@ int PackMervelWithArj(const std::string& source, const std::string& archive, std
 // `archive` (a native path), as Pack does; its exit status.
 int PackWithGcab(const std::string& parent, const std::string& board, const std::string& archive) {
     return Run("gcab", {"-c", "-z", archive, board}, parent);
+}
+
+// Every file below a folder, by its path from there, with its bytes; the
+// folders are seen through the files they hold, hidden ones too.
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
+    return files;
 }
 
 class BoardUnpack : public ::testing::Test {
@@ -403,6 +416,38 @@ TEST_F(RecordedUnpack, AnArchiverThatLeavesNoBoardOfTheNameHasNoResult) {
     ExpectNothingUnpacked();
 }
 
+// Whatever the archive held beside its board, say a second cabinet the name
+// check did not see, stays in the private folder: the archive is refused and
+// the data folder's boards are left as they were.
+TEST_F(RecordedUnpack, AnExtractionThatHoldsMoreThanTheBoardOfItsNameIsRefused) {
+    struct Case {
+        const char* chosen;
+        const char* archiver;
+        std::vector<TreeEntry> writes;
+    };
+    const Case cases[] = {
+        {"C:\\X\\B5.CAB", kCabinetArchiver, {{"B5/"}, {"OTHER/"}}},
+        {"C:\\X\\B5.CAB", kCabinetArchiver, {{"B5/"}, {"NOTE.TXT"}}},
+        {"C:\\X\\B5.ARJ", kArjArchiver, {{"B5/"}, {"OTHER/"}}},
+        {"C:\\X\\B5.ARJ", kArjArchiver, {{"MERVEL/PCB/B5/"}, {"OTHER/"}}},
+    };
+    const std::string other = Data() + "/OTHER/TOP/QRNW.QZL";
+    WriteNativeFile(other, "the data folder's own board");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " " + c.writes.back().path);
+        Archive(c.chosen, std::string(c.archiver) == kCabinetArchiver ? Cabinet({"B5\\TOP\\QRNW.QZL"})
+                                                                     : Arj({"B5/TOP/QRNW.QZL"}));
+        Writes(c.archiver, c.writes);
+        ExpectOpen(c.chosen);
+        Script::expectMessageBox(IDOK, AnsiString("File Version or Format Error.\n") + c.chosen);
+        Form1->UnpackBoard();
+    }
+    EXPECT_EQ(parameters_.size(), std::size(cases));
+    EXPECT_EQ(ReadNative(other), "the data folder's own board");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Data()), fs::directory_iterator()), 1) << "OTHER alone";
+    EXPECT_EQ(Form2, nullptr);
+}
+
 long PeakKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -542,6 +587,83 @@ TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
     EXPECT_EQ(ReadNative(other), "the data folder's own board");
     EXPECT_FALSE(fs::exists(Native(kDataFolder) + "/TWO"));
     EXPECT_EQ(Form2, nullptr);
+}
+
+// The board B7 packed with gcab (two layers) and an older B7 of the data
+// folder, with a layer folder and a file the archive does not have.
+class BoardUnpackOverOldBoard : public BoardUnpack {
+protected:
+    void SetUp() override {
+        BoardUnpack::SetUp();
+        WriteBoard(source_ + "/B7", Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
+                                           Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 5, .net = 2})}}}});
+        WriteNativeFile(source_ + "/B7/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
+        ASSERT_EQ(PackWithGcab(source_, "B7", Native("C:\\OUT") + "/B7.CAB"), 0);
+    }
+
+    // The older board under that name (the data folder's names are found
+    // in any case).
+    void WriteOldBoard(const std::string& name) {
+        const std::string old = Data() + "/" + name;
+        WriteBoard(old, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 40, .y = 40, .net = 3})}},
+                               Layer{"EXTRA", LayerTypeSignalBottom, {Flash({.x = 9, .net = 4})}}}});
+        WriteNativeFile(old + "/LayerName.QRN", "TOP\r\nEXTRA\r\n");
+        WriteNativeFile(old + "/NOTES.TXT", "the older version's own");
+    }
+
+    static void OpenOldBoard() {
+        Form1->BoardPath = "C:\\WINQRNX.QZL\\B7";
+        ExpectLayerDialogOk();
+        Form1->OpenBoard();
+        ASSERT_NE(Form2, nullptr);
+    }
+
+    static std::string Data() { return Native(kDataFolder); }
+    std::string source_ = Platform::Testing::TestFolder() + "/source";
+};
+
+TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "the old board open" : "the old board closed, named in lower case");
+        fs::remove_all(Data());
+        WriteOldBoard(open ? "B7" : "b7");
+        if (open) OpenOldBoard();
+
+        ExpectOpen("C:\\OUT\\B7.CAB");
+        ExpectLayerDialogOk();
+        Form1->UnpackBoard();
+        Application->ProcessMessages();
+
+        EXPECT_EQ(FilesBelow(Data()), FilesBelow(source_)) << "exactly the archive's files, nothing set aside left";
+        ASSERT_NE(Form2, nullptr);
+        EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\B7");
+        EXPECT_EQ(Form2->LayerList->CommaText.get(), "TOP,BOTTOM");
+        EXPECT_EQ(Form1->MDIChildCount.get(), 1);
+        EXPECT_EQ(Form1->ChildCount, 1);
+        Form2->Close();
+        Application->ProcessMessages();
+        ASSERT_EQ(Form2, nullptr);
+    }
+}
+
+// The open board is closed as its own Close closes it: cancelling its save
+// question ends the unpack with the board open and its folder as it was.
+TEST_F(BoardUnpackOverOldBoard, AnOpenBoardWhoseCloseIsCancelledKeepsItsFolder) {
+    WriteOldBoard("B7");
+    const std::map<std::string, std::string> before = FilesBelow(Data());
+    OpenOldBoard();
+    TForm2* board = Form2;
+    board->SetDataChanged(true, 0);
+
+    ExpectOpen("C:\\OUT\\B7.CAB");
+    Script::expectMessageBox(IDCANCEL, AnsiString("APS / PARTS Data\n\n") + MessageText(38));
+    Form1->UnpackBoard();
+    Application->ProcessMessages();
+
+    EXPECT_EQ(FilesBelow(Data()), before);
+    EXPECT_EQ(Form2, board);
+    EXPECT_FALSE(board->Destroying());
+    EXPECT_TRUE(board->ApsChanged);
 }
 
 }  // namespace
