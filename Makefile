@@ -6,7 +6,7 @@ BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := point_file layer_file layer_list
+FUZZ_TARGETS := point_file layer_file layer_list archive_cab archive_arj
 WERROR := $(if $(CI),ON,OFF)
 
 .PHONY: deps configure-test configure-run configure-fuzz build-test build-run test run bench fuzz clean

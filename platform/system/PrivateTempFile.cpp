@@ -48,8 +48,11 @@ bool PrivateTempFile::Write(std::string_view bytes) const {
 
 AnsiString PrivateTempFile::Path() const { return WindowsPath(path_); }
 
-PrivateTempFolder::PrivateTempFolder(const std::string& prefix) {
-    std::string name = PrivateTempFile::Folder() + "/" + prefix + "XXXXXX";
+PrivateTempFolder::PrivateTempFolder(const std::string& prefix)
+    : PrivateTempFolder(PrivateTempFile::Folder(), prefix) {}
+
+PrivateTempFolder::PrivateTempFolder(const std::string& parent, const std::string& prefix) {
+    std::string name = parent + "/" + prefix + "XXXXXX";
     if (::mkdtemp(name.data())) path_ = name;
     else error_ = std::strerror(errno);
 }

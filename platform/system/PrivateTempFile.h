@@ -44,6 +44,9 @@ public:
     // A new folder whose name starts with `prefix`; Path() is empty (and
     // Error() says why) when it cannot be made.
     explicit PrivateTempFolder(const std::string& prefix);
+    // The same, made inside the native folder `parent`: a folder that is to
+    // be renamed into that folder's file system.
+    PrivateTempFolder(const std::string& parent, const std::string& prefix);
     ~PrivateTempFolder();
     PrivateTempFolder(const PrivateTempFolder&) = delete;
     PrivateTempFolder& operator=(const PrivateTempFolder&) = delete;

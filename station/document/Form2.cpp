@@ -107,7 +107,9 @@ void TForm2::FormClose(TObject*, TCloseAction& Action) {
 }
 
 void TForm2::FormDestroy(TObject*) {
-    if (!Form1) return;
+    // A window freed after another board window took its place (an unpacked
+    // board replacing this one's folder) leaves the new one's state alone.
+    if (!Form1 || (Form2 && Form2 != this)) return;
     Form1->ChildCount = 0;
     ClearPaintBox(ZoomWindowBox(0));
     ClearPaintBox(ZoomWindowBox(1));

@@ -1,23 +1,34 @@
 #pragma once
-// The names a board archive would write, read in-process before any
-// archiver runs, so that an archive that would write outside its folder is
-// refused unopened. Counts and offsets are checked against the file's size.
-#include "platform/system/AnsiString.h"
+// The names a board archive would write, read in-process from its headers
+// before any archiver runs, so that an archive that would write outside its
+// folder is refused unopened. Only headers are read, one at a time, so the
+// memory used does not grow with the archive; counts and offsets are checked
+// against the file's size.
+#include "platform/system/Files.h"
 
-#include <optional>
+#include <functional>
 #include <string>
-#include <vector>
 
 namespace ArchiveEntries {
 
-// The names of a cabinet's file records; none when the bytes are no
-// cabinet or a record lies beyond them.
-std::optional<std::vector<std::string>> CabinetNames(const std::string& bytes);
+// Takes each name in turn; false refuses the archive and stops the reading.
+using NameVisitor = std::function<bool(const std::string& name)>;
 
-// The names of the local headers of one ARJ volume (the archive's own
-// header left out); none when the bytes are no ARJ archive, a header's CRC
-// fails, or a header or its data lies beyond them.
-std::optional<std::vector<std::string>> ArjNames(const std::string& bytes);
+// The names of a cabinet's file records. False when the file is not one
+// whole cabinet that stands alone: the cabinet extractor looks through the
+// whole file for cabinets, and after one it has read it goes on at the end
+// that cabinet states, so a file longer than that end may hold a cabinet
+// no check has read; a cabinet of a spanning set makes the extractor open
+// its neighbours by name. Also false for a record beyond the file, a record
+// the extractor would not read (which makes it look for cabinets further
+// on), or when `take` refuses a name.
+bool ReadCabinetNames(Platform::File& file, const NameVisitor& take);
+
+// The names of the local headers of one ARJ volume (the archive's own header
+// left out). False when the file is no ARJ archive, a header's CRC fails, a
+// header or its data lies beyond the file, or `take` refuses a name.
+// `continues` tells whether the volume says the set goes on in the next one.
+bool ReadArjNames(Platform::File& file, const NameVisitor& take, bool& continues);
 
 // True when a name stays below the folder it is extracted into: not empty,
 // no leading "\" or "/", no drive or ":", no ".." part, no control character.

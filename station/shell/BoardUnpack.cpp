@@ -1,22 +1,24 @@
 // Unpack: a cabinet, an ARJ archive or a set of ARJ volumes becomes a board
 // of the data folder, which then opens. The names the archive would write
 // are read first, and an archive that would write outside its folder is
-// refused unopened; the archiver extracts into a private folder, where the
-// older layouts are tidied, and only what is left there moves into the data
-// folder, so the data folder's own folders are never touched by an archive.
+// refused unopened. The archiver extracts into a private folder, where the
+// older layouts are tidied; what is left there must be the one board folder
+// of the archive's name, which then takes the place of the data folder's
+// board of that name whole. No other folder of the data folder is touched.
 #include "station/shell/Form1.h"
 
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Bars.h"
 #include "platform/system/CodePage.h"
-#include "platform/system/Format.h"
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
-#include "station/shell/ArchiveEntries.h"
+#include "station/document/Form2.h"
+#include "station/shell/ArchiveCheck.h"
 #include "station/shell/BoardArchivers.h"
+#include "station/shell/BoardFolderReplace.h"
 #include "station/shell/FileErrorBox.h"
+#include "station/shell/UnpackedTree.h"
 
 #include <filesystem>
 #include <string>
@@ -36,73 +38,23 @@ constexpr char kOldLayout[] = "MERVEL";
 constexpr char kOldBoards[] = "MERVEL/PCB";
 constexpr char kOldProgramFolder[] = "CN_PRO";
 constexpr char kOldProgramSubFolder[] = "CN_PRO/QRNX";
-constexpr int kLastVolume = 99;
 
-bool AllStayInside(const std::optional<std::vector<std::string>>& names) {
-    if (!names) return false;
-    for (const std::string& name : *names)
-        if (!ArchiveEntries::StaysInside(name)) return false;
+// An open board of the folder that the unpacked board replaces goes first,
+// through its own close: its changed data saved as the user answers, its
+// notes and layer list written. A close that is cancelled or whose save
+// fails keeps the board open and ends the unpack. The window is freed once
+// the command is done (it may be the one whose menu ran it), so it is no
+// longer the board window from here on.
+bool CloseBoardOf(TForm1& form, const std::string& folder) {
+    if (form.ChildCount <= 0 || !Form2) return true;
+    std::error_code error;
+    if (!fs::equivalent(Platform::NativePath(Form2->BoardFolder), folder, error)) return true;
+    TForm2* board = Form2;
+    board->Close();
+    if (!board->Destroying()) return false;
+    Form2 = nullptr;
+    form.ChildCount = 0;
     return true;
-}
-
-bool CabinetStaysInside(const AnsiString& path) {
-    std::string bytes;
-    return Platform::ReadWholeFile(path, bytes) && AllStayInside(ArchiveEntries::CabinetNames(bytes));
-}
-
-// Every volume of the set that `archive` belongs to: X.ARJ, then X.A01,
-// X.A02... as far as they exist.
-bool ArjSetStaysInside(const AnsiString& archive) {
-    std::vector<AnsiString> volumes;
-    if (FileExists(ChangeFileExt(archive, kArj))) volumes.push_back(ChangeFileExt(archive, kArj));
-    for (int volume = 1; volume <= kLastVolume; ++volume) {
-        const AnsiString path = ChangeFileExt(archive, Platform::Format(".A%02d", volume));
-        if (!FileExists(path)) break;
-        volumes.push_back(path);
-    }
-    if (volumes.empty()) return false;
-    for (const AnsiString& volume : volumes) {
-        std::string bytes;
-        if (!Platform::ReadWholeFile(volume, bytes) || !AllStayInside(ArchiveEntries::ArjNames(bytes))) return false;
-    }
-    return true;
-}
-
-// Links, devices and pipes are not board files: any of them refuses the
-// extraction. Links are seen, never followed.
-bool OnlyFilesAndFolders(const fs::path& folder) {
-    std::error_code error;
-    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const fs::file_status status = it->symlink_status(error);
-        if (error || (!fs::is_regular_file(status) && !fs::is_directory(status))) return false;
-    }
-    return !error;
-}
-
-// True when the folder holds a folder of that name, in any case, as the
-// data folder's names are found.
-bool HoldsFolderNamed(const fs::path& folder, const AnsiString& name) {
-    std::error_code error;
-    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-        if (entry.is_directory(error) &&
-            Platform::WindowsPath(entry.path().filename().string()).UpperCase() == name.UpperCase())
-            return true;
-    return false;
-}
-
-// Moves an entry into `target`: renamed, or copied and removed across file
-// systems; a folder merges into a folder of its name.
-bool MoveInto(const fs::path& entry, const fs::path& target) {
-    std::error_code error;
-    if (fs::is_directory(entry) && fs::is_directory(target)) {
-        for (const fs::directory_entry& inner : fs::directory_iterator(entry, error))
-            if (!MoveInto(inner.path(), target / inner.path().filename())) return false;
-        return !error;
-    }
-    fs::rename(entry, target, error);
-    if (!error) return true;
-    fs::copy(entry, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
-    return !error && fs::remove_all(entry, error) != static_cast<std::uintmax_t>(-1) && !error;
 }
 
 }  // namespace
@@ -118,7 +70,8 @@ void TForm1::UnpackBoard() {
     name = name.SubString(1, name.Length() - ext.Length());
 
     if (ext == kCabinet || ext == kArj || ext == kFirstVolume) {
-        const bool inside = ext == kCabinet ? CabinetStaysInside(archive) : ArjSetStaysInside(archive);
+        const bool inside =
+            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(archive);
         if (!inside) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
         const Platform::PrivateTempFolder work(kTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
@@ -130,7 +83,6 @@ void TForm1::UnpackBoard() {
             return RunArchiver(*this, archiver, args, windowsFolder, archive);
         };
         std::error_code error;
-        bool movedUp = false;
         if (ext == kFirstVolume && FileExists(ChangeFileExt(archive, kArj))) ext = kArj;
         if (ext == kCabinet) {
             if (!extract(kCabinetArchiver, {"-p", "x", archive})) return;
@@ -153,36 +105,37 @@ void TForm1::UnpackBoard() {
                 if (fs::exists(carried)) {
                     // The archive carried a cabinet: it is opened in turn.
                     const AnsiString cabinet = Platform::WindowsPath(carried.string());
-                    if (!CabinetStaysInside(cabinet)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+                    if (!ArchiveCheck::CabinetStaysInside(cabinet))
+                        return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
                     if (!extract(kCabinetArchiver, {"-p", "x", cabinet})) return;
                     fs::remove(carried, error);
                 } else if (fs::is_directory(folder / kOldBoards)) {
                     // The older layout keeps the board in MERVEL\PCB: it moves up.
                     for (const fs::directory_entry& entry : fs::directory_iterator(folder / kOldBoards, error)) {
                         const fs::path target = folder / entry.path().filename();
-                        fs::remove_all(target, error);
                         fs::rename(entry.path(), target, error);
-                        // Only a board that did move up may replace the user's board of its name.
                         if (error || !fs::is_directory(target))
                             return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
                         name = Platform::WindowsPath(entry.path().filename().string());
-                        movedUp = true;
                         break;
                     }
                 }
                 fs::remove_all(folder / kOldLayout, error);
             }
         }
-        if (!OnlyFilesAndFolders(folder)) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
-        // An archiver that said it succeeded but left no board of the name
-        // has no result: nothing of it goes into the data folder.
-        if (!HoldsFolderNamed(folder, name)) return ShowFileErrorBox(Handle, archive);
-        const fs::path data = Platform::NativePath(DataFolder);
+        // What the archiver left is the board of the name and nothing else, or
+        // nothing of it goes into the data folder.
+        std::string board;
+        switch (JudgeUnpackedTree(folder, name, board)) {
+        case UnpackedTree::Board: break;
+        case UnpackedTree::NoBoard: return ShowFileErrorBox(Handle, archive);
+        case UnpackedTree::Refused: return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+        }
+        const std::string data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);
-        // A board moved up from the older layout replaces the board of its name.
-        if (movedUp) DeleteFolder(DataFolder + "\\" + name);
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
-            if (!MoveInto(entry.path(), data / entry.path().filename())) return ShowFileErrorBox(Handle, DataFolder);
+        if (!CloseBoardOf(*this, Platform::NativePath(DataFolder + "\\" + name))) return;
+        std::string failed;
+        if (!ReplaceBoardFolder(board, data, failed)) return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
     }
     BoardPath = (DataFolder + "\\" + name).UpperCase();
     OpenBoard();

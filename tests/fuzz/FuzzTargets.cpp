@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzTargets.h"
 
 #include "station/document/Form2.h"
+#include "tests/fuzz/FuzzArchives.h"
 #include "tests/fuzz/FuzzBoard.h"
 
 #include <string>
@@ -57,5 +58,5 @@ FuzzEntry FuzzTargetNamed(std::string_view name) {
     if (name == "point_file") return FuzzPointFile;
     if (name == "layer_file") return FuzzLayerFile;
     if (name == "layer_list") return FuzzLayerList;
-    return nullptr;
+    return FuzzArchiveTargetNamed(name);
 }

@@ -20,6 +20,6 @@ int FuzzLayerFile(const std::uint8_t* data, std::size_t size);
 // layer file outside it; the list read and the board loaded and drawn.
 int FuzzLayerList(const std::uint8_t* data, std::size_t size);
 
-// The entry of a target by its name (point_file, layer_file, layer_list);
-// null for another name.
+// The entry of a target by its name (point_file, layer_file, layer_list, and
+// the archive targets of FuzzArchives.h); null for another name.
 FuzzEntry FuzzTargetNamed(std::string_view name);

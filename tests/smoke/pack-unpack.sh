@@ -4,8 +4,11 @@
 # button packs it through the layer dialog and the save dialog as
 # COPY1.CAB; a left click unpacks that cabinet through the open dialog,
 # which opens in the cabinet's folder, and the board window then shows the
-# copy, C:\WINQRNX.QZL\COPY1, with the sample's copper. Alt+X ends the
-# station.
+# copy, C:\WINQRNX.QZL\COPY1, with the sample's copper. Then COPY1 is made
+# an older version of itself (its top layer the bottom's, a layer folder and
+# a file the cabinet lacks) and COPY1.CAB is unpacked over it while it is
+# open: the board window closes, and the board that opens again is exactly
+# the cabinet's. Alt+X ends the station.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -112,5 +115,34 @@ board_title unpacked
 changed="$(compare -metric AE "$work/sample-title.png" "$work/unpacked-title.png" null: 2>&1 | cut -d' ' -f1)"
 [ "$changed" -gt 20 ] || fail "the board window's title did not change to the copy's ($changed pixels)"
 echo "unpacked: copper $copper pixels, title $changed pixels changed"
+
+# The files below a folder, one path a line, sorted.
+files_below() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
+cabinet_files() { gcab -l "$1" | awk '{ print $1 }' | tr '\\' '/' | sed 's|^COPY1/||' | LC_ALL=C sort; }
+# Waits until the board folder holds exactly the cabinet's files.
+wait_cabinet_files() {
+  for _ in $(seq 1 100); do
+    [ "$(files_below "$data/COPY1")" = "$(cabinet_files "$out/COPY1.CAB")" ] && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+cp "$data/COPY1/BOTTOM/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL"
+mkdir -p "$data/COPY1/EXTRA"
+cp "$data/COPY1/BOTTOM/QRNW.QZL" "$data/COPY1/EXTRA/QRNW.QZL"
+echo "the older version's own" > "$data/COPY1/NOTES.TXT"
+[ "$(files_below "$data/COPY1")" != "$(cabinet_files "$out/COPY1.CAB")" ] || fail "COPY1 was not made older"
+click_unpack_for 1 'UnPack'
+open_first_file 'UnPack' unpack-again
+confirm_layers
+wait_cabinet_files || fail "the board folder is not exactly the cabinet's: $(files_below "$data/COPY1" | tr '\n' ' ')"
+cmp -s "$data/DEMO/TOP/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL" || fail "the top layer is the older version's"
+[ -z "$(find "$data" -maxdepth 1 -name '.*' ! -name . -print -quit)" ] || fail "a hidden folder was left in the data folder"
+copper="$(wait_colour '#00FFFF' 2000)"
+shot replaced
+[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/replaced.png" "${WQ_SMOKE_KEEP%.png}-replaced.png"
+[ "$copper" -gt 2000 ] || fail "no copper of the replaced board on the screen ($copper pixels)"
+echo "unpacked over the open board: $(files_below "$data/COPY1" | tr '\n' ' ')"
 end_station "$main"
 echo "1 passed, 0 failed"

@@ -1,10 +1,19 @@
-// The names a board archive would write, read before any archiver runs:
-// cabinets and ARJ volumes crafted here, the names that stay inside their
-// folder, and archives whose counts or offsets reach beyond their bytes.
+// The names a board archive would write, read from its headers before any
+// archiver runs: cabinets and ARJ volumes crafted here, the names that stay
+// inside their folder, archives whose counts or offsets reach beyond their
+// bytes, and files that hold more than the one cabinet that was read. The
+// check of whole files: ARJ sets followed volume by volume.
+#include "platform/system/Files.h"
+#include "platform/system/Paths.h"
+#include "platform/testing/TestEnvironment.h"
+#include "station/shell/ArchiveCheck.h"
 #include "station/shell/ArchiveEntries.h"
+#include "tests/station/support/BoardFixture.h"
 #include "tests/station/support/CraftedArchives.h"
 
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,12 +22,51 @@ namespace {
 using namespace ArchiveEntries;
 using namespace CraftedArchives;
 
+std::string FileOf(const std::string& bytes) {
+    const std::string path = Platform::Testing::TestFolder() + "/archive";
+    BoardFixture::WriteNativeFile(path, bytes);
+    return path;
+}
+
+std::optional<std::vector<std::string>> CabinetNames(const std::string& bytes) {
+    Platform::File file;
+    if (!file.OpenNative(FileOf(bytes), Platform::File::Access::Read)) return std::nullopt;
+    std::vector<std::string> names;
+    const bool read = ReadCabinetNames(file, [&names](const std::string& name) {
+        names.push_back(name);
+        return true;
+    });
+    if (!read) return std::nullopt;
+    return names;
+}
+
+std::optional<std::vector<std::string>> ArjNames(const std::string& bytes, bool* continues = nullptr) {
+    Platform::File file;
+    if (!file.OpenNative(FileOf(bytes), Platform::File::Access::Read)) return std::nullopt;
+    std::vector<std::string> names;
+    bool more = false;
+    const bool read = ReadArjNames(
+        file,
+        [&names](const std::string& name) {
+            names.push_back(name);
+            return true;
+        },
+        more);
+    if (continues) *continues = more;
+    if (!read) return std::nullopt;
+    return names;
+}
+
 TEST(ArchiveEntries, CabinetAndArjNamesAreReadFromTheirRecords) {
     const std::vector<std::string> names = {"B7\\ApsW.QRN", "B7\\TOP\\QRNW.QZL"};
     EXPECT_EQ(CabinetNames(Cabinet(names)), names);
-    EXPECT_EQ(ArjNames(Arj({"MERVEL/PCB/B7/ApsW.QRN", "B7.CAB"})),
+    bool continues = true;
+    EXPECT_EQ(ArjNames(Arj({"MERVEL/PCB/B7/ApsW.QRN", "B7.CAB"}), &continues),
               (std::vector<std::string>{"MERVEL/PCB/B7/ApsW.QRN", "B7.CAB"}));
+    EXPECT_FALSE(continues);
     EXPECT_EQ(ArjNames(Arj({})), std::vector<std::string>{});
+    EXPECT_TRUE(ArjNames(Arj({"B7/A"}, true), &continues));
+    EXPECT_TRUE(continues) << "the volume says the set goes on";
 }
 
 TEST(ArchiveEntries, AnArchiveWhoseRecordsReachBeyondItsBytesIsNoArchive) {
@@ -35,6 +83,39 @@ TEST(ArchiveEntries, AnArchiveWhoseRecordsReachBeyondItsBytesIsNoArchive) {
         EXPECT_FALSE(ArjNames(bytes));
     EXPECT_FALSE(ArjNames(cabinet));
     EXPECT_FALSE(CabinetNames(arj));
+}
+
+// The cabinet extractor reads every cabinet it finds in the file, and the
+// neighbours a cabinet of a set names; a header it would not read makes it
+// search on inside the file.
+TEST(ArchiveEntries, OnlyACabinetThatStandsAloneAndFillsItsFileIsRead) {
+    const std::string clean = Cabinet({"B7\\TOP\\QRNW.QZL"});
+    struct Case {
+        const char* what;
+        std::string bytes;
+    };
+    std::string spanning = clean;
+    spanning[30] = 0x02;   // a next cabinet of the set
+    std::string previous = clean;
+    previous[30] = 0x01;
+    std::string noFolder = clean;
+    noFolder[26] = 0;
+    std::string beyondFolders = clean;
+    beyondFolders[36 + 8 + 8] = 1;   // the file's folder index, of one folder
+    const Case cases[] = {
+        {"a second cabinet after the first", clean + Cabinet({"OTHER\\TOP\\QRNW.QZL"})},
+        {"bytes after the cabinet's end", clean + "x"},
+        {"a cabinet longer than its file", Cabinet({"B7\\TOP\\QRNW.QZL"}, 1)},
+        {"a cabinet of a spanning set", spanning},
+        {"a cabinet continued from another", previous},
+        {"no folder", noFolder},
+        {"a file of a folder the cabinet does not have", beyondFolders},
+        {"a name longer than the extractor reads", Cabinet({"B7\\" + std::string(253, 'N')})},
+        {"an empty name", Cabinet({"B7\\A", ""})},
+    };
+    ASSERT_TRUE(CabinetNames(clean));
+    EXPECT_TRUE(CabinetNames(Cabinet({"B7\\" + std::string(252, 'N')}))) << "255 bytes is the longest name";
+    for (const Case& c : cases) EXPECT_FALSE(CabinetNames(c.bytes)) << c.what;
 }
 
 TEST(ArchiveEntries, AnArjHeaderWhoseCrcFailsRefusesTheVolume) {
@@ -59,6 +140,28 @@ TEST(ArchiveEntries, OnlyNamesThatStayInsideTheirFolderPass) {
         {"B7\\\x01name", false},     {"", false},               {"B7\\..", false},
     };
     for (const Case& c : cases) EXPECT_EQ(StaysInside(c.name), c.inside) << c.name;
+}
+
+AnsiString Windows(const std::string& native) { return Platform::WindowsPath(native); }
+
+// The ARJ archiver goes on from volume to volume while each says the set
+// goes on: past X.A99 to X.100.
+TEST(ArchiveCheck, AnArjSetIsFollowedToEveryVolumeTheArchiverReads) {
+    const std::string folder = Platform::Testing::TestFolder() + "/set";
+    const auto volume = [&folder](const std::string& ext) { return folder + "/LONG" + ext; };
+    BoardFixture::WriteNativeFile(volume(".ARJ"), Arj({"LONG/A"}, true));
+    for (int i = 1; i <= 99; ++i) {
+        char ext[8];
+        std::snprintf(ext, sizeof ext, ".A%02d", i);
+        BoardFixture::WriteNativeFile(volume(ext), Arj({"LONG/A"}, true));
+    }
+    EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ")))) << "X.100 is missing";
+    BoardFixture::WriteNativeFile(volume(".100"), Arj({"LONG/B"}));
+    EXPECT_TRUE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ"))));
+    EXPECT_TRUE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".A01")))) << "the set starts at X.ARJ";
+    BoardFixture::WriteNativeFile(volume(".100"), Arj({"../x"}));
+    EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ"))));
+    EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".A01"))));
 }
 
 }  // namespace

@@ -3,14 +3,20 @@
 // their folder, a link left by an archiver, a missing and a failing archiver
 // refused with nothing changed. With Debian's real archivers behind the
 // stand-ins: a board packed, then unpacked byte for byte and opened; ARJ
-// archives of the older layout, in one volume and in three.
+// archives of the older layout, in one volume and in three; a file of two
+// cabinets refused. Archives far larger than memory checked in memory that
+// does not grow with them; an extraction holding more than its board
+// refused; the unpacked board replacing the board of its name whole, open or
+// not.
 #include "platform/dialogs/FileDialogs.h"
+#include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/ModalDriver.h"
 #include "platform/script/Script.h"
+#include "platform/system/Format.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Process.h"
 #include "platform/system/PrivateTempFile.h"
@@ -28,9 +34,13 @@
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 
-#include <cstdint>
-#include <ostream>
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
@@ -45,14 +55,34 @@ namespace fs = std::filesystem;
 
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
 
+// The exit status of a program run in a folder and waited for.
+int Run(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
+    const int pid = Platform::StartProcess(program, args, folder);
+    return pid < 0 ? -1 : Platform::WaitForProcess(pid);
+}
+
 // Debian's arj packs the MERVEL folder of `source` into `archive` (a native
 // path), with `options` after the usual ones; its exit status.
 int PackMervelWithArj(const std::string& source, const std::string& archive, std::vector<std::string> options = {}) {
     std::vector<std::string> args = {"a", "-r", "-y"};
     args.insert(args.end(), options.begin(), options.end());
     args.insert(args.end(), {archive, "MERVEL"});
-    const int pid = Platform::StartProcess("arj", args, source);
-    return pid < 0 ? -1 : Platform::WaitForProcess(pid);
+    return Run("arj", args, source);
+}
+
+// Debian's gcab packs the folder `board` of `parent` into the cabinet
+// `archive` (a native path), as Pack does; its exit status.
+int PackWithGcab(const std::string& parent, const std::string& board, const std::string& archive) {
+    return Run("gcab", {"-c", "-z", archive, board}, parent);
+}
+
+// Every file below a folder, by its path from there, with its bytes; the
+// folders are seen through the files they hold, hidden ones too.
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
+    return files;
 }
 
 class BoardUnpack : public ::testing::Test {
@@ -154,7 +184,7 @@ protected:
 
     // What the archiver of that name writes where it runs.
     void Writes(const std::string& archiver, const std::vector<TreeEntry>& entries) {
-        const std::string tree = Platform::Testing::TestFolder() + "/tree-" + std::to_string(trees_.size());
+        const std::string tree = Platform::Testing::TestFolder() + "/tree-" + std::to_string(treesMade_++);
         WriteEntries(tree, entries);
         trees_[archiver] = tree;
     }
@@ -191,6 +221,7 @@ protected:
     static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(Native(path), bytes); }
 
     std::map<std::string, std::string> trees_;
+    int treesMade_ = 0;
     std::vector<std::string> parameters_;
     int status_ = 0;
 };
@@ -212,6 +243,7 @@ void PrintTo(const UnpackCase& c, std::ostream* out) { *out << c.what; }
 
 const std::string kOneLayer = "TOP/QRNW.QZL";
 using CraftedArchives::Arj;
+using CraftedArchives::ArjHeader;
 using CraftedArchives::Cabinet;
 
 const UnpackCase kUnpackCases[] = {
@@ -308,12 +340,23 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
         const char* chosen;
         std::vector<std::pair<AnsiString, std::string>> archives;
     };
-    const Refused cases[] = {
+    std::string spanning = Cabinet({"SPAN\\TOP\\QRNW.QZL"});
+    spanning[30] = 0x02;   // the next cabinet of a set, which the extractor opens by its name
+    std::vector<Refused> cases = {
         {"C:\\IN\\UP.CAB", {{"C:\\IN\\UP.CAB", Cabinet({"UP\\TOP\\QRNW.QZL", "..\\x"})}}},
+        {"C:\\IN\\TWO.CAB",
+         {{"C:\\IN\\TWO.CAB", Cabinet({"TWO\\TOP\\QRNW.QZL"}) + Cabinet({"OTHER\\TOP\\QRNW.QZL"})}}},
+        {"C:\\IN\\SPAN.CAB", {{"C:\\IN\\SPAN.CAB", spanning}}},
         {"C:\\IN\\ROOT.CAB", {{"C:\\IN\\ROOT.CAB", Cabinet({"\\tmp\\x"})}}},
         {"C:\\IN\\UP.ARJ", {{"C:\\IN\\UP.ARJ", Arj({"UP/TOP/QRNW.QZL", "../x"})}}},
         {"C:\\IN\\SET.A01", {{"C:\\IN\\SET.A01", Arj({"SET/TOP/QRNW.QZL"})}, {"C:\\IN\\SET.A02", Arj({"../x"})}}},
     };
+    // A set of more than a hundred volumes goes on from LONG.A99 to LONG.100.
+    Refused longSet{"C:\\IN\\LONG.ARJ", {{"C:\\IN\\LONG.ARJ", Arj({"LONG/TOP/QRNW.QZL"}, true)}}};
+    for (int volume = 1; volume <= 99; ++volume)
+        longSet.archives.push_back({Platform::Format("C:\\IN\\LONG.A%02d", volume), Arj({"LONG/A"}, true)});
+    longSet.archives.push_back({"C:\\IN\\LONG.100", Arj({"../x"})});
+    cases.push_back(longSet);
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.chosen);
         for (const auto& [path, bytes] : c.archives) Archive(path, bytes);
@@ -371,6 +414,78 @@ TEST_F(RecordedUnpack, AnArchiverThatLeavesNoBoardOfTheNameHasNoResult) {
     Form1->UnpackBoard();
     EXPECT_EQ(parameters_.size(), 1u);
     ExpectNothingUnpacked();
+}
+
+// Whatever the archive held beside its board, say a second cabinet the name
+// check did not see, stays in the private folder: the archive is refused and
+// the data folder's boards are left as they were.
+TEST_F(RecordedUnpack, AnExtractionThatHoldsMoreThanTheBoardOfItsNameIsRefused) {
+    struct Case {
+        const char* chosen;
+        const char* archiver;
+        std::vector<TreeEntry> writes;
+    };
+    const Case cases[] = {
+        {"C:\\X\\B5.CAB", kCabinetArchiver, {{"B5/"}, {"OTHER/"}}},
+        {"C:\\X\\B5.CAB", kCabinetArchiver, {{"B5/"}, {"NOTE.TXT"}}},
+        {"C:\\X\\B5.ARJ", kArjArchiver, {{"B5/"}, {"OTHER/"}}},
+        {"C:\\X\\B5.ARJ", kArjArchiver, {{"MERVEL/PCB/B5/"}, {"OTHER/"}}},
+    };
+    const std::string other = Data() + "/OTHER/TOP/QRNW.QZL";
+    WriteNativeFile(other, "the data folder's own board");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.chosen) + " " + c.writes.back().path);
+        Archive(c.chosen, std::string(c.archiver) == kCabinetArchiver ? Cabinet({"B5\\TOP\\QRNW.QZL"})
+                                                                     : Arj({"B5/TOP/QRNW.QZL"}));
+        Writes(c.archiver, c.writes);
+        ExpectOpen(c.chosen);
+        Script::expectMessageBox(IDOK, AnsiString("File Version or Format Error.\n") + c.chosen);
+        Form1->UnpackBoard();
+    }
+    EXPECT_EQ(parameters_.size(), std::size(cases));
+    EXPECT_EQ(ReadNative(other), "the data folder's own board");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Data()), fs::directory_iterator()), 1) << "OTHER alone";
+    EXPECT_EQ(Form2, nullptr);
+}
+
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The file of the head, then zeros (a hole, taking no disk) up to `size`,
+// then the tail.
+void WriteSparse(const AnsiString& path, const std::string& head, std::uint64_t size, const std::string& tail) {
+    const std::string native = Native(path);
+    WriteNativeFile(native, head);
+    fs::resize_file(native, size - tail.size());
+    std::ofstream(native, std::ios::binary | std::ios::app) << tail;
+}
+
+// The name check reads headers only: archives of a quarter gigabyte are
+// checked in no more memory than small ones. (The boards are not loaded:
+// the layer dialog is cancelled.)
+TEST_F(RecordedUnpack, AnArchiveIsCheckedInMemoryThatDoesNotGrowWithItsSize) {
+    constexpr std::uint32_t kData = 256u << 20;
+    constexpr long kAllowedGrowth = 64 << 10;   // kilobytes
+    const std::string cabinet = Cabinet({"BIGC\\TOP\\QRNW.QZL"}, kData);
+    WriteSparse("C:\\X\\BIGC.CAB", cabinet, cabinet.size() + kData, "");
+    const std::string head = ArjHeader("BIGA.ARJ", 0) + ArjHeader("BIGA/TOP/QRNW.QZL", kData);
+    const std::string end = std::string("\x60\xEA", 2) + std::string(2, '\0');
+    WriteSparse("C:\\X\\BIGA.ARJ", head, head.size() + kData + end.size(), end);
+    Writes(kCabinetArchiver, {{"BIGC/"}});
+    Writes(kArjArchiver, {{"BIGA/"}});
+
+    const long before = PeakKilobytes();
+    for (const char* archive : {"C:\\X\\BIGC.CAB", "C:\\X\\BIGA.ARJ"}) {
+        ExpectOpen(archive);
+        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });
+        Form1->UnpackBoard();
+    }
+    EXPECT_LT(PeakKilobytes() - before, kAllowedGrowth);
+    EXPECT_EQ(parameters_.size(), 2u);
+    for (const char* board : {"BIGC", "BIGA"}) EXPECT_TRUE(fs::exists(Data() + "/" + board + "/TOP/QRNW.QZL"));
 }
 
 TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
@@ -451,6 +566,104 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     EXPECT_EQ(ReadNative(data + "/B8/TOP/QRNW.QZL"), ReadNative(board + "/TOP/QRNW.QZL"));
     EXPECT_FALSE(fs::exists(data + "/MERVEL"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B8");
+}
+
+// A file of two cabinets: the extractor would extract both, the second
+// naming another board of the data folder.
+TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
+    const std::string source = Platform::Testing::TestFolder() + "/two";
+    for (const char* board : {"TWO", "OTHER"})
+        WriteBoard(source + "/" + board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .net = 1})}}}});
+    ASSERT_EQ(PackWithGcab(source, "TWO", source + "/first.cab"), 0);
+    ASSERT_EQ(PackWithGcab(source, "OTHER", source + "/second.cab"), 0);
+    WriteNativeFile(Native("C:\\OUT") + "/TWO.CAB", ReadNative(source + "/first.cab") + ReadNative(source + "/second.cab"));
+    const std::string other = Native(kDataFolder) + "/OTHER/TOP/QRNW.QZL";
+    WriteNativeFile(other, "the data folder's own board");
+
+    ExpectOpen("C:\\OUT\\TWO.CAB");
+    Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\OUT\\TWO.CAB");
+    Form1->UnpackBoard();
+
+    EXPECT_EQ(ReadNative(other), "the data folder's own board");
+    EXPECT_FALSE(fs::exists(Native(kDataFolder) + "/TWO"));
+    EXPECT_EQ(Form2, nullptr);
+}
+
+// The board B7 packed with gcab (two layers) and an older B7 of the data
+// folder, with a layer folder and a file the archive does not have.
+class BoardUnpackOverOldBoard : public BoardUnpack {
+protected:
+    void SetUp() override {
+        BoardUnpack::SetUp();
+        WriteBoard(source_ + "/B7", Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
+                                           Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 5, .net = 2})}}}});
+        WriteNativeFile(source_ + "/B7/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
+        ASSERT_EQ(PackWithGcab(source_, "B7", Native("C:\\OUT") + "/B7.CAB"), 0);
+    }
+
+    // The older board under that name (the data folder's names are found
+    // in any case).
+    void WriteOldBoard(const std::string& name) {
+        const std::string old = Data() + "/" + name;
+        WriteBoard(old, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 40, .y = 40, .net = 3})}},
+                               Layer{"EXTRA", LayerTypeSignalBottom, {Flash({.x = 9, .net = 4})}}}});
+        WriteNativeFile(old + "/LayerName.QRN", "TOP\r\nEXTRA\r\n");
+        WriteNativeFile(old + "/NOTES.TXT", "the older version's own");
+    }
+
+    static void OpenOldBoard() {
+        Form1->BoardPath = "C:\\WINQRNX.QZL\\B7";
+        ExpectLayerDialogOk();
+        Form1->OpenBoard();
+        ASSERT_NE(Form2, nullptr);
+    }
+
+    static std::string Data() { return Native(kDataFolder); }
+    std::string source_ = Platform::Testing::TestFolder() + "/source";
+};
+
+TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) {
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "the old board open" : "the old board closed, named in lower case");
+        fs::remove_all(Data());
+        WriteOldBoard(open ? "B7" : "b7");
+        if (open) OpenOldBoard();
+
+        ExpectOpen("C:\\OUT\\B7.CAB");
+        ExpectLayerDialogOk();
+        Form1->UnpackBoard();
+        Application->ProcessMessages();
+
+        EXPECT_EQ(FilesBelow(Data()), FilesBelow(source_)) << "exactly the archive's files, nothing set aside left";
+        ASSERT_NE(Form2, nullptr);
+        EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\B7");
+        EXPECT_EQ(Form2->LayerList->CommaText.get(), "TOP,BOTTOM");
+        EXPECT_EQ(Form1->MDIChildCount.get(), 1);
+        EXPECT_EQ(Form1->ChildCount, 1);
+        Form2->Close();
+        Application->ProcessMessages();
+        ASSERT_EQ(Form2, nullptr);
+    }
+}
+
+// The open board is closed as its own Close closes it: cancelling its save
+// question ends the unpack with the board open and its folder as it was.
+TEST_F(BoardUnpackOverOldBoard, AnOpenBoardWhoseCloseIsCancelledKeepsItsFolder) {
+    WriteOldBoard("B7");
+    const std::map<std::string, std::string> before = FilesBelow(Data());
+    OpenOldBoard();
+    TForm2* board = Form2;
+    board->SetDataChanged(true, 0);
+
+    ExpectOpen("C:\\OUT\\B7.CAB");
+    Script::expectMessageBox(IDCANCEL, AnsiString("APS / PARTS Data\n\n") + MessageText(38));
+    Form1->UnpackBoard();
+    Application->ProcessMessages();
+
+    EXPECT_EQ(FilesBelow(Data()), before);
+    EXPECT_EQ(Form2, board);
+    EXPECT_FALSE(board->Destroying());
+    EXPECT_TRUE(board->ApsChanged);
 }
 
 }  // namespace

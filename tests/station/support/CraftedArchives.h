@@ -14,8 +14,9 @@ inline void Put(std::string& out, std::uint64_t value, int width) {
 }
 
 // A cabinet of one folder and these file names (no data: only the records
-// are read).
-inline std::string Cabinet(const std::vector<std::string>& names) {
+// are read). Its stated size counts `dataBytes` more than the bytes given
+// back, for a cabinet whose data the caller appends.
+inline std::string Cabinet(const std::vector<std::string>& names, std::uint32_t dataBytes = 0) {
     constexpr std::uint32_t kFirstFile = 36 + 8;
     std::string records;
     for (const std::string& name : names) {
@@ -27,7 +28,7 @@ inline std::string Cabinet(const std::vector<std::string>& names) {
     }
     std::string out = "MSCF";
     Put(out, 0, 4);
-    Put(out, kFirstFile + static_cast<std::uint32_t>(records.size()), 4);
+    Put(out, kFirstFile + static_cast<std::uint32_t>(records.size()) + dataBytes, 4);
     Put(out, 0, 4);
     Put(out, kFirstFile, 4);
     Put(out, 0, 4);
@@ -49,12 +50,18 @@ inline std::uint32_t ArjCrc(const std::string& bytes) {
     return ~crc;
 }
 
-// One ARJ header: mark, size, the 30 fixed bytes with the compressed size,
-// the name and an empty comment, the header's CRC, no extended header.
-inline std::string ArjHeader(const std::string& name, std::uint32_t compressed) {
+// The flag of an ARJ volume whose set goes on in the next volume.
+constexpr std::uint8_t kArjSetContinues = 0x04;
+
+// One ARJ header: mark, size, the 30 fixed bytes with the flags and the
+// compressed size, the name and an empty comment, the header's CRC, no
+// extended header.
+inline std::string ArjHeader(const std::string& name, std::uint32_t compressed, std::uint8_t flags = 0) {
     std::string header;
     header += static_cast<char>(30);
-    header += std::string(11, '\0');
+    header += std::string(3, '\0');
+    header += static_cast<char>(flags);
+    header += std::string(7, '\0');
     Put(header, compressed, 4);
     header += std::string(14, '\0');
     header += name + '\0' + '\0';
@@ -66,9 +73,10 @@ inline std::string ArjHeader(const std::string& name, std::uint32_t compressed) 
     return out;
 }
 
-// An ARJ volume holding these names, each with three bytes of data.
-inline std::string Arj(const std::vector<std::string>& names) {
-    std::string out = ArjHeader("BOARD.ARJ", 0);
+// An ARJ volume holding these names, each with three bytes of data; one
+// that continues says so in the archive's own header.
+inline std::string Arj(const std::vector<std::string>& names, bool continues = false) {
+    std::string out = ArjHeader("BOARD.ARJ", 0, continues ? kArjSetContinues : 0);
     for (const std::string& name : names) out += ArjHeader(name, 3) + "abc";
     return out + "\x60\xEA" + std::string(2, '\0');
 }

@@ -1,0 +1,24 @@
+#pragma once
+// Whether an archive chosen for Unpack may go to its archiver: every name
+// the archiver would write, read from the archive's headers in bounded
+// memory, stays below the folder it is extracted into.
+#include "platform/system/AnsiString.h"
+#include "station/shell/ArchiveEntries.h"
+
+namespace ArchiveCheck {
+
+// Each check hands every name it read that stays inside to `seen` as well,
+// when one is given.
+
+// A cabinet: every name of the one cabinet the file holds. False too for a
+// file that is no cabinet, or more than one.
+bool CabinetStaysInside(const AnsiString& path, const ArchiveEntries::NameVisitor& seen = nullptr);
+
+// An ARJ archive or set: every name of every volume the archiver reads when
+// given `archive`. It starts at X.ARJ (also for X.A01 with X.ARJ beside it)
+// and goes on to X.A01, X.A02... X.A99, X.100... as long as a volume says the
+// set continues or the next volume exists; a volume the set needs that is
+// missing refuses it.
+bool ArjSetStaysInside(const AnsiString& archive, const ArchiveEntries::NameVisitor& seen = nullptr);
+
+}  // namespace ArchiveCheck

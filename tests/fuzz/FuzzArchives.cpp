@@ -1,0 +1,148 @@
+#include "tests/fuzz/FuzzArchives.h"
+
+#include "platform/system/AnsiString.h"
+#include "platform/system/CodePage.h"
+#include "platform/system/Paths.h"
+#include "platform/system/PrivateTempFile.h"
+#include "platform/system/Process.h"
+#include "platform/system/ProgramStandIns.h"
+#include "station/shell/ArchiveCheck.h"
+#include "station/shell/ArchiverStandIns.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kPrefix[] = "wq-fuzz-archive-";
+// BOARD.A01 to BOARD.A99 after BOARD.ARJ.
+constexpr int kLastVolume = 99;
+
+void WriteFile(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string Lexical(const std::string& name) { return fs::path(name).lexically_normal().generic_string(); }
+
+// A name as an extractor that takes "\" for a separator writes it.
+std::string Separated(std::string name) {
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    return Lexical(name);
+}
+
+// What stays of a name through any conversion of its characters: its ASCII
+// characters in order, a dot as an "x", each run of other bytes one "?",
+// separators left out and counted ("\" counts in a stored name; in a name
+// written here it is no separator). The cabinet extractor turns bytes it
+// cannot convert into replacement characters, reads two bytes of a code
+// page as one character whose second byte is a "\", writes a "/" of a
+// stored name as "\", and the dots that end a name part as "x".
+std::string Skeleton(const std::string& name, int& separators, bool backslashSeparates) {
+    std::string out;
+    separators = 0;
+    for (const unsigned char c : name) {
+        if (c == '/' || c == '\\') separators += c == '/' || backslashSeparates ? 1 : 0;
+        else if (c == '.') out += 'x';
+        else if (c < 0x80) out += static_cast<char>(c);
+        else if (out.empty() || out.back() != '?') out += '?';
+    }
+    return out;
+}
+
+// The names the check saw, in the forms a file of that name may be written
+// under: as stored or from the code page the cabinet extractor is told, with
+// "\" a separator or a character of the name. A file written may have fewer
+// folders than the name the check saw (two bytes read as one character),
+// never more.
+class Seen {
+public:
+    bool operator()(const std::string& name) {
+        for (const std::string& form : {name, Platform::ToUtf8(name)})
+            for (const std::string& path : {Lexical(form), Separated(form)}) {
+                int separators = 0;
+                int& most = names_[Skeleton(path, separators, true)];
+                most = std::max(most, separators);
+            }
+        return true;
+    }
+    bool Has(const std::string& path) const {
+        int separators = 0;
+        const auto it = names_.find(Skeleton(path, separators, false));
+        return it != names_.end() && separators <= it->second;
+    }
+
+private:
+    std::map<std::string, int> names_;
+};
+
+// Runs the archiver Unpack runs, with the arguments Unpack gives it, in
+// `folder`; then every file written there must bear a name the check saw.
+void ExtractAndCompare(const Platform::NativeCommand& command, const fs::path& folder, const Seen& seen) {
+    const int pid = Platform::StartProcess(command.program, command.args, folder.string());
+    if (pid < 0) {
+        std::fprintf(stderr, "%s did not start\n", command.program.c_str());
+        std::abort();
+    }
+    Platform::WaitForProcess(pid);
+    std::error_code error;
+    for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_directory(error)) continue;
+        const std::string written = fs::relative(it->path(), folder).generic_string();
+        if (!seen.Has(written)) {
+            std::fprintf(stderr, "%s wrote %s, a name the check did not see\n", command.program.c_str(),
+                         written.c_str());
+            std::abort();
+        }
+    }
+}
+
+}  // namespace
+
+int FuzzArchiveCab(const std::uint8_t* data, std::size_t size) {
+    const Platform::PrivateTempFolder work(kPrefix);
+    const fs::path archive = fs::path(work.Path()) / "BOARD.CAB";
+    const fs::path out = fs::path(work.Path()) / "out";
+    WriteFile(archive, {reinterpret_cast<const char*>(data), size});
+    fs::create_directory(out);
+    Seen seen;
+    const AnsiString path = Platform::WindowsPath(archive.string());
+    if (!ArchiveCheck::CabinetStaysInside(path, std::ref(seen))) return 0;
+    ExtractAndCompare(CabarcCommand({"-p", "x", path}), out, seen);
+    return 0;
+}
+
+int FuzzArchiveArj(const std::uint8_t* data, std::size_t size) {
+    const Platform::PrivateTempFolder work(kPrefix);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const fs::path out = fs::path(work.Path()) / "out";
+    fs::create_directory(out);
+    int volume = 0;
+    for (std::size_t at = 0;; ++volume) {
+        const std::size_t mark = input.find(kArjVolumeMark, at);
+        const std::string ext = volume == 0 ? "ARJ" : (volume < 10 ? "A0" : "A") + std::to_string(volume);
+        WriteFile(fs::path(work.Path()) / ("BOARD." + ext), input.substr(at, mark - at));
+        if (mark == std::string_view::npos || volume == kLastVolume) break;
+        at = mark + kArjVolumeMark.size();
+    }
+    Seen seen;
+    const AnsiString path = Platform::WindowsPath((fs::path(work.Path()) / "BOARD.ARJ").string());
+    if (!ArchiveCheck::ArjSetStaysInside(path, std::ref(seen))) return 0;
+    ExtractAndCompare(ArjCommand({"x", "-y", "-va", path, Platform::WindowsPath(out.string())}), out, seen);
+    return 0;
+}
+
+FuzzEntry FuzzArchiveTargetNamed(std::string_view name) {
+    if (name == "archive_cab") return FuzzArchiveCab;
+    if (name == "archive_arj") return FuzzArchiveArj;
+    return nullptr;
+}

@@ -1,0 +1,91 @@
+// An unpacked board put in place of the data folder's board of its name:
+// whole, also over a board that cannot be written and across file systems;
+// a move that fails half-way leaves the data folder as it was.
+#include "station/shell/BoardFolderReplace.h"
+#include "platform/system/PrivateTempFile.h"
+#include "platform/testing/TestEnvironment.h"
+#include "tests/station/support/BoardFixture.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/NativeFile.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <map>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using BoardFixture::WriteNativeFile;
+
+std::map<std::string, std::string> FilesBelow(const std::string& folder) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
+    return files;
+}
+
+const std::map<std::string, std::string> kNewBoard = {{"B7/LayerName.QRN", "TOP\r\n"},
+                                                      {"B7/TOP/QRNW.QZL", std::string(4096, 'n')}};
+const std::map<std::string, std::string> kOldBoard = {{"B7/LayerName.QRN", "TOP\r\nEXTRA\r\n"},
+                                                      {"B7/EXTRA/QRNW.QZL", "old extra"},
+                                                      {"B7/TOP/QRNW.QZL", "old top"}};
+
+void Write(const std::string& folder, const std::map<std::string, std::string>& files) {
+    for (const auto& [path, bytes] : files) WriteNativeFile(folder + "/" + path, bytes);
+}
+
+// A folder on another file system than the test's, for a move that has to
+// copy; empty when there is none.
+std::string OtherFileSystem() {
+    struct stat here {}, there {};
+    const std::string shm = "/dev/shm";
+    if (::stat(Platform::Testing::TestFolder().c_str(), &here) != 0 || ::stat(shm.c_str(), &there) != 0 ||
+        here.st_dev == there.st_dev)
+        return "";
+    return shm;
+}
+
+class BoardFolderReplace : public ::testing::Test {
+protected:
+    std::string data_ = Platform::Testing::TestFolder() + "/data";
+    std::string staging_ = Platform::Testing::TestFolder() + "/staging";
+};
+
+TEST_F(BoardFolderReplace, TheOldBoardGoesWholeEvenWhenItCannotBeWritten) {
+    Write(staging_, kNewBoard);
+    Write(data_, kOldBoard);
+    WriteNativeFile(data_ + "/B8/TOP/QRNW.QZL", "another board");
+    for (const char* path : {"B7/TOP/QRNW.QZL", "B7/TOP", "B7"})
+        fs::permissions(data_ + "/" + path, fs::perms::owner_read | fs::perms::owner_exec);
+    std::string failed;
+    ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, failed)) << failed;
+    std::map<std::string, std::string> expected = kNewBoard;
+    expected["B8/TOP/QRNW.QZL"] = "another board";
+    EXPECT_EQ(FilesBelow(data_), expected);
+}
+
+TEST_F(BoardFolderReplace, ACopyFromAnotherFileSystemThatFailsLeavesTheDataFolderAsItWas) {
+    const std::string other = OtherFileSystem();
+    if (other.empty()) GTEST_SKIP() << "no second file system";
+    const Platform::PrivateTempFolder far(other, "wq-replace-test-");
+    ASSERT_FALSE(far.Path().empty());
+    Write(far.Path(), kNewBoard);
+    Write(data_, kOldBoard);
+    {
+        FileSizeLimit limit(1024);   // the new layer file is larger
+        ASSERT_TRUE(limit.Set());
+        std::string failed;
+        EXPECT_FALSE(ReplaceBoardFolder(far.Path() + "/B7", data_, failed));
+        EXPECT_EQ(failed, data_ + "/B7");
+    }
+    EXPECT_EQ(FilesBelow(data_), kOldBoard) << "no half board, nothing hidden left";
+
+    std::string failed;
+    ASSERT_TRUE(ReplaceBoardFolder(far.Path() + "/B7", data_, failed)) << failed;
+    EXPECT_EQ(FilesBelow(data_), kNewBoard);
+}
+
+}  // namespace
