@@ -8,8 +8,8 @@
 # temporary folder, never into the project) and its working corpus BUILD_DIR/corpus/<target>, where new inputs
 # are kept between runs. A finding is kept under BUILD_DIR/findings/<target>/;
 # once mended, the input goes into tests/fuzz/corpus/<target>/ so that make
-# test replays it. Each run's output is in BUILD_DIR/logs/<target>.log; a
-# line per target sums it up.
+# test replays it. A run goes on for its time whatever it finds. Each run's
+# output is in BUILD_DIR/logs/<target>.log; a line per target sums it up.
 set -uo pipefail
 build=$1 seconds=$2
 shift 2
@@ -26,14 +26,11 @@ seeds=$(mktemp -d "${TMPDIR:-/tmp}/wq-fuzz-seeds.XXXXXX") || exit 1
 trap 'rm -rf "$seeds"' EXIT
 mkdir -p "$build/logs"
 
-# The last coverage line and the final statistics of a run's log.
+# The last status line of a run's log: runs, coverage, and the slow, greedy
+# and crashing inputs met.
 summary() {
-  local log=$1
-  local execs cov rss
-  execs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)
-  rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log" | tail -1)
-  cov=$(grep -o 'cov: [0-9]* ft: [0-9]*' "$log" | tail -1)
-  echo "${execs:-?} runs, ${cov:-no coverage line}, peak ${rss:-?} MB"
+  sed -n 's/^#\([0-9]*\): \(cov: [0-9]* ft: [0-9]*\) .* \(oom\/timeout\/crash: [0-9\/]*\).*/\1 runs, \2, \3/p' \
+    "$1" | tail -1
 }
 
 run_one() {
@@ -44,15 +41,17 @@ run_one() {
   "$build/bin/fuzz_replay" --seeds "$target" "$seeded" >/dev/null
   local corpora=("$work" "$seeded")
   [ -d "$regression" ] && corpora+=("$regression")
-  # -timeout and -rss_limit_mb make a slow or greedy input a finding too; the
-  # CAD readers' console lines (stdout) are not kept.
+  # -timeout and -rss_limit_mb make a slow or greedy input a finding too. One
+  # forked process at a time runs the inputs, so that a finding is kept and
+  # the run goes on for its time. The CAD readers' console lines (stdout)
+  # are not kept.
   "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
-    -close_fd_mask=1 -print_final_stats=1 -artifact_prefix="$findings/" \
+    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -close_fd_mask=1 -artifact_prefix="$findings/" \
     "${corpora[@]}" >"$log" 2>&1
   local status=$?
   local found
   found=$(find "$findings" -type f | wc -l)
-  echo "== $target: $(summary "$log"), $found finding(s) in $findings"
+  echo "== $target: $(summary "$log"); $found finding(s) in $findings"
   return $status
 }
 
