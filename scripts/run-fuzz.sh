@@ -22,7 +22,7 @@ targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
   mapfile -t targets < <("$build/bin/fuzz_replay" --list) || exit 1
 fi
-seeds=$(mktemp -d "${TMPDIR:-/tmp}/wq-fuzz-seeds.XXXXXX") || exit 1
+seeds=$(mktemp -d "${TMPDIR:-/tmp}/wq-fuzz-run.XXXXXX") || exit 1
 trap 'rm -rf "$seeds"' EXIT
 mkdir -p "$build/logs"
 
@@ -37,7 +37,10 @@ run_one() {
   local target=$1
   local work="$build/corpus/$target" findings="$build/findings/$target" log="$build/logs/$target.log"
   local regression="$root/tests/fuzz/corpus/$target" seeded="$seeds/$target"
-  mkdir -p "$work" "$findings" "$seeded"
+  # The target's scratch folders (drive roots, registry, temporary files) go
+  # into a private folder of the run, which goes with it however a process ends.
+  local scratch="$seeds/scratch-$target"
+  mkdir -p "$work" "$findings" "$seeded" "$scratch"
   "$build/bin/fuzz_replay" --seeds "$target" "$seeded" >/dev/null
   local corpora=("$work" "$seeded")
   [ -d "$regression" ] && corpora+=("$regression")
@@ -45,8 +48,9 @@ run_one() {
   # forked process at a time runs the inputs, so that a finding is kept and
   # the run goes on for its time. The CAD readers' console lines (stdout)
   # are not kept.
-  "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
-    -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -close_fd_mask=1 -artifact_prefix="$findings/" \
+  TMPDIR="$scratch" "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 \
+    -rss_limit_mb=2048 -fork=1 -ignore_crashes=1 -ignore_timeouts=1 -ignore_ooms=1 -close_fd_mask=1 \
+    -artifact_prefix="$findings/" \
     "${corpora[@]}" >"$log" 2>&1
   local status=$?
   local found
