@@ -6,7 +6,8 @@ BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_FUZZ := build/fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := point_file layer_file layer_list archive_cab archive_arj
+# Empty: every target of tests/fuzz/FuzzTargetTable.cpp.
+FUZZ_TARGETS ?=
 WERROR := $(if $(CI),ON,OFF)
 
 .PHONY: deps configure-test configure-run configure-fuzz build-test build-run test run bench fuzz clean
@@ -38,10 +39,10 @@ run: build-run
 bench: build-run
 	@for b in $(BUILD_RUN)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
-# Each fuzz target for FUZZ_SECONDS (one process each); findings land in
-# build/fuzz/findings/<target>/.
+# Each fuzz target for FUZZ_SECONDS (one process each, three at a time);
+# findings land in build/fuzz/findings/<target>/.
 fuzz: deps configure-fuzz
-	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@cmake --build $(BUILD_FUZZ) -j $(JOBS) --target fuzz_all
 	@bash scripts/run-fuzz.sh $(BUILD_FUZZ) $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
 clean:

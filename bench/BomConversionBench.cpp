@@ -1,6 +1,6 @@
 // The BOM conversion of 5,000 parts against a work grid of 50,000 pins:
 // lines into parts, the repeated-part check, and the pairing in both name
-// modes.
+// modes; and one BOM line of about a megabyte, a list of 150,000 parts.
 #include "cadreader/bom/BomConversion.h"
 
 #include <benchmark/benchmark.h>
@@ -15,6 +15,7 @@ constexpr int kBomParts = 5000;
 constexpr int kPinsPerPart = 10;
 constexpr int kWorkRows = kBomParts * kPinsPerPart;
 constexpr int kPartsPerLine = 5;
+constexpr int kLongListParts = 150000;
 
 // Five parts a line; the last part of every line the work grid lacks.
 std::vector<std::string> BomLines() {
@@ -54,6 +55,23 @@ void BM_BomConversion(benchmark::State& state) {
     state.counters["grid_rows"] = static_cast<double>(gridRows);
 }
 BENCHMARK(BM_BomConversion)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// The parts of one line, blanks around every separator: the time grows with
+// the line's length, not with its square.
+void BM_BomLongLine(benchmark::State& state) {
+    std::string line;
+    for (int i = 1; i <= kLongListParts; ++i) line += fmt::format("{}R{}", i == 1 ? "" : " , ", i);
+    const std::vector<std::string> lines = {line + " 10K"};
+    std::size_t parts = 0;
+    for (auto _ : state) {
+        const auto bom = QzRdCad::ConvertBomText(lines, {});
+        parts = bom.parts.size();
+        benchmark::DoNotOptimize(bom.parts.data());
+    }
+    state.counters["parts"] = static_cast<double>(parts);
+    state.counters["line_bytes"] = static_cast<double>(line.size());
+}
+BENCHMARK(BM_BomLongLine)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,19 +32,27 @@ std::string UpperName(const std::string& name, bool caseDistinct) {
     return caseDistinct ? name : AnsiString(name).UpperCase().str();
 }
 
+bool IsCloseUpSeparator(char c, const std::string& separators) { return c != ' ' && IsListSeparator(c, separators); }
+
 // Spaces around a list separator go, except one before a number, so that a
-// contents field right after a list keeps apart from it.
-std::string CloseUpLists(std::string line, const std::string& separators) {
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == ' ' || !IsListSeparator(line[i], separators)) continue;
-        const std::string before = TrimSpaces(std::string_view(line).substr(0, i));
-        std::string after = TrimSpaces(std::string_view(line).substr(i + 1));
-        if (!after.empty() && IsDigit(after.front())) after.insert(0, 1, ' ');
-        const char separator = line[i];
-        line = before + separator + after;
-        i = before.size();
+// contents field right after a list keeps apart from it. A line without a
+// separator stays as it is. One pass: each piece between two separators is
+// trimmed once, so a long line costs no more than its length.
+std::string CloseUpLists(const std::string& line, const std::string& separators) {
+    std::size_t separator = 0;
+    while (separator < line.size() && !IsCloseUpSeparator(line[separator], separators)) ++separator;
+    if (separator == line.size()) return line;
+    std::string out = TrimSpaces(std::string_view(line).substr(0, separator));
+    while (separator < line.size()) {
+        out += line[separator];
+        std::size_t next = separator + 1;
+        while (next < line.size() && !IsCloseUpSeparator(line[next], separators)) ++next;
+        const std::string piece = TrimSpaces(std::string_view(line).substr(separator + 1, next - separator - 1));
+        if (!piece.empty() && IsDigit(piece.front())) out += ' ';
+        out += piece;
+        separator = next;
     }
-    return line;
+    return out;
 }
 
 std::vector<std::string> SplitFields(const std::string& line) {
@@ -148,7 +156,7 @@ std::string PreparedLine(const std::string& text, const std::string& separators)
         const auto code = static_cast<unsigned char>(c);
         if (code >= 1 && code <= kLastControl) c = kMarker;
     }
-    line = CloseUpLists(std::move(line), separators) + " ";
+    line = CloseUpLists(line, separators) + " ";
     for (char& c : line)
         if (c == kMarker) c = ' ';
     return line;

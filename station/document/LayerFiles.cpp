@@ -74,22 +74,25 @@ int TForm2::OpenGerberImage() {
         return 0;
     }
 
-    for (int i = 0; i < LayerList->Count && i < MaxLayers;) {
-        const AnsiString path = LayerFilePath(i);
+    // Each name is tried once: a layer that opens takes the next place, one
+    // that does not is dropped with its message, and the list is closed up
+    // in the same pass (one name at a time would cost the square of a long list).
+    int next = 0;
+    for (; next < LayerList->Count && LayerCount < MaxLayers; ++next) {
+        const int i = LayerCount;
+        const AnsiString path = LayerFilePath(next);
         Platform::File& file = LayerFile[i];
         file.Close();
         // A name that would lead out of the board folder is dropped like a
         // layer whose file cannot be opened.
-        if (!LayerNameUsable(i) || !file.Open(path, Platform::File::Access::Read)) {
+        if (!LayerNameUsable(next) || !file.Open(path, Platform::File::Access::Read)) {
             if (file.RefusedSpecialFile()) Warn(Handle, "PAD Data Reading Error...", "Data Error");
             else Warn(Handle, path, "Open Gerber Image Error...");
-            LayerList->Delete(i);
             continue;
         }
         if (!LayerFiles::ReadHeader(file, LayerTable[i]) || LayerTable[i].Version != BoardRecords::LayerFileVersion) {
             Warn(Handle, "Data in Incorrect version !!", "Version Error...");
             file.Close();
-            LayerList->Delete(i);
             continue;
         }
         // Counts and offsets that the file cannot hold: the renderer would
@@ -97,11 +100,16 @@ int TForm2::OpenGerberImage() {
         if (!LayerFiles::HeaderFitsFile(LayerTable[i], file.Size())) {
             Warn(Handle, "PAD Data Reading Error...", "Data Error");
             file.Close();
-            LayerList->Delete(i);
             continue;
         }
+        if (next != i) LayerList->Strings[i] = LayerList->Strings[next].get();
         ++LayerCount;
-        ++i;
+    }
+    // The names past the last layer opened stay, after the opened ones.
+    if (const int dropped = next - LayerCount; dropped > 0) {
+        for (int rest = next; rest < LayerList->Count; ++rest)
+            LayerList->Strings[rest - dropped] = LayerList->Strings[rest].get();
+        for (int i = 0; i < dropped; ++i) LayerList->Delete(LayerList->Count - 1);
     }
     for (int i = LayerCount; i < MaxLayers; ++i) LayerFile[i].Close();
 

@@ -140,9 +140,3 @@ int FuzzArchiveArj(const std::uint8_t* data, std::size_t size) {
     ExtractAndCompare(ArjCommand({"x", "-y", "-va", path, Platform::WindowsPath(out.string())}), out, seen);
     return 0;
 }
-
-FuzzEntry FuzzArchiveTargetNamed(std::string_view name) {
-    if (name == "archive_cab") return FuzzArchiveCab;
-    if (name == "archive_arj") return FuzzArchiveArj;
-    return nullptr;
-}

@@ -5,7 +5,8 @@
 // a private folder as Unpack would: a file written there under a name the
 // check did not see ends the run (the check must see every entry the
 // archiver extracts).
-#include "tests/fuzz/FuzzTargets.h"
+#include <cstddef>
+#include <cstdint>
 
 #include <string_view>
 
@@ -16,7 +17,3 @@ int FuzzArchiveCab(const std::uint8_t* data, std::size_t size);
 int FuzzArchiveArj(const std::uint8_t* data, std::size_t size);
 
 inline constexpr std::string_view kArjVolumeMark = "\n--next volume--\n";
-
-// The entry of an archive target by its name (archive_cab, archive_arj);
-// null for another name.
-FuzzEntry FuzzArchiveTargetNamed(std::string_view name);

@@ -6,12 +6,18 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
+#include "platform/system/SysErrors.h"
 #include "station/document/Form2.h"
+#include "station/import/SelLoadSideForm.h"
+#include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
+#include "tests/fuzz/FuzzAnswers.h"
+#include "tests/fuzz/FuzzFiles.h"
 #include "tests/station/support/BoardFixture.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
@@ -27,21 +33,12 @@ namespace {
 // somewhere, and a run is quick.
 constexpr int kViewWidth = 96;
 constexpr int kViewHeight = 64;
-
-// Every modal call takes its cancel or Escape answer, silently: a fuzz run
-// shows thousands of boxes.
-class EscapeEverything : public Script::Driver {
-public:
-    bool Active() const override { return true; }
-    bool Play(const char*, const AnsiString&, std::type_index, void*) override { return false; }
-    void Record(const AnsiString&) override {}
-    void Fail(const std::string&) override {}
-};
+constexpr int kSoundBoardSide = 1;
+constexpr char kTemporaryFolder[] = "/tmp";
 
 struct Session {
     std::string scratch;
     std::string board;
-    EscapeEverything answers;
     TForm2* window = nullptr;
 };
 
@@ -70,13 +67,20 @@ Session& TheSession() {
     ::setenv("WQZQRNX_DRIVES", (fs::path(folder) / "drives").c_str(), 1);
     ::setenv("WQZQRNX_REGISTRY", (fs::path(folder) / "registry").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1);
+    // The private temporary files of the readers, where a left one is seen.
+    fs::create_directories(current->scratch + kTemporaryFolder);
+    ::setenv("TMPDIR", (current->scratch + kTemporaryFolder).c_str(), 1);
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
     Platform::CreateApplicationObject(argc, argv);
     ::on_exit(EndAtExit, nullptr);
-    Script::SetDriver(&current->answers);
+    FuzzAnswers::Install();
+    // The main window and the forms the board window's commands use, as the
+    // program makes them at start.
     Application->CreateForm(Form1);
+    Application->CreateForm(KeyInForm);
+    Application->CreateForm(SelLoadSideForm);
     current->window = new TForm2(Form1);
     current->window->BoardFolder = Platform::WindowsPath(current->board);
     current->window->PaintBox1->Align = alNone;
@@ -94,6 +98,12 @@ RenderOptions EverythingShown() {
 
 }  // namespace
 
+const std::string& ScratchFolder() { return TheSession().scratch; }
+
+TForm2& Window() { return *TheSession().window; }
+
+const std::string& BoardFolder() { return TheSession().board; }
+
 const std::string& FreshFolder() {
     Session& s = TheSession();
     for (const auto& entry : fs::directory_iterator(s.board)) fs::remove_all(entry.path());
@@ -101,7 +111,7 @@ const std::string& FreshFolder() {
 }
 
 void Put(const std::string& relative, std::string_view bytes) {
-    BoardFixture::WriteNativeFile(TheSession().board + "/" + relative, bytes);
+    FuzzFiles::WriteNative(TheSession().board + "/" + relative, bytes);
 }
 
 std::string SoundLayer() {
@@ -113,6 +123,25 @@ std::string SoundLayer() {
     layer.records.push_back(Line({.from = {100, 100}, .to = {400, 300}, .halfWidth = 4, .net = 1}));
     for (const IMAGE_OBJ_DATA& r : Polygon({.vertices = {{0, 0}, {50, 0}, {50, 60}}, .net = 2})) layer.records.push_back(r);
     return LayerFileBytes(layer);
+}
+
+std::string SoundApsFile() {
+    using namespace BoardFixture;
+    static const std::string bytes = PointFileBytes({
+        ApsPoint({.x = 100, .y = 100, .chnb = 1, .net = 1}),
+        ApsPoint({.x = 400, .y = 300, .chnb = 2, .net = 2}),
+        ApsPoint({.x = 0, .y = 0, .chnb = 3, .net = 2, .side = BoardRecords::PointSideBottom}),
+        ApsPoint({.x = 50, .y = 60, .chnb = 4, .net = 2, .name = "U1-1"}),
+    });
+    return bytes;
+}
+
+TForm2& OpenSoundBoard() {
+    FreshFolder();
+    Put("LayerName.QRN", "TOP\r\n");
+    Put("TOP/QRNW.QZL", SoundLayer());
+    Put("ApsW.QRN", SoundApsFile());
+    return LoadAndDraw(kSoundBoardSide);
 }
 
 TForm2& LoadAndDraw(int side) {
@@ -131,6 +160,26 @@ TForm2& LoadAndDraw(int side) {
     window.MarkedNets[1] = 2;
     Draw(window);
     return window;
+}
+
+void Trace(const std::string& text) {
+    static const bool tracing = std::getenv("WQ_FUZZ_TRACE") != nullptr;
+    if (tracing) std::fprintf(stderr, "  %s\n", text.c_str());
+}
+
+void CheckNoTemporaryFiles(const char* target) {
+    const fs::path folder = TheSession().scratch + kTemporaryFolder;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        std::fprintf(stderr, "%s left the temporary file %s\n", target, entry.path().c_str());
+        std::abort();
+    }
+}
+
+void RunCommand(const std::function<void()>& command) {
+    try {
+        command();
+    } catch (const Exception&) {
+    }
 }
 
 void Draw(TForm2& window) { DrawBoard(&window, EverythingShown()); }

@@ -1,25 +1,28 @@
 #pragma once
-// The fuzz targets: each takes one input as the bytes of a board file, puts
-// it in a board folder of its own and runs what opening and viewing that
-// board runs. The libFuzzer programs (make fuzz) and the regression replay
-// (make test) call the same entry points.
+// The fuzz targets: each takes one input as the bytes of a file a user hands
+// the program (or of a set of files, FuzzFiles.h) and runs it through the
+// entry the program uses for that file. The libFuzzer program (make fuzz)
+// and the regression replay (make test) call the same entries; the table of
+// targets (FuzzTargetTable.cpp) names each with its entry and its seeds.
 #include <cstddef>
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 using FuzzEntry = int (*)(const std::uint8_t* data, std::size_t size);
 
-// The input as "ApsW.QRN" and "PartsW.QRN" (first byte even) or as the old
-// "QRNAPS.DAT" and "QRNPARTS.REF" (odd), after the first byte; both sets
-// loaded and drawn on either side.
-int FuzzPointFile(const std::uint8_t* data, std::size_t size);
-// The input as the top layer's and a middle layer's "QRNW.QZL", over a sound
-// bottom layer; the home view drawn, then the view of nets 1 and 2.
-int FuzzLayerFile(const std::uint8_t* data, std::size_t size);
-// The input as "LayerName.QRN" of a folder with three sound layers and a
-// layer file outside it; the list read and the board loaded and drawn.
-int FuzzLayerList(const std::uint8_t* data, std::size_t size);
+struct FuzzTarget {
+    const char* name;
+    FuzzEntry entry;
+    // Where make fuzz starts from, relative to the project's folder: a file,
+    // a folder (its files), a name pattern with "*" in its last part, or
+    // several of those joined by " + " into one input of a file set. Seeds
+    // under ../shared/corpus are used when that folder is there.
+    std::vector<std::string> seeds;
+};
 
-// The entry of a target by its name (point_file, layer_file, layer_list, and
-// the archive targets of FuzzArchives.h); null for another name.
-FuzzEntry FuzzTargetNamed(std::string_view name);
+std::span<const FuzzTarget> FuzzTargets();
+// The target of this name; null for another name.
+const FuzzTarget* FuzzTargetNamed(std::string_view name);

@@ -1,16 +1,17 @@
-#include "tests/fuzz/FuzzTargets.h"
+// The board files: the point files, a layer file and the layer list, each
+// put in a board folder of its own and loaded and drawn as opening and
+// viewing that board does.
+#include "tests/fuzz/FuzzEntries.h"
 
 #include "station/document/Form2.h"
-#include "tests/fuzz/FuzzArchives.h"
 #include "tests/fuzz/FuzzBoard.h"
+#include "tests/fuzz/FuzzFiles.h"
 
 #include <string>
 
-namespace {
+using FuzzFiles::Bytes;
 
-std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+namespace {
 
 constexpr int kTopSide = 1;
 constexpr int kBottomSide = 0;
@@ -52,11 +53,4 @@ int FuzzLayerList(const std::uint8_t* data, std::size_t size) {
     FuzzBoard::Put("LayerName.QRN", Bytes(data, size));
     FuzzBoard::LoadAndDraw(kTopSide);
     return 0;
-}
-
-FuzzEntry FuzzTargetNamed(std::string_view name) {
-    if (name == "point_file") return FuzzPointFile;
-    if (name == "layer_file") return FuzzLayerFile;
-    if (name == "layer_list") return FuzzLayerList;
-    return FuzzArchiveTargetNamed(name);
 }
