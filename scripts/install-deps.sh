@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ clang lld pkg-config ccache
-  qt6-base-dev libfmt-dev libjpeg-dev
+  qt6-base-dev libfmt-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev xdg-utils
   fontconfig fonts-dejavu-core fonts-ipafont-gothic locales
