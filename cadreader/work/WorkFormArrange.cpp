@@ -11,6 +11,7 @@
 #include "platform/forms/StringGrid.h"
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 using namespace QzRdCad;
@@ -95,9 +96,11 @@ void TfrmWork::ArrangeControls() {
 void TfrmWork::FormResize(TObject*) {
     if (Width < kMinWidth) Width = kMinWidth;
     if (Height < kMinHeight) Height = kMinHeight;
-    // The grid keeps its share of the width.
+    // The grid keeps its share of the width. The share is the splitter's,
+    // which runs ahead of the grid while it is dragged, and is rounded: a
+    // share taken back may fall a hair short of the whole pixel it was.
     const double shared = StrGrid->Width + RichEdit1->Width + PanelMove->Width;
-    if (shared > 0) PanelMove->Left = static_cast<int>((Width - 8) * (StrGrid->Width / shared));
+    if (shared > 0) PanelMove->Left = static_cast<int>(std::lround((Width - 8) * (PanelMove->Left / shared)));
     ArrangeControls();
 }
 

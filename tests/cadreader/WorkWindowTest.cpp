@@ -330,6 +330,40 @@ TEST_F(WorkWindow, TheWindowAndItsSplittersSnapBackToTheirLimits) {
               0);
 }
 
+TEST_F(WorkWindow, AChangeOfHeightLeavesTheSplitterWhereItIsEvenDuringADrag) {
+    EXPECT_EQ(Call([](TfrmWork& work) {
+                  work.Width = 900;
+                  work.Height = 600;
+                  Application->ProcessMessages();
+                  int height = 600;
+                  auto grow = [&work, &height] {
+                      work.Height = ++height;
+                      Application->ProcessMessages();
+                  };
+                  // Grid widths whose share of the width, taken back, falls a
+                  // hair short of a whole pixel.
+                  for (int edge : {29, 116, 447, 500}) {
+                      Script::mouseDown(work.PanelMove, mbLeft, 2, 2);
+                      Script::mouseMove(work.PanelMove, 2 + edge - work.PanelMove->Left, 2, TShiftState{ssLeft});
+                      Script::mouseUp(work.PanelMove, mbLeft, 2, 2);
+                      ASSERT_EQ(work.StrGrid->Width.get(), edge);
+                      grow();
+                      EXPECT_EQ(work.PanelMove->Left.get(), edge) << "a grid " << edge << " wide";
+                      EXPECT_EQ(work.StrGrid->Width.get(), edge) << "a grid " << edge << " wide";
+                  }
+                  // The window changes its size while the button is down.
+                  const int before = work.StrGrid->Width;
+                  Script::mouseDown(work.PanelMove, mbLeft, 2, 2);
+                  Script::mouseMove(work.PanelMove, 2 - 100, 2, TShiftState{ssLeft});
+                  grow();
+                  Script::mouseUp(work.PanelMove, mbLeft, 2, 2);
+                  EXPECT_EQ(work.StrGrid->Width.get(), before - 100);
+                  EXPECT_EQ(work.PanelMove->Left.get(), before - 100);
+                  work.btnExit->Click();
+              }),
+              0);
+}
+
 TEST_F(WorkWindow, TheTemporaryFilesLiveInTheCurrentFolderUnlessTheToolFolderHoldsTextFiles) {
     const char* const files[] = {"C:\\WORK\\$TmpDat$.tmp", "C:\\WORK\\$TmpEdt$.tmp",
                                  "C:\\VEXRUN\\EXE\\$TmpDat$.tmp", "C:\\VEXRUN\\EXE\\NOTES.DAT"};

@@ -16,6 +16,11 @@
 # A step whose effect comes from a timer of the station longer than settle's
 # quiet span waits for that effect itself (a pixel, a window, a log line).
 title='QZ-QrnX PCB Repairing Station'
+# The waits below poll every tenth of a second, hundreds of times a script:
+# a pause is a read that times out on a pipe that never holds data, not a
+# sleep program started each time.
+exec {pause_fd}<> <(:)
+sleep() { read -rt "$1" -u "$pause_fd" || true; }
 # The helper programs beside the tested ones (ctest names their folder).
 smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
@@ -216,7 +221,8 @@ wait_window() { wait_window_for 20 "$1"; }
 wait_window_for() {
   local id="" seconds="$1"; shift
   for _ in $(seq 1 $((seconds * 10))); do
-    id="$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | head -n 1)"
+    id="$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null)"
+    id="${id%%$'\n'*}"
     [ -n "$id" ] && { echo "$id"; return 0; }
     kill -0 "$station" 2>/dev/null || return 1
     sleep 0.1
