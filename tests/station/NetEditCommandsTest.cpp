@@ -122,6 +122,13 @@ protected:
         Answer(std::move(answer));
         window->SetPowerNet1Click(window->SetPowerNet1);
     }
+    // The layer's file as the board holds it, then the image opened again.
+    void Rewrite(std::size_t layer, const LAYER_HEAD_DATA& header, const std::vector<IMAGE_OBJ_DATA>& records) {
+        WriteNativeFile(LayerPath(kLayers[layer]), LayerFileBytes(header, records));
+        original[layer] = LayerBytes(kLayers[layer]);
+        window->OpenGerberImage();
+        ASSERT_EQ(window->LayerCount, 3);
+    }
 
     std::vector<std::string> original;
 };
@@ -217,6 +224,56 @@ TEST_F(NetEditCommands, DisablingANetNegatesItsLinesOnlyAndTheNextCloseNetListsI
         f.OKBtn->Click();
     });
     ExpectLayers(Unchanged);
+}
+
+// A plane layer is a negative one: a net edit rewrites its records, never
+// its polarity.
+TEST_F(NetEditCommands, ANetEditKeepsAPlaneLayerNegative) {
+    LAYER_HEAD_DATA plane = LayerHeader(original[0]);
+    plane.Polarity = LayerPolarityNegative;
+    Rewrite(0, plane, Records("TOP"));
+    ASSERT_EQ(window->LayerTable[0].Polarity, LayerPolarityNegative);
+    CloseNet([](TEditNetForm& f) {
+        f.MaskEdit1->Text = IntToStr(kNet);
+        f.OKBtn->Click();
+    });
+    ExpectLayers([](IMAGE_OBJ_DATA r) {
+        if (r.Kind == ImageKindLine && r.Net == kNet) r.Net = -kNet;
+        return r;
+    });
+    EXPECT_EQ(LayerHeader(LayerBytes("TOP")).Polarity, LayerPolarityNegative);
+    EXPECT_EQ(LayerHeader(LayerBytes("MID")).Polarity, LayerPolarityPositive);
+    EXPECT_EQ(LayerHeader(LayerBytes("BOT")).Polarity, LayerPolarityPositive);
+}
+
+// The lowest net number has no negation: a line carrying it is neither
+// listed as disabled nor disabled or enabled again.
+TEST_F(NetEditCommands, ALineOfTheLowestNetIsPassedOverByTheNetEdits) {
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    std::vector<IMAGE_OBJ_DATA> top = Records("TOP");
+    top.push_back(Line({.from = {20, 100}, .to = {120, 100}, .net = kLowest}));
+    Rewrite(0, LayerHeaderFor(Layer{"TOP", LayerTypeSignalTop, top}), top);
+
+    CloseNet([](TEditNetForm& f) {
+        EXPECT_EQ(ListedNets(f), std::vector<std::string>{});
+        f.CloseNet1->Checked = false;
+        f.EnableAll1->Checked = true;
+        f.OKBtn->Click();
+    });
+    ExpectLayers([](IMAGE_OBJ_DATA r) {
+        if (r.Kind == ImageKindLine && r.Net < 0 && r.Net != kLowest) r.Net = -r.Net;
+        return r;
+    });
+    for (std::size_t i = 0; i < kLayers.size(); ++i) original[i] = LayerBytes(kLayers[i]);
+    CloseNet([](TEditNetForm& f) {
+        f.MaskEdit1->Text = IntToStr(kNet);
+        f.OKBtn->Click();
+    });
+    ExpectLayers([](IMAGE_OBJ_DATA r) {
+        if (r.Kind == ImageKindLine && r.Net == kNet) r.Net = -kNet;
+        return r;
+    });
+    EXPECT_EQ(Records("TOP").back().Net, kLowest);
 }
 
 TEST_F(NetEditCommands, DisablingWithDeleteRemovesTheNetsTracksFromTheFiles) {
