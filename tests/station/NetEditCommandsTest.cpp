@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -196,6 +197,14 @@ TEST_F(EditNetDialog, ADoubleClickedEntryIsOfferedForEnabling) {
     EXPECT_EQ(f.MaskEdit1->Text.get().Trim(), chosen);
     EXPECT_FALSE(f.CloseNet1->Checked);
     EXPECT_TRUE(f.EnableAll1->Enabled);
+}
+
+TEST_F(EditNetDialog, ListedNetsShowTheirMagnitudeAndTheLowestIntNone) {
+    TEditNetForm f(nullptr);
+    f.AddNets({-7, std::numeric_limits<int>::min(), 31});
+    std::vector<std::string> listed = ListedNets(f);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"31", "7"}));
 }
 
 // ---------------------------------------------------------------------------
