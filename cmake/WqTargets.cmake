@@ -13,6 +13,18 @@ if(WQ_SANITIZE)
   # library would lose to the runtime's own weak one).
   target_sources(wq_options INTERFACE
     $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
+  # The programs of a sanitizer build start thousands of times (a process
+  # per test suite, the programs of every smoke test). As fixed-address
+  # programs they are spared relocating millions of the sanitizers' pointers
+  # at each start, about half of a test binary's start-up.
+  target_link_options(wq_options INTERFACE
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
+  # Their debug information makes links of hundreds of megabytes: lld links
+  # them in a third of the time of the default linker.
+  find_program(WQ_LLD ld.lld)
+  if(WQ_LLD)
+    target_link_options(wq_options INTERFACE -fuse-ld=lld)
+  endif()
 endif()
 if(WQ_FUZZ)
   # Coverage for the fuzzer in every object; the fuzz programs add the
@@ -33,18 +45,42 @@ function(wq_collect_sources out)
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
+# Cases per CTest entry: test suites that follow each other share a process
+# up to this many cases, a bigger suite runs in shards of about this many
+# (cmake/WqTestEntries.cmake).
+set(WQ_CASES_PER_ENTRY 40 CACHE STRING "GoogleTest cases at most in one CTest entry")
+set(WQ_TEST_ENTRIES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WqTestEntries.cmake)
+
 # wq_test_binary(<name> <source dir> LIBS <libs>...): one GoogleTest binary per
-# top folder, discovered test by test, run headless.
+# top folder, run headless, its suites in CTest entries of up to
+# WQ_CASES_PER_ENTRY cases. The entries are listed when ctest starts, so new
+# cases and suites need no new CMake code.
 function(wq_test_binary name dir)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   wq_collect_sources(srcs ${dir})
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE wq_options wq_test_main ${ARG_LIBS}
     GTest::gtest GTest::gmock)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 120
-    PROPERTIES
-      ENVIRONMENT QT_QPA_PLATFORM=offscreen
-      TIMEOUT 300)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${name}")
+  set(entries "${base}_entries.cmake")
+  set(exe "$<TARGET_FILE:${name}>")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT
+"if(EXISTS [==[${exe}]==])
+  if(NOT EXISTS [==[${entries}]==] OR
+     NOT [==[${entries}]==] IS_NEWER_THAN [==[${exe}]==] OR
+     NOT [==[${entries}]==] IS_NEWER_THAN [==[${WQ_TEST_ENTRIES_SCRIPT}]==] OR
+     NOT [==[${entries}]==] IS_NEWER_THAN \"\${CMAKE_CURRENT_LIST_FILE}\")
+    set(TEST_EXECUTABLE [==[${exe}]==])
+    set(CTEST_FILE [==[${entries}]==])
+    set(CASES_PER_ENTRY ${WQ_CASES_PER_ENTRY})
+    set(DISCOVERY_TIMEOUT 120)
+    set(TEST_PROPERTIES [==[ENVIRONMENT;QT_QPA_PLATFORM=offscreen;TIMEOUT;600]==])
+    include([==[${WQ_TEST_ENTRIES_SCRIPT}]==])
+  endif()
+  include([==[${entries}]==])
+else()
+  add_test(${name}_NOT_BUILT ${name}_NOT_BUILT)
+endif()
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()

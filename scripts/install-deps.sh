@@ -2,7 +2,7 @@
 # Installs the Debian packages the project uses, only when one is missing.
 set -euo pipefail
 packages=(
-  cmake ninja-build g++ clang pkg-config ccache
+  cmake ninja-build g++ clang lld pkg-config ccache
   qt6-base-dev libfmt-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev xdg-utils

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/FormHost.h"
+#include "platform/forms/KeyQueue.h"
 #include "platform/system/SysErrors.h"
 
 #include <QApplication>
@@ -154,6 +155,7 @@ void TApplication::FormGone(TForm* form) {
 void TApplication::Reset() {
     FreeReleasedForms();
     DestroyComponents();
+    Platform::Forms::StopDroppingInput();
     mainForm_ = nullptr;
     terminated_ = false;
     Screen->Cursor = crDefault;

@@ -33,6 +33,14 @@ public:
         Turn(++generation_);
     }
 
+    // Input arrives again at once; the turns still posted do nothing.
+    void Stop() {
+        if (turnsLeft == 0) return;
+        turnsLeft = 0;
+        ++generation_;
+        if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    }
+
 private:
     // Key events already queued by the window system are delivered within
     // the loop's next turns; a posted call marks the end of each turn.
@@ -57,16 +65,25 @@ void RemovePending(EventDropper& dropper, const EventTypes& types) {
     dropper.Start();
 }
 
+// Made on first use, kept for the life of the process.
+EventDropper* keyDropper = nullptr;
+EventDropper* mouseDropper = nullptr;
+
 }  // namespace
 
 void RemovePendingKeyMessages() {
-    static EventDropper* dropper = new EventDropper(kKeyEvents);
-    RemovePending(*dropper, kKeyEvents);
+    if (!keyDropper) keyDropper = new EventDropper(kKeyEvents);
+    RemovePending(*keyDropper, kKeyEvents);
 }
 
 void RemovePendingMouseMessages() {
-    static EventDropper* dropper = new EventDropper(kMouseEvents);
-    RemovePending(*dropper, kMouseEvents);
+    if (!mouseDropper) mouseDropper = new EventDropper(kMouseEvents);
+    RemovePending(*mouseDropper, kMouseEvents);
+}
+
+void StopDroppingInput() {
+    if (keyDropper) keyDropper->Stop();
+    if (mouseDropper) mouseDropper->Stop();
 }
 
 }  // namespace Platform::Forms

@@ -8,4 +8,7 @@
 namespace Platform::Forms {
 void RemovePendingKeyMessages();
 void RemovePendingMouseMessages();
+// Ends the dropping at once, for the application's reset: otherwise input
+// sent before the event loop next turns (the next test's) would be dropped.
+void StopDroppingInput();
 }  // namespace Platform::Forms

@@ -3,6 +3,7 @@
 #include "platform/system/CLocale.h"
 #include "platform/system/SysErrors.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>

@@ -251,4 +251,23 @@ TEST(KeyQueue, KeysWaitingWhenADialogClosesAreDropped) {
     EXPECT_EQ(keys, 2);
 }
 
+// A command that dropped the waiting input and returned before the event
+// loop turned again leaves nothing behind once the application is reset:
+// the next test's input arrives.
+TEST(KeyQueue, AResetLetsInputArriveAtOnce) {
+    Platform::Forms::RemovePendingKeyMessages();
+    Platform::Forms::RemovePendingMouseMessages();
+    Application->Reset();
+    TBoxForm form(nullptr);
+    form.Show();
+    int keys = 0;
+    int presses = 0;
+    form.Edit1->OnKeyDown = [&](TObject*, WORD&, TShiftState) { ++keys; };
+    form.PaintBox1->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++presses; };
+    Script::pressKey(form.Edit1, VK_F2);
+    Script::mouseDown(form.PaintBox1, mbLeft, 5, 6);
+    EXPECT_EQ(keys, 1);
+    EXPECT_EQ(presses, 1);
+}
+
 }  // namespace

@@ -34,11 +34,11 @@ add="$(wait_window 'Add Point - Aps / Part Data')" || fail "a click on the via o
 settle
 shot add-dialog
 click_in "$add" 16 134      # Add  Aps  Point
-settle 0.3
+settle
 shot add-checked
 click_in "$add" 253 164     # OK
 wait_gone 'Add Point - Aps / Part Data' || fail "OK did not close the add-point dialog"
-settle 1
+settle
 shot added
 
 read -r ax ay <<<"$(points added | awk -v x="$via_x" -v y="$via_y" '($1 - x) ^ 2 + ($2 - y) ^ 2 <= 4')"
@@ -75,7 +75,7 @@ band_width=$((r7x2 - r7x + 51))
 click_in "$delete" $delete_radio
 click_in "$delete" $ok_button
 wait_gone 'Add/Delete' || fail "OK did not close the delete dialog"
-settle 1
+settle
 shot deleted
 [ "$(points deleted | wc -l)" -eq $((points_before + 1 - 2)) ] && [ -z "$(points deleted | awk -v y="$r7y" '$2 == y')" ] ||
   fail "Delete did not remove R7's test points: $(points deleted | tr '\n' ';')"
@@ -94,7 +94,7 @@ chosen image-dialog "$aps_radio" && chosen image-dialog "$delete_radio" ||
 click_in "$delete" $gerber_radio
 click_in "$delete" $ok_button
 wait_gone 'Add/Delete' || fail "OK did not close the delete dialog"
-settle 1
+settle
 shot image-deleted
 [ "$(count_in image-deleted "$copper" '#00FFFF')" -eq 0 ] || fail "the copper of J1's lower pads is still drawn"
 echo "a region with Gerber Image and Delete removed J1's lower pads"

@@ -57,11 +57,11 @@ click_in "$dialog" 34 50
 click_in "$dialog" 80 110
 xdotool key ctrl+a
 xdotool type --delay 20 "3"
-settle 0.3
+settle
 shot typed
 click_in "$dialog" 115 148
 wait_gone 'Area Copy' || fail "OK did not close the Area Copy dialog"
-settle 1
+settle
 shot copied
 
 # Each copy of the pads brings copper where there was none: at least a

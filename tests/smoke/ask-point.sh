@@ -22,7 +22,7 @@ wait_colour '#FF00FF' 1000 >/dev/null
 
 # The top side's test points are the pull-up resistors' pads; the lowest pair
 # on the screen is R7's, at (1660, 600) and (1740, 600) on the board.
-settle 1
+settle
 shot board
 read -r x1 y1 <<<"$(points board | tail -n 2 | head -n 1)"
 read -r x2 y2 <<<"$(points board | tail -n 1)"

@@ -18,21 +18,21 @@ yellow() { count_colour "$work/$1.png" '#FFFF00'; }
 # The pointer rests on the board, away from the menus.
 xdotool mousemove --sync 600 650
 xdotool key Tab
-settle 1
+settle
 shot bottom
 [ "$(yellow bottom)" -gt 1000 ] || fail "Tab did not show the bottom side"
 xdotool key ctrl+F12
-settle 1
+settle
 shot still-bottom
 [ "$(yellow still-bottom)" -gt 1000 ] || fail "Ctrl+F12 brought the top side back"
 xdotool key F12
-settle 1
+settle
 shot top
 [ "$(yellow top)" -lt 100 ] || fail "F12 did not bring the top side back ($(yellow top) yellow pixels)"
 
 # The View menu: second in the bar, after File.
 xdotool mousemove --sync 55 8 click 1
-settle 1
+settle
 shot view-menu
 [ "$(differ top view-menu)" -gt 5000 ] || fail "the View menu did not open"
 xdotool key Escape

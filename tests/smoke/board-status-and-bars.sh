@@ -38,14 +38,14 @@ expect_hidden() {
 }
 # With the board open its File, View and Options menus lead the bar.
 options() { click_in "$main" 105 8; settle; }
-options_item() { options; click_in "$main" 135 "$1"; settle 1; }
+options_item() { options; click_in "$main" 135 "$1"; settle; }
 # A submenu item of the Options menu: the submenu's row, then its item's row.
 options_sub() {
   options
   xdotool mousemove --sync 160 "$1"
   settle
   xdotool mousemove --sync 380 "$1" mousemove --sync 380 "$2" click 1
-  settle 1
+  settle
 }
 # The Options menu as it opens, shot as NAME and closed again.
 options_menu() { options; shot "$1"; xdotool key Escape; settle; }
@@ -55,14 +55,14 @@ checks=14x80+88+20
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
-settle 1
+settle
 shot empty
 open_sample_board "$main"
 drawn="$(wait_colour '#00FFFF' 2000)"
 [ "$drawn" -gt 2000 ] || fail "the board was not drawn ($drawn pixels)"
 # The pointer rests on the title bar, away from the board and the menus.
 xdotool mousemove --sync 600 2
-settle 1
+settle
 shot board
 # Empty without a board; with it "X= 0", "Y= 0", "Net=" and the mode's name.
 for p in x y net mode; do
@@ -70,11 +70,11 @@ for p in x y net mode; do
 done
 
 xdotool key ctrl+u
-settle 1
+settle
 shot mm
 [ "$(differ_in board mm "${panel[unit]}")" -gt 10 ] || fail "Ctrl+U did not change the unit"
 xdotool key ctrl+u
-settle 1
+settle
 shot mils
 [ "$(differ_in board mils "${panel[unit]}")" -le 5 ] || fail "a second Ctrl+U did not bring mils back"
 

@@ -29,7 +29,7 @@ higher() { local w="${1%x*}" h="${1#*x}"; [ "$h" -gt "$w" ]; }
 
 focus_window "$main"
 xdotool key F5
-settle 1
+settle
 shot before
 copper_before="$(extent before '#00FFFF')"
 points_before="$(extent before '#FF00FF')"
@@ -39,7 +39,7 @@ wider "$points_before" || fail "the sample board's points are not wider than hig
 # Ctrl+R: the layer dialog, OK, the quarter turn.
 xdotool key ctrl+r
 confirm_layers
-settle 2
+settle
 shot rotated
 copper_rotated="$(extent rotated '#00FFFF')"
 points_rotated="$(extent rotated '#FF00FF')"
@@ -49,12 +49,12 @@ higher "$points_rotated" || fail "Ctrl+R did not turn the points ($points_before
 # Ctrl+I twice: turned over, then back.
 focus_window "$main"
 xdotool key ctrl+i
-settle 2
+settle
 shot reversed
 over="$(differ_in rotated reversed "$area")"
 [ "$over" -gt 500 ] || fail "Ctrl+I left the picture as it was ($over pixels differ)"
 xdotool key ctrl+i
-settle 2
+settle
 shot back
 back="$(differ_in rotated back "$area")"
 [ "$back" -lt $((over / 10)) ] || fail "a second Ctrl+I did not turn the board back ($back of $over pixels differ)"

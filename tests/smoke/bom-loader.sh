@@ -29,7 +29,7 @@ expect_state() {
 }
 expect_state shown "PartsCol C; PartSpaceMark ,; ContentCol D; ContentSpaceMark ,; StartRow 3; ContentPosition 0;"
 expect_state shown "text R1         10K|R2         10K|R3         4.7K [Ohm]|C5         0.1UF \"X7R\"|U1         LM358"
-settle 1
+settle
 keep loaded
 
 # On a 1280 x 800 screen the loader is 1216 x 720: the pane starts 946 from
@@ -41,7 +41,7 @@ xdotool key ctrl+a
 xdotool type --delay 50 B
 expect_state "after ContentCol" "ContentCol B;"
 expect_state "after ContentCol" "text R1         2.00|R2         2.00|R3         1.00|C5         1.00|U1         1.00"
-settle 1
+settle
 keep rebuilt
 [ "$(compare -metric AE "$work/loaded.png" "$work/rebuilt.png" null: 2>&1 | cut -d' ' -f1)" -gt 0 ] ||
   fail "the screen did not change with the rebuilt text"

@@ -19,7 +19,7 @@ middle=$((Y + HEIGHT / 3))
 xdotool mousemove --sync $((X + split + 2)) $middle mousedown 1
 xdotool mousemove --sync $((X + split - 70)) $middle
 xdotool mousemove --sync $((X + split - 148)) $middle mouseup 1
-settle 1
+settle
 keep dragged
 changed="$(compare -metric AE "$work/read.png" "$work/dragged.png" null: 2>&1 | cut -d' ' -f1)"
 [ "${changed%.*}" -gt 1000 ] || fail "the splitter drag changed nothing on the screen ($changed)"
@@ -29,7 +29,7 @@ xdotool mousemove --sync $((X + split - 100)) $((Y + 12)) click 1
 xdotool key ctrl+Home
 xdotool type --delay 30 "TYPED LINE"
 xdotool key Return
-settle 1
+settle
 keep typed
 changed="$(compare -metric AE "$work/dragged.png" "$work/typed.png" null: 2>&1 | cut -d' ' -f1)"
 [ "${changed%.*}" -gt 50 ] || fail "typing changed nothing in the pane ($changed)"

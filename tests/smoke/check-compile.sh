@@ -31,7 +31,7 @@ open_board DEMO ShowPointSets
 open_menu "$main" alt+v || fail "Alt+V opened no View menu"
 xdotool key --delay 100 Up Up Up Return
 check="$(wait_window 'Check Compile \( Full \)\.\.\.')" || fail "no check dialog"
-sleep 1
+settle
 import -window "$check" "$work/check.png"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "${WQ_SMOKE_KEEP%.png}-check.png"
 # Dark pixels of text in the memo.

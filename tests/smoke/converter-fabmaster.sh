@@ -35,7 +35,7 @@ program="$station_program"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
-settle 1
+settle
 focus_window "$main"
 xdotool key F11
 settle
@@ -51,7 +51,7 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
 xdotool click 5
 settle
 xdotool key ctrl+Down
-settle 2
+settle
 shot screen
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 # The board window's picture, right of the colour bar and below its caption:

@@ -23,7 +23,7 @@ convert_by_keys() {
   wait_window 'External  Image Import' >/dev/null || fail "no import window"
   dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
   focus_window "$dialog"
-  sleep 0.5
+  settle
   # The file type list follows the file name.
   xdotool key Tab
   xdotool type --delay 20 "$key"
@@ -31,7 +31,7 @@ convert_by_keys() {
   xdotool type --delay 10 "$work/drives/c/DATA/$name"
   enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
   box="$(wait_window "$box_title")" || fail "no finish box"
-  sleep 0.5
+  settle
   import -window root "$work/convert.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"
 }

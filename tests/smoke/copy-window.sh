@@ -29,7 +29,7 @@ dialog="$(wait_window 'Copy Active Top Window \[ .* \]')" || fail "no save dialo
 dialog_title="$(xdotool getwindowname "$dialog")"
 [ "$dialog_title" = "Copy Active Top Window [ QZ-QrnX PCB Repairin.... ]" ] ||
   fail "the dialog is titled \"$dialog_title\""
-settle 1
+settle
 focus_window "$dialog"
 xdotool type --delay 20 "shot"
 xdotool key Return

@@ -35,7 +35,7 @@ shot question
 focus_window "$question"
 xdotool key y
 wait_gone 'Warning Message' || fail "Yes left the question open"
-settle 1
+settle
 shot cleaned
 after="$(point_count "$aps")"
 [ "$after" -eq "$before" ] || fail "ApsW.QRN holds $after points, not the $before of the sample"

@@ -31,7 +31,7 @@ settle
 
 click_in "$dialog" 160 102   # the brand list: CORVANE -> SINK
 xdotool key --delay 150 Down
-sleep 0.3
+settle
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --sync $((X + 50)) $((Y + 214)) click --repeat 2 --delay 80 1   # SINK1.TCR
 settle

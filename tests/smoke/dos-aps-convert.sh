@@ -35,7 +35,7 @@ top="$(wait_colour '#00FFFF' 2000)"
 open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Up Return
 dialog="$(wait_window 'Open')" || fail "no open dialog from the Tools menu"
-settle 1
+settle
 focus_window "$dialog"
 xdotool type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
 enter_until_gone 'Open' || fail "the open dialog stayed open"

@@ -51,15 +51,15 @@ spacing() {
 # A drag with the left button in steps, a shot of the preview before the release.
 drag() {
   local x0="$1" y0="$2" x1="$3" y1="$4" name="$5"
-  xdotool mousemove --sync "$x0" "$y0" mousedown 1
+  pointer_to "$x0" "$y0"
+  xdotool mousedown 1
   for i in 1 2 3 4; do
     xdotool mousemove --sync $((x0 + (x1 - x0) * i / 4)) $((y0 + (y1 - y0) * i / 4))
-    sleep 0.2
+    screen_still
   done
-  settle 1
   shot "$name"
   xdotool mouseup 1
-  settle 1
+  settle
 }
 # The buttons' right-click menu: its one item toggles "Image originate from screen ...".
 toggle_from_screen() {
@@ -68,7 +68,7 @@ toggle_from_screen() {
   settle
 }
 
-settle 1
+settle
 shot board
 [ "$(points board | wc -l)" -eq 8 ] || fail "the sample board's 8 test points are not shown"
 

@@ -24,17 +24,17 @@ picture="$board_picture"
 open_external() {
   open_menu "$main" alt+f || fail "Alt+F opened no File menu"
   xdotool mousemove 85 72
-  settle 0.3
+  settle
   xdotool click 1
   wait_window 'External  Image Import' >/dev/null || fail "File > Open(External)... showed no import window"
   dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
-  settle 1
+  settle
 }
 
 start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
-settle 2
+settle
 shot sample
 
 open_external
@@ -43,7 +43,7 @@ shot external
 focus_window "$dialog"
 xdotool key Escape
 wait_gone 'External  Image Import' || fail "the import window stayed after Escape"
-settle 1
+settle
 xdotool search --onlyvisible --name 'Select Layer\.\.\.' >/dev/null 2>&1 && fail "a cancelled import opened a board"
 shot cancelled
 changed="$(differ_in sample cancelled "$picture")"
@@ -58,17 +58,17 @@ xdotool key shift+Tab
 xdotool type --delay 10 "$work/drives/c/DATA/JOB1/Pins.asc"
 enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
 box="$(wait_window 'Fabmaster Parts Data To Qrn')" || fail "no finish box"
-settle 1
+settle
 focus_window "$box"
 xdotool key Return
 confirm_layers
-settle 2
+settle
 # Every layer drawn (F11), lines on (F4).
 focus_window "$main"
 xdotool key F11
 settle
 xdotool key F4
-settle 2
+settle
 shot job
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/job.png" "$WQ_SMOKE_KEEP"
 # The converted part frames: the top one in aqua, the bottom one in purple.

@@ -86,7 +86,7 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 [ -n "$count_box" ] || fail "no box with the count"
-settle 1
+settle
 keep marked
 focus_window "$count_box"
 xdotool key Return
@@ -99,7 +99,7 @@ marked_red="$(count_in marked-shown "$((WIDTH - edge - 10))x$((HEIGHT / 2))+$((X
 # UnMark String is the sixth entry of the pane's menu.
 popup_in "$window" $((edge + 60)) 60 || fail "no menu in the pane"
 xdotool key --delay 80 Down Down Down Down Down Down Return
-settle 1
+settle
 keep unmarked
 unmarked_red="$(count_in unmarked "$((WIDTH - edge - 10))x$((HEIGHT / 2))+$((X + edge + 5))+$Y" '#FF0000')"
 [ "$unmarked_red" -le "$before_red" ] || fail "UnMark String left red marks ($unmarked_red red pixels)"

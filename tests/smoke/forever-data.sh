@@ -20,7 +20,7 @@ settle
 
 click_in "$dialog" 160 102   # the brand list
 xdotool key --delay 150 Down Down Down Down Down   # CORVANE -> ... -> FOREVER
-sleep 0.3
+settle
 import -window root "$work/options.png"
 click_in "$dialog" 149 454   # OK
 

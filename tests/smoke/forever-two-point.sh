@@ -23,13 +23,13 @@ start_driver 'C:\WinQrnX.qzl\DEMO' ForeverTwoPoint
 confirm_layers
 main="$(wait_window "$title")" || fail "no main window"
 box="$(wait_window 'Warning Message')" || fail "no box naming the report"
-settle 1
+settle
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
 focus_window "$box"
 xdotool key Return
 wait_gone 'Warning Message' || fail "Enter left the box open"
-settle 1
+settle
 
 report="$data/FOREVER/Forever_Report.txt"
 [ -f "$report" ] || fail "no report"

@@ -12,14 +12,14 @@ limit=5
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
-sleep 2
+settle
 empty="$(cpu_percent 4)"
 awk -v p="$empty" -v l="$limit" 'BEGIN { exit !(p < l) }' || fail "idle with no board: $empty % of one core"
 
 open_sample_board "$main"
 copper="$(wait_colour '#00FFFF' 2000)"
 [ "$copper" -gt 2000 ] || fail "the sample board was not drawn ($copper pixels)"
-sleep 2
+settle
 board="$(cpu_percent 4)"
 awk -v p="$board" -v l="$limit" 'BEGIN { exit !(p < l) }' || fail "idle with the sample board: $board % of one core"
 

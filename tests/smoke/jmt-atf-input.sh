@@ -42,7 +42,7 @@ settle
 shot chooser
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/chooser.png" "${WQ_SMOKE_KEEP%.png}-chooser.png"
 click_in "$side" 100 48   # TOP
-settle 0.3
+settle
 click_in "$side" 77 96    # OK
 wait_gone 'Select Load Side' || fail "OK left the load side chooser open"
 wait_colour '#FF00FF' 100 >/dev/null
@@ -67,16 +67,16 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
 click_in "$main" 329 42
 keyin="$(wait_window 'Key In\.\.\.')" || fail "the Key In button opened no Key In window"
-settle 1
+settle
 for n in 1 2 3 4 5 6; do
   click_in "$keyin" $((50 + 4 * n)) 16
-  settle 0.5
+  settle
 done
 click_in "$keyin" 140 38
 xdotool type --delay 50 "3+300+300"
 click_in "$keyin" 158 330
 wait_gone 'Key In\.\.\.' || fail "OK left the Key In window open"
-settle 2
+settle
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "3+300+300 was not found"
 shot located
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/located.png" "${WQ_SMOKE_KEEP%.png}-located.png"

@@ -27,18 +27,18 @@ key_in() {
   settle
   xdotool key "${1:0:1}"
   wait_window 'Key In\.\.\.' >/dev/null || fail "typing over the board view opened no Key In window"
-  settle 1
+  settle
   xdotool type --delay 50 "${1:1}"
   xdotool key Return
   wait_gone 'Key In\.\.\.' || fail "Enter left the Key In window open"
-  settle 2
+  settle
 }
 
 shot board
 open_menu "$main" alt+o || fail "Alt+O opened no menu"
 open_menu_with key Down Down Down Down Down Right || fail "no Layer Selection Window On/Off submenu"
 xdotool key Down Down Return                 # Show Keyin Note
-settle 1.5
+settle
 shot shown
 [ "$(differ_in board shown "$(panel)")" -gt 5000 ] || fail "Show Keyin Note showed no note panel"
 
@@ -47,7 +47,7 @@ shot located
 titles located
 at 881 271                  # Open
 at 896 314                  # Add
-settle 1
+settle
 shot added
 [ "$(note_text added)" -gt 20 ] || fail "Add made no note ($(note_text added) text pixels)"
 
@@ -56,14 +56,14 @@ at 1007 249                 # the check state list: the short items
 settle
 xdotool key Down Return     # the second, "Copper Lees"
 at 944 314                  # Modify
-settle 1
+settle
 
 key_in "2+6"
 shot elsewhere
 titles elsewhere
 [ "$(titles_differ located elsewhere)" -gt 50 ] || fail "the second query located the same points"
 at 932 356                  # note 1
-settle 2
+settle
 shot again
 titles again
 [ "$(titles_differ located again)" -lt 10 ] || fail "a click on the note did not locate it again"
@@ -79,14 +79,14 @@ wait_gone 'Create Report' || fail "the report's box stayed open"
 
 popup_in "$main" 300 600 || fail "no menu of the board view"
 xdotool key Up Return       # Close
-settle 2
+settle
 shot closed
 [ "$(note_text closed)" -lt 5 ] || fail "the note stayed after the board closed"
 grep -q $'^1+5\tShort\tRepair\tCopper Lees\r$' "$board/KeyInNoteData.dat" ||
   fail "the note file does not hold the modified note: $(cat -A "$board/KeyInNoteData.dat")"
 
 open_sample_board "$main"
-settle 2
+settle
 shot reopened
 [ "$(note_text reopened)" -gt 20 ] || fail "the note did not come back with the board"
 

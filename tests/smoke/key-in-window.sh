@@ -27,12 +27,12 @@ blue_in() {
 open_key_in() {
   xdotool key "$1"
   keyin="$(wait_window 'Key In\.\.\.')" || fail "typing $1 over the board view opened no Key In window"
-  settle 1
+  settle
 }
 
 # The cursor rests over the board view, which takes the typed keys.
 xdotool mousemove --sync $((mx + 400)) $((my + 400))
-settle 1
+settle
 shot board
 titles board
 
@@ -41,7 +41,7 @@ open_key_in 1
 xdotool type --delay 50 "+5"
 xdotool key Return
 wait_gone 'Key In\.\.\.' || fail "Enter left the Key In window open"
-settle 2
+settle
 shot located
 titles located
 [ "$(titles_differ board located)" -gt 50 ] || fail "the titles of Window 1 and Window 2 stayed"
@@ -57,7 +57,7 @@ xdotool type --delay 50 "+6"
 xdotool key Return
 xdotool type --delay 50 "3+4"
 xdotool key Return
-settle 1
+settle
 xdotool search --onlyvisible --name '^Key In\.\.\.$' >/dev/null || fail "the Key In window closed with Real Time clear"
 shot collected
 eval "$(xdotool getwindowgeometry --shell "$keyin")"
@@ -90,7 +90,7 @@ step=0
 for key in Down Down Down Up space; do
   step=$((step + 1))
   xdotool key "$key"
-  settle 2.5
+  settle
   shot "step$step"
   titles "step$step"
 done

@@ -29,7 +29,7 @@ open_board_named() {
   wait_gone 'Open\.\.\.|Select BoardName' || fail "the picker stayed open"
   confirm_layers
   [ "$(wait_colour '#00FFFF' 2000)" -gt 2000 ] || fail "$1 was not drawn"
-  settle 1
+  settle
   shot "$1"
 }
 aqua() { count_colour "$work/$1.png" '#00FFFF'; }

@@ -50,7 +50,7 @@ options_sub() {
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
-settle 1
+settle
 expect_hidden start
 
 for bar in "${bars[@]}"; do
@@ -90,7 +90,7 @@ shot list-in-window1
 open_sample_board "$main"
 drawn="$(wait_colour '#00FFFF' 2000)"
 [ "$drawn" -gt 2000 ] || fail "the board was not drawn ($drawn pixels)"
-settle 1
+settle
 shot board
 # Check boxes and names in black where the empty list was white.
 empty="$(count_in list-in-window1 140x30+880+76 '#000000')"
@@ -99,11 +99,11 @@ rows="$(count_in board 140x30+880+76 '#000000')"
 view=840x600+25+110
 # The top layer unchecked: the bottom one alone is drawn; checked again: back.
 click_in "$main" 883 83
-settle 1
+settle
 shot top-off
 [ "$(differ_in board top-off "$view")" -gt 2000 ] || fail "unchecking the top layer left the view as it was"
 click_in "$main" 883 83
-settle 1
+settle
 shot top-on
 [ "$(differ_in board top-on "$view")" -lt 50 ] || fail "checking the top layer again did not bring it back"
 
@@ -112,7 +112,7 @@ click_in "$main" 416 42
 settle
 shot layer-menu
 click_in "$main" 428 142
-settle 1
+settle
 shot lines
 pads="$(count_in top-on "$view" '#00FFFF')"
 lines="$(count_in lines "$view" '#00FFFF')"
@@ -128,7 +128,7 @@ face='#D4D0C8'
 [ "$(count_in lines "$mode_panel" "$face")" -lt 100 ] || fail "no key-in mode button on panel 3"
 [ "$(count_in lines "$unit_panel" "$face")" -lt 20 ] || fail "no unit button on panel 4"
 click_in "$main" 320 731
-settle 1
+settle
 shot mode-clicked
 [ "$(differ_in lines mode-clicked "$mode_panel")" -gt 20 ] || fail "the mode button did not change"
 click_in "$main" 414 731

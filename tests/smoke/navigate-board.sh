@@ -20,7 +20,6 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 bx=$((X + 30)) by=$((Y + 100)) bw=800 bh=600
 differ() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
 changed() { [ "$(differ "$1" "$2")" != 0 ]; }
-settle() { sleep "${1:-1}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
 
 # A resting cursor over the board: the overview shows the board's copper.
 xdotool mousemove --sync $((bx + bw / 2)) $((by + bh / 2))

@@ -36,13 +36,13 @@ start_driver 'C:\WinQrnX.qzl\DEMO' NetCompare
 confirm_layers
 main="$(wait_window "$title")" || fail "no main window"
 box="$(wait_window 'Network Comparing\.\.\.')" || fail "no box under the command's caption"
-settle 1
+settle
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "${WQ_SMOKE_KEEP%.png}-box.png"
 focus_window "$box"
 xdotool key Return
 wait_gone 'Network Comparing\.\.\.' || fail "Enter left the box open"
-settle 1
+settle
 
 [ "$(cat "$board/NET_CHNB.NER")" = "$(printf '34+36\r\n34+40\r')" ] ||
   fail "NET_CHNB.NER holds $(od -c "$board/NET_CHNB.NER" | head -3)"
@@ -58,14 +58,14 @@ mx=$X my=$Y
 
 # The board view takes the keys under the cursor.
 xdotool mousemove --sync $((mx + 400)) $((my + 400))
-settle 1
+settle
 shot compared
 titles compared
 step=0
 for key in Down Down Down; do
   step=$((step + 1))
   xdotool key "$key"
-  settle 2.5
+  settle
   shot "step$step"
   titles "step$step"
 done

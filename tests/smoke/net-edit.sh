@@ -41,7 +41,7 @@ open_disable_net() {
 disable_net_ok() {
   click_in "$dialog" 58 299
   wait_gone 'Disable Net\.\.\.' || fail "OK left the Disable Net dialog open"
-  settle 1
+  settle
 }
 type_net() {
   xdotool key ctrl+a
@@ -60,7 +60,7 @@ board_area "$main"
 xdotool key F4
 lines="$(wait_colour "$copper" $((home + 500)))"
 [ "$lines" -gt $((home + 500)) ] || fail "F4 drew no traces ($home -> $lines pixels)"
-settle 1
+settle
 shot traces
 before="$(in_board traces "$highlight")"
 traced="$(in_board traces "$copper")"
@@ -75,7 +75,7 @@ settle
 xdotool type --delay 20 "$net"
 xdotool key Return
 wait_gone 'Select View Net' || fail "Enter left the net question open"
-settle 1
+settle
 shot selected
 selected="$(in_board selected "$highlight")"
 [ "$selected" -gt $((before + 100)) ] || fail "Select View Net highlighted nothing ($before -> $selected)"
@@ -115,18 +115,18 @@ gone="$(in_board deleted "$copper")"
 
 # Merge Net after two Show Net clicks.
 xdotool key Home
-settle 1
+settle
 nets="$(net_count)"
 shot merge-home
 read -r ax ay <<<"$(inner_pixel merge-home "" 4)"
 [ -n "${ax:-}" ] || fail "no copper for the first Show Net click"
 ctrl_click "$ax" "$ay"
-settle 1
+settle
 shot first
 read -r bx2 by2 <<<"$(inner_pixel first "" 4)"
 [ -n "${bx2:-}" ] || fail "no copper outside the first net"
 ctrl_click "$bx2" "$by2"
-settle 1
+settle
 popup_in "$main" 400 300 || fail "a right click on the board opened no menu"
 # Display Layer Select, Reverse H, Reverse V, Close Show Net, Unit Switch,
 # Go Home, Fresh, View Net, Merge Net.
@@ -140,7 +140,7 @@ shot question
 focus_window "$question"
 xdotool key y
 wait_gone 'Merge Net \.\.\.' || fail "Yes left the question open"
-settle 1
+settle
 merged="$(net_count)"
 [ "$merged" -eq $((nets - 1)) ] || fail "Merge Net left $merged of $nets nets"
 

@@ -55,7 +55,7 @@ for i in $(seq 1 600); do
   sleep 0.1
 done
 [ -s "$work/viewed.log" ] || fail "the statistic was not opened"
-settle 1
+settle
 shot after
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/after.png" "$WQ_SMOKE_KEEP"
 # The bar covered the status bar on at least one screen taken during the run:

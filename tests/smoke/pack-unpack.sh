@@ -37,14 +37,14 @@ click_unpack_for() {
 choose_file() {
   local dialog windows
   dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
-  settle 1
+  settle
   keep "$3"
   windows="$(visible_windows)"
   focus_window "$dialog"
   xdotool key alt+n ctrl+a
   xdotool type --delay 10 "$2"
   for _ in $(seq 1 20); do
-    sleep 1
+    settle
     xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
     if window_came_since "$windows"; then xdotool key Escape; else xdotool key Return; fi
   done
@@ -56,7 +56,7 @@ choose_file() {
 open_first_file() {
   local dialog X Y WIDTH HEIGHT SCREEN WINDOW
   dialog="$(wait_window "$1")" || fail "no dialog \"$1\""
-  settle 1
+  settle
   keep "$2"
   for _ in 1 2 3; do
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
@@ -104,7 +104,7 @@ for layer in TOP/QRNW.QZL BOTTOM/QRNW.QZL; do
   cmp -s "$data/DEMO/$layer" "$data/COPY1/$layer" || fail "the unpacked $layer differs from the sample's"
 done
 copper="$(wait_colour '#00FFFF' 2000)"
-sleep 1
+settle
 shot unpacked
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/unpacked.png" "$WQ_SMOKE_KEEP"
 [ "$copper" -gt 2000 ] || fail "no copper of the unpacked board on the screen ($copper pixels)"

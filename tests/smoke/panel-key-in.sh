@@ -35,7 +35,7 @@ mode_label() { echo "200x16+$((kx + 8))+$((ky + 8))"; }
 open_key_in() {
   click_in "$main" 329 42
   keyin="$(wait_window 'Key In\.\.\.')" || fail "the Key In button opened no Key In window"
-  settle 1
+  settle
   eval "$(xdotool getwindowgeometry --shell "$keyin")"
   kx=$X ky=$Y
 }
@@ -49,7 +49,7 @@ for n in 1 2 3 4 5 6; do
   # A new place each time: xdotool's --sync waits for a move that a
   # pointer already there never makes.
   click_in "$keyin" $((50 + 4 * n)) 16
-  settle 0.5
+  settle
   shot "mode$n"
   [ "$(differ_in "mode$((n - 1))" "mode$n" "$(mode_label)")" -gt 20 ] || fail "click $n on the mode label changed nothing"
 done
@@ -61,7 +61,7 @@ click_in "$keyin" 140 38
 xdotool type --delay 50 "2+100+200"
 click_in "$keyin" 158 330
 wait_gone 'Key In\.\.\.' || fail "OK left the Key In window open"
-settle 2
+settle
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "2+100+200 was not found"
 shot located
 [ "$(differ_in board located "$(window1_title)")" -gt 50 ] || fail "Window 1's title stayed"
@@ -84,10 +84,10 @@ for point in 1 2; do
   for _ in $(seq 1 200); do
     box="$(error_boxes | grep -vxF "${answered:-none}" | head -n 1)"
     [ -n "$box" ] && break
-    settle 0.1
+    settle
   done
   [ -n "$box" ] || fail "no not-found box for point $point of panel 9"
-  settle 0.5
+  settle
   [ "$point" -eq 1 ] && shot notfound
   focus_window "$box"
   xdotool key Return
@@ -95,7 +95,7 @@ for point in 1 2; do
 done
 wait_gone 'Error Message' || fail "Enter left the second not-found box open"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/notfound.png" "${WQ_SMOKE_KEEP%.png}-notfound.png"
-settle 1
+settle
 
 echo "marked $marked pixels"
 end_station "$main"

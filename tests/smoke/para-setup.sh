@@ -27,7 +27,7 @@ area="800x560+$((X + 30))+$((Y + 110))"
 
 focus_window "$main"
 xdotool key F5
-settle 1
+settle
 shot plain
 [ "$(count_in plain "$area" '#FF00FF')" -gt 50 ] || fail "F5 showed no APS points"
 
@@ -36,7 +36,7 @@ open_setup() {
   focus_window "$main"
   xdotool key ctrl+s
   dialog="$(wait_window 'Parameter Setup\.\.\.')" || fail "Ctrl+S opened no Parameter Setup"
-  settle 1
+  settle
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
   dx=$X dy=$Y dbox="${WIDTH}x${HEIGHT}+${X}+${Y}"
   shot "$1"
@@ -45,7 +45,7 @@ open_setup() {
 close_setup() {
   click_in "$dialog" 217 302
   wait_gone 'Parameter Setup\.\.\.' || fail "the dialog stayed open after OK"
-  settle 1
+  settle
 }
 
 # The Color page in front: the Net 2 swatch's lime shows in the dialog.
@@ -54,14 +54,14 @@ open_setup color-page
 # The APS button, then orange typed into the colour dialog's HTML field.
 click_in "$dialog" 57 40
 colour="$(wait_window 'Select Color')" || fail "the APS button opened no colour dialog"
-settle 0.5
+settle
 focus_window "$colour"
 xdotool key alt+h ctrl+a
 xdotool type --delay 20 '#ff8000'
-settle 0.3
+settle
 xdotool key Return
 wait_gone 'Select Color' || fail "the colour dialog stayed open"
-settle 0.5
+settle
 close_setup
 shot orange
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/orange.png" "$WQ_SMOKE_KEEP"
@@ -74,16 +74,16 @@ copper_before="$(count_in orange "$area" '#00FFFF')"
 # The Image Layer page: the tab row scrolled to its end, the page's tab,
 # then 2 typed into Top Image Layer of Merge Image Layer.
 open_setup second
-for _ in 1 2 3 4 5 6; do click_in "$dialog" 431 13; sleep 0.2; done
+for _ in 1 2 3 4 5 6; do click_in "$dialog" 431 13; settle; done
 click_in "$dialog" 212 13
-settle 0.5
+settle
 click_in "$dialog" 150 65
 xdotool key ctrl+a
 xdotool type --delay 20 '2'
-settle 0.3
+settle
 shot merge-typed
 close_setup
-settle 1
+settle
 shot merged
 copper_after="$(count_in merged "$area" '#00FFFF')"
 echo "top view copper: $copper_before pixels before, $copper_after merged"

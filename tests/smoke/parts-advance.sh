@@ -49,7 +49,7 @@ xdotool search --onlyvisible --name '^WQzQrnX$' >/dev/null 2>&1 && fail "the goo
 # The board view's menu: Close, and Yes to the save question.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
-settle 1
+settle
 popup_in "$main" 300 600 || fail "a right click in the board view opened no menu"
 xdotool key Up Return
 question="$(wait_window 'Message\.\.\.')" || fail "closing the board asked nothing"
@@ -58,7 +58,7 @@ shot question
 focus_window "$question"
 xdotool key y
 wait_gone 'Message\.\.\.' || fail "Yes left the question open"
-settle 1
+settle
 
 coded="$(codes | grep -v -c '^0$')"
 [ "$coded" -gt 0 ] || fail "PartsW.QRN holds no grid code"

@@ -25,7 +25,7 @@ check_frame_layers() {
   settle
   click_in "$layers" 18 59
   click_in "$layers" 18 75
-  settle 0.3
+  settle
   keep "$2"
   press_layer_ok "$layers"
 }
@@ -46,7 +46,7 @@ show_lines() {
   xdotool key F11
   settle
   xdotool key F4
-  settle 2
+  settle
 }
 
 # --- Generate Parts Frame
@@ -88,7 +88,7 @@ for _ in 1 2 3; do
   focus_window "$dialog"
   xdotool key ctrl+a
   xdotool type --delay 10 "$set_folder/PINS.ASC"
-  sleep 0.5
+  settle
   xdotool key Return
   box="$(wait_window_for 5 'Waring')" && break
   # Still busy after the dialog went: wait for the question rather than type into it.
@@ -105,7 +105,7 @@ settle
 # The copper layers unchecked: the frame layers alone show the pins.
 click_in "$layers" 18 27
 click_in "$layers" 18 43
-settle 0.3
+settle
 keep load-layers
 press_layer_ok "$layers"
 for _ in $(seq 1 100); do grep -q 'LoadPartsFrame done' "$work/station.log" && break; sleep 0.1; done
@@ -113,10 +113,10 @@ grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts F
 records="$(point_count "$board/PartsFrameW.QRN")"
 [ "$records" -eq 13 ] || fail "$records records in PartsFrameW.QRN, not 13"
 # Lines stay shown from the first run; the wheel zooms in on U1's new pins.
-settle 1
+settle
 xdotool mousemove --sync 459 343
-for _ in $(seq 1 8); do xdotool click 4; sleep 0.4; done
-settle 2
+for _ in $(seq 1 8); do xdotool click 4; settle; done
+settle
 keep pins
 # Alone, the top frame layer comes first (cyan) and the bottom one last (blue).
 top="$(count_in pins 840x610+25+100 '#00FFFF')"

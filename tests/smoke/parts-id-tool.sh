@@ -27,7 +27,7 @@ read -r x1 y1 x2 y2 <<<"$(awk '$1 == "PartsIdBox" { print $2, $3, $4, $5 }' "$wo
 [ -n "${y2:-}" ] || fail "the driver did not tell where U1's pins are"
 box="$((x2 - x1 + 1))x$((y2 - y1 + 1))+$x1+$y1"
 header_gone || fail "the start-up header stayed over the board"
-settle 1
+settle
 shot named
 
 # drag: press at the first corner, move through the middle, release at the other.
@@ -40,7 +40,7 @@ drag() {
 direction() {
   click_in "$(wait_window "$palette_name")" $((34 * $1 + 17)) $((57 + 17))
   wait_gone "$palette_name" || fail "a direction click did not close the palette"
-  settle 1
+  settle
 }
 
 drag

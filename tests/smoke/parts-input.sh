@@ -31,7 +31,7 @@ convert_in_work_window
 [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] || fail "the grid did not widen after Data Trans (edge '$edge')"
 save_work_grid
 wait_gone 'Load Parts data - .*' || fail "the work window stayed open"
-settle 1
+settle
 end_station "$main"
 pins="$(grep -c '^3' "$ipc")"
 [ "$(stat -c %s "$board/PartsW.QRN")" -eq "$(point_file_size "$pins")" ] ||
@@ -41,7 +41,7 @@ program="$station_program"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
-settle 1
+settle
 import -window root "$work/before.png" 2>/dev/null
 before="$(count_colour "$work/before.png" '#FFFF00')"
 focus_window "$main"
@@ -50,7 +50,7 @@ focus_window "$main"
 if [ "$before" -gt 500 ]; then
   xdotool key F6
   for _ in $(seq 1 60); do
-    settle 0.5
+    settle
     import -window root "$work/before.png" 2>/dev/null
     before="$(count_colour "$work/before.png" '#FFFF00')"
     [ "$before" -le 500 ] && break

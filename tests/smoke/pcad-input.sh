@@ -21,7 +21,7 @@ station=$!
 dialog="$(wait_window 'Load Parts data')" || fail "no file dialog in the work window"
 settle
 choose_cad_export "$dialog" 2 "$board/BOARD.PDF" || fail "the P-CAD file was not chosen"
-settle 1
+settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
 import -window root "$work/chosen.png" 2>/dev/null
 edge="$(splitter_at "$work/chosen.png")"

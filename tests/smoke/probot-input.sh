@@ -65,7 +65,7 @@ maroon="$(convert "$work/unit-only.png" -format %c histogram:info:- |
 
 # Metric in the unit panel, then OK.
 click_in "$unit" 185 314
-settle 0.3
+settle
 keep metric
 click_in "$unit" 207 350
 wait_gone 'Load APS Data' || fail "the unit dialog stayed open"
@@ -79,7 +79,7 @@ top="$(board_points top)"
 
 focus_window "$main"
 xdotool key Tab
-settle 1
+settle
 shot bottom
 bottom="$(board_points bottom)"
 [ "$bottom" -eq 3 ] || fail "the other side shows $bottom points, not 3"

@@ -20,7 +20,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' OutputFile
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Output\.\.\.')" || fail "no save dialog"
-settle 1
+settle
 choose_output_file "$dialog" 9 "$work/out/BOARD"
 
 ask="$(wait_window 'Output QZ-710 Data V3 \(\*\.GRD\) \.\.\.')" || fail "no grid space box"

@@ -20,7 +20,7 @@ middle=$((Y + HEIGHT / 2))
 xdotool mousemove --sync $((X + before + 2)) $middle mousedown 1
 xdotool mousemove --sync $((X + before - 100)) $middle
 xdotool mousemove --sync $((X + before - 198)) $middle mouseup 1
-sleep 1
+settle
 import -window root "$work/dragged.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/dragged.png" "${WQ_SMOKE_KEEP%.png}-dragged.png"
 after="$(splitter_at "$work/dragged.png")"

@@ -27,17 +27,17 @@ stored() { grep -qF "$1" "$WQZQRNX_REGISTRY" || fail "the settings do not hold $
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 start_station
 main="$(wait_window "$title")" || fail "no main window"
-settle 1
+settle
 # Without a board the menu bar reads File Options Tools Language; with the
 # board window open, File View Options Tools Language.
 click_in "$main" 63 8; settle; click_in "$main" 90 94; settle        # Options > Color Bar
 open_sample_board "$main"
-settle 2
+settle
 click_in "$main" 104 8; settle                                       # Options > Layer Selection ... > Show Layer Name
 xdotool mousemove --sync 120 140; settle
 xdotool mousemove --sync 380 140 mousemove --sync 380 162 click 1; settle
-click_in "$main" 416 42; settle; click_in "$main" 428 142; settle 1  # Layer > Line Switch
-click_in "$main" 210 8; settle; click_in "$main" 240 94; settle 1    # Language > Japanese
+click_in "$main" 416 42; settle; click_in "$main" 428 142; settle  # Layer > Line Switch
+click_in "$main" 210 8; settle; click_in "$main" 240 94; settle    # Language > Japanese
 main="$(wait_window "$title_ja")" || fail "Japanese did not change the main window's title"
 shot japanese
 colour_bar_hidden japanese || fail "the colour bar was not hidden"
@@ -51,7 +51,7 @@ stored '"Reopen0"=sz:"C:%5cWINQRNX.QZL%5cDEMO"'
 
 start_station
 main="$(wait_window "$title_ja")" || fail "the station did not start in Japanese"
-settle 1
+settle
 shot restarted
 colour_bar_hidden restarted || fail "the colour bar came back after the restart"
 [ "$(count_in restarted "$overview" "$list_frame")" -gt 300 ] || fail "the layer list is not in the overview's place after the restart"

@@ -45,7 +45,7 @@ copper_before="$(first_x "$top_layer")"
 
 # R7's test points are the lowest pair on the top side, at (1660, 600) and
 # (1740, 600) on the board; U1 pin 9's round pad is at (1100, 600).
-settle 1
+settle
 shot board
 read -r x1 y1 <<<"$(points board | tail -n 2 | head -n 1)"
 read -r x2 y2 <<<"$(points board | tail -n 1)"
@@ -73,7 +73,7 @@ xdotool mousemove --sync "$x1" "$y1" click 1
 settle
 expect_cursor "17x17 8,8" "after the image's reference"
 xdotool mousemove --sync "$pad" "$y1" click 1
-settle 1
+settle
 expect_cursor "$board_cursor" "after the image's target"
 copper_after="$(first_x "$top_layer")"
 awk -v a="$copper_before" -v b="$copper_after" 'BEGIN { exit !(a - b > 559.9 && a - b < 560.1) }' ||

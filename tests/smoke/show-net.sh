@@ -15,42 +15,42 @@ start_on_sample_board
 home="$(wait_colour "$copper" 2000)"
 [ "$home" -gt 2000 ] || fail "the board was not drawn ($home pixels)"
 board_area "$main"
-settle 1
+settle
 shot pads
 before="$(in_board pads "$highlight")"
 read -r px py <<<"$(inner_pixel pads "" 4)"
 [ -n "${px:-}" ] || fail "no pad found in the picture"
 
 ctrl_click "$px" "$py"
-settle 1
+settle
 shot shown
 shown="$(in_board shown "$highlight")"
 [ "$shown" -gt $((before + 100)) ] || fail "Ctrl+click on the pad highlighted nothing ($before -> $shown)"
 
 xdotool key End
-settle 1
+settle
 shot viewed
 viewed="$(in_board viewed "$highlight")"
 [ "$viewed" -gt $((shown * 3 / 2)) ] || fail "End did not zoom to the net ($shown -> $viewed)"
 
 xdotool key Delete
-settle 1
+settle
 shot closed
 closed="$(in_board closed "$highlight")"
 [ "$closed" -le "$before" ] || fail "Del left the highlight ($closed pixels)"
 
 # Traces drawn: the copper that the pads-only picture does not have.
 xdotool key Home
-settle 1
+settle
 xdotool key F4
 lines="$(wait_colour "$copper" $((home + 500)))"
 [ "$lines" -gt $((home + 500)) ] || fail "F4 drew no traces ($home -> $lines pixels)"
-settle 1
+settle
 shot traces
 read -r tx ty <<<"$(inner_pixel traces pads 8)"
 [ -n "${tx:-}" ] || fail "no trace found away from the pads"
 ctrl_click "$tx" "$ty"
-settle 1
+settle
 shot trace-shown
 traced="$(in_board trace-shown "$highlight")"
 [ "$traced" -gt $((before + 100)) ] || fail "Ctrl+click on the trace highlighted nothing ($before -> $traced)"

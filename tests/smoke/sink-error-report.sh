@@ -32,14 +32,14 @@ text_rows() {
 }
 
 xdotool mousemove --sync $((mx + 400)) $((my + 400))
-settle 1
+settle
 shot board
 titles board
 
 # A digit over the board view opens the Key In window; Load asks for the report.
 xdotool key 1
 keyin="$(wait_window 'Key In\.\.\.')" || fail "typing 1 over the board view opened no Key In window"
-settle 1
+settle
 click_in "$keyin" 208 297   # Load
 dialog="$(wait_window 'Open')" || fail "Load opened no file dialog"
 settle
@@ -50,13 +50,13 @@ for _ in 1 2 3; do
   xdotool key shift+Tab
   xdotool key ctrl+a
   xdotool type --delay 10 "SINK.DFT"
-  sleep 0.5
+  settle
   xdotool key Return
-  sleep 1
+  settle
   xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1 || break
 done
 wait_gone 'Open' || fail "the file dialog stayed open"
-settle 1
+settle
 shot loaded
 eval "$(xdotool getwindowgeometry --shell "$keyin")"
 list="270x170+$((X + 10))+$((Y + 58))"
@@ -68,7 +68,7 @@ mapfile -t rows < <(text_rows loaded "$list")
 click_in "$keyin" 40 $((58 + ${rows[1]}))
 click_in "$keyin" 158 330   # OK
 wait_gone 'Key In\.\.\.' || fail "OK left the Key In window open"
-settle 2
+settle
 shot located
 titles located
 [ "$(titles_differ board located)" -gt 50 ] || fail "OK located nothing: the titles stayed"
@@ -77,7 +77,7 @@ expect_marked_pad located
 # Down in the board window locates the next pair, 2+6.
 xdotool mousemove --sync $((mx + 400)) $((my + 400))
 xdotool key Down
-settle 2.5
+settle
 shot next
 titles next
 [ "$(titles_differ located next)" -gt 50 ] || fail "Down did not locate the next pair"

@@ -1,7 +1,24 @@
 # Shared by the smoke scripts: a private virtual display, private folders
 # for the station, and the xdotool steps of a user. Source it after setting
 # `program`.
+#
+# How a script waits. It never sleeps for a fixed time: a wait long enough
+# on this machine is too short on a loaded one and wastes time on an idle
+# one. After each step it waits for what it expects, with a deadline, and
+# fails when that does not come:
+#   - a window: wait_window TITLE, wait_gone TITLE, open_menu_with ...;
+#   - a file, a line in the log, any test: wait_for SECONDS COMMAND...;
+#   - a colour on the screen: wait_colour; the program's end: wait_exit;
+#   - a change of the picture that it then measures: settle, which returns
+#     as soon as the station has stopped working and the screen has stopped
+#     changing (see idle_probe), so a shot taken after it shows the result
+#     of every key and click sent before.
+# A step whose effect comes from a timer of the station longer than settle's
+# quiet span waits for that effect itself (a pixel, a window, a log line).
 title='QZ-QrnX PCB Repairing Station'
+# The helper programs beside the tested ones (ctest names their folder).
+smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
+idle_probe="$smoke_tools/idle_probe"
 
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
@@ -66,9 +83,7 @@ export QT_QPA_PLATFORM=xcb
 focus_window() {
   for _ in $(seq 1 20); do
     xdotool windowfocus --sync "$1" 2>/dev/null || return 1
-    sleep 0.2
-    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] || continue
-    sleep 0.2
+    idle
     [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
   done
   return 0
@@ -100,7 +115,7 @@ private_program_folder() {
 pick_in_list() {
   click_in "$1" "$2" "$3"
   xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$4"))
-  sleep 0.3
+  settle
 }
 # Waits up to 20 s for the program to end (failing with the message given
 # when it does not) and fails unless it ends with status 0 and without a
@@ -233,6 +248,14 @@ enter_until_gone() {
   done
   wait_gone "$title"
 }
+# pointer_to X Y: the pointer moved there, waited for; `mousemove --sync`
+# alone waits for a motion that never comes when the pointer is there already.
+pointer_to() {
+  local x y
+  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=' | tr 'XY' 'xy')"
+  [ "${x:-}" = "$1" ] && [ "${y:-}" = "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
 # Clicks a point given in the window's client co-ordinates.
 click_in() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -256,7 +279,7 @@ open_menu_with() {
   before="$(visible_windows)"
   xdotool "$@"
   for _ in $(seq 1 100); do
-    window_came_since "$before" && { sleep 0.3; return 0; }
+    window_came_since "$before" && { settle; return 0; }
     sleep 0.1
   done
   return 1
@@ -306,13 +329,14 @@ blue_in() {
 # Waits until the screen holds more than `least` pixels of a colour; prints
 # the last count. Fails when the station ends meanwhile.
 wait_colour() {
-  local colour="$1" least="$2" n=0
-  for _ in $(seq 1 60); do
+  local colour="$1" least="$2" n=0 end=$((SECONDS + 30))
+  while :; do
     import -window root "$work/screen.png" 2>/dev/null
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
     kill -0 "$station" 2>/dev/null || fail "the station ended"
-    sleep 0.5
+    [ "$SECONDS" -lt "$end" ] || break
+    sleep 0.1
   done
   echo "$n"
 }
@@ -342,7 +366,7 @@ type_input_names() {
   focus_window "$dialog"
   xdotool key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
-  settle 0.3
+  settle
   xdotool key shift+Tab
   xdotool type --delay 10 "$names"
 }
@@ -377,12 +401,12 @@ choose_save_file() {
   focus_window "$dialog"
   xdotool key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
-  settle 0.3
+  settle
   shot types
   xdotool key shift+Tab
   xdotool key ctrl+a
   xdotool type --delay 10 "$name"
-  sleep 0.5
+  settle
   enter_until_gone "$title" || fail "the save dialog stayed open"
 }
 # The Output File command's save dialog ("Output...").
@@ -428,7 +452,7 @@ open_function_bar_board() {
   for _ in $(seq 1 50); do grep -q "^$1 " "$work/station.log" && break; sleep 0.1; done
   read -r tool_x tool_y <<<"$(awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log")"
   [ -n "${tool_y:-}" ] || fail "the driver did not tell where the $1 button is"
-  settle 1
+  settle
 }
 
 # sample_board_scale SHOT: the sample board's place and scale on the screen in
@@ -458,9 +482,33 @@ start_on_sample_board() {
   open_sample_board "$main"
 }
 
-# Waits half a second (or the seconds given) for the station to draw; fails
-# when it ended meanwhile.
-settle() { sleep "${1:-0.5}"; kill -0 "$station" 2>/dev/null || fail "the station ended"; }
+# settle: waits until the station and the screen are idle (nothing of the
+# station ran and no pixel changed for settle_quiet_ms), up to
+# settle_deadline_ms; fails when the station ended meanwhile. The quiet span
+# is longer than the station's short timers (the wheel's zoom waits two
+# ticks of 100 ms), so their work is waited for too.
+settle_quiet_ms=300
+settle_deadline_ms=30000
+settle() {
+  [ $# -eq 0 ] || fail "settle takes no duration: wait for a condition instead"
+  idle
+  kill -0 "$station" 2>/dev/null || fail "the station ended"
+}
+# idle: settle's wait alone, which neither fails nor needs a running station.
+idle() { "$idle_probe" "$station" "$settle_quiet_ms" "$settle_deadline_ms" 2>/dev/null; }
+# screen_still: the screen alone still for the quiet span, for a drag, while
+# the station draws on a timer for as long as the button is down.
+screen_still() { "$idle_probe" - "$settle_quiet_ms" "$settle_deadline_ms" 2>/dev/null; }
+# wait_for SECONDS COMMAND...: runs the command every tenth of a second until
+# it succeeds; false when it has not by SECONDS.
+wait_for() {
+  local end=$((SECONDS + $1 + 1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
+  done
+}
 
 # Return on every box titled like the file dialog DIALOG but the dialog
 # itself: the box the dialog shows when, its completer's list opened while a
@@ -471,7 +519,7 @@ answer_boxes_over() {
     [ "$box" = "$dialog" ] && continue
     focus_window "$box"
     xdotool key Return
-    sleep 0.5
+    settle
   done
 }
 
@@ -497,7 +545,7 @@ open_work_window() {
     focus_window "$dialog"
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$board/PartsW.QRN"
-    sleep 0.5
+    settle
     xdotool key Return
     window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
     answer_boxes_over "$dialog"
@@ -505,7 +553,7 @@ open_work_window() {
   done
   [ -n "$window" ] || window="$(wait_window 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" ||
     fail "no work window after the file was chosen"
-  settle 1
+  settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
 }
 
@@ -556,12 +604,12 @@ open_bom_window() {
     focus_window "$dialog"
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$bom"
-    sleep 0.5
+    settle
     xdotool key Return
     window="$(wait_window_for 5 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")" && break
   done
   [ -n "$window" ] || fail "the BOM window did not read the file"
-  settle 1
+  settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
   keep read
 }
@@ -594,7 +642,7 @@ choose_cad_export() {
     xdotool key shift+Tab
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$path"
-    sleep 0.5
+    settle
     xdotool key Return
     window="$(wait_window_for 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
     answer_boxes_over "$dialog"
@@ -609,7 +657,7 @@ choose_cad_export() {
 # edge (the grid's right edge) and X, Y, WIDTH, HEIGHT; the last look is
 # converted.png.
 convert_in_work_window() {
-  settle 1
+  settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
   import -window root "$work/chosen.png" 2>/dev/null
   edge="$(splitter_at "$work/chosen.png")"
@@ -749,7 +797,7 @@ wait_dedicated_save() {
     sleep 0.1
   done
   [ -n "$save" ] || fail "no save dialog after OK"
-  settle 1
+  settle
 }
 # The name $1 typed into the dedicated save dialog (from wait_dedicated_save)
 # and Enter; fails when the dialog stays open.
@@ -757,7 +805,7 @@ save_dedicated_as() {
   focus_window "$save"
   xdotool key alt+n ctrl+a
   xdotool type --delay 10 "$1"
-  sleep 0.5
+  settle
   xdotool key Return
   wait_gone 'Test Porgram\.\.\.' || fail "the save dialog stayed open"
 }

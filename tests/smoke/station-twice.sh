@@ -17,7 +17,7 @@ timeout 20 "$program" >"$work/second.log" 2>&1
 rc=$?
 [ "$rc" -eq 0 ] || fail "the second copy ended with $rc"
 xdotool search --name "^${title}\$" 2>/dev/null | grep -qvx "$window" && fail "the second copy opened a window"
-sleep 0.5
+idle
 kill -0 "$station" 2>/dev/null || fail "the first copy ended when the second started"
 end_station "$window"
 echo "1 passed, 0 failed"

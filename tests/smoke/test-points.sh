@@ -69,14 +69,14 @@ click_at 60 30
 settle
 click_work_button "$edge" 1 2
 dialog="$(wait_window 'Change Parts name: ')" || fail "Change... showed no part-name dialog"
-settle 1
+settle
 keep dialog
 eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
 # The grid stays usable: a click on a name further down selects it, and the
 # dialog's buttons are drawn as before, over the work window (its edit box
 # loses the focus to the grid).
 click_at 60 150
-settle 1
+settle
 keep grid-clicked
 xdotool search --onlyvisible --name '^Change Parts name: $' >/dev/null || fail "the dialog went away with the click in the grid"
 [ "$(differ_in dialog grid-clicked "${DWIDTH}x40+${DX}+$((DY + 110))")" -eq 0 ] ||
@@ -93,13 +93,13 @@ xdotool key ctrl+a
 xdotool type --delay 20 "RES"
 xdotool mousemove --sync $((DX + 57)) $((DY + 132)) click 1
 count_box="$(wait_window 'Change Parts name')" || fail "OK in the part-name dialog said nothing"
-settle 1
+settle
 keep renamed
 focus_window "$count_box"
 xdotool key Return
 wait_gone 'Change Parts name' || fail "the count box stayed open"
 dialog="$(wait_window 'Change Parts name: ')" || fail "the part-name dialog did not come back after the count"
-settle 1
+settle
 keep back
 xdotool mousemove --sync $((DX + 147)) $((DY + 132)) click 1
 wait_gone 'Change Parts name: ' || fail "Exit did not hide the part-name dialog"

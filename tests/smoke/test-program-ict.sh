@@ -22,12 +22,12 @@ start_driver 'C:\WinQrnX.qzl\DEMO' TestProgram2
 confirm_layers
 main="$(wait_window "$title")" || fail "no main window"
 dialog="$(wait_window 'Test Porgram\.\.\.\(ICT\)')" || fail "no save dialog"
-settle 1
+settle
 # Five entries down from the first: TRI-TR518A.
 choose_test_program_file "$dialog" 5 TRIA
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/types.png" "$WQ_SMOKE_KEEP"
 for _ in $(seq 1 50); do [ -s "$work/converter.txt" ] && break; sleep 0.1; done
-settle 1
+settle
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
 
 [ -s "$board/TRIA.ITP" ] || fail "no TRIA.ITP: $(ls "$board")"

@@ -39,14 +39,14 @@ top="$(board_points top)"
 
 focus_window "$main"
 xdotool key Tab
-settle 1
+settle
 shot bottom
 bottom="$(board_points bottom)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/bottom.png" "$WQ_SMOKE_KEEP"
 [ "$bottom" -eq 3 ] || fail "the other side shows $bottom points, not the second file's 3"
 
 xdotool key shift+Tab
-settle 1
+settle
 shot back
 back="$(board_points back)"
 [ "$back" -eq 6 ] || fail "back on the top side $back points show, not 6"

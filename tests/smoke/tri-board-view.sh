@@ -19,18 +19,18 @@ start_driver 'C:\WinQrnX.qzl\DEMO' TestProgram2
 confirm_layers
 main="$(wait_window "$title")" || fail "no main window"
 dialog="$(wait_window 'Test Porgram\.\.\.\(ICT\)')" || fail "no save dialog"
-settle 1
+settle
 # Six entries down from the first: TRI-BoardView.
 choose_test_program_file "$dialog" 6 VIEW
 box="$(wait_window 'TRI - Board View')" || fail "no box listing the files"
-settle 1
+settle
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
 focus_window "$box"
 xdotool key Return
 wait_gone 'TRI - Board View' || fail "Enter left the box open"
-settle 1
+settle
 
 for f in FORMAT NAILS NETS PINS PARTS; do
   [ -s "$view/$f.ASC" ] || fail "no $f.ASC in TR518: $(ls "$view" 2>&1)"

@@ -18,7 +18,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' OutputFile
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Output\.\.\.')" || fail "no save dialog"
-settle 1
+settle
 
 # Down five times in the type list: its sixth entry.
 choose_output_file "$dialog" 5 "$work/out/BOARD"

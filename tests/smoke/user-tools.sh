@@ -25,7 +25,7 @@ wait_ran() {
 
 start_station
 main="$(wait_window "$title")" || fail "no main window"
-settle 1
+settle
 open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Return
 customize="$(wait_window 'Customize\.\.\.')" || fail "no Customize dialog"
@@ -54,7 +54,7 @@ grep -qF '"ToolTitle6"=sz:"Smoke Tool"' "$WQZQRNX_REGISTRY" || fail "the tool wa
 
 start_station
 main="$(wait_window "$title")" || fail "no main window after the restart"
-settle 1
+settle
 open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 import -window root "$work/tools.png"
 xdotool key Escape; settle

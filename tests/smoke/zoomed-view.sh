@@ -24,14 +24,14 @@ zoom_window() {
   xdotool mousemove --sync $((bx + 300)) $((by + 200)) mousedown 1
   xdotool mousemove --sync $((bx + 400)) $((by + 280))
   xdotool mousemove --sync $((bx + 440)) $((by + 300)) mouseup 1
-  settle 1
+  settle
 }
 same() { local d; d="$(differ_in "$1" "$2" "$area")"; [ "$d" = 0 ] || fail "$3 ($d pixels differ)"; }
 
 xdotool key F4
 lines="$(wait_colour "$copper" $((home + 500)))"
 [ "$lines" -gt $((home + 500)) ] || fail "F4 drew no traces ($home -> $lines pixels)"
-settle 1
+settle
 shot home-lines
 
 zoom_window
@@ -41,7 +41,7 @@ lined="$(count_in home-lines "$area" "$copper")"
 [ "$zoomed" -gt $((lined * 11 / 10)) ] || fail "the zoom window did not zoom in ($lined -> $zoomed pixels)"
 
 xdotool key Home
-settle 1
+settle
 shot home-again
 same home-lines home-again "Home did not give the whole board as before"
 zoom_window
@@ -49,17 +49,17 @@ shot zoomed-again
 same zoomed zoomed-again "the same zoom window drew another picture"
 
 xdotool key F4
-settle 1
+settle
 shot pads-only
 pads="$(count_in pads-only "$area" "$copper")"
 [ "$pads" -lt "$zoomed" ] || fail "F4 left the traces in the zoomed view ($zoomed -> $pads pixels)"
 xdotool key F4
-settle 1
+settle
 shot lines-again
 same zoomed lines-again "F4 twice did not come back to the zoomed picture"
 
 xdotool key Tab
-settle 1
+settle
 shot bottom-zoomed
 bottom="$(count_in bottom-zoomed "$area" "$copper")"
 [ "$bottom" -gt 1000 ] || fail "the other side's zoomed view shows no copper ($bottom pixels)"

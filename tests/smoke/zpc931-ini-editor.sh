@@ -20,7 +20,7 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 start_driver 'C:\WinQrnX.qzl\DEMO' EditZpc931ini
 confirm_layers
 dialog="$(wait_window 'Edit ZPC931\.INI')" || fail "no editor under the item's caption"
-settle 1
+settle
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 shot loaded
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/loaded.png" "$WQ_SMOKE_KEEP"

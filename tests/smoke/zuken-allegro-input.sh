@@ -30,7 +30,7 @@ choose_second_file() {
   focus_window "$dialog"
   xdotool key alt+n ctrl+a
   xdotool type --delay 10 "$board/$second"
-  sleep 0.5
+  settle
   xdotool key Return
   window="$(wait_window "Load Parts data - \\[ .* \\] - \\[ $first    $second \\]")" ||
     fail "the work window does not name $first and $second"

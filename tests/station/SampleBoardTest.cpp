@@ -38,7 +38,8 @@ TEST(SampleBoard, CommittedFilesEqualTheGeneratorOutput) {
     WriteBoard(fresh.string(), SampleBoard::DemoBoard());
     const auto expected = FilesBelow(fresh);
     const auto committed = FilesBelow(fs::path(WQ_SAMPLES_DIR) / "DEMO");
-    const char* hint = "regenerate with: build/test/bin/make_sample_board samples/DEMO samples/DEMO.IPC";
+    const char* hint = "regenerate with: cmake --build build/test --target make_sample_board && "
+                       "build/test/bin/make_sample_board samples/DEMO samples/DEMO.IPC";
     ASSERT_EQ(expected.size(), 5u);
     std::set<std::string> names, committedNames;
     for (const auto& [name, bytes] : expected) names.insert(name);

@@ -9,18 +9,51 @@
 #include "platform/system/ProgramStandIns.h"
 #include "platform/testing/TestEnvironment.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
 #include <unistd.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#define WQ_SANITIZER_DEATH_CALLBACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/common_interface_defs.h>
+#define WQ_SANITIZER_DEATH_CALLBACK 1
+#endif
+#endif
+
 namespace Platform::Testing {
 namespace {
 
+// The case that runs, for a report that ends the process: many cases share a
+// process, and the sanitizer's report alone would not say whose fault it was.
+// A fixed buffer, since the report may come from anywhere, the heap broken.
+char runningCase[512] = "";
+
+void NoteRunningCase(const ::testing::TestInfo& info) {
+    std::snprintf(runningCase, sizeof runningCase, "%s.%s", info.test_suite_name(), info.name());
+}
+
+#ifdef WQ_SANITIZER_DEATH_CALLBACK
+void NameTheCaseOnDeath() {
+    if (runningCase[0] == '\0') return;
+    static const char before[] = "\n*** The sanitizer ended the test binary in ";
+    static const char after[] = " ***\n";
+    (void)!::write(STDERR_FILENO, before, sizeof before - 1);
+    (void)!::write(STDERR_FILENO, runningCase, std::strlen(runningCase));
+    (void)!::write(STDERR_FILENO, after, sizeof after - 1);
+}
+#endif
+
 class PerTestEnvironment : public ::testing::EmptyTestEventListener {
 public:
-    void OnTestStart(const ::testing::TestInfo&) override {
+    void OnTestStart(const ::testing::TestInfo& info) override {
+        NoteRunningCase(info);
         namespace fs = std::filesystem;
         std::string tmpl = (fs::temp_directory_path() / "wqzqrnx-test-XXXXXX").string();
         if (!::mkdtemp(tmpl.data())) { ADD_FAILURE() << "cannot create a test folder"; return; }
@@ -46,6 +79,7 @@ public:
         if (!TestFolder().empty()) std::filesystem::remove_all(TestFolder(), ec);
         SetTestFolder({});
         ::unsetenv("TMPDIR");
+        runningCase[0] = '\0';
     }
 };
 
@@ -67,6 +101,9 @@ int main(int argc, char** argv) {
     Platform::CreateApplicationObject(appArgc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new Platform::Testing::PerTestEnvironment);
     Script::InstallTestDriver(&Platform::Testing::ReportScriptFailure);
+#ifdef WQ_SANITIZER_DEATH_CALLBACK
+    __sanitizer_set_death_callback(&Platform::Testing::NameTheCaseOnDeath);
+#endif
     const int rc = RUN_ALL_TESTS();
     Platform::DestroyApplicationObject();
     std::error_code ec;
