@@ -43,6 +43,7 @@ confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
 
 # R7's test points are the lowest pair on the screen (see ask-point.sh).
+settle
 shot board
 read -r x1 y1 <<<"$(points board | tail -n 2 | head -n 1)"
 read -r x2 y2 <<<"$(points board | tail -n 1)"
