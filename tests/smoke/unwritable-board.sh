@@ -42,14 +42,13 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
 
-# R7's test points are the lowest pair on the screen (see ask-point.sh).
+# A hover on R7.1, then a click on it.
 settle
 shot board
-read -r x1 y1 <<<"$(points board | tail -n 2 | head -n 1)"
-read -r x2 y2 <<<"$(points board | tail -n 1)"
-[ -n "${x1:-}" ] && [ "$y1" = "$y2" ] && [ "$x2" -gt "$x1" ] || fail "the test points of R7 were not found"
-xdotool mousemove --sync "$x1" "$y1"
-xdotool mousemove --sync $((x1 + 1)) "$y1" click 1
+sample_board_scale board
+xdotool mousemove --sync "$r7x" "$r7y"
+settle
+xdotool mousemove --sync $((r7x + 1)) "$r7y" click 1
 info="$(wait_window 'Ask Point - APS Data  Grid:0')" || fail "a click on R7.1 opened no Point Info2"
 click_in "$info" 45 163
 xdotool type --delay 50 '40'

@@ -74,6 +74,17 @@ protected:
         ASSERT_TRUE(fullDisk->Set());
     }
 
+    // The window made smaller after an edit with the disk full: its reload
+    // saves first, and the save says why it failed.
+    void ResizeWithTheDiskFull() {
+        Form2->WindowState = wsNormal;
+        Application->ProcessMessages();
+        EditWithTheDiskFull();
+        ExpectTheSavesMessage();
+        Form2->SetBounds(Form2->Left, Form2->Top, Form2->Width - 40, Form2->Height - 30);
+        Application->ProcessMessages();
+    }
+
     // The save's own message: the file it could not write.
     static void ExpectTheSavesMessage() {
         Script::expectMessageBox(IDOK, MessageText(9) + "\n" + AnsiString(kOne) + "\\APSW.QRN");
@@ -108,12 +119,7 @@ protected:
 };
 
 TEST_F(FailedPointSave, AResizeKeepsTheEdit) {
-    Form2->WindowState = wsNormal;
-    Application->ProcessMessages();
-    EditWithTheDiskFull();
-    ExpectTheSavesMessage();
-    Form2->SetBounds(Form2->Left, Form2->Top, Form2->Width - 40, Form2->Height - 30);
-    Application->ProcessMessages();
+    ResizeWithTheDiskFull();
     ExpectTheEditKept();
     ExpectExitToAsk();
 }
@@ -141,12 +147,7 @@ TEST_F(FailedPointSave, AnotherBoardLeavesTheBoardWithTheEditOpen) {
 
 // Once the file can be written again, the next resize saves the edit.
 TEST_F(FailedPointSave, TheEditIsSavedWhenTheFileCanBeWrittenAgain) {
-    Form2->WindowState = wsNormal;
-    Application->ProcessMessages();
-    EditWithTheDiskFull();
-    ExpectTheSavesMessage();
-    Form2->SetBounds(Form2->Left, Form2->Top, Form2->Width - 40, Form2->Height - 30);
-    Application->ProcessMessages();
+    ResizeWithTheDiskFull();
     fullDisk.reset();
     Form2->SetBounds(Form2->Left, Form2->Top, Form2->Width + 40, Form2->Height + 30);
     Application->ProcessMessages();

@@ -123,6 +123,17 @@ protected:
         Answer(std::move(answer));
         window->SetPowerNet1Click(window->SetPowerNet1);
     }
+    // Close Net of kNet, and its lines in every layer carry the negated net.
+    void DisableNetAndExpectItsLinesNegated() {
+        CloseNet([](TEditNetForm& f) {
+            f.MaskEdit1->Text = IntToStr(kNet);
+            f.OKBtn->Click();
+        });
+        ExpectLayers([](IMAGE_OBJ_DATA r) {
+            if (r.Kind == ImageKindLine && r.Net == kNet) r.Net = -kNet;
+            return r;
+        });
+    }
     // The layer's file as the board holds it, then the image opened again.
     void Rewrite(std::size_t layer, const LAYER_HEAD_DATA& header, const std::vector<IMAGE_OBJ_DATA>& records) {
         WriteNativeFile(LayerPath(kLayers[layer]), LayerFileBytes(header, records));
@@ -242,14 +253,7 @@ TEST_F(NetEditCommands, ANetEditKeepsAPlaneLayerNegative) {
     plane.Polarity = LayerPolarityNegative;
     Rewrite(0, plane, Records("TOP"));
     ASSERT_EQ(window->LayerTable[0].Polarity, LayerPolarityNegative);
-    CloseNet([](TEditNetForm& f) {
-        f.MaskEdit1->Text = IntToStr(kNet);
-        f.OKBtn->Click();
-    });
-    ExpectLayers([](IMAGE_OBJ_DATA r) {
-        if (r.Kind == ImageKindLine && r.Net == kNet) r.Net = -kNet;
-        return r;
-    });
+    DisableNetAndExpectItsLinesNegated();
     EXPECT_EQ(LayerHeader(LayerBytes("TOP")).Polarity, LayerPolarityNegative);
     EXPECT_EQ(LayerHeader(LayerBytes("MID")).Polarity, LayerPolarityPositive);
     EXPECT_EQ(LayerHeader(LayerBytes("BOT")).Polarity, LayerPolarityPositive);
@@ -274,14 +278,7 @@ TEST_F(NetEditCommands, ALineOfTheLowestNetIsPassedOverByTheNetEdits) {
         return r;
     });
     for (std::size_t i = 0; i < kLayers.size(); ++i) original[i] = LayerBytes(kLayers[i]);
-    CloseNet([](TEditNetForm& f) {
-        f.MaskEdit1->Text = IntToStr(kNet);
-        f.OKBtn->Click();
-    });
-    ExpectLayers([](IMAGE_OBJ_DATA r) {
-        if (r.Kind == ImageKindLine && r.Net == kNet) r.Net = -kNet;
-        return r;
-    });
+    DisableNetAndExpectItsLinesNegated();
     EXPECT_EQ(Records("TOP").back().Net, kLowest);
 }
 
