@@ -53,7 +53,7 @@ void KeepOriginalLayers() {
 }
 
 void PutOriginalLayersBack() {
-    const LayerFiles::LayerWriteChoices asTheyWere{.keepShapeZero = true, .keepPolarity = true};
+    const LayerFiles::LayerWriteChoices asTheyWere{.keepShapeZero = true};
     for (std::size_t i = 0; i < originalLayers.size(); ++i) {
         const auto& records = originalLayers[i];
         if (window->SaveLayerRecords(static_cast<int>(i), records.data(), static_cast<int>(records.size()),

@@ -1,5 +1,7 @@
 #include "cadreader/import/RecordLine.h"
 
+#include "cadreader/import/ConsoleLines.h"
+
 #include <fmt/compile.h>
 #include <fmt/format.h>
 
@@ -50,9 +52,20 @@ void AppendRecordLine(std::string& out, const ImportRecord& record, int nameWidt
     out.append(line.data(), line.size());
 }
 
+namespace {
+
+// The caller's box says only that the conversion failed: the console names
+// the file that could not be written, and why.
+bool NotWritten(const Platform::AtomicFileWriter& out) {
+    WriteConsoleLine("Cannot write " + out.Target() + " (" + out.Error() + ")");
+    return false;
+}
+
+}  // namespace
+
 bool RecordFile::Open(const AnsiString& path) {
     pending_.clear();
-    return out_.Begin(path);
+    return out_.Begin(path) || NotWritten(out_);
 }
 
 void RecordFile::Write(const ImportRecord& record, int nameWidth) {
@@ -67,7 +80,7 @@ void RecordFile::Write(const ImportRecord& record, int nameWidth) {
 bool RecordFile::Close() {
     out_.Write(pending_.data(), pending_.size());
     pending_.clear();
-    return out_.Commit();
+    return out_.Commit() || NotWritten(out_);
 }
 
 }  // namespace QzRdCad

@@ -6,6 +6,7 @@
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyTranslation.h"
+#include "platform/forms/PendingPopupMenu.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/system/CodePage.h"
 
@@ -19,6 +20,7 @@
 #include <QToolTip>
 #include <QWheelEvent>
 #include <map>
+#include <utility>
 
 namespace Platform::Forms {
 
@@ -99,6 +101,14 @@ TMouseButton ButtonOf(Qt::MouseButton button) {
 
 EventBridge::PendingPopup EventBridge::pendingPopup;
 bool EventBridge::rightButtonHeld = false;
+
+namespace {
+// Set by DropPendingPopupMenu during a right release; the next right press
+// starts afresh.
+bool pendingPopupDropped = false;
+}  // namespace
+
+void DropPendingPopupMenu() { pendingPopupDropped = true; }
 
 void ReportEventException(TObject* sender) noexcept {
     try {
@@ -227,6 +237,7 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
 void EventBridge::ShowPendingPopup(const QPoint& global) {
     const PendingPopup popup = pendingPopup;
     pendingPopup = {};
+    if (std::exchange(pendingPopupDropped, false)) return;
     auto* handler = GetPopupMenuHandler();
     if (!popup.widget || !popup.control || popup.control->Destroying() || popup.control->PopupMenu != popup.menu ||
         !handler)
@@ -244,6 +255,7 @@ bool EventBridge::HandleMouse(QWidget* widget, QEvent* event) {
     case QEvent::MouseButtonPress:
         if (me->button() == Qt::RightButton) {
             pendingPopup = {};
+            pendingPopupDropped = false;
             rightButtonHeld = true;
         }
         if (me->button() == Qt::LeftButton) pressedInside_ = true;

@@ -180,7 +180,8 @@ AnsiString WindowsPath(const std::string& nativePath) {
 bool IsPlainComponent(const AnsiString& name, int maxLen) {
     const std::string& s = name.str();
     if (s.empty() || (maxLen > 0 && s.size() > static_cast<std::size_t>(maxLen))) return false;
-    if (s.find("..") != std::string::npos || s == ".") return false;
+    // "PCB..V2" stays in its folder; only "." and ".." name another one.
+    if (s == "." || s == "..") return false;
     const int cp = CurrentCodePage();
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);

@@ -29,9 +29,9 @@ std::string NativePathAsGiven(const AnsiString& windowsPath);
 AnsiString WindowsPath(const std::string& nativePath);
 
 // True when a name from outside (a file, an archive, the keyboard) is one plain
-// component: not empty, no "\" or "/", no "..", no drive or ":", no control
-// character, and at most maxLen bytes when maxLen > 0. Only such names may be
-// joined to a folder.
+// component: not empty, not "." or "..", no "\" or "/", no drive or ":", no
+// control character, and at most maxLen bytes when maxLen > 0. Only such names
+// may be joined to a folder; dots inside a name ("PCB..V2") leave no folder.
 bool IsPlainComponent(const AnsiString& name, int maxLen = 0);
 
 // Native folder of the running program (no trailing slash).

@@ -20,7 +20,9 @@ void TForm2::UnPack1Click(TObject*) {
 }
 
 void TForm2::PackData() {
-    SaveAllPointFiles();
+    // An archive of the old point files would leave out the edits on screen;
+    // the save has said why it failed.
+    if (!SaveAllPointFiles()) return;
     // The archive holds the layer list in stored order, whichever side the
     // view shows.
     SwapLayerOrder();

@@ -140,6 +140,6 @@ int WriteLayerCopies(TForm2& form, LayerCopyRun& run, const LayerCopyRequest& re
         }
     }
 
-    const LayerFiles::LayerWriteChoices keep{.keepShapeZero = true, .keepPolarity = true};
+    const LayerFiles::LayerWriteChoices keep{.keepShapeZero = true};
     return form.SaveLayerRecords(request.index, out.data(), static_cast<int>(out.size()), keep);
 }

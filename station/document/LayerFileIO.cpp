@@ -92,7 +92,6 @@ bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE
     }
     LAYER_HEAD_DATA h = header;
     h.Version = LayerFileVersion;
-    if (!choices.keepPolarity) h.Polarity = LayerPolarityPositive;
     h.FirstOffset = h.EndOffset = static_cast<std::int32_t>(kHeaderSize);
     h.FlashCount = h.LineCount = 0;
     bool written = out.Write(&h, sizeof h) == sizeof h;

@@ -69,21 +69,20 @@ private:
 
 // Writes `count` records of `records`, leaving out those of aperture shape 0,
 // as a layer file at `path` through a temporary file renamed over it. The
-// header starts as `header` (type, auxiliary value, reserved bytes and mark
-// kept), with the version, positive polarity, offsets, counts, the written
-// records' box widened by the margin and their highest net. With no record
-// written the box is the old one widened and the highest net stays.
+// header starts as `header` (type, auxiliary value, polarity, reserved bytes
+// and mark kept: a rewritten plane layer stays negative), with the version,
+// offsets, counts, the written records' box widened by the margin and their
+// highest net. With no record written the box is the old one widened and the
+// highest net stays.
 // `header` receives what was written. False (reason in `error`): the old
 // file is as it was.
 bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
                     std::string* error = nullptr);
 
 // What a writer of layer copies keeps that a plain save drops: the records
-// of aperture shape 0 (a shift moves them along with the rest) and the
-// header's polarity.
+// of aperture shape 0 (a shift moves them along with the rest).
 struct LayerWriteChoices {
     bool keepShapeZero = false;
-    bool keepPolarity = false;
 };
 bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE_OBJ_DATA* records, int count,
                     const LayerWriteChoices& choices, std::string* error = nullptr);

@@ -12,6 +12,8 @@
 #include "station/document/LayerRewrite.h"
 #include "station/view/EditNetForm.h"
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -25,12 +27,17 @@ constexpr int kPowerBoxRise = 8;
 constexpr int kPowerButtonRise = 16;
 constexpr int kMarkedNetSlots = 4;
 
+// The one net number that has no negation: its records are no net the edits
+// can disable or enable, and they are passed over.
+bool EditableNet(std::int32_t net) { return net != std::numeric_limits<std::int32_t>::min(); }
+
 // A disabled net keeps its flashes and carries its negated number on its
 // line records only.
 void AddDisabledNets(const TForm2::IMAGE_OBJ_DATA* records, int count, std::set<int>& nets) {
     if (!records) return;
     for (int i = 0; i < count; ++i)
-        if (records[i].Kind == ImageKindLine && records[i].Net < 0) nets.insert(-records[i].Net);
+        if (records[i].Kind == ImageKindLine && records[i].Net < 0 && EditableNet(records[i].Net))
+            nets.insert(-records[i].Net);
 }
 
 std::vector<int> AsList(const std::set<int>& nets) { return {nets.begin(), nets.end()}; }
@@ -40,7 +47,7 @@ std::vector<int> AsList(const std::set<int>& nets) { return {nets.begin(), nets.
 void ChangeNetLines(TForm2::IMAGE_OBJ_DATA* records, int count, bool enableAll, int net, bool remove) {
     for (int i = 0; i < count; ++i) {
         TForm2::IMAGE_OBJ_DATA& r = records[i];
-        if (r.Kind != ImageKindLine) continue;
+        if (r.Kind != ImageKindLine || !EditableNet(r.Net)) continue;
         if (enableAll) {
             if (r.Net < 0) r.Net = -r.Net;
         } else if (r.Net == net) {

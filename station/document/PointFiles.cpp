@@ -8,6 +8,7 @@
 #include "station/document/RecordBlocks.h"
 #include "station/shell/FileErrorBox.h"
 #include "station/view/ChannelRangePanel.h"
+#include "station/view/PointSetItems.h"
 #include "station/view/RenderOptions.h"
 
 namespace {
@@ -33,6 +34,8 @@ AnsiString TForm2::BoardFilePath(const AnsiString& name) const {
 int TForm2::LoadPointSet(int which) {
     const bool parts = which == 1;
     const PointSetTexts& texts = parts ? kPartsTexts : kApsTexts;
+    // The set's commands wait for the set: a load that fails leaves them off.
+    WithdrawPointSetItems(which);
     if (parts) FreePartsData();
     else FreeApsData();
 
@@ -75,6 +78,7 @@ int TForm2::LoadPointSet(int which) {
     (parts ? PartsCount : ApsCount) = count;
     (parts ? PartsCapacity : ApsCapacity) = count;
     UpdateDataHeader(header, count, records);
+    OfferPointSetItems(which);
     SetDataChanged(false, which);
     if (!parts) ShowChnbRange();
     return count;

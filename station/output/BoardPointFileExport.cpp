@@ -35,10 +35,11 @@ void TForm2::ExportBoardPointFiles(const AnsiString& fileName, POINT_FILE_HEADER
     }
     const SideFileSuffixes pair = PairFor(fileName);
     UpdateChnbRange(header, count, points);
-    // Both files of the pair carry one stamp.
-    std::uint16_t dateCode = 0, timeCode = 0;
-    MakeApsHeaderStamp(dateCode, timeCode);
+    // Each file of the pair takes the clock as it is built: its own stamp,
+    // and with it its own data offset.
     WriteSideFiles(Handle, SiblingFileName(fileName, ""), pair, [&](int side) {
+        std::uint16_t dateCode = 0, timeCode = 0;
+        MakeApsHeaderStamp(dateCode, timeCode);
         return TwoSidePointFile::FileBytes(header, count, points, side, dateCode, timeCode);
     }, "Output Aps Data...");
 }

@@ -24,10 +24,6 @@ const char OutputFileFilter[] =
 
 namespace {
 
-// The dialog's own default extension: a name typed without one takes that of
-// the entry picked.
-constexpr char kDefaultExtension[] = ".BNS";
-
 constexpr int kPartsSet = 1;
 constexpr int kBbtReport = 0, kIctReport = 1;
 constexpr int kQrnXVariant = 0, kT80Variant = 1;
@@ -43,7 +39,8 @@ void PrepareDialog(TSaveDialog& dialog, const TForm2& board) {
     dialog.FileName = DefaultFileName(board);
     if (dialog.InitialDir.IsEmpty() || !DirectoryExists(dialog.InitialDir)) dialog.InitialDir = board.BoardFolder;
     dialog.Filter = OutputFileFilter;
-    dialog.DefaultExt = kDefaultExtension;
+    // The dialog is shared: its default extension stays as the main window
+    // made it (".BNS") or as the last command that used it left it.
 }
 
 void RunWriter(TForm2& b, int entry, const AnsiString& file, const OutputFileWriters& w) {

@@ -34,13 +34,10 @@ const char* PowerText(const POINT_DATA& r) { return (r.Shape & BoardRecords::Poi
 int PrintedSide(const POINT_DATA& r) { return r.Side + 1; }
 std::uint32_t NetOf(const POINT_DATA& r) { return static_cast<std::uint32_t>(r.Net); }
 
-// The area code: a letter and a number. A code without a letter shows a
-// blank in its place rather than a NUL byte in the text.
+// The area code: a letter and a number. A code with a number but no letter
+// writes the letter's byte as it is, a NUL, as the line's format gives it.
 bool HasArea(const POINT_DATA& r) { return r.Grid != 0; }
-char AreaLetter(const POINT_DATA& r) {
-    const char letter = static_cast<char>((r.Grid >> kAreaLetterShift) & kAreaByteMask);
-    return letter == '\0' ? ' ' : letter;
-}
+char AreaLetter(const POINT_DATA& r) { return static_cast<char>((r.Grid >> kAreaLetterShift) & kAreaByteMask); }
 int AreaNumber(const POINT_DATA& r) { return r.Grid & kAreaByteMask; }
 
 std::string Header(Form form) {

@@ -122,12 +122,10 @@ void TTesterTypeForm::SelectButtonClick(TObject*) {
 }
 
 void TTesterTypeForm::OKBitBtnClick(TObject*) {
-    // Without a board there is nothing to set; the dialog can still be left.
+    // Without a board there is nothing to set: OK does nothing, and Cancel
+    // leaves the dialog.
     TForm2* board = ActiveBoardWindow();
-    if (!board) {
-        Close();
-        return;
-    }
+    if (!board) return;
     board->TesterCode = TesterCodeOf(RadioGroup1->ItemIndex, RadioGroup2->ItemIndex, board->TesterCode);
     board->ForeverDefFileName = FileNameEdit->Hint;
     const bool forever = board->TesterCode == TesterForever;

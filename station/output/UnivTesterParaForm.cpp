@@ -93,12 +93,10 @@ void TUnivTesterParaForm::BrowseButtonClick(TObject*) {
 }
 
 void TUnivTesterParaForm::OKBitBtnClick(TObject*) {
-    // Without a board there is nothing to set; the dialog can still be left.
+    // Without a board there is nothing to set: OK does nothing, and Cancel
+    // leaves the dialog.
     TForm2* board = ActiveBoardWindow();
-    if (!board) {
-        Close();
-        return;
-    }
+    if (!board) return;
     // A text that is no number raises the conversion error and keeps the
     // dialog open; the shifts before it are taken.
     const std::pair<TEdit*, float*> shifts[] = {{Edit1, &board->DownXGridShift},

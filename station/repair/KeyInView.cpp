@@ -127,8 +127,8 @@ void ShowKeyInView(TForm2& board, const KeyInResult& result, const KeyInSettings
     if (last) MoveCursorTo(board, *last);
     if (result.mode == Dedicated || result.mode == PartsId || result.mode == ApsNet) {
         SetStatusPanelWidth(kStatusTextPanel, kNamedPointsStatusWidth);
-        // The text describes Window 2's point, whose net it lists.
-        board.PointInfoText(board.MarkedNets[1], result.InWindow(1).index);
+        // The pins of Window 2's net, under the last located point of the query.
+        board.PointInfoText(board.MarkedNets[1], last ? last->index : -1);
     } else {
         SetStatusPanelWidth(kStatusTextPanel, kStatusWidth);
         SetStatusPanelText(kRenderTimePanel, "");

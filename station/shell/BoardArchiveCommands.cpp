@@ -6,6 +6,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Bars.h"
+#include "platform/forms/PendingPopupMenu.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
@@ -35,6 +36,9 @@ void TForm1::UnPack1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int
     } else if (Button == mbRight) {
         TForm2* board = ActiveBoardWindow();
         if (!board) return;
+        // The click is Pack's own: the tool bar's pop-up menu does not open
+        // after it to take the keys meant for what follows.
+        Platform::Forms::DropPendingPopupMenu();
         UnPack1->Caption = MessageText(kPackCaptionRow);
         board->PackData();
         UnPack1->Caption = MessageText(kUnpackCaptionRow);

@@ -70,9 +70,10 @@ void TForm1::OpenBoard() {
         // The window takes the new board's notes: the old board keeps its
         // own, or stays open with them when they cannot be written.
         if (!SaveChangedKeyInNotes(Form2)) return;
+        // Point data that cannot be written keeps its board open with it.
+        if (!Form2->SaveAllPointFiles()) return;
         Form2->SwapLayerOrder();
         Form2->SaveLayerListFile(previousListFile);
-        Form2->SaveAllPointFiles();
     }
     LayerListFile = BoardPath + "\\" + BoardRecords::LayerListFileName;
     if (FileExists(LayerListFile)) {

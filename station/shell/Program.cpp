@@ -1,13 +1,17 @@
 #include "station/shell/Program.h"
 
+#include "messages/MessageTables.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/system/Paths.h"
+#include "platform/system/RegistryStore.h"
 #include "platform/system/SingleInstance.h"
 #include "station/import/SelLoadSideForm.h"
 #include "station/output/TPForm.h"
 #include "station/repair/CheckCompileForm.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
+#include "station/shell/MessageRows.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelectNetForm.h"
 #include "station/view/AddApsPartForm.h"
@@ -17,6 +21,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 void CreateStationForms() {
@@ -42,6 +47,14 @@ void StartStationForms() {
     Application->Title = "WQzQrnX";
     RegisterStationStandIns();
     CreateStationForms();
+    ReportSettingsNotKept();
+}
+
+void ReportSettingsNotKept() {
+    const std::string problem = Platform::RegistryProblem();
+    if (problem.empty()) return;
+    const AnsiString text = AnsiString(problem) + "\n\nThe station goes on without saved settings.";
+    MessageBox(nullptr, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void ActivateRunningCopy() {

@@ -9,8 +9,14 @@ int RunStation();
 void CreateStationForms();
 
 // What a run does before its message loop: drive C made, the application's
-// title set, the outside programs' stand-ins registered, the forms created.
+// title set, the outside programs' stand-ins registered, the forms created,
+// and settings that cannot be kept told.
 void StartStationForms();
+
+// When the settings file cannot be read or written (a damaged file, a folder
+// in its place), a message box says so with its path; the run goes on without
+// saved settings. Nothing is shown when all is well.
+void ReportSettingsNotKept();
 
 // The native programs that stand in for the Windows programs the station
 // starts (the text editor...).

@@ -9,6 +9,7 @@
 #include "station/shell/ValueText.h"
 
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -22,7 +23,11 @@ constexpr int kListBottomMargin = 40;
 TEditNetForm::TEditNetForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
 
 void TEditNetForm::AddNets(const std::vector<int>& nets) {
-    for (const int net : nets) ListView1->Items->Add()->Caption = IntToStr(std::abs(net));
+    for (const int net : nets) {
+        // The lowest int has no magnitude of its own to list.
+        if (net == std::numeric_limits<int>::min()) continue;
+        ListView1->Items->Add()->Caption = IntToStr(std::abs(net));
+    }
 }
 
 void TEditNetForm::FormShow(TObject*) {

@@ -71,9 +71,10 @@ void LayOut(TGetDataForm& form, const AnsiString& title, const std::array<Row, k
 
     const int buttonHeight = form.Button1->Height;
     int clientHeight = form.Label1->Top + form.Label1->Height + h + buttonHeight + h;
-    // Every shown row below the first, whether or not its label was given.
+    // Rows below the first count when they are shown and their label was
+    // given; a row shown under its default label takes no room of its own.
     for (int i = 1; i < kRows; ++i)
-        if (rows[i].maxLen >= 1) clientHeight += h + rowHeight;
+        if (rows[i].maxLen >= 1 && !rows[i].caption.IsEmpty()) clientHeight += h + rowHeight;
     form.ClientWidth = clientWidth;
     form.ClientHeight = clientHeight;
 

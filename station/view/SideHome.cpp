@@ -1,6 +1,7 @@
 // Back to the top-side view of the board.
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
+#include "station/document/SavedPointSets.h"
 #include "station/view/SideColour.h"
 #include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
@@ -26,8 +27,7 @@ void TForm2::SideHome(int mode, bool clearMarks) {
         return;
     }
     OpenGerberImage();
-    LoadApsData();
-    LoadPartsData();
+    ReloadSavedPointSets(*this);
     RedrawView();
     RedrawSmallViews(this);
 }

@@ -4,6 +4,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "station/document/Form2.h"
+#include "station/document/SavedPointSets.h"
 #include "station/view/Renderer.h"
 #include "station/view/SurfaceBitmap.h"
 #include "station/view/Truncate.h"
@@ -76,8 +77,7 @@ void LoadBoardView(TForm2* form, bool reload) {
         Screen->Cursor = crHourGlass;
         form->OpenGerberImage();
         form->SaveAllPointFiles();
-        form->LoadApsData();
-        form->LoadPartsData();
+        ReloadSavedPointSets(*form);
         delete form->BackBuffer;
         form->BackBuffer = nullptr;
         form->BackBuffer = NewSurfaceBitmap(width, height);

@@ -4,6 +4,7 @@
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/PadsRecords.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/Paths.h"
 #include "tests/cadreader/IpcFixture.h"
 #include "tests/cadreader/ReaderConversion.h"
 
@@ -350,7 +351,11 @@ TEST(PadsReader, FilesThatCannotBeOpenedFail) {
         const char* arguments[] = {"", "PADS", c.input, c.output};
         ::testing::internal::CaptureStdout();
         EXPECT_EQ(QzRdCad::RunCadImport(4, arguments), 0) << c.input << " " << c.output;
-        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+        // An input that cannot be read says nothing; an output that cannot
+        // be written is named on the console.
+        const std::string console = ::testing::internal::GetCapturedStdout();
+        if (std::string(c.output) == kImportOutput) EXPECT_EQ(console, "");
+        else EXPECT_EQ(console.rfind("Cannot write " + Platform::NativePath(c.output) + " (", 0), 0u) << console;
     }
 }
 

@@ -412,6 +412,26 @@ TEST_F(ReadAndSave, ConversionsThatGiveNoPointsLeaveTheGridEmpty) {
     }
 }
 
+// The folder the window works in cannot take the intermediate file (a folder
+// stands where it goes): the box says "Transform Failure" as ever, and the
+// console names the file that could not be written.
+TEST_F(ReadAndSave, AConversionThatCannotWriteItsFileNamesItOnTheConsole) {
+    const AnsiString ipc = WriteImportFile("TWO.IPC", TwoPinIpc());
+    EXPECT_EQ(Call(ipc, kIpcFilter, [](TfrmWork& work) {
+                  const AnsiString intermediate = QzRdCad::TmpDatPath();
+                  ASSERT_TRUE(ForceDirectories(intermediate + "\\KEEP"));
+                  ExpectBox(IDOK, "Transform Failure", "Load Parts data");
+                  testing::internal::CaptureStdout();
+                  work.btnTran->Click();
+                  const std::string console = testing::internal::GetCapturedStdout();
+                  EXPECT_NE(console.find("Cannot write " + Native(intermediate)), std::string::npos) << console;
+                  EXPECT_EQ(work.StrGrid->RowCount.get(), 1);
+                  EXPECT_FALSE(QzRdCad::DataModified);
+                  work.btnExit->Click();
+              }),
+              0);
+}
+
 TEST_F(ReadAndSave, AZukenPairTakesItsSecondFileFromASecondDialog) {
     const AnsiString first = WriteImportFile("PINS.TKY", "pin list");
     ASSERT_TRUE(ForceDirectories("C:\\OTHER"));

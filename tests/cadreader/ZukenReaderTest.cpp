@@ -6,6 +6,7 @@
 #include "cadreader/entry/CallState.h"
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "tests/cadreader/ReaderConversion.h"
 
@@ -290,10 +291,12 @@ TEST_F(ZukenReader, AFileThatCannotBeOpenedFailsTheConversionAndWritesNothing) {
         EXPECT_FALSE(run.written);
         EXPECT_EQ(run.console, "");
     }
-    const char* arguments[] = {"", "ZUKEN", pins.c_str(), parts.c_str(), "C:\\NO\\SUCH\\FOLDER\\OUT.TMP"};
+    const char output[] = "C:\\NO\\SUCH\\FOLDER\\OUT.TMP";
+    const char* arguments[] = {"", "ZUKEN", pins.c_str(), parts.c_str(), output};
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(QzRdCad::RunCadImport(5, arguments), 0) << "the output cannot be written";
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    const std::string console = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console.rfind("Cannot write " + Platform::NativePath(output) + " (", 0), 0u) << console;
 }
 
 }  // namespace

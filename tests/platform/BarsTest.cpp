@@ -8,6 +8,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/PendingPopupMenu.h"
 #include "platform/forms/Splitter.h"
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
@@ -122,6 +123,27 @@ TEST_F(BarsFixture, ARightClickReachesTheButtonBeforeTheBarsPopupMenuOpens) {
     EXPECT_EQ(events, (std::vector<std::string>{"right release", "popup"}));
     EXPECT_TRUE(bar->PopupMenu->Showing());
     EXPECT_EQ(bar->PopupMenu->PopupComponent, bar);
+}
+
+TEST_F(BarsFixture, ARightReleaseThatRunsACommandKeepsTheBarsPopupMenuClosed) {
+    auto* bar = new TToolBar(&form);
+    bar->PopupMenu = new TPopupMenu(&form);
+    bar->PopupMenu->Items->Add(new TMenuItem(&form));
+    auto* button = new TToolButton(&form);
+    button->Parent = bar;
+    bool popped = false;
+    bar->PopupMenu->OnPopup = [&](TObject*) { popped = true; };
+    button->OnMouseUp = [](TObject*, TMouseButton b, TShiftState, int, int) {
+        if (b == mbRight) Platform::Forms::DropPendingPopupMenu();
+    };
+    Script::rightClick(button, 5, 5);
+    EXPECT_FALSE(popped);
+    EXPECT_FALSE(bar->PopupMenu->Showing());
+    // The next right click that runs nothing opens it as before.
+    button->OnMouseUp = nullptr;
+    Script::rightClick(button, 5, 5);
+    EXPECT_TRUE(popped);
+    EXPECT_TRUE(bar->PopupMenu->Showing());
 }
 
 TEST_F(BarsFixture, CoolBarPutsBandsInRowsThatBreakWhereTold) {

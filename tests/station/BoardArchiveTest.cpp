@@ -2,11 +2,14 @@
 // folder deletion, the layer list set to the parts-frame layers, and the
 // UnPack button's right release.
 #include "messages/MessageTables.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/CheckListBox.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/ModalDriver.h"
+#include "platform/script/Mouse.h"
 #include "platform/script/Script.h"
 #include "platform/system/ProgramStandIns.h"
 #include "platform/system/CodePage.h"
@@ -121,6 +124,48 @@ TEST_F(BoardArchive, ARightReleaseOnUnPackPacksTheActiveBoardAndRestoresTheCapti
     });
     Form1->UnPack1MouseUp(Form1->UnPack1, mbRight, TShiftState{}, 0, 0);
     EXPECT_EQ(Form1->UnPack1->Caption.get(), MessageText(258));
+}
+
+// The right click that packs opens no pop-up menu after it: the tool bar's
+// Show Text and Align menu would take the keys meant for what follows.
+// Without a board window the click packs nothing, and the bar's menu opens
+// as it does on any of its buttons.
+TEST_F(BoardArchive, ARightClickThatPacksLeavesTheToolBarsMenuClosed) {
+    OpenWindow("PACKED", Board{});
+    Form1->Show();
+    window->Show();
+    Application->ProcessMessages();
+    int popups = 0;
+    Form1->PopupMenu1->OnPopup = [&popups](TObject*) { ++popups; };
+    Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });
+    Script::rightClick(Form1->UnPack1, 5, 5);
+    Application->ProcessMessages();
+    EXPECT_EQ(popups, 0);
+    EXPECT_FALSE(Form1->PopupMenu1->Showing());
+
+    delete window;
+    window = nullptr;
+    Application->ProcessMessages();
+    Script::rightClick(Form1->UnPack1, 5, 5);
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(Form1->PopupMenu1->Showing());
+}
+
+// Point data that cannot be saved is not packed from its old files: the
+// save's message, and no pack.
+TEST_F(BoardArchive, APackWhosePointsCannotBeSavedStopsAtTheSavesMessage) {
+    Board board;
+    board.aps = std::vector<POINT_DATA>{ApsPoint({.x = 10, .y = 10, .chnb = 1}), ApsPoint({.x = 20, .y = 20, .chnb = 2}),
+                                        ApsPoint({.x = 30, .y = 30, .chnb = 3})};
+    OpenWindow("UNSAVED", board);
+    ASSERT_EQ(window->LoadApsData(), 3);
+    window->ApsPoints[0].Net = 55;
+    window->SetDataChanged(true, 0);
+    const FileSizeLimit full(400);   // the disk is full: no point file fits
+    ASSERT_TRUE(full.Set());
+    ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\ApsW.QRN").UpperCase(), MessageText(10));
+    window->PackData();   // no layer dialog: the pack never starts
+    EXPECT_TRUE(window->ApsChanged);
 }
 
 // The cabinet archiver as a recording stand-in: its arguments and working

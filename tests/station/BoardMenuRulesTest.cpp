@@ -71,12 +71,13 @@ TEST_F(BoardMenuRules, EditOffersCommandsByTheSetsShownLoadedAndTheLayersConvert
     window->CheckCompile_FullData->Enabled = true;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        SetShown(Form1->ShowAPSData1, c.aps);
-        SetShown(Form1->ShowPartData1, c.parts);
         if (c.apsArray) ASSERT_EQ(window->LoadApsData(), 1);
         else window->FreeApsData();
         if (c.partsArray) ASSERT_EQ(window->LoadPartsData(), 1);
         else window->FreePartsData();
+        // After the loads, which offer the items of the sets they loaded.
+        SetShown(Form1->ShowAPSData1, c.aps);
+        SetShown(Form1->ShowPartData1, c.parts);
         if (c.apsCount != kLoaded) window->ApsCount = c.apsCount;
         if (c.partsCount != kLoaded) window->PartsCount = c.partsCount;
         Form1->NoConvertedLayers = c.noConverted ? 1 : 0;

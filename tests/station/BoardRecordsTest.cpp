@@ -1,11 +1,14 @@
 // Behaviour around the board records; their sizes and offsets are checked at
 // compile time in the header.
 #include "station/document/BoardRecords.h"
+#include "station/document/RecordBlocks.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 #include <gtest/gtest.h>
-#include <string>
+#include <memory>
 
 namespace {
 
@@ -29,27 +32,58 @@ TEST(BoardRecords, PolygonEndCountsAsFlashAndPolygonStartAsLine) {
     for (const auto& c : cases) EXPECT_EQ(CountsAsFlash(c.kind), c.flash) << c.kind;
 }
 
-// The document's arrays and staged records start as zero records.
+// The document's arrays start as zero records: each is one block from
+// AllocateRecordBlock, zeroed also where the memory held other bytes before
+// (a freed array's, a reused huge page). A record the tools stage starts
+// from T{}, all zero as well.
 template <typename T>
-bool AllZeroBytes(const T& record) {
-    return std::string(reinterpret_cast<const char*>(&record), sizeof record) == std::string(sizeof record, '\0');
+bool AllZeroBytes(const T* records, std::size_t count) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(records);
+    return std::all_of(bytes, bytes + count * sizeof(T), [](unsigned char b) { return b == 0; });
 }
 
-TEST(BoardRecords, NewRecordsAreAllZeroBytes) {
-    EXPECT_TRUE(AllZeroBytes(POINT_FILE_HEADER{}));
-    EXPECT_TRUE(AllZeroBytes(POINT_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(POINT_DATA_1999{}));
-    EXPECT_TRUE(AllZeroBytes(OLD_POINT_FILE_HEADER{}));
-    EXPECT_TRUE(AllZeroBytes(OLD_POINT_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(LAYER_HEAD_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(IMAGE_OBJ_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(QZL_DCODE{}));
-    EXPECT_TRUE(AllZeroBytes(TEST_POINT_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(NET_CHNB_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(OUT_FOREVER_DATA{}));
-    EXPECT_TRUE(AllZeroBytes(COMPILE_DATA_INDEX{}));
-    EXPECT_TRUE(AllZeroBytes(POLYGON_DATA_INDEX{}));
-    EXPECT_TRUE(AllZeroBytes(FLOAT_XYVAL{}));
+// Allocates `count` records over memory just filled with other bytes and
+// freed, and tells whether they read as zero records.
+template <typename T>
+bool FreshBlockIsZero(std::int64_t count) {
+    T* used = AllocateRecordBlock<T>(count);
+    if (!used) return false;
+    std::memset(static_cast<void*>(used), 0xA5, static_cast<std::size_t>(count) * sizeof(T));
+    FreeRecordBlock(used);
+    T* fresh = AllocateRecordBlock<T>(count);
+    if (!fresh) return false;
+    const bool zero = AllZeroBytes(fresh, static_cast<std::size_t>(count));
+    FreeRecordBlock(fresh);
+    return zero;
+}
+
+template <typename T>
+void ExpectZeroRecords(const char* name) {
+    const T staged{};
+    EXPECT_TRUE(AllZeroBytes(&staged, 1)) << name << " staged";
+    // A few records, a few hundred kilobytes, and more than a huge page.
+    for (const std::int64_t count : {std::int64_t{1}, std::int64_t{300'000 / sizeof(T) + 1},
+                                     std::int64_t{3 * 2'097'152 / sizeof(T)}})
+        EXPECT_TRUE(FreshBlockIsZero<T>(count)) << name << " x " << count;
+}
+
+TEST(BoardRecords, TheDocumentsArraysStartAsZeroRecords) {
+    ExpectZeroRecords<POINT_DATA>("POINT_DATA");
+    ExpectZeroRecords<IMAGE_OBJ_DATA>("IMAGE_OBJ_DATA");
+    ExpectZeroRecords<TEST_POINT_DATA>("TEST_POINT_DATA");
+    ExpectZeroRecords<NET_CHNB_DATA>("NET_CHNB_DATA");
+    ExpectZeroRecords<OUT_FOREVER_DATA>("OUT_FOREVER_DATA");
+    ExpectZeroRecords<COMPILE_DATA_INDEX>("COMPILE_DATA_INDEX");
+    ExpectZeroRecords<POLYGON_DATA_INDEX>("POLYGON_DATA_INDEX");
+    ExpectZeroRecords<FLOAT_XYVAL>("FLOAT_XYVAL");
+    // Headers and the other records are held one at a time.
+    for (const bool zero : {AllZeroBytes(std::make_unique<POINT_FILE_HEADER>().get(), 1),
+                            AllZeroBytes(std::make_unique<LAYER_HEAD_DATA>().get(), 1),
+                            AllZeroBytes(std::make_unique<POINT_DATA_1999>().get(), 1),
+                            AllZeroBytes(std::make_unique<OLD_POINT_FILE_HEADER>().get(), 1),
+                            AllZeroBytes(std::make_unique<OLD_POINT_DATA>().get(), 1),
+                            AllZeroBytes(std::make_unique<QZL_DCODE>().get(), 1)})
+        EXPECT_TRUE(zero);
 }
 
 }  // namespace

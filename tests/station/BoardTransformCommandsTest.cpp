@@ -158,6 +158,24 @@ TEST_F(BoardTransformCommands, RotateTurnsTheChosenLayersAndEveryPointAboutTheFi
     EXPECT_TRUE(Rendered()) << "the view drawn again";
 }
 
+// A plane layer is a negative one: turning the board turns its records and
+// keeps its polarity.
+TEST_F(BoardTransformCommands, RotateKeepsAPlaneLayerNegative) {
+    LAYER_HEAD_DATA plane = LayerHeader(topBytes);
+    plane.Polarity = LayerPolarityNegative;
+    WriteNativeFile(folder.native + "/TOP/QRNW.QZL", LayerFileBytes(plane, LayerRecords(topBytes)));
+    topBytes = LayerBytes("TOP");
+    window->OpenGerberImage();
+    ASSERT_EQ(window->LayerTable[0].Polarity, LayerPolarityNegative);
+
+    ConfirmEveryLayer();
+    window->Rotate1Click(window->Rotate1);
+    ExpectLayer("TOP", topBytes, [this](IMAGE_OBJ_DATA r) { return RotatedRecord(r, centreX, centreY); });
+    EXPECT_EQ(LayerHeader(LayerBytes("TOP")).Polarity, LayerPolarityNegative);
+    EXPECT_EQ(LayerHeader(LayerBytes("BOTTOM")).Polarity, LayerPolarityPositive);
+    EXPECT_EQ(window->LayerTable[0].Polarity, LayerPolarityNegative) << "and is drawn as a plane";
+}
+
 TEST_F(BoardTransformCommands, MirrorMirrorsAcrossTheFirstLayersBoxAndNegatesRotations) {
     ConfirmEveryLayer();
     window->Mirror1Click(window->Mirror1);

@@ -206,13 +206,13 @@ TEST_F(DataEntry, ATwelveCharacterEntryInARowOfEightComesBackCut) {
     EXPECT_EQ(e.text1, "12345678");
 }
 
-TEST_F(DataEntry, DefaultCaptionsAndALayoutThatHoldsEveryRow) {
-    Entry e{.maxLen1 = 4, .maxLen2 = 4, .maxLen3 = 20};
+TEST_F(DataEntry, DefaultCaptionsAndALayoutThatHoldsEveryLabelledRow) {
+    Entry e{.label2 = "Second", .label3 = "Third", .maxLen1 = 4, .maxLen2 = 4, .maxLen3 = 20};
     e.Ask([](TGetDataForm& f) {
         EXPECT_EQ(f.Caption.get(), "Get  Data  Input");
         EXPECT_EQ(f.Label1->Caption.get(), "Data_1");
-        EXPECT_EQ(f.Label2->Caption.get(), "Data_2");
-        EXPECT_EQ(f.Label3->Caption.get(), "Data_3");
+        EXPECT_EQ(f.Label2->Caption.get(), "Second");
+        EXPECT_EQ(f.Label3->Caption.get(), "Third");
         // Every field as wide as the widest row's, left of the client's edge;
         // rows one under the other and the buttons under the last.
         for (TEdit* field : {f.Edit1, f.Edit2, f.Edit3}) {
@@ -234,6 +234,26 @@ TEST_F(DataEntry, DefaultCaptionsAndALayoutThatHoldsEveryRow) {
         EXPECT_GT(f.ClientWidth, f.Canvas->TextWidth(f.Caption));
         f.Button2->Click();
     });
+}
+
+// The rows below the first add to the height only where the caller gave
+// their label: a row shown under its default caption adds nothing.
+TEST_F(DataEntry, OnlyRowsWithALabelAddToTheHeight) {
+    const auto heightOf = [](Entry e) {
+        int height = 0;
+        e.Ask([&height](TGetDataForm& f) {
+            height = f.ClientHeight;
+            f.Button2->Click();
+        });
+        return height;
+    };
+    const int oneRow = heightOf(Entry{});
+    const int defaultCaption = heightOf(Entry{.maxLen2 = 4});
+    const int labelled = heightOf(Entry{.label2 = "Second", .maxLen2 = 4});
+    const int both = heightOf(Entry{.label2 = "Second", .label3 = "Third", .maxLen2 = 4, .maxLen3 = 4});
+    EXPECT_EQ(defaultCaption, oneRow);
+    EXPECT_GT(labelled, oneRow);
+    EXPECT_EQ(both - labelled, labelled - oneRow) << "each labelled row adds one row's room";
 }
 
 TEST_F(DataEntry, TheKeyThatClosedTheDialogNeverReachesTheWindowBelow) {

@@ -205,13 +205,18 @@ class CadReaderCall : public BoardWindowTest {
 protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
+        LoadStub();
+        script_(RdCadStubScript{});
+        Form1->EnglishCaptions = 1;
+    }
+    // The stub loaded by the test and its exports found again: a stub that
+    // was freed whole may load at another address.
+    void LoadStub() {
         stub_ = LoadLibraryA("RdCadStub.dll");
         ASSERT_NE(stub_, nullptr) << Platform::LastErrorText();
         script_ = reinterpret_cast<RdCadStubScriptFunction>(GetProcAddress(stub_, kRdCadStubScriptExport));
         record_ = reinterpret_cast<RdCadStubRecordFunction>(GetProcAddress(stub_, kRdCadStubRecordExport));
         ASSERT_TRUE(script_ && record_);
-        script_(RdCadStubScript{});
-        Form1->EnglishCaptions = 1;
     }
     void TearDown() override {
         if (stub_) {
@@ -309,7 +314,7 @@ TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
         EXPECT_EQ(window->PartsCount, result > 0 ? 2 : 1);
         EXPECT_STREQ(window->PartsPoints[0].PartsId, result > 0 ? "U2.1" : "U1.1");
         EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
-        stub_ = LoadLibraryA("RdCadStub.dll");
+        LoadStub();
         delete window;
         window = nullptr;
     }

@@ -293,8 +293,9 @@ TEST_F(KeyInLocate, TwoChannelsAreMarkedTitledAndNamedInTheStatusBar) {
     EXPECT_EQ(Panel(5), "12 (Net::5)+34 (Net::9)+Short");
     EXPECT_EQ(PanelWidth(5), 250);
     // Window 2's net (5): the channel and contents of its first test point,
-    // then the pins on it but the first, without the one named "-.-".
-    EXPECT_EQ(Panel(6), "$12, Net#5  R-PACK, %U4.3, U5.7, C4.1");
+    // then the pins on it but the first, without the one named "-.-"; the
+    // net in the head is that of the query's last point, channel 34.
+    EXPECT_EQ(Panel(6), "$12, Net#9  R-PACK, %U4.3, U5.7, C4.1");
     EXPECT_TRUE(Item("CloseShowNet1")->Visible.get());
     EXPECT_TRUE(Item("ViewNet1")->Enabled.get());
     EXPECT_TRUE(Item("ViewNet2")->Enabled.get());

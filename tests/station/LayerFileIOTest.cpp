@@ -156,7 +156,7 @@ TEST(LayerFileWrite, CountsBoxAndNetOfTheWrittenRecordsShapeZeroLeftOut) {
     EXPECT_EQ(h.MaxY, 900 + 100);
     EXPECT_EQ(h.MaxNet, 9);
     EXPECT_EQ(h.Version, LayerFileVersion);
-    EXPECT_EQ(h.Polarity, LayerPolarityPositive);
+    EXPECT_EQ(h.Polarity, LayerPolarityNegative) << "a rewrite keeps the polarity it was given";
     EXPECT_EQ(h.LayerType, LayerTypeSignalTop);
     EXPECT_EQ(h.AuxValue, 15);
     EXPECT_EQ(h.Reserved[3], 7);

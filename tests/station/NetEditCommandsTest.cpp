@@ -28,6 +28,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -122,6 +123,24 @@ protected:
         Answer(std::move(answer));
         window->SetPowerNet1Click(window->SetPowerNet1);
     }
+    // Close Net of kNet, and its lines in every layer carry the negated net.
+    void DisableNetAndExpectItsLinesNegated() {
+        CloseNet([](TEditNetForm& f) {
+            f.MaskEdit1->Text = IntToStr(kNet);
+            f.OKBtn->Click();
+        });
+        ExpectLayers([](IMAGE_OBJ_DATA r) {
+            if (r.Kind == ImageKindLine && r.Net == kNet) r.Net = -kNet;
+            return r;
+        });
+    }
+    // The layer's file as the board holds it, then the image opened again.
+    void Rewrite(std::size_t layer, const LAYER_HEAD_DATA& header, const std::vector<IMAGE_OBJ_DATA>& records) {
+        WriteNativeFile(LayerPath(kLayers[layer]), LayerFileBytes(header, records));
+        original[layer] = LayerBytes(kLayers[layer]);
+        window->OpenGerberImage();
+        ASSERT_EQ(window->LayerCount, 3);
+    }
 
     std::vector<std::string> original;
 };
@@ -191,6 +210,14 @@ TEST_F(EditNetDialog, ADoubleClickedEntryIsOfferedForEnabling) {
     EXPECT_TRUE(f.EnableAll1->Enabled);
 }
 
+TEST_F(EditNetDialog, ListedNetsShowTheirMagnitudeAndTheLowestIntNone) {
+    TEditNetForm f(nullptr);
+    f.AddNets({-7, std::numeric_limits<int>::min(), 31});
+    std::vector<std::string> listed = ListedNets(f);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (std::vector<std::string>{"31", "7"}));
+}
+
 // ---------------------------------------------------------------------------
 // Close Net
 
@@ -217,6 +244,42 @@ TEST_F(NetEditCommands, DisablingANetNegatesItsLinesOnlyAndTheNextCloseNetListsI
         f.OKBtn->Click();
     });
     ExpectLayers(Unchanged);
+}
+
+// A plane layer is a negative one: a net edit rewrites its records, never
+// its polarity.
+TEST_F(NetEditCommands, ANetEditKeepsAPlaneLayerNegative) {
+    LAYER_HEAD_DATA plane = LayerHeader(original[0]);
+    plane.Polarity = LayerPolarityNegative;
+    Rewrite(0, plane, Records("TOP"));
+    ASSERT_EQ(window->LayerTable[0].Polarity, LayerPolarityNegative);
+    DisableNetAndExpectItsLinesNegated();
+    EXPECT_EQ(LayerHeader(LayerBytes("TOP")).Polarity, LayerPolarityNegative);
+    EXPECT_EQ(LayerHeader(LayerBytes("MID")).Polarity, LayerPolarityPositive);
+    EXPECT_EQ(LayerHeader(LayerBytes("BOT")).Polarity, LayerPolarityPositive);
+}
+
+// The lowest net number has no negation: a line carrying it is neither
+// listed as disabled nor disabled or enabled again.
+TEST_F(NetEditCommands, ALineOfTheLowestNetIsPassedOverByTheNetEdits) {
+    constexpr std::int32_t kLowest = std::numeric_limits<std::int32_t>::min();
+    std::vector<IMAGE_OBJ_DATA> top = Records("TOP");
+    top.push_back(Line({.from = {20, 100}, .to = {120, 100}, .net = kLowest}));
+    Rewrite(0, LayerHeaderFor(Layer{"TOP", LayerTypeSignalTop, top}), top);
+
+    CloseNet([](TEditNetForm& f) {
+        EXPECT_EQ(ListedNets(f), std::vector<std::string>{});
+        f.CloseNet1->Checked = false;
+        f.EnableAll1->Checked = true;
+        f.OKBtn->Click();
+    });
+    ExpectLayers([](IMAGE_OBJ_DATA r) {
+        if (r.Kind == ImageKindLine && r.Net < 0 && r.Net != kLowest) r.Net = -r.Net;
+        return r;
+    });
+    for (std::size_t i = 0; i < kLayers.size(); ++i) original[i] = LayerBytes(kLayers[i]);
+    DisableNetAndExpectItsLinesNegated();
+    EXPECT_EQ(Records("TOP").back().Net, kLowest);
 }
 
 TEST_F(NetEditCommands, DisablingWithDeleteRemovesTheNetsTracksFromTheFiles) {

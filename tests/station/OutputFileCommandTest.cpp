@@ -125,6 +125,16 @@ TEST_F(OutputFileCommandTest, TheDialogOffersTheTenFileTypesUnderTheBoardsName) 
     EXPECT_TRUE(calls.empty());
 }
 
+// The shared dialog keeps the default extension the last command left it,
+// as it keeps its folder and entry.
+TEST_F(OutputFileCommandTest, TheDialogKeepsTheDefaultExtensionTheLastUseLeft) {
+    SetPoints(2, 0);
+    Form1->SaveDialog2->DefaultExt = "TXT";   // as the dedicated test program's file dialog leaves it
+    ExpectSave(std::nullopt, 1, [](TSaveDialog& d) { EXPECT_EQ(d.DefaultExt, "TXT"); });
+    RunRecorded();
+    EXPECT_EQ(Form1->SaveDialog2->DefaultExt, "TXT");
+}
+
 TEST_F(OutputFileCommandTest, TheDefaultNameIsTheBoardFolderCutBeforeItsLastDot) {
     SetPoints(1, 0);
     const std::pair<const char*, const char*> cases[] = {

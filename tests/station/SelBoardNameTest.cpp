@@ -111,6 +111,16 @@ TEST_F(SelBoardNameTest, ATypedNameThatLeavesTheDataFolderIsRefused) {
     }
 }
 
+// Dots inside a name leave no folder: such a board is opened like any other.
+TEST_F(SelBoardNameTest, ANameWithDotsInsideIsABoardOfTheDataFolder) {
+    fs::create_directories(Native("C:\\WINQRNX.QZL\\PCB..V2"));
+    EXPECT_TRUE(Run([](TSelBoardName& p) {
+        p.FileEdit1->Text = "PCB..V2";
+        p.OKBtn->Click();
+    }));
+    EXPECT_EQ(picker->BoardName, "PCB..V2");
+}
+
 TEST_F(SelBoardNameTest, ChoosingAnotherDriveShowsTheSameFolderThere) {
     fs::create_directories(Native("D:\\WINQRNX.QZL\\ONDRIVED"));
     EXPECT_FALSE(Run([](TSelBoardName& p) {

@@ -2,6 +2,7 @@
 // string-list copy, the level-by-level folder creation and the start of
 // outside programs.
 #include "platform/forms/Application.h"
+#include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
@@ -146,11 +147,15 @@ TEST_F(ShellRoutines, RunProgramAndWaitRunsInTheFolderGivenAndReturnsTheExitStat
     EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", "x", "C:\\WORK"), -1) << "nothing started";
 }
 
-TEST_F(ShellRoutines, AProgramThatCannotStartIsNotReported) {
-    // A message box here would fail the test: the driver expects none.
-    Form1->RunProgram("C:\\NOWHERE\\MISSING.EXE", "x");
-    Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", "");
-    Form1->RunProgramAndWait("C:\\WinQrnX.qzl\\BOARD\\REPORT.TXT", std::vector<AnsiString>{});
+// The routines tell a program that cannot start by their result and show
+// nothing themselves: each caller says it in its own words.
+TEST_F(ShellRoutines, AProgramThatCannotStartIsToldByTheResultAndNotReported) {
+    EXPECT_FALSE(Form1->RunProgram("C:\\NOWHERE\\MISSING.EXE", "x"));
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", ""), TForm1::kProgramNotStarted);
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\WinQrnX.qzl\\BOARD\\REPORT.TXT", std::vector<AnsiString>{}),
+              TForm1::kProgramNotStarted);
+    EXPECT_TRUE(Script::recordedTexts().empty()) << "no box was shown";
+    EXPECT_TRUE(NoChildProcessLeft());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // forward when a second one starts.
 #include "messages/MessageTables.h"
 #include "platform/app/AppHost.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/CheckListBox.h"
@@ -13,6 +14,7 @@
 #include "platform/forms/PageControl.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
+#include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/Registry.h"
 #include "platform/system/SingleInstance.h"
@@ -29,6 +31,7 @@
 #include "tests/support/PumpEvents.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
@@ -130,6 +133,30 @@ TEST(StationStartup, TheLocaleDecidesForTheRunEvenWhenTheChoiceCannotBeStored) {
     LocaleScope locale("ja_JP.UTF-8");
     EXPECT_EQ(ChooseLangMode(), 3);
     EXPECT_EQ(StoredLangMode(), std::nullopt);
+}
+
+// A settings path that names a folder: the start says so with the path and
+// goes on, the settings of the run being the design ones.
+TEST(StationStartup, SettingsThatCannotBeKeptAreToldAtStartWithTheirPath) {
+    const std::string folder = Platform::Testing::TestFolder() + "/settings";
+    ASSERT_TRUE(std::filesystem::create_directory(folder));
+    ::setenv("WQZQRNX_REGISTRY", folder.c_str(), 1);
+    LocaleScope locale("C");
+    Script::expectMessageBox(IDOK, [&folder](const Script::MessageBoxCall& call) {
+        EXPECT_NE(call.text.Pos(folder.c_str()), 0) << call.text.str();
+        EXPECT_NE(call.text.Pos("without saved settings"), 0) << call.text.str();
+        EXPECT_EQ(call.caption, "Error Message");
+    });
+    StartStationForms();
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_FALSE(Application->Terminated.get());
+}
+
+TEST(StationStartup, AStartWithItsSettingsInPlaceShowsNoBox) {
+    LocaleScope locale("C");
+    StartStationForms();   // a box here would fail the test: none is expected
+    ASSERT_NE(Form1, nullptr);
+    EXPECT_TRUE(Script::recordedTexts().empty());
 }
 
 TEST(StationStartup, TheMainWindowTakesTheTableOfItsLanguage) {

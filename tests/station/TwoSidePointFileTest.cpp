@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -254,6 +255,36 @@ TEST_F(TwoSidePointFileTest, WritesAtOtherTimesHaveOtherGapsAndReadBackTheSame) 
         EXPECT_EQ(std::memcmp(&(*a)[i], &(*b)[i], TwoSidePointFile::RecordSize), 0) << "record " << i;
     EXPECT_EQ((*a)[0].Chnb, 1);
     EXPECT_EQ((*a)[1].Chnb, -1);
+}
+
+// A clock that reads a minute later each time the date and time are asked.
+class MinuteEachReading final : public Platform::Clock {
+public:
+    std::uint64_t NowMs() override { return 0; }
+    void SleepMs(std::uint32_t) override {}
+    std::time_t WallTime() override { return TesterFixture::MadeAt + 60 * readings_++; }
+
+private:
+    std::time_t readings_ = 0;
+};
+
+// Each file of the pair takes the clock as it is made: its own date and
+// time, and the gap before its records worked out from them.
+TEST_F(TwoSidePointFileTest, EachFileOfThePairHasItsOwnStamp) {
+    Platform::SetClock(std::make_unique<MinuteEachReading>());
+    Export("P.BNS", BothSides(), {"P.BNS", "P.TNS"}, HeaderOfBothSides());
+    const std::string first = FileNamed("P.BNS"), second = FileNamed("P.TNS");
+    TwoSidePointFile::Header down, up;
+    ASSERT_GE(first.size(), sizeof down);
+    ASSERT_GE(second.size(), sizeof up);
+    std::memcpy(&down, first.data(), sizeof down);
+    std::memcpy(&up, second.data(), sizeof up);
+    EXPECT_EQ(down.DateCode, up.DateCode);
+    EXPECT_GT(up.TimeCode, down.TimeCode) << "the second file is made later";
+    const auto downRecords = ReadRecords(first), upRecords = ReadRecords(second);
+    ASSERT_TRUE(downRecords && upRecords);
+    EXPECT_EQ(downRecords->size(), 2u);
+    EXPECT_FALSE(upRecords->empty());
 }
 
 TEST_F(TwoSidePointFileTest, WithoutPointsNothingIsTouched) {

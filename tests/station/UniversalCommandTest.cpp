@@ -437,13 +437,18 @@ TEST_F(UniversalCommandTest, BrowseStartsAtTheTypedFolderOnItsDrive) {
     fs::current_path(saved);
 }
 
-TEST_F(UniversalCommandTest, WithoutABoardWindowTheDialogsOnlyClose) {
+// Without a board window OK does nothing (the dialog stays) and Cancel
+// leaves it.
+TEST_F(UniversalCommandTest, WithoutABoardWindowOkDoesNothingAndCancelLeaves) {
     delete window;
     window = nullptr;
     ASSERT_EQ(ActiveBoardWindow(), nullptr);
     Script::expectModal("TesterTypeForm", [](TForm& f) {
         auto& form = static_cast<TTesterTypeForm&>(f);
         form.OKBitBtn->Click();
+        EXPECT_EQ(form.ModalResult, mrNone) << "OK leaves the dialog open";
+        form.CancelBitBtn->Click();
+        EXPECT_NE(form.ModalResult, mrNone);
     });
     (new TTesterTypeForm(Form1))->ShowModal();
     Script::expectModal("UnivTesterParaForm", [](TForm& f) {
@@ -451,6 +456,9 @@ TEST_F(UniversalCommandTest, WithoutABoardWindowTheDialogsOnlyClose) {
         EXPECT_EQ(form.Edit5->Text, "");
         form.Edit5->Text = "C:\\NOBOARD";
         form.OKBitBtn->Click();
+        EXPECT_EQ(form.ModalResult, mrNone) << "OK leaves the dialog open";
+        form.CancelBitBtn->Click();
+        EXPECT_NE(form.ModalResult, mrNone);
     });
     (new TUnivTesterParaForm(Form1))->ShowModal();
     Application->ProcessMessages();

@@ -22,6 +22,13 @@ inline std::vector<BoardRecords::IMAGE_OBJ_DATA> LayerRecords(const std::string&
     return records;
 }
 
+// The header of a layer file's bytes; a zero header when they are too short.
+inline BoardRecords::LAYER_HEAD_DATA LayerHeader(const std::string& bytes) {
+    BoardRecords::LAYER_HEAD_DATA header{};
+    if (bytes.size() >= sizeof header) std::memcpy(&header, bytes.data(), sizeof header);
+    return header;
+}
+
 // Every record of `now` equals `change` of the record at its place in `was`.
 inline void ExpectChangedRecords(
     const std::string& layer, const std::string& was, const std::string& now,
