@@ -4,7 +4,7 @@
 // some filled outlines in clusters around parts, as routed boards look),
 // 20,000 test points and, when asked for, part pins. The same sizes always
 // give the same board.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <string>
 

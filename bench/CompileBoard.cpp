@@ -5,7 +5,7 @@
 // Prints the load and compile times and the points whose net changed.
 #include "bench/BoardOutFolders.h"
 #include "bench/BoardSession.h"
-#include "tests/station/support/CompileRecorder.h"
+#include "support/CompileRecorder.h"
 
 #include "platform/system/Paths.h"
 #include "station/document/Form2.h"

@@ -5,7 +5,7 @@
 // copies of the records and the points.
 #include "bench/BigBoard.h"
 #include "bench/BoardSession.h"
-#include "tests/station/support/CompileRecorder.h"
+#include "support/CompileRecorder.h"
 
 #include "station/document/Form2.h"
 #include "station/repair/PointCompile.h"

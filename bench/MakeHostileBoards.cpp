@@ -5,7 +5,7 @@
 // <folder>/HUGEPADS: 200,000 APS points and 200,000 part pins whose pads
 // are 32,767 mils across half, over a small layer.
 // Load them with `render_board --points` under `/usr/bin/time -v`.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <cstdio>
 #include <exception>

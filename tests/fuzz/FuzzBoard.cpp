@@ -15,7 +15,7 @@
 #include "station/view/ViewTransform.h"
 #include "tests/fuzz/FuzzAnswers.h"
 #include "tests/fuzz/FuzzFiles.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <cstdio>
 #include <cstdlib>

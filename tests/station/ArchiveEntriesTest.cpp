@@ -8,7 +8,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/ArchiveCheck.h"
 #include "station/shell/ArchiveEntries.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/CraftedArchives.h"
 
 #include <cstdio>

@@ -6,7 +6,7 @@
 #include "station/view/AskPoint.h"
 #include "station/view/GerberSearch.h"
 #include "station/view/PointHits.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

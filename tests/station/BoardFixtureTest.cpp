@@ -1,6 +1,6 @@
 // The fixture writes files whose headers agree with their records, read back
 // raw as any loader would.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include "platform/system/Paths.h"
 #include "tests/support/NativeFile.h"

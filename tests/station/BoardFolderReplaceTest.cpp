@@ -4,7 +4,7 @@
 #include "station/shell/BoardFolderReplace.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/testing/TestEnvironment.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
 

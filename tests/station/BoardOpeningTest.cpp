@@ -1,7 +1,7 @@
 // The road from File > Open to a loaded board window: the board path and its
 // case, the error for a missing board, the hand-over of the old board's layer
 // list, the recent-board groups and the board window's load count.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"

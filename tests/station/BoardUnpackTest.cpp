@@ -28,7 +28,7 @@
 #include "station/shell/ArchiverStandIns.h"
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/CraftedArchives.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "tests/support/ChildProcesses.h"

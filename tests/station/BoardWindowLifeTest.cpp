@@ -18,7 +18,7 @@
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
 #include "station/view/SmallViewShared.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

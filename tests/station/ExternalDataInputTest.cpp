@@ -1,7 +1,7 @@
 // File > Open(External): the converter library's call against a stand-in
 // that hands back scripted texts, the job folder opened as the board, and
 // the board text gathered from a Fabmaster ASC set.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include "messages/MessageTables.h"

@@ -9,7 +9,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "station/repair/KeyInForm.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>

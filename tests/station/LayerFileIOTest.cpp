@@ -1,7 +1,7 @@
 // Layer image files on disk: the header checked against the file and the
 // buffer written back through a temporary file.
 #include "station/document/LayerFileIO.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include "platform/system/TextFiles.h"
 #include "tests/support/NativeFile.h"

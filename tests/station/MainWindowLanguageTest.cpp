@@ -15,7 +15,7 @@
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/FindControl.h"
 
 #include <gtest/gtest.h>

@@ -29,7 +29,7 @@
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/FindControl.h"
 
 #include <cstdio>

@@ -1,7 +1,7 @@
 // Which flashes of the copper image become point text, and the two line forms.
 #include "station/document/PadExport.h"
 
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -3,7 +3,7 @@
 // back into each other.
 #include "station/import/PanelDataFile.h"
 
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The marking rules of the point clean-up commands on small arrays: which
 // points each rule marks deleted, and the reach of a rotated rectangle.
 #include "station/view/PointCleanup.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>

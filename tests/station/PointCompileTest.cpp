@@ -10,8 +10,8 @@
 #include "station/repair/PointCompile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
-#include "tests/station/support/BoardFixture.h"
-#include "tests/station/support/CompileRecorder.h"
+#include "support/BoardFixture.h"
+#include "support/CompileRecorder.h"
 
 #include <cstring>
 #include <gtest/gtest.h>

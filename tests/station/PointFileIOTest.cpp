@@ -2,7 +2,7 @@
 // and the two upgrades of older layouts.
 #include "station/document/PointFileIO.h"
 #include "station/document/RecordBlocks.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include "tests/support/NativeFile.h"
 

@@ -1,7 +1,7 @@
 // The "Select Layer" dialog: the stored layers merged with the board folder's
 // other layer folders, the drops of unusable layers, the order by drag, the
 // conversion of old layer files and the colour files.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include "platform/dialogs/ColorDialog.h"

@@ -9,7 +9,7 @@
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalWriters.h"
 #include "tests/platform/CodePageScope.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/NativeFile.h"
 

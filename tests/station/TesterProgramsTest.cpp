@@ -3,7 +3,7 @@
 // returns -1 and leaves none of them, nor a temporary file.
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/TesterFixture.h"
 
 #include <filesystem>

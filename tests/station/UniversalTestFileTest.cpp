@@ -3,7 +3,7 @@
 // and the reader that the tester writers share.
 #include "station/output/UniversalRecordOrder.h"
 #include "station/output/UniversalTestFile.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
 
 #include "platform/system/Clock.h"

@@ -1,7 +1,7 @@
 // The hit tests in board units and the distance routine.
 #include "station/view/Geometry.h"
 
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // the expectation of one message box with a given text and caption.
 #include "platform/system/AnsiString.h"
 #include "station/document/Form2.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // about 2000 x 1500 mils with a hex inverter U1, a ten-pin header J1, ten
 // resistors and eight capacitors, a ground pour on the bottom and 40 test
 // points. samples/DEMO is regenerated with the make_sample_board tool.
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <string>
 

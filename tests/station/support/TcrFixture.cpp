@@ -2,7 +2,7 @@
 
 #include "platform/system/Paths.h"
 #include "station/output/TcrFile.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
 #include "tests/support/NativeFile.h"
 

@@ -1,4 +1,4 @@
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"

@@ -1,0 +1,176 @@
+#!/usr/bin/env bash
+# check-includes.sh [SOURCE_ROOT [EXCEPTIONS_FILE]]
+#
+# Reads the project's #include "..." lines and fails when a folder includes
+# one it must not (docs/architecture.md draws the order):
+#   platform        platform/ includes only platform/
+#   records         records/ includes only records/ and platform/
+#   libraries       cadreader/ and converter/ include nothing from station/
+#   bench           bench/ and support/ include nothing from tests/
+#   station-lower   station/document and station/view include nothing from
+#                   station/shell, station/import, station/output or station/repair
+# Includes without a folder (the file's own folder, generated headers) are
+# not checked.
+#
+# The exception file (scripts/include-exceptions.txt) holds blocks: a line
+# "[INCLUDE-GLOB] reason" and under it one including-file glob per line;
+# globs are bash patterns ('*' crosses '/', '@(a|b)' picks one). An exception
+# that no longer matches any include fails the check too, so the list only
+# shrinks.
+#
+# Prints every offending include as file:line, the counts by rule and by
+# exception, and the includes in station/ that run against the order
+# document < view < {import, output, repair} < shell.
+set -u
+shopt -s extglob
+
+root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
+exceptions=${2:-$root/scripts/include-exceptions.txt}
+cd "$root" || { echo "check-includes: no folder $root" >&2; exit 2; }
+[[ -r $exceptions ]] || { echo "check-includes: cannot read $exceptions" >&2; exit 2; }
+
+rules=(platform records libraries bench station-lower)
+
+# The functions below answer in REPLY: a subshell per include would be slow.
+
+# The rule an include breaks, or nothing.
+rule_for() {
+    local from=$1 inc=$2
+    REPLY=
+    case $from in
+    platform/*) [[ $inc == platform/* ]] || REPLY=platform ;;
+    records/*) [[ $inc == @(records|platform)/* ]] || REPLY=records ;;
+    cadreader/* | converter/*) [[ $inc == station/* ]] && REPLY=libraries ;;
+    bench/* | support/*) [[ $inc == tests/* ]] && REPLY=bench ;;
+    station/@(document|view)/*) [[ $inc == station/@(shell|import|output|repair)/* ]] && REPLY=station-lower ;;
+    esac
+    return 0
+}
+
+# A station sub-folder's place in the order; nothing outside station/'s sub-folders.
+station_rank() {
+    case $1 in
+    station/document/*) REPLY=1 ;;
+    station/view/*) REPLY=2 ;;
+    station/@(import|output|repair)/*) REPLY=3 ;;
+    station/shell/*) REPLY=4 ;;
+    *) REPLY= ;;
+    esac
+}
+
+# The exception blocks: include glob, reason, file globs (one string, newline
+# separated), and for each file glob how many includes it let through.
+ex_include=() ex_reason=() ex_files=() ex_line=()
+declare -A glob_uses=()
+lineno=0
+while IFS= read -r line || [[ -n $line ]]; do
+    ((++lineno))
+    [[ $line =~ ^[[:space:]]*(#|$) ]] && continue
+    if [[ $line =~ ^\[([^]]+)\][[:space:]]*(.*)$ ]]; then
+        if [[ -z ${BASH_REMATCH[2]} ]]; then
+            echo "$exceptions:$lineno: an exception needs its reason" >&2; exit 2
+        fi
+        ex_include+=("${BASH_REMATCH[1]}") ex_reason+=("${BASH_REMATCH[2]}") ex_files+=("") ex_line+=("$lineno")
+        continue
+    fi
+    if ((${#ex_include[@]} == 0)); then
+        echo "$exceptions:$lineno: a file glob before any [INCLUDE-GLOB] reason line" >&2; exit 2
+    fi
+    glob=${line##+([[:space:]])}
+    glob=${glob%%+([[:space:]])}
+    last=$((${#ex_include[@]} - 1))
+    ex_files[last]+="$glob"$'\n'
+    glob_uses["$last $glob"]=0
+done <"$exceptions"
+
+# The block and file glob that allow an include, as "block glob", or nothing.
+exception_for() {
+    local from=$1 inc=$2 i glob
+    REPLY=
+    for i in "${!ex_include[@]}"; do
+        [[ $inc == ${ex_include[i]} ]] || continue
+        while IFS= read -r glob; do
+            [[ -n $glob && $from == $glob ]] && { REPLY="$i $glob"; return; }
+        done <<<"${ex_files[i]}"
+    done
+}
+
+folders=()
+for d in platform records messages station cadreader converter lumivox support tests bench; do
+    [[ -d $d ]] && folders+=("$d")
+done
+
+declare -A offending=() excepted=() upward=()
+failed=0 peer=0
+while IFS= read -r hit; do
+    from=${hit%%:*}
+    rest=${hit#*:}
+    at=${rest%%:*}
+    inc=${rest#*:}
+    inc=${inc#*\"}
+    inc=${inc%%\"*}
+    [[ $inc == */* ]] || continue
+
+    station_rank "$from"; from_rank=$REPLY
+    station_rank "$inc"; inc_rank=$REPLY
+    if [[ -n $from_rank && -n $inc_rank ]]; then
+        from_dir=${from#station/}; from_dir=${from_dir%%/*}
+        inc_dir=${inc#station/}; inc_dir=${inc_dir%%/*}
+        if ((inc_rank > from_rank)); then
+            key="$from_dir -> $inc_dir"
+            upward[$key]=$((${upward[$key]:-0} + 1))
+        elif ((inc_rank == from_rank)) && [[ $from_dir != "$inc_dir" ]]; then
+            ((++peer))
+        fi
+    fi
+
+    rule_for "$from" "$inc"; rule=$REPLY
+    [[ -n $rule ]] || continue
+    exception_for "$from" "$inc"; allowed=$REPLY
+    if [[ -n $allowed ]]; then
+        excepted[$rule]=$((${excepted[$rule]:-0} + 1))
+        glob_uses[$allowed]=$((${glob_uses[$allowed]} + 1))
+    else
+        offending[$rule]=$((${offending[$rule]:-0} + 1))
+        echo "$from:$at: includes \"$inc\" ($rule)"
+        failed=1
+    fi
+done < <(grep -rnE --include='*.cpp' --include='*.h' --include='*.hpp' --include='*.inc' \
+    '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "${folders[@]}" | LC_ALL=C sort -t: -k1,1 -k2,2n)
+
+for i in "${!ex_include[@]}"; do
+    while IFS= read -r glob; do
+        [[ -n $glob ]] || continue
+        if ((${glob_uses["$i $glob"]} == 0)); then
+            echo "$exceptions:${ex_line[i]}: [${ex_include[i]}] $glob allows nothing any more: remove it"
+            failed=1
+        fi
+    done <<<"${ex_files[i]}"
+done
+
+echo
+echo "Includes by rule (offending / allowed by an exception):"
+for rule in "${rules[@]}"; do
+    printf '  %-14s %4d / %4d\n' "$rule" "${offending[$rule]:-0}" "${excepted[$rule]:-0}"
+done
+echo "Exceptions (includes allowed):"
+for i in "${!ex_include[@]}"; do
+    total=0
+    while IFS= read -r glob; do
+        [[ -n $glob ]] && total=$((total + ${glob_uses["$i $glob"]}))
+    done <<<"${ex_files[i]}"
+    printf '  %4d  [%s] %s\n' "$total" "${ex_include[i]}" "${ex_reason[i]}"
+done
+total=0
+for key in "${!upward[@]}"; do total=$((total + ${upward[$key]})); done
+echo "Includes in station/ against document < view < {import, output, repair} < shell: $total"
+for key in $(printf '%s\n' "${!upward[@]}" | tr ' ' '_' | sort); do
+    printf '  %-22s %4d\n' "${key//_/ }" "${upward[${key//_/ }]}"
+done
+echo "  (and $peer between import, output and repair)"
+
+if ((failed)); then
+    echo "Include check failed."
+    exit 1
+fi
+echo "Include check passed."

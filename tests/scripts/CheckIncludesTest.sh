@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# CheckIncludesTest.sh CHECK_SCRIPT: runs the include check on small source
+# trees and compares what it finds with what each tree holds.
+set -u
+check=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# put FILE LINE...: a source file of the given lines.
+put() {
+    local file=$1
+    shift
+    mkdir -p "$(dirname "$file")"
+    printf '%s\n' "$@" >"$file"
+}
+
+expect_line() {
+    grep -qxF -- "$2" <<<"$1" || fail "missing line: $2"
+}
+
+# A tree that breaks every rule once, with one include let through by each
+# kind of exception and one exception that allows nothing.
+tree=$work/broken
+put "$tree/platform/system/P.h" '#include "platform/system/Q.h"' '#include "station/document/D.h"'
+put "$tree/records/R.cpp" '#include "platform/system/P.h"' '  #  include "station/document/D.h"'
+put "$tree/cadreader/C.cpp" '#include "station/document/BoardRecords.h"'
+put "$tree/converter/V.cpp" '#include <vector>' '#include "Local.h"' '#include "station/view/X.h"'
+put "$tree/bench/B.cpp" '#include "support/S.h"' '#include "tests/station/T.h"'
+put "$tree/support/S.cpp" '#include "tests/station/T.h"'
+put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"' '#include "station/view/V.h"' \
+    '#include "station/import/I.h"'
+put "$tree/station/view/V.cpp" '#include "station/document/D.h"' '#include "station/repair/K.h"'
+put "$tree/station/import/I.cpp" '#include "station/output/O.h"' '#include "station/shell/S.h"'
+put "$tree/tests/station/T.cpp" '#include "station/shell/Form1.h"' '#include "bench/B.h"'
+put "$tree/exceptions.txt" '# comment' '' \
+    '[station/document/@(BoardRecords|FieldCopy).h] records still live in station/document' 'cadreader/*' '' \
+    '[station/shell/MessageRows.h] helpers still live in shell/' '  station/document/*  ' '' \
+    '[station/shell/Gone.h] already mended' 'station/view/*'
+out=$(bash "$check" "$tree" "$tree/exceptions.txt")
+rc=$?
+[[ $rc == 1 ]] || fail "broken tree: exit $rc, expected 1"
+expect_line "$out" 'platform/system/P.h:2: includes "station/document/D.h" (platform)'
+expect_line "$out" 'records/R.cpp:2: includes "station/document/D.h" (records)'
+expect_line "$out" 'converter/V.cpp:3: includes "station/view/X.h" (libraries)'
+expect_line "$out" 'bench/B.cpp:2: includes "tests/station/T.h" (bench)'
+expect_line "$out" 'support/S.cpp:1: includes "tests/station/T.h" (bench)'
+expect_line "$out" 'station/document/D.cpp:3: includes "station/import/I.h" (station-lower)'
+expect_line "$out" 'station/view/V.cpp:2: includes "station/repair/K.h" (station-lower)'
+expect_line "$out" "$tree/exceptions.txt:9: [station/shell/Gone.h] station/view/* allows nothing any more: remove it"
+expect_line "$out" '  station-lower     2 /    1'
+expect_line "$out" '  libraries         1 /    1'
+expect_line "$out" '     1  [station/shell/MessageRows.h] helpers still live in shell/'
+expect_line "$out" 'Includes in station/ against document < view < {import, output, repair} < shell: 5'
+expect_line "$out" '  (and 1 between import, output and repair)'
+offending=$(grep -c ': includes "' <<<"$out")
+[[ $offending == 7 ]] || fail "broken tree: $offending offending includes reported, expected 7"$'\n'"$out"
+
+# The same tree with the offending includes and the stale exception gone passes.
+put "$tree/platform/system/P.h" '#include "platform/system/Q.h"'
+put "$tree/records/R.cpp" '#include "platform/system/P.h"'
+put "$tree/converter/V.cpp" '#include "Local.h"'
+put "$tree/bench/B.cpp" '#include "support/S.h"'
+put "$tree/support/S.cpp" '#include "platform/system/P.h"'
+put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"'
+put "$tree/station/view/V.cpp" '#include "station/document/D.h"'
+head -n 7 "$tree/exceptions.txt" >"$tree/kept.txt"
+out=$(bash "$check" "$tree" "$tree/kept.txt")
+rc=$?
+[[ $rc == 0 ]] || fail "mended tree: exit $rc, expected 0"$'\n'"$out"
+
+# An exception without its reason is refused.
+put "$tree/bad.txt" '[station/shell/MessageRows.h]' 'station/document/*'
+bash "$check" "$tree" "$tree/bad.txt" >/dev/null 2>&1
+rc=$?
+[[ $rc == 2 ]] || fail "exception without a reason: exit $rc, expected 2"
+
+((failures == 0)) && echo "All include check cases passed."
+exit $((failures > 0))
