@@ -16,7 +16,7 @@
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
 

@@ -11,7 +11,7 @@
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
-#include "tests/station/support/BoardFixture.h"
+#include "support/BoardFixture.h"
 
 #include <gtest/gtest.h>
 #include <string>
