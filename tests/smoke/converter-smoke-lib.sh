@@ -30,7 +30,9 @@ convert_by_keys() {
   xdotool key shift+Tab
   xdotool type --delay 10 "$work/drives/c/DATA/$name"
   enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
-  box="$(wait_window "$box_title")" || fail "no finish box"
+  # The conversion runs before the box shows: a sanitizer build on a busy
+  # machine can take well over the usual wait for a window.
+  box="$(wait_window_for 120 "$box_title")" || fail "no finish box"
   settle
   import -window root "$work/convert.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"

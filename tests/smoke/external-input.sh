@@ -57,7 +57,8 @@ xdotool type --delay 20 F
 xdotool key shift+Tab
 xdotool type --delay 10 "$work/drives/c/DATA/JOB1/Pins.asc"
 enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
-box="$(wait_window 'Fabmaster Parts Data To Qrn')" || fail "no finish box"
+# The conversion runs before its box shows: allow it more than a window's usual wait.
+box="$(wait_window_for 120 'Fabmaster Parts Data To Qrn')" || fail "no finish box"
 settle
 focus_window "$box"
 xdotool key Return
