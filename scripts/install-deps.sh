@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project uses, only when one is missing.
 set -euo pipefail
+# clang builds the sanitizer build: libclang-rt-dev holds its sanitizer
+# runtimes and llvm its llvm-symbolizer, which gives their reports file and
+# line (both only recommended by clang, so not installed with it here).
 packages=(
-  cmake ninja-build g++ clang lld pkg-config ccache
+  cmake ninja-build g++ clang lld libclang-rt-dev llvm pkg-config ccache
   qt6-base-dev libfmt-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev xdg-utils

@@ -161,7 +161,8 @@ TEST_F(WorkGrid, UnitSwitchesConvertTheFourColumnsAndRoundEachTime) {
         Script::mouseDown(work.StrGrid, mbLeft, from.Left + 5, from.Top + 5);
         Script::mouseMove(work.StrGrid, to.Left + 5, to.Top + 5, TShiftState{ssLeft});
         Script::mouseUp(work.StrGrid, mbLeft, to.Left + 5, to.Top + 5);
-        const int xval = kNet, yval = kX, length = kY, width = kLength;
+        // Xval takes Net's place; the columns between move one to the left.
+        const int xval = kNet, yval = kY - 1, length = kLength - 1, width = kWidth - 1;
         ASSERT_EQ(work.StrGrid->Cells[xval][0], "Xval");
         ASSERT_EQ(work.StrGrid->Cells[width][0], "Width");
 

@@ -10,7 +10,15 @@
 #include <gtest/gtest.h>
 #include <langinfo.h>
 #include <locale.h>
-#ifdef __SANITIZE_ADDRESS__
+// gcc names an AddressSanitizer build by a macro, clang 14 only by a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define WQ_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WQ_LEAK_CHECKED 1
+#endif
+#endif
+#ifdef WQ_LEAK_CHECKED
 #include <sanitizer/lsan_interface.h>
 #endif
 #include <spawn.h>
@@ -37,11 +45,11 @@ locale_t GermanLocale() {
     if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
     ::setenv("LOCPATH", folder.c_str(), 1);
     // glibc keeps the LOCPATH folder list of a locale loaded from a folder.
-#ifdef __SANITIZE_ADDRESS__
+#ifdef WQ_LEAK_CHECKED
     __lsan_disable();
 #endif
     locale_t german = newlocale(LC_ALL_MASK, "de_DE.UTF-8", nullptr);
-#ifdef __SANITIZE_ADDRESS__
+#ifdef WQ_LEAK_CHECKED
     __lsan_enable();
 #endif
     ::unsetenv("LOCPATH");

@@ -70,7 +70,7 @@ protected:
         const auto state =
             stub_ ? reinterpret_cast<LumivoxStubStateFunction>(GetProcAddress(stub_, kLumivoxStubStateExport)) : nullptr;
         if (!state) return false;
-        record_ = &state();
+        record_ = state();
         *record_ = LumivoxStubRecord{};
         return true;
     }

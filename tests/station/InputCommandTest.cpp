@@ -231,7 +231,7 @@ protected:
         stub_ = nullptr;
         return ours && !more;
     }
-    const RdCadStubCall& Record() const { return record_(); }
+    const RdCadStubCall& Record() const { return *record_(); }
     void OpenWithParts(const std::vector<POINT_DATA>& parts, const std::string& name = "CAD") {
         Board board;
         board.parts = parts;

@@ -223,7 +223,7 @@ TEST_F(ParaDialog, LineCountModeAndActiveLayerChangesMarkTheView) {
     };
     for (const auto& [what, change] : changes) {
         SCOPED_TRACE(what);
-        Show([&change](TParaForm& f) {
+        Show([&change = change](TParaForm& f) {
             change(f);
             EXPECT_EQ(f.ViewChanged, 1);
             f.OKBtn->Click();

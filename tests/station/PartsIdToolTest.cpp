@@ -81,8 +81,8 @@ int Row(float y) { return kSide - static_cast<int>(y); }
 // Four pins of U5 in a row at y 40; a bottom pin and a deleted pin among
 // them; two pins at x 185 and 190 for the visible window's edge; a pin named
 // r1-1 far off; an SMD quad of eight pins around a centre pad at (100, 130).
+// Quad is the first of the quad's eight side pins; its centre pad comes last.
 enum Pin { U1, U2, U3, U4, BottomPin, DeletedPin, EdgePin, BeyondPin, NamedR1, Quad };
-constexpr int kQuadPins = 9;  // eight on the sides, the centre pad last
 
 std::vector<POINT_DATA> PartsBoard() {
     auto pin = [](float x, float y, const char* name = "===", std::int16_t side = PointSideTop) {

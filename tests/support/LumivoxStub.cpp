@@ -16,7 +16,7 @@ void ThrowWhenTold() {
 
 extern "C" {
 
-[[gnu::visibility("default")]] LumivoxStubRecord& LumivoxStubState() { return record; }
+[[gnu::visibility("default")]] LumivoxStubRecord* LumivoxStubState() { return &record; }
 
 [[gnu::visibility("default")]] void ShowDAboutQZForm(const char* caption, const char* title, const char* version,
                                                       const char* company, const char* note) {

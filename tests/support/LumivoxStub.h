@@ -11,5 +11,5 @@ struct LumivoxStubRecord {
     bool throwOnCall = false;
 };
 
-using LumivoxStubStateFunction = LumivoxStubRecord& (*)();
+using LumivoxStubStateFunction = LumivoxStubRecord* (*)();
 inline constexpr char kLumivoxStubStateExport[] = "LumivoxStubState";

@@ -19,7 +19,7 @@ extern "C" {
     recorded = {};
 }
 
-[[gnu::visibility("default")]] const RdCadStubCall& RdCadStubRecord() { return recorded; }
+[[gnu::visibility("default")]] const RdCadStubCall* RdCadStubRecord() { return &recorded; }
 
 [[gnu::visibility("default")]] std::int32_t RdCad(const char* path, float maxX, float maxY, float minX, float minY,
                                                   const char* mode) {

@@ -24,6 +24,6 @@ struct RdCadStubScript {
 
 // Exports of the stub, looked up by name.
 using RdCadStubScriptFunction = void (*)(const RdCadStubScript& script);
-using RdCadStubRecordFunction = const RdCadStubCall& (*)();
+using RdCadStubRecordFunction = const RdCadStubCall* (*)();
 inline constexpr char kRdCadStubScriptExport[] = "RdCadStubScript";
 inline constexpr char kRdCadStubRecordExport[] = "RdCadStubRecord";
