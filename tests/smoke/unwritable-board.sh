@@ -28,6 +28,12 @@ if [ "$(id -u)" -eq 0 ]; then
   chmod 755 "$work"
   chown -R "$owner:$owner" "$work/home" "$XDG_RUNTIME_DIR" "$WQZQRNX_DRIVES"
   real_program="$program"
+  # A clone under a private folder (root's home, a mktemp folder) keeps the
+  # program out of that user's reach: nothing to show then, and ctest is told so.
+  if ! setpriv --reuid="$owner" --regid="$owner" --clear-groups test -x "$real_program"; then
+    echo "skipped: the user nobody cannot reach $real_program (a folder above it is private)"
+    exit 77
+  fi
   program="$work/as-user"
   printf '#!/bin/sh\nexec setpriv --reuid=%s --regid=%s --clear-groups env HOME=%s "%s" "$@"\n' \
     "$owner" "$owner" "$work/home" "$real_program" >"$program"
