@@ -46,7 +46,7 @@ void Draw(TForm2& window);
 void RunCommand(const std::function<void()>& command);
 
 // With WQ_FUZZ_TRACE set, says on stderr what a run gave (for a look at
-// what the seeds reach); silent otherwise.
+// what the starting inputs reach); silent otherwise.
 void Trace(const std::string& text);
 
 // Ends the run when a reader left a file in the temporary folder (TMPDIR,

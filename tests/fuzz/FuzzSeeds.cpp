@@ -26,11 +26,11 @@ fs::path Located(const fs::path& root, const std::string& part) {
     return root / part;
 }
 
-std::vector<std::string> Split(std::string_view spec) {
+std::vector<std::string> Split(std::string_view pattern) {
     std::vector<std::string> parts;
-    for (std::size_t at; (at = spec.find(kJoin)) != std::string_view::npos; spec.remove_prefix(at + kJoin.size()))
-        parts.emplace_back(spec.substr(0, at));
-    parts.emplace_back(spec);
+    for (std::size_t at; (at = pattern.find(kJoin)) != std::string_view::npos; pattern.remove_prefix(at + kJoin.size()))
+        parts.emplace_back(pattern.substr(0, at));
+    parts.emplace_back(pattern);
     return parts;
 }
 
@@ -76,8 +76,8 @@ void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file,
 int WriteSeeds(const FuzzTarget& target, const fs::path& folder) {
     const fs::path projectFolder = WQ_SOURCE_DIR;
     int written = 0;
-    for (const std::string& spec : target.seeds) {
-        const std::vector<std::string> parts = Split(spec);
+    for (const std::string& pattern : target.seeds) {
+        const std::vector<std::string> parts = Split(pattern);
         if (parts.size() == 1) {
             for (const fs::path& file : FilesOf(projectFolder, parts[0]))
                 Write(folder / (std::to_string(++written) + "-" + file.filename().string()), Bytes(file));

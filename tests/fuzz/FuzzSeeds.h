@@ -1,5 +1,5 @@
 #pragma once
-// The seeds of a target (FuzzTargets.h) as files of a folder, for make fuzz
+// The starting inputs of a target (FuzzTargets.h) as files of a folder, for make fuzz
 // to start from. They are read where they lie, in the project and in
 // ../shared/corpus beside it (or the folder FUZZ_SHARED_CORPUS names), and
 // written only into the folder given.

@@ -91,7 +91,7 @@ const FuzzTarget kTargets[] = {
     {"keyin_notes", FuzzKeyInNotes, {}},
     {"panel_data", FuzzPanelData, {}},
 
-    // Board archives handed to Unpack: the seeds are in the regression folders.
+    // Board archives handed to Unpack: their starting inputs are in the regression folders.
     {"archive_cab", FuzzArchiveCab, {}},
     {"archive_arj", FuzzArchiveArj, {}},
 };
