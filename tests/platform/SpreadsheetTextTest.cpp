@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <thread>
 
 namespace fs = std::filesystem;
 using Platform::SheetTextFailure;
@@ -133,9 +134,14 @@ TEST(SpreadsheetText, ARunPastTheTimeLimitIsEndedWithWhatItStarted) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     EXPECT_EQ(FoldersLeft(), 0);
     const int child = std::stoi(ReadNative(fs::path(Platform::Testing::TestFolder()) / "child.pid"));
-    // Killed; a zombie waiting for its reaper has no command line left.
-    const std::string state = fs::exists("/proc/" + std::to_string(child) + "/cmdline")
-                                  ? ReadNative("/proc/" + std::to_string(child) + "/cmdline")
-                                  : std::string();
+    // Killed; a zombie waiting for its reaper has no command line left. The
+    // kill is sent, not waited for, so the child may take a moment to go.
+    const fs::path cmdline = "/proc/" + std::to_string(child) + "/cmdline";
+    std::string state;
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);;) {
+        state = fs::exists(cmdline) ? ReadNative(cmdline) : std::string();
+        if (state.find("sleep") == std::string::npos || std::chrono::steady_clock::now() > deadline) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     EXPECT_EQ(state.find("sleep"), std::string::npos) << state;
 }

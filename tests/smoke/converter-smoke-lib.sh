@@ -12,6 +12,39 @@ place_input() {
   ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
 }
 
+# read_file_by_keys DIALOG TYPE_KEY PATH BOX_TITLE: in the converter's open
+# dialog (the window DIALOG), the file type picked by its first letter and
+# PATH typed, up to the finish box, which is left in `box`. Should a key be
+# lost on a busy display, the converter finds no file at the path and says
+# so in a box of its own, then asks again: that box is answered and the keys
+# go in again, up to three tries, so a converter that never finds the file
+# still fails here.
+read_file_by_keys() {
+  local dialog="$1" key="$2" path="$3" box_title="$4" try before other
+  for try in 1 2 3; do
+    focus_window "$dialog"
+    settle
+    # The file type list follows the file name; Home first, since an
+    # earlier try has moved the list already.
+    xdotool key Tab Home
+    xdotool type --delay 20 "$key"
+    xdotool key shift+Tab ctrl+a
+    xdotool type --delay 10 "$path"
+    before="$(visible_windows)"
+    enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
+    # The conversion runs before its box shows: a sanitizer build on a busy
+    # machine can take well over the usual wait for a window.
+    wait_for 120 window_came_since "$before" || fail "no finish box"
+    box="$(wait_window_for 2 "$box_title")" && return 0
+    other="$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)"
+    echo "try $try: \"$(xdotool getwindowname "$other" 2>/dev/null)\" came in place of the finish box"
+    focus_window "$other"
+    xdotool key Return
+    dialog="$(wait_window 'Read File')" || fail "no finish box, and the dialog did not ask again"
+  done
+  fail "no finish box after three tries"
+}
+
 # convert_by_keys TYPE_KEY NAME BOX_TITLE: the converter started, the file
 # type picked by its first letter and C:\DATA\NAME typed into the open
 # dialog, up to the finish box; the screen then is in convert.png and the
@@ -22,17 +55,7 @@ convert_by_keys() {
   start_station
   wait_window 'External  Image Import' >/dev/null || fail "no import window"
   dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
-  focus_window "$dialog"
-  settle
-  # The file type list follows the file name.
-  xdotool key Tab
-  xdotool type --delay 20 "$key"
-  xdotool key shift+Tab
-  xdotool type --delay 10 "$work/drives/c/DATA/$name"
-  enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
-  # The conversion runs before the box shows: a sanitizer build on a busy
-  # machine can take well over the usual wait for a window.
-  box="$(wait_window_for 120 "$box_title")" || fail "no finish box"
+  read_file_by_keys "$dialog" "$key" "$work/drives/c/DATA/$name" "$box_title"
   settle
   import -window root "$work/convert.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"

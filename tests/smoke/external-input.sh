@@ -12,6 +12,7 @@ sample="$2"
 seed="$3"
 asc_sets="$4"
 source "$(dirname "$0")/smoke-lib.sh"
+source "$(dirname "$0")/converter-smoke-lib.sh"
 
 bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put into the data folder"
 mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
@@ -50,15 +51,8 @@ changed="$(differ_in sample cancelled "$picture")"
 [ "$changed" -lt 100 ] || fail "the board's picture changed after Escape ($changed pixels)"
 
 open_external
-focus_window "$dialog"
-# The file type list follows the file name; "F" picks "Fabmaster Parts Data".
-xdotool key Tab
-xdotool type --delay 20 F
-xdotool key shift+Tab
-xdotool type --delay 10 "$work/drives/c/DATA/JOB1/Pins.asc"
-enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
-# The conversion runs before its box shows: allow it more than a window's usual wait.
-box="$(wait_window_for 120 'Fabmaster Parts Data To Qrn')" || fail "no finish box"
+# "F" picks "Fabmaster Parts Data".
+read_file_by_keys "$dialog" F "$work/drives/c/DATA/JOB1/Pins.asc" 'Fabmaster Parts Data To Qrn'
 settle
 focus_window "$box"
 xdotool key Return
