@@ -44,7 +44,7 @@ figures() {
 status=0
 timed build make build-test JOBS="$jobs" || status=1
 [ "$status" -eq 0 ] && { timed test make test JOBS="$jobs" || status=1; }
-echo "jobs $jobs${cpus:+, processors $cpus}, ccache ${WARM_CCACHE:+warm}${WARM_CCACHE:-cold}:"
+echo "jobs $jobs${cpus:+, processors $cpus}, ccache $([ -n "${WARM_CCACHE:-}" ] && echo warm || echo cold):"
 figures build
 [ -f "$results/test.time" ] && figures test
 bash scripts/count-test-cases.sh build/test || true
