@@ -3,7 +3,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
-#include "station/document/PointText.h"
+#include "records/PointText.h"
 #include "station/shell/FileErrorBox.h"
 
 int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which) {

@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/document/Form2.h"
 #include "station/shell/FileErrorBox.h"
 #include "station/shell/MessageRows.h"

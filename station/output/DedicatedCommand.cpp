@@ -6,7 +6,7 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/TcrFile.h"

@@ -2,7 +2,7 @@
 // mode and looked for in the point set the mode searches.
 #include "station/repair/KeyInQuery.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInSearch.h"

@@ -7,7 +7,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/shell/MessageRows.h"
 #include "station/view/MouseTools.h"

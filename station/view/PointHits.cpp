@@ -1,7 +1,7 @@
 #include "station/view/PointHits.h"
 
 #include "platform/system/Format.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/DecimalCut.h"

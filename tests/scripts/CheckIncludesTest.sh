@@ -26,7 +26,7 @@ expect_line() {
 tree=$work/broken
 put "$tree/platform/system/P.h" '#include "platform/system/Q.h"' '#include "station/document/D.h"'
 put "$tree/records/R.cpp" '#include "platform/system/P.h"' '  #  include "station/document/D.h"'
-put "$tree/cadreader/C.cpp" '#include "station/document/BoardRecords.h"'
+put "$tree/cadreader/C.cpp" '#include "records/BoardRecords.h"'
 put "$tree/converter/V.cpp" '#include <vector>' '#include "Local.h"' '#include "station/view/X.h"'
 put "$tree/bench/B.cpp" '#include "support/S.h"' '#include "tests/station/T.h"'
 put "$tree/support/S.cpp" '#include "tests/station/T.h"'

@@ -8,7 +8,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/shell/LengthUnits.h"
 #include "station/view/PointForm2.h"
 #include "tests/station/support/Retype.h"

@@ -12,7 +12,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/shell/MessageRows.h"
 
 #include <filesystem>
