@@ -13,7 +13,7 @@
 #include "station/document/LayerRewrite.h"
 #include "records/RecordBlocks.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <limits>

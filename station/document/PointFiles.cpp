@@ -6,7 +6,7 @@
 #include "platform/system/SysFiles.h"
 #include "records/PointFileIO.h"
 #include "records/RecordBlocks.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/view/ChannelRangePanel.h"
 #include "station/view/PointSetItems.h"
 #include "station/view/RenderOptions.h"

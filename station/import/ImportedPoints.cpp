@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <algorithm>
 #include <charconv>

@@ -12,7 +12,7 @@
 #include "station/document/Form2.h"
 #include "records/FrameLayers.h"
 #include "station/import/PartsFrameGroups.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 #include <new>

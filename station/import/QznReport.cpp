@@ -4,7 +4,7 @@
 #include "station/document/Form2.h"
 #include "records/PointText.h"
 #include "station/import/ImportedPoints.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "platform/system/TextFiles.h"
 #include "records/BoardRecords.h"
 #include "station/document/Form2.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 #include <cstring>
 

@@ -12,7 +12,7 @@
 #include "station/output/TcrFile.h"
 #include "station/output/TestPointOrder.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <memory>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "platform/system/Files.h"
 #include "station/document/Form2.h"
 #include "records/RecordBlocks.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <cstring>

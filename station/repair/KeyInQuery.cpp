@@ -7,7 +7,7 @@
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInSearch.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <string>
 

@@ -20,7 +20,7 @@
 #include "records/PointFileIO.h"
 #include "station/document/SelLayerFile.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelBoardName.h"
 

@@ -9,7 +9,7 @@
 #include "platform/forms/Menus.h"
 #include "records/FieldCopy.h"
 #include "station/document/Form2.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PartsIdNames.h"
 #include "station/view/PartsIdOptions.h"

@@ -5,7 +5,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
 #include "records/FieldCopy.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/NumberField.h"
 #include "station/view/ValueUnitMenu.h"
 

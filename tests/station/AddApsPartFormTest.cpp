@@ -8,7 +8,7 @@
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "records/FieldCopy.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/AddApsPartForm.h"
 #include "station/view/AddPoint.h"
 #include "tests/station/support/Retype.h"

@@ -20,7 +20,7 @@
 #include "platform/system/SysFiles.h"
 #include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <filesystem>

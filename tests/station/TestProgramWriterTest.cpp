@@ -17,7 +17,7 @@
 #include "records/FieldCopy.h"
 #include "records/RecordBlocks.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <filesystem>
 #include <fstream>

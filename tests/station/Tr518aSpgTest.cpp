@@ -13,7 +13,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "records/RecordBlocks.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -18,7 +18,7 @@
 #include "platform/system/TextFiles.h"
 #include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <filesystem>
 #include <fstream>
