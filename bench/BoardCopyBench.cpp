@@ -10,7 +10,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/ModalDriver.h"
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/shell/Form1.h"
 #include "station/view/MultiBoard.h"
 

@@ -4,7 +4,7 @@
 // passes collected, the channel order, the empty channels filled and the nets
 // grouped, as "Both" with "Filled Empty Channel" runs them; and, for
 // comparison, the literal exchange sort that the channel order replaces.
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/TestPointOrder.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "bench/BoardSession.h"
 
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/shell/Form1.h"
 #include "station/view/PartsOrder.h"
 

@@ -4,7 +4,7 @@
 // layers, the parts point file and its reload). Each should stay under 1 s.
 #include "bench/BoardSession.h"
 #include "platform/system/Paths.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/import/PartsFrames.h"
 #include "station/shell/Form1.h"

@@ -12,7 +12,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalDriver.h"
 #include "platform/system/Paths.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/document/Form2.h"
 #include "station/import/InputDialog.h"
 #include "station/import/InputFormats.h"

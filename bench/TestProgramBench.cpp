@@ -5,9 +5,9 @@
 // for ".ITP" and "_ZPC931.ITP", with the program file and the report.
 #include "bench/BoardSession.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/TestProgramWriter.h"
 #include "station/shell/Form1.h"
 

@@ -12,7 +12,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

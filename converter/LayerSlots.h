@@ -7,7 +7,7 @@
 // fresh load finds it at each call of the export (ResetConversionState).
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 // input list "LayerIn1.ini" beside them.
 #include "platform/system/AnsiString.h"
 
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 // The job folder the layer folders go into (as the job hands it back).
 extern AnsiString LmObjJobFolder;

@@ -2,7 +2,7 @@
 
 #include "converter/LayerSlots.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 // area threshold is written as a line along its longer side.
 #include "converter/LmObjRecords.h"
 
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 
 #include "platform/system/AnsiString.h"
 #include "platform/system/Paths.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <array>
 

@@ -9,6 +9,7 @@
 #   bench           bench/ and support/ include nothing from tests/
 #   station-lower   station/document and station/view include nothing from
 #                   station/shell, station/import, station/output or station/repair
+#   common          station/common includes no other station folder
 # Includes without a folder (the file's own folder, generated headers) are
 # not checked.
 #
@@ -29,7 +30,7 @@ exceptions=${2:-$root/scripts/include-exceptions.txt}
 cd "$root" || { echo "check-includes: no folder $root" >&2; exit 2; }
 [[ -r $exceptions ]] || { echo "check-includes: cannot read $exceptions" >&2; exit 2; }
 
-rules=(platform records libraries bench station-lower)
+rules=(platform records libraries bench station-lower common)
 
 # The functions below answer in REPLY: a subshell per include would be slow.
 
@@ -43,6 +44,7 @@ rule_for() {
     cadreader/* | converter/*) [[ $inc == station/* ]] && REPLY=libraries ;;
     bench/* | support/*) [[ $inc == tests/* ]] && REPLY=bench ;;
     station/@(document|view)/*) [[ $inc == station/@(shell|import|output|repair)/* ]] && REPLY=station-lower ;;
+    station/common/*) [[ $inc == station/* && $inc != station/common/* ]] && REPLY=common ;;
     esac
     return 0
 }
@@ -50,6 +52,7 @@ rule_for() {
 # A station sub-folder's place in the order; nothing outside station/'s sub-folders.
 station_rank() {
     case $1 in
+    station/common/*) REPLY=0 ;;
     station/document/*) REPLY=1 ;;
     station/view/*) REPLY=2 ;;
     station/@(import|output|repair)/*) REPLY=3 ;;
@@ -163,7 +166,7 @@ for i in "${!ex_include[@]}"; do
 done
 total=0
 for key in "${!upward[@]}"; do total=$((total + ${upward[$key]})); done
-echo "Includes in station/ against document < view < {import, output, repair} < shell: $total"
+echo "Includes in station/ against common < document < view < {import, output, repair} < shell: $total"
 for key in $(printf '%s\n' "${!upward[@]}" | tr ' ' '_' | sort); do
     printf '  %-22s %4d\n' "${key//_/ }" "${upward[${key//_/ }]}"
 done

@@ -3,7 +3,7 @@
 // folders written with the header statistics that the station's own save
 // stores, and hostile variants of the files for the loaders' tests.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

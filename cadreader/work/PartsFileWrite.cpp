@@ -3,8 +3,9 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/BoardRecords.h"
-#include "station/document/PointText.h"
+#include "records/BoardRecords.h"
+#include "records/PointBox.h"
+#include "records/PointText.h"
 
 #include <cmath>
 #include <string>
@@ -18,14 +19,9 @@ using BoardRecords::POINT_FILE_HEADER;
 namespace {
 
 void SetBox(POINT_FILE_HEADER& header, const std::vector<POINT_DATA>& points) {
-    header.MinX = header.MaxX = points.front().X;
-    header.MinY = header.MaxY = points.front().Y;
-    for (const POINT_DATA& p : points) {
-        if (p.X < header.MinX) header.MinX = p.X;
-        if (p.X > header.MaxX) header.MaxX = p.X;
-        if (p.Y < header.MinY) header.MinY = p.Y;
-        if (p.Y > header.MaxY) header.MaxY = p.Y;
-    }
+    BoardRecords::PointBox box;
+    for (const POINT_DATA& p : points) box.Add(p.X, p.Y);
+    box.Into(header);
 }
 
 // Each step in 32-bit floats, as the file's values are.

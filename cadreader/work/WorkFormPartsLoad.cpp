@@ -13,7 +13,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <fmt/format.h>
 

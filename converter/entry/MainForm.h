@@ -5,7 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <string_view>
 

@@ -4,7 +4,7 @@
 // widened by 5 % of its height.
 #include "platform/system/AnsiString.h"
 #include "platform/system/AtomicFile.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <vector>

@@ -7,7 +7,7 @@
 #include "platform/forms/Application.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <string>
 #include <vector>

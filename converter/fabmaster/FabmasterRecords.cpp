@@ -3,7 +3,7 @@
 #include "converter/entry/MainForm.h"
 #include "converter/fabmaster/FabmasterNets.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 #include <limits>

@@ -2,7 +2,7 @@
 // The records a Fabmaster conversion makes, in file order: pins, part frames
 // and test points, with the box and the highest net the point files' header
 // and the frames' nets are built from.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <string_view>

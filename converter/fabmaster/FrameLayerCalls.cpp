@@ -4,7 +4,7 @@
 #include "converter/entry/MainForm.h"
 #include "converter/fabmaster/FabmasterLayers.h"
 
-#include "station/document/FrameLayers.h"
+#include "records/FrameLayers.h"
 
 namespace {
 // The only kind of frame layers: part frames.

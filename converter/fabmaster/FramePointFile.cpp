@@ -6,7 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/PointFileIO.h"
+#include "records/PointFileIO.h"
 
 bool TMainForm::WriteFramePointFile(BoardRecords::POINT_FILE_HEADER& header, int count, const AnsiString& path,
                                     const BoardRecords::POINT_DATA* records) {

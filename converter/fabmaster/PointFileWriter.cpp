@@ -8,7 +8,7 @@
 #include "platform/forms/Application.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 

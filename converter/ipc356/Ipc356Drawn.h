@@ -4,7 +4,7 @@
 // are joined into polylines, one line record per segment.
 #include "converter/ipc356/Ipc356Record.h"
 
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <string_view>

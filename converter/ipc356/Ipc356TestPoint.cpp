@@ -1,6 +1,6 @@
 #include "converter/ipc356/Ipc356TestPoint.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <utility>
 

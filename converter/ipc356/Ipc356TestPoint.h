@@ -3,7 +3,7 @@
 // side) as one pad flash on the top or bottom conductor layer.
 #include "converter/ipc356/Ipc356Record.h"
 
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 namespace Ipc356 {
 

@@ -10,7 +10,7 @@
 #include "converter/TextPieces.h"
 #include "converter/entry/Console.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <optional>
 

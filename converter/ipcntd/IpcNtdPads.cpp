@@ -9,7 +9,7 @@
 #include "converter/LayerSlots.h"
 #include "converter/TextPieces.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "station/document/CursorReadout.h"
 
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/DecimalCut.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/ParameterPages.h"
 #include "station/view/SmallViewShared.h"
 

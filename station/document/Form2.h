@@ -9,7 +9,7 @@
 #include "platform/graphics/Geometry.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/KeyInState.h"
 #include "station/view/StatusPanels.h"
 

@@ -1,7 +1,7 @@
 #include "station/document/LayerCopies.h"
 
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/view/ZoomSteps.h"
 
 #include <algorithm>

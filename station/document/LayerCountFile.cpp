@@ -5,7 +5,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/ParaForm.h"
 
 #include <array>

@@ -8,12 +8,12 @@
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/document/LayerMergeSetting.h"
 #include "station/document/LayerRewrite.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <limits>

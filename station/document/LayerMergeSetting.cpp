@@ -2,7 +2,7 @@
 
 #include "platform/forms/Choices.h"
 #include "station/shell/ParaForm.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The pads of the copper image as intermediate point text: every dark flash
 // of the top and bottom image buffers that carries a net becomes one line,
 // for a parts pin (which 1) or an APS point (which 0).
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <span>
 #include <string>

@@ -5,7 +5,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "station/document/PadExport.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <span>
 #include <string>

@@ -7,7 +7,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "station/shell/ParaForm.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 #include "station/view/RenderOptions.h"
 
 namespace {

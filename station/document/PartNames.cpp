@@ -1,6 +1,6 @@
 #include "station/document/PartNames.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 namespace PartNames {
 

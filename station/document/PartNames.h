@@ -4,7 +4,7 @@
 // "-" ("U1.2" and "U1-2" are pins of "U1"). The comparisons allocate nothing
 // for the names that differ, so a pass over a production board stays quick.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <string_view>
 

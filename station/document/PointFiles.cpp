@@ -4,9 +4,9 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/PointFileIO.h"
-#include "station/document/RecordBlocks.h"
-#include "station/shell/FileErrorBox.h"
+#include "records/PointFileIO.h"
+#include "records/RecordBlocks.h"
+#include "station/common/FileErrorBox.h"
 #include "station/view/ChannelRangePanel.h"
 #include "station/view/PointSetItems.h"
 #include "station/view/RenderOptions.h"

@@ -3,8 +3,8 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
-#include "station/document/PointText.h"
-#include "station/shell/FileErrorBox.h"
+#include "records/PointText.h"
+#include "station/common/FileErrorBox.h"
 
 int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which) {
     // The records are written as the text is read, the header at the end.

@@ -6,7 +6,7 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <utility>

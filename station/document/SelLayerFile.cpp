@@ -10,7 +10,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 TSelLayerFile::TSelLayerFile(TComponent* owner) : TForm(owner) {
     BuildLayout();

@@ -13,7 +13,7 @@
 #include "platform/system/SysText.h"
 #include "platform/system/TextFiles.h"
 #include "platform/system/AtomicFile.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <string>
 

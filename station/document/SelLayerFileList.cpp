@@ -10,7 +10,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <algorithm>
 

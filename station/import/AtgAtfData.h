@@ -4,7 +4,7 @@
 // one point each of the first panel. The file is read a line at a time: the
 // head in one pass, the data lines in a second.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/import/PanelDataFile.h"
 
 #include <cstdint>

@@ -11,7 +11,7 @@
 #include "station/import/AtgAtfData.h"
 #include "station/import/ImportedPoints.h"
 #include "station/import/PanelDataFile.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <string>
 

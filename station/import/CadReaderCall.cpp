@@ -8,7 +8,7 @@
 #include "station/import/BoardBox.h"
 #include "station/import/RdCadBinding.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 

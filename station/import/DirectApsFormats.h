@@ -3,7 +3,7 @@
 // the board's APS working point file. Each format's reading is a function
 // over a scanner of the file (PROBOT's over the files' bytes); the readers of
 // ApsReaders.h open the files, ask what they must and write the result whole.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/import/ImportedPoints.h"
 #include "station/import/TextApsScan.h"
 

@@ -12,8 +12,8 @@
 #include "station/import/ImportedPoints.h"
 #include "station/import/SelectApsDataUnitForm.h"
 #include "station/import/TextApsFiles.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 #include <new>
 #include <optional>

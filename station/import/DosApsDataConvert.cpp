@@ -6,7 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 
 #include <memory>

@@ -9,9 +9,9 @@
 #include "platform/system/TextFiles.h"
 #include "station/import/AscBoardText.h"
 #include "station/import/Ext2QrnBinding.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <array>
 #include <cstring>

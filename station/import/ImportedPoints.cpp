@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,14 +99,7 @@ double LeadingReal(std::string_view text) {
 }
 
 void PointExtent::Add(const BoardRecords::POINT_DATA& p) {
-    if (count_++ == 0) {
-        minX_ = maxX_ = p.X;
-        minY_ = maxY_ = p.Y;
-    }
-    minX_ = std::min(minX_, p.X);
-    minY_ = std::min(minY_, p.Y);
-    maxX_ = std::max(maxX_, p.X);
-    maxY_ = std::max(maxY_, p.Y);
+    box_.Add(p.X, p.Y);
     if (p.Side != BoardRecords::PointSideTop && p.Side != BoardRecords::PointSideBottom) return;
     const int side = p.Side;
     lowest_[side] = sideCount_[side] == 0 ? p.Chnb : std::min(lowest_[side], p.Chnb);
@@ -115,12 +108,7 @@ void PointExtent::Add(const BoardRecords::POINT_DATA& p) {
 }
 
 void PointExtent::Into(BoardRecords::POINT_FILE_HEADER& header) const {
-    if (count_ > 0) {
-        header.MinX = minX_;
-        header.MinY = minY_;
-        header.MaxX = maxX_;
-        header.MaxY = maxY_;
-    }
+    box_.Into(header);
     for (int side = 0; side < 2; ++side) {
         if (sideCount_[side] == 0) continue;
         header.LowestChnb[side] = lowest_[side];

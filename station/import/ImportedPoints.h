@@ -5,7 +5,8 @@
 #include "platform/system/AnsiString.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TextWindow.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
+#include "records/PointBox.h"
 
 #include <cstdint>
 #include <optional>
@@ -62,8 +63,7 @@ public:
     std::int32_t SideCount(int side) const { return sideCount_[side]; }
 
 private:
-    std::int64_t count_ = 0;
-    float minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0;
+    BoardRecords::PointBox box_;
     std::int32_t lowest_[2] = {0, 0};
     std::int32_t highest_[2] = {0, 0};
     std::int32_t sideCount_[2] = {0, 0};

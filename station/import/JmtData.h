@@ -3,7 +3,7 @@
 // line of thirteen comma-separated integers (net, -, X, Y in hundredths of a
 // millimetre, side 0 bottom / 1 top, second X, Y, five unused, channel).
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/import/ImportedPoints.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/import/PartsFrames.h"
 #include "station/import/PinsNetsFiles.h"

@@ -1,9 +1,9 @@
 // Number-X-Y map files (".MAP"): one point per line, a channel number and X
 // and Y in millimetres; the first file chosen gives side 0, the second side 1.
 #include "station/document/Form2.h"
-#include "station/document/PointText.h"
+#include "records/PointText.h"
 #include "station/import/ImportedPoints.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace {
 

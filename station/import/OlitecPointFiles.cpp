@@ -7,7 +7,7 @@
 #include "station/import/TextApsFiles.h"
 #include "station/import/TextApsFormats.h"
 #include "station/import/TextApsScan.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 namespace TextAps {
 

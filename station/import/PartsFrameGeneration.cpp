@@ -10,9 +10,9 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/FrameLayers.h"
+#include "records/FrameLayers.h"
 #include "station/import/PartsFrameGroups.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 #include <new>

@@ -4,7 +4,7 @@
 // blank; the part takes every later pin not yet taken whose name starts with
 // that text (in any letter case) followed by the same separator. Pins named
 // "VIA...", pins without a separator and deleted pins make no part.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <functional>
 #include <span>

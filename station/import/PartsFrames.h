@@ -3,7 +3,7 @@
 // kept as the board's parts frame point file and drawn on the frame layers
 // "PartsFrame.Top" and "PartsFrame.Bot".
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 class TForm2;
 

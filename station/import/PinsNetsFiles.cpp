@@ -1,6 +1,6 @@
 #include "station/import/PinsNetsFiles.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/import/ImportedPoints.h"
 
 #include <algorithm>

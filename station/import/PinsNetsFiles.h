@@ -2,7 +2,7 @@
 // The Fabmaster "NETS.ASC" and "PINS.ASC" as Load Parts Frame reads them: the
 // net table, then one pin record per pin line and, after each part's pins,
 // the part's frame record.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -2,9 +2,9 @@
 // back into the APS working point file. Its point lines are written as
 // "T%-5u  UX%-5.1f  UY%-5.1f  X%-7.1f  Y%-7.1f  N%-5u  L%-3d P%-5d %-4s".
 #include "station/document/Form2.h"
-#include "station/document/PointText.h"
+#include "records/PointText.h"
 #include "station/import/ImportedPoints.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace TextAps {
 

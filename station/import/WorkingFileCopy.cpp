@@ -4,10 +4,10 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/document/Form2.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 #include <cstring>
 

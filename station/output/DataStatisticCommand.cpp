@@ -4,7 +4,7 @@
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OpenShortData.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 #include <vector>

@@ -6,13 +6,13 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/TcrFile.h"
 #include "station/output/TestPointOrder.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <memory>
 #include <vector>

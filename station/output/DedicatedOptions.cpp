@@ -9,7 +9,7 @@
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "platform/system/AtomicFile.h"
 #include "station/document/Form2.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 

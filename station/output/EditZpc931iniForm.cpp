@@ -11,8 +11,8 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/output/Zpc931IniText.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 #include <utility>
 

@@ -4,7 +4,7 @@
 #include "platform/system/Format.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/ForeverTwoPoint.h"
 #include "station/view/Truncate.h"
 

@@ -5,7 +5,7 @@
 // section (".FAT"); a panel of B blocks (".BLK") has sections 1 to B for its
 // blocks and section B + 1 for the records of block 0.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"
 

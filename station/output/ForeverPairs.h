@@ -3,7 +3,7 @@
 // definition lines are parsed, looked up among the test points and checked,
 // giving the lines of each report section and the node rows.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // single board or ".BLK" block by block for a panel, with the X mirror and
 // the two-point table as the active board window's Forever options ask.
 #include "station/output/ForeverFile.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 int WriteForeverProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
                         BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,

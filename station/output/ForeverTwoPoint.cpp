@@ -10,9 +10,9 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/ForeverPairs.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <ctime>

@@ -5,7 +5,7 @@
 #include "station/document/Form2.h"
 #include "station/output/DedicatedWriters.h"
 #include "station/output/ForeverData.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ShellRunAndWait.h"
 

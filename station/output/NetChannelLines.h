@@ -2,7 +2,7 @@
 // The channels of a list in net groups, as the own and MASON test data write
 // them: each net opens a line, its further channels are joined on it, and a
 // line holds at most 11 channels (a longer net goes on below, joined again).
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <functional>

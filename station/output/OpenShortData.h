@@ -3,7 +3,7 @@
 // side 0, "OPEN2.CAD", "SHORT2.CAD" for side 1), the adjacent-check file the
 // short data come from, and the statistic of the nets no part pin carries.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

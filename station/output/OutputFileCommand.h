@@ -4,7 +4,7 @@
 // shared save dialog. The command only chooses and dispatches; every writer
 // reports its own success and failure.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "platform/system/DateTimeSeparators.h"
 #include "platform/system/Format.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"
 

@@ -3,7 +3,7 @@
 // them: the QZN test-point report and the TTU repair data. Each reports its
 // own failures and returns nothing.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 // mode 1: the ICT form; any other value the BBT form.
 void WriteQznReport(const AnsiString& fileName, int mode, BoardRecords::POINT_DATA* points, int count,

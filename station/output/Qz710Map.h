@@ -5,7 +5,7 @@
 // The V3 grid file is a V3 map whose positions are the points' adaptor grid
 // positions. Little-endian and packed; every field is written by offset.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

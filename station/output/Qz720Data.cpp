@@ -1,6 +1,6 @@
 #include "station/output/Qz720Data.h"
 
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/output/OutputBytes.h"
 
 #include <bit>

@@ -4,7 +4,7 @@
 // layer's aperture wheel of 32-byte entries. Little-endian; every field is
 // written by offset.
 #include "platform/system/Files.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/Qz720Data.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "station/document/Form2.h"
 #include "station/output/PointReportWriters.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 void WriteSideFiles(HWND owner, const AnsiString& base, const SideFileSuffixes& suffixes,
                     const std::function<std::string(int side)>& bytesOf, AnsiString report) {

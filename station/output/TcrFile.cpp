@@ -4,8 +4,8 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/Files.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
-#include "station/shell/MessageRows.h"
+#include "records/RecordBlocks.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <cstring>

@@ -3,7 +3,7 @@
 // TECNOST user disk under the save folder, with a board file of pin
 // addresses for the adaptor of their tester type.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <vector>

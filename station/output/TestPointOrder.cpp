@@ -1,6 +1,6 @@
 #include "station/output/TestPointOrder.h"
 
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 
 #include <algorithm>
 #include <cstdint>

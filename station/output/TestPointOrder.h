@@ -3,7 +3,7 @@
 // block (RecordBlocks.h), null while its count is 0; a step that cannot have
 // its memory, or whose list would pass a 32-bit count, returns false and
 // leaves the list as it was.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 namespace TestPointOrder {
 

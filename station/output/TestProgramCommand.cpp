@@ -9,7 +9,7 @@
 #include "station/output/OutputNames.h"
 #include "station/output/TestProgramWriter.h"
 #include "station/output/TriBoardView.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 const char TestProgramFilter[] =

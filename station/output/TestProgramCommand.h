@@ -6,7 +6,7 @@
 // converter "Vorta2Test.EXE" of the program folder from the ".ITP" program.
 // Every writer reports its own failures.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <functional>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "station/output/TestProgramOrder.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 #include <climits>

@@ -10,7 +10,7 @@
 // records reach, without making them: a board's 20,000 pins are ordered at
 // once. `betweenPasses` runs between the steps, so that the window stays
 // responsive.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <functional>
 #include <string_view>

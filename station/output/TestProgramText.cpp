@@ -2,7 +2,7 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/Format.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/output/TestProgramOrder.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The four forms of the in-circuit test program and the report of untested
 // parts beside it, as text whose lines end in "\n" (the writer turns them into
 // CR LF).
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <string>
 #include <string_view>

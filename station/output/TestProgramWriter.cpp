@@ -10,7 +10,7 @@
 #include "station/output/TestProgramOrder.h"
 #include "station/output/TestProgramText.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace {
 

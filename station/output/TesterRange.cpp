@@ -3,7 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/Format.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 namespace UniversalTest {
 

@@ -11,8 +11,8 @@
 #include "station/document/Form2.h"
 #include "station/output/UniversalDialogs.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/ActiveBoardWindow.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/MessageRows.h"
 
 #include <utility>
 

@@ -9,7 +9,7 @@
 #include "station/output/OutputNames.h"
 #include "station/output/Tr518aSpgText.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <algorithm>
 #include <string>

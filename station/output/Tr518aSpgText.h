@@ -1,7 +1,7 @@
 #pragma once
 // The texts of the TR518A short-group files, lines ended by "\n": the groups
 // of channels per net, in the ".SPG" file and in its numbered listing.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <string>

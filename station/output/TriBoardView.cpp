@@ -11,7 +11,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/SysFiles.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 #include "station/view/MainWindowLists.h"
 

@@ -6,7 +6,7 @@
 // (PINS.ASC) and the parts (PARTS.ASC). Lengths are inches; every line ends
 // with CR LF; each file is written whole or not at all.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <ctime>

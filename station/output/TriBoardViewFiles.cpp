@@ -1,6 +1,6 @@
 // The board outline, the fixture nails and the nets of the TRI board view.
 #include "platform/system/Format.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/output/TriBoardView.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // part by part and records each part in the parts table, which PARTS.ASC
 // lists with its averaged place and grid.
 #include "platform/system/Format.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/output/TriBoardView.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // points (with their channel or their universal grid position) and then the
 // pads and tracks of that net on the two outer image layers, in a frame
 // anchored on the universal grid.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <string>
 

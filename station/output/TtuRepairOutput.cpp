@@ -8,8 +8,8 @@
 #include "station/output/PointReportWriters.h"
 #include "station/output/TtuRepairData.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 #include <new>
 #include <string>

@@ -5,7 +5,7 @@
 // 38-byte point records to the end of the file. Each record is written as a
 // 40-byte block and the next one starts 38 bytes on, so 2 bytes follow the
 // last record. Little-endian and packed: floats stand at any offset.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

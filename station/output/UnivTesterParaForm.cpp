@@ -12,9 +12,9 @@
 #include "station/output/UniversalDialogs.h"
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <utility>
 

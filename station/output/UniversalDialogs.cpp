@@ -3,7 +3,7 @@
 #include "platform/forms/BasicControls.h"
 #include "station/document/Form2.h"
 #include "station/output/UniversalWriters.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 namespace UniversalDialogs {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The records of the universal test file, collected from the APS points and
 // put in the order every universal writer relies on.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <vector>

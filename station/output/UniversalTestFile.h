@@ -4,7 +4,7 @@
 // records of one net next to each other and single-point nets last. Every
 // universal tester writer writes it first and reads it back.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 // record file written and read back), the walk over the records net by net,
 // and the tester's files written all together or not at all.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <cstdint>

@@ -13,9 +13,9 @@
 #include "station/output/ForeverData.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/SiblingNames.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -10,7 +10,7 @@
 #include "station/repair/CheckCompile.h"
 #include "station/repair/CheckCompileForm.h"
 #include "station/repair/CompileOptions.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "platform/forms/Memo.h"
 #include "platform/forms/ProgressBar.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 TCheckCompileForm* CheckCompileForm = nullptr;
 

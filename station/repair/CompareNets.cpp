@@ -13,8 +13,8 @@
 #include "station/repair/KeyInForm.h"
 #include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/LengthUnits.h"
+#include "station/common/MessageRows.h"
 #include "station/shell/ParaForm.h"
 
 #include <vector>

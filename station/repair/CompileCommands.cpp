@@ -7,7 +7,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/CompileForm.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/RenderOptions.h"
 
 #include <memory>

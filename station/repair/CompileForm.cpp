@@ -5,8 +5,8 @@
 #include "platform/forms/ProgressBar.h"
 #include "station/document/Form2.h"
 #include "station/repair/ReportBox.h"
-#include "station/shell/ActiveBoardWindow.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/MessageRows.h"
 #include "station/view/RenderOptions.h"
 
 TCompileForm* CompileForm = nullptr;

@@ -2,7 +2,7 @@
 #include "messages/MessageTables.h"
 #include "platform/system/SysText.h"
 #include "station/repair/PointCompile.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 namespace PointCompile {
 namespace {

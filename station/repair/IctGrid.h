@@ -3,7 +3,7 @@
 // their nets. The cell of a position is found by arithmetic and confirmed by
 // the walk's own comparisons, so that edges fall exactly as in the walk over
 // every column; the walks stay here as the reference.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <unordered_map>

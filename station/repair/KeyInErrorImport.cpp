@@ -7,7 +7,7 @@
 #include "platform/system/TextFiles.h"
 #include "station/repair/ErrorReports.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/ChannelRangePanel.h"
 
 TKeyInForm* KeyInForm = nullptr;

@@ -8,7 +8,7 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 void TKeyInForm::SpeedButton11Click(TObject*) {

@@ -11,7 +11,7 @@
 #include "station/repair/KeyInQuery.h"
 #include "station/repair/KeyInSettings.h"
 #include "station/repair/KeyInView.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 

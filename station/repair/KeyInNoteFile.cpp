@@ -13,8 +13,8 @@
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInNoteGrid.h"
-#include "station/shell/ActiveBoardWindow.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 #include <string>

@@ -13,9 +13,9 @@
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInNoteGrid.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/shell/ParaForm.h"
 
 using namespace KeyInNoteGrid;

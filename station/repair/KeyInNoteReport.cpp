@@ -9,8 +9,8 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInNoteGrid.h"
-#include "station/shell/ActiveBoardWindow.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 

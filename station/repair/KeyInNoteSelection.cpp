@@ -9,7 +9,7 @@
 #include "platform/system/Clock.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInNoteGrid.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 #include "station/view/KeyInState.h"
 

@@ -2,12 +2,12 @@
 // mode and looked for in the point set the mode searches.
 #include "station/repair/KeyInQuery.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInSearch.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The search of one key-in point in a point set, in array order. A record of
 // side 2 (both sides) is never found.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/repair/KeyInQuery.h"
 
 struct KeyInPartQuery {

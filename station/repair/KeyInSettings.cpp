@@ -6,7 +6,7 @@
 #include "platform/forms/GroupBoxes.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/ParaForm.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <cmath>
 

@@ -9,8 +9,8 @@
 #include "station/import/PanelDataFile.h"
 #include "station/repair/KeyInSettings.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
-#include "station/shell/ValueText.h"
+#include "station/common/LengthUnits.h"
+#include "station/common/ValueText.h"
 
 #include <cmath>
 #include <fmt/format.h>

@@ -9,7 +9,7 @@
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/IctGrid.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <cmath>
 #include <cstring>

@@ -2,7 +2,7 @@
 // and contents of its first point, then the names of the part pins on it.
 #include "station/document/Form2.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/repair/KeyInForm.h"
 #include "station/view/KeyInState.h"
 #include "station/view/StatusPanels.h"

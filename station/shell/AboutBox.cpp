@@ -10,7 +10,7 @@
 #include "platform/system/DynLoad.h"
 #include "station/shell/Form1.h"
 #include "station/shell/LumivoxBinding.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"

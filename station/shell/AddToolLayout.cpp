@@ -4,7 +4,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "station/shell/AddTool.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 
 namespace {
 

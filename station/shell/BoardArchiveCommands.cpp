@@ -10,7 +10,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/SelBoardName.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "station/shell/BoardArchivers.h"
 
 #include "platform/system/WinErrors.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/BoardArchivers.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <string>
 #include <vector>

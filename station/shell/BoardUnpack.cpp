@@ -17,7 +17,7 @@
 #include "station/shell/ArchiveCheck.h"
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/BoardFolderReplace.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/UnpackedTree.h"
 
 #include <filesystem>

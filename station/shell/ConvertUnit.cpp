@@ -1,5 +1,5 @@
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 
 namespace {
 

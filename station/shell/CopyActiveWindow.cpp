@@ -9,7 +9,7 @@
 #include "platform/graphics/JpegWriter.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/SysFiles.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
 #include "station/shell/CustomTool.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 
 namespace {
 

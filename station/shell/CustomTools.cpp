@@ -6,9 +6,9 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SysErrors.h"
 #include "station/shell/CustomTool.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include "platform/forms/Timer.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/view/ZoomSteps.h"
 
 namespace {

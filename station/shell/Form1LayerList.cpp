@@ -6,7 +6,7 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 #include <algorithm>
 

@@ -9,8 +9,8 @@
 #include "platform/forms/Timer.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/ActiveBoardWindow.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/StatusPanels.h"
 
 namespace {

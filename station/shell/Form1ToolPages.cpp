@@ -6,7 +6,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/view/ToolModes.h"
 
 int ToolPageShown = 0;

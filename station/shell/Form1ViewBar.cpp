@@ -9,7 +9,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/Clock.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 bool LayoutSwitchBusy = false;
 

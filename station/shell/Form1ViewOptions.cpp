@@ -9,8 +9,8 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/ValueText.h"
 #include "station/view/SmallViews.h"
 
 namespace {

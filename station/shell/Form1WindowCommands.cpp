@@ -2,7 +2,7 @@
 #include "station/shell/Form1.h"
 
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 
 void TForm1::MinimizeAll1Click(TObject*) {
     for (int i = MDIChildCount - 1; i >= 0; --i) MDIChildren[i]->WindowState = wsMinimized;

@@ -8,7 +8,7 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/WindowsFolder.h"
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 
 #include <vector>

@@ -10,9 +10,9 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Registry.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/LanguageChoice.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <exception>
 

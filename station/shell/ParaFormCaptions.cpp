@@ -9,7 +9,7 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/PageControl.h"
 #include "platform/system/StringList.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/system/StringList.h"
 #include "station/shell/ParaFormColours.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 
 #include <initializer_list>
 

@@ -11,7 +11,7 @@
 #include "station/repair/CheckCompileForm.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelectNetForm.h"
 #include "station/view/AddApsPartForm.h"

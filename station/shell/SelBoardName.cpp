@@ -9,8 +9,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
-#include "station/shell/FileErrorBox.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 TSelBoardName* SelBoardName = nullptr;
 

@@ -20,7 +20,7 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysText.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SettingsMap.h"
 

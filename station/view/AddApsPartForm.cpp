@@ -3,7 +3,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/view/NumberField.h"
 #include "station/view/ValueUnitMenu.h"
 

@@ -3,7 +3,7 @@
 // at the click, its position, fixture position, net, channel, parts ID and
 // contents, and which sets take it. Created at start; the tool fills
 // PointRecord and DisplayUnit, shows it and reads Tag (1 after OK).
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/view/PointInspector.h"
 
 class TEdit;

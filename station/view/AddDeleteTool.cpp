@@ -7,7 +7,7 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "station/document/LayerRewrite.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/AddPoint.h"
 #include "station/view/DeleteDataForm.h"
 #include "station/view/MouseTools.h"

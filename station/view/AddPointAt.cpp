@@ -2,7 +2,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Checks.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/repair/CompileOptions.h"
 #include "station/shell/Form1.h"
 #include "station/view/AddApsPartForm.h"

@@ -1,6 +1,6 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/view/AddApsPartForm.h"
 #include "station/view/AddPoint.h"
 

@@ -6,7 +6,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointForm2.h"
 #include "station/view/PointHits.h"

@@ -3,8 +3,8 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
-#include "station/shell/LengthUnits.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/LengthUnits.h"
+#include "station/common/PlaceControl.h"
 
 namespace {
 

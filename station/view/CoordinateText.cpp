@@ -1,7 +1,7 @@
 #include "station/view/CoordinateText.h"
 
-#include "station/shell/LengthUnits.h"
-#include "station/shell/ValueText.h"
+#include "station/common/LengthUnits.h"
+#include "station/common/ValueText.h"
 
 #include <charconv>
 #include <cmath>

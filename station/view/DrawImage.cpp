@@ -3,7 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasBands.h"
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/view/BandSteps.h"
 #include "station/view/ImageIndexes.h"
 #include "station/view/ImageSteps.h"

@@ -4,7 +4,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/view/Renderer.h"
 #include "station/view/SmallViewShared.h"
 #include "station/view/Truncate.h"

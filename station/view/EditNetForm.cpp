@@ -6,7 +6,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/MaskEdit.h"
 #include "platform/system/SysText.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <cstdlib>
 #include <limits>

@@ -4,7 +4,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/MaskEdit.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 #include "station/view/EditNetForm.h"
 
 namespace {

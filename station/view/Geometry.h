@@ -3,7 +3,7 @@
 // compile and the add-point tool. Values are 32-bit floats; each expression
 // is evaluated in extended precision before it is stored back, so that the
 // results match the stored data bit for bit.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 // Is (px, py) within tol of the segment (x1, y1)-(x2, y2)? Nearly vertical
 // and nearly horizontal segments are rectangles with square ends; oblique

@@ -8,7 +8,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/AskPoint.h"
 #include "station/view/GerberSearch.h"
 #include "station/view/MouseTools.h"

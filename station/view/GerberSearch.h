@@ -3,7 +3,7 @@
 // index downwards, the first flash, line or outline at a click, within a
 // dragged region, or under the hovering cursor. A sequence of searches at
 // one gesture goes on below the element found last.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/view/PolygonOutline.h"
 
 struct GerberSearch {

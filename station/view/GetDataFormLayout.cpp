@@ -2,7 +2,7 @@
 // sizes everything to its texts; rows 2 and 3 keep the tops given here.
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Choices.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 #include "station/view/GetDataForm.h"
 
 namespace {

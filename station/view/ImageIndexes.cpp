@@ -3,7 +3,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/system/Files.h"
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/view/LayerPainter.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/ViewTransform.h"

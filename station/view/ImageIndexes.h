@@ -5,8 +5,8 @@
 // records held in memory with theirs, so that a zoomed view reads no file.
 // A drawer asks with what it would draw from; an index made from anything
 // else is never handed out.
-#include "station/document/BoardRecords.h"
-#include "station/document/RecordBlocks.h"
+#include "records/BoardRecords.h"
+#include "records/RecordBlocks.h"
 #include "platform/graphics/Geometry.h"
 #include "station/view/LayerIndex.h"
 

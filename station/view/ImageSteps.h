@@ -4,7 +4,7 @@
 // buffer in memory and the drawer of a layer file close a polygon by
 // different rules, and with lines hidden neither draws lines nor polygons;
 // the walk is the same for any scale, colour or pen.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 class LayerPainter;
 

@@ -10,7 +10,7 @@
 // painter's aperture and polarity; each step keeps how many times these
 // changed up to it, so that the drawer can tell whether they changed in
 // between.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/view/ImageSteps.h"
 
 #include <algorithm>

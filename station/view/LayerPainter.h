@@ -4,7 +4,7 @@
 // composition of negative layers. One painter lives for one drawing call, so
 // the memory of the last segment drawn lasts exactly that call.
 #include "platform/graphics/Canvas.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <climits>
 #include <memory>

@@ -7,7 +7,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/MaskEdit.h"
 #include "platform/system/SysText.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 namespace {
 

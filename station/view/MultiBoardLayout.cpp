@@ -7,7 +7,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/MaskEdit.h"
 #include "platform/system/StringList.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 #include "station/view/MultiBoard.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/graphics/CanvasBands.h"
 #include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/document/PartNames.h"
 #include "station/view/DenseNetExtents.h"
 #include "station/view/NetExtentIndex.h"

@@ -1,6 +1,6 @@
 #include "station/view/NumberField.h"
 
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 AnsiString NumberFieldText(int value) { return value < 0 ? AnsiString() : AnsiString(value); }
 

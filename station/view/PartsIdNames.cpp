@@ -1,6 +1,6 @@
 #include "station/view/PartsIdNames.h"
 
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <climits>
 #include <string>

@@ -2,7 +2,7 @@
 // The pins a parts-ID gesture picks: those of the viewed side, not deleted
 // and inside the visible board window, that lie in the dragged region or,
 // for a click, whose pad holds the clicked point.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 

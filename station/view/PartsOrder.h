@@ -3,7 +3,7 @@
 // picked points to indices first .. last of a parts array; these routines
 // reorder that inclusive range in place, so that array order is the order in
 // which the pins are named. Ranges of fewer than two points are left alone.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 class TForm2;
 

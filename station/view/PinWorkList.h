@@ -2,7 +2,7 @@
 // The work list of the Permute and Transistor orders: one entry per point of
 // the range, numbered as the lines or groups are taken, then put back into
 // the parts array in that numbering.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <vector>
 

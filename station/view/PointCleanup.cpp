@@ -1,6 +1,6 @@
 #include "station/view/PointCleanup.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/view/Geometry.h"
 #include "station/view/Truncate.h"
 

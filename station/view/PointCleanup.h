@@ -2,7 +2,7 @@
 // The rules of the point clean-up commands over a plain point array: each
 // marks the points it removes with the deleted state and returns how many it
 // marked. Deleted points take no part; the arrays keep their order.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 // A pad's reach from its centre, in whole mils.
 struct PadReach {

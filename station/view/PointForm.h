@@ -4,7 +4,7 @@
 // net, kind and polarity, and its OK steps to the next element the search
 // finds there, closing when none is left. It changes nothing on the board.
 // Created at start; the tool fills ElementData and Unit and shows it.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/view/PointInspector.h"
 
 #include <functional>

@@ -4,8 +4,8 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
-#include "station/document/FieldCopy.h"
-#include "station/shell/MessageRows.h"
+#include "records/FieldCopy.h"
+#include "station/common/MessageRows.h"
 #include "station/view/NumberField.h"
 #include "station/view/ValueUnitMenu.h"
 

@@ -6,7 +6,7 @@
 // record: the tool puts the point in, reads Tag (1 after an OK with a
 // change), the edited copy, the Shift All offsets and the channel shift,
 // and applies them to the board. Created at start.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/view/PointInspector.h"
 
 class TEdit;

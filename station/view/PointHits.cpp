@@ -1,9 +1,9 @@
 #include "station/view/PointHits.h"
 
 #include "platform/system/Format.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/DecimalCut.h"
 #include "station/view/Geometry.h"
 

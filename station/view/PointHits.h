@@ -2,7 +2,7 @@
 // The APS point or part pin under a board position, and the text the
 // cursor readout shows for it by the Key In window's key-in mode.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/PointInspectorDesign.h"
 
 using namespace PointInspectorDesign;

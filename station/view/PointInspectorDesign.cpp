@@ -4,7 +4,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
 #include "platform/forms/Menus.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 #include "station/view/ValueUnitMenu.h"
 
 namespace PointInspectorDesign {

@@ -3,7 +3,7 @@
 // downwards: the marker's own point, every vertex below it and the next
 // marker, where it ends. A buffer that starts in the middle of an outline
 // ends it at the first record.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <memory>
 

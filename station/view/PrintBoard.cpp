@@ -6,7 +6,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Printer.h"
 #include "station/document/Form2.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/BoardPrintDialogs.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewRecord.h"

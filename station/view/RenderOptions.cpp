@@ -8,7 +8,7 @@
 #include "platform/forms/Shapes.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 namespace {
 

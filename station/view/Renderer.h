@@ -3,7 +3,7 @@
 // highlight and the marks, into the back buffer and the paint box. Every
 // entry point takes one reading of the drawing options; the overloads with
 // RenderOptions draw with the options given.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/view/RenderOptions.h"
 
 class TCanvas;

@@ -1,6 +1,6 @@
 #include "station/view/RoundPadSize.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 using BoardRecords::POINT_DATA;
 

@@ -1,6 +1,6 @@
 #pragma once
 // Adjust APS/Parts Size: the round pads of one side given one size.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 // Both half sizes of every point on `side` whose shape word is exactly 0 or
 // round (so not a power-net pad) become `size` cut to whole mils, held

@@ -7,7 +7,7 @@
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInSettings.h"
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 #include "station/view/GetDataInput.h"
 #include "station/view/Renderer.h"
 #include "station/view/ShowNetItems.h"

@@ -3,7 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/view/GerberSearch.h"
 #include "station/view/PointHits.h"
 #include "station/view/ViewTransform.h"

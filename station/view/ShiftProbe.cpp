@@ -5,7 +5,7 @@
 #include "platform/forms/Buttons.h"
 #include "station/document/FixtureTransforms.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/MouseTools.h"
 #include "station/view/ShiftGesture.h"
 #include "station/view/XYForm.h"

@@ -1,7 +1,7 @@
 #include "station/view/ShowNetSearch.h"
 
 #include "station/document/Form2.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/view/Geometry.h"
 #include "station/view/PolygonOutline.h"
 #include "station/view/RenderOptions.h"

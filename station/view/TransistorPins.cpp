@@ -1,7 +1,7 @@
 #include "station/view/TransistorPins.h"
 
 #include "platform/system/AnsiString.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 #include <cctype>

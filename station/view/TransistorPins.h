@@ -1,7 +1,7 @@
 #pragma once
 // Pin names of three-pin transistors: the pins "1", "2" and "3" of a part
 // "Qn" become base, collector and emitter ("Q12-1" becomes "Q12-B").
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 // Renames the pins of every transistor with exactly the three pins 1, 2 and
 // 3 in the points' names; returns how many points it renamed.

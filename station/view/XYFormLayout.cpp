@@ -3,7 +3,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/MaskEdit.h"
-#include "station/shell/PlaceControl.h"
+#include "station/common/PlaceControl.h"
 #include "station/view/XYForm.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
 #include "tests/cadreader/IpcFixture.h"
 #include "tests/cadreader/WorkGridFill.h"

@@ -5,9 +5,9 @@
 #include "WriterFixture.h"
 
 #include "converter/entry/ConverterState.h"
-#include "station/document/FieldCopy.h"
-#include "station/document/PointFileIO.h"
-#include "station/document/RecordBlocks.h"
+#include "records/FieldCopy.h"
+#include "records/PointFileIO.h"
+#include "records/RecordBlocks.h"
 
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"

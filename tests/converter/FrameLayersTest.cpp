@@ -4,8 +4,8 @@
 #include "LayerImageSupport.h"
 #include "WriterFixture.h"
 
-#include "station/document/FieldCopy.h"
-#include "station/document/FrameLayers.h"
+#include "records/FieldCopy.h"
+#include "records/FrameLayers.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include "platform/dialogs/MessageBoxes.h"

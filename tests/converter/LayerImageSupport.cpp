@@ -1,7 +1,7 @@
 #include "LayerImageSupport.h"
 
 #include "platform/system/Files.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 
 #include <fmt/format.h>
 

@@ -3,7 +3,7 @@
 // station's own reader, and records described field by field so that a
 // difference names the field.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <string>

@@ -9,7 +9,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Input.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "WriterFixture.h"
 
 #include "converter/fabmaster/AscFields.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include "platform/dialogs/MessageBoxes.h"

@@ -4,9 +4,9 @@
 // written whole.
 #include "WriterFixture.h"
 
-#include "station/document/FieldCopy.h"
-#include "station/document/PointFileIO.h"
-#include "station/document/RecordBlocks.h"
+#include "records/FieldCopy.h"
+#include "records/PointFileIO.h"
+#include "records/RecordBlocks.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include "platform/dialogs/MessageBoxes.h"

@@ -1,6 +1,6 @@
 // The stroke font of the frame labels: its telling glyphs row for row, and
 // the form every glyph keeps.
-#include "station/document/FrameLayers.h"
+#include "records/FrameLayers.h"
 
 #include <gtest/gtest.h>
 

@@ -15,7 +15,7 @@
 #include "station/output/ForeverTwoPoint.h"
 #include "station/output/TestProgramCommand.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/ToolModes.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/WireHand.h"

@@ -34,6 +34,7 @@ put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"' '#in
     '#include "station/import/I.h"'
 put "$tree/station/view/V.cpp" '#include "station/document/D.h"' '#include "station/repair/K.h"'
 put "$tree/station/import/I.cpp" '#include "station/output/O.h"' '#include "station/shell/S.h"'
+put "$tree/station/common/M.h" '#include "records/BoardRecords.h"' '#include "station/shell/Form1.h"'
 put "$tree/tests/station/T.cpp" '#include "station/shell/Form1.h"' '#include "bench/B.h"'
 put "$tree/exceptions.txt" '# comment' '' \
     '[station/document/@(BoardRecords|FieldCopy).h] records still live in station/document' 'cadreader/*' '' \
@@ -49,14 +50,15 @@ expect_line "$out" 'bench/B.cpp:2: includes "tests/station/T.h" (bench)'
 expect_line "$out" 'support/S.cpp:1: includes "tests/station/T.h" (bench)'
 expect_line "$out" 'station/document/D.cpp:3: includes "station/import/I.h" (station-lower)'
 expect_line "$out" 'station/view/V.cpp:2: includes "station/repair/K.h" (station-lower)'
+expect_line "$out" 'station/common/M.h:2: includes "station/shell/Form1.h" (common)'
 expect_line "$out" "$tree/exceptions.txt:9: [station/shell/Gone.h] station/view/* allows nothing any more: remove it"
 expect_line "$out" '  station-lower     2 /    1'
 expect_line "$out" '  libraries         1 /    1'
 expect_line "$out" '     1  [station/shell/MessageRows.h] helpers still live in shell/'
-expect_line "$out" 'Includes in station/ against document < view < {import, output, repair} < shell: 5'
+expect_line "$out" 'Includes in station/ against common < document < view < {import, output, repair} < shell: 6'
 expect_line "$out" '  (and 1 between import, output and repair)'
 offending=$(grep -c ': includes "' <<<"$out")
-[[ $offending == 7 ]] || fail "broken tree: $offending offending includes reported, expected 7"$'\n'"$out"
+[[ $offending == 8 ]] || fail "broken tree: $offending offending includes reported, expected 8"$'\n'"$out"
 
 # The same tree with the offending includes and the stale exception gone passes.
 put "$tree/platform/system/P.h" '#include "platform/system/Q.h"'
@@ -66,6 +68,7 @@ put "$tree/bench/B.cpp" '#include "support/S.h"'
 put "$tree/support/S.cpp" '#include "platform/system/P.h"'
 put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"'
 put "$tree/station/view/V.cpp" '#include "station/document/D.h"'
+put "$tree/station/common/M.h" '#include "records/BoardRecords.h"'
 head -n 7 "$tree/exceptions.txt" >"$tree/kept.txt"
 out=$(bash "$check" "$tree" "$tree/kept.txt")
 rc=$?

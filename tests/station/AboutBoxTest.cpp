@@ -15,7 +15,7 @@
 #include "platform/system/DynLoad.h"
 #include "platform/testing/LibraryStandIn.h"
 #include "station/document/Form2.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 #include "tests/support/LumivoxStub.h"
 

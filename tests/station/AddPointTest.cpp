@@ -2,7 +2,7 @@
 // the click, and storing into a point set that grows when it is full.
 #include "tests/station/support/BoardWindowFixture.h"
 
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/view/AddPoint.h"
 #include "station/view/AddPointSearch.h"
 

@@ -2,7 +2,7 @@
 // text by key-in mode, the image search at a click, a region and a hover,
 // and where Point Info opens beside the gesture.
 #include "station/repair/KeyInForm.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/AskPoint.h"
 #include "station/view/GerberSearch.h"
 #include "station/view/PointHits.h"

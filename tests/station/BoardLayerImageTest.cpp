@@ -7,7 +7,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/shell/Form1.h"
 #include "tests/support/NativeFile.h"
 

@@ -16,7 +16,7 @@
 #include "station/document/Form2.h"
 #include "station/document/Form2Forwarders.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "station/shell/SelBoardName.h"
 #include "station/view/RenderOptions.h"
 #include "tests/station/support/BoardWindowFixture.h"

@@ -1,7 +1,7 @@
 // Behaviour around the board records; their sizes and offsets are checked at
 // compile time in the header.
-#include "station/document/BoardRecords.h"
-#include "station/document/RecordBlocks.h"
+#include "records/BoardRecords.h"
+#include "records/RecordBlocks.h"
 
 #include <algorithm>
 #include <climits>

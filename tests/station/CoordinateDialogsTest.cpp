@@ -13,7 +13,7 @@
 #include "platform/script/Input.h"
 #include "platform/script/QueuedKeys.h"
 #include "platform/script/Script.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/GetDataForm.h"
 #include "station/view/GetDataInput.h"
 #include "station/view/XYForm.h"

@@ -1,6 +1,6 @@
 // The coordinate group's texts: rounding half away from zero on the shortest
 // decimal digits of the value, the sign box, and reading the texts back.
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/CoordinateText.h"
 
 #include <gtest/gtest.h>

@@ -14,7 +14,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/SiblingNames.h"
 #include "station/output/TPForm.h"

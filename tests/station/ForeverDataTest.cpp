@@ -16,7 +16,7 @@
 #include "platform/system/TextFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/DedicatedWriters.h"
 #include "station/output/ForeverData.h"

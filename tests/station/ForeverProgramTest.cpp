@@ -6,7 +6,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/ForeverFile.h"
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"

@@ -3,7 +3,7 @@
 // header counts and box, and a failed write that keeps the old file.
 #include "platform/forms/PaintBox.h"
 #include "station/document/LayerCopies.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 

@@ -1,6 +1,6 @@
 // Layer image files on disk: the header checked against the file and the
 // buffer written back through a temporary file.
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "support/BoardFixture.h"
 
 #include "platform/system/TextFiles.h"

@@ -15,7 +15,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 #include "station/shell/SelBoardName.h"
 #include "tests/station/support/FindControl.h"

@@ -9,7 +9,7 @@
 #include "platform/system/Clock.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "tests/station/support/NavigationFixture.h"
 
 #include <gtest/gtest.h>

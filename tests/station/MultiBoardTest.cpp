@@ -10,7 +10,7 @@
 #include "platform/forms/MaskEdit.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/MultiBoard.h"
 #include "tests/station/support/Retype.h"
 

@@ -8,7 +8,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/OpenShortData.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"

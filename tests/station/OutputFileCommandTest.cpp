@@ -10,7 +10,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/OutputFileCommand.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"

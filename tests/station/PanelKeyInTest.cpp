@@ -8,7 +8,7 @@
 #include "platform/system/SysErrors.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
-#include "station/shell/LengthUnits.h"
+#include "station/common/LengthUnits.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <gtest/gtest.h>

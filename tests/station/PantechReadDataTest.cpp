@@ -5,7 +5,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Clock.h"
 #include "platform/system/DateTimeSeparators.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/DedicatedWriters.h"
 #include "tests/station/support/DedicatedListFixture.h"
 #include "tests/station/support/FixedZone.h"

@@ -1,6 +1,6 @@
 // Part pins gathered into parts: which pins make a part and which join it,
 // the frame records, and the indexed grouping against the plain one.
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/import/PartsFrameGroups.h"
 
 #include <gtest/gtest.h>

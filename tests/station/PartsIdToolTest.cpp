@@ -11,7 +11,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/script/Script.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "station/view/GesturePlacement.h"

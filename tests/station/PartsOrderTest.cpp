@@ -4,7 +4,7 @@
 // raster lines and Transistor groups, and ranges too small to order.
 #include "station/view/PartsOrder.h"
 
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <cstring>

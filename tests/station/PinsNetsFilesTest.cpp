@@ -1,5 +1,5 @@
 // The Fabmaster NETS.ASC and PINS.ASC as Load Parts Frame reads them.
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/import/PinsNetsFiles.h"
 
 #include <gtest/gtest.h>

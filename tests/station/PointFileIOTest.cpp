@@ -1,7 +1,7 @@
 // Working point files on disk: statistics, the checked read, the safe write
 // and the two upgrades of older layouts.
-#include "station/document/PointFileIO.h"
-#include "station/document/RecordBlocks.h"
+#include "records/PointFileIO.h"
+#include "records/RecordBlocks.h"
 #include "support/BoardFixture.h"
 
 #include "tests/support/NativeFile.h"

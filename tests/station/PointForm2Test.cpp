@@ -8,8 +8,8 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "station/document/FieldCopy.h"
-#include "station/shell/LengthUnits.h"
+#include "records/FieldCopy.h"
+#include "station/common/LengthUnits.h"
 #include "station/view/PointForm2.h"
 #include "tests/station/support/Retype.h"
 

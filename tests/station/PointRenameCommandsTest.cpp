@@ -5,7 +5,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "platform/system/SysErrors.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
 #include "station/view/TransistorPins.h"
 #include "tests/station/support/NavigationFixture.h"

@@ -6,7 +6,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/PointReportWriters.h"
 #include "station/output/TtuRepairData.h"
 #include "station/shell/Form1.h"

@@ -1,5 +1,5 @@
 // The intermediate point text: both forms, the pad tokens and incomplete points.
-#include "station/document/PointText.h"
+#include "records/PointText.h"
 
 #include <gtest/gtest.h>
 

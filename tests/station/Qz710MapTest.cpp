@@ -6,7 +6,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/Qz710Map.h"
 #include "tests/platform/CodePageScope.h"

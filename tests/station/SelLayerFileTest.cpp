@@ -18,7 +18,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 

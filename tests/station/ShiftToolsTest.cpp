@@ -11,7 +11,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "station/document/FixtureTransforms.h"
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 #include "station/shell/Form1.h"
 #include "station/view/ToolModes.h"
 #include "station/view/XYForm.h"

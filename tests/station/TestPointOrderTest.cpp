@@ -1,7 +1,7 @@
 // The dedicated generator's list orders against the literal steps they
 // replace: the exchange sort, the gap filling and the net grouping, on small
 // lists worked out by hand and on random lists with many equal channels.
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/TestPointOrder.h"
 
 #include <gtest/gtest.h>

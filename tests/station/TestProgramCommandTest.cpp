@@ -18,9 +18,9 @@
 #include "platform/system/TextFiles.h"
 #include "platform/system/ProgramStandIns.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -14,10 +14,10 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysText.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/FieldCopy.h"
-#include "station/document/RecordBlocks.h"
+#include "records/FieldCopy.h"
+#include "records/RecordBlocks.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <filesystem>
 #include <fstream>

@@ -12,8 +12,8 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/RecordBlocks.h"
-#include "station/shell/MessageRows.h"
+#include "records/RecordBlocks.h"
+#include "station/common/MessageRows.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -16,9 +16,9 @@
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 #include <filesystem>
 #include <fstream>

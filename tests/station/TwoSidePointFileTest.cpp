@@ -9,7 +9,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/RecordBlocks.h"
+#include "records/RecordBlocks.h"
 #include "station/output/TwoSidePointFile.h"
 #include "station/shell/Form1.h"
 #include "tests/platform/CodePageScope.h"

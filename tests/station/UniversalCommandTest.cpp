@@ -21,7 +21,7 @@
 #include "platform/system/Registry.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
-#include "station/shell/ActiveBoardWindow.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 
 #include <filesystem>

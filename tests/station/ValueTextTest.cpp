@@ -1,6 +1,6 @@
 // The edit-field converters: the exact results for bad input are what the
 // callers rely on.
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Writes a copy of a working point file with every point moved:
 //   move_point_file SOURCE DESTINATION DX DY
 // (mils), for smoke tests that need a board's points off the board.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // as the station's Output File does:
 //   two_side_pair APS_FILE FIRST SECOND
 // (side 0 into FIRST, side 1 into SECOND), for smoke tests that import them.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/output/TwoSidePointFile.h"
 
 #include <cstdio>

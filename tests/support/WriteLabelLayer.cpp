@@ -4,9 +4,9 @@
 // list after its first layer, so that File > Open shows the labels.
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/FieldCopy.h"
-#include "station/document/FrameLayers.h"
-#include "station/document/LayerFileIO.h"
+#include "records/FieldCopy.h"
+#include "records/FrameLayers.h"
+#include "records/LayerFileIO.h"
 
 #include <cstdio>
 #include <string>

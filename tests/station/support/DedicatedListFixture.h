@@ -3,8 +3,8 @@
 // leaves it for a brand's writer, and the folder C:\OUT to write into.
 #include "platform/system/Paths.h"
 #include "platform/system/TextFiles.h"
-#include "station/document/BoardRecords.h"
-#include "station/document/RecordBlocks.h"
+#include "records/BoardRecords.h"
+#include "records/RecordBlocks.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <algorithm>

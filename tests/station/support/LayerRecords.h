@@ -1,7 +1,7 @@
 #pragma once
 // The image records of a layer file's bytes, and the check that a rewritten
 // layer file holds its old records, each changed as a command should.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstring>
 #include <functional>

@@ -2,7 +2,7 @@
 // The test program's orders made the long way, as the exchange passes make
 // them, one neighbour exchange at a time: the reference the writer's quick
 // orders must match on any list of names.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The point records of a point file's bytes.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstring>
 #include <string>

@@ -4,7 +4,7 @@
 // writer must make from it were worked out by hand and lie, as checked in, in
 // tests/station/output/expected/ under the name "P1".
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "station/output/UniversalWriters.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "platform/system/Paths.h"
 #include "station/output/EditZpc931iniForm.h"
 #include "station/output/Zpc931IniText.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 #include "tests/support/NativeFile.h"
 
 #include <array>

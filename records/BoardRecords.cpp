@@ -1,4 +1,4 @@
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 namespace BoardRecords {
 

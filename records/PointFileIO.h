@@ -4,7 +4,7 @@
 // temporary file, the two upgrades of older layouts and the header statistics.
 // The board window's load and save wrap these with its messages and flags.
 #include "platform/system/AnsiString.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <string>
 

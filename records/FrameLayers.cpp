@@ -1,8 +1,8 @@
-#include "station/document/FrameLayers.h"
+#include "records/FrameLayers.h"
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
-#include "station/shell/FileErrorBox.h"
+#include "station/common/FileErrorBox.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "station/shell/MessageRows.h"
+#include "station/common/MessageRows.h"
 
 void ShowFileErrorBox(HWND owner, const AnsiString& path) { ShowFileErrorBox(owner, MessageRow::FileOpenError, path); }
 

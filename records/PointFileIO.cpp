@@ -1,10 +1,11 @@
-#include "station/document/PointFileIO.h"
+#include "records/PointFileIO.h"
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Files.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/FieldCopy.h"
-#include "station/document/RecordBlocks.h"
+#include "records/FieldCopy.h"
+#include "records/PointBox.h"
+#include "records/RecordBlocks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,20 +37,17 @@ void UpdateDataHeader(POINT_FILE_HEADER& header, int count, const POINT_DATA* re
     if (count <= 0 || !records) {
         header.MinX = header.MinY = header.MaxX = header.MaxY = 0;
     } else {
-        header.MinX = header.MaxX = records[0].X;
-        header.MinY = header.MaxY = records[0].Y;
+        PointBox box;
         for (int i = 0; i < count; ++i) {
             const POINT_DATA& p = records[i];
-            header.MinX = std::min(header.MinX, p.X);
-            header.MaxX = std::max(header.MaxX, p.X);
-            header.MinY = std::min(header.MinY, p.Y);
-            header.MaxY = std::max(header.MaxY, p.Y);
+            box.Add(p.X, p.Y);
             if (p.Chnb < 0) continue;
             const int s = IsBottom(p.Side) ? 1 : 0;
             // The start value is no channel: one above it is still the lowest.
             low[s] = high[s] == kDataHeaderNoHigh ? p.Chnb : std::min(low[s], p.Chnb);
             high[s] = std::max(high[s], p.Chnb);
         }
+        box.Into(header);
     }
     const bool topHas = high[0] != kDataHeaderNoHigh;
     const bool bottomHas = high[1] != kDataHeaderNoHigh;

@@ -6,7 +6,7 @@
 // write their frame layers through this one writer.
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 #include <functional>

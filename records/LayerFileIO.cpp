@@ -1,6 +1,7 @@
-#include "station/document/LayerFileIO.h"
+#include "records/LayerFileIO.h"
 
 #include "platform/system/AtomicFile.h"
+#include "records/PointBox.h"
 
 #include <algorithm>
 #include <limits>
@@ -96,33 +97,23 @@ bool WriteLayerFile(const AnsiString& path, LAYER_HEAD_DATA& header, const IMAGE
     h.FlashCount = h.LineCount = 0;
     bool written = out.Write(&h, sizeof h) == sizeof h;
 
-    bool first = true;
-    auto widen = [&h](float x, float y) {
-        h.MinX = std::min(h.MinX, x);
-        h.MaxX = std::max(h.MaxX, x);
-        h.MinY = std::min(h.MinY, y);
-        h.MaxY = std::max(h.MaxY, y);
-    };
+    BoardRecords::PointBox box;
     for (int i = 0; written && records && i < count; ++i) {
         const IMAGE_OBJ_DATA& r = records[i];
         if (!choices.keepShapeZero && (r.Shape & ImageShapeMask) == ShapeDeleted) continue;
         written = out.Write(&r, sizeof r) == sizeof r;
         if (!written) break;
-        if (first) {
-            h.MinX = h.MaxX = r.X;
-            h.MinY = h.MaxY = r.Y;
-            h.MaxNet = 0;
-            first = false;
-        }
-        widen(r.X, r.Y);
+        if (box.Empty()) h.MaxNet = 0;
+        box.Add(r.X, r.Y);
         h.MaxNet = std::max(h.MaxNet, r.Net);
         if (CountsAsFlash(r.Kind)) {
             ++h.FlashCount;
         } else {
-            widen(r.X2, r.Y2);
+            box.Add(r.X2, r.Y2);
             ++h.LineCount;
         }
     }
+    box.Into(h);
     h.MinX -= LayerBoxMargin;
     h.MinY -= LayerBoxMargin;
     h.MaxX += LayerBoxMargin;

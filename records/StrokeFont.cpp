@@ -2,7 +2,7 @@
 // of five columns (x 39, 68, 97, 125, 154) by seven rows (y 39 to 302 in
 // steps of 44), drawn by hand; descenders reach y 0. Rows are
 // {character code, x, y, pen}: pen 2 moves, pen 1 draws a line.
-#include "station/document/FrameLayers.h"
+#include "records/FrameLayers.h"
 
 namespace FrameLayers {
 

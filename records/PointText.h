@@ -6,7 +6,7 @@
 // are read as a stream of blank-separated tokens, line ends counting as blanks.
 #include "platform/system/AnsiString.h"
 #include "platform/system/TextWindow.h"
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <cstdint>
 

@@ -5,8 +5,8 @@
 // wrap these with its layer table and messages.
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
-#include "station/document/BoardRecords.h"
-#include "station/document/RecordBlocks.h"
+#include "records/BoardRecords.h"
+#include "records/RecordBlocks.h"
 
 #include <cstdint>
 #include <string>

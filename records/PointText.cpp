@@ -1,6 +1,6 @@
-#include "station/document/PointText.h"
+#include "records/PointText.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 #include <algorithm>
 #include <charconv>

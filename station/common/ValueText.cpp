@@ -1,4 +1,4 @@
-#include "station/shell/ValueText.h"
+#include "station/common/ValueText.h"
 
 #include "platform/system/SysText.h"
 
