@@ -10,6 +10,8 @@
 #include "station/view/SmallViewShared.h"
 #include "station/view/TimeSlices.h"
 
+class TForm2;
+
 // The tool that chose a pending shift's reference: a target click in another
 // tool leaves the shift pending, since that tool's own reference was never
 // chosen for this shift.
@@ -84,3 +86,7 @@ struct BoardViewState {
     AskPointSearch askPoint;
     SmallViews smallViews;
 };
+
+// For a board loaded into the window: a shift or a measurement still pending
+// is cancelled as Cancel Shift does it, and the state starts afresh.
+void StartFreshBoardView(TForm2& form);
