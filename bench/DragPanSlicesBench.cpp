@@ -45,7 +45,7 @@ void BM_DragPanSlices(benchmark::State& state) {
         for (;;) {
             longestSlice = std::max(longestSlice, MsSince(sliceStart));
             ++slices;
-            if (DrawStage >= kDrawStagesDone) break;
+            if (window->ViewState.slices.stage >= kDrawStagesDone) break;
             sliceStart = Clock::now();
             window->DrawImageStep();
         }

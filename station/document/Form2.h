@@ -10,6 +10,7 @@
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
 #include "records/BoardRecords.h"
+#include "station/view/BoardViewState.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -220,6 +221,9 @@ public:
     // Drawing flags.
     bool AlignCrossShown {};
     bool Drawing {};
+    // What the view and its tools remember for the board in the window;
+    // fresh for each board loaded into it.
+    BoardViewState ViewState;
 
     // Tester output staging.
     NET_CHNB_DATA NetChnbStage {};

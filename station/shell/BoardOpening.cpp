@@ -23,6 +23,7 @@
 #include "station/common/FileErrorBox.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelBoardName.h"
+#include "station/view/BoardViewState.h"
 
 #include <string>
 
@@ -128,6 +129,8 @@ void TForm1::LoadBoard() {
         Form2 = new TForm2(this);
         ChildCount = 0;
     }
+    // A reused window keeps nothing of the board before in its view and tools.
+    StartFreshBoardView(*Form2);
     Form2->Caption = BoardPath;
     Form2->BoardFolder = BoardPath;
     for (const char* name : {"ApsW.QRN", "PartsW.QRN", "PartsFrameW.QRN"})

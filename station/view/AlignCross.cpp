@@ -10,14 +10,7 @@ namespace {
 
 constexpr int kDiagonalTag = 45;
 
-struct Segment {
-    int x1, y1, x2, y2;
-};
-
-// The cross last drawn, for every board window, and the guard against
-// re-entry while it draws.
-Segment shownCross[2] {};
-bool crossBusy = false;
+using Segment = BoardViewState::PixelLine;
 
 void DrawSegments(TCanvas* canvas, const Segment (&cross)[2]) {
     for (const Segment& s : cross) {
@@ -58,8 +51,9 @@ void TForm2::AlignCross1Click(TObject* Sender) {
 }
 
 void TForm2::DrawAlignCross(int X, int Y, bool draw) {
-    if (Drawing || crossBusy || !PaintBox1) return;
-    crossBusy = true;
+    BoardViewState::AlignCross& cross = ViewState.alignCross;
+    if (Drawing || cross.busy || !PaintBox1) return;
+    cross.busy = true;
     TCanvas* canvas = PaintBox1->Canvas;
     const TPen saved = *canvas->Pen;
     canvas->Pen->Color = clRed;
@@ -67,17 +61,17 @@ void TForm2::DrawAlignCross(int X, int Y, bool draw) {
     canvas->Pen->Style = psSolid;
     canvas->Pen->Mode = pmXor;
     if (AlignCrossShown) {
-        DrawSegments(canvas, shownCross);
+        DrawSegments(canvas, cross.shown);
         AlignCrossShown = false;
     }
     if (draw) {
         const int W = PaintBox1->Width;
         const int H = PaintBox1->Height;
-        if (AlignCross45deg1 && AlignCross45deg1->Checked) DiagonalCross(X, Y, W, H, shownCross);
-        else UprightCross(X, Y, W, H, shownCross);
-        DrawSegments(canvas, shownCross);
+        if (AlignCross45deg1 && AlignCross45deg1->Checked) DiagonalCross(X, Y, W, H, cross.shown);
+        else UprightCross(X, Y, W, H, cross.shown);
+        DrawSegments(canvas, cross.shown);
         AlignCrossShown = true;
     }
     *canvas->Pen = saved;
-    crossBusy = false;
+    cross.busy = false;
 }

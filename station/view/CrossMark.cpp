@@ -26,7 +26,7 @@ void DrawCrossMark(TForm2* form, int mode, int index, float markX, float markY, 
     if (!window || !window->Visible) return;
     TPaintBox* target = inOverview ? OverviewBox() : form->PaintBox1;
     if (!target) return;
-    SmallViewPoints& points = StoredSmallViewPoints();
+    SmallViewPoints& points = form->ViewState.smallViews.points;
     if (mode == 0) {
         points.leaderX[index] = markX;
         points.leaderY[index] = markY;

@@ -17,19 +17,16 @@ namespace {
 using namespace BoardRecords;
 using Ext = long double;
 
-// The pair drawn last; a new pair marks every layer again.
-int lastPairA = -1;
-int lastPairB = -1;
-
 void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const RenderOptions& options) {
     int netA = form.MarkedNets[pairIndex];
     int netB = form.MarkedNets[pairIndex + 1];
     if (netA <= 0) netA = netB;
     if (netB <= 0) netB = netA;
-    if (netA != lastPairA || netB != lastPairB) {
+    BoardViewState::NetHighlight& drawn = form.ViewState.nets;
+    if (netA != drawn.lastPairA || netB != drawn.lastPairB) {
         std::fill(std::begin(form.LayerFlag), std::end(form.LayerFlag), std::uint8_t{1});
-        lastPairA = netA;
-        lastPairB = netB;
+        drawn.lastPairA = netA;
+        drawn.lastPairB = netB;
     }
     bool bigA = false, bigB = false;
     if (form.NetIndex) {

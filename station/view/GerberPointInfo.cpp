@@ -30,8 +30,7 @@ constexpr TColor kHighlights[] = {RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 0, 25
                                   RGB(128, 128, 128)};
 constexpr int kHighlightCount = static_cast<int>(std::size(kHighlights));
 
-// The sequence of the last click; Point Info's OK goes on with it.
-GerberSearch clickSearch;
+// Scratch of the outline walks, kept so that its room is reused.
 PolygonOutline outline;
 
 GerberSearch StartSearch(const TForm2& form) {
@@ -101,7 +100,7 @@ bool ShowGerberPointInfo(TForm2* form, bool resume, bool hover) {
     if (!options.showImage || !form->TopImage || form->TopImageCount <= 0) return false;
     // A hover starts and ends its own search; a click's lives on for its dialog.
     GerberSearch hoverSearch;
-    GerberSearch& search = hover ? hoverSearch : clickSearch;
+    GerberSearch& search = hover ? hoverSearch : form->ViewState.askPoint.click;
     if (!resume) search = StartSearch(*form);
     const GerberSearchOptions searchOptions{options.lines, form->ObjBoard, hover};
 

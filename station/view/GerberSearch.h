@@ -22,6 +22,8 @@ struct GerberSearch {
     // The view's board window when the sequence began: flashes are looked at
     // only with their centre inside it, lines with an end inside it.
     float visibleMinX = 0, visibleMinY = 0, visibleMaxX = 0, visibleMaxY = 0;
+
+    bool operator==(const GerberSearch&) const = default;
 };
 
 struct GerberSearchOptions {

@@ -14,12 +14,6 @@ namespace {
 // A gesture at least this many board units wide and high is a region.
 constexpr float kRegion = 20;
 
-// The rubber line as last drawn, in paint-box pixels, for every board window.
-struct PixelLine {
-    int x1, y1, x2, y2;
-};
-PixelLine shownLine {};
-
 void SetCancelVisible(TForm2* form, bool visible) {
     if (form->CancelShift1) form->CancelShift1->Visible = visible;
 }
@@ -72,6 +66,7 @@ void MeasureDistance(TForm2* form) {
 
 void DrawMeasureLine(TForm2* form, int X, int Y, bool again) {
     if (!form->MeasurePending) return;
+    BoardViewState::PixelLine& shownLine = form->ViewState.measure.shownLine;
     if (again) {
         X = shownLine.x2;
         Y = shownLine.y2;
@@ -86,6 +81,7 @@ void DrawMeasureLine(TForm2* form, int X, int Y, bool again) {
 }
 
 void CancelMeasure(TForm2* form) {
+    const BoardViewState::PixelLine& shownLine = form->ViewState.measure.shownLine;
     if (form->MeasureLineShown) form->DrawXorLine(shownLine.x1, shownLine.y1, shownLine.x2, shownLine.y2);
     form->MeasurePending = false;
     form->MeasureLineShown = false;

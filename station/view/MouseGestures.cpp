@@ -22,9 +22,6 @@
 
 namespace {
 
-// Where the overview last followed the cursor, for every board window; far
-// enough off the view that the first move always redraws it.
-TPoint lastOverviewAt{-10, -10};
 // The overview follows only moves of more than this many pixels.
 constexpr int kOverviewStep = 3;
 
@@ -52,9 +49,10 @@ void FollowInOverview(TForm2* form, int X, int Y) {
     GetCursorPos(&cursor);
     // A newer move is on its way: let that one redraw.
     if (form->ScreenToClient(cursor) != TPoint(X, Y)) return;
-    if (std::abs(X - lastOverviewAt.x) <= kOverviewStep && std::abs(Y - lastOverviewAt.y) <= kOverviewStep) return;
+    TPoint& followedAt = form->ViewState.smallViews.followedAt;
+    if (std::abs(X - followedAt.x) <= kOverviewStep && std::abs(Y - followedAt.y) <= kOverviewStep) return;
     DrawOverview(form, X, Y, KeyInWholeBoard());
-    lastOverviewAt = TPoint(X, Y);
+    followedAt = TPoint(X, Y);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ void DrawOverview(TForm2* form, int cursorX, int cursorY, bool wholeBoard) {
         if (!ZoomMarkExists(*form, 0) && !ZoomMarkExists(*form, 1)) wholeBoard = false;
         else if (cursorGiven) return;
     }
-    SmallViewPoints& points = StoredSmallViewPoints();
+    SmallViewPoints& points = form->ViewState.smallViews.points;
     if (cursorGiven) ScreenToBoard(form, cursorX, cursorY, &points.overviewX, &points.overviewY);
     const int width = box->Width;
     const int height = box->Height;

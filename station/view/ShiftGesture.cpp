@@ -18,8 +18,6 @@ namespace {
 constexpr int kAreaNoPointRow = 47;
 constexpr int kSelectOnlyOnePointRow = 1006;
 
-ShiftTool referenceOwner = ShiftTool::Points;
-
 void ShowShiftMessage(TForm2* form, int row, UINT icon) {
     MessageBox(form->Handle, MessageText(row).c_str(), MessageText(MessageRow::MessageCaption).c_str(), MB_OK | icon);
 }
@@ -109,10 +107,10 @@ void BeginShiftReference(TForm2* form, ShiftTool tool) {
     }
     form->ShiftState = ShiftStep::ReferenceChosen;
     form->Cursor = kShiftReferenceCursor;
-    referenceOwner = tool;
+    form->ViewState.shift.referenceOwner = tool;
 }
 
-bool ReferenceChosenBy(ShiftTool tool) { return referenceOwner == tool; }
+bool ReferenceChosenBy(const TForm2* form, ShiftTool tool) { return form->ViewState.shift.referenceOwner == tool; }
 
 void EndShift(TForm2* form) {
     form->ShiftState = ShiftStep::Idle;

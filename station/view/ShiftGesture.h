@@ -56,18 +56,13 @@ void StoreShiftArea(TForm2* form, const ShiftGesture& gesture);
 // TForm2::ShiftArea ordered into a box.
 ShiftGesture ShiftAreaBox(const TForm2* form);
 
-// The tool that chose the pending reference: a target click in another tool
-// leaves the shift pending, since that tool's own reference was never chosen
-// for this shift.
-enum class ShiftTool { Points, Image };
-
 // Area chosen: cursor saved, area cursor, state -1, Cancel shown.
 void BeginShiftArea(TForm2* form);
 // Reference chosen by `tool`: cursor saved and Cancel shown unless an area
 // was chosen first, state 1, reference cursor.
 void BeginShiftReference(TForm2* form, ShiftTool tool);
 // The target click belongs to the tool that chose the reference.
-bool ReferenceChosenBy(ShiftTool tool);
+bool ReferenceChosenBy(const TForm2* form, ShiftTool tool);
 // Back to idle: state 0, area mode cleared, cursor restored, Cancel hidden.
 void EndShift(TForm2* form);
 

@@ -17,10 +17,6 @@ using namespace BoardRecords;
 
 namespace {
 
-// The reference pad's centre.
-float referenceX = 0;
-float referenceY = 0;
-
 // A flash counts by its centre, any other record by both its ends.
 bool RecordInBox(const IMAGE_OBJ_DATA& r, const ShiftGesture& box) {
     if (r.Kind == ImageKindFlash) return box.Contains(r.X, r.Y);
@@ -103,19 +99,20 @@ void ShiftGerberImage(TForm2* form, TShiftState shift) {
             ShowMessage("Flash Data not found...");
             return;
         }
-        referenceX = form->TopImage[flash].X;
-        referenceY = form->TopImage[flash].Y;
+        form->ViewState.shift.padX = form->TopImage[flash].X;
+        form->ViewState.shift.padY = form->TopImage[flash].Y;
         BeginShiftReference(form, ShiftTool::Image);
         return;
     }
 
-    if (gesture.region || !ReferenceChosenBy(ShiftTool::Image)) return;
+    if (gesture.region || !ReferenceChosenBy(form, ShiftTool::Image)) return;
     float targetX = gesture.TargetX(), targetY = gesture.TargetY();
     const int point = FirstPointHitByClick(form, form->ApsCount, form->ApsPoints, gesture.TestX(), gesture.TestY());
     if (point >= 0) {
         targetX = form->ApsPoints[point].X;
         targetY = form->ApsPoints[point].Y;
     }
-    ApplyGerberShift(form, form->ShiftAreaMode, referenceX - targetX, referenceY - targetY);
+    const BoardViewState::Shift& kept = form->ViewState.shift;
+    ApplyGerberShift(form, form->ShiftAreaMode, kept.padX - targetX, kept.padY - targetY);
     EndShift(form);
 }

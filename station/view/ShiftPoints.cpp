@@ -14,12 +14,6 @@ using namespace BoardRecords;
 
 namespace {
 
-// The reference point; it carries over between the APS and the parts tool.
-float referenceX = 0;
-float referenceY = 0;
-// The area gesture's paint-box corners as they were when it was chosen.
-int areaStartX = 0, areaStartY = 0, areaEndX = 0, areaEndY = 0;
-
 // Pads the target snaps to: round, rectangular, oblong and ring flashes.
 bool SnapsToFlash(const IMAGE_OBJ_DATA& r) {
     if ((r.Kind & 7) != 3) return false;
@@ -57,18 +51,20 @@ void SnapTarget(const TForm2* form, const ShiftGesture& click, float& x, float& 
     y = p.Y;
 }
 
-void RememberAreaGesture(const TForm2* form) {
-    areaStartX = form->DragStartX;
-    areaStartY = form->DragStartY;
-    areaEndX = form->DragEndX;
-    areaEndY = form->DragEndY;
+void RememberAreaGesture(TForm2* form) {
+    BoardViewState::Shift& kept = form->ViewState.shift;
+    kept.areaStartX = form->DragStartX;
+    kept.areaStartY = form->DragStartY;
+    kept.areaEndX = form->DragEndX;
+    kept.areaEndY = form->DragEndY;
 }
 
 void RestoreAreaGesture(TForm2* form) {
-    form->DragStartX = areaStartX;
-    form->DragStartY = areaStartY;
-    form->DragEndX = areaEndX;
-    form->DragEndY = areaEndY;
+    const BoardViewState::Shift& kept = form->ViewState.shift;
+    form->DragStartX = kept.areaStartX;
+    form->DragStartY = kept.areaStartY;
+    form->DragEndX = kept.areaEndX;
+    form->DragEndY = kept.areaEndY;
 }
 
 }  // namespace
@@ -103,8 +99,8 @@ void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftS
     if (form->ShiftState != ShiftStep::ReferenceChosen) {
         const PointHits hits = CountPointHits(form, count, points, gesture);
         if (hits.count == 1) {
-            referenceX = points[hits.first].X;
-            referenceY = points[hits.first].Y;
+            form->ViewState.shift.pointX = points[hits.first].X;
+            form->ViewState.shift.pointY = points[hits.first].Y;
             BeginShiftReference(form, ShiftTool::Points);
         } else if (hits.count > 1) {
             ShowSelectOnlyOnePoint(form);
@@ -114,7 +110,7 @@ void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftS
         return;
     }
 
-    if (gesture.region || !ReferenceChosenBy(ShiftTool::Points)) return;
+    if (gesture.region || !ReferenceChosenBy(form, ShiftTool::Points)) return;
     float targetX, targetY;
     if (ctrl) {
         targetX = gesture.TargetX();
@@ -122,8 +118,8 @@ void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftS
     } else {
         SnapTarget(form, gesture, targetX, targetY);
     }
-    const float dx = referenceX - targetX;
-    const float dy = referenceY - targetY;
+    const float dx = form->ViewState.shift.pointX - targetX;
+    const float dy = form->ViewState.shift.pointY - targetY;
     if (form->ShiftAreaMode) RestoreAreaGesture(form);
     ApplyShift(form, ViewedPointSide(form->Side), count, dx, dy, points, which, form->ShiftAreaMode);
     EndShift(form);

@@ -5,11 +5,6 @@
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 
-SmallViewPoints& StoredSmallViewPoints() {
-    static SmallViewPoints points;
-    return points;
-}
-
 TPaintBox* ZoomWindowBox(int index) {
     if (!Form1) return nullptr;
     if (index == 0) return Form1->PaintBox1;

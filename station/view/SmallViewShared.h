@@ -1,8 +1,8 @@
 #pragma once
 // What the overview, the zoom windows and the marks share: the points they
-// keep for the life of the program, and the main window's view bar that
-// holds them (paint boxes, panels, captions). Without the main window there
-// is no box to draw in and the writers do nothing.
+// keep for the board in the window (in its view state), and the main
+// window's view bar that holds them (paint boxes, panels, captions). Without
+// the main window there is no box to draw in and the writers do nothing.
 #include "platform/graphics/Color.h"
 #include "platform/system/AnsiString.h"
 
@@ -18,8 +18,8 @@ struct SmallViewPoints {
     float leaderY[2] {};
     float overviewX = 0;
     float overviewY = 0;
+    bool operator==(const SmallViewPoints&) const = default;
 };
-SmallViewPoints& StoredSmallViewPoints();
 
 // The paint box of a zoom window; null for another index.
 TPaintBox* ZoomWindowBox(int index);

@@ -11,9 +11,6 @@
 #include "station/view/DragPreviewControls.h"
 #include "station/view/Renderer.h"
 
-int DrawStage = kDrawStagesDone;
-int DrawStageLayer = 0;
-
 namespace {
 
 // The first layer shows in this grey while the preview is drawn.
@@ -30,21 +27,22 @@ private:
     std::uint32_t start_;
 };
 
-// Streams middle layers from DrawStageLayer down towards 1 until they are
+// Streams middle layers from the stage's layer down towards 1 until they are
 // all drawn or the slice is over; the next slice goes on with the layer after
 // the last one drawn.
 void StreamMiddleLayers(TForm2& form, TCanvas* work, const BackLayerOrder& order, const RenderOptions& options,
                         const Slice& slice) {
+    BoardViewState::DragSlices& at = form.ViewState.slices;
     if (order.Streams()) {
-        for (; DrawStageLayer >= 1; --DrawStageLayer) {
-            const int layer = order.LayerAt(DrawStageLayer);
+        for (; at.layer >= 1; --at.layer) {
+            const int layer = order.LayerAt(at.layer);
             if (layer >= 0 && layer < TForm2::MaxLayers)
                 DrawImageFile(&form, layer, form.LayerFile[layer], false, work, options);
             if (slice.Over()) break;
         }
     }
-    if (!order.Streams() || DrawStageLayer <= 1) ++DrawStage;
-    --DrawStageLayer;
+    if (!order.Streams() || at.layer <= 1) ++at.stage;
+    --at.layer;
 }
 
 }  // namespace
@@ -57,29 +55,30 @@ void TForm2::DrawImageStep() {
 
     const TColor firstLayerColour = FirstLayerColor;
     FirstLayerColor = kPreviewFirstLayerColour;
+    BoardViewState::DragSlices& at = ViewState.slices;
     if (PanRedrawPending) {
         PanRedrawPending = false;
-        DrawStageLayer = order.firstStep;
-        DrawStage = BottomBuffer;
+        at.layer = order.firstStep;
+        at.stage = BottomBuffer;
     }
 
     const Slice slice;
-    while (DrawStage < kDrawStagesDone) {
-        switch (DrawStage) {
+    while (at.stage < kDrawStagesDone) {
+        switch (at.stage) {
         case BottomBuffer:
             if (order.bottomBuffer)
                 DrawImageBuffer(this, LayerCount - 1, work, false, BottomImage, BottomImageCount, options);
-            ++DrawStage;
+            ++at.stage;
             break;
         case MiddleLayers: StreamMiddleLayers(*this, work, order, options, slice); break;
         case TopBuffer:
             if (options.showImage && LayerCount > 0)
                 DrawImageBuffer(this, 0, work, false, TopImage, TopImageCount, options);
-            ++DrawStage;
+            ++at.stage;
             break;
         case Closing:
-        case LastClosing: ++DrawStage; break;
-        default: DrawStage = kDrawStagesDone;
+        case LastClosing: ++at.stage; break;
+        default: at.stage = kDrawStagesDone;
         }
         if (slice.Over()) break;
     }
@@ -87,6 +86,6 @@ void TForm2::DrawImageStep() {
     TCanvas* screen = PaintBox1->Canvas;
     screen->CopyMode = cmSrcCopy;
     screen->CopyRect(PanRect, work, PanRect);
-    SetDrawingTimer(DrawStage < kDrawStagesDone);
+    SetDrawingTimer(at.stage < kDrawStagesDone);
     FirstLayerColor = firstLayerColour;
 }

@@ -12,7 +12,7 @@
 
 void DrawZoomWindow(TForm2* form, int mode, int index, float markX, float markY) {
     if (!form || !Form1 || form->Printing || !ZoomMarkExists(*form, index)) return;
-    SmallViewPoints& points = StoredSmallViewPoints();
+    SmallViewPoints& points = form->ViewState.smallViews.points;
     const float scale = static_cast<float>(Form1->SearchWindowScale);
     if (mode == 2) {
         // Never zoom out to reach the mark; a scale setting of 0 or less

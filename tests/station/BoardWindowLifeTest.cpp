@@ -17,7 +17,6 @@
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
-#include "station/view/SmallViewShared.h"
 #include "support/BoardFixture.h"
 
 #include <functional>
@@ -46,8 +45,6 @@ protected:
         CreateStationForms();
         ASSERT_TRUE(ForceDirectories("C:\\"));
         Form1->Show();
-        StoredSmallViewPoints().overviewX = 0;
-        StoredSmallViewPoints().overviewY = 0;
         WriteBoardWithPad("ONE", 200);
         Open("C:\\WINQRNX.QZL\\ONE");
         ASSERT_NE(Form2, nullptr);

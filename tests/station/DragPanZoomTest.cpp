@@ -344,8 +344,8 @@ TEST_F(DragView, SlicesEndAfterTheLayerThatPassesFiftyMsAndTheTimerGoesOn) {
     Move(350, 300);
     // Bottom buffer, then layers 4 (30 ms) and 3 (60 ms): the slice ends.
     EXPECT_EQ(clock.drawn, (std::vector<int>{4, 3}));
-    EXPECT_EQ(DrawStage, 2);
-    EXPECT_EQ(DrawStageLayer, 2);
+    EXPECT_EQ(window->ViewState.slices.stage, 2);
+    EXPECT_EQ(window->ViewState.slices.layer, 2);
     EXPECT_TRUE(TimerOn());
     EXPECT_EQ(window->FirstLayerColor, kLayerColours[0]);
     EXPECT_EQ(ShownAt(PadX(5), kPadY), kLayerColours[5]) << "the bottom buffer";
@@ -355,7 +355,7 @@ TEST_F(DragView, SlicesEndAfterTheLayerThatPassesFiftyMsAndTheTimerGoesOn) {
     clock.drawn.clear();
     Tick();
     EXPECT_EQ(clock.drawn, (std::vector<int>{2, 1})) << "the tick goes on where the slice stopped";
-    EXPECT_EQ(DrawStage, 3);
+    EXPECT_EQ(window->ViewState.slices.stage, 3);
     EXPECT_TRUE(TimerOn());
     EXPECT_EQ(ShownAt(PadX(1), kPadY), kLayerColours[1]);
     EXPECT_EQ(ShownAt(PadX(0), kPadY), clBlack);
@@ -363,7 +363,7 @@ TEST_F(DragView, SlicesEndAfterTheLayerThatPassesFiftyMsAndTheTimerGoesOn) {
     clock.drawn.clear();
     Tick();
     EXPECT_TRUE(clock.drawn.empty());
-    EXPECT_EQ(DrawStage, kDrawStagesDone);
+    EXPECT_EQ(window->ViewState.slices.stage, kDrawStagesDone);
     EXPECT_FALSE(TimerOn());
     EXPECT_EQ(ShownAt(PadX(0), kPadY), kGrey) << "the first layer is previewed grey";
     EXPECT_EQ(window->FirstLayerColor, kLayerColours[0]);
@@ -373,7 +373,7 @@ TEST_F(DragView, SlicesEndAfterTheLayerThatPassesFiftyMsAndTheTimerGoesOn) {
     clock.drawn.clear();
     Move(300, 350);
     EXPECT_EQ(clock.drawn, (std::vector<int>{4, 3}));
-    EXPECT_EQ(DrawStage, 2);
+    EXPECT_EQ(window->ViewState.slices.stage, 2);
     EXPECT_EQ(ShownAt(PadX(4), kPadY), kLayerColours[4]);
     EXPECT_EQ(Shown(400, 350), kLayerColours[3]) << "layer 3's pad followed the mouse down";
     Release(300, 350);
@@ -386,12 +386,12 @@ TEST_F(DragView, ANewMoveRestartsTheStagesFromTheSavedView) {
     Press(400, 300);
     Move(500, 300);
     Tick();
-    ASSERT_EQ(DrawStage, 3);
+    ASSERT_EQ(window->ViewState.slices.stage, 3);
     clock.drawn.clear();
     Move(450, 300);
     EXPECT_EQ(clock.drawn, (std::vector<int>{4, 3}));
-    EXPECT_EQ(DrawStage, 2);
-    EXPECT_EQ(DrawStageLayer, 2);
+    EXPECT_EQ(window->ViewState.slices.stage, 2);
+    EXPECT_EQ(window->ViewState.slices.layer, 2);
 }
 
 struct LightCase {
@@ -417,7 +417,7 @@ TEST_P(LightModeSlices, StreamTheLayersOfTheViewedSideOnly) {
     Move(310, 300);
     while (TimerOn()) Tick();
     EXPECT_EQ(clock.drawn, c.streamed);
-    EXPECT_EQ(DrawStage, kDrawStagesDone);
+    EXPECT_EQ(window->ViewState.slices.stage, kDrawStagesDone);
     EXPECT_EQ(ShownAt(PadX(0), kPadY), kGrey);
     if (c.streamed.empty()) {
         EXPECT_EQ(ShownAt(PadX(5), kPadY), clBlack) << "no bottom buffer in Light mode";
@@ -465,7 +465,7 @@ TEST_F(DragView, ATickOnABoardWindowWithoutPreviewBitmapsStopsTheTimerAndDrawsNo
     Application->ProcessMessages();
     ASSERT_EQ(Form1->ActiveMDIChild.get(), window);
     const std::vector<TColor> before = Picture();
-    DrawStage = 1;
+    window->ViewState.slices.stage = 1;
     Form1->DrawImageTimer->Enabled = true;
     Tick();
     EXPECT_FALSE(TimerOn());

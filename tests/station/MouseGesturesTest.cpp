@@ -173,7 +173,7 @@ TEST_F(MouseGestures, TheOverviewFollowsTheCursorOnlyWhenItMovedMoreThanThreePix
     OpenView(200, kNoTool);
     Form1->ViewPaintBox1->Align = alNone;
     Form1->ViewPaintBox1->SetBounds(0, 0, 100, 100);
-    const SmallViewPoints& overview = StoredSmallViewPoints();
+    const SmallViewPoints& overview = window->ViewState.smallViews.points;
     auto followed = [&](int x, int y) {
         float bx, by;
         ScreenToBoard(window, x, y, &bx, &by);
