@@ -162,7 +162,7 @@ void TForm1::LoadBoard() {
 
     Form2->LoadFrameNames();
     LoadSaveSettings(true);
-    if (KeyinNotePanel) KeyinNotePanel->Tag = 0;
+    if (KeyinNotePanel) SetKeyInNotesChanged(false);
     LoadSaveKeyInNotes(false);
     UpdateCheckStateList();
 }
