@@ -57,6 +57,10 @@ public:
 
     // Slots of the layer table.
     static constexpr int MaxLayers = 64;
+    // Side: the top is shown; turning the view negates it.
+    static constexpr int ViewTopSide = 1;
+    // ViewFlipX and ViewFlipY: drawn as the board lies (-1 mirrored).
+    static constexpr int ViewNotFlipped = 1;
 
     explicit TForm2(TComponent* owner);
     ~TForm2() override;
@@ -166,7 +170,7 @@ public:
     // Side and view flags.
     int ViewFlipY {};
     int ViewFlipX {};
-    int Side {};                             // 1 top; 0 or less bottom
+    int Side {};                             // ViewTopSide; 0 or less bottom
     bool AtHomeView {};
     int MarkKind[2] {};
     TColor FirstLayerColor {};
@@ -361,10 +365,13 @@ public:
     // Status panel 5.
     void SetStatusText(const AnsiString& text);
     void SwapLayerOrder();
-    // Back to the top-side view. mode 1 maximises the window, whose first
-    // resize and paint load and draw the board; any other mode loads and
-    // redraws at once. clearMarks also clears the zoom windows and marks.
-    void SideHome(int mode, bool clearMarks);
+    // How SideHome brings the board back: a new window is maximised, and its
+    // first resize and paint load and draw the board; a window already shown
+    // loads and redraws at once.
+    enum class SideHomeMode { NewWindow, Reload };
+    // Back to the top-side view. clearMarks also clears the zoom windows and
+    // marks.
+    void SideHome(SideHomeMode mode, bool clearMarks);
 
     // Paint, zoom, shift, wheel and keys.
     void FormPaint(TObject* Sender);

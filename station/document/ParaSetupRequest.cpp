@@ -31,7 +31,7 @@ ParaSetupRequest RunParaSetupDialog(int page) {
 
     request.runRequest = dialog.RunRequest;
     request.viewChanged = dialog.ViewChanged != 0;
-    request.layerCountChanged = dialog.MergeImageLayerCount->Tag > 0;
+    request.layerCountChanged = dialog.LayerCountChanged();
     if (request.runRequest == TParaForm::kPartsRun) {
         request.firstSide = SideOf(dialog.PartsRotate1, dialog.PartsMirror1);
         request.secondSide = SideOf(dialog.PartsRotate2, dialog.PartsMirror2);

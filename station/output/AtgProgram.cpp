@@ -62,9 +62,9 @@ std::vector<TesterFile> AtgFiles(RecordFile& file, const AnsiString& fileName, s
 
 using namespace UniversalTest;
 
-int WriteAtgProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                    BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                    float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteAtgProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                            BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
+                                            float downXShift, float downYShift, float upXShift, float upYShift) {
     const std::time_t made = Platform::WallTime();
     return WriteTesterProgram(
         {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},
@@ -72,8 +72,9 @@ int WriteAtgProgram(const AnsiString& saveDir, const AnsiString& fileName, int c
 }
 
 // The A1000 reads the same files as the A2000.
-int WriteAtgA1000Program(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                         BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                         float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteAtgA1000Program(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                                 BoardRecords::POINT_FILE_HEADER& header,
+                                                 BoardRecords::POINT_DATA* points, float downXShift, float downYShift,
+                                                 float upXShift, float upYShift) {
     return WriteAtgProgram(saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift);
 }

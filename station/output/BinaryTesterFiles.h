@@ -3,7 +3,7 @@
 // universal test records read back. Both are words with flag bits beside the
 // coordinates: one flag marks the first point of each net, one the top side.
 // A coordinate that does not fit beside its flags refuses the whole board
-// (the user is told which point), so a tester never reads a wrong flag.
+// (the refusal names the point), so a tester never reads a wrong flag.
 #include "platform/system/AnsiString.h"
 #include "station/output/UniversalWriters.h"
 

@@ -47,8 +47,7 @@ TesterFiles CircuitLineFiles(RecordFile& file, const AnsiString& fileName, std::
         return std::array{static_cast<double>(r.UX), static_cast<double>(r.UY)};
     });
     if (fault) {
-        ShowOutOfTesterRange(*fault);
-        result.refused = true;
+        result.refusal = *fault;
         return result;
     }
 
@@ -71,9 +70,10 @@ TesterFiles CircuitLineFiles(RecordFile& file, const AnsiString& fileName, std::
 
 }  // namespace UniversalTest
 
-int WriteCircuitLineProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                            BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
-                            float downXShift, float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteCircuitLineProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                                    BoardRecords::POINT_FILE_HEADER& header,
+                                                    BoardRecords::POINT_DATA* points, float downXShift,
+                                                    float downYShift, float upXShift, float upYShift) {
     const std::time_t made = Platform::WallTime();
     return UniversalTest::WriteTesterProgram(
         {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},

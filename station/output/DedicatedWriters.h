@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class TForm2;
@@ -27,9 +28,10 @@ void WritePantechAsc(TForm2* board, int count);
 void WriteReadNet(TForm2* board, int count, int formatIndex);
 
 // UTRON "Format 2": the tester's pin address of a channel under the pin code
-// of the dialog (0 "A code" to 6 "G code"), in unsigned 32-bit arithmetic.
-// Any other code is reported ("Unknown pin mode") and keeps the channel.
-std::uint32_t MapUtronPinMode(std::uint32_t channel, int mode);
+// of the dialog (0 "A code" to 6 "G code"), in unsigned 32-bit arithmetic;
+// nothing for any other code (the writer then keeps the channel and tells
+// the user, "Unknown pin mode", once for each point).
+std::optional<std::uint32_t> MapUtronPinMode(std::uint32_t channel, int mode);
 
 enum class DedicatedWriter {
     OwnTestData, SinkRdt, UtronUrn, UtronAscCfg, KyoeiApc, TaiyoData, ForeverData, MasonMxa, TtiTtu, PantechAsc,

@@ -37,7 +37,9 @@ void WriteFatRoute(TForm2* board, const AnsiString& chosenPath, int formatIndex)
 
     const auto head = ForeverFile::DedicatedHead(file.header, fileName, PinCodeLetter(board->PinCodeIndex),
                                                  TestValuesOf(formatIndex));
-    if (ForeverFile::WriteFile(board->TestOutputFile, head, file, board) != Written) return;
+    const WriterResult written = ForeverFile::WriteFile(board->TestOutputFile, head, file, board);
+    ShowTesterNotices(board->Handle, written.notices);
+    if (written.code != Written) return;
     const AnsiString copy = ExtractFilePath(chosenPath) + fileName;
     if (!CopyFile(board->TestOutputFile, copy, false)) ShowFileErrorBox(board->Handle, copy);
 }

@@ -1,6 +1,5 @@
 #include "station/output/ForeverFile.h"
 
-#include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/Format.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
@@ -195,24 +194,25 @@ std::vector<AnsiString> SectionLines(std::int32_t blockCount, const std::vector<
     return out.Take();
 }
 
-int WriteFile(const AnsiString& path, const std::vector<AnsiString>& head, UniversalTest::RecordFile& file,
-              TForm2* board) {
+UniversalTest::WriterResult WriteFile(const AnsiString& path, const std::vector<AnsiString>& head,
+                                      UniversalTest::RecordFile& file, TForm2* board) {
+    using namespace UniversalTest;
     std::vector<UNIV_TEST_RECORD>& records = file.records;
     UsedNets used;
-    if (!used.Allocate(LargestNet(records))) {
-        MessageBox(board ? board->GetHandle() : nullptr, "Memory Error\nNet Used Buffer", "Error",
-                   MB_OK | MB_ICONERROR);
-        return UniversalTest::Failed;
-    }
+    if (!used.Allocate(LargestNet(records))) return RefusedWith(ForeverNetTableRefused{});
     const int count = static_cast<int>(records.size());
     if (board && board->ForeverMirrorX) MirrorTesterRecordsX(board, count, records.data());
 
     Platform::TextWriter out;
-    if (!out.Begin(path)) return UniversalTest::Failed;
+    if (!out.Begin(path)) return {Failed};
     for (const AnsiString& line : head) out.WriteLine(line.str());
     for (const AnsiString& line : SectionLines(file.header.BlockCount, records, used)) out.WriteLine(line.str());
-    if (board && board->ForeverTwoPoint) WriteForeverTwoPoint(board, count, records.data(), &out);
-    return out.Commit() ? UniversalTest::Written : UniversalTest::Failed;
+    WriterResult result;
+    if (board && board->ForeverTwoPoint)
+        if (auto notice = WriteForeverTwoPoint(board, count, records.data(), &out))
+            result.notices.push_back(std::move(*notice));
+    result.code = out.Commit() ? Written : Failed;
+    return result;
 }
 
 }  // namespace ForeverFile

@@ -74,11 +74,12 @@ std::vector<AnsiString> DedicatedHead(const UNIV_TEST_HEADER& header, const Ansi
 std::vector<AnsiString> SectionLines(std::int32_t blockCount, const std::vector<UNIV_TEST_RECORD>& records,
                                      UsedNets& used);
 
-// The file at `path` from the records read back: the used-net table (the
-// "Memory Error" box when it cannot be had), the X mirror and the two-point
-// table when the board window asks for them, the head and the sections, put in
-// place whole. UniversalTest::Written, or Failed.
-int WriteFile(const AnsiString& path, const std::vector<AnsiString>& head, UniversalTest::RecordFile& file,
-              TForm2* board);
+// The file at `path` from the records read back: the used-net table (refused
+// when it cannot be had), the X mirror and the two-point table when the board
+// window asks for them, the head and the sections, put in place whole.
+// UniversalTest::Written, or Failed; with the table's notice, for the caller
+// to show.
+UniversalTest::WriterResult WriteFile(const AnsiString& path, const std::vector<AnsiString>& head,
+                                      UniversalTest::RecordFile& file, TForm2* board);
 
 }  // namespace ForeverFile

@@ -4,16 +4,17 @@
 #include "station/output/ForeverFile.h"
 #include "station/common/ActiveBoardWindow.h"
 
-int WriteForeverProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                        BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                        float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteForeverProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                                BoardRecords::POINT_FILE_HEADER& header,
+                                                BoardRecords::POINT_DATA* points, float downXShift, float downYShift,
+                                                float upXShift, float upYShift) {
     using namespace UniversalTest;
     ForeverFile::CheckBlockCount(header, count, points);
     RecordFile file;
     const int start =
         ReadBackRecordFile({saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift}, file);
-    if (start != Written) return start;
-    if (file.records.empty()) return NothingToWrite;
+    if (start != Written) return {start};
+    if (file.records.empty()) return {NothingToWrite};
     const bool panel = ForeverFile::IsPanel(file.header.BlockCount);
     const AnsiString path = TesterFolder(saveDir, fileName) + "\\" + fileName +
                             (panel ? ForeverFile::PanelExtension : ForeverFile::SingleBoardExtension);

@@ -22,6 +22,7 @@
 namespace {
 
 using ForeverPairs::Findings;
+using Notice = ForeverTwoPointNotice;
 
 constexpr int kWarningCaptionRow = 229;   // "Warning Message"
 constexpr int kLongestDefinitionLine = 253;
@@ -40,17 +41,24 @@ void WarningBox(const AnsiString& text) {
     MessageBox(nullptr, text.c_str(), MessageText(kWarningCaptionRow).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
+struct DefinitionFile {
+    enum class State { Missing, Unreadable, Read };
+    State state = State::Missing;
+    std::vector<AnsiString> lines;
+};
+
 // Lines of the definition file that begin with "/", trimmed; a long line
-// counts as several of at most 253 characters. Nothing when the file is
-// missing (silently) or cannot be opened (with the box).
-std::optional<std::vector<AnsiString>> DefinitionFileLines(const AnsiString& path) {
-    if (!FileExists(path)) return std::nullopt;
+// counts as several of at most 253 characters.
+DefinitionFile DefinitionFileLines(const AnsiString& path) {
+    DefinitionFile file;
+    if (!FileExists(path)) return file;
     Platform::TextReader in;
     if (!in.Open(path)) {
-        ErrorBox(MessageText(MessageRow::FileOpenError) + "\n\n" + path);
-        return std::nullopt;
+        file.state = DefinitionFile::State::Unreadable;
+        return file;
     }
-    std::vector<AnsiString> lines;
+    file.state = DefinitionFile::State::Read;
+    std::vector<AnsiString>& lines = file.lines;
     AnsiString line;
     while (in.ReadLine(line)) {
         for (int at = 1; at <= line.Length(); at += kLongestDefinitionLine) {
@@ -58,7 +66,7 @@ std::optional<std::vector<AnsiString>> DefinitionFileLines(const AnsiString& pat
             if (piece.Length() > 0 && piece[1] == kDefinitionMark) lines.push_back(piece);
         }
     }
-    return lines;
+    return file;
 }
 
 struct Definitions {
@@ -139,7 +147,7 @@ void WriteSection(Platform::TextWriter& report, const char* title, const std::ve
     for (const AnsiString& line : lines) report.WriteLine(line.str());
 }
 
-// False when the report could not be put in place (the box names it).
+// False when the report could not be put in place.
 bool WriteReport(const AnsiString& path, const Findings& found, const TForm2& board) {
     Platform::TextWriter report;
     if (report.Begin(path)) {
@@ -157,7 +165,6 @@ bool WriteReport(const AnsiString& path, const Findings& found, const TForm2& bo
         WriteSection(report, "One Pair Point on Net Only :", found.onlyPairOnNet);
         if (report.Commit()) return true;
     }
-    ErrorBox(MessageText(MessageRow::FileOpenError) + "\n\n" + path);
     return false;
 }
 
@@ -168,25 +175,23 @@ bool ReportHoldsLines(const Findings& found) {
 
 }  // namespace
 
-void WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* records, Platform::TextWriter* out) {
-    if (!board || !out || !records || count < 1) return;
+std::optional<ForeverTwoPointNotice> WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* records,
+                                                          Platform::TextWriter* out) {
+    if (!board || !out || !records || count < 1) return std::nullopt;
     const AnsiString reportPath = IncludeTrailingBackslash(ExtractFilePath(board->UnivOutputPath)) + ForeverReportName;
 
     Definitions d;
     if (board->ForeverUseDefFile) {
-        auto lines = DefinitionFileLines(board->ForeverDefFileName);
-        if (!lines) return;
-        if (static_cast<int>(lines->size()) < kFewestDefinitionLines) {
-            ErrorBox("Data Format Error\n\n" + board->ForeverDefFileName);
-            return;
-        }
-        d = ParsedPairs(std::move(*lines));
+        const AnsiString& path = board->ForeverDefFileName;
+        DefinitionFile file = DefinitionFileLines(path);
+        if (file.state == DefinitionFile::State::Missing) return std::nullopt;
+        if (file.state == DefinitionFile::State::Unreadable) return Notice{Notice::Kind::DefinitionUnreadable, path};
+        if (static_cast<int>(file.lines.size()) < kFewestDefinitionLines)
+            return Notice{Notice::Kind::DefinitionTooShort, path};
+        d = ParsedPairs(std::move(file.lines));
     } else {
         d = SplitGroupPairs(count, records);
-        if (d.lines.empty()) {
-            WarningBox("Not have Split Tested Point ...    ");
-            return;
-        }
+        if (d.lines.empty()) return Notice{Notice::Kind::NoSplitPoints, {}};
     }
 
     Findings found = ForeverPairs::CheckPairs(d.pairs, d.lines, TestPoints(count, records), board->ForeverGenAllPoint);
@@ -197,7 +202,22 @@ void WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* reco
         out->WriteLine(kHeaderLine);
         for (const ForeverPairs::OUT_FOREVER_DATA& row : found.rows) out->WriteLine(ForeverPairs::RowLine(row).str());
     }
-    if (!reportWritten || !ReportHoldsLines(found)) return;
-    WarningBox("Error Data Message Save To :\n\n" + reportPath + "      ");
-    if (Form1) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{reportPath});
+    if (!reportWritten) return Notice{Notice::Kind::ReportNotWritten, reportPath};
+    if (!ReportHoldsLines(found)) return std::nullopt;
+    return Notice{Notice::Kind::ReportHoldsFindings, reportPath};
+}
+
+void ShowForeverTwoPointNotice(const ForeverTwoPointNotice& notice) {
+    switch (notice.kind) {
+    case Notice::Kind::DefinitionUnreadable:
+    case Notice::Kind::ReportNotWritten:
+        ErrorBox(MessageText(MessageRow::FileOpenError) + "\n\n" + notice.path);
+        return;
+    case Notice::Kind::DefinitionTooShort: ErrorBox("Data Format Error\n\n" + notice.path); return;
+    case Notice::Kind::NoSplitPoints: WarningBox("Not have Split Tested Point ...    "); return;
+    case Notice::Kind::ReportHoldsFindings:
+        WarningBox("Error Data Message Save To :\n\n" + notice.path + "      ");
+        if (Form1) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{notice.path});
+        return;
+    }
 }

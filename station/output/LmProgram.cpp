@@ -35,9 +35,9 @@ std::vector<TesterFile> LmFiles(RecordFile& file, const AnsiString& fileName) {
 
 }  // namespace UniversalTest
 
-int WriteLmProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                   BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                   float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteLmProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                           BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
+                                           float downXShift, float downYShift, float upXShift, float upYShift) {
     return UniversalTest::WriteTesterProgram(
         {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},
         [&](UniversalTest::RecordFile& file) { return UniversalTest::LmFiles(file, fileName); });

@@ -58,8 +58,7 @@ TesterFiles ManiaFiles(RecordFile& file, const AnsiString& fileName) {
         return std::array{Quotient(r.X + dX), Quotient(r.Y + dY), Quotient(r.UX), Quotient(r.UY)};
     });
     if (fault) {
-        ShowOutOfTesterRange(*fault);
-        made.refused = true;
+        made.refusal = *fault;
         return made;
     }
 
@@ -76,9 +75,9 @@ TesterFiles ManiaFiles(RecordFile& file, const AnsiString& fileName) {
 
 }  // namespace UniversalTest
 
-int WriteManiaProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                      BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                      float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteManiaProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                              BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
+                                              float downXShift, float downYShift, float upXShift, float upYShift) {
     return UniversalTest::WriteTesterProgram(
         {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},
         [&](UniversalTest::RecordFile& file) { return UniversalTest::ManiaFiles(file, fileName); });

@@ -98,9 +98,7 @@ int WriteTecnostBoardFile(int adaptor, const AnsiString& boardName, const AnsiSt
         if (withConverter) converter.Write(bytes.converter);
         written = board.Commit() && (!withConverter || converter.Commit());
     }
-    if (written) return Written;
-    ShowTecnostWarning(" FILE Open Error !!");
-    return Failed;
+    return written ? Written : Failed;
 }
 
 }  // namespace UniversalTest

@@ -10,7 +10,6 @@
 namespace UniversalTest {
 namespace {
 
-constexpr char kSaveOpenError[] = " FILE < UDIR > Save Open Error !!";
 // The counter block is a copy of the new entry with the count in place of
 // the start of the name.
 constexpr std::size_t kCounterZeroAt = 2;
@@ -42,15 +41,14 @@ std::string Entry(const AnsiString& boardName, std::uint32_t diskWord, int board
 
 }  // namespace
 
-int UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath, std::uint32_t diskWord,
-                          std::size_t entryOffset, int boardNumber, bool newBoard) {
+std::optional<TecnostWarning> UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath,
+                                                    std::uint32_t diskWord, std::size_t entryOffset, int boardNumber,
+                                                    bool newBoard) {
     std::string directory;
-    if (!ReadForUpdate(directoryPath, directory) || directory.size() < TecnostShortestDirectory) {
-        ShowTecnostWarning(kSaveOpenError);
-        return Failed;
-    }
+    if (!ReadForUpdate(directoryPath, directory) || directory.size() < TecnostShortestDirectory)
+        return TecnostWarning::DirectoryNotWritten;
     const int count = DecodeTecnostBoardCount(OutputBytes::Little16At(directory, TecnostCountAt));
-    if (newBoard && !TecnostRoomForBoard(count)) return Failed;
+    if (newBoard && !TecnostRoomForBoard(count)) return TecnostWarning::DiskFull;
     const std::string entry = Entry(boardName, diskWord, boardNumber);
     if (directory.size() < entryOffset + TecnostEntrySize) directory.resize(entryOffset + TecnostEntrySize, '\0');
     directory.replace(entryOffset, TecnostEntrySize, entry);
@@ -61,11 +59,8 @@ int UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directo
         block.replace(kBlanksAt, kBlanks, kBlanks, ' ');
         directory.replace(TecnostCounterAt, TecnostEntrySize, block);
     }
-    if (!Platform::WriteFileAtomically(directoryPath, directory)) {
-        ShowTecnostWarning(kSaveOpenError);
-        return Failed;
-    }
-    return Written;
+    if (!Platform::WriteFileAtomically(directoryPath, directory)) return TecnostWarning::DirectoryNotWritten;
+    return std::nullopt;
 }
 
 }  // namespace UniversalTest

@@ -5,6 +5,7 @@
 #include "platform/system/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/output/UniversalTestFile.h"
+#include "station/output/UniversalWriters.h"
 
 #include <vector>
 
@@ -17,20 +18,20 @@ namespace UniversalTest {
 // from 1 among the other addresses, and one past the last) and the other
 // addresses, each the low 16 bits of a record's channel field; the
 // converter file one entry per address in the same order, with the side of
-// its record. Result 1, or -1 after a box.
+// its record. Result 1, or -1 when a file cannot be written.
 int WriteTecnostBoardFile(int adaptor, const AnsiString& boardName, const AnsiString& boardPath,
                           const AnsiString& converterPath, const UNIV_TEST_HEADER& header,
                           const std::vector<UNIV_TEST_RECORD>& records);
 
 // The writer of the four TECNOST tester types, for the adaptor given: the
 // common start, the user disk read, the pin addresses, the board file and the
-// board recorded in the directory. Result 1, even for a board without
-// records; -1 (after a box where the user must know why) when the disk is
-// missing, of another model or full, the name does not fit the disk, or a
-// file cannot be written, with the directory as it was; or the common
+// board recorded in the directory. Written, even for a board without
+// records; Failed, with the directory as it was, when the disk is missing, of
+// another model or full, the name does not fit the disk, or a file cannot be
+// written (each with its warning, but an unknown model); or the common
 // start's own result below 1.
-int WriteTecnostProgram(int adaptor, const AnsiString& saveDir, const AnsiString& fileName, int count,
-                        BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                        float downYShift, float upXShift, float upYShift);
+WriterResult WriteTecnostProgram(int adaptor, const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                 BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
+                                 float downXShift, float downYShift, float upXShift, float upYShift);
 
 }  // namespace UniversalTest

@@ -72,10 +72,9 @@ int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, 
     const AnsiString folder = saveDir + TecnostDiskFolder;
     disk.directoryPath = folder + TecnostDirectoryName;
     std::string directory;
-    if (!Platform::ReadWholeFile(disk.directoryPath, directory) || directory.size() < TecnostShortestDirectory) {
-        ShowTecnostWarning(" FILE < UDIR > Read Open Error !!");
+    if (!Platform::ReadWholeFile(disk.directoryPath, directory) || directory.size() < TecnostShortestDirectory)
         return Failed;
-    }
+    disk.readable = true;
     disk.diskWord = OutputBytes::Little32At(directory, 0);
     const int adaptor = ModelAdaptor(directory);
     if (adaptor == Failed) {
@@ -113,19 +112,25 @@ int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, 
 }
 
 bool TecnostBoardNameAllowed(const AnsiString& boardName) {
-    if (boardName.Length() <= static_cast<int>(TecnostNameLength) && boardName.str().find(' ') == std::string::npos)
-        return true;
-    ShowTecnostWarning(" Board Name Not Allowed On User Disk !!");
-    return false;
+    return boardName.Length() <= static_cast<int>(TecnostNameLength) && boardName.str().find(' ') == std::string::npos;
 }
 
-bool TecnostRoomForBoard(int boardCount) {
-    if (boardCount < TecnostMostBoards) return true;
-    ShowTecnostWarning(" User Disk Full !!");
-    return false;
-}
+bool TecnostRoomForBoard(int boardCount) { return boardCount < TecnostMostBoards; }
 
 // A box without an owner lies over the active window.
-void ShowTecnostWarning(const char* text) { MessageBox(nullptr, text, TecnostWarningCaption, MB_OK); }
+void ShowTecnostWarning(TecnostWarning warning) {
+    const char* text = "";
+    switch (warning) {
+    case TecnostWarning::ModelMismatch:
+        MessageBox(nullptr, " Adaptor Model Not Matched With User Disk  ", "Warning,", MB_OK | MB_TOPMOST);
+        return;
+    case TecnostWarning::DirectoryUnreadable: text = " FILE < UDIR > Read Open Error !!"; break;
+    case TecnostWarning::NameNotAllowed: text = " Board Name Not Allowed On User Disk !!"; break;
+    case TecnostWarning::DiskFull: text = " User Disk Full !!"; break;
+    case TecnostWarning::BoardFileNotWritten: text = " FILE Open Error !!"; break;
+    case TecnostWarning::DirectoryNotWritten: text = " FILE < UDIR > Save Open Error !!"; break;
+    }
+    MessageBox(nullptr, text, TecnostWarningCaption, MB_OK);
+}
 
 }  // namespace UniversalTest

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 namespace UniversalTest {
 
@@ -33,6 +34,16 @@ inline constexpr int TecnostMostBoards = 128;
 
 inline constexpr char TecnostWarningCaption[] = "Warning";
 
+// Why a board was not recorded on the user disk; each has its own box.
+enum class TecnostWarning {
+    DirectoryUnreadable,  // " FILE < UDIR > Read Open Error !!"
+    ModelMismatch,        // " Adaptor Model Not Matched With User Disk  " under "Warning,"
+    NameNotAllowed,       // " Board Name Not Allowed On User Disk !!"
+    DiskFull,             // " User Disk Full !!"
+    BoardFileNotWritten,  // " FILE Open Error !!"
+    DirectoryNotWritten,  // " FILE < UDIR > Save Open Error !!"
+};
+
 // The board count as the counter word holds it: bit 15 set, the number e of
 // binary digits of the count in bits 8 to 11, the digits after its leading 1
 // in bits 0 to 7 from bit 7 down. For counts 1 to 128.
@@ -50,31 +61,34 @@ struct TecnostUserDisk {
     int boardNumber = 0;
     bool newBoard = true;
     int boardCount = 0;        // from the counter word
+    bool readable = false;     // false: the directory is missing or too short
 };
 
 // Reads the directory of the user disk under the save folder for the board:
 // the board's entry (its name matched without regard to case) and number,
 // or, for a new board, the number after the last entry's and the place after
-// the entries read. Result the adaptor code of the disk's model, or -1: a
-// directory that is missing or too short is reported in a box, an unknown
-// model on standard output.
+// the entries read. Result the adaptor code of the disk's model, or -1: for
+// a directory that is missing or too short (`readable` stays false), or for
+// an unknown model, which is told on standard output.
 int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, TecnostUserDisk& disk);
 
 // A name the directory can hold: at most 40 bytes and no blank (read back, a
-// name ends at its first blank). Otherwise the user is told and false.
+// name ends at its first blank).
 bool TecnostBoardNameAllowed(const AnsiString& boardName);
 
-// True while a new board may still be recorded beside `boardCount` others;
-// otherwise the user is told that the disk is full.
+// True while a new board may still be recorded beside `boardCount` others.
 bool TecnostRoomForBoard(int boardCount);
 
 // Records the board in the directory: its entry at the offset and, for a new
-// board, the counter block raised by one. Every other byte stays. Result 1,
-// or -1 after a box when the directory cannot be updated or is full.
-int UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath, std::uint32_t diskWord,
-                          std::size_t entryOffset, int boardNumber, bool newBoard);
+// board, the counter block raised by one. Every other byte stays. Nothing
+// when recorded; otherwise why not (the directory cannot be updated, or is
+// full), with the directory as it was.
+std::optional<TecnostWarning> UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath,
+                                                    std::uint32_t diskWord, std::size_t entryOffset, int boardNumber,
+                                                    bool newBoard);
 
-// The TECNOST boxes: a plain box with the caption "Warning".
-void ShowTecnostWarning(const char* text);
+// The box of a warning: plain, with the caption "Warning" (the model's own
+// box differs).
+void ShowTecnostWarning(TecnostWarning warning);
 
 }  // namespace UniversalTest

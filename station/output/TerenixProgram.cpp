@@ -38,9 +38,10 @@ std::vector<TesterFile> TerenixFiles(RecordFile& file, const AnsiString& fileNam
 
 }  // namespace UniversalTest
 
-int WriteTerenixProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                        BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points, float downXShift,
-                        float downYShift, float upXShift, float upYShift) {
+UniversalTest::WriterResult WriteTerenixProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                                BoardRecords::POINT_FILE_HEADER& header,
+                                                BoardRecords::POINT_DATA* points, float downXShift, float downYShift,
+                                                float upXShift, float upYShift) {
     return UniversalTest::WriteTesterProgram(
         {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},
         [&](UniversalTest::RecordFile& file) { return UniversalTest::TerenixFiles(file, fileName); });

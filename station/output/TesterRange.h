@@ -1,7 +1,8 @@
 #pragma once
 // Testers whose words hold a coordinate beside flag bits: a value that does
 // not fit the coordinate's bits would change the flags, so such a writer
-// looks at every record before it writes anything and refuses the board.
+// looks at every record before it writes anything and refuses the board;
+// the command that ran it shows the refusal.
 #include "station/output/UniversalTestFile.h"
 #include "station/view/Truncate.h"
 
@@ -17,6 +18,7 @@ namespace UniversalTest {
 struct OutOfTesterRange {
     std::int32_t channel;
     int value;
+    bool operator==(const OutOfTesterRange&) const = default;
 };
 
 // The first record, in file order, with a value that lies outside 0..highest

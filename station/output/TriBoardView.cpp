@@ -119,9 +119,8 @@ TriPartsTable ReserveTriPartsTable(int partPins) {
 }
 
 TriFileOutcome WriteTriText(const AnsiString& path, const std::string& text) {
-    if (Platform::WriteFileAtomically(path, UniversalTest::TextModeBytes(text))) return TriFileOutcome::Written;
-    ShowFileErrorBox(ActiveWindowHandle(), path);
-    return TriFileOutcome::Failed;
+    return Platform::WriteFileAtomically(path, UniversalTest::TextModeBytes(text)) ? TriFileOutcome::Written
+                                                                                      : TriFileOutcome::Failed;
 }
 
 int WriteTriBoardView(const AnsiString& boardFolder, int partsCount, const POINT_DATA* partsPoints, int apsCount,
@@ -147,6 +146,7 @@ int WriteTriBoardView(const AnsiString& boardFolder, int partsCount, const POINT
             case kPins: outcome = WriteTriPinsFile(path, partsCount, partsPoints, markers, stamp, table); break;
             case kParts: outcome = WriteTriPartsFile(path, table, markers, stamp); break;
             }
+            if (outcome == TriFileOutcome::Failed) ShowFileErrorBox(ActiveWindowHandle(), path);
             if (outcome != TriFileOutcome::Written) continue;
             report += path + "\n";
             ++written;

@@ -65,13 +65,14 @@ TriPartsTable ReserveTriPartsTable(int partPins);
 enum class TriFileOutcome {
     Written,
     NothingToWrite,   // NETS.ASC of pins without a net above 0
-    Failed,           // the error box named the file
+    Failed,           // not written: the caller's error box names the file
 };
 
 // Writes the five files and shows their paths in a box over the active
-// window. Does nothing (result 0, no box) unless the folder text is longer
-// than one character, there are at least two part pins and two APS points,
-// the folder exists and its last component is neither empty nor "0".
+// window, after an error box for each file that could not be written. Does
+// nothing (result 0, no box) unless the folder text is longer than one
+// character, there are at least two part pins and two APS points, the
+// folder exists and its last component is neither empty nor "0".
 // Result: the number of files written.
 int WriteTriBoardView(const AnsiString& boardFolder, int partsCount, const BoardRecords::POINT_DATA* partsPoints,
                       int apsCount, const BoardRecords::POINT_DATA* apsPoints);
@@ -91,8 +92,7 @@ TriExtents PartsPinExtents(int count, const BoardRecords::POINT_DATA* points);
 // time, with English names whatever the locale.
 std::string TriTimeStamp(std::time_t seconds);
 
-// The text written whole with CR LF line ends, or the error box that names
-// the file.
+// The text written whole with CR LF line ends.
 TriFileOutcome WriteTriText(const AnsiString& path, const std::string& text);
 
 // One writer per file; `stamp` is TriTimeStamp's text.

@@ -22,7 +22,7 @@ void TForm2::Universal_ItemClick(TObject*) {
 
 void TForm2::GenerateUniversalTestProgram() {
     (new TUnivTesterParaForm(this))->ShowModal();
-    int result = 0;
+    UniversalTest::WriterResult result {UniversalTest::NothingToWrite};
     if (const UniversalWriter writer = UniversalWriterOf(TesterCode)) {
         const TCursor saved = Screen->Cursor;
         Screen->Cursor = crHourGlass;
@@ -30,5 +30,7 @@ void TForm2::GenerateUniversalTestProgram() {
                         UpXGridShift, UpYGridShift);
         Screen->Cursor = saved;
     }
-    ShowMessage(MessageText(result > 0 ? kCompleteRow : kFailureRow));
+    // Why the writer refused, or what it found, comes before the outcome.
+    UniversalTest::ShowTesterNotices(Handle, result.notices);
+    ShowMessage(MessageText(result.code > 0 ? kCompleteRow : kFailureRow));
 }

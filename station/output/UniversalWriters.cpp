@@ -20,14 +20,24 @@ UniversalWriter UniversalWriterOf(std::uint32_t code) {
         WriteTecnostWpv6800SdProgram,  // 8
         WriteTecnostWpv6800DdProgram,  // 9
         WriteTerenixProgram,           // 10
-        WriteUniversalTestProgram,     // 11 Corvane: the universal test file alone
+        WriteCorvaneProgram,           // 11
         WriteEctProgram,               // 12
         WriteForeverProgram,           // 13
     };
     return code < kWriters.size() ? kWriters[code] : nullptr;
 }
 
+UniversalTest::WriterResult WriteCorvaneProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
+                                                BoardRecords::POINT_FILE_HEADER& header,
+                                                BoardRecords::POINT_DATA* points, float downXShift, float downYShift,
+                                                float upXShift, float upYShift) {
+    return {WriteUniversalTestProgram(saveDir, fileName, count, header, points, downXShift, downYShift, upXShift,
+                                      upYShift)};
+}
+
 namespace UniversalTest {
+
+WriterResult RefusedWith(TesterNotice why) { return {Failed, {std::move(why)}}; }
 
 int ReadBackRecordFile(const WriterArguments& a, RecordFile& file) {
     if (a.saveDir.IsEmpty() || a.fileName.IsEmpty() || !DirectoryExists(a.saveDir)) return Failed;
@@ -105,20 +115,20 @@ bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& f
     return true;
 }
 
-int WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build) {
+WriterResult WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build) {
     RecordFile file;
     const int start = ReadBackRecordFile(args, file);
-    if (start != Written) return start;
+    if (start != Written) return {start};
     TesterFiles made = build(file);
     const AnsiString folder = TesterFolder(args.saveDir, args.fileName);
-    if (made.refused) {
+    if (made.refusal) {
         DeleteOldFiles(folder, made.files);
-        return Failed;
+        return RefusedWith(std::move(*made.refusal));
     }
     if (file.records.empty())
         for (TesterFile& f : made.files) f.bytes.clear();
-    if (!WriteTesterFiles(folder, made.files)) return Failed;
-    return file.records.empty() ? NothingToWrite : Written;
+    if (!WriteTesterFiles(folder, made.files)) return {Failed};
+    return {file.records.empty() ? NothingToWrite : Written};
 }
 
 }  // namespace UniversalTest

@@ -2,25 +2,43 @@
 // The writers of the universal tester types, one per tester code, with the
 // signature they share: save folder, file name, APS point count, header and
 // array, the down X and Y and up X and Y grid shifts. Each returns
-// UniversalTest::Written, NothingToWrite or Failed.
+// UniversalTest::Written, NothingToWrite or Failed, with the boxes that the
+// command is to show.
 //
 // Below the table of writers lie the steps they share: the common start (the
 // record file written and read back), the walk over the records net by net,
 // and the tester's files written all together or not at all.
 #include "platform/system/AnsiString.h"
 #include "records/BoardRecords.h"
+#include "station/output/TesterNotice.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-using UniversalWriterFunction = int(const AnsiString& saveDir, const AnsiString& fileName, int count,
-                                   BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
-                                   float downXShift, float downYShift, float upXShift, float upYShift);
+namespace UniversalTest {
+
+// What a writer did: Written, NothingToWrite or Failed, and what the command
+// that ran it is to tell the user, in order.
+struct WriterResult {
+    int code = Failed;
+    std::vector<TesterNotice> notices;
+};
+
+// Failed, for the reason given.
+WriterResult RefusedWith(TesterNotice why);
+
+}  // namespace UniversalTest
+
+using UniversalWriterFunction = UniversalTest::WriterResult(const AnsiString& saveDir, const AnsiString& fileName,
+                                                            int count, BoardRecords::POINT_FILE_HEADER& header,
+                                                            BoardRecords::POINT_DATA* points, float downXShift,
+                                                            float downYShift, float upXShift, float upYShift);
 using UniversalWriter = UniversalWriterFunction*;
 
 // Tester codes 1 to 13; 0 is none.
@@ -54,6 +72,8 @@ UniversalWriterFunction WriteTecnostWpv680DdProgram;
 UniversalWriterFunction WriteTecnostWpv6800SdProgram;
 UniversalWriterFunction WriteTecnostWpv6800DdProgram;
 UniversalWriterFunction WriteTerenixProgram;
+// Corvane: the universal test file alone (WriteUniversalTestProgram).
+UniversalWriterFunction WriteCorvaneProgram;
 UniversalWriterFunction WriteEctProgram;
 UniversalWriterFunction WriteForeverProgram;
 
@@ -116,13 +136,12 @@ struct TesterFile {
 bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files);
 
 // A tester's files made from the records read back. A tester that cannot
-// take the records tells the user why and gives its files' names alone,
-// refused: none of them is left and the writer fails.
+// take the records gives its files' names alone and the reason it refused:
+// none of them is left and the writer fails with that reason.
 struct TesterFiles {
-    TesterFiles(std::vector<TesterFile> made, bool refusedRecords = false)
-        : files(std::move(made)), refused(refusedRecords) {}
+    TesterFiles(std::vector<TesterFile> made) : files(std::move(made)) {}
     std::vector<TesterFile> files;
-    bool refused;
+    std::optional<TesterNotice> refusal;
 };
 using TesterFilesBuilder = std::function<TesterFiles(RecordFile& file)>;
 
@@ -130,7 +149,8 @@ using TesterFilesBuilder = std::function<TesterFiles(RecordFile& file)>;
 // folder: the common start, the files that `build` makes, written together.
 // Without records every file is still made, empty, and the result is
 // NothingToWrite; Written when the files are in place; Failed when one could
-// not be written or the records were refused (none of them is left).
-int WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build);
+// not be written or the records were refused (none of them is left, and the
+// refusal goes to the command).
+WriterResult WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build);
 
 }  // namespace UniversalTest

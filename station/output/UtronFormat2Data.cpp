@@ -87,6 +87,7 @@ struct Lists {
     std::string pins;      // ".hv"
     std::string channels;  // ".ASC"
     std::int32_t highestChannel = 0;
+    int unmappedPins = 0;  // points whose channel went in unmapped: the pin code is unknown
 };
 
 Lists MakeLists(const TForm2::TEST_POINT_DATA* points, int count, int pinMode) {
@@ -107,7 +108,10 @@ Lists MakeLists(const TForm2::TEST_POINT_DATA* points, int count, int pinMode) {
             onLine = 0;
         }
         lists.highestChannel = std::max(lists.highestChannel, point.Chnb);
-        OutputBytes::AppendLittle16(lists.pins, MapUtronPinMode(static_cast<std::uint32_t>(point.Chnb), pinMode));
+        const auto channel = static_cast<std::uint32_t>(point.Chnb);
+        const std::optional<std::uint32_t> pin = MapUtronPinMode(channel, pinMode);
+        if (!pin) ++lists.unmappedPins;
+        OutputBytes::AppendLittle16(lists.pins, pin.value_or(channel));
         lists.channels += Platform::Format("  %-4d ", point.Chnb).str();
         ++onLine;
     }
@@ -140,7 +144,7 @@ void RefuseLongName(TForm2* board, const AnsiString& path) {
 
 }  // namespace
 
-std::uint32_t MapUtronPinMode(std::uint32_t channel, int mode) {
+std::optional<std::uint32_t> MapUtronPinMode(std::uint32_t channel, int mode) {
     switch (mode) {
     case ACode: return channel;
     case BCode: return channel - 1;
@@ -150,7 +154,7 @@ std::uint32_t MapUtronPinMode(std::uint32_t channel, int mode) {
     case FCode: return RotateLowBitsLeft(channel - 1, 5);
     case GCode:
         return (channel / kChannelsPerGCodeCard - 1) * kPinsPerGCodeCard + channel % kChannelsPerGCodeCard - 1;
-    default: ShowMessage(kUnknownPinMode); return channel;
+    default: return std::nullopt;
     }
 }
 
@@ -173,6 +177,7 @@ void WriteUtronAscCfg(TForm2* board, int count) {
     if (!Platform::ReadWholeFile(setUpTemplate, setUp)) return ShowFileErrorBox(board->Handle, setUpTemplate);
 
     const Lists lists = MakeLists(board->TestPoints, count, board->PinCodeIndex);
+    for (int i = 0; i < lists.unmappedPins; ++i) ShowMessage(kUnknownPinMode);
     MakeSetUp(setUp, *board, name, lists);
 
     Form1->ForceFolders(folder);

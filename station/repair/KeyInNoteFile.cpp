@@ -176,10 +176,14 @@ void TForm1::LoadSaveKeyInNotes(bool save) {
     else LoadKeyInNotes(ActiveBoardWindow());
 }
 
+void TForm1::SetKeyInNotesChanged(bool changed) { KeyinNotePanel->Tag = changed ? 1 : 0; }
+
+bool TForm1::KeyInNotesChanged() const { return KeyinNotePanel->Tag > 0; }
+
 bool TForm1::SaveChangedKeyInNotes(TForm2* board) {
-    if (!board || KeyinNotePanel->Tag <= 0) return true;
+    if (!board || !KeyInNotesChanged()) return true;
     if (!SaveKeyInNotes(board)) return false;
     WriteKeyInNoteReport(board, 0);
-    KeyinNotePanel->Tag = 0;
+    SetKeyInNotesChanged(false);
     return true;
 }

@@ -5,6 +5,10 @@
 
 namespace KeyInNoteGrid {
 
+void SetShowingNote(TStringGrid* grid, bool showing) { grid->Tag = showing ? 1 : 0; }
+
+bool ShowingNote(const TStringGrid* grid) { return grid->Tag == 1; }
+
 bool IsUsed(TStringGrid* grid, int row) {
     return row >= 1 && row < grid->RowCount && !grid->Cells[QueryColumn][row].Trim().IsEmpty();
 }

@@ -30,5 +30,10 @@ void GrowTo(TStringGrid* grid, int rowCount);
 // first; the grid grows by GrowthRows when neither exists. `found` tells
 // which of the two it is.
 int RowForQuery(TStringGrid* grid, const AnsiString& query, bool& found);
+// Raised while the program copies a note into the panel's controls: their
+// change events then take nothing for a choice of the user. Kept in the
+// grid's Tag.
+void SetShowingNote(TStringGrid* grid, bool showing);
+bool ShowingNote(const TStringGrid* grid);
 
 }  // namespace KeyInNoteGrid

@@ -1,7 +1,7 @@
 // The key-in note panel's commands: the kind and disposition pairs, the
 // check state list and the Add, Modify, Delete and Clear commands. Every
-// change of a note sets the panel's Tag, which makes the board window's
-// close save the notes.
+// change of a note marks the notes changed, which makes the board window's
+// close save them.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/BasicControls.h"
@@ -83,7 +83,7 @@ void TForm1::SetCheckStateText(const AnsiString& text) {
 }
 
 void TForm1::CheckStateChange(TObject*) {
-    if (SettingCheckStateText || KeyinNoteStringGrid->Tag == 1) return;
+    if (SettingCheckStateText || ShowingNote(KeyinNoteStringGrid)) return;
     if (OpenCheckBox->Checked) OpenCheckBox->Hint = CheckState->Text;
     else if (ShortCheckBox->Checked) ShortCheckBox->Hint = CheckState->Text;
 }
@@ -93,7 +93,7 @@ void TForm1::UpdateCheckStateList() {
     CheckState->Items->Clear();
     if (ParaForm && OpenCheckBox->Checked) CheckState->Items->Assign(ParaForm->OpenItemMemo->Lines);
     else if (ParaForm && ShortCheckBox->Checked) CheckState->Items->Assign(ParaForm->ShortItemMemo->Lines);
-    if (KeyinNoteStringGrid->Tag == 1) return;
+    if (ShowingNote(KeyinNoteStringGrid)) return;
     AnsiString remembered;
     if (OpenCheckBox->Checked) remembered = OpenCheckBox->Hint;
     else if (ShortCheckBox->Checked) remembered = ShortCheckBox->Hint;
@@ -135,7 +135,7 @@ void TForm1::AddButtonClick(TObject*) {
     ModifyButton->Enabled = true;
     DeleteButton->Enabled = true;
     FocusBoard(board);
-    KeyinNotePanel->Tag = 1;
+    SetKeyInNotesChanged(true);
 }
 
 void TForm1::ModifyButtonClick(TObject*) {
@@ -151,7 +151,7 @@ void TForm1::ModifyButtonClick(TObject*) {
     grid->Cells[KindColumn][row] = kind;
     grid->Cells[DispositionColumn][row] = disposition;
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();
-    KeyinNotePanel->Tag = 1;
+    SetKeyInNotesChanged(true);
     FocusBoard(board);
 }
 
@@ -191,7 +191,7 @@ void TForm1::DeleteButtonClick(TObject*) {
     const bool stillUsed = IsUsed(grid, top);
     ModifyButton->Enabled = stillUsed;
     DeleteButton->Enabled = stillUsed;
-    KeyinNotePanel->Tag = 1;
+    SetKeyInNotesChanged(true);
     LocateSelectedKeyInNote();
 }
 
@@ -203,5 +203,5 @@ void TForm1::ClearAllKeyinNoteDataClick(TObject*) {
     TStringGrid* grid = KeyinNoteStringGrid;
     for (int row = 1; row < grid->RowCount; ++row)
         for (int col = QueryColumn; col <= LastNoteColumn; ++col) grid->Cells[col][row] = "";
-    KeyinNotePanel->Tag = 1;
+    SetKeyInNotesChanged(true);
 }

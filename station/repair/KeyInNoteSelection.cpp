@@ -34,10 +34,10 @@ void TForm1::KeyinNoteStringGridMouseUp(TObject*, TMouseButton, TShiftState, int
     ModifyButton->Enabled = used;
     DeleteButton->Enabled = used;
     if (!used) return;
-    grid->Tag = 1;
+    SetShowingNote(grid, true);
     LocateSelectedKeyInNote();
     ShowKeyInNoteRow(row);
-    grid->Tag = 0;
+    SetShowingNote(grid, false);
 }
 
 void TForm1::KeyinNoteStringGridSelectCell(TObject*, int, int ARow, bool&) {
@@ -63,7 +63,7 @@ void TForm1::ShowKeyInNoteRow(int row) {
     if (row < 0 || row >= grid->RowCount) return;
     if (grid->Cells[QueryColumn][row].Trim().IsEmpty()) return;
     if (busy && row == lastRow) return;
-    grid->Tag = 1;
+    SetShowingNote(grid, true);
     lastRow = row;
     busy = true;
 
@@ -79,7 +79,7 @@ void TForm1::ShowKeyInNoteRow(int row) {
     if (state != CheckState->Text.get()) SetCheckStateText(state);
 
     Sleep(kShowSettleMs);
-    grid->Tag = 0;
+    SetShowingNote(grid, false);
     busy = false;
 }
 
@@ -126,5 +126,5 @@ void TForm1::SelectKeyInNote(bool open) {
     KeyinNoteSelectEnabled = 1;
     grid->Row = row;
     if (!board->Focused()) board->SetFocus();
-    KeyinNotePanel->Tag = 1;
+    SetKeyInNotesChanged(true);
 }

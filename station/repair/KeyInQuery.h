@@ -3,6 +3,7 @@
 // were found and the texts that name the result. Finding changes nothing; the
 // board window then shows the result (TForm2::KeyInLocate).
 #include "platform/system/AnsiString.h"
+#include "station/view/MarkKind.h"
 
 class TForm2;
 
@@ -27,8 +28,8 @@ struct KeyInPoint {
     AnsiString label;         // "@X100Y200 (Net::7)"
 
     bool Found() const { return index >= 0; }
-    // The side a zoom-window mark is drawn for: -2 when not found.
-    int MarkSide() const { return Found() ? side : -2; }
+    // The side a zoom-window mark is drawn for.
+    int MarkSide() const { return Found() ? side : MarkNotFound; }
 };
 
 struct KeyInResult {

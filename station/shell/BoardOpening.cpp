@@ -160,12 +160,12 @@ void TForm1::LoadBoard() {
     // drawn, so a reused window takes the new board's before it draws.
     Form2->UpdateLayerMenu();
     Form2->LoadSaveLayerCount(false);
-    Form2->SideHome(ChildCount, true);
+    Form2->SideHome(firstLoad ? TForm2::SideHomeMode::NewWindow : TForm2::SideHomeMode::Reload, true);
     Screen->Cursor = saved;
 
     Form2->LoadFrameNames();
     LoadSaveSettings(true);
-    if (KeyinNotePanel) KeyinNotePanel->Tag = 0;
+    if (KeyinNotePanel) SetKeyInNotesChanged(false);
     LoadSaveKeyInNotes(false);
     UpdateCheckStateList();
 }

@@ -124,7 +124,7 @@ void TForm1::FormShow(TObject*) {
     StatusRefreshPending = 1;
     SetupKeyInNoteGrid();
     CheckState->DropDownCount = 10;
-    if (ParaForm && ParaForm->KeyInPage) ParaForm->KeyInPage->Tag = 1;
+    if (ParaForm) ParaForm->SetKeyInListsTouched(true);
     if (OpenCheckBox->Checked.get() == ShortCheckBox->Checked.get()) OpenCheckBox->Checked = !ShortCheckBox->Checked.get();
     if (RepairCheckBox->Checked.get() == ScrapCheckBox->Checked.get())
         RepairCheckBox->Checked = !ScrapCheckBox->Checked.get();

@@ -440,6 +440,10 @@ public:
     // be written, the notes then stay as they are.
     bool SaveKeyInNotes(TForm2* board);
     void LoadKeyInNotes(TForm2* board);
+    // A note was added, changed or deleted since the notes were loaded or
+    // saved. Kept in the note panel's Tag.
+    void SetKeyInNotesChanged(bool changed);
+    bool KeyInNotesChanged() const;
     // Before a board goes (closed, or another board opened in its window):
     // changed notes saved and reported. False when the note file could not be
     // written; the board and its notes must then stay.

@@ -90,7 +90,7 @@ void TParaForm::FormShow(TObject*) {
     SetCaptions();
     // A count box's text at show time, kept to tell a changed count.
     for (TComboBox* box : {TopLayerCount, BotLayerCount, TopLayerCbBox2, BotLayerCbBox2}) box->Hint = box->Text.get();
-    MergeImageLayerCount->Tag = 0;
+    SetLayerCountChanged(false);
     if (Tag == 0) PageControl1->ActivePage = TabSheet1;
     ViewChanged = 0;
     RunRequest = kNoRun;
@@ -98,7 +98,7 @@ void TParaForm::FormShow(TObject*) {
 
 void TParaForm::FormClose(TObject*, TCloseAction&) {
     // The mark stays: once the lists were touched they are cleaned at every close.
-    if (KeyInPage->Tag != 1) return;
+    if (!KeyInListsTouched()) return;
     CleanItemLines(OpenItemMemo->Lines);
     CleanItemLines(ShortItemMemo->Lines);
 }
@@ -166,7 +166,7 @@ void TParaForm::TopLayerCountChange(TObject*) {
     bool changed = false;
     for (const TComboBox* box : {TopLayerCount, BotLayerCount, TopLayerCbBox2, BotLayerCbBox2})
         if (box->Text.get() != box->Hint.get()) changed = true;
-    MergeImageLayerCount->Tag = changed ? 1 : 0;
+    SetLayerCountChanged(changed);
 }
 
 void TParaForm::LineCountEditChange(TObject*) { ViewChanged = 1; }
@@ -184,6 +184,16 @@ void TParaForm::ActionLayerCbBoxExit(TObject*) {
     ActionLayerCbBox->Text = IntToStr(layer && *layer >= kLowestActiveLayer ? *layer : kLowestActiveLayer);
 }
 
-void TParaForm::OpenItemMemoChange(TObject*) { KeyInPage->Tag = 1; }
+void TParaForm::OpenItemMemoChange(TObject*) { SetKeyInListsTouched(true); }
 
-void TParaForm::AutoCreateNoteCheckBoxClick(TObject*) { KeyInPage->Tag = 1; }
+void TParaForm::AutoCreateNoteCheckBoxClick(TObject*) { SetKeyInListsTouched(true); }
+
+void TParaForm::SetKeyInListsTouched(bool touched) {
+    if (KeyInPage) KeyInPage->Tag = touched ? 1 : 0;
+}
+
+bool TParaForm::KeyInListsTouched() const { return KeyInPage && KeyInPage->Tag == 1; }
+
+void TParaForm::SetLayerCountChanged(bool changed) { MergeImageLayerCount->Tag = changed ? 1 : 0; }
+
+bool TParaForm::LayerCountChanged() const { return MergeImageLayerCount->Tag > 0; }

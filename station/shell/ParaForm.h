@@ -144,6 +144,16 @@ public:
     TMemo* ShortItemMemo {};
     TCheckBox* AutoCreateNoteCheckBox {};
 
+    // The key-in item lists and the auto-note box belong to this run (loaded
+    // at start or edited since): they are cleaned at close and written with
+    // the settings. Kept in KeyInPage's Tag.
+    void SetKeyInListsTouched(bool touched);
+    bool KeyInListsTouched() const;
+    // A layer count box differs from its text when the dialog was shown: the
+    // board's layer counts change. Kept in MergeImageLayerCount's Tag.
+    void SetLayerCountChanged(bool changed);
+    bool LayerCountChanged() const;
+
     // Set when a drawing colour, thin net lines, the big-net line count or
     // show mode, or the active layer changed while shown: the board redraws.
     std::uint8_t ViewChanged {};

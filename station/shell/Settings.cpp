@@ -234,7 +234,7 @@ void TForm1::LoadSaveToolSettings(bool save) {
         for (int n = 0; n < LayerColorCount; ++n) registry.WriteNumber("PColor" + IntToStr(n), LayerColors[n]);
         SaveRows(registry, Settings::ToolRows(), forms);
         // Lists never loaded in this run are never written over the stored ones.
-        if (ParaForm && ParaForm->KeyInPage->Tag == 1) {
+        if (ParaForm && ParaForm->KeyInListsTouched()) {
             registry.OpenForWriting(Settings::kKeyInNoteKey);
             SaveNoteItems(registry, "OpenItemCount", "OpenItem", ParaForm->OpenItemMemo);
             SaveNoteItems(registry, "ShortItemCount", "ShortItem", ParaForm->ShortItemMemo);

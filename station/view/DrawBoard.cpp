@@ -141,8 +141,8 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
             BeginRenderProgress(*form, HomeRecordTotal(*form, options), kRenderProgressThreshold);
             FillWithFormColour(*form, *back, area);
             DrawLayers(*form, *back, options, true);
-            DrawPoints(form, back, form->ApsCount, 0, form->Side, form->ApsPoints, options);
-            DrawPoints(form, back, form->PartsCount, 1, form->Side, form->PartsPoints, options);
+            DrawPoints(form, back, form->ApsCount, PointKind::Aps, form->Side, form->ApsPoints, options);
+            DrawPoints(form, back, form->PartsCount, PointKind::Parts, form->Side, form->PartsPoints, options);
             screen->CopyMode = cmSrcCopy;
             screen->CopyRect(area, back, area);
             EndRenderProgress(*form);
@@ -151,8 +151,8 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
         } else {
             form->ClearPaintBox(box);
             DrawLayers(*form, *screen, options, false);
-            DrawPoints(form, screen, form->ApsCount, 0, form->Side, form->ApsPoints, options);
-            DrawPoints(form, screen, form->PartsCount, 1, form->Side, form->PartsPoints, options);
+            DrawPoints(form, screen, form->ApsCount, PointKind::Aps, form->Side, form->ApsPoints, options);
+            DrawPoints(form, screen, form->PartsCount, PointKind::Parts, form->Side, form->PartsPoints, options);
             back->CopyMode = cmSrcCopy;
             back->CopyRect(area, screen, area);
         }

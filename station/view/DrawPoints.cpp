@@ -28,12 +28,12 @@ bool HasNoPartsId(const POINT_DATA& point) {
 
 }  // namespace
 
-void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, POINT_DATA* points,
+void DrawPoints(TForm2* form, TCanvas* canvas, int count, PointKind kind, int side, POINT_DATA* points,
                 const RenderOptions& options) {
     if (!points || !canvas || !(form->ViewScale > 0)) return;
     TColor colour;
     TBrushStyle style;
-    if (kind == 0) {
+    if (kind == PointKind::Aps) {
         form->ShowChnbRange();
         if (!options.showAps) return;
         colour = options.apsColor;
@@ -64,7 +64,7 @@ void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, PO
         const int shape = p.Shape & PointShapeMask;
         const int f = std::max(PixelLength(p.PadHalfWidth / Ext{scale}), 1);
         const int g = std::max(PixelLength(p.PadHalfHeight / Ext{scale}), 1);
-        if (kind != 0) {
+        if (kind == PointKind::Parts) {
             const bool noId = HasNoPartsId(p);
             const TBrushStyle wanted = noId ? bsDiagCross : bsClear;
             if (wanted != c.Brush->Style) {
@@ -116,6 +116,6 @@ void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, PO
     }
 }
 
-void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, POINT_DATA* points) {
+void DrawPoints(TForm2* form, TCanvas* canvas, int count, PointKind kind, int side, POINT_DATA* points) {
     DrawPoints(form, canvas, count, kind, side, points, ReadRenderOptions());
 }

@@ -3,6 +3,7 @@
 #include "platform/forms/Shapes.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/ParaFormColours.h"
+#include "station/view/MarkKind.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ TColor Colour(TShape* shape, TColor design) { return shape ? shape->Brush->Color
 }  // namespace
 
 TColor LeaderLineColour(int markKind) {
-    if (markKind == 1) return Colour(ParaForm ? ParaForm->Shape13 : nullptr, ParaFormColours::Side2Line);
+    if (markKind == MarkBottomSide) return Colour(ParaForm ? ParaForm->Shape13 : nullptr, ParaFormColours::Side2Line);
     return SmallViewMarkColour();
 }
 

@@ -3,7 +3,7 @@
 // their design colours.
 #include "platform/graphics/Color.h"
 
-// Shape13 for a mark of kind 1, Shape12 for any other.
+// Shape13 for a bottom-side mark, Shape12 for any other (MarkKind.h).
 TColor LeaderLineColour(int markKind);
 // Shape12: the symbol in the overview and the zoom windows.
 TColor SmallViewMarkColour();

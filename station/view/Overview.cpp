@@ -86,7 +86,7 @@ void DrawOverview(TForm2* form, int cursorX, int cursorY, bool wholeBoard) {
         }
     } else {
         DrawLayerZero(form, canvas, options);
-        DrawPoints(form, canvas, form->ApsCount, 0, form->Side, form->ApsPoints, options);
+        DrawPoints(form, canvas, form->ApsCount, PointKind::Aps, form->Side, form->ApsPoints, options);
     }
     DrawNets(form, form->ShowNetPairIndex, canvas, true, options);
 

@@ -21,8 +21,8 @@ constexpr int kPrintErrorRow = 141;
 // net highlight alone. A printer has no raster operations: direct drawing.
 void DrawPage(TForm2& form, TCanvas* page) {
     DrawLayerZero(&form, page);
-    DrawPoints(&form, page, form.ApsCount, 0, form.Side, form.ApsPoints);
-    DrawPoints(&form, page, form.PartsCount, 1, form.Side, form.PartsPoints);
+    DrawPoints(&form, page, form.ApsCount, PointKind::Aps, form.Side, form.ApsPoints);
+    DrawPoints(&form, page, form.PartsCount, PointKind::Parts, form.Side, form.PartsPoints);
     DrawNets(&form, form.ShowNetPairIndex, page, false);
 }
 

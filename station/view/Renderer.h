@@ -55,10 +55,14 @@ void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, c
 void DrawPad(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
 void DrawTrace(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
 
-// The APS (kind 0) or parts (kind 1) points of one board side (1 top, 0 or
-// less bottom) over the image.
-void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, BoardRecords::POINT_DATA* points);
-void DrawPoints(TForm2* form, TCanvas* canvas, int count, int kind, int side, BoardRecords::POINT_DATA* points,
+// The point sets DrawPoints tells apart: APS points are filled in their
+// colour; parts pins are outlined, and hatched without a parts ID.
+enum class PointKind { Aps, Parts };
+
+// The points of one kind on one board side (TForm2::ViewTopSide, 0 or less
+// the bottom) over the image.
+void DrawPoints(TForm2* form, TCanvas* canvas, int count, PointKind kind, int side, BoardRecords::POINT_DATA* points);
+void DrawPoints(TForm2* form, TCanvas* canvas, int count, PointKind kind, int side, BoardRecords::POINT_DATA* points,
                 const RenderOptions& options);
 
 // Up to 36 vertices around a centre, the first repeated after the last

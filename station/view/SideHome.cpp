@@ -6,8 +6,9 @@
 #include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 
-void TForm2::SideHome(int mode, bool clearMarks) {
-    ViewFlipY = ViewFlipX = Side = 1;
+void TForm2::SideHome(SideHomeMode mode, bool clearMarks) {
+    ViewFlipY = ViewFlipX = ViewNotFlipped;
+    Side = ViewTopSide;
     ShowViewedSide(this);
     for (TMenuItem* item : {RSideX1, RSideY1, RSideX2, RSideY2})
         if (item) item->Checked = false;
@@ -19,9 +20,9 @@ void TForm2::SideHome(int mode, bool clearMarks) {
         SetStatusText("");
     }
 
-    if (mode == 1) {
-        // A new window: the first paint after the maximise loads and draws
-        // the board at the size it keeps.
+    if (mode == SideHomeMode::NewWindow) {
+        // The first paint after the maximise loads and draws the board at
+        // the size it keeps.
         Show();
         WindowState = wsMaximized;
         return;
@@ -35,5 +36,5 @@ void TForm2::SideHome(int mode, bool clearMarks) {
 void TForm2::SideHome1Click(TObject*) {
     SaveAllPointFiles();
     SwapLayerOrder();
-    SideHome(2, false);
+    SideHome(SideHomeMode::Reload, false);
 }

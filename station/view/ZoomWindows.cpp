@@ -39,7 +39,7 @@ void DrawZoomWindow(TForm2* form, int mode, int index, float markX, float markY)
     form->ClearPaintBox(box);
     TCanvas* canvas = box->Canvas;
     DrawLayerZero(form, canvas, options);
-    DrawPoints(form, canvas, form->ApsCount, 0, form->Side, form->ApsPoints, options);
+    DrawPoints(form, canvas, form->ApsCount, PointKind::Aps, form->Side, form->ApsPoints, options);
     DrawNets(form, form->ShowNetPairIndex, canvas, true, options);
     Form1->DrawingMarkStyle = Form1->SearchWindowMarkStyle;
     DrawMarkSymbol(form, box, points.markX[index], points.markY[index]);

@@ -90,8 +90,9 @@ void RunForeverTwoPoint(TForm2& b) {
     b.UnivOutputPath = AnsiString(kFolder) + "\\FOREVER\\FOREVER.FAT";
     Platform::TextWriter out;
     if (!out.Begin(b.UnivOutputPath)) return;
-    WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
+    const auto notice = WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
     out.Commit();
+    if (notice) ShowForeverTwoPointNotice(*notice);
 }
 
 // Writes the board folder's ICT grid file: the reference record naming the

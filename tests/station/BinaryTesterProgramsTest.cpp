@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace {
@@ -62,11 +64,11 @@ TEST(BinaryTesterPrograms, EveryFileMatchesTheBytesWorkedOutByHandUnderEachName)
     // bytes of the same field.
     const std::string japaneseField("\x83\x65\x83\x58\x83\x67\x8A\xEE\x94\xC2\0\0\0\0\0\0", 16);
     for (const AnsiString& name : {ShortName(), JapaneseName()}) {
-        ASSERT_EQ(RunWriter(WriteManiaProgram, name, InRangePoints()), Written) << name.c_str();
+        ASSERT_EQ(RunWriter(WriteManiaProgram, name, InRangePoints()).code, Written) << name.c_str();
         EXPECT_EQ(Hex(WrittenFile(name, name + ".SMT")), Hex(ExpectedHexFile("P1.SMT"))) << name.c_str();
         EXPECT_EQ(Hex(WrittenFile(name, name + ".BIN")), Hex(ExpectedHexFile("P1.BIN"))) << name.c_str();
 
-        ASSERT_EQ(RunWriter(WriteCircuitLineProgram, name, InRangePoints()), Written) << name.c_str();
+        ASSERT_EQ(RunWriter(WriteCircuitLineProgram, name, InRangePoints()).code, Written) << name.c_str();
         std::string expected = ExpectedHexFile("TEST.HEX");
         if (name != ShortName()) expected.replace(kNameAt, japaneseField.size(), japaneseField);
         EXPECT_EQ(Hex(WrittenFile(name, CircuitLineFileName)), Hex(expected)) << name.c_str();
@@ -195,7 +197,7 @@ TEST(BinaryTesterPrograms, CircuitLineFlagsOpenEachNetOnceWithTheSingleNetsFirst
          "50 80 00 01 00 01 00 00 64 00 00 02 00 02 00 01 50 80 00 03 00 03 00 00 64 00 00 04 00 04 00 01"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(RunWriter(WriteCircuitLineProgram, "P1", c.points), Written) << c.what;
+        ASSERT_EQ(RunWriter(WriteCircuitLineProgram, "P1", c.points).code, Written) << c.what;
         EXPECT_EQ(Hex(CircuitLineRecords("P1")), c.records + " " + kEndRecord) << c.what;
     }
 }
@@ -238,12 +240,14 @@ TEST(BinaryTesterPrograms, ManiaFlagsNetsAndSidesFromTheLowestLeftRecord) {
          "00 80 00 00 01 00 01 00 01 80 01 00 02 00 02 00 05 00 FF 7F"},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(RunWriter(WriteManiaProgram, "P1", c.points), Written) << c.what;
+        ASSERT_EQ(RunWriter(WriteManiaProgram, "P1", c.points).code, Written) << c.what;
         EXPECT_EQ(Hex(WrittenFile("P1", "P1.SMT")), c.smt) << c.what;
         EXPECT_EQ(Hex(WrittenFile("P1", "P1.BIN")), c.bin) << c.what;
     }
 }
 
+// The writer shows no box: the refusal goes back to the command, whose box
+// names the point.
 TEST(BinaryTesterPrograms, APointThatDoesNotFitBesideTheFlagsRefusesTheBoard) {
     BindMessageTables();  // the box's caption is a message row
     CurMessageTable = MessageTableEng;
@@ -273,21 +277,27 @@ TEST(BinaryTesterPrograms, APointThatDoesNotFitBesideTheFlagsRefusesTheBoard) {
         const bool mania = c.writer == WriteManiaProgram;
         const std::vector<POINT_DATA> points = {TesterPoint({.net = 1, .chnb = 9, .gridX = c.gridX, .gridY = 2})};
         if (c.refused == kPasses) {
-            ASSERT_EQ(RunWriter(c.writer, "P1", points), Written) << c.what;
+            ASSERT_EQ(RunWriter(c.writer, "P1", points).code, Written) << c.what;
             const std::string x =
                 mania ? WrittenFile("P1", "P1.BIN").substr(0, 2) : CircuitLineRecords("P1").substr(2, 2);
             EXPECT_EQ(Hex(x), c.word) << c.what;
             continue;
         }
         // An earlier program of the same name must not outlive the refusal.
-        ASSERT_EQ(RunWriter(c.writer, "P1", fitting), Written) << c.what;
+        ASSERT_EQ(RunWriter(c.writer, "P1", fitting).code, Written) << c.what;
+        const WriterResult refused = RunWriter(c.writer, "P1", points);
+        EXPECT_EQ(refused.code, Failed) << c.what;
+        for (const char* file : mania ? std::vector<const char*>{"P1.SMT", "P1.BIN"} : std::vector{"TEST.HEX"})
+            EXPECT_FALSE(TesterFileExists("P1", file)) << c.what << ": " << file;
+        ASSERT_EQ(refused.notices.size(), 1u) << c.what;
+        const auto* fault = std::get_if<OutOfTesterRange>(&refused.notices.front());
+        ASSERT_NE(fault, nullptr) << c.what;
+        EXPECT_EQ(std::make_pair(fault->channel, fault->value), std::make_pair(9, c.refused)) << c.what;
         Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& box) {
             EXPECT_EQ(box.text, "Point out of tester range: channel 9, value " + std::to_string(c.refused)) << c.what;
             EXPECT_EQ(box.caption, "Error Message") << c.what;
         });
-        EXPECT_EQ(RunWriter(c.writer, "P1", points), Failed) << c.what;
-        for (const char* file : mania ? std::vector<const char*>{"P1.SMT", "P1.BIN"} : std::vector{"TEST.HEX"})
-            EXPECT_FALSE(TesterFileExists("P1", file)) << c.what << ": " << file;
+        ShowTesterNotices(nullptr, refused.notices);
     }
 }
 
@@ -306,7 +316,7 @@ TEST(BinaryTesterPrograms, CircuitLineHeadKeepsFifteenBytesOfTheNameWithoutSplit
          std::string("ABCDEFGHIJKLM\x83\x65\0", 16)},
     };
     for (const Case& c : cases) {
-        ASSERT_EQ(RunWriter(WriteCircuitLineProgram, c.name), Written) << c.what;
+        ASSERT_EQ(RunWriter(WriteCircuitLineProgram, c.name).code, Written) << c.what;
         EXPECT_EQ(Hex(WrittenFile(c.name, CircuitLineFileName).substr(kNameAt, 16)), Hex(c.field)) << c.what;
     }
 }

@@ -297,7 +297,7 @@ TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
     OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     TStringGrid* grid = Form1->KeyinNoteStringGrid;
     grid->Cells[1][1] = "12+34";
-    Form1->KeyinNotePanel->Tag = 1;
+    Form1->SetKeyInNotesChanged(true);
 
     fs::create_directory(oneNotes);   // no file can take its place
     Form1->BoardPath = "C:\\WINQRNX.QZL\\TWO";
@@ -305,7 +305,7 @@ TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
     Form1->OpenBoard();   // no layer dialog
     EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\ONE");
     EXPECT_EQ(grid->Cells[1][1], "12+34");
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
 
     fs::remove(oneNotes);
     OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
@@ -313,7 +313,7 @@ TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
     EXPECT_NE(ReadNative(oneNotes).find("\r\n12+34\t\t\t\r\n"), std::string::npos);
     EXPECT_TRUE(fs::exists(Platform::NativePath("C:\\WinQrnX.qzl\\ONE\\KeyInNoteReport.txt")));
     EXPECT_EQ(grid->Cells[1][1], "");
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+    EXPECT_FALSE(Form1->KeyInNotesChanged());
 
     OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
     EXPECT_EQ(grid->Cells[1][1], "12+34");

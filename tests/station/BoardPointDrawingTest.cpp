@@ -42,7 +42,7 @@ TEST_F(PointDrawing, OnlyLiveApsPointsOfTheViewedSideInsideTheWindow) {
     points[2].State = PointStateDeleted;
     RenderOptions options;
     options.showAps = true;
-    DrawPoints(window, bitmap.Canvas, 4, 0, 1, points.data(), options);
+    DrawPoints(window, bitmap.Canvas, 4, PointKind::Aps, TForm2::ViewTopSide, points.data(), options);
     EXPECT_EQ(At(40, 40), options.apsColor);
     EXPECT_EQ(At(43, 40), options.apsColor);       // solid pad
     EXPECT_EQ(At(80, 40), clBlack);                // the other side
@@ -50,14 +50,14 @@ TEST_F(PointDrawing, OnlyLiveApsPointsOfTheViewedSideInsideTheWindow) {
     EXPECT_EQ(At(195, 100), clBlack);              // its centre is outside the window
 
     Clear();
-    DrawPoints(window, bitmap.Canvas, 4, 0, 0, points.data(), options);   // bottom side viewed
+    DrawPoints(window, bitmap.Canvas, 4, PointKind::Aps, -TForm2::ViewTopSide, points.data(), options);   // turned
     EXPECT_EQ(At(40, 40), clBlack);
     EXPECT_EQ(At(80, 40), options.apsColor);
 
     bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
     options.showAps = false;
     Clear();
-    DrawPoints(window, bitmap.Canvas, 4, 0, 1, points.data(), options);
+    DrawPoints(window, bitmap.Canvas, 4, PointKind::Aps, TForm2::ViewTopSide, points.data(), options);
     EXPECT_EQ(At(40, 40), clBlack);
 }
 
@@ -66,7 +66,7 @@ TEST_F(PointDrawing, PadShapesAndATinyPadOfRadiusOne) {
                                       Aps(100, 100, PointSideTop, 0), Aps(160, 100, PointSideTop, 8)};
     RenderOptions options;
     options.showAps = true;
-    DrawPoints(window, bitmap.Canvas, 3, 0, 1, points.data(), options);
+    DrawPoints(window, bitmap.Canvas, 3, PointKind::Aps, TForm2::ViewTopSide, points.data(), options);
     EXPECT_EQ(At(33, 107), options.apsColor);      // square corner
     EXPECT_EQ(At(167, 107), clBlack);              // round: no corner
     EXPECT_EQ(At(100, 100), options.apsColor);
@@ -84,7 +84,7 @@ TEST_F(PointDrawing, PartsPointsWithoutAPartsIdAreHatched) {
     std::vector<POINT_DATA> points = {Pin("U1.1", 40, 100), Pin("", 100, 100), Pin("R==3", 160, 100)};
     RenderOptions options;
     options.showParts = true;
-    DrawPoints(window, bitmap.Canvas, 3, 1, 1, points.data(), options);
+    DrawPoints(window, bitmap.Canvas, 3, PointKind::Parts, TForm2::ViewTopSide, points.data(), options);
     auto countIn = [&](float cx, TColor colour) {
         int n = 0;
         for (int dx = -5; dx <= 5; ++dx)
@@ -101,7 +101,7 @@ TEST_F(PointDrawing, PartsPointsWithoutAPartsIdAreHatched) {
 
     bitmap.Canvas->FillRect(Rect(0, 0, 200, 200));
     options.checkPartsId = true;
-    DrawPoints(window, bitmap.Canvas, 3, 1, 1, points.data(), options);
+    DrawPoints(window, bitmap.Canvas, 3, PointKind::Parts, TForm2::ViewTopSide, points.data(), options);
     EXPECT_GT(countIn(100, options.partsLocColor), 10);
     EXPECT_EQ(At(40, 100), options.partsColor);
 }
@@ -172,10 +172,12 @@ TEST_F(PointDrawing, PadsLargerThanTheViewLeaveThePictureEveryPadMakesAlone) {
         }
         const int count = static_cast<int>(pins.size());
         // The first twelve as APS points too: solid pads below the parts pads.
-        DrawPoints(window, bitmap.Canvas, 12, 0, 1, pins.data(), options);
-        DrawPoints(window, bitmap.Canvas, count, 1, 1, pins.data(), options);
-        for (int i = 0; i < 12; ++i) DrawPoints(window, alone.Canvas, 1, 0, 1, pins.data() + i, options);
-        for (int i = 0; i < count; ++i) DrawPoints(window, alone.Canvas, 1, 1, 1, pins.data() + i, options);
+        DrawPoints(window, bitmap.Canvas, 12, PointKind::Aps, TForm2::ViewTopSide, pins.data(), options);
+        DrawPoints(window, bitmap.Canvas, count, PointKind::Parts, TForm2::ViewTopSide, pins.data(), options);
+        for (int i = 0; i < 12; ++i)
+            DrawPoints(window, alone.Canvas, 1, PointKind::Aps, TForm2::ViewTopSide, pins.data() + i, options);
+        for (int i = 0; i < count; ++i)
+            DrawPoints(window, alone.Canvas, 1, PointKind::Parts, TForm2::ViewTopSide, pins.data() + i, options);
         int differ = 0, hatch = 0, solid = 0;
         for (int y = 0; y < 200; ++y) {
             for (int x = 0; x < 200; ++x) {

@@ -49,7 +49,7 @@ UNIV_TEST_RECORD Record(std::int32_t channel, float ux, float uy, float x, float
 }
 
 int RunForever(std::vector<POINT_DATA> points, POINT_FILE_HEADER& header, const AnsiString& name = kName) {
-    return RunWriter(UniversalWriterOf(TesterForever), name, std::move(points), header);
+    return RunWriter(UniversalWriterOf(TesterForever), name, std::move(points), header).code;
 }
 
 TEST(ForeverNodeLine, FillsEachColumnAsTheTesterReadsIt) {
@@ -134,7 +134,8 @@ TEST(ForeverProgram, FailsWithoutFolderOrName) {
     EXPECT_EQ(RunForever(Points(), header, ""), Failed);
     std::vector<POINT_DATA> points = Points();
     EXPECT_EQ(WriteForeverProgram("C:\\MISSING", kName, static_cast<int>(points.size()), header, points.data(), 0, 0,
-                                  0, 0),
+                                  0, 0)
+                  .code,
               Failed);
     EXPECT_FALSE(DirectoryExists("C:\\MISSING"));
 }
@@ -247,12 +248,16 @@ TEST_F(ForeverWindowTest, AppendsTheTwoPointTableAfterTheLastSection) {
     EXPECT_TRUE(bytes.ends_with(lastSection + table)) << bytes;
 }
 
-TEST_F(ForeverWindowTest, ATableThatCannotBeHadIsReportedAndNothingWritten) {
+// The writer shows no box: the refusal goes back to the command.
+TEST_F(ForeverWindowTest, ATableThatCannotBeHadRefusesTheBoardAndNothingIsWritten) {
     RecordBlockRefused = [](std::int64_t) { return true; };
-    BoardFixture::ExpectBox("Memory Error\nNet Used Buffer", "Error");
     POINT_FILE_HEADER header;
-    EXPECT_EQ(RunForever(Points(), header), Failed);
+    const WriterResult result = RunWriter(UniversalWriterOf(TesterForever), kName, Points(), header);
+    EXPECT_EQ(result.code, Failed);
+    EXPECT_EQ(result.notices, std::vector<TesterNotice>{ForeverNetTableRefused{}});
     EXPECT_FALSE(TesterFileExists(kName, "P1.FAT"));
+    BoardFixture::ExpectBox("Memory Error\nNet Used Buffer", "Error");
+    ShowTesterNotices(nullptr, result.notices);
 }
 
 }  // namespace

@@ -116,19 +116,23 @@ protected:
         ASSERT_TRUE(Platform::WriteFileAtomically(kDefinitionFile, text));
     }
 
-    // Runs the table on the records behind the caller's own section; the
-    // appended text, and the boxes shown (answered OK).
+    // Runs the table on the records behind the caller's own section, which
+    // shows no box, then shows its notice as the caller does; the appended
+    // text, and the boxes shown (answered OK).
     std::string Run(const std::vector<Rec>& recs, std::vector<Box>& boxes, int expectedBoxes) {
         const std::vector<UNIV_TEST_RECORD> records = Records(recs);
+        const std::size_t opened = EditorFiles().size();
+        Platform::TextWriter out;
+        EXPECT_TRUE(out.Begin(kOutputFile));
+        out.Write(kCallersSection);
+        const auto notice = WriteForeverTwoPoint(window, static_cast<int>(records.size()), records.data(), &out);
+        EXPECT_TRUE(out.Commit());
+        EXPECT_EQ(EditorFiles().size(), opened) << "the editor opens only with the notice";
         for (int i = 0; i < expectedBoxes; ++i)
             Script::expectMessageBox(IDOK, [&boxes](const Script::MessageBoxCall& call) {
                 boxes.push_back({call.text.str(), call.caption.str(), call.icon});
             });
-        Platform::TextWriter out;
-        EXPECT_TRUE(out.Begin(kOutputFile));
-        out.Write(kCallersSection);
-        WriteForeverTwoPoint(window, static_cast<int>(records.size()), records.data(), &out);
-        EXPECT_TRUE(out.Commit());
+        if (notice) ShowForeverTwoPointNotice(*notice);
         Script::verifyAndReset();
         std::string bytes;
         EXPECT_TRUE(Platform::ReadWholeFile(kOutputFile, bytes));
@@ -327,9 +331,9 @@ TEST_F(ForeverTwoPointTest, NoWriterNoRecordsOrNoCountDoNothing) {
     const std::vector<UNIV_TEST_RECORD> records = Records({{10, 5, 1}, {20, 5, 1}});
     Platform::TextWriter out;
     ASSERT_TRUE(out.Begin(kOutputFile));
-    WriteForeverTwoPoint(window, 2, records.data(), nullptr);
-    WriteForeverTwoPoint(window, 2, nullptr, &out);
-    WriteForeverTwoPoint(window, 0, records.data(), &out);
+    EXPECT_FALSE(WriteForeverTwoPoint(window, 2, records.data(), nullptr));
+    EXPECT_FALSE(WriteForeverTwoPoint(window, 2, nullptr, &out));
+    EXPECT_FALSE(WriteForeverTwoPoint(window, 0, records.data(), &out));
     ASSERT_TRUE(out.Commit());
     std::string bytes;
     EXPECT_TRUE(Platform::ReadWholeFile(kOutputFile, bytes));

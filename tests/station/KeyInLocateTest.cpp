@@ -20,6 +20,7 @@
 #include "station/repair/KeyInSettings.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
+#include "station/view/MarkKind.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
@@ -288,8 +289,8 @@ TEST_F(KeyInLocate, TwoChannelsAreMarkedTitledAndNamedInTheStatusBar) {
     EXPECT_EQ(Form1->Label1->Caption.get(), "34 (Net::9)");
     EXPECT_EQ(Form1->Label2->Caption.get(), "12 (Net::5)");
     EXPECT_EQ(std::vector<int>(window->MarkedNets, window->MarkedNets + 4), (std::vector<int>{9, 5, -1, -1}));
-    EXPECT_EQ(window->MarkKind[0], 0);
-    EXPECT_EQ(window->MarkKind[1], 0);
+    EXPECT_EQ(window->MarkKind[0], MarkTopSide);
+    EXPECT_EQ(window->MarkKind[1], MarkTopSide);
     EXPECT_EQ(Panel(5), "12 (Net::5)+34 (Net::9)+Short");
     EXPECT_EQ(PanelWidth(5), 250);
     // Window 2's net (5): the channel and contents of its first test point,
@@ -340,7 +341,7 @@ TEST_F(KeyInLocate, MissingPointsAreReportedAndHandNothingOver) {
     EXPECT_EQ(Panel(5), "12 (Net::5)+999 (Net::-1)+Short");
     EXPECT_EQ(Form1->Label2->Caption.get(), "999 (Net::-1)");
     EXPECT_EQ(window->MarkedNets[1], -1);
-    EXPECT_EQ(window->MarkKind[1], -2);
+    EXPECT_EQ(window->MarkKind[1], MarkNotFound);
     EXPECT_EQ(Form1->PaintBox2->SurfacePixel(40, 30), clBlack);   // cleared in the board's colour
     EXPECT_EQ(window->KeyInFromDialog, 0);
     EXPECT_FALSE(Form1->ShortCheckBox->Checked.get());

@@ -234,24 +234,24 @@ TEST_F(KeyInNoteFile, ReportWithoutNotes) {
 // written keeps the window and the notes, and a later close saves them.
 TEST_F(KeyInNoteFile, ANoteFileThatCannotBeWrittenKeepsTheWindowAndTheNotes) {
     Note(1, {"12 34", "Open", "Repair", "Void"});
-    Form1->KeyinNotePanel->Tag = 1;
+    Form1->SetKeyInNotesChanged(true);
     std::filesystem::create_directory(Native("KeyInNoteData.dat"));   // no file can take its place
     ExpectBox("File Open Error.\n" + window->BoardFolder + "\\KeyInNoteData.dat", "Error Message");
     EXPECT_FALSE(window->CloseQuery());
     EXPECT_EQ(Row(1), (std::vector<std::string>{"12 34", "Open", "Repair", "Void"}));
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
     EXPECT_FALSE(std::filesystem::exists(Native("KeyInNoteReport.txt")));
 
     std::filesystem::remove(Native("KeyInNoteData.dat"));
     EXPECT_TRUE(window->CloseQuery());
     EXPECT_NE(ReadNative(Native("KeyInNoteData.dat")).find("\r\n12 34\tOpen\tRepair\tVoid\r\n"), std::string::npos);
     EXPECT_NE(ReadNative(Native("KeyInNoteReport.txt")).find("  Void              \t1\t0\t1\r\n"), std::string::npos);
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+    EXPECT_FALSE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNoteFile, DecliningToSaveThePointDataStillSavesTheNotes) {
     Note(1, {"U1.1", "Short", "Scrap", ""});
-    Form1->KeyinNotePanel->Tag = 1;
+    Form1->SetKeyInNotesChanged(true);
     window->ApsChanged = true;
     Script::expectMessageBox(IDNO, [](const Script::MessageBoxCall& call) {
         EXPECT_EQ(call.text.Pos("APS / PARTS Data"), 1);
@@ -263,7 +263,7 @@ TEST_F(KeyInNoteFile, DecliningToSaveThePointDataStillSavesTheNotes) {
 
 TEST_F(KeyInNoteFile, UnchangedNotesAreNotWrittenAtTheClose) {
     Note(1, {"U1.1", "Short", "Scrap", ""});
-    Form1->KeyinNotePanel->Tag = 0;
+    Form1->SetKeyInNotesChanged(false);
     EXPECT_TRUE(window->CloseQuery());
     EXPECT_FALSE(std::filesystem::exists(Native("KeyInNoteData.dat")));
     EXPECT_FALSE(std::filesystem::exists(Native("KeyInNoteReport.txt")));

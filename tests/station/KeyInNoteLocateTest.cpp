@@ -12,6 +12,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Mouse.h"
 #include "station/repair/KeyInForm.h"
+#include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "tests/station/support/RepairBoardFixture.h"
@@ -41,7 +42,7 @@ protected:
              {});
         grid = Form1->KeyinNoteStringGrid;
         Form1->ClearKeyInNoteCells();
-        Form1->KeyinNotePanel->Tag = 0;
+        Form1->SetKeyInNotesChanged(false);
         Status("-");
     }
     static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusPanel]->Text; }
@@ -138,7 +139,7 @@ TEST_F(KeyInNoteLocate, AClickOnANoteLocatesItAndShowsItInTheControls) {
     EXPECT_EQ(Form1->ShortCheckBox->Hint.get(), "");
     EXPECT_TRUE(Form1->ModifyButton->Enabled);
     EXPECT_TRUE(Form1->DeleteButton->Enabled);
-    EXPECT_EQ(grid->Tag, 0);
+    EXPECT_FALSE(KeyInNoteGrid::ShowingNote(grid));
 
     // A click on an empty row turns the buttons off and locates nothing.
     Status("-");
@@ -169,7 +170,7 @@ TEST_F(KeyInNoteLocate, UpAndDownInTheBoardWindowStepTheNotesAndShowEach) {
         EXPECT_EQ(Status(), s.status) << s.tag;
         EXPECT_EQ(Form1->OpenCheckBox->Checked.get(), s.open) << s.tag;
     }
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);   // stepping changes no note
+    EXPECT_FALSE(Form1->KeyInNotesChanged());   // stepping changes no note
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ protected:
         if (!ParaForm) Application->CreateForm(ParaForm);
         Open({Flash({.x = 100, .y = 100, .halfX = 10, .net = 1})}, {}, {});
         Form1->KeyinNotePanel->Enabled = true;
-        Form1->KeyinNotePanel->Tag = 0;
+        Form1->SetKeyInNotesChanged(false);
         grid = Form1->KeyinNoteStringGrid;
     }
 
@@ -102,17 +102,17 @@ TEST_F(KeyInNotePanel, AddWithoutQueryStops) {
     });
     Form1->AddButtonClick(Form1->AddButton);
     EXPECT_EQ(Cell(1, 1), "");
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+    EXPECT_FALSE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, AddOverAnExistingNoteAsksBeforeReplacing) {
-    const struct { int answer; std::vector<std::string> row3; int tag; } cases[] = {
-        {IDYES, {"12 34", "Short", "Scrap", "Copper Lees"}, 1},
-        {IDNO, {"12 34", "Open", "Repair", "Void"}, 0},
+    const struct { int answer; std::vector<std::string> row3; bool changed; } cases[] = {
+        {IDYES, {"12 34", "Short", "Scrap", "Copper Lees"}, true},
+        {IDNO, {"12 34", "Open", "Repair", "Void"}, false},
     };
     for (const auto& c : cases) {
         Form1->ClearKeyInNoteCells();
-        Form1->KeyinNotePanel->Tag = 0;
+        Form1->SetKeyInNotesChanged(false);
         Fill({{"1 2", "Open", "Repair", ""}, {"5 6", "Open", "Repair", ""}, {"12 34", "Open", "Repair", "Void"},
               {"7 8", "Open", "Repair", ""}});
         Form1->ShortCheckBox->Checked = true;
@@ -128,7 +128,7 @@ TEST_F(KeyInNotePanel, AddOverAnExistingNoteAsksBeforeReplacing) {
         Form1->AddButtonClick(Form1->AddButton);
         EXPECT_EQ(Row(3), c.row3) << c.answer;
         EXPECT_EQ(Cell(1, 5), "") << c.answer;
-        EXPECT_EQ(Form1->KeyinNotePanel->Tag, c.tag) << c.answer;
+        EXPECT_EQ(Form1->KeyInNotesChanged(), c.changed) << c.answer;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(KeyInNotePanel, AddToAFullGridGrowsByThirtyTwoNumberedRows) {
     EXPECT_EQ(grid->Row, 65);
     EXPECT_TRUE(Form1->ModifyButton->Enabled);
     EXPECT_TRUE(Form1->DeleteButton->Enabled);
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, ModifyWritesTheControlsIntoTheSelectedNote) {
@@ -158,7 +158,7 @@ TEST_F(KeyInNotePanel, ModifyWritesTheControlsIntoTheSelectedNote) {
     Form1->ModifyButtonClick(Form1->ModifyButton);
     EXPECT_EQ(Row(2), (std::vector<std::string>{"3 4", "Short", "Scrap", "Tast-Key N.G"}));
     EXPECT_EQ(Row(1), (std::vector<std::string>{"1 2", "Open", "Repair", "Void"}));
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, DeletingRowsTwoToFourOfSixMovesTheRestUp) {
@@ -178,7 +178,7 @@ TEST_F(KeyInNotePanel, DeletingRowsTwoToFourOfSixMovesTheRestUp) {
     EXPECT_EQ(Row(3), (std::vector<std::string>{"f", "", "Scrap", ""}));
     for (int row = 4; row <= 6; ++row) EXPECT_EQ(Row(row), (std::vector<std::string>{"", "", "", ""})) << row;
     EXPECT_TRUE(Form1->DeleteButton->Enabled);
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, DeletingTheOnlyNoteTurnsTheButtonsOff) {
@@ -200,7 +200,7 @@ TEST_F(KeyInNotePanel, DeleteAnsweredNoChangesNothing) {
     Form1->DeleteButtonClick(Form1->DeleteButton);
     EXPECT_EQ(Cell(1, 1), "a");
     EXPECT_EQ(Cell(1, 2), "b");
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+    EXPECT_FALSE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, ClearAllEmptiesEveryNoteAndKeepsTheNumbers) {
@@ -213,7 +213,7 @@ TEST_F(KeyInNotePanel, ClearAllEmptiesEveryNoteAndKeepsTheNumbers) {
     EXPECT_EQ(Row(1), (std::vector<std::string>{"", "", "", ""}));
     EXPECT_EQ(Cell(0, 2), "2");
     EXPECT_EQ(grid->RowCount, 65);
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, AutoCreatedShortIsARepairedShortInTheFirstFreeRow) {
@@ -226,7 +226,7 @@ TEST_F(KeyInNotePanel, AutoCreatedShortIsARepairedShortInTheFirstFreeRow) {
     EXPECT_TRUE(Form1->ShortCheckBox->Checked);
     EXPECT_TRUE(Form1->RepairCheckBox->Checked);
     EXPECT_EQ(grid->Row, 2);
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 1);
+    EXPECT_TRUE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, LocatedQueryWithANoteInAnotherRowMakesItCurrentUnchanged) {
@@ -240,7 +240,7 @@ TEST_F(KeyInNotePanel, LocatedQueryWithANoteInAnotherRowMakesItCurrentUnchanged)
     EXPECT_TRUE(Form1->ShortCheckBox->Checked);
     EXPECT_TRUE(Form1->ScrapCheckBox->Checked);
     EXPECT_EQ(Form1->CheckState->Text.get(), "Copper Lees");
-    EXPECT_EQ(Form1->KeyinNotePanel->Tag, 0);
+    EXPECT_FALSE(Form1->KeyInNotesChanged());
 }
 
 TEST_F(KeyInNotePanel, WheelOverTheGridScrollsNothing) {

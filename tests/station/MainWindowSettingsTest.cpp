@@ -311,7 +311,7 @@ TEST_F(MainWindowSettings, EveryValueIsStoredUnderItsNameAndComesBackIntoItsCont
             layerColors.push_back(Form1->LayerColors[i]);
         }
         ParaForm->ColorDialog1->SetCustomColor(3, 0x123456 + pattern);
-        ParaForm->KeyInPage->Tag = 1;
+        ParaForm->SetKeyInListsTouched(true);
         Form1->LoadSaveSettings(true);
 
         for (int i = 0; i < static_cast<int>(std::size(kValues)); ++i) {
@@ -455,7 +455,7 @@ TEST_F(MainWindowSettings, OneLayoutIsLoadedThePicturesFirst) {
         EXPECT_EQ(Form1->ShowImage3->Checked.get(), c.shownImage);
         EXPECT_EQ(Form1->ShowKeyinNote3->Checked.get(), c.shownNotes);
         // And the consistent choice is what the next save stores.
-        ParaForm->KeyInPage->Tag = 0;
+        ParaForm->SetKeyInListsTouched(false);
         Form1->LoadSaveSettings(true);
         EXPECT_EQ(Describe(*Stored("\\Basic", "ToolBar6", Kind::Int)), c.shownImage ? "1" : "0");
     }
@@ -463,13 +463,13 @@ TEST_F(MainWindowSettings, OneLayoutIsLoadedThePicturesFirst) {
 
 TEST_F(MainWindowSettings, KeyInNoteListsAreWrittenOnlyOnceLoadedAndReadUpTo257Lines) {
     ParaForm->OpenItemMemo->Lines->Add("open one");
-    ParaForm->KeyInPage->Tag = 0;
+    ParaForm->SetKeyInListsTouched(false);
     Form1->LoadSaveSettings(true);
     TRegistry registry;
     registry.RootKey = HKEY_LOCAL_MACHINE;
     EXPECT_FALSE(registry.KeyExists(AnsiString(kRoot) + "\\ParaSetup\\KeyInNote"));
 
-    ParaForm->KeyInPage->Tag = 1;
+    ParaForm->SetKeyInListsTouched(true);
     ParaForm->ShortItemMemo->Lines->Clear();
     ParaForm->ShortItemMemo->Lines->Add("short one");
     ParaForm->ShortItemMemo->Lines->Add("short two");

@@ -72,13 +72,13 @@ private:
 TEST_F(ParaDialog, AShowClearsTheMarksAndTheRunRequestAndKeepsTheCountsAsHints) {
     form->ViewChanged = 1;
     form->RunRequest = TParaForm::kFixtureRun;
-    form->MergeImageLayerCount->Tag = 1;
+    form->SetLayerCountChanged(true);
     form->TopLayerCount->Text = "2";
     form->BotLayerCbBox2->Text = "3";
     Show([](TParaForm& f) {
         EXPECT_EQ(f.ViewChanged, 0);
         EXPECT_EQ(f.RunRequest, TParaForm::kNoRun);
-        EXPECT_EQ(f.MergeImageLayerCount->Tag, 0);
+        EXPECT_FALSE(f.LayerCountChanged());
         EXPECT_EQ(f.TopLayerCount->Hint.get(), "2");
         EXPECT_EQ(f.BotLayerCount->Hint.get(), "1");
         EXPECT_EQ(f.TopLayerCbBox2->Hint.get(), "1");
@@ -317,15 +317,15 @@ TEST_F(ParaDialog, FixtureRunWithAnEmptyShiftStaysOpenAndTheLabelsZeroBoth) {
 TEST_F(ParaDialog, ACountChangedAndChangedBackLeavesTheMergeMarkClear) {
     Show([](TParaForm& f) {
         f.TopLayerCount->Text = "2";
-        EXPECT_EQ(f.MergeImageLayerCount->Tag, 1);
+        EXPECT_TRUE(f.LayerCountChanged());
         f.BotLayerCbBox2->Text = "3";
         f.TopLayerCount->Text = "1";
-        EXPECT_EQ(f.MergeImageLayerCount->Tag, 1);   // the bottom shown count still differs
+        EXPECT_TRUE(f.LayerCountChanged());   // the bottom shown count still differs
         f.BotLayerCbBox2->Text = "1";
-        EXPECT_EQ(f.MergeImageLayerCount->Tag, 0);
+        EXPECT_FALSE(f.LayerCountChanged());
         f.OKBtn->Click();
     });
-    EXPECT_EQ(form->MergeImageLayerCount->Tag, 0);
+    EXPECT_FALSE(form->LayerCountChanged());
 }
 
 TEST_F(ParaDialog, ItemListsAreCleanedAtCloseOnlyWhileMarkedAndTheMarkStays) {
@@ -336,16 +336,16 @@ TEST_F(ParaDialog, ItemListsAreCleanedAtCloseOnlyWhileMarkedAndTheMarkStays) {
     const std::vector<std::string> open = Lines(form->OpenItemMemo->Lines);
 
     // Unmarked: the lists close as they are.
-    form->KeyInPage->Tag = 0;
+    form->SetKeyInListsTouched(false);
     Show([](TParaForm& f) { f.OKBtn->Click(); });
     EXPECT_EQ(Lines(form->OpenItemMemo->Lines), open);
 
-    form->KeyInPage->Tag = 1;
+    form->SetKeyInListsTouched(true);
     Show([](TParaForm& f) { f.OKBtn->Click(); });
     EXPECT_EQ(Lines(form->OpenItemMemo->Lines),
               (std::vector<std::string>{"Error Test", "Void", "Broken", "Other"}));
     EXPECT_EQ(Lines(form->ShortItemMemo->Lines), (std::vector<std::string>{"Short"}));
-    EXPECT_EQ(form->KeyInPage->Tag, 1);
+    EXPECT_TRUE(form->KeyInListsTouched());
 }
 
 TEST_F(ParaDialog, EditingAListOrTheAutoNoteBoxMarksTheListsForCleanUp) {
@@ -356,9 +356,9 @@ TEST_F(ParaDialog, EditingAListOrTheAutoNoteBoxMarksTheListsForCleanUp) {
     };
     for (const auto& [what, edit] : edits) {
         SCOPED_TRACE(what);
-        form->KeyInPage->Tag = 0;
+        form->SetKeyInListsTouched(false);
         edit(*form);
-        EXPECT_EQ(form->KeyInPage->Tag, 1);
+        EXPECT_TRUE(form->KeyInListsTouched());
     }
 }
 

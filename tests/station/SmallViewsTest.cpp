@@ -7,6 +7,7 @@
 #include "platform/forms/ProgressBar.h"
 #include "platform/graphics/Bitmap.h"
 #include "station/shell/Form1.h"
+#include "station/view/MarkKind.h"
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
@@ -356,11 +357,11 @@ TEST_F(SmallViews, LeaderLinesRunTowardsTheirWindowsInTheColourOfTheMarkKind) {
     const int end1 = Form1->Panel4->Height / 2;
     const int end2 = 200 - Form1->Panel2->Height / 2;
     // Marks whose board-view pixel rows equal the line ends: both lines run
-    // level to the right edge. Window 2's mark is of kind 1.
+    // level to the right edge. Window 2's mark is a bottom-side one.
     window->MarkedNets[0] = 5;
     window->MarkedNets[1] = 6;
-    window->MarkKind[0] = 0;
-    window->MarkKind[1] = 1;
+    window->MarkKind[0] = MarkTopSide;
+    window->MarkKind[1] = MarkBottomSide;
     DrawZoomWindow(window, 0, 0, 100, 2.0f * (200 - end1));
     DrawZoomWindow(window, 0, 1, 300, 2.0f * (200 - end2));
     EXPECT_EQ(Board(120, end1), clWhite);
@@ -402,7 +403,7 @@ TEST_F(SmallViews, WithoutLayersTheWholeBoardOverviewSpansThePointFilesBoxes) {
     Place(Form1->PaintBox1, 80, 60);
     window->Color = clBlack;
     window->MarkedNets[0] = 5;
-    window->MarkKind[0] = 0;
+    window->MarkKind[0] = MarkTopSide;
     DrawZoomWindow(window, 0, 0, 2000, 2000);
     DrawOverview(window, -1, -1, true);
     // The box 1000..3000 fills the overview: the mark is its middle, and the

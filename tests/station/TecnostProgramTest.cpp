@@ -237,7 +237,7 @@ TEST(TecnostProgram, TheFilesMatchTheBytesWorkedOutByHand) {
         FreshOutFolder();
         const std::string before = Directory(c.disk);
         PutDirectory(before);
-        ASSERT_EQ(RunWriter(c.writer, c.board), Written) << c.what;
+        ASSERT_EQ(RunWriter(c.writer, c.board).code, Written) << c.what;
         EXPECT_EQ(ReadNative(Native(c.boardFile)), c.boardBytes) << c.what;
         std::vector<std::string> files = {c.boardFile};
         if (!c.converterBytes.empty()) {
@@ -256,7 +256,7 @@ TEST(TecnostProgram, ABoardWithoutLivePointsGetsItsBoardFileAndEntry) {
     PutDirectory(Directory({}));
     std::vector<POINT_DATA> points = Points();
     for (POINT_DATA& p : points) p.State = BoardRecords::PointStateDeleted;
-    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, "P1", points), Written);
+    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, "P1", points).code, Written);
     const std::string board = ReadNative(Native("BOARD1.DAT"));
     std::string expected = ExpectedHexFile("TECNOST32-BOARD1.DAT").substr(0, 128);
     expected += std::string("\x01\x00\x02\x02", 4) + std::string(28, '\0');  // 1; 514; no points, singles, nets
@@ -276,7 +276,7 @@ TEST(TecnostProgram, TheNetStartListCountsEachNetsRecordsAfterTheSingleNets) {
     for (const auto& [net, records] : nets)
         for (int i = 0; i < records; ++i)
             points.push_back(TesterPoint({.net = net, .gridX = static_cast<float>(i + 1), .gridY = 1}));
-    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, "P1", points), Written);
+    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, "P1", points).code, Written);
     const std::string board = ReadNative(Native("BOARD1.DAT"));
     // One single address (column 1, row 1: 32008 - 8 - 1 = 31999), then the
     // list 1, 4, 6, 10, then nine addresses.
@@ -299,18 +299,23 @@ TEST(TecnostProgram, EachWrapperWritesOnlyOnADiskOfItsModel) {
         for (const auto& [other, model] : writers) {
             FreshOutFolder();
             PutDirectory(Directory({.model = model}));
-            if (writer != other)
-                Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
-                    EXPECT_EQ(box.text, " Adaptor Model Not Matched With User Disk  ");
-                    EXPECT_EQ(box.caption, "Warning,");
-                });
-            EXPECT_EQ(RunWriter(writer, "P1"), writer == other ? Written : Failed) << own << " on " << model;
+            const WriterResult result = RunWriter(writer, "P1");
+            EXPECT_EQ(result.code, writer == other ? Written : Failed) << own << " on " << model;
+            EXPECT_EQ(result.notices, writer == other ? std::vector<TesterNotice>{}
+                                                      : std::vector<TesterNotice>{TecnostWarning::ModelMismatch})
+                << own << " on " << model;
             EXPECT_EQ(fs::exists(Native("BOARD1.DAT")), writer == other) << own << " on " << model;
         }
     }
+    Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+        EXPECT_EQ(box.text, " Adaptor Model Not Matched With User Disk  ");
+        EXPECT_EQ(box.caption, "Warning,");
+    });
+    ShowTecnostWarning(TecnostWarning::ModelMismatch);
 }
 
-TEST(TecnostProgram, EachFailureShowsItsBoxAndLeavesTheDirectoryAsItWas) {
+// The writer shows no box itself: the command shows the warning it returns.
+TEST(TecnostProgram, EachFailureGivesItsBoxAndLeavesTheDirectoryAsItWas) {
     struct Case {
         const char* what;
         AnsiString board;
@@ -369,6 +374,11 @@ TEST(TecnostProgram, EachFailureShowsItsBoxAndLeavesTheDirectoryAsItWas) {
         const bool hadDirectory = fs::exists(Native("UDIR"));
         const std::string before = hadDirectory ? ReadNative(Native("UDIR")) : "";
         const std::vector<std::string> filesBefore = ProgramFiles();
+        testing::internal::CaptureStdout();
+        const WriterResult result = RunWriter(WriteTecnostWpv680SdProgram, c.board);
+        EXPECT_EQ(result.code, Failed) << c.what;
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output) << c.what;
+        EXPECT_EQ(result.notices.size(), c.text ? 1u : 0u) << c.what;
         if (c.text)
             Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& box) {
                 EXPECT_EQ(box.text, c.text) << c.what;
@@ -376,9 +386,7 @@ TEST(TecnostProgram, EachFailureShowsItsBoxAndLeavesTheDirectoryAsItWas) {
                                                                                                  : "Warning")
                     << c.what;
             });
-        testing::internal::CaptureStdout();
-        EXPECT_EQ(RunWriter(WriteTecnostWpv680SdProgram, c.board), Failed) << c.what;
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.output) << c.what;
+        ShowTesterNotices(nullptr, result.notices);
         EXPECT_EQ(fs::exists(Native("UDIR")), hadDirectory) << c.what;
         if (hadDirectory) {
             EXPECT_EQ(ReadNative(Native("UDIR")), before) << c.what;
@@ -397,13 +405,13 @@ TEST(TecnostProgram, DoubleByteNamesAreComparedWithoutFoldingTrailBytes) {
     std::string twenty;
     for (int i = 0; i < 20; ++i) twenty += katakanaA;
     PutDirectory(Directory({}));
-    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, AnsiString(twenty)), Written);
+    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, AnsiString(twenty)).code, Written);
     EXPECT_EQ(ReadNative(Native("UDIR")).substr(578, 40), twenty);
     EXPECT_EQ(ReadNative(Native("BOARD1.DAT")).substr(0, 44), "\"" + twenty + "\"\r\n");
 
     FreshOutFolder();
     PutDirectory(Directory({.entries = {{katakanaA, 1}}, .counter = 0x8100}));
-    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, AnsiString(katakanaDi)), Written);
+    ASSERT_EQ(RunWriter(WriteTecnostWpv680SdProgram, AnsiString(katakanaDi)).code, Written);
     const std::string directory = ReadNative(Native("UDIR"));
     EXPECT_EQ(directory.substr(578, 2), katakanaA) << "the entry of ア stays";
     EXPECT_EQ(directory.substr(642, 2), katakanaDi) << "ヂ is a new board";

@@ -25,7 +25,7 @@ TEST(TesterPrograms, WithoutRecordsEveryFileIsMadeEmpty) {
     std::vector<BoardRecords::POINT_DATA> points = Points();
     for (auto& p : points) p.State = BoardRecords::PointStateDeleted;
     for (const TesterOutput& t : Testers()) {
-        ASSERT_EQ(RunWriter(UniversalWriterOf(t.code), "P1", points), NothingToWrite) << t.tester;
+        ASSERT_EQ(RunWriter(UniversalWriterOf(t.code), "P1", points).code, NothingToWrite) << t.tester;
         for (const char* pattern : t.files) {
             EXPECT_TRUE(TesterFileExists("P1", FileOf(pattern, "P1"))) << t.tester << ": " << pattern;
             EXPECT_EQ(WrittenFile("P1", FileOf(pattern, "P1")), "") << t.tester << ": " << pattern;
@@ -83,7 +83,8 @@ TEST(TesterPrograms, FailuresReturnMinusOneAndLeaveNoFile) {
             std::vector<BoardRecords::POINT_DATA> points = Points();
             BoardRecords::POINT_FILE_HEADER header;
             EXPECT_EQ(UniversalWriterOf(t.code)(c.folder, c.name, static_cast<int>(points.size()), header,
-                                                points.data(), 0, 0, 0, 0),
+                                                points.data(), 0, 0, 0, 0)
+                          .code,
                       Failed)
                 << t.tester << ": " << c.what;
             EXPECT_EQ(Leftovers(out.native, t), std::vector<std::string>{}) << t.tester << ": " << c.what;

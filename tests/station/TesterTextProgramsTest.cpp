@@ -34,7 +34,7 @@ TEST(TesterTextPrograms, EveryFileMatchesTheFilesWorkedOutByHandUnderEachName) {
     for (const AnsiString& name : {ShortName(), LongName(), JapaneseName()}) {
         for (const TesterOutput& t : Testers()) {
             if (!t.text) continue;
-            ASSERT_EQ(RunWriter(UniversalWriterOf(t.code), name), Written) << t.tester << " " << name.c_str();
+            ASSERT_EQ(RunWriter(UniversalWriterOf(t.code), name).code, Written) << t.tester << " " << name.c_str();
             for (const char* pattern : t.files)
                 EXPECT_EQ(WrittenFile(name, FileOf(pattern, name)), ExpectedUnder(name, pattern))
                     << t.tester << ": " << FileOf(pattern, name).c_str();

@@ -519,6 +519,16 @@ TEST_F(TriBoardViewTest, AFileThatCannotBeWrittenIsReportedAndNotListed) {
     EXPECT_NE(Written("PARTS.ASC").find("\r\nU1 "), std::string::npos);
 }
 
+// The box is the command's: a file's own writer only says it failed.
+TEST_F(TriBoardViewTest, AFileWriterThatCannotWriteShowsNoBoxOfItsOwn) {
+    TriBoardViewFilePath(0, board.windows);
+    fs::create_directories(board.native + "/TR518/FORMAT.ASC");
+    const std::vector<POINT_DATA> parts = FixtureParts();
+    EXPECT_EQ(WriteTriFormatFile(ViewPath("FORMAT.ASC"), static_cast<int>(parts.size()), parts.data(), kStamp),
+              TriFileOutcome::Failed);
+    EXPECT_TRUE(fs::is_directory(board.native + "/TR518/FORMAT.ASC"));
+}
+
 TEST_F(TriBoardViewTest, AViewFolderThatTakesNoFilesReportsEveryFile) {
     struct Case {
         const char* what;

@@ -557,6 +557,20 @@ TEST_F(UniversalRunTest, ForeverWritesItsFileIntoTheSubFolderAndSaysComplete) {
     EXPECT_TRUE(FileExists("C:\\OUT\\BOARD1\\BOARD1.FAT"));
 }
 
+// The writer refuses without a box of its own; the command shows why, then
+// the outcome.
+TEST_F(UniversalRunTest, ATecnostRefusalIsShownBeforeTheFailure) {
+    Choose(4);   // WPV680/SD: the save folder holds no user disk
+    Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+        EXPECT_EQ(box.text, " FILE < UDIR > Read Open Error !!");
+        EXPECT_EQ(box.caption, "Warning");
+    });
+    Script::expectMessageBox(IDOK, kFailure);
+    window->Universal_ItemClick(nullptr);
+    EXPECT_EQ(window->TesterCode, static_cast<std::uint32_t>(TesterTecnostWpv680Sd));
+    EXPECT_FALSE(DirectoryExists("C:\\OUT\\WPV68US"));
+}
+
 TEST_F(UniversalRunTest, AtgWritesItsFourFilesIntoTheSubFolderAndSaysComplete) {
     Choose(0);
     Script::expectMessageBox(IDOK, kComplete);

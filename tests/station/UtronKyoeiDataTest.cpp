@@ -278,6 +278,9 @@ TEST_F(UtronKyoeiDataTest, PinModesMapChannelsInUnsigned32Bits) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapUtronPinMode(c.channel, c.mode), c.address) << "mode " << c.mode << " channel " << c.channel;
+    // An unknown code maps nothing and shows no box: the writer tells the user.
+    for (const int mode : {int{HCode}, -1})
+        EXPECT_FALSE(MapUtronPinMode(517, mode).has_value()) << "mode " << mode;
 }
 
 TEST_F(UtronKyoeiDataTest, AnUnknownPinModeIsReportedForEachPointAndKeepsTheChannel) {

@@ -43,7 +43,7 @@ void NavigationTest::OpenAtHome(const Board& board) {
     window->ApplyLayerColors();
     window->PaintBox1->Align = alNone;
     window->PaintBox1->SetBounds(0, 0, kWidth, kHeight);
-    window->SideHome(2, true);
+    window->SideHome(TForm2::SideHomeMode::Reload, true);
     ASSERT_EQ(window->LayerCount, static_cast<int>(board.layers.size()));
     ASSERT_TRUE(window->AtHomeView);
     ASSERT_NE(window->BackBuffer, nullptr);

@@ -29,7 +29,7 @@ void RepairBoardTest::Open(const std::vector<IMAGE_OBJ_DATA>& image, const std::
                                .parts = parts});
     window->PaintBox1->Align = alNone;
     window->PaintBox1->SetBounds(0, 0, 200, 160);
-    window->SideHome(2, true);
+    window->SideHome(TForm2::SideHomeMode::Reload, true);
     Form1->Show();
     window->WindowState = wsNormal;
     window->Show();

@@ -109,15 +109,18 @@ AnsiString LongName() {
 
 AnsiString JapaneseName() { return "\x83\x65\x83\x58\x83\x67\x8A\xEE\x94\xC2"; }
 
-int RunWriter(UniversalWriter writer, const AnsiString& fileName) { return RunWriter(writer, fileName, Points()); }
+UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& fileName) {
+    return RunWriter(writer, fileName, Points());
+}
 
-int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<POINT_DATA> points) {
+UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& fileName,
+                                      std::vector<POINT_DATA> points) {
     BoardRecords::POINT_FILE_HEADER header;
     return RunWriter(writer, fileName, std::move(points), header);
 }
 
-int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<POINT_DATA> points,
-              BoardRecords::POINT_FILE_HEADER& header) {
+UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& fileName,
+                                      std::vector<POINT_DATA> points, BoardRecords::POINT_FILE_HEADER& header) {
     const FixedZone utc("UTC0");
     Platform::CurrentManualClock()->SetWallTime(MadeAt);
     if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);

@@ -88,11 +88,13 @@ inline constexpr std::time_t MadeAt = 1700000000;
 // Runs the writer on the points (Points() unless others are given) into
 // SaveFolder (made when missing) under the file name, with the clock at
 // MadeAt and the zone UTC; its result.
-int RunWriter(UniversalWriter writer, const AnsiString& fileName);
-int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<BoardRecords::POINT_DATA> points);
+UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& fileName);
+UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& fileName,
+                                      std::vector<BoardRecords::POINT_DATA> points);
 // The same with the APS point file header given, as the writer leaves it.
-int RunWriter(UniversalWriter writer, const AnsiString& fileName, std::vector<BoardRecords::POINT_DATA> points,
-              BoardRecords::POINT_FILE_HEADER& header);
+UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& fileName,
+                                      std::vector<BoardRecords::POINT_DATA> points,
+                                      BoardRecords::POINT_FILE_HEADER& header);
 
 // The bytes of a file in the tester's folder SaveFolder\<file name>; empty
 // when there is no such file.
