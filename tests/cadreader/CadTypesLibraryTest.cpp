@@ -23,18 +23,6 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kStationMode[] = "English_non-Debug";
-
-// The file dialog's entries, counted from 1 as its filter index counts them.
-constexpr int kIpcFilter = 2;
-constexpr int kPcadFilter = 3;
-constexpr int kPadsFilter = 4;
-constexpr int kProtelFilter = 5;
-constexpr int kMentorFilter = 6;
-constexpr int kZukenFilter = 7;
-constexpr int kFabmasterFilter = 8;
-constexpr int kCadenceFilter = 9;
-constexpr int kAllegroFilter = 10;
 // The second dialog of a ZUKEN pair keeps the entry it opens with.
 constexpr int kEntryAsItStands = 0;
 
