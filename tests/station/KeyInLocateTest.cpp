@@ -38,9 +38,10 @@ using namespace KeyInModes;
 
 constexpr TColor kSentinel = clBlue;
 
-// A test point whose keyed-in pair lies apart from its drawing position.
+// Test points whose keyed-in pair lies apart from their drawing position
+// start from this one.
 const POINT_DATA kApsAway = ApsPoint({.x = 900, .y = 900});
-// A part pin, named as it stands.
+// Part pins start from this one and are named as they stand.
 const POINT_DATA kPin = PartPin({.x = 450, .y = 500});
 
 // Board 0..1000 with a pad under every located point of nets 5, 9 and 7.
