@@ -51,13 +51,27 @@ endfunction()
 set(WQ_CASES_PER_ENTRY 40 CACHE STRING "GoogleTest cases at most in one CTest entry")
 set(WQ_TEST_ENTRIES_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/WqTestEntries.cmake)
 
-# wq_test_binary(<name> <source dir> LIBS <libs>...): one GoogleTest binary per
-# top folder, run headless, its suites in CTest entries of up to
-# WQ_CASES_PER_ENTRY cases. The entries are listed when ctest starts, so new
-# cases and suites need no new CMake code.
+# wq_test_binary(<name> <source dir> [EXCLUDE <folders>...] LIBS <libs>...):
+# one GoogleTest binary per top folder, run headless, its suites in CTest
+# entries of up to WQ_CASES_PER_ENTRY cases. The entries are listed when
+# ctest starts, so new cases and suites need no new CMake code. Sources below
+# an EXCLUDE folder are left out (a support library of their own).
 function(wq_test_binary name dir)
-  cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  wq_collect_sources(srcs ${dir})
+  cmake_parse_arguments(ARG "" "" "LIBS;EXCLUDE" ${ARGN})
+  wq_collect_sources(all ${dir})
+  set(srcs)
+  foreach(src IN LISTS all)
+    set(excluded FALSE)
+    foreach(folder IN LISTS ARG_EXCLUDE)
+      cmake_path(IS_PREFIX folder "${src}" NORMALIZE inside)
+      if(inside)
+        set(excluded TRUE)
+      endif()
+    endforeach()
+    if(NOT excluded)
+      list(APPEND srcs ${src})
+    endif()
+  endforeach()
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE wq_options wq_test_main ${ARG_LIBS}
     GTest::gtest GTest::gmock)

@@ -16,6 +16,22 @@ namespace CadReaderTest {
 // and "$TmpEdt$.tmp".
 inline constexpr char kWorkFolder[] = "C:\\CADWORK";
 
+// The mode text the station hands RdCad.
+inline constexpr char kStationMode[] = "English_non-Debug";
+
+// The entries of the window's file dialog, counted from 1 as its filter
+// index counts them.
+inline constexpr int kPartsFilter = 1;
+inline constexpr int kIpcFilter = 2;
+inline constexpr int kPcadFilter = 3;
+inline constexpr int kPadsFilter = 4;
+inline constexpr int kProtelFilter = 5;
+inline constexpr int kMentorFilter = 6;
+inline constexpr int kZukenFilter = 7;
+inline constexpr int kFabmasterFilter = 8;
+inline constexpr int kCadenceFilter = 9;
+inline constexpr int kAllegroFilter = 10;
+
 // The board folder "C:\BOARD" with a parts point file; its path.
 AnsiString MakeBoard();
 

@@ -27,8 +27,6 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kStationMode[] = "English_non-Debug";
-
 // The window as the modal script sees it; only its controls are touched, so
 // that the library's own code runs.
 TfrmWork& Work(TForm& form) { return static_cast<TfrmWork&>(form); }

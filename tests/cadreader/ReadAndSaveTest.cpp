@@ -36,14 +36,8 @@ using BoardRecords::POINT_FILE_HEADER;
 
 namespace {
 
-constexpr char kStationMode[] = "English_non-Debug";
 // Keeps "$TmpDat$.tmp" and "$TmpEdt$.tmp" after the window closes.
 constexpr char kDebugMode[] = "English_Debug";
-constexpr int kIpcFilter = 2;
-constexpr int kPcadFilter = 3;
-constexpr int kZukenFilter = 7;
-constexpr int kFabmasterFilter = 8;
-constexpr int kPartsFilter = 1;
 
 struct Extents {
     float maxX = 0, maxY = 0, minX = 0, minY = 0;

@@ -38,8 +38,6 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kStationMode[] = "English_non-Debug";
-
 struct WorkWindow : ::testing::Test {
     AnsiString parts;
 

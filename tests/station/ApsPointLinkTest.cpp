@@ -3,6 +3,7 @@
 // brute-force reference on random boards keyed on either axis.
 #include "station/document/Form2.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <cmath>
 #include <cstdint>
@@ -17,17 +18,11 @@ using namespace BoardFixture;
 using POINT_DATA = TForm2::POINT_DATA;
 using POINT_LINK_DATA = TForm2::POINT_LINK_DATA;
 
+// The tables' shorthand: position, net, pad half sizes, shape and side.
 POINT_DATA Point(float x, float y, int net, std::int16_t halfWidth = 0, std::int16_t halfHeight = 0,
                  std::int16_t shape = BoardRecords::ShapeRectangle, std::int16_t side = BoardRecords::PointSideTop) {
-    POINT_DATA p;
-    p.X = x;
-    p.Y = y;
-    p.Net = net;
-    p.PadHalfWidth = halfWidth;
-    p.PadHalfHeight = halfHeight;
-    p.Shape = shape;
-    p.Side = side;
-    return p;
+    return PointRecord({.x = x, .y = y, .net = net, .side = side, .padHalfWidth = halfWidth,
+                        .padHalfHeight = halfHeight, .shape = shape});
 }
 
 bool operator==(const POINT_LINK_DATA& a, const POINT_LINK_DATA& b) {

@@ -17,10 +17,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 
-POINT_DATA Pad(float x, float y, std::int16_t half, std::int16_t shape, std::int16_t side = PointSideTop) {
-    return ApsPoint({.x = x, .y = y, .side = side, .padHalfWidth = half, .padHalfHeight = half, .shape = shape});
-}
-
 struct HitCase {
     const char* what;
     float x, y;
@@ -29,13 +25,15 @@ struct HitCase {
 
 TEST(PointAt, PadEdgesRoundCornersSidesAndDeletedPoints) {
     std::vector<POINT_DATA> points = {
-        Pad(100, 100, 10, ShapeRectangle),
-        Pad(200, 100, 10, ShapeRound),
-        Pad(300, 100, 10, ShapeRound | PointShapeFlag),   // a power-net pad is still round
-        Pad(400, 100, 10, ShapeRectangle, PointSideBottom),
-        Pad(500, 100, 10, ShapeRectangle),
-        Pad(500, 100, 10, ShapeRectangle),
-        Pad(600, 100, 10, ShapeRectangle),
+        ApsPoint({.x = 100, .y = 100, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRectangle}),
+        ApsPoint({.x = 200, .y = 100, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRound}),
+        ApsPoint({.x = 300, .y = 100, .padHalfWidth = 10, .padHalfHeight = 10,
+                  .shape = ShapeRound | PointShapeFlag}),   // a power-net pad is still round
+        ApsPoint({.x = 400, .y = 100, .side = PointSideBottom, .padHalfWidth = 10, .padHalfHeight = 10,
+                  .shape = ShapeRectangle}),
+        ApsPoint({.x = 500, .y = 100, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRectangle}),
+        ApsPoint({.x = 500, .y = 100, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRectangle}),
+        ApsPoint({.x = 600, .y = 100, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRectangle}),
     };
     points[4].State = PointStateDeleted;
     points[6].PadHalfHeight = 3;

@@ -10,9 +10,9 @@
 #include "station/output/EditZpc931iniForm.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/support/NativeFile.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace {
@@ -40,11 +40,9 @@ TEST_F(BoardWindowCommands, PackSavesTheChangedSetsAndKeepsTheBottomViewsLayerOr
     window->PackData();
 
     EXPECT_FALSE(window->ApsChanged);
-    const std::string bytes = ReadNative(folder.native + "/ApsW.QRN");
-    ASSERT_EQ(bytes.size(), sizeof(POINT_FILE_HEADER) + sizeof(POINT_DATA));
-    POINT_DATA saved;
-    std::memcpy(&saved, bytes.data() + sizeof(POINT_FILE_HEADER), sizeof saved);
-    EXPECT_EQ(saved.Net, 77);
+    const PointFile saved = ParsePointFile(ReadNative(folder.native + "/ApsW.QRN"));
+    ASSERT_EQ(saved.points.size(), 1u);
+    EXPECT_EQ(saved.points[0].Net, 77);
     ASSERT_EQ(window->LayerList->Count, 2);
     EXPECT_EQ(window->LayerList->Strings[0], "BOT");
     EXPECT_EQ(window->LayerList->Strings[1], "TOP");

@@ -5,6 +5,7 @@
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -32,13 +33,12 @@ protected:
     TBitmap bitmap;
 };
 
-POINT_DATA Aps(float x, float y, std::int16_t side, std::int16_t half = 6, std::int16_t shape = ShapeRound) {
-    return ApsPoint({.x = x, .y = y, .side = side, .padHalfWidth = half, .padHalfHeight = half, .shape = shape});
-}
-
 TEST_F(PointDrawing, OnlyLiveApsPointsOfTheViewedSideInsideTheWindow) {
-    std::vector<POINT_DATA> points = {Aps(40, 40, PointSideTop), Aps(80, 40, PointSideBottom),
-                                      Aps(120, 40, PointSideTop), Aps(201, 100, PointSideTop, 20)};
+    std::vector<POINT_DATA> points = {
+        ApsPoint({.x = 40, .y = 40, .padHalfWidth = 6, .padHalfHeight = 6}),
+        ApsPoint({.x = 80, .y = 40, .side = PointSideBottom, .padHalfWidth = 6, .padHalfHeight = 6}),
+        ApsPoint({.x = 120, .y = 40, .padHalfWidth = 6, .padHalfHeight = 6}),
+        ApsPoint({.x = 201, .y = 100, .padHalfWidth = 20, .padHalfHeight = 20})};
     points[2].State = PointStateDeleted;
     RenderOptions options;
     options.showAps = true;
@@ -62,8 +62,10 @@ TEST_F(PointDrawing, OnlyLiveApsPointsOfTheViewedSideInsideTheWindow) {
 }
 
 TEST_F(PointDrawing, PadShapesAndATinyPadOfRadiusOne) {
-    std::vector<POINT_DATA> points = {Aps(40, 100, PointSideTop, 8, ShapeRectangle),
-                                      Aps(100, 100, PointSideTop, 0), Aps(160, 100, PointSideTop, 8)};
+    std::vector<POINT_DATA> points = {
+        ApsPoint({.x = 40, .y = 100, .padHalfWidth = 8, .padHalfHeight = 8, .shape = ShapeRectangle}),
+        ApsPoint({.x = 100, .y = 100, .padHalfWidth = 0, .padHalfHeight = 0, .shape = ShapeRound}),
+        ApsPoint({.x = 160, .y = 100, .padHalfWidth = 8, .padHalfHeight = 8, .shape = ShapeRound})};
     RenderOptions options;
     options.showAps = true;
     DrawPoints(window, bitmap.Canvas, 3, PointKind::Aps, TForm2::ViewTopSide, points.data(), options);
@@ -74,14 +76,12 @@ TEST_F(PointDrawing, PadShapesAndATinyPadOfRadiusOne) {
     EXPECT_EQ(At(102, 100), clBlack);
 }
 
-POINT_DATA Pin(const char* name, float x, float y) {
-    POINT_DATA p = PartPin({.part = "P", .pin = "1", .x = x, .y = y, .padHalfWidth = 10, .padHalfHeight = 10});
-    std::snprintf(p.PartsId, sizeof p.PartsId, "%s", name);
-    return p;
-}
 
 TEST_F(PointDrawing, PartsPointsWithoutAPartsIdAreHatched) {
-    std::vector<POINT_DATA> points = {Pin("U1.1", 40, 100), Pin("", 100, 100), Pin("R==3", 160, 100)};
+    const POINT_DATA pin = PartPin({.part = "P", .pin = "1", .padHalfWidth = 10, .padHalfHeight = 10});
+    std::vector<POINT_DATA> points = {PointRecord(pin, {.id = "U1.1", .x = 40, .y = 100}),
+                                      PointRecord(pin, {.id = "", .x = 100, .y = 100}),
+                                      PointRecord(pin, {.id = "R==3", .x = 160, .y = 100})};
     RenderOptions options;
     options.showParts = true;
     DrawPoints(window, bitmap.Canvas, 3, PointKind::Parts, TForm2::ViewTopSide, points.data(), options);

@@ -1,6 +1,7 @@
 // The board window's point sets: load with its messages, save, reload and
 // the channel range panel.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -175,10 +176,9 @@ TEST_F(BoardPointSets, SaveLeavesOutDeletedPointsAndClearsOnlyTheFlagOfItsOwnFil
     EXPECT_TRUE(window->SaveAllPointFiles());
     EXPECT_FALSE(window->ApsChanged);
     EXPECT_EQ(window->ApsHeader.Count, 3);
-    const std::string bytes = ReadNative(apsNative);
-    ASSERT_EQ(bytes.size(), 352u + 2 * 152);
-    POINT_FILE_HEADER h;
-    std::memcpy(&h, bytes.data(), sizeof h);
+    const PointFile saved = ParsePointFile(ReadNative(apsNative));
+    ASSERT_EQ(saved.points.size(), 2u);
+    const POINT_FILE_HEADER& h = saved.header;
     EXPECT_EQ(h.Count, 2);
     // The statistics cover the array, the deleted point included; the save's
     // range update is side by side.
@@ -219,9 +219,9 @@ TEST_F(BoardPointSets, AFailedSaveKeepsTheOldFileAndTheFlagAndSaysWhere) {
     EXPECT_FALSE(window->ApsChanged);   // written
     EXPECT_TRUE(window->PartsChanged);  // kept
     EXPECT_TRUE(fs::is_directory(folder.native + "/PartsW.QRN/KEEP"));
-    POINT_DATA first;
-    std::memcpy(&first, ReadNative(folder.native + "/ApsW.QRN").data() + 352, sizeof first);
-    EXPECT_EQ(first.Net, 55);
+    const PointFile aps = ParsePointFile(ReadNative(folder.native + "/ApsW.QRN"));
+    ASSERT_FALSE(aps.points.empty());
+    EXPECT_EQ(aps.points[0].Net, 55);
 }
 
 TEST_F(BoardPointSets, ReloadTakesTheFileAgainWithTheSavesStatistics) {

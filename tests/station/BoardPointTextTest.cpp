@@ -1,12 +1,12 @@
 // The board window's conversion of the intermediate point text.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "tests/support/NativeFile.h"
 
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -24,10 +24,9 @@ TEST_F(BoardPointText, WritesAWorkingFileThatTheLoadTakes) {
                     "  150.0   200.0     0.0     0.0     5     1               R2               22K  1\n"
                     "  150.0   200.0     0.0     0.0     5     1               R3\n");   // incomplete: left out
     EXPECT_EQ(window->ConvertTextToWorkingFile(folder.windows + "\\pins.txt", folder.windows + "\\PartsW.QRN", 1), 1);
-    const std::string bytes = ReadNative(folder.native + "/PartsW.QRN");
-    ASSERT_EQ(bytes.size(), 352u + 2 * 152);
-    POINT_FILE_HEADER h;
-    std::memcpy(&h, bytes.data(), sizeof h);
+    const PointFile written = ParsePointFile(ReadNative(folder.native + "/PartsW.QRN"));
+    ASSERT_EQ(written.points.size(), 2u);
+    const POINT_FILE_HEADER& h = written.header;
     EXPECT_EQ(h.Version, PointFileVersion);
     EXPECT_EQ(h.Count, 2);
     EXPECT_EQ(h.LowestChnb[0], 0);

@@ -3,6 +3,7 @@
 // byte for byte, and the tables hold each grammar's rules.
 #include "station/import/DirectApsFormats.h"
 #include "tests/station/support/DirectApsPoints.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 namespace {
 
 using namespace DirectAps;
+using BoardFixture::PointRecord;
+using BoardFixture::XY;
 
 std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/direct/" + name); }
 
@@ -37,20 +40,10 @@ struct Expected {
 };
 
 POINT_DATA RecordOf(const Expected& e) {
-    POINT_DATA p;
-    p.Chnb = e.chnb;
-    p.Net = e.net;
-    p.ImportX = p.X = static_cast<float>(e.x);
-    p.ImportY = p.Y = static_cast<float>(e.y);
-    p.FixtureX = static_cast<float>(e.x2);
-    p.FixtureY = static_cast<float>(e.y2);
-    p.PadHalfWidth = e.halfWidth;
-    p.PadHalfHeight = e.halfHeight;
-    p.Shape = e.shape;
-    p.Side = e.side;
-    std::strncpy(p.PartsId, e.name, sizeof p.PartsId - 1);
-    p.BlockNumber = e.block;
-    return p;
+    return PointRecord({.id = e.name, .x = static_cast<float>(e.x), .y = static_cast<float>(e.y),
+                        .fixture = XY{static_cast<float>(e.x2), static_cast<float>(e.y2)}, .chnb = e.chnb, .net = e.net,
+                        .side = e.side, .padHalfWidth = e.halfWidth, .padHalfHeight = e.halfHeight, .shape = e.shape,
+                        .block = e.block});
 }
 
 void ExpectRecords(const std::vector<POINT_DATA>& got, const std::vector<Expected>& expected) {

@@ -44,9 +44,7 @@ protected:
 
     // The file holds this header and these records, byte for byte.
     void ExpectApsFile(const POINT_FILE_HEADER& header, const std::vector<POINT_DATA>& points) const {
-        std::string want(reinterpret_cast<const char*>(&header), sizeof header);
-        want.append(reinterpret_cast<const char*>(points.data()), points.size() * sizeof(POINT_DATA));
-        EXPECT_EQ(ApsFile(), want);
+        EXPECT_EQ(ApsFile(), PointFileBytes(header, points));
     }
 };
 

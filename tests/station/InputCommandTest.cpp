@@ -2,6 +2,7 @@
 // intermediate point text road, and the call of the CAD and BOM reader
 // library, here a stand-in that records what it is given.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -21,7 +22,6 @@
 #include "tests/support/NativeFile.h"
 #include "tests/support/RdCadStub.h"
 
-#include <cstring>
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -135,9 +135,9 @@ TEST_F(InputCommand, AStationApsFileIsCopiedLoadedAndMovedOntoTheBoard) {
     EXPECT_TRUE(Form1->ShowAPSData1->Checked);
     const std::string saved = ApsFile();
     ASSERT_EQ(saved.size(), far.size());
-    POINT_DATA first;
-    std::memcpy(&first, saved.data() + sizeof(POINT_FILE_HEADER), sizeof first);
-    EXPECT_FLOAT_EQ(first.X, 400);
+    const PointFile written = ParsePointFile(saved);
+    ASSERT_FALSE(written.points.empty());
+    EXPECT_FLOAT_EQ(written.points[0].X, 400);
 }
 
 TEST_F(InputCommand, AReaderThatFailsOrIsNotThereLoadsNothing) {
@@ -280,10 +280,9 @@ TEST_F(CadReaderCall, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
     window->SetDataChanged(true, 1);
     script_(RdCadStubScript{});
     window->InputData(1);
-    ASSERT_EQ(Record().partsFileBytes.size(), sizeof(POINT_FILE_HEADER) + sizeof(POINT_DATA));
-    POINT_DATA saved;
-    std::memcpy(&saved, Record().partsFileBytes.data() + sizeof(POINT_FILE_HEADER), sizeof saved);
-    EXPECT_EQ(saved.X, 77);
+    const PointFile saved = ParsePointFile(Record().partsFileBytes);
+    ASSERT_EQ(saved.points.size(), 1u);
+    EXPECT_EQ(saved.points[0].X, 77);
     EXPECT_FALSE(window->PartsChanged);
 }
 

@@ -1,6 +1,7 @@
 // The JMT and ATG-ATF readers of the Input command: the load side chooser,
 // the points by channel, the panel copies and the panel data file.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -12,7 +13,6 @@
 #include "station/import/SelLoadSideForm.h"
 #include "tests/support/NativeFile.h"
 
-#include <cstring>
 #include <filesystem>
 #include <vector>
 
@@ -22,24 +22,6 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 
 constexpr float kMilsPerHundredth = 39.370079f * 0.01f;
-
-struct PointFile {
-    POINT_FILE_HEADER header;
-    std::vector<POINT_DATA> points;
-};
-
-PointFile ParsePointFile(const std::string& bytes) {
-    PointFile file;
-    if (bytes.size() < sizeof file.header) {
-        ADD_FAILURE() << "no header in " << bytes.size() << " bytes";
-        return file;
-    }
-    std::memcpy(&file.header, bytes.data(), sizeof file.header);
-    EXPECT_EQ((bytes.size() - sizeof file.header) % sizeof(POINT_DATA), 0u);
-    file.points.resize((bytes.size() - sizeof file.header) / sizeof(POINT_DATA));
-    std::memcpy(file.points.data(), bytes.data() + sizeof file.header, file.points.size() * sizeof(POINT_DATA));
-    return file;
-}
 
 std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/" + name); }
 

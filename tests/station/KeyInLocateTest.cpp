@@ -23,6 +23,7 @@
 #include "station/view/MarkKind.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -38,24 +39,11 @@ using namespace KeyInModes;
 
 constexpr TColor kSentinel = clBlue;
 
-POINT_DATA Aps(float x, float y, int chnb, int net, std::int16_t side) {
-    return ApsPoint({.x = x, .y = y, .chnb = chnb, .net = net, .side = side});
-}
-
-// A test point whose keyed-in pair lies apart from its drawing position.
-POINT_DATA ApsAt(float fixtureX, float fixtureY, int chnb, int net, std::int16_t side) {
-    POINT_DATA p = Aps(900, 900, chnb, net, side);
-    p.FixtureX = fixtureX;
-    p.FixtureY = fixtureY;
-    return p;
-}
-
-// A part pin named as it stands.
-POINT_DATA Pin(const char* name, int net, std::int16_t side = PointSideTop, float x = 450, float y = 500) {
-    POINT_DATA p = PartPin({.x = x, .y = y, .net = net, .side = side});
-    std::strncpy(p.PartsId, name, sizeof p.PartsId - 1);
-    return p;
-}
+// Test points whose keyed-in pair lies apart from their drawing position
+// start from this one.
+const POINT_DATA kApsAway = ApsPoint({.x = 900, .y = 900});
+// Part pins start from this one and are named as they stand.
+const POINT_DATA kPin = PartPin({.x = 450, .y = 500});
 
 // Board 0..1000 with a pad under every located point of nets 5, 9 and 7.
 Board KeyInBoard() {
@@ -68,34 +56,43 @@ Board KeyInBoard() {
     top.records.push_back(Flash({.x = 700, .y = 300, .halfX = 30, .net = 7}));
 
     std::vector<POINT_DATA> aps = {
-        Aps(100, 200, 12, 5, PointSideTop),        // 0
-        Aps(300, 400, 34, 9, PointSideTop),        // 1
-        Aps(500, 600, 56, 5, PointSideBottom),     // 2
-        Aps(700, 700, 78, 7, PointSideBoth),       // 3: never found
-        Aps(800, 100, 90, 0, PointSideBottom),     // 4: no net
-        Aps(700, 300, 91, 7, PointSideTop),        // 5
-        ApsAt(2000.05f, 2000, 101, 11, PointSideTop),
-        ApsAt(300, 400, 102, 12, PointSideBottom),
-        ApsAt(500.1f, 500, 103, 13, PointSideTop),
-        ApsAt(3000, 3000, 104, 14, PointSideBottom),
-        ApsAt(3000.05f, 3000, 105, 15, PointSideBottom),
-        ApsAt(4000, 4000, 106, 16, PointSideBottom),
-        ApsAt(4000, 4000, 107, 17, PointSideTop),
-        ApsAt(0.8f, 1.6f, 108, 18, PointSideTop),
-        ApsAt(0, 2, 109, 19, PointSideBottom),     // where a panel message would read as X 0, Y 2
+        ApsPoint({.x = 100, .y = 200, .chnb = 12, .net = 5}),                             // 0
+        ApsPoint({.x = 300, .y = 400, .chnb = 34, .net = 9}),                             // 1
+        ApsPoint({.x = 500, .y = 600, .chnb = 56, .net = 5, .side = PointSideBottom}),    // 2
+        ApsPoint({.x = 700, .y = 700, .chnb = 78, .net = 7, .side = PointSideBoth}),      // 3: never found
+        ApsPoint({.x = 800, .y = 100, .chnb = 90, .net = 0, .side = PointSideBottom}),    // 4: no net
+        ApsPoint({.x = 700, .y = 300, .chnb = 91, .net = 7}),                             // 5
+        PointRecord(kApsAway, {.fixture = XY{2000.05f, 2000}, .chnb = 101, .net = 11}),
+        PointRecord(kApsAway, {.fixture = XY{300, 400}, .chnb = 102, .net = 12, .side = PointSideBottom}),
+        PointRecord(kApsAway, {.fixture = XY{500.1f, 500}, .chnb = 103, .net = 13}),
+        PointRecord(kApsAway, {.fixture = XY{3000, 3000}, .chnb = 104, .net = 14, .side = PointSideBottom}),
+        PointRecord(kApsAway, {.fixture = XY{3000.05f, 3000}, .chnb = 105, .net = 15, .side = PointSideBottom}),
+        PointRecord(kApsAway, {.fixture = XY{4000, 4000}, .chnb = 106, .net = 16, .side = PointSideBottom}),
+        PointRecord(kApsAway, {.fixture = XY{4000, 4000}, .chnb = 107, .net = 17}),
+        PointRecord(kApsAway, {.fixture = XY{0.8f, 1.6f}, .chnb = 108, .net = 18}),
+        // where a panel message would read as X 0, Y 2
+        PointRecord(kApsAway, {.fixture = XY{0, 2}, .chnb = 109, .net = 19, .side = PointSideBottom}),
     };
     std::strcpy(aps[0].Contents, " R-PACK ");
 
     std::vector<POINT_DATA> parts = {
-        Pin("K1.1", 5),
-        Pin("U1.2", 21), Pin("U1.1", 22), Pin("U1.A1", 23, PointSideTop, 450, 560),
-        Pin("U2.2", 24), Pin("U2.A1", 25),
-        Pin("U3.2", 26), Pin("U3.3", 27),
-        Pin("U4.3", 5), Pin("-", 5), Pin("U5.7", 5), Pin("C4.1", 5),
-        Pin("J3.1", 41), Pin("Z9.1", 42, PointSideBoth),
+        PointRecord(kPin, {.id = "K1.1", .net = 5}),
+        PointRecord(kPin, {.id = "U1.2", .net = 21}),
+        PointRecord(kPin, {.id = "U1.1", .net = 22}),
+        PointRecord(kPin, {.id = "U1.A1", .y = 560, .net = 23}),
+        PointRecord(kPin, {.id = "U2.2", .net = 24}),
+        PointRecord(kPin, {.id = "U2.A1", .net = 25}),
+        PointRecord(kPin, {.id = "U3.2", .net = 26}),
+        PointRecord(kPin, {.id = "U3.3", .net = 27}),
+        PointRecord(kPin, {.id = "U4.3", .net = 5}),
+        PointRecord(kPin, {.id = "-", .net = 5}),
+        PointRecord(kPin, {.id = "U5.7", .net = 5}),
+        PointRecord(kPin, {.id = "C4.1", .net = 5}),
+        PointRecord(kPin, {.id = "J3.1", .net = 41}),
+        PointRecord(kPin, {.id = "Z9.1", .net = 42, .side = PointSideBoth}),
     };
     // Eleven pins on net 7: the first heads the text, nine are listed.
-    for (int i = 1; i <= 11; ++i) parts.push_back(Pin(("P" + std::to_string(i) + ".1").c_str(), 7));
+    for (int i = 1; i <= 11; ++i) parts.push_back(PointRecord(kPin, {.id = "P" + std::to_string(i) + ".1", .net = 7}));
 
     Board board{{top}};
     board.aps = aps;
@@ -270,7 +267,7 @@ TEST_F(KeyInLocate, PartNameFallbacksTakeTheVariantThenA1ThenThePart) {
     for (const auto& c : cases) {
         Board board = KeyInBoard();
         board.parts = std::vector<POINT_DATA>{};
-        for (const char* name : c.pins) board.parts->push_back(Pin(name, 3));
+        for (const char* name : c.pins) board.parts->push_back(PointRecord(kPin, {.id = name, .net = 3}));
         Open(board);
         const KeyInResult result = Find("U1", PartsId);
         ASSERT_TRUE(result.points[0].Found()) << c.found;
@@ -369,7 +366,7 @@ TEST_F(KeyInLocate, MissingPointsAreReportedAndHandNothingOver) {
 
 TEST_F(KeyInLocate, APanelQueryIsLocatedOnItsPanel) {
     Board board = KeyInBoard();
-    board.aps->push_back(ApsAt(1300, 200, 201, 21, PointSideTop));
+    board.aps->push_back(PointRecord(kApsAway, {.fixture = XY{1300, 200}, .chnb = 201, .net = 21}));
     Open(board);
     WriteNativeFile(folder.native + "/Panel_Data.ini",
                     "MIN:0,0; \r\nMAX:1000,500; \r\n1:0,0;O\r\n2:1200,0;O\r\n3:2400,0;X\r\n");

@@ -18,6 +18,7 @@
 #include "station/common/MessageRows.h"
 #include "station/shell/ParaForm.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/TestStandIns.h"
 
@@ -34,28 +35,16 @@ using namespace BoardFixture;
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 
-// An APS point: channel, net, position; its pad is a 5-mil square.
+// The tables' shorthands. An APS point: channel, net, position; its pad is
+// a 5-mil square.
 POINT_DATA Aps(int chnb, int net, float x, float y = 0) {
-    POINT_DATA p;
-    p.Chnb = chnb;
-    p.Net = net;
-    p.X = x;
-    p.Y = y;
-    p.PadHalfWidth = p.PadHalfHeight = 5;
-    p.Shape = BoardRecords::ShapeRectangle;
-    return p;
+    return PointRecord({.x = x, .y = y, .chnb = chnb, .net = net, .padHalfWidth = 5, .padHalfHeight = 5,
+                        .shape = BoardRecords::ShapeRectangle});
 }
 
 // A parts point (pin): net, position, parts ID and contents.
 POINT_DATA Pin(int net, float x, float y, const char* id, const char* contents = "", int chnb = -1) {
-    POINT_DATA p;
-    p.Chnb = chnb;
-    p.Net = net;
-    p.X = x;
-    p.Y = y;
-    std::snprintf(p.PartsId, sizeof p.PartsId, "%s", id);
-    std::snprintf(p.Contents, sizeof p.Contents, "%s", contents);
-    return p;
+    return PointRecord({.id = id, .contents = contents, .x = x, .y = y, .chnb = chnb, .net = net});
 }
 
 std::string Crlf(const Lines& lines) {

@@ -5,6 +5,7 @@
 #include "station/view/ViewTransform.h"
 #include "station/view/NetExtentIndex.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <cmath>
 #include <cstring>
@@ -354,17 +355,16 @@ TEST_F(NetIndex, ZoomToNetsWithoutAnIndexFindsNothing) {
     EXPECT_FALSE(window->ZoomToPart("U1"));
 }
 
-POINT_DATA Pin(const char* name, float x, float y) {
-    POINT_DATA p = PartPin({.part = "", .pin = "", .x = x, .y = y});
-    std::snprintf(p.PartsId, sizeof p.PartsId, "%s", name);
-    return p;
-}
-
 TEST_F(NetIndex, ZoomToPartMatchesTheNameBeforeItsPinCaseBlind) {
     Board board = Square();
-    board.parts = std::vector<POINT_DATA>{Pin("U12.1", 100, 100), Pin("U12-7", 200, 140), Pin("u12", 160, 120),
-                                          Pin("U120.1", 900, 900), Pin("R-1.5", 500, 500), Pin("R-1.6", 520, 540),
-                                          Pin("R-12", 800, 100)};
+    const POINT_DATA pin = PartPin({});
+    board.parts = std::vector<POINT_DATA>{PointRecord(pin, {.id = "U12.1", .x = 100, .y = 100}),
+                                          PointRecord(pin, {.id = "U12-7", .x = 200, .y = 140}),
+                                          PointRecord(pin, {.id = "u12", .x = 160, .y = 120}),
+                                          PointRecord(pin, {.id = "U120.1", .x = 900, .y = 900}),
+                                          PointRecord(pin, {.id = "R-1.5", .x = 500, .y = 500}),
+                                          PointRecord(pin, {.id = "R-1.6", .x = 520, .y = 540}),
+                                          PointRecord(pin, {.id = "R-12", .x = 800, .y = 100})};
     Open(board);
     LoadBoardView(window, false);
     window->LoadPartsData();

@@ -12,6 +12,7 @@
 #include "station/output/OpenShortData.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/TestStandIns.h"
 
@@ -29,20 +30,9 @@ using namespace BoardFixture;
 using namespace OpenShortData;
 namespace fs = std::filesystem;
 
-constexpr std::int16_t kSide0 = 0;
 constexpr std::int16_t kSide1 = 1;
 // Mils of a pin 1016 mm from the origin: too far for the test data.
 constexpr float kBeyondReach = 40000;
-
-POINT_DATA Pin(const char* id, std::int32_t net, float x, float y, std::int16_t side = kSide0) {
-    POINT_DATA p{};
-    std::strncpy(p.PartsId, id, sizeof p.PartsId - 1);
-    p.Net = net;
-    p.X = p.ImportX = x;
-    p.Y = p.ImportY = y;
-    p.Side = side;
-    return p;
-}
 
 struct Pair {
     std::int32_t a;
@@ -185,23 +175,23 @@ TEST(OpenShortDataText, APartsIdSplitsAtItsFirstDash) {
 
 TEST_F(OpenShortDataTest, OpenDataPairEveryPinOfANetOnItsSide) {
     SetBoard(5, {
-                    Pin("U1-3", 1, 1234.5f, 100),
-                    Pin("N0-1", 0, 10, 10),
-                    Pin("N0-2", 0, 20, 20),
-                    Pin("NM-1", -1, 10, 10),
-                    Pin("NM-2", -1, 20, 20),
-                    Pin("U2-5", 1, 200, 300),
-                    Pin("R1-1", 2, 100, 0),
-                    Pin("R2-1", 2, 200, 0),
-                    Pin("N6-1", 6, 10, 10),
-                    Pin("N6-2", 6, 20, 20),
-                    Pin("R3-1", 2, 300, 0),
-                    Pin("R4-1", 2, 400, 0),
-                    Pin("R7", 3, 100, 100, kSide1),
-                    Pin("Q1-B", 3, 0, 100, kSide1),
-                    Pin("\x93\xfa\x96\x7b-1", 4, 100, 100),
-                    Pin("X1-2", 4, 0, 0),
-                    Pin("U9-9", 1, 100, 100, kSide1),
+                    PointRecord({.id = "U1-3", .x = 1234.5f, .y = 100, .net = 1}),
+                    PointRecord({.id = "N0-1", .x = 10, .y = 10, .net = 0}),
+                    PointRecord({.id = "N0-2", .x = 20, .y = 20, .net = 0}),
+                    PointRecord({.id = "NM-1", .x = 10, .y = 10, .net = -1}),
+                    PointRecord({.id = "NM-2", .x = 20, .y = 20, .net = -1}),
+                    PointRecord({.id = "U2-5", .x = 200, .y = 300, .net = 1}),
+                    PointRecord({.id = "R1-1", .x = 100, .net = 2}),
+                    PointRecord({.id = "R2-1", .x = 200, .net = 2}),
+                    PointRecord({.id = "N6-1", .x = 10, .y = 10, .net = 6}),
+                    PointRecord({.id = "N6-2", .x = 20, .y = 20, .net = 6}),
+                    PointRecord({.id = "R3-1", .x = 300, .net = 2}),
+                    PointRecord({.id = "R4-1", .x = 400, .net = 2}),
+                    PointRecord({.id = "R7", .x = 100, .y = 100, .net = 3, .side = kSide1}),
+                    PointRecord({.id = "Q1-B", .y = 100, .net = 3, .side = kSide1}),
+                    PointRecord({.id = "\x93\xfa\x96\x7b-1", .x = 100, .y = 100, .net = 4}),
+                    PointRecord({.id = "X1-2", .net = 4}),
+                    PointRecord({.id = "U9-9", .x = 100, .y = 100, .net = 1, .side = kSide1}),
                 });
     ExpectIconBox(folder.windows + "//Adjacent.bin\nAdjacent Check File Not Existed ???\nGenerate Short Test File "
                                    "Failed!!!",
@@ -222,7 +212,8 @@ TEST_F(OpenShortDataTest, OpenDataPairEveryPinOfANetOnItsSide) {
 }
 
 TEST_F(OpenShortDataTest, TheBarLiesOverTheStatusBarWhileTheCommandRuns) {
-    SetBoard(3, {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20)});
+    SetBoard(3, {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                 PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1})});
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall&) {
         TProgressBar* bar = RunBar();
         ASSERT_NE(bar, nullptr);
@@ -244,15 +235,15 @@ TEST_F(OpenShortDataTest, TheBarLiesOverTheStatusBarWhileTheCommandRuns) {
 
 TEST_F(OpenShortDataTest, ShortDataTakeTheFirstPinsOfTheAdjacentNets) {
     SetBoard(9, {
-                    Pin("U1-3", 1, 1234.5f, 100),
-                    Pin("R1-1", 2, 0, 0),
-                    Pin("C1-1", 3, 0, 0),
-                    Pin("U2-5", 1, 200, 300),
-                    Pin("R2-1", 2, 100, 100),
-                    Pin("C2-1", 3, 400, 500),
-                    Pin("C3-1", 3, 600, 700),
-                    Pin("X1-1", 1, 10, 0, kSide1),
-                    Pin("Y1-1", 3, 0, 20, kSide1),
+                    PointRecord({.id = "U1-3", .x = 1234.5f, .y = 100, .net = 1}),
+                    PointRecord({.id = "R1-1", .net = 2}),
+                    PointRecord({.id = "C1-1", .net = 3}),
+                    PointRecord({.id = "U2-5", .x = 200, .y = 300, .net = 1}),
+                    PointRecord({.id = "R2-1", .x = 100, .y = 100, .net = 2}),
+                    PointRecord({.id = "C2-1", .x = 400, .y = 500, .net = 3}),
+                    PointRecord({.id = "C3-1", .x = 600, .y = 700, .net = 3}),
+                    PointRecord({.id = "X1-1", .x = 10, .net = 1, .side = kSide1}),
+                    PointRecord({.id = "Y1-1", .y = 20, .net = 3, .side = kSide1}),
                 });
     // (1, 3) gives a line per side; (2, 1) starts at 0, 0; net 0 and the
     // absent net 9 give none; (3, 1) takes C1 at 0, 0 as its first pin.
@@ -268,7 +259,8 @@ TEST_F(OpenShortDataTest, ShortDataTakeTheFirstPinsOfTheAdjacentNets) {
 }
 
 TEST_F(OpenShortDataTest, AFileShorterThanItsCountGivesTheRecordsPresent) {
-    SetBoard(3, {Pin("U1-1", 1, 10, 10), Pin("U2-1", 2, 20, 20)});
+    SetBoard(3, {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                 PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 2})});
     std::string bytes = AdjacentBytes({{1, 2}, {2, 1}}, 1000);
     bytes.append(7, '\0');   // a record cut short
     WriteAdjacent(bytes);
@@ -279,7 +271,8 @@ TEST_F(OpenShortDataTest, AFileShorterThanItsCountGivesTheRecordsPresent) {
 }
 
 TEST_F(OpenShortDataTest, AnUnusableAdjacentFileLeavesTheOpenDataAndWritesNoShortData) {
-    SetBoard(3, {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20)});
+    SetBoard(3, {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                 PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1})});
     const AnsiString versionText = "ADJACENT Test Record  Version Incorrect !!!\nGenerate Short Test File Failed!!!";
     std::string cut = AdjacentBytes({}, 0);
     cut.resize(100);
@@ -313,7 +306,8 @@ TEST_F(OpenShortDataTest, AnUnusableAdjacentFileLeavesTheOpenDataAndWritesNoShor
 
 TEST_F(OpenShortDataTest, AnAdjacentFileThatCannotBeOpenedIsReported) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser opens any file";
-    SetBoard(3, {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20)});
+    SetBoard(3, {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                 PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1})});
     WriteAdjacent(AdjacentBytes({{1, 2}}, 1));
     ::chmod(Native("Adjacent.bin").c_str(), 0);
     ExpectIconBox(Path("Adjacent.bin") + "\nGenerate Short Test File Failed!!!", "Short Error Warning",
@@ -326,11 +320,14 @@ TEST_F(OpenShortDataTest, AnAdjacentFileThatCannotBeOpenedIsReported) {
 // Failures
 
 TEST_F(OpenShortDataTest, APinTooFarAwayStopsTheCommandAndLeavesNoHalfFile) {
-    const std::vector<POINT_DATA> openFails = {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20),
-                                               Pin("U3-1", 2, 10, 10), Pin("U4-1", 2, kBeyondReach, 0)};
+    const std::vector<POINT_DATA> openFails = {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                                               PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1}),
+                                               PointRecord({.id = "U3-1", .x = 10, .y = 10, .net = 2}),
+                                               PointRecord({.id = "U4-1", .x = kBeyondReach, .net = 2})};
     // A single far pin of net 2 is in no open line, but is net B of a short one.
-    const std::vector<POINT_DATA> shortFails = {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20),
-                                                Pin("U4-1", 2, 0, -kBeyondReach)};
+    const std::vector<POINT_DATA> shortFails = {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                                                PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1}),
+                                                PointRecord({.id = "U4-1", .y = -kBeyondReach, .net = 2})};
     WriteAdjacent(AdjacentBytes({{1, 2}}, 1));
 
     fs::remove(Native("OPEN1.CAD"));
@@ -349,7 +346,8 @@ TEST_F(OpenShortDataTest, APinTooFarAwayStopsTheCommandAndLeavesNoHalfFile) {
 }
 
 TEST_F(OpenShortDataTest, AFileThatCannotBeWrittenEndsTheCommand) {
-    SetBoard(3, {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20)});
+    SetBoard(3, {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                 PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1})});
     window->Caption = "C:\\NOBOARD";
     ExpectIconBox("File Open Error.\nC:\\NOBOARD//OPEN1.CAD", "Error Message", MB_ICONERROR);
     Generate();
@@ -366,7 +364,8 @@ TEST_F(OpenShortDataTest, AFileThatCannotBeWrittenEndsTheCommand) {
 
 TEST_F(OpenShortDataTest, AReadOnlyBoardFolderEndsTheCommand) {
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser writes into any folder";
-    SetBoard(3, {Pin("U1-1", 1, 10, 10), Pin("U2-1", 1, 20, 20)});
+    SetBoard(3, {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 1}),
+                 PointRecord({.id = "U2-1", .x = 20, .y = 20, .net = 1})});
     ::chmod(folder.native.c_str(), 0555);
     ExpectIconBox("File Open Error.\n" + Path("OPEN1.CAD"), "Error Message", MB_ICONERROR);
     Generate();
@@ -379,8 +378,11 @@ TEST_F(OpenShortDataTest, AReadOnlyBoardFolderEndsTheCommand) {
 // Data Statistic
 
 TEST_F(OpenShortDataTest, TheStatisticListsTheNetsWithoutAPartPin) {
-    std::vector<POINT_DATA> twoNets = {Pin("U1-1", 2, 10, 10), Pin("U1-2", 5, 0, 0, kSide1), Pin("U2-1", 2, 1, 1)};
-    std::vector<POINT_DATA> outside = {Pin("A-1", 0, 0, 0), Pin("A-2", -1, 0, 0), Pin("A-3", 4, 0, 0)};
+    std::vector<POINT_DATA> twoNets = {PointRecord({.id = "U1-1", .x = 10, .y = 10, .net = 2}),
+                                       PointRecord({.id = "U1-2", .net = 5, .side = kSide1}),
+                                       PointRecord({.id = "U2-1", .x = 1, .y = 1, .net = 2})};
+    std::vector<POINT_DATA> outside = {PointRecord({.id = "A-1", .net = 0}), PointRecord({.id = "A-2", .net = -1}),
+                                       PointRecord({.id = "A-3", .net = 4})};
     struct Case {
         const char* what;
         std::int32_t lastNet;
@@ -400,7 +402,7 @@ TEST_F(OpenShortDataTest, TheStatisticListsTheNetsWithoutAPartPin) {
         {"pins on nets 0, -1 and N + 1 count for no net", 3, outside,
          "Last Net ID := 3\r\nNo Part Net ID : \r\n     1,     2,     3,\r\n\r\n"
          "Number of No Part Net := 3\r\nNet Testable Rate := 0.000%\r\n"},
-        {"every net with a pin", 2, {Pin("A-1", 1, 0, 0), Pin("A-2", 2, 0, 0)},
+        {"every net with a pin", 2, {PointRecord({.id = "A-1", .net = 1}), PointRecord({.id = "A-2", .net = 2})},
          "Last Net ID := 2\r\nNo Part Net ID : \r\n\r\nNumber of No Part Net := 0\r\nNet Testable Rate := 100.000%\r\n"},
     };
     for (const Case& c : cases) {

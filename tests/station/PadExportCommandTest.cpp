@@ -1,7 +1,7 @@
 // The pad export on a board window: the open image's pads become the board's
 // working point file, which is reloaded; the intermediate text never stays.
 #include "tests/station/support/BoardWindowFixture.h"
-#include "tests/station/support/PointRecords.h"
+#include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -96,7 +96,7 @@ TEST_F(PadExportCommand, WritesThePadsAsPartsPinsAndReloadsThem) {
         {300, 44, PointSideTop, ShapeRectangle, 90, 12, 8},
         {700, 5, PointSideBottom, ShapeRound, 0, 15, 15},
     };
-    const std::vector<POINT_DATA> written = PointRecords(ReadNative(PartsNative()));
+    const std::vector<POINT_DATA> written = ParsePointFile(ReadNative(PartsNative())).points;
     ASSERT_EQ(written.size(), std::size(expected));
     ASSERT_EQ(window->PartsCount, static_cast<int>(std::size(expected)));
     for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -123,7 +123,7 @@ TEST_F(PadExportCommand, TheApsFormWithTheBottomViewedGivesTheTopPadsTheBottomSi
     window->Side = -1;
     EXPECT_EQ(window->GeneratePartsDataFromPads((folder.windows + "\\ApsW.QRN").UpperCase(), kAps, {}), 1);
     // A new file takes the upper-case name it was given.
-    const std::vector<POINT_DATA> written = PointRecords(ReadNative(folder.native + "/APSW.QRN"));
+    const std::vector<POINT_DATA> written = ParsePointFile(ReadNative(folder.native + "/APSW.QRN")).points;
     ASSERT_EQ(written.size(), 3u);
     EXPECT_EQ(written[0].Side, PointSideBottom);
     EXPECT_EQ(written[1].Rotation, 90);

@@ -3,7 +3,8 @@
 // the question of Generate Parts Data and Generate APS Data.
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LayerRecords.h"
-#include "tests/station/support/PointRecords.h"
+#include "tests/station/support/PointFile.h"
+#include "tests/station/support/PointRecord.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -50,17 +51,8 @@ int LeftTexts() {
     return left;
 }
 
-POINT_DATA Pin(const std::string& name, float x, float y, std::int16_t side = PointSideTop, std::int32_t net = 1) {
-    POINT_DATA p{};
-    CopyTextField(p.PartsId, name);
-    p.ImportX = p.X = x;
-    p.ImportY = p.Y = y;
-    p.PadHalfWidth = p.PadHalfHeight = 10;
-    p.Shape = ShapeRound;
-    p.Side = side;
-    p.Net = net;
-    return p;
-}
+// A pin on net 1 with a round pad of half size 10.
+const POINT_DATA kPin = PointRecord({.net = 1, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRound});
 
 std::size_t LinesOf(std::string_view text) {
     std::size_t lines = 0;
@@ -73,8 +65,12 @@ std::size_t LinesOf(std::string_view text) {
 
 // U1 on the top, R5 on the bottom, and a pin without a part.
 std::vector<POINT_DATA> TwoParts() {
-    return {Pin("U1.1", 1000, 1000), Pin("U1.2", 1100, 1000), Pin("X", 0, 0), Pin("r5-1", 500, 500, PointSideBottom),
-            Pin("U1.3", 1050, 1200), Pin("R5-2", 500, 600, PointSideBottom)};
+    return {PointRecord(kPin, {.id = "U1.1", .x = 1000, .y = 1000}),
+            PointRecord(kPin, {.id = "U1.2", .x = 1100, .y = 1000}),
+            PointRecord(kPin, {.id = "X"}),
+            PointRecord(kPin, {.id = "r5-1", .x = 500, .y = 500, .side = PointSideBottom}),
+            PointRecord(kPin, {.id = "U1.3", .x = 1050, .y = 1200}),
+            PointRecord(kPin, {.id = "R5-2", .x = 500, .y = 600, .side = PointSideBottom})};
 }
 
 class PartsFrameCommands : public BoardWindowTest {
@@ -89,7 +85,7 @@ protected:
         }
     }
     std::string Native(const std::string& file) const { return folder.native + "/" + file; }
-    std::vector<POINT_DATA> Frames() const { return PointRecords(ReadNative(Native("PartsFrameW.QRN"))); }
+    std::vector<POINT_DATA> Frames() const { return ParsePointFile(ReadNative(Native("PartsFrameW.QRN"))).points; }
     std::string FrameLayer(const char* side) const { return Native(std::string("PartsFrame.") + side + "/QRNW.QZL"); }
     // Files where the frame layer folders go: each layer is named once in a box.
     void BlockFrameLayers() {
@@ -150,7 +146,7 @@ TEST_F(PartsFrameCommands, AnExistingFrameFileIsReplacedOnlyAfterYes) {
     Board board;
     board.layers.push_back(Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 10, .net = 1})}});
     board.parts = TwoParts();
-    board.partsFrame = std::vector<POINT_DATA>{Pin("OLD", 0, 0)};
+    board.partsFrame = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "OLD"})};
     OpenShown("OVERWRITE", board);
     const std::string old = ReadNative(Native("PartsFrameW.QRN"));
     const AnsiString path = folder.windows + "\\PartsFrameW.QRN";
@@ -182,7 +178,8 @@ TEST_F(PartsFrameCommands, WithoutPinsTheCommandAsksForThemAndWritesNothing) {
 
 TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBottomFile) {
     Board board;
-    board.parts = std::vector<POINT_DATA>{Pin("U1.1", 100, 200), Pin("U1.2", 120, 200)};
+    board.parts = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "U1.1", .x = 100, .y = 200}),
+                                          PointRecord(kPin, {.id = "U1.2", .x = 120, .y = 200})};
     OpenShown("ONEPART", board);
     window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
     EXPECT_EQ(Frames().size(), 1u);
@@ -191,7 +188,8 @@ TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBot
 
     // Two top parts: a top layer file, the bottom folder left empty.
     POINT_FILE_HEADER header = window->PartsHeader;
-    const std::vector<POINT_DATA> pins = {Pin("U1.1", 100, 200), Pin("U2.1", 400, 200)};
+    const std::vector<POINT_DATA> pins = {PointRecord(kPin, {.id = "U1.1", .x = 100, .y = 200}),
+                                          PointRecord(kPin, {.id = "U2.1", .x = 400, .y = 200})};
     Script::expectMessageBox(IDYES);
     EXPECT_EQ(GeneratePartsFrame(window, header, pins.data(), 2, ""), 2);
     EXPECT_TRUE(fs::exists(FrameLayer("Top")));
@@ -243,7 +241,8 @@ TEST_F(PartsFrameCommands, TheFrameLayerWriterAdvancesAShownProgressBarAndLabels
     Board board;
     OpenShown("PROGRESS", board);
     Form1->ShowProgress(true, 1);
-    const std::vector<POINT_DATA> records = {Pin("U1.12", 0, 0), Pin("U2.7", 500, 0)};
+    const std::vector<POINT_DATA> records = {PointRecord(kPin, {.id = "U1.12"}),
+                                             PointRecord(kPin, {.id = "U2.7", .x = 500})};
     POINT_FILE_HEADER header = PointFileHeaderFor(records);
     window->MaxNetNumber = -999;
     EXPECT_TRUE(WritePartsFrameImage(window, header, records.data(), window->BoardFolder));
@@ -264,7 +263,7 @@ TEST_F(PartsFrameCommands, GenerateDataAsksItsQuestionAndPassesTheAnswerByName) 
                                  {Flash({.x = 10, .y = 10, .net = 1}),
                                   Flash({.x = 50, .y = 10, .net = 2, .flags = ImageFlagResisted}),
                                   Flash({.x = 90, .y = 10, .net = 3, .flags = ImageFlagNoTestPoint})}});
-    board.parts = std::vector<POINT_DATA>{Pin("OLD.1", 0, 0)};
+    board.parts = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "OLD.1"})};
     OpenShown("GENERATE", board);
     ASSERT_EQ(window->OpenGerberImage(), 1);
     const auto question = [](int row, int answer) {
@@ -358,7 +357,7 @@ TEST_F(LoadPartsFrameCommand, TheSetGivesPinsAndFramesThePinsBecomeThePartsAndTh
 
     // The parts point file holds just the pins, their contents "-".
     ASSERT_EQ(window->PartsCount, 5);
-    const std::vector<POINT_DATA> parts = PointRecords(ReadNative(Native("PartsW.QRN")));
+    const std::vector<POINT_DATA> parts = ParsePointFile(ReadNative(Native("PartsW.QRN"))).points;
     ASSERT_EQ(parts.size(), 5u);
     EXPECT_EQ(FieldText(parts[0].PartsId), "U1.1");
     EXPECT_EQ(FieldText(parts[0].Contents), "-");
@@ -390,7 +389,7 @@ TEST_F(LoadPartsFrameCommand, AMissingNetsFileOrACancelledDialogChangesNothing) 
 
 TEST_F(LoadPartsFrameCommand, AnUnmakeableTextIsToldAndKeepsTheOldPartsFile) {
     Board board;
-    board.parts = std::vector<POINT_DATA>{Pin("OLD.1", 0, 0)};
+    board.parts = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "OLD.1"})};
     OpenShown("NOTEXT", board);
     const std::string oldParts = ReadNative(Native("PartsW.QRN"));
     const AnsiString pins = CopySet();

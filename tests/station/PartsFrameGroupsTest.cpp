@@ -2,6 +2,7 @@
 // the frame records, and the indexed grouping against the plain one.
 #include "records/FieldCopy.h"
 #include "station/import/PartsFrameGroups.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -11,17 +12,11 @@
 namespace {
 
 using namespace BoardRecords;
+using BoardFixture::PointRecord;
 using PartsFrames::PartGrouping;
 
-POINT_DATA Pin(const std::string& name, float x = 0, float y = 0, std::int16_t half = 10) {
-    POINT_DATA p{};
-    CopyTextField(p.PartsId, name);
-    p.X = p.ImportX = x;
-    p.Y = p.ImportY = y;
-    p.PadHalfWidth = p.PadHalfHeight = half;
-    p.Shape = ShapeRound;
-    return p;
-}
+// A pin with a round pad of half size 10.
+const POINT_DATA kPin = PointRecord({.padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRound});
 
 // "NAME:first,member,..." for each part, in order.
 std::vector<std::string> Describe(const PartGrouping& grouping) {
@@ -61,14 +56,15 @@ TEST(PartsFrameGroups, WhichPinsMakeAPartAndWhichJoinIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<POINT_DATA> pins;
-        for (const std::string& name : c.names) pins.push_back(Pin(name));
+        for (const std::string& name : c.names) pins.push_back(PointRecord(kPin, {.id = name}));
         EXPECT_EQ(Describe(PartsFrames::GroupPins(pins)), c.parts);
         EXPECT_EQ(Describe(PartsFrames::GroupPinsPlain(pins)), c.parts);
     }
 }
 
 TEST(PartsFrameGroups, DeletedPinsTakeNoPart) {
-    std::vector<POINT_DATA> pins = {Pin("U1.1"), Pin("U1.2"), Pin("U1.3"), Pin("U2.1")};
+    std::vector<POINT_DATA> pins = {PointRecord(kPin, {.id = "U1.1"}), PointRecord(kPin, {.id = "U1.2"}),
+                                    PointRecord(kPin, {.id = "U1.3"}), PointRecord(kPin, {.id = "U2.1"})};
     pins[0].State = PointStateDeleted;
     pins[2].State = PointStateDeleted;
     EXPECT_EQ(Describe(PartsFrames::GroupPins(pins)), (std::vector<std::string>{"U1:1", "U2:3"}));
@@ -76,15 +72,20 @@ TEST(PartsFrameGroups, DeletedPinsTakeNoPart) {
 }
 
 TEST(PartsFrameGroups, EachPinNotYetTakenIsReachedInOrder) {
-    const std::vector<POINT_DATA> pins = {Pin("U1.1"), Pin("U2.1"), Pin("U1.2"), Pin("X"), Pin("U2.2")};
+    const std::vector<POINT_DATA> pins = {PointRecord(kPin, {.id = "U1.1"}), PointRecord(kPin, {.id = "U2.1"}),
+                                          PointRecord(kPin, {.id = "U1.2"}), PointRecord(kPin, {.id = "X"}),
+                                          PointRecord(kPin, {.id = "U2.2"})};
     std::vector<int> reached;
     PartsFrames::GroupPins(pins, [&](int pin) { reached.push_back(pin); });
     EXPECT_EQ(reached, (std::vector<int>{0, 1, 3}));
 }
 
 TEST(PartsFrameGroups, AFrameCoversItsPinsPadsAndCopiesItsFirstPin) {
-    std::vector<POINT_DATA> pins = {Pin("R5-1", 0, 0), Pin("u1.1", 1000, 1000, 10), Pin("U1.2", 1100, 1000, 20),
-                                    Pin("U1.3", 1050, 1200, 5), Pin("c3.1", 7, 7)};
+    std::vector<POINT_DATA> pins = {
+        PointRecord(kPin, {.id = "R5-1"}), PointRecord(kPin, {.id = "u1.1", .x = 1000, .y = 1000}),
+        PointRecord(kPin, {.id = "U1.2", .x = 1100, .y = 1000, .padHalfWidth = 20, .padHalfHeight = 20}),
+        PointRecord(kPin, {.id = "U1.3", .x = 1050, .y = 1200, .padHalfWidth = 5, .padHalfHeight = 5}),
+        PointRecord(kPin, {.id = "c3.1", .x = 7, .y = 7})};
     pins[1].Side = PointSideBottom;
     pins[1].Net = 44;
     pins[1].Chnb = 17;
@@ -129,7 +130,7 @@ std::vector<POINT_DATA> RandomPins(std::mt19937& random, int count) {
     for (int i = 0; i < count; ++i) {
         std::string name;
         for (std::size_t n = length(random); n > 0; --n) name += kCharacters[character(random)];
-        pins.push_back(Pin(name, static_cast<float>(i), static_cast<float>(-i)));
+        pins.push_back(PointRecord(kPin, {.id = name, .x = static_cast<float>(i), .y = static_cast<float>(-i)}));
         if (deleted(random) == 0) pins.back().State = PointStateDeleted;
     }
     return pins;

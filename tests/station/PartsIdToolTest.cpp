@@ -22,6 +22,7 @@
 #include "station/view/WireHand.h"
 #include "station/view/ZoomSteps.h"
 #include "tests/station/support/GestureFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -85,22 +86,23 @@ int Row(float y) { return kSide - static_cast<int>(y); }
 enum Pin { U1, U2, U3, U4, BottomPin, DeletedPin, EdgePin, BeyondPin, NamedR1, Quad };
 
 std::vector<POINT_DATA> PartsBoard() {
-    auto pin = [](float x, float y, const char* name = "===", std::int16_t side = PointSideTop) {
-        POINT_DATA p = PartPin({.x = x, .y = y, .side = side, .padHalfWidth = 5, .padHalfHeight = 5});
-        CopyTextField(p.PartsId, name);
-        CopyTextField(p.Contents, "===");
-        return p;
-    };
-    std::vector<POINT_DATA> points = {pin(30, 40),  pin(50, 40), pin(70, 40), pin(90, 40),
-                                      pin(60, 45, "===", PointSideBottom), pin(80, 45),
-                                      pin(185, 40),  pin(190, 40), pin(180, 180, "r1-1")};
+    const POINT_DATA pin =
+        PointRecord(PartPin({.padHalfWidth = 5, .padHalfHeight = 5}), {.id = "===", .contents = "==="});
+    std::vector<POINT_DATA> points = {PointRecord(pin, {.x = 30, .y = 40}),
+                                      PointRecord(pin, {.x = 50, .y = 40}),
+                                      PointRecord(pin, {.x = 70, .y = 40}),
+                                      PointRecord(pin, {.x = 90, .y = 40}),
+                                      PointRecord(pin, {.x = 60, .y = 45, .side = PointSideBottom}),
+                                      PointRecord(pin, {.x = 80, .y = 45}),
+                                      PointRecord(pin, {.x = 185, .y = 40}),
+                                      PointRecord(pin, {.x = 190, .y = 40}),
+                                      PointRecord(pin, {.id = "r1-1", .x = 180, .y = 180})};
     points[DeletedPin].State = PointStateDeleted;
     for (const auto& [x, y] : {std::pair{90.f, 170.f}, {110.f, 170.f}, {140.f, 140.f}, {140.f, 120.f},
                                {110.f, 90.f}, {90.f, 90.f}, {60.f, 120.f}, {60.f, 140.f}})
-        points.push_back(pin(x, y, "OLD"));
-    points.push_back(pin(100, 130, "CENTRE"));
-    points.back().PadHalfWidth = points.back().PadHalfHeight = 10;
-    CopyTextField(points.back().Contents, "GND PAD");
+        points.push_back(PointRecord(pin, {.id = "OLD", .x = x, .y = y}));
+    points.push_back(PointRecord(pin, {.id = "CENTRE", .contents = "GND PAD", .x = 100, .y = 130, .padHalfWidth = 10,
+                                       .padHalfHeight = 10}));
     return points;
 }
 

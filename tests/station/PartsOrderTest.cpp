@@ -6,6 +6,7 @@
 
 #include "records/RecordBlocks.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -48,13 +49,9 @@ protected:
         window->PartsPoints = AllocateRecordBlock<POINT_DATA>(static_cast<std::int64_t>(pins.size()));
         window->PartsCount = window->PartsCapacity = static_cast<int>(pins.size());
         for (std::size_t i = 0; i < pins.size(); ++i) {
-            POINT_DATA& p = window->PartsPoints[i];
-            std::strncpy(p.PartsId, pins[i].id, sizeof p.PartsId - 1);
-            p.X = pins[i].x;
-            p.Y = pins[i].y;
-            p.PadHalfWidth = pins[i].halfWidth;
-            p.PadHalfHeight = pins[i].halfHeight;
-            p.Chnb = pins[i].chnb;
+            const Pin& pin = pins[i];
+            window->PartsPoints[i] = PointRecord({.id = pin.id, .x = pin.x, .y = pin.y, .chnb = pin.chnb,
+                                                  .padHalfWidth = pin.halfWidth, .padHalfHeight = pin.halfHeight});
         }
     }
 

@@ -8,6 +8,7 @@
 #include "platform/script/Script.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/NavigationFixture.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/support/NativeFile.h"
 
 #include <cstring>
@@ -46,14 +47,6 @@ Board CleanupBoard() {
     return board;
 }
 
-std::vector<POINT_DATA> FileRecords(const std::string& bytes) {
-    POINT_FILE_HEADER header;
-    std::memcpy(&header, bytes.data(), sizeof header);
-    std::vector<POINT_DATA> records(header.Count);
-    std::memcpy(records.data(), bytes.data() + sizeof header, records.size() * sizeof(POINT_DATA));
-    return records;
-}
-
 class PointCleanupCommands : public NavigationTest {
 protected:
     void SetUp() override {
@@ -77,7 +70,7 @@ protected:
 
     // The set in memory is the file's records, none deleted.
     static void ExpectArrayIsFile(const POINT_DATA* points, int count, const std::string& file) {
-        const std::vector<POINT_DATA> records = FileRecords(file);
+        const std::vector<POINT_DATA> records = ParsePointFile(file).points;
         ASSERT_EQ(count, static_cast<int>(records.size()));
         EXPECT_EQ(std::memcmp(points, records.data(), records.size() * sizeof(POINT_DATA)), 0);
         for (const POINT_DATA& p : records) EXPECT_NE(p.State, PointStateDeleted);
@@ -85,7 +78,7 @@ protected:
 
     static std::vector<float> Xs(const std::string& file) {
         std::vector<float> xs;
-        for (const POINT_DATA& p : FileRecords(file)) xs.push_back(p.X);
+        for (const POINT_DATA& p : ParsePointFile(file).points) xs.push_back(p.X);
         return xs;
     }
 

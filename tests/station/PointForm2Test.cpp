@@ -11,6 +11,7 @@
 #include "records/FieldCopy.h"
 #include "station/common/LengthUnits.h"
 #include "station/view/PointForm2.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/station/support/Retype.h"
 
 #include <cstring>
@@ -23,17 +24,9 @@ namespace {
 using Point = BoardRecords::POINT_DATA;
 
 Point SamplePoint() {
-    Point p;
-    p.Chnb = 12;
-    p.Net = 7;
-    p.X = 12.345f;
-    p.Y = -20.4567f;   // shown rounded: 20 and 46
-    p.FixtureX = 100;
-    p.FixtureY = 200.25f;
-    p.Grid = 3;
-    CopyTextField(p.PartsId, "U1.1");
-    CopyTextField(p.Contents, "10K");
-    return p;
+    // Y is shown rounded: 20 and 46.
+    return BoardFixture::PointRecord({.id = "U1.1", .contents = "10K", .x = 12.345f, .y = -20.4567f,
+                                      .fixture = BoardFixture::XY{100, 200.25f}, .chnb = 12, .net = 7, .grid = 3});
 }
 
 bool SameRecord(const Point& a, const Point& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

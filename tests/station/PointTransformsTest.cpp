@@ -6,6 +6,7 @@
 #include "platform/script/Script.h"
 #include "station/document/Form2.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <cstring>
 #include <gtest/gtest.h>
@@ -18,11 +19,11 @@ using namespace BoardRecords;
 
 constexpr std::int16_t kSideInBetween = -1;
 
+// An APS point whose imported position lies apart from its drawing position,
+// so that a transform shows which of them it moved.
 POINT_DATA Point(float x, float y, std::int16_t side, std::int32_t chnb = -1) {
-    POINT_DATA p = ApsPoint({.x = x, .y = y, .chnb = chnb, .side = side, .padHalfWidth = 10, .padHalfHeight = 4});
-    p.ImportX = x + 1;
-    p.ImportY = y + 2;
-    return p;
+    return PointRecord(ApsPoint({.x = x, .y = y, .chnb = chnb, .side = side, .padHalfWidth = 10, .padHalfHeight = 4}),
+                       {.imported = XY{x + 1, y + 2}});
 }
 
 class PointTransforms : public BoardWindowTest {

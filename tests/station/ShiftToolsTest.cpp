@@ -17,6 +17,7 @@
 #include "station/view/XYForm.h"
 #include "tests/station/support/GestureFixture.h"
 #include "tests/station/support/LayerRecords.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/station/support/Retype.h"
 #include "tests/support/NativeFile.h"
 
@@ -50,10 +51,8 @@ Board ShiftBoard() {
     bottom.records.push_back(Line({.from = {100, 100}, .to = {140, 100}}));
 
     auto aps = [](float x, float y, std::int16_t side) {
-        POINT_DATA p = ApsPoint({.x = x, .y = y, .side = side, .padHalfWidth = 5, .padHalfHeight = 5});
-        p.FixtureX = x + 1000;
-        p.FixtureY = y + 2000;
-        return p;
+        return PointRecord(ApsPoint({.x = x, .y = y, .side = side, .padHalfWidth = 5, .padHalfHeight = 5}),
+                           {.fixture = XY{x + 1000, y + 2000}});
     };
     std::vector<POINT_DATA> points = {aps(60, 100, PointSideTop),    aps(100, 60, PointSideTop),
                                       aps(104, 60, PointSideTop),    aps(60, 100, PointSideBottom),

@@ -4,6 +4,7 @@
 #include "records/FieldCopy.h"
 #include "station/output/TestProgramOrder.h"
 #include "tests/station/support/LiteralProgramOrder.h"
+#include "tests/station/support/PointRecord.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -13,19 +14,13 @@
 namespace {
 
 using BoardRecords::POINT_DATA;
+using BoardFixture::PointRecord;
 using namespace TestProgramOrder;
-
-POINT_DATA Named(const std::string& name, std::int32_t chnb = 0, std::int32_t id = 0) {
-    POINT_DATA r;
-    CopyTextField(r.PartsId, name);
-    r.Chnb = chnb;
-    r.BlockWord = id;
-    return r;
-}
 
 std::vector<POINT_DATA> NamedList(const std::vector<std::string>& names) {
     std::vector<POINT_DATA> records;
-    for (const std::string& n : names) records.push_back(Named(n, 0, static_cast<std::int32_t>(records.size())));
+    for (const std::string& n : names)
+        records.push_back(PointRecord({.id = n, .blockWord = static_cast<std::int32_t>(records.size())}));
     return records;
 }
 
@@ -119,8 +114,12 @@ TEST(TestProgramOrder, EachStepLetsTheWindowBreathe) {
 }
 
 TEST(TestProgramOrder, EqualChannelsKeepTheirOrder) {
-    std::vector<POINT_DATA> records = {Named("A", 5, 0), Named("B", 5, 1), Named("C", 3, 2), Named("D", -1, 3),
-                                       Named("E", -7, 4), Named("F", 3, 5)};
+    std::vector<POINT_DATA> records = {PointRecord({.id = "A", .chnb = 5, .blockWord = 0}),
+                                       PointRecord({.id = "B", .chnb = 5, .blockWord = 1}),
+                                       PointRecord({.id = "C", .chnb = 3, .blockWord = 2}),
+                                       PointRecord({.id = "D", .chnb = -1, .blockWord = 3}),
+                                       PointRecord({.id = "E", .chnb = -7, .blockWord = 4}),
+                                       PointRecord({.id = "F", .chnb = 3, .blockWord = 5})};
     SortByChannel(records.data(), static_cast<int>(records.size()), nullptr);
     EXPECT_EQ(NamesOf(records), (std::vector<std::string>{"E", "D", "C", "F", "A", "B"}));
 }
@@ -157,7 +156,8 @@ std::vector<POINT_DATA> RandomList(std::mt19937& random) {
     const int count = 1 + static_cast<int>(random() % 60);
     std::vector<POINT_DATA> records;
     for (int i = 0; i < count; ++i)
-        records.push_back(Named(RandomName(random), static_cast<std::int32_t>(random() % 8) - 2, i));
+        records.push_back(PointRecord({.id = RandomName(random), .chnb = static_cast<std::int32_t>(random() % 8) - 2,
+                                       .blockWord = i}));
     return records;
 }
 

@@ -6,6 +6,7 @@
 #include "station/output/TestProgramWriter.h"
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/station/support/TesterFixture.h"
 
 #include "messages/MessageTables.h"
@@ -34,32 +35,6 @@ namespace fs = std::filesystem;
 
 constexpr char kChosenFile[] = "C:\\OUT\\ict.tx1";
 
-struct PinRecord {
-    std::string name;
-    std::string contents;
-    std::int32_t chnb = 0;
-    std::int32_t net = 0;
-    float x = 0;
-    float y = 0;
-    std::int16_t side = 0;
-    std::int16_t shape = 0;
-    std::int32_t grid = 0;
-};
-
-POINT_DATA Record(const PinRecord& f) {
-    POINT_DATA r;
-    CopyTextField(r.PartsId, f.name);
-    CopyTextField(r.Contents, f.contents);
-    r.Chnb = f.chnb;
-    r.Net = f.net;
-    r.X = r.ImportX = f.x;
-    r.Y = r.ImportY = f.y;
-    r.Side = f.side;
-    r.Shape = f.shape;
-    r.Grid = f.grid;
-    return r;
-}
-
 constexpr std::int32_t Area(char letter, int number) { return (letter << 8) | number; }
 
 // The parts array the expected files were worked out for, in this order:
@@ -69,17 +44,22 @@ constexpr std::int32_t Area(char letter, int number) { return (letter << 8) | nu
 // that begins with a digit, and "===".
 std::vector<POINT_DATA> FixtureParts() {
     return {
-        Record({"R1-1", "10K", 12, 4, 100, 50, 1, 2, Area('B', 7)}),
-        Record({"R1-2", "10K", -1, 5, 200, 50, 1, 2, 0}),
-        Record({"U1-10", "MCU-LQFP64-10X10-REEL-250", 3, -1, 300.3f, -12.5f, 0, 0x0202, Area('A', 12)}),
-        Record({"U1-2", "", 7, 9, 310, -12.5f, 0, 0, 0}),
-        Record({"", "C5", 20, 2, -40, 0, 2, 1, 0}),
-        Record({"CN12-ABCDEFGHIJKLMNOPQRSTUVWXYZ", "CONN", 4, 3, 1234.5f, 987.6f, 1, 0x0200, Area('Z', 255)}),
-        Record({"TP3", "", 1, 6, 5, 5, 1, 0, 0}),
-        Record({"1-2", "J", -1, 7, 10, 20, 0, 2, 0}),
-        Record({"\x83\x65\x83\x58-1", "\x92\xEF\x8D\x52", 8, 10, 400, 300, 0, 2, Area('C', 1)}),
-        Record({"Q5-", "2SC1815", -1, 11, 60, 70, 1, 2, 0}),
-        Record({"===", "", -1, 0, 0, 0, 0, 0, 0}),
+        PointRecord({.id = "R1-1", .contents = "10K", .x = 100, .y = 50, .chnb = 12, .net = 4, .side = 1, .shape = 2,
+                     .grid = Area('B', 7)}),
+        PointRecord({.id = "R1-2", .contents = "10K", .x = 200, .y = 50, .chnb = -1, .net = 5, .side = 1, .shape = 2}),
+        PointRecord({.id = "U1-10", .contents = "MCU-LQFP64-10X10-REEL-250", .x = 300.3f, .y = -12.5f, .chnb = 3,
+                     .net = -1, .shape = 0x0202, .grid = Area('A', 12)}),
+        PointRecord({.id = "U1-2", .x = 310, .y = -12.5f, .chnb = 7, .net = 9}),
+        PointRecord({.contents = "C5", .x = -40, .chnb = 20, .net = 2, .side = 2, .shape = 1}),
+        PointRecord({.id = "CN12-ABCDEFGHIJKLMNOPQRSTUVWXYZ", .contents = "CONN", .x = 1234.5f, .y = 987.6f, .chnb = 4,
+                     .net = 3, .side = 1, .shape = 0x0200, .grid = Area('Z', 255)}),
+        PointRecord({.id = "TP3", .x = 5, .y = 5, .chnb = 1, .net = 6, .side = 1}),
+        PointRecord({.id = "1-2", .contents = "J", .x = 10, .y = 20, .chnb = -1, .net = 7, .shape = 2}),
+        PointRecord({.id = "\x83\x65\x83\x58-1", .contents = "\x92\xEF\x8D\x52", .x = 400, .y = 300, .chnb = 8,
+                     .net = 10, .shape = 2, .grid = Area('C', 1)}),
+        PointRecord({.id = "Q5-", .contents = "2SC1815", .x = 60, .y = 70, .chnb = -1, .net = 11, .side = 1,
+                     .shape = 2}),
+        PointRecord({.id = "===", .chnb = -1}),
     };
 }
 
@@ -156,7 +136,8 @@ TEST_F(TestProgramWriterTest, EachFormMatchesTheFileWorkedOutByHand) {
 }
 
 TEST_F(TestProgramWriterTest, TheProgramLineOfThePartsExampleAndItsArea) {
-    GiveParts({Record({"R1-1", "10K", 12, 4, 100, 50, 1, 2, Area('B', 7)})});
+    GiveParts({PointRecord({.id = "R1-1", .contents = "10K", .x = 100, .y = 50, .chnb = 12, .net = 4, .side = 1,
+                            .shape = 2, .grid = Area('B', 7)})});
     ASSERT_FALSE(WriteTestProgram(window, kChosenFile, ".PRO").IsEmpty());
     EXPECT_NE(Written("ICT.PRO").find("\r\nB7    T12     L2    R1-1        10K         X100.0    Y50.0     N4      P2\r\n"),
               std::string::npos);
@@ -196,7 +177,9 @@ TEST_F(TestProgramWriterTest, ProLeavesTheChannelOrderUnmarkedAndRefreshesTheHea
 
 TEST_F(TestProgramWriterTest, ItpRightAfterProStartsFromTheChannelOrder) {
     // Two records of one name: the name order keeps them as it finds them.
-    const std::vector<POINT_DATA> parts = {Record({"R5-1", "", 9}), Record({"C1-1", "", 5}), Record({"R5-1", "", 2})};
+    const std::vector<POINT_DATA> parts = {PointRecord({.id = "R5-1", .chnb = 9}),
+                                           PointRecord({.id = "C1-1", .chnb = 5}),
+                                           PointRecord({.id = "R5-1", .chnb = 2})};
     GiveParts(parts);
     ASSERT_FALSE(WriteTestProgram(window, kChosenFile, ".PRO").IsEmpty());
     EXPECT_EQ(Channels(), (std::vector<std::int32_t>{2, 5, 9}));
@@ -211,7 +194,8 @@ TEST_F(TestProgramWriterTest, ItpRightAfterProStartsFromTheChannelOrder) {
 }
 
 TEST_F(TestProgramWriterTest, AnOrderedArrayIsNotMarkedChanged) {
-    GiveParts({Record({"C1-1", "", 1}), Record({"R1-1", "", 2}), Record({"R1-2", "", 3})});
+    GiveParts({PointRecord({.id = "C1-1", .chnb = 1}), PointRecord({.id = "R1-1", .chnb = 2}),
+               PointRecord({.id = "R1-2", .chnb = 3})});
     ASSERT_FALSE(WriteTestProgram(window, kChosenFile, ".ITP").IsEmpty());
     EXPECT_FALSE(window->PartsChanged);
 }
@@ -263,7 +247,7 @@ std::string Report(const std::vector<POINT_DATA>& records) {
 std::vector<POINT_DATA> PartOfPins(const std::string& part, int pins, int untested) {
     std::vector<POINT_DATA> records;
     for (int i = 1; i <= pins; ++i)
-        records.push_back(Record({part + "-" + std::to_string(i), "", i <= untested ? -1 : i}));
+        records.push_back(PointRecord({.id = part + "-" + std::to_string(i), .chnb = i <= untested ? -1 : i}));
     return records;
 }
 
@@ -281,24 +265,27 @@ TEST(UntestedPartsReport, ATenthOfThePinsUntestedMakesThePartUntested) {
         std::string report;
     };
     const auto withNext = [](std::vector<POINT_DATA> records) {
-        records.push_back(Record({"Z9-1", "", 1}));
+        records.push_back(PointRecord({.id = "Z9-1", .chnb = 1}));
         return records;
     };
     // Names without "-" all belong to the part "": an untested "===" among
     // them would make it untested.
-    const std::vector<POINT_DATA> passedOver = withNext(
-        {Record({"TP1", "", 1}), Record({"TP2", "", 2}), Record({"===", "", -1}), Record({"TP4", "", 4})});
+    const std::vector<POINT_DATA> passedOver =
+        withNext({PointRecord({.id = "TP1", .chnb = 1}), PointRecord({.id = "TP2", .chnb = 2}),
+                  PointRecord({.id = "===", .chnb = -1}), PointRecord({.id = "TP4", .chnb = 4})});
     const std::vector<POINT_DATA> longName = withNext(PartOfPins("CONNECTOR_J1", 3, 1));
     const std::vector<Case> cases = {
         {"ten pins, one untested", withNext(PartOfPins("U1", 10, 1)),
          ReportOf(1, 1, "U1\n", "50.000", "U1\n", "U1        1\n")},
         {"eleven pins, one untested", withNext(PartOfPins("U1", 11, 1)),
          ReportOf(2, 0, "", "100.000", "U1\n", "U1        1\n")},
-        {"one record", {Record({"R1-1", "", -1})}, ReportOf(1, 0, "", "100.000", "", "")},
+        {"one record", {PointRecord({.id = "R1-1", .chnb = -1})}, ReportOf(1, 0, "", "100.000", "", "")},
         {"\"===\" passed over", passedOver, ReportOf(2, 0, "", "100.000", "", "")},
         {"a part name cut at ten", longName,
          ReportOf(1, 1, "CONNECTOR_J1\n", "50.000", "CONNECTOR_J1\n", "CONNECTOR_1\n")},
-        {"case does not split a part", {Record({"r1-1", "", -1}), Record({"R1-2", "", 2}), Record({"C1-1", "", 1})},
+        {"case does not split a part",
+         {PointRecord({.id = "r1-1", .chnb = -1}), PointRecord({.id = "R1-2", .chnb = 2}),
+          PointRecord({.id = "C1-1", .chnb = 1})},
          ReportOf(1, 1, "R1\n", "50.000", "r1\n", "r1        1\n")},
     };
     for (const Case& c : cases) EXPECT_EQ(Report(c.records), c.report) << c.what;
@@ -307,8 +294,8 @@ TEST(UntestedPartsReport, ATenthOfThePinsUntestedMakesThePartUntested) {
 TEST(TestProgramText, ContentsAreCutAt19WithoutSplittingACharacter) {
     const CodePageScope japanese(932);
     const std::vector<POINT_DATA> records = {
-        Record({"R1-1", "ABCDEFGHIJKLMNOPQR\x92\xEF", 1}),
-        Record({"R1-2", "ABCDEFGHIJKLMNOPQ\x92\xEF", 2}),
+        PointRecord({.id = "R1-1", .contents = "ABCDEFGHIJKLMNOPQR\x92\xEF", .chnb = 1}),
+        PointRecord({.id = "R1-2", .contents = "ABCDEFGHIJKLMNOPQ\x92\xEF", .chnb = 2}),
     };
     const std::string text = TestProgramText::ProgramLines(TestProgramText::Form::Qzn, records.data(), 2);
     EXPECT_NE(text.find("  ABCDEFGHIJKLMNOPQR  X"), std::string::npos) << text;
@@ -318,7 +305,8 @@ TEST(TestProgramText, ContentsAreCutAt19WithoutSplittingACharacter) {
 // An area number without its letter: the letter's byte is written as the
 // line's format gives it, a NUL.
 TEST(TestProgramText, AnAreaWithoutItsLetterWritesTheNulByteOfItsFormat) {
-    const std::vector<POINT_DATA> records = {Record({"R1-1", "1K", 1, 2, 0, 0, 0, 0, 7})};
+    const std::vector<POINT_DATA> records = {PointRecord({.id = "R1-1", .contents = "1K", .chnb = 1, .net = 2,
+                                                          .grid = 7})};
     const std::string text = TestProgramText::ProgramLines(TestProgramText::Form::Pro, records.data(), 1);
     EXPECT_NE(text.find(std::string("\n\0" "7    T1 ", 10)), std::string::npos) << text;
 }

@@ -4,6 +4,7 @@
 #include "station/output/Tr518aSpgText.h"
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/station/support/TesterFixture.h"
 
 #include "messages/MessageTables.h"
@@ -32,29 +33,18 @@ constexpr char kNoGroups[] =
     "\x20\x20\x20\x3C\x3C\x3C\x20\xA8\x53\xA6\xB3\xA1\x69\xB5\x75\xB8\xF4\xB8\x73\xA1\x6A\xAA\xBA\xB4\xFA\xC2\x49"
     "\xB8\xEA\xAE\xC6\x20\x3E\x3E\x3E\x20\x20\x20\x20\n---- --- ----- --- --- --- --- --- --- \n";
 
-struct Fields {
-    std::int32_t net = 0;
-    std::int32_t chnb = 0;
-    std::int16_t state = 0;
-};
-
-POINT_DATA Point(const Fields& f) {
-    POINT_DATA p;
-    p.Net = f.net;
-    p.Chnb = f.chnb;
-    p.State = f.state;
-    return p;
-}
-
 // Net 5 with channels 12 and 7 (and one without a channel), net 3 with 123
 // and 45 (and points of states 2, 3 and 4), net 9 with one point and net 1000
 // with 45.
 std::vector<POINT_DATA> FixturePoints() {
     std::vector<POINT_DATA> points = {
-        Point({5, 12}), Point({3, 123}), Point({9, 1}),     Point({3, 50, 2}), Point({5, 7}),
-        Point({3, 51, 3}), Point({5, -1}), Point({3, 52, 4}), Point({3, 45}),
+        PointRecord({.chnb = 12, .net = 5}), PointRecord({.chnb = 123, .net = 3}),
+        PointRecord({.chnb = 1, .net = 9}),  PointRecord({.chnb = 50, .net = 3, .state = 2}),
+        PointRecord({.chnb = 7, .net = 5}),  PointRecord({.chnb = 51, .net = 3, .state = 3}),
+        PointRecord({.chnb = -1, .net = 5}), PointRecord({.chnb = 52, .net = 3, .state = 4}),
+        PointRecord({.chnb = 45, .net = 3}),
     };
-    for (int channel = 45; channel >= 1; --channel) points.push_back(Point({1000, channel}));
+    for (int channel = 45; channel >= 1; --channel) points.push_back(PointRecord({.chnb = channel, .net = 1000}));
     return points;
 }
 
@@ -70,12 +60,17 @@ TEST(Tr518aSpgText, EachNetOfTwoOrMorePointsIsAGroup) {
         std::string listing;
     };
     std::vector<POINT_DATA> fortyFive;
-    for (int channel = 1; channel <= 45; ++channel) fortyFive.push_back(Point({2, channel}));
+    for (int channel = 1; channel <= 45; ++channel) fortyFive.push_back(PointRecord({.chnb = channel, .net = 2}));
     const std::vector<Case> cases = {
-        {"two channels", {Point({5, 12}), Point({5, 7})}, "SPG /5  =   7  12 \n",
+        {"two channels",
+         {PointRecord({.chnb = 12, .net = 5}), PointRecord({.chnb = 7, .net = 5})},
+         "SPG /5  =   7  12 \n",
          std::string(kHead) + "  1: SPG /5  =   7  12 \n"},
-        {"channel widths", {Point({12, 123}), Point({12, 45}), Point({12, 0}), Point({12, 1234})},
-         "SPG /12 =   0  45 123 1234 \n", std::string(kHead) + "  1: SPG /12 =   0  45 123 1234 \n"},
+        {"channel widths",
+         {PointRecord({.chnb = 123, .net = 12}), PointRecord({.chnb = 45, .net = 12}),
+          PointRecord({.chnb = 0, .net = 12}), PointRecord({.chnb = 1234, .net = 12})},
+         "SPG /12 =   0  45 123 1234 \n",
+         std::string(kHead) + "  1: SPG /12 =   0  45 123 1234 \n"},
         {"45 points: 20, 20 and 5", fortyFive,
          "SPG /2  =   1   2   3   4   5   6   7   8   9  10  11  12  13  14  15  16  17  18  19  20 \n"
          "           21  22  23  24  25  26  27  28  29  30  31  32  33  34  35  36  37  38  39  40 \n"
@@ -85,13 +80,24 @@ TEST(Tr518aSpgText, EachNetOfTwoOrMorePointsIsAGroup) {
              "                21  22  23  24  25  26  27  28  29  30  31  32  33  34  35  36  37  38  39  40 \n"
              "                41  42  43  44  45 \n"},
         {"states 2, 3 and 4 and channel -1 left out",
-         {Point({4, 1}), Point({4, 2, 2}), Point({4, 3, 3}), Point({4, 4, 4}), Point({4, -1}), Point({6, 8}),
-          Point({6, 9, 1})},
-         "SPG /6  =   8   9 \n", std::string(kHead) + "  1: SPG /6  =   8   9 \n"},
-        {"all nets single", {Point({1, 1}), Point({2, 2}), Point({3, 3})}, "", std::string(kHead) + kNoGroups},
-        {"the only group on the highest net", {Point({1, 1}), Point({2, 2}), Point({3, 4}), Point({3, 3})},
-         "SPG /3  =   3   4 \n", std::string(kHead) + "  1: SPG /3  =   3   4 \n"},
-        {"groups numbered from 1", {Point({7, 2}), Point({1, 9}), Point({7, 1}), Point({1, 8}), Point({4, 5})},
+         {PointRecord({.chnb = 1, .net = 4}), PointRecord({.chnb = 2, .net = 4, .state = 2}),
+          PointRecord({.chnb = 3, .net = 4, .state = 3}), PointRecord({.chnb = 4, .net = 4, .state = 4}),
+          PointRecord({.chnb = -1, .net = 4}), PointRecord({.chnb = 8, .net = 6}),
+          PointRecord({.chnb = 9, .net = 6, .state = 1})},
+         "SPG /6  =   8   9 \n",
+         std::string(kHead) + "  1: SPG /6  =   8   9 \n"},
+        {"all nets single",
+         {PointRecord({.chnb = 1, .net = 1}), PointRecord({.chnb = 2, .net = 2}), PointRecord({.chnb = 3, .net = 3})},
+         "",
+         std::string(kHead) + kNoGroups},
+        {"the only group on the highest net",
+         {PointRecord({.chnb = 1, .net = 1}), PointRecord({.chnb = 2, .net = 2}), PointRecord({.chnb = 4, .net = 3}),
+          PointRecord({.chnb = 3, .net = 3})},
+         "SPG /3  =   3   4 \n",
+         std::string(kHead) + "  1: SPG /3  =   3   4 \n"},
+        {"groups numbered from 1",
+         {PointRecord({.chnb = 2, .net = 7}), PointRecord({.chnb = 9, .net = 1}), PointRecord({.chnb = 1, .net = 7}),
+          PointRecord({.chnb = 8, .net = 1}), PointRecord({.chnb = 5, .net = 4})},
          "SPG /1  =   8   9 \nSPG /7  =   1   2 \n",
          std::string(kHead) + "  1: SPG /1  =   8   9 \n  2: SPG /7  =   1   2 \n"},
     };
@@ -104,8 +110,8 @@ TEST(Tr518aSpgText, EachNetOfTwoOrMorePointsIsAGroup) {
 
 TEST(Tr518aSpgText, TwentyOneChannelsContinueOnASecondLine) {
     std::vector<POINT_DATA> points;
-    for (int channel = 1; channel <= 21; ++channel) points.push_back(Point({8, channel}));
-    points.push_back(Point({9, 30}));
+    for (int channel = 1; channel <= 21; ++channel) points.push_back(PointRecord({.chnb = channel, .net = 8}));
+    points.push_back(PointRecord({.chnb = 30, .net = 9}));
     const std::string spg = TextsOf(points).spg;
     EXPECT_EQ(spg.substr(spg.find('\n') + 1), "           21 \n");
 }
@@ -150,7 +156,7 @@ TEST_F(Tr518aSpgTest, TheFixturePairMatchesTheFilesWorkedOutByHand) {
 }
 
 TEST_F(Tr518aSpgTest, AllNetsSingleGiveAnEmptyGroupFileAndTheListingsHead) {
-    GiveAps({Point({1, 1}), Point({2, 2})});
+    GiveAps({PointRecord({.chnb = 1, .net = 1}), PointRecord({.chnb = 2, .net = 2})});
     window->WriteTr518aSpg("C:\\OUT\\SINGLE.DAT");
     EXPECT_TRUE(fs::is_regular_file(out.native + "/TR518A/SINGLE.SPG"));
     EXPECT_EQ(Written("SINGLE.SPG"), "");
@@ -161,7 +167,7 @@ TEST_F(Tr518aSpgTest, AllNetsSingleGiveAnEmptyGroupFileAndTheListingsHead) {
 
 TEST_F(Tr518aSpgTest, TheNamesFollowTheChosenFile) {
     const CodePageScope japanese(932);
-    GiveAps({Point({5, 7}), Point({5, 12})});
+    GiveAps({PointRecord({.chnb = 7, .net = 5}), PointRecord({.chnb = 12, .net = 5})});
     struct Case {
         const char* what;
         AnsiString chosen;
@@ -187,7 +193,9 @@ TEST_F(Tr518aSpgTest, NoPointToGroupWritesNoFiles) {
     };
     const std::vector<Case> cases = {
         {"no points", {}},
-        {"no live point with a channel", {Point({1, -1}), Point({1, 2, 4}), Point({1, 3, 2})}},
+        {"no live point with a channel",
+         {PointRecord({.chnb = -1, .net = 1}), PointRecord({.chnb = 2, .net = 1, .state = 4}),
+          PointRecord({.chnb = 3, .net = 1, .state = 2})}},
     };
     for (const Case& c : cases) {
         GiveAps(c.points);
@@ -198,7 +206,7 @@ TEST_F(Tr518aSpgTest, NoPointToGroupWritesNoFiles) {
 }
 
 TEST_F(Tr518aSpgTest, APairThatCannotBeWrittenLeavesNeitherFile) {
-    GiveAps({Point({5, 7}), Point({5, 12})});
+    GiveAps({PointRecord({.chnb = 7, .net = 5}), PointRecord({.chnb = 12, .net = 5})});
     struct Case {
         const char* what;
         const char* blocked;   // a folder in this file's place

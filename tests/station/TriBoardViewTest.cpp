@@ -6,6 +6,7 @@
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/station/support/TesterFixture.h"
 
 #include "messages/MessageTables.h"
@@ -44,32 +45,6 @@ constexpr char kFiles[][11] = {"FORMAT.ASC", "NAILS.ASC", "NETS.ASC", "PINS.ASC"
 
 constexpr std::int32_t Grid(int letter, int number) { return (letter << 8) | number; }
 
-struct PointFields {
-    std::string id;
-    std::int32_t chnb = 0;
-    std::int32_t net = 0;
-    float x = 0;
-    float y = 0;
-    std::int16_t side = 0;
-    std::int32_t grid = 0;
-    std::int16_t shape = 0;
-    std::string contents;
-};
-
-POINT_DATA Point(const PointFields& f) {
-    POINT_DATA p;
-    CopyTextField(p.PartsId, f.id);
-    CopyTextField(p.Contents, f.contents);
-    p.Chnb = f.chnb;
-    p.Net = f.net;
-    p.X = p.ImportX = f.x;
-    p.Y = p.ImportY = f.y;
-    p.Side = f.side;
-    p.Grid = f.grid;
-    p.Shape = f.shape;
-    return p;
-}
-
 // The part pins the expected files were worked out for, in array order:
 // U1 with pins at X 0, 2000 and 4000 and one called U1.3; VIA1-1, TP3 and
 // TP4-1 that list no pin; C7 split over two runs around R5, whose grid
@@ -77,19 +52,21 @@ POINT_DATA Point(const PointFields& f) {
 // page 932; and "A", which has no pin name and is too short for a net.
 std::vector<POINT_DATA> FixtureParts() {
     return {
-        Point({"U1-1", 1, 1, 0, -500, 0, Grid('B', 3)}),
-        Point({"U1-2", 2, 2, 2000, -500, 0, Grid('B', 4)}),
-        Point({"U1.3", -1, 3, 4000, -300, 0, Grid('C', 4)}),
-        Point({"VIA1-1", 3, 1, 100, 100, 0, 0}),
-        Point({"TP3", 4, 2, 150, 100, 1, 0}),
-        Point({"TP4-1", 12, 2, 160, 100, 0, 0}),
-        Point({"C7-1", 5, 1, 500, 250, 1, Grid('A', 1)}),
-        Point({"R5-1", 6, 2, 1000, 1250, 1, Grid(0, 5)}),
-        Point({"R5-2", 11, 1, 1100, 1250, 1, Grid(0, 7)}),
-        Point({"C7-2", 7, 0, 700, 250, 1, Grid('A', 2)}),
-        Point({"CONNECTOR_ABCDEFGHIJKLMNOPQRS-9", 8, 4, -250, 3000, 0, Grid('Z', 255)}),
-        Point({"\x83\x65\x83\x58.2", 9, 4, 1500, 750, 1, Grid('D', 7)}),
-        Point({"A", 10, 3, 10, 10, 0, 0}),
+        PointRecord({.id = "U1-1", .y = -500, .chnb = 1, .net = 1, .grid = Grid('B', 3)}),
+        PointRecord({.id = "U1-2", .x = 2000, .y = -500, .chnb = 2, .net = 2, .grid = Grid('B', 4)}),
+        PointRecord({.id = "U1.3", .x = 4000, .y = -300, .chnb = -1, .net = 3, .grid = Grid('C', 4)}),
+        PointRecord({.id = "VIA1-1", .x = 100, .y = 100, .chnb = 3, .net = 1}),
+        PointRecord({.id = "TP3", .x = 150, .y = 100, .chnb = 4, .net = 2, .side = 1}),
+        PointRecord({.id = "TP4-1", .x = 160, .y = 100, .chnb = 12, .net = 2}),
+        PointRecord({.id = "C7-1", .x = 500, .y = 250, .chnb = 5, .net = 1, .side = 1, .grid = Grid('A', 1)}),
+        PointRecord({.id = "R5-1", .x = 1000, .y = 1250, .chnb = 6, .net = 2, .side = 1, .grid = Grid(0, 5)}),
+        PointRecord({.id = "R5-2", .x = 1100, .y = 1250, .chnb = 11, .net = 1, .side = 1, .grid = Grid(0, 7)}),
+        PointRecord({.id = "C7-2", .x = 700, .y = 250, .chnb = 7, .side = 1, .grid = Grid('A', 2)}),
+        PointRecord({.id = "CONNECTOR_ABCDEFGHIJKLMNOPQRS-9", .x = -250, .y = 3000, .chnb = 8, .net = 4,
+                     .grid = Grid('Z', 255)}),
+        PointRecord({.id = "\x83\x65\x83\x58.2", .x = 1500, .y = 750, .chnb = 9, .net = 4, .side = 1,
+                     .grid = Grid('D', 7)}),
+        PointRecord({.id = "A", .x = 10, .y = 10, .chnb = 10, .net = 3}),
     };
 }
 
@@ -97,11 +74,13 @@ std::vector<POINT_DATA> FixtureParts() {
 // below 32; channel -1; contents in code page 932; sides 0, 1 and 2.
 std::vector<POINT_DATA> FixtureAps() {
     return {
-        Point({"", 1, 1, 100, 200, 0, Grid('A', 1), 2, "10K"}),
-        Point({"r5-2", 2, 2, -50, 300, 1, Grid(7, 3), 0x202, ""}),
-        Point({"pin7", -1, 3, 1234, -20, 0, 0, 1, "\x92\xEF\x8D\x52"}),
-        Point({"VIA9", 4, -1, 0, 0, 2, Grid('B', 12), 2, ""}),
-        Point({"===", 12, 5, 10, 10, 1, 0, 2, "X"}),
+        PointRecord({.contents = "10K", .x = 100, .y = 200, .chnb = 1, .net = 1, .shape = 2, .grid = Grid('A', 1)}),
+        PointRecord({.id = "r5-2", .x = -50, .y = 300, .chnb = 2, .net = 2, .side = 1, .shape = 0x202,
+                     .grid = Grid(7, 3)}),
+        PointRecord({.id = "pin7", .contents = "\x92\xEF\x8D\x52", .x = 1234, .y = -20, .chnb = -1, .net = 3,
+                     .shape = 1}),
+        PointRecord({.id = "VIA9", .chnb = 4, .net = -1, .side = 2, .shape = 2, .grid = Grid('B', 12)}),
+        PointRecord({.id = "===", .contents = "X", .x = 10, .y = 10, .chnb = 12, .net = 5, .side = 1, .shape = 2}),
     };
 }
 
@@ -200,7 +179,8 @@ TEST(TriTimeStamp, TheDayHasTwoDigitsAndTheNamesAreEnglish) {
 }
 
 TEST_F(TriBoardViewTest, TheOutlineLies200MilsAroundThePins) {
-    const std::vector<POINT_DATA> parts = {Point({"R1-1", 1, 1, -1000, -20}), Point({"R1-2", 2, 1, 500, 2300})};
+    const std::vector<POINT_DATA> parts = {PointRecord({.id = "R1-1", .x = -1000, .y = -20, .chnb = 1, .net = 1}),
+                                           PointRecord({.id = "R1-2", .x = 500, .y = 2300, .chnb = 2, .net = 1})};
     const TriExtents e = PartsPinExtents(2, parts.data());
     EXPECT_DOUBLE_EQ(e.x0, -1.2);
     EXPECT_DOUBLE_EQ(e.y0, -0.22);
@@ -222,44 +202,46 @@ TEST_F(TriBoardViewTest, EachNailNamesItsPin) {
     const CodePageScope japanese(932);
     struct Case {
         const char* what;
-        PointFields point;
+        POINT_DATA point;
         bool swapped;
         const char* line;
     };
     const Case cases[] = {
-        {"no parts ID", {"", 1, 1, 100, 200, 0, Grid('A', 1), 2, "10K"}, false,
-         "$1         0.100     0.200   2   A1  (T)  #1     10K          VIA                 "},
-        {"a pin of a part", {"r5-2", 2, 2, -50, 300, 1, Grid('B', 3), 0, ""}, false,
+        {"no parts ID",
+         PointRecord({.contents = "10K", .x = 100, .y = 200, .chnb = 1, .net = 1, .shape = 2, .grid = Grid('A', 1)}),
+         false, "$1         0.100     0.200   2   A1  (T)  #1     10K          VIA                 "},
+        {"a pin of a part",
+         PointRecord({.id = "r5-2", .x = -50, .y = 300, .chnb = 2, .net = 2, .side = 1, .grid = Grid('B', 3)}), false,
          "$2        -0.050     0.300   0   B3  (B)  #2                  PIN r5-2            "},
-        {"a pin name", {"pin7", 3, 3, 0, 0, 0, 0, 0, ""}, false,
+        {"a pin name", PointRecord({.id = "pin7", .chnb = 3, .net = 3}), false,
          "$3         0.000     0.000   0    0  (T)  #3                  pin7                "},
-        {"a via, any case", {"Via9", 4, 4, 0, 0, 0, 0, 0, ""}, false,
+        {"a via, any case", PointRecord({.id = "Via9", .chnb = 4, .net = 4}), false,
          "$4         0.000     0.000   0    0  (T)  #4                  Via9                "},
-        {"no name", {"===", 5, 5, 0, 0, 0, 0, 0, ""}, false,
+        {"no name", PointRecord({.id = "===", .chnb = 5, .net = 5}), false,
          "$5         0.000     0.000   0    0  (T)  #5                  ===                 "},
-        {"a grid letter below 32", {"U1-1", 6, 6, 0, 0, 0, Grid(31, 9), 0, ""}, false,
+        {"a grid letter below 32", PointRecord({.id = "U1-1", .chnb = 6, .net = 6, .grid = Grid(31, 9)}), false,
          "$6         0.000     0.000   0    9  (T)  #6                  PIN U1-1            "},
-        {"channel -1 and net -1", {"U1-1", -1, -1, 0, 0, 0, Grid(' ', 1), 0, ""}, false,
+        {"channel -1 and net -1", PointRecord({.id = "U1-1", .chnb = -1, .net = -1, .grid = Grid(' ', 1)}), false,
          "$-1        0.000     0.000   0    1  (T)  #-1                 PIN U1-1            "},
-        {"contents in code page 932", {"U1-1", 7, 7, 0, 0, 0, 0, 0, "\x92\xEF\x8D\x52"}, false,
-         "$7         0.000     0.000   0    0  (T)  #7     \x92\xEF\x8D\x52         PIN U1-1            "},
-        {"the power flag in the shape", {"U1-1", 8, 8, 0, 0, 0, 0, 0x202, ""}, false,
+        {"contents in code page 932", PointRecord({.id = "U1-1", .contents = "\x92\xEF\x8D\x52", .chnb = 7, .net = 7}),
+         false, "$7         0.000     0.000   0    0  (T)  #7     \x92\xEF\x8D\x52         PIN U1-1            "},
+        {"the power flag in the shape", PointRecord({.id = "U1-1", .chnb = 8, .net = 8, .shape = 0x202}), false,
          "$8         0.000     0.000 514    0  (T)  #8                  PIN U1-1            "},
-        {"side 2 takes the first marker", {"U1-1", 9, 9, 0, 0, 2, 0, 0, ""}, false,
+        {"side 2 takes the first marker", PointRecord({.id = "U1-1", .chnb = 9, .net = 9, .side = 2}), false,
          "$9         0.000     0.000   0    0  (T)  #9                  PIN U1-1            "},
-        {"markers exchanged", {"U1-1", 10, 10, 0, 0, 0, 0, 0, ""}, true,
+        {"markers exchanged", PointRecord({.id = "U1-1", .chnb = 10, .net = 10}), true,
          "$10        0.000     0.000   0    0  (B)  #10                 PIN U1-1            "},
     };
     for (const Case& c : cases) {
         TriSideMarkers markers;
         if (c.swapped) std::swap(markers.marker[0], markers.marker[1]);
-        const std::vector<POINT_DATA> aps = {Point({"", 40}), Point(c.point)};
+        const std::vector<POINT_DATA> aps = {PointRecord({.chnb = 40}), c.point};
         const auto lines = LinesOf("NAILS.ASC", [&](const AnsiString& path) {
             return WriteTriNailsFile(path, 2, aps.data(), markers, kStamp);
         });
         ASSERT_EQ(lines.size(), 8u) << c.what;
         // The second line counts the nails and ends with the last one's channel.
-        EXPECT_EQ(lines[0], "     Test Fixture Nails  2/" + std::to_string(c.point.chnb) +
+        EXPECT_EQ(lines[0], "     Test Fixture Nails  2/" + std::to_string(c.point.Chnb) +
                                 "         Selected Drills Thu Dec 03 20:15:01 2026")
             << c.what;
         EXPECT_EQ(lines[7], c.line) << c.what;
@@ -279,7 +261,9 @@ std::string NetMarks(const std::vector<std::string>& lines) {
 
 // `pins` pins of the net, named after it.
 void AddNet(std::vector<POINT_DATA>& parts, int net, int pins) {
-    for (int i = 1; i <= pins; ++i) parts.push_back(Point({"N" + std::to_string(net) + "-" + std::to_string(i), i, net}));
+    for (int i = 1; i <= pins; ++i)
+        parts.push_back(
+            PointRecord({.id = "N" + std::to_string(net) + "-" + std::to_string(i), .chnb = i, .net = net}));
 }
 
 TEST_F(TriBoardViewTest, ThePowerNetsAreTheLargestUnlessFourAveragesReachTheNext) {
@@ -319,7 +303,8 @@ TEST_F(TriBoardViewTest, ThePowerNetsAreTheLargestUnlessFourAveragesReachTheNext
     for (const Case& c : cases) {
         std::vector<POINT_DATA> parts;
         for (const auto& [net, pins] : c.nets) AddNet(parts, net, pins);
-        for (int i = 0; i < c.uncounted; ++i) parts.push_back(Point({"VIA" + std::to_string(i) + "-1", 0, 1}));
+        for (int i = 0; i < c.uncounted; ++i)
+            parts.push_back(PointRecord({.id = "VIA" + std::to_string(i) + "-1", .net = 1}));
         const auto lines = LinesOf("NETS.ASC", [&](const AnsiString& path) {
             return WriteTriNetsFile(path, static_cast<int>(parts.size()), parts.data(), kStamp);
         });
@@ -329,9 +314,11 @@ TEST_F(TriBoardViewTest, ThePowerNetsAreTheLargestUnlessFourAveragesReachTheNext
 
 TEST_F(TriBoardViewTest, TheNetListingCountsOnlyPinsOfPartsOnANet) {
     const std::vector<POINT_DATA> parts = {
-        Point({"U1-1", 1, 3}),  Point({"VIA1-1", 2, 3}), Point({"TP2", 3, 3}),  Point({"XTP-1", 4, 3}),
-        Point({"R", 5, 3}),     Point({"U1-2", 6, 0}),   Point({"U1-3", 7, -2}), Point({"R2", 8, 3}),
-        Point({"via2-1", 9, 3}),
+        PointRecord({.id = "U1-1", .chnb = 1, .net = 3}),   PointRecord({.id = "VIA1-1", .chnb = 2, .net = 3}),
+        PointRecord({.id = "TP2", .chnb = 3, .net = 3}),    PointRecord({.id = "XTP-1", .chnb = 4, .net = 3}),
+        PointRecord({.id = "R", .chnb = 5, .net = 3}),      PointRecord({.id = "U1-2", .chnb = 6}),
+        PointRecord({.id = "U1-3", .chnb = 7, .net = -2}),  PointRecord({.id = "R2", .chnb = 8, .net = 3}),
+        PointRecord({.id = "via2-1", .chnb = 9, .net = 3}),
     };
     const auto lines = LinesOf("NETS.ASC", [&](const AnsiString& path) {
         return WriteTriNetsFile(path, static_cast<int>(parts.size()), parts.data(), kStamp);
@@ -342,7 +329,8 @@ TEST_F(TriBoardViewTest, TheNetListingCountsOnlyPinsOfPartsOnANet) {
 }
 
 TEST_F(TriBoardViewTest, PinsWithoutANetAboveZeroWriteNoNetListing) {
-    const std::vector<POINT_DATA> parts = {Point({"U1-1", 1, 0}), Point({"U1-2", 2, -1})};
+    const std::vector<POINT_DATA> parts = {PointRecord({.id = "U1-1", .chnb = 1}),
+                                           PointRecord({.id = "U1-2", .chnb = 2, .net = -1})};
     const AnsiString path = TriBoardViewFilePath(2, board.windows);
     EXPECT_EQ(WriteTriNetsFile(path, 2, parts.data(), kStamp), TriFileOutcome::NothingToWrite);
     EXPECT_FALSE(Exists("NETS.ASC"));
@@ -364,12 +352,14 @@ TEST_F(TriBoardViewTest, EachPartTakesTheAveragesOfItsPins) {
     // numbers 12 of 2 and 8 of 1 average 1.6, rounded up to 2.
     std::vector<POINT_DATA> twenty;
     for (int i = 0; i < 20; ++i)
-        twenty.push_back(Point({"G1-" + std::to_string(i + 1), i, 1, 0, 0, 0, Grid(i < 11 ? 'B' : 'A', i < 12 ? 2 : 1)}));
+        twenty.push_back(PointRecord({.id = "G1-" + std::to_string(i + 1), .chnb = i, .net = 1,
+                                      .grid = Grid(i < 11 ? 'B' : 'A', i < 12 ? 2 : 1)}));
     // The other way round: letters average 65.6, numbers 1.55.
     std::vector<POINT_DATA> twentyMore;
     for (int i = 0; i < 20; ++i)
         twentyMore.push_back(
-            Point({"G2-" + std::to_string(i + 1), i, 1, 0, 0, 1, Grid(i < 12 ? 'B' : 'A', i < 11 ? 2 : 1)}));
+            PointRecord({.id = "G2-" + std::to_string(i + 1), .chnb = i, .net = 1, .side = 1,
+                         .grid = Grid(i < 12 ? 'B' : 'A', i < 11 ? 2 : 1)}));
     struct Case {
         const char* what;
         std::vector<POINT_DATA> pins;
@@ -377,22 +367,28 @@ TEST_F(TriBoardViewTest, EachPartTakesTheAveragesOfItsPins) {
     };
     const std::vector<Case> cases = {
         {"three pins in a row",
-         {Point({"U1-1", 1, 1, 0, 0, 0, Grid('B', 3)}), Point({"U1-2", 2, 1, 2000, 1000, 0, Grid('B', 4)}),
-          Point({"U1.3", 3, 1, 4000, 0, 0, Grid('C', 4)})},
+         {PointRecord({.id = "U1-1", .chnb = 1, .net = 1, .grid = Grid('B', 3)}),
+          PointRecord({.id = "U1-2", .x = 2000, .y = 1000, .chnb = 2, .net = 1, .grid = Grid('B', 4)}),
+          PointRecord({.id = "U1.3", .x = 4000, .chnb = 3, .net = 1, .grid = Grid('C', 4)})},
          {"U1         2.500    0.250   0.0    B4   (T)        ' ',        ' '"}},
         {"fraction 0.55 down, 0.6 up", twenty, {"G1         0.000    0.000   0.0    A2   (T)        ' ',        ' '"}},
         {"fraction 0.6 up, 0.55 down", twentyMore,
          {"G2         0.000    0.000   0.0    B1   (B)        ' ',        ' '"}},
-        {"a grid letter 0", {Point({"J2-1", 1, 1, 0, 0, 0, Grid(0, 5)}), Point({"J2-2", 2, 1, 0, 0, 0, Grid(0, 5)})},
+        {"a grid letter 0",
+         {PointRecord({.id = "J2-1", .chnb = 1, .net = 1, .grid = Grid(0, 5)}),
+          PointRecord({.id = "J2-2", .chnb = 2, .net = 1, .grid = Grid(0, 5)})},
          {"J2         0.000    0.000   0.0         (T)        ' ',        ' '"}},
         {"a part split over two runs",
-         {Point({"C1-1", 1, 1, 100, 0}), Point({"R1-1", 2, 1}), Point({"C1-2", 3, 1, 300, 0})},
+         {PointRecord({.id = "C1-1", .x = 100, .chnb = 1, .net = 1}), PointRecord({.id = "R1-1", .chnb = 2, .net = 1}),
+          PointRecord({.id = "C1-2", .x = 300, .chnb = 3, .net = 1})},
          {"C1         0.100    0.000   0.0         (T)        ' ',        ' '",
           "R1         0.000    0.000   0.0         (T)        ' ',        ' '",
           "C1         0.300    0.000   0.0         (T)        ' ',        ' '"}},
         {"vias, test points and names without a pin",
-         {Point({"VIA1-1", 1, 1}), Point({"TP3", 2, 1}), Point({"XTP4-1", 3, 1}), Point({"Q5-", 4, 1}),
-          Point({".5", 5, 1}), Point({"Q6", 6, 1}), Point({"R1-1", 7, 1})},
+         {PointRecord({.id = "VIA1-1", .chnb = 1, .net = 1}), PointRecord({.id = "TP3", .chnb = 2, .net = 1}),
+          PointRecord({.id = "XTP4-1", .chnb = 3, .net = 1}), PointRecord({.id = "Q5-", .chnb = 4, .net = 1}),
+          PointRecord({.id = ".5", .chnb = 5, .net = 1}), PointRecord({.id = "Q6", .chnb = 6, .net = 1}),
+          PointRecord({.id = "R1-1", .chnb = 7, .net = 1})},
          {"R1         0.000    0.000   0.0         (T)        ' ',        ' '"}},
     };
     for (const Case& c : cases) {
@@ -414,8 +410,11 @@ TEST_F(TriBoardViewTest, EachPartTakesTheAveragesOfItsPins) {
 }
 
 TEST_F(TriBoardViewTest, PinsAreListedUnderTheirPartsAndNumberedFromOne) {
-    const std::vector<POINT_DATA> pins = {Point({"VIA1-1", 1, 1}), Point({"TP3", 2, 1}),   Point({"U1.3", 3, 4, 1000, 0}),
-                                          Point({"U1-4", 4, 5, 0, -1000, 1}), Point({"R", 5, 1})};
+    const std::vector<POINT_DATA> pins = {PointRecord({.id = "VIA1-1", .chnb = 1, .net = 1}),
+                                          PointRecord({.id = "TP3", .chnb = 2, .net = 1}),
+                                          PointRecord({.id = "U1.3", .x = 1000, .chnb = 3, .net = 4}),
+                                          PointRecord({.id = "U1-4", .y = -1000, .chnb = 4, .net = 5, .side = 1}),
+                                          PointRecord({.id = "R", .chnb = 5, .net = 1})};
     TriPartsTable table = ReserveTriPartsTable(5);
     const auto lines = LinesOf("PINS.ASC", [&](const AnsiString& path) {
         return WriteTriPinsFile(path, 5, pins.data(), TriSideMarkers{}, kStamp, table);
@@ -428,7 +427,8 @@ TEST_F(TriBoardViewTest, PinsAreListedUnderTheirPartsAndNumberedFromOne) {
 }
 
 TEST_F(TriBoardViewTest, WithoutATableThePartsListIsEmpty) {
-    const std::vector<POINT_DATA> pins = {Point({"U1-1", 1, 1}), Point({"U1-2", 2, 1})};
+    const std::vector<POINT_DATA> pins = {PointRecord({.id = "U1-1", .chnb = 1, .net = 1}),
+                                          PointRecord({.id = "U1-2", .chnb = 2, .net = 1})};
     TriPartsTable none;
     LinesOf("PINS.ASC", [&](const AnsiString& path) {
         return WriteTriPinsFile(path, 2, pins.data(), TriSideMarkers{}, kStamp, none);

@@ -5,6 +5,8 @@
 // a small writer of the station's own layout.
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/NavigationFixture.h"
+#include "tests/station/support/PointFile.h"
+#include "tests/station/support/PointRecord.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -98,23 +100,6 @@ std::string Bytes(const FixtureFile& f) {
     return bytes;
 }
 
-// A working point file as written: its header and records.
-struct WorkingFile {
-    POINT_FILE_HEADER header;
-    std::vector<POINT_DATA> points;
-};
-
-WorkingFile ReadWorkingFile(const std::string& bytes) {
-    WorkingFile file;
-    EXPECT_GE(bytes.size(), sizeof file.header);
-    if (bytes.size() < sizeof file.header) return file;
-    std::memcpy(&file.header, bytes.data(), sizeof file.header);
-    EXPECT_EQ((bytes.size() - sizeof file.header) % sizeof(POINT_DATA), 0u);
-    file.points.resize((bytes.size() - sizeof file.header) / sizeof(POINT_DATA));
-    std::memcpy(file.points.data(), bytes.data() + sizeof file.header, file.points.size() * sizeof(POINT_DATA));
-    return file;
-}
-
 // The next message box: this row, a line feed and the path, captioned
 // "Error Message" with the error icon.
 void ExpectErrorBox(int row, const AnsiString& path) {
@@ -204,7 +189,7 @@ TEST_F(TwoSideImport, PairsAsTheFilesHoldThem) {
         }
         for (const auto& [row, file] : c.boxes) ExpectErrorBox(row, names[file]);
         ASSERT_TRUE(window->ImportBoardPointFiles(names[0], names[1], In("ApsW.QRN"), c.modelFlag, 0));
-        const WorkingFile written = ReadWorkingFile(ApsFile());
+        const PointFile written = ParsePointFile(ApsFile());
         EXPECT_EQ(written.header.Count, static_cast<std::int32_t>(c.points.size()));
         ASSERT_EQ(written.points.size(), c.points.size());
         for (std::size_t i = 0; i < c.points.size(); ++i) {
@@ -233,23 +218,13 @@ TEST_F(TwoSideImport, EveryFieldOfARecordAndTheHeader) {
 
     ASSERT_TRUE(window->ImportBoardPointFiles(Write("A.BNS", firstBytes), Write("A.TNS", Bytes(second)),
                                               In("ApsW.QRN"), 0, 0));
-    const WorkingFile written = ReadWorkingFile(ApsFile());
+    const PointFile written = ParsePointFile(ApsFile());
     ASSERT_EQ(written.points.size(), 2u);
 
-    POINT_DATA expected;
-    expected.Chnb = 12;
-    expected.Net = 65534;
-    expected.ImportX = 2.5f;
-    expected.ImportY = -1.25f;
-    expected.X = 1.5f;
-    expected.Y = -2.25f;
-    expected.PadHalfWidth = 5;
-    expected.PadHalfHeight = 6;
-    expected.FixtureX = -300;
-    expected.FixtureY = 400;
-    expected.Shape = 1;
-    expected.Grid = -2;
     // Every other byte, the block number and word among them, is zero.
+    const POINT_DATA expected =
+        PointRecord({.x = 1.5f, .y = -2.25f, .imported = XY{2.5f, -1.25f}, .fixture = XY{-300, 400}, .chnb = 12,
+                     .net = 65534, .padHalfWidth = 5, .padHalfHeight = 6, .shape = 1, .grid = -2});
     EXPECT_EQ(std::memcmp(&written.points[0], &expected, sizeof expected), 0);
     EXPECT_EQ(written.points[0].BlockNumber, 0);
     EXPECT_EQ(written.points[0].BlockWord, 0);
@@ -379,7 +354,7 @@ TEST_F(TwoSideImport, InputAndLoadInternalPartsReachTheImportWithTheirModelFlagA
         EXPECT_EQ(points[0].PadHalfWidth, c.halfWidth);
         EXPECT_EQ(points[0].PadHalfHeight, c.halfHeight);
         EXPECT_EQ(points[1].Side, 1);
-        const WorkingFile written = ReadWorkingFile(ReadNative(Native(c.parts ? "PartsW.QRN" : "ApsW.QRN")));
+        const PointFile written = ParsePointFile(ReadNative(Native(c.parts ? "PartsW.QRN" : "ApsW.QRN")));
         EXPECT_EQ(written.header.Count, 2);
     }
 }
@@ -433,7 +408,7 @@ TEST_F(DosApsDataConvert, ThreeFilesChosenConvertTheFirstTwoAndLoadThem) {
     EXPECT_EQ(window->ApsPoints[0].PadHalfWidth, 20);
     EXPECT_EQ(window->ApsPoints[1].Side, 1);
     EXPECT_FLOAT_EQ(window->ApsPoints[1].FixtureY, -200);
-    EXPECT_EQ(ReadWorkingFile(ApsFile()).header.Count, 2);
+    EXPECT_EQ(ParsePointFile(ApsFile()).header.Count, 2);
     EXPECT_EQ(Screen->Cursor, crDefault);
 }
 

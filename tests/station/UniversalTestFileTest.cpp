@@ -5,6 +5,7 @@
 #include "station/output/UniversalTestFile.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/station/support/PointRecord.h"
 
 #include "platform/system/Clock.h"
 #include "platform/system/Paths.h"
@@ -44,11 +45,8 @@ struct PointFields {
 
 // Grid positions follow the channel, so a record shows where it came from.
 POINT_DATA Point(const PointFields& f) {
-    POINT_DATA p = ApsPoint({.x = 100.0f + f.chnb, .y = 200.0f, .chnb = f.chnb, .net = f.net, .side = f.side});
-    p.FixtureX = 10.0f * f.chnb;
-    p.FixtureY = 2.5f;
-    p.State = f.state;
-    return p;
+    return PointRecord(ApsPoint({.x = 100.0f + f.chnb, .y = 200.0f, .chnb = f.chnb, .net = f.net, .side = f.side}),
+                       {.fixture = XY{10.0f * f.chnb, 2.5f}, .state = f.state});
 }
 
 struct Output {

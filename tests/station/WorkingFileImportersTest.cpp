@@ -1,6 +1,7 @@
 // The importers of files close to the station's own data, and the load that
 // follows an import and moves far-off points onto the board.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
@@ -21,24 +22,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-struct PointFile {
-    POINT_FILE_HEADER header;
-    std::vector<POINT_DATA> points;
-};
-
-PointFile ParsePointFile(const std::string& bytes) {
-    PointFile file;
-    if (bytes.size() < sizeof file.header) {
-        ADD_FAILURE() << "no header in " << bytes.size() << " bytes";
-        return file;
-    }
-    std::memcpy(&file.header, bytes.data(), sizeof file.header);
-    EXPECT_EQ((bytes.size() - sizeof file.header) % sizeof(POINT_DATA), 0u);
-    file.points.resize((bytes.size() - sizeof file.header) / sizeof(POINT_DATA));
-    std::memcpy(file.points.data(), bytes.data() + sizeof file.header, file.points.size() * sizeof(POINT_DATA));
-    return file;
-}
 
 // The header an importer writes: count, channel bounds and version, all else zero.
 void ExpectImportHeader(const POINT_FILE_HEADER& h, int count) {

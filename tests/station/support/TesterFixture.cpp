@@ -5,9 +5,9 @@
 #include "platform/system/TextFiles.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/station/support/PointRecord.h"
 #include "tests/support/NativeFile.h"
 
-#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -18,11 +18,9 @@ namespace TesterFixture {
 using BoardRecords::POINT_DATA;
 
 POINT_DATA TesterPoint(const PointFields& f) {
-    POINT_DATA p = BoardFixture::ApsPoint({.x = f.x, .y = f.y, .chnb = f.chnb, .net = f.net, .side = f.side});
-    p.FixtureX = f.gridX;
-    p.FixtureY = f.gridY;
-    p.State = f.state;
-    return p;
+    return BoardFixture::PointRecord(
+        BoardFixture::ApsPoint({.x = f.x, .y = f.y, .chnb = f.chnb, .net = f.net, .side = f.side}),
+        {.fixture = BoardFixture::XY{f.gridX, f.gridY}, .state = f.state});
 }
 
 std::vector<POINT_DATA> Points() {
@@ -40,27 +38,25 @@ std::vector<POINT_DATA> Points() {
 
 std::vector<POINT_DATA> ReportPoints() {
     using BoardFixture::ApsPoint;
-    const auto point = [](const BoardFixture::ApsFields& fields, float gridX, float gridY, const char* contents) {
-        POINT_DATA p = ApsPoint(fields);
-        p.FixtureX = gridX;
-        p.FixtureY = gridY;
-        std::strncpy(p.Contents, contents, sizeof p.Contents - 1);
-        return p;
-    };
+    using BoardFixture::PointRecord;
+    using BoardFixture::XY;
     return {
-        point({.x = 100, .y = 200, .chnb = 5, .net = 3, .side = kDown, .shape = 0x202, .name = "R1-1"}, 1, 2, "10K"),
-        point({.x = -12.5f, .y = 50, .chnb = -1, .net = 7, .side = kUp, .padHalfWidth = 20, .padHalfHeight = 8,
-               .shape = BoardRecords::ShapeRectangle},
-              4.5f, 6, ""),
-        point({.x = 300.25f, .y = 75.5f, .chnb = 12, .net = -1, .side = kDown, .padHalfWidth = 15, .padHalfHeight = 15,
-               .shape = BoardRecords::ShapeCircle, .name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"},
-              10, 3, "X"),
-        point({.x = 150, .y = 250, .chnb = 6, .net = 3, .side = kUp, .padHalfWidth = 12, .padHalfHeight = 6,
-               .shape = BoardRecords::ShapeRoundedRectangle, .name = "\x83\x65\x83\x58\x83\x67"},
-              7, 9, "\x8A\xEE\x94\xC2"),
-        point({.x = 20, .y = 30, .chnb = 8, .net = 7, .side = kBoth, .padHalfWidth = 5, .padHalfHeight = 5,
-               .shape = BoardRecords::ShapeRectangleAlt, .name = "TP1"},
-              0, 0, ""),
+        PointRecord(ApsPoint({.x = 100, .y = 200, .chnb = 5, .net = 3, .side = kDown, .shape = 0x202, .name = "R1-1"}),
+                    {.contents = "10K", .fixture = XY{1, 2}}),
+        PointRecord(ApsPoint({.x = -12.5f, .y = 50, .chnb = -1, .net = 7, .side = kUp, .padHalfWidth = 20,
+                              .padHalfHeight = 8, .shape = BoardRecords::ShapeRectangle}),
+                    {.fixture = XY{4.5f, 6}}),
+        PointRecord(ApsPoint({.x = 300.25f, .y = 75.5f, .chnb = 12, .net = -1, .side = kDown, .padHalfWidth = 15,
+                              .padHalfHeight = 15, .shape = BoardRecords::ShapeCircle,
+                              .name = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234"}),
+                    {.contents = "X", .fixture = XY{10, 3}}),
+        PointRecord(ApsPoint({.x = 150, .y = 250, .chnb = 6, .net = 3, .side = kUp, .padHalfWidth = 12,
+                              .padHalfHeight = 6, .shape = BoardRecords::ShapeRoundedRectangle,
+                              .name = "\x83\x65\x83\x58\x83\x67"}),
+                    {.contents = "\x8A\xEE\x94\xC2", .fixture = XY{7, 9}}),
+        PointRecord(ApsPoint({.x = 20, .y = 30, .chnb = 8, .net = 7, .side = kBoth, .padHalfWidth = 5,
+                              .padHalfHeight = 5, .shape = BoardRecords::ShapeRectangleAlt, .name = "TP1"}),
+                    {.fixture = XY{0, 0}}),
     };
 }
 
