@@ -34,7 +34,7 @@ read_file_by_keys() {
     enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
     # The conversion runs before its box shows: a sanitizer build on a busy
     # machine can take well over the usual wait for a window.
-    wait_for 120 window_came_since "$before" || fail "no finish box"
+    window_came_within 120 "$before" || fail "no finish box"
     box="$(wait_window_for 2 "$box_title")" && return 0
     other="$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)"
     echo "try $try: \"$(xdotool getwindowname "$other" 2>/dev/null)\" came in place of the finish box"

@@ -24,6 +24,7 @@ sleep() { read -rt "$1" -u "$pause_fd" || true; }
 # The helper programs beside the tested ones (ctest names their folder).
 smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
+window_wait="$smoke_tools/window_wait"
 
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
@@ -216,28 +217,16 @@ cpu_percent() {
 }
 
 # The first visible window whose whole name matches, waited for up to 20 s
-# (wait_window_for: the seconds given).
+# (wait_window_for: the seconds given); false at once when the station has
+# ended. The waits for windows are window_wait's: one process that the X
+# server wakes on each change of the windows, where an xdotool search every
+# tenth of a second started hundreds of processes a script.
 wait_window() { wait_window_for 20 "$1"; }
-wait_window_for() {
-  local id="" seconds="$1"; shift
-  for _ in $(seq 1 $((seconds * 10))); do
-    id="$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null)"
-    id="${id%%$'\n'*}"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$station" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 200); do
-    window_shown "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_window_for() { "$window_wait" shown "$1" "$2" "$station" 2>/dev/null; }
+# Up to 20 s until no visible window's whole name matches.
+wait_gone() { "$window_wait" gone 20 "$1" 2>/dev/null; }
 # Whether a visible window's whole name matches.
-window_shown() { xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+window_shown() { "$window_wait" shown 0 "$1" >/dev/null 2>&1; }
 # enter_until_gone TITLE [DIALOG]: Enter on the dialog of that title (a
 # pattern; the window DIALOG, when given, focused first) until it is gone,
 # up to 5 times and 2 s after each, since an Enter may only take the dialog
@@ -250,7 +239,7 @@ enter_until_gone() {
     # A dialog that went meanwhile takes no Enter: it would reach another window.
     if [ -n "$dialog" ]; then focus_window "$dialog" || continue; fi
     xdotool key Return
-    for _ in $(seq 1 20); do window_shown "$title" || return 0; sleep 0.1; done
+    "$window_wait" gone 2 "$title" 2>/dev/null && return 0
   done
   wait_gone "$title"
 }
@@ -284,11 +273,8 @@ open_menu_with() {
   local before
   before="$(visible_windows)"
   xdotool "$@"
-  for _ in $(seq 1 100); do
-    window_came_since "$before" && { settle; return 0; }
-    sleep 0.1
-  done
-  return 1
+  window_came_within 10 "$before" || return 1
+  settle
 }
 # open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
 open_menu() {
@@ -300,6 +286,12 @@ open_menu() {
 # menu comes.
 visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | sort; }
 window_came_since() { [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]; }
+# window_came_within SECONDS BEFORE: waits up to SECONDS for a window to come
+# since the list BEFORE (from visible_windows).
+window_came_within() {
+  # shellcheck disable=SC2086 # one window id a word
+  "$window_wait" new "$1" "$station" $2 2>/dev/null
+}
 height_of() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
