@@ -25,6 +25,7 @@ sleep() { read -rt "$1" -u "$pause_fd" || true; }
 smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
 window_wait="$smoke_tools/window_wait"
+screen_shot="$smoke_tools/screen_shot"
 
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
@@ -48,7 +49,7 @@ fail() {
     echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
   done
   for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done
-  [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "$WQ_SMOKE_KEEP" 2>/dev/null
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "$WQ_SMOKE_KEEP" 2>/dev/null
   exit 1
 }
 
@@ -153,8 +154,9 @@ end_station() {
 }
 
 # shot NAME: the screen into NAME.png; points NAME: the centres of the APS
-# points (magenta) in it, "x y" a line, by rows from the top.
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# points (magenta) in it, "x y" a line, by rows from the top. Shots are
+# screen_shot's: the pixels of `import -window root` at a part of its cost.
+shot() { "$screen_shot" "$work/$1.png" 2>/dev/null; }
 # header_gone: waits (up to 10 s) until the start-up header, whose title is
 # navy, has left the middle of the main window $main, so that a shot of the
 # board shows the board.
@@ -329,7 +331,7 @@ blue_in() {
 wait_colour() {
   local colour="$1" least="$2" n=0 end=$((SECONDS + 30))
   while :; do
-    import -window root "$work/screen.png" 2>/dev/null
+    "$screen_shot" "$work/screen.png" 2>/dev/null
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
     kill -0 "$station" 2>/dev/null || fail "the station ended"
@@ -418,7 +420,7 @@ answer_report_box() {
   local box
   box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
   settle
-  import -window root "$work/report.png" 2>/dev/null
+  "$screen_shot" "$work/report.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
   window_shown 'Error Message' && fail "an error box came"
   focus_window "$box"
@@ -657,14 +659,14 @@ choose_cad_export() {
 convert_in_work_window() {
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$work/chosen.png" 2>/dev/null
+  "$screen_shot" "$work/chosen.png" 2>/dev/null
   edge="$(splitter_at "$work/chosen.png")"
   [ -n "$edge" ] || fail "no splitter in the work window"
   click_work_button "$edge" 1 0   # Data Trans
   for _ in $(seq 1 40); do
     settle
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    import -window root "$work/converted.png" 2>/dev/null
+    "$screen_shot" "$work/converted.png" 2>/dev/null
     edge="$(splitter_at "$work/converted.png")"
     [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
   done
@@ -736,7 +738,7 @@ start_universal_command() {
 # counts the pixels in which two shots of the group differ; types_changed_from
 # A B shoots the group as B until it differs from shot A, for up to 5 s.
 shot_types() {
-  import -window root "$work/$1.png" 2>/dev/null
+  "$screen_shot" "$work/$1.png" 2>/dev/null
   convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"
 }
 types_differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
@@ -757,7 +759,7 @@ submit_universal_parameters() {
   wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
   para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
   settle
-  import -window root "$work/parameters.png" 2>/dev/null
+  "$screen_shot" "$work/parameters.png" 2>/dev/null
   click_in "$para" 345 40
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
@@ -769,7 +771,7 @@ submit_universal_parameters() {
 answer_box() {
   wait_window "$1" >/dev/null || fail "no box \"$1\""
   settle
-  import -window root "$work/$2.png" 2>/dev/null
+  "$screen_shot" "$work/$2.png" 2>/dev/null
   xdotool key Return
   wait_gone "$1" || fail "the box \"$1\" stayed open"
 }
