@@ -175,10 +175,22 @@ header_gone() {
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
 keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
+# Finding them takes a second of a processor, and a script often asks twice
+# for one picture: they are kept beside it (NAME.points) under the
+# picture's checksum, and found again only for a picture that changed.
 points() {
-  convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
+  local picture="$work/$1.png" kept="$work/$1.points" sum line centres
+  sum="$(cksum <"$picture")" || return
+  if [ -f "$kept" ] && { read -r line && [ "$line" = "$sum" ]; } <"$kept"; then
+    { read -r _; while read -r line; do echo "$line"; done; } <"$kept"
+    return 0
+  fi
+  centres="$(convert "$picture" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
     -connected-components 8 null: |
-    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
+    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1)" ||
+    return
+  echo "$sum" >"$kept"
+  [ -z "$centres" ] || { echo "$centres" >>"$kept"; echo "$centres"; }
 }
 
 # The point files (ApsW.QRN, PartsW.QRN): a header of 352 bytes that holds
@@ -306,11 +318,16 @@ count_colour() {
 }
 # Pixels of a colour within WxH+X+Y of the shot NAME ("$work/NAME.png"), and
 # pixels that differ there between two shots.
-count_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
+# Each in one ImageMagick process: a process's start and a picture read in
+# cost more than the count.
+count_in() {
+  local histogram
+  histogram="$(convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)" || return 1
+  awk -v c="$3" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }' <<<"$histogram"
+}
 differ_in() {
-  convert "$work/$1.png" -crop "$3" +repage "$work/a.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
+  convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -metric AE -compare -format '%[distortion]' info: 2>&1 |
+    cut -d' ' -f1
 }
 # The titles of Window 1 and Window 2 beside the board view (which a located
 # query changes) of the shot NAME, into NAME-titles.png; mx and my are the
