@@ -8,6 +8,10 @@
 //   window_wait new SECONDS PID [ID...]: until a visible window of PID shows
 //     that is none of the IDs.
 // Windows are found and names matched as `xdotool search --onlyvisible` does.
+// On a machine with more runnable work than processors the seconds stretch
+// by that ratio, as the loops of xdotool searches did that this replaces: a
+// deadline of N seconds was N * 10 searches, each a program started, which
+// took as much longer on a busy machine.
 // Exit status: 0 it came, 1 not by SECONDS, 2 bad arguments or no display.
 #include "WindowSearch.h"
 
@@ -15,11 +19,13 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <set>
 #include <signal.h>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +35,15 @@ using Milliseconds = std::chrono::milliseconds;
 constexpr Milliseconds kProgramCheck(100);
 // The windows are walked again this often even without an event.
 constexpr Milliseconds kRescan(1000);
+
+// The runnable work per processor over the last minute, at least 1.
+double LoadStretch() {
+    std::ifstream loadAverage("/proc/loadavg");
+    double load = 0;
+    const long processors = ::sysconf(_SC_NPROCESSORS_ONLN);
+    if (!(loadAverage >> load) || processors <= 0) return 1;
+    return std::max(1.0, load / static_cast<double>(processors));
+}
 
 // A window may go between the walk's requests: its errors are expected.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
@@ -68,7 +83,7 @@ bool ParseArguments(int argc, char** argv, Request& request) {
     char* end = nullptr;
     const double seconds = std::strtod(argv[2], &end);
     if (*end != '\0' || seconds < 0) return false;
-    request.seconds = Milliseconds(static_cast<long>(seconds * 1000));
+    request.seconds = Milliseconds(static_cast<long>(seconds * LoadStretch() * 1000));
     if (request.mode == "shown" && argc <= 5) {
         request.pattern.emplace(argv[3]);
         if (argc == 5) request.program = argv[4];

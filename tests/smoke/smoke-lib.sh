@@ -234,7 +234,9 @@ cpu_percent() {
 # (wait_window_for: the seconds given); false at once when the station has
 # ended. The waits for windows are window_wait's: one process that the X
 # server wakes on each change of the windows, where an xdotool search every
-# tenth of a second started hundreds of processes a script.
+# tenth of a second started hundreds of processes a script. Like those loops,
+# whose every search took longer on a busy machine, it stretches its seconds
+# when there is more work than processors.
 wait_window() { wait_window_for 20 "$1"; }
 wait_window_for() { "$window_wait" shown "$1" "$2" "$station" 2>/dev/null; }
 # Up to 20 s until no visible window's whole name matches.
