@@ -8,7 +8,7 @@ packages=(
   cmake ninja-build g++ clang lld libclang-rt-dev llvm pkg-config ccache
   qt6-base-dev libfmt-dev libjpeg-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev xdg-utils
+  xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev libxdamage-dev libxext-dev libpng-dev xdg-utils
   fontconfig fonts-dejavu-core fonts-ipafont-gothic locales
   libreoffice-calc-nogui
   gcab cabextract arj

@@ -8,8 +8,9 @@
 // a fixed time between two steps of its work.
 // Exit status: 0 idle, 1 not idle by DEADLINE_MS, 2 the program ended or no
 // display.
+#include "ScreenChanges.h"
+
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdint>
@@ -72,23 +73,23 @@ std::optional<ProgramState> ReadProgram(const std::string& pid) {
     return state;
 }
 
-// A hash of the whole screen's pixels.
-std::uint64_t ScreenHash(Display* display) {
-    const Window root = DefaultRootWindow(display);
-    XWindowAttributes attributes {};
-    XGetWindowAttributes(display, root, &attributes);
-    XImage* image = XGetImage(display, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image) return 0;
-    std::uint64_t hash = 1469598103934665603ull;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(image->data);
-    const long size = static_cast<long>(image->bytes_per_line) * image->height;
-    for (long i = 0; i + 8 <= size; i += 8) {
-        std::uint64_t word = 0;
-        for (int b = 0; b < 8; ++b) word |= static_cast<std::uint64_t>(bytes[i + b]) << (8 * b);
-        hash = (hash ^ word) * 1099511628211ull;
+// 0 idle, 1 not by the deadline, 2 the program ended.
+int AwaitIdle(Display* display, const std::string& pid, Clock::duration quiet, Clock::time_point deadline) {
+    auto program = ReadProgram(pid);
+    if (!program) return 2;
+    ScreenChanges screen(display);
+    auto quietSince = Clock::now();
+    for (;;) {
+        std::this_thread::sleep_for(kSampleInterval);
+        const auto now = Clock::now();
+        const auto next = ReadProgram(pid);
+        if (!next) return 2;
+        const bool drawn = screen.Changed();
+        if (next->running || !(*next == *program) || drawn) quietSince = now;
+        else if (now - quietSince >= quiet) return 0;
+        program = next;
+        if (now >= deadline) return 1;
     }
-    XDestroyImage(image);
-    return hash;
 }
 
 }  // namespace
@@ -106,29 +107,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "idle_probe: no display\n");
         return 2;
     }
-    auto program = ReadProgram(pid);
-    std::uint64_t screen = ScreenHash(display);
-    auto quietSince = Clock::now();
-    int status = 1;
-    while (program) {
-        std::this_thread::sleep_for(kSampleInterval);
-        const auto now = Clock::now();
-        const auto next = ReadProgram(pid);
-        if (!next) {
-            status = 2;
-            break;
-        }
-        const std::uint64_t nextScreen = ScreenHash(display);
-        if (next->running || !(*next == *program) || nextScreen != screen) quietSince = now;
-        else if (now - quietSince >= quiet) {
-            status = 0;
-            break;
-        }
-        program = next;
-        screen = nextScreen;
-        if (now >= deadline) break;
-    }
-    if (!program) status = 2;
+    const int status = AwaitIdle(display, pid, quiet, deadline);
     XCloseDisplay(display);
     return status;
 }

@@ -33,7 +33,7 @@ xdotool key --delay 100 Up Up Up Return
 check="$(wait_window 'Check Compile \( Full \)\.\.\.')" || fail "no check dialog"
 settle
 import -window "$check" "$work/check.png"
-[ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "${WQ_SMOKE_KEEP%.png}-check.png"
+[ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "${WQ_SMOKE_KEEP%.png}-check.png"
 # Dark pixels of text in the memo.
 text="$(convert "$work/check.png" -crop 260x230+10+10 +repage -colorspace gray -threshold 50% \
         -format '%[fx:round(w*h*(1-mean))]' info:)"
@@ -49,12 +49,12 @@ before="$(md5sum <"$data/SHIFTED/ApsW.QRN")"
 open_board SHIFTED Compile
 for _ in $(seq 1 100); do [ "$(count_windows 'Compile APS / PARTS ')" -eq 2 ] && break; sleep 0.1; done
 [ "$(count_windows 'Compile APS / PARTS ')" -eq 2 ] || fail "no report box over the compile dialog"
-import -window root "$work/compile.png"
+"$screen_shot" "$work/compile.png"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/compile.png" "${WQ_SMOKE_KEEP%.png}-compile.png"
 xdotool key Return   # the report box
 for _ in $(seq 1 50); do [ "$(count_windows 'Compile APS / PARTS ')" -eq 1 ] && break; sleep 0.1; done
 dialog="$(wait_window 'Compile APS / PARTS ')" || fail "the compile dialog went with the report box"
-[ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "${WQ_SMOKE_KEEP%.png}-marks.png"
+[ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "${WQ_SMOKE_KEEP%.png}-marks.png"
 click_in "$dialog" 159 60   # OK
 wait_gone 'Compile APS / PARTS ' || fail "the compile dialog stayed open after OK"
 # The compiled points are changed: the close asks, and Yes saves them.

@@ -34,7 +34,7 @@ read_file_by_keys() {
     enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
     # The conversion runs before its box shows: a sanitizer build on a busy
     # machine can take well over the usual wait for a window.
-    wait_for 120 window_came_since "$before" || fail "no finish box"
+    window_came_within 120 "$before" || fail "no finish box"
     box="$(wait_window_for 2 "$box_title")" && return 0
     other="$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)"
     echo "try $try: \"$(xdotool getwindowname "$other" 2>/dev/null)\" came in place of the finish box"
@@ -57,7 +57,7 @@ convert_by_keys() {
   dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
   read_file_by_keys "$dialog" "$key" "$work/drives/c/DATA/$name" "$box_title"
   settle
-  import -window root "$work/convert.png" 2>/dev/null
+  "$screen_shot" "$work/convert.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"
 }
 
@@ -97,7 +97,7 @@ open_converted_board() {
 board_pixels() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  import -window root "$work/screen.png" 2>/dev/null
+  "$screen_shot" "$work/screen.png" 2>/dev/null
   convert "$work/screen.png" -crop "$((WIDTH - 200))x$((HEIGHT - 120))+$((X + 30))+$((Y + 80))" +repage \
     "$work/board.png" 2>/dev/null
   count_colour "$work/board.png" "$1"

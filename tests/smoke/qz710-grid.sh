@@ -25,7 +25,7 @@ choose_output_file "$dialog" 9 "$work/out/BOARD"
 
 ask="$(wait_window 'Output QZ-710 Data V3 \(\*\.GRD\) \.\.\.')" || fail "no grid space box"
 settle
-import -window root "$work/grid-space.png" 2>/dev/null
+"$screen_shot" "$work/grid-space.png" 2>/dev/null
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/grid-space.png" "${WQ_SMOKE_KEEP%.png}-grid-space.png"
 focus_window "$ask"
 xdotool key Return

@@ -24,6 +24,8 @@ sleep() { read -rt "$1" -u "$pause_fd" || true; }
 # The helper programs beside the tested ones (ctest names their folder).
 smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
+window_wait="$smoke_tools/window_wait"
+screen_shot="$smoke_tools/screen_shot"
 
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
@@ -47,7 +49,7 @@ fail() {
     echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
   done
   for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done
-  [ -n "${WQ_SMOKE_KEEP:-}" ] && import -window root "$WQ_SMOKE_KEEP" 2>/dev/null
+  [ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "$WQ_SMOKE_KEEP" 2>/dev/null
   exit 1
 }
 
@@ -152,8 +154,9 @@ end_station() {
 }
 
 # shot NAME: the screen into NAME.png; points NAME: the centres of the APS
-# points (magenta) in it, "x y" a line, by rows from the top.
-shot() { import -window root "$work/$1.png" 2>/dev/null; }
+# points (magenta) in it, "x y" a line, by rows from the top. Shots are
+# screen_shot's: the pixels of `import -window root` at a part of its cost.
+shot() { "$screen_shot" "$work/$1.png" 2>/dev/null; }
 # header_gone: waits (up to 10 s) until the start-up header, whose title is
 # navy, has left the middle of the main window $main, so that a shot of the
 # board shows the board.
@@ -172,10 +175,22 @@ header_gone() {
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
 keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
+# Finding them takes a second of a processor, and a script often asks twice
+# for one picture: they are kept beside it (NAME.points) under the
+# picture's checksum, and found again only for a picture that changed.
 points() {
-  convert "$work/$1.png" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
+  local picture="$work/$1.png" kept="$work/$1.points" sum line centres
+  sum="$(cksum <"$picture")" || return
+  if [ -f "$kept" ] && { read -r line && [ "$line" = "$sum" ]; } <"$kept"; then
+    { read -r _; while read -r line; do echo "$line"; done; } <"$kept"
+    return 0
+  fi
+  centres="$(convert "$picture" -fill black +opaque '#FF00FF' -define connected-components:verbose=true \
     -connected-components 8 null: |
-    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1
+    awk '/srgb\(255,0,255\)/ { split($3, c, ","); printf "%d %d\n", c[1] + 0.5, c[2] + 0.5 }' | sort -n -k2 -k1)" ||
+    return
+  echo "$sum" >"$kept"
+  [ -z "$centres" ] || { echo "$centres" >>"$kept"; echo "$centres"; }
 }
 
 # The point files (ApsW.QRN, PartsW.QRN): a header of 352 bytes that holds
@@ -216,28 +231,18 @@ cpu_percent() {
 }
 
 # The first visible window whose whole name matches, waited for up to 20 s
-# (wait_window_for: the seconds given).
+# (wait_window_for: the seconds given); false at once when the station has
+# ended. The waits for windows are window_wait's: one process that the X
+# server wakes on each change of the windows, where an xdotool search every
+# tenth of a second started hundreds of processes a script. Like those loops,
+# whose every search took longer on a busy machine, it stretches its seconds
+# when there is more work than processors.
 wait_window() { wait_window_for 20 "$1"; }
-wait_window_for() {
-  local id="" seconds="$1"; shift
-  for _ in $(seq 1 $((seconds * 10))); do
-    id="$(xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null)"
-    id="${id%%$'\n'*}"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$station" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
-}
-wait_gone() {
-  for _ in $(seq 1 200); do
-    window_shown "$1" || return 0
-    sleep 0.1
-  done
-  return 1
-}
+wait_window_for() { "$window_wait" shown "$1" "$2" "$station" 2>/dev/null; }
+# Up to 20 s until no visible window's whole name matches.
+wait_gone() { "$window_wait" gone 20 "$1" 2>/dev/null; }
 # Whether a visible window's whole name matches.
-window_shown() { xdotool search --onlyvisible --name "^($1)\$" >/dev/null 2>&1; }
+window_shown() { "$window_wait" shown 0 "$1" >/dev/null 2>&1; }
 # enter_until_gone TITLE [DIALOG]: Enter on the dialog of that title (a
 # pattern; the window DIALOG, when given, focused first) until it is gone,
 # up to 5 times and 2 s after each, since an Enter may only take the dialog
@@ -250,7 +255,7 @@ enter_until_gone() {
     # A dialog that went meanwhile takes no Enter: it would reach another window.
     if [ -n "$dialog" ]; then focus_window "$dialog" || continue; fi
     xdotool key Return
-    for _ in $(seq 1 20); do window_shown "$title" || return 0; sleep 0.1; done
+    "$window_wait" gone 2 "$title" 2>/dev/null && return 0
   done
   wait_gone "$title"
 }
@@ -284,11 +289,8 @@ open_menu_with() {
   local before
   before="$(visible_windows)"
   xdotool "$@"
-  for _ in $(seq 1 100); do
-    window_came_since "$before" && { settle; return 0; }
-    sleep 0.1
-  done
-  return 1
+  window_came_within 10 "$before" || return 1
+  settle
 }
 # open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
 open_menu() {
@@ -300,6 +302,12 @@ open_menu() {
 # menu comes.
 visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | sort; }
 window_came_since() { [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]; }
+# window_came_within SECONDS BEFORE: waits up to SECONDS for a window to come
+# since the list BEFORE (from visible_windows).
+window_came_within() {
+  # shellcheck disable=SC2086 # one window id a word
+  "$window_wait" new "$1" "$station" $2 2>/dev/null
+}
 height_of() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -312,11 +320,16 @@ count_colour() {
 }
 # Pixels of a colour within WxH+X+Y of the shot NAME ("$work/NAME.png"), and
 # pixels that differ there between two shots.
-count_in() { convert "$work/$1.png" -crop "$2" +repage "$work/crop.png" && count_colour "$work/crop.png" "$3"; }
+# Each in one ImageMagick process: a process's start and a picture read in
+# cost more than the count.
+count_in() {
+  local histogram
+  histogram="$(convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)" || return 1
+  awk -v c="$3" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }' <<<"$histogram"
+}
 differ_in() {
-  convert "$work/$1.png" -crop "$3" +repage "$work/a.png"
-  convert "$work/$2.png" -crop "$3" +repage "$work/b.png"
-  compare -metric AE "$work/a.png" "$work/b.png" null: 2>&1 | cut -d' ' -f1
+  convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -metric AE -compare -format '%[distortion]' info: 2>&1 |
+    cut -d' ' -f1
 }
 # The titles of Window 1 and Window 2 beside the board view (which a located
 # query changes) of the shot NAME, into NAME-titles.png; mx and my are the
@@ -337,7 +350,7 @@ blue_in() {
 wait_colour() {
   local colour="$1" least="$2" n=0 end=$((SECONDS + 30))
   while :; do
-    import -window root "$work/screen.png" 2>/dev/null
+    "$screen_shot" "$work/screen.png" 2>/dev/null
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
     kill -0 "$station" 2>/dev/null || fail "the station ended"
@@ -426,7 +439,7 @@ answer_report_box() {
   local box
   box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
   settle
-  import -window root "$work/report.png" 2>/dev/null
+  "$screen_shot" "$work/report.png" 2>/dev/null
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
   window_shown 'Error Message' && fail "an error box came"
   focus_window "$box"
@@ -665,14 +678,14 @@ choose_cad_export() {
 convert_in_work_window() {
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root "$work/chosen.png" 2>/dev/null
+  "$screen_shot" "$work/chosen.png" 2>/dev/null
   edge="$(splitter_at "$work/chosen.png")"
   [ -n "$edge" ] || fail "no splitter in the work window"
   click_work_button "$edge" 1 0   # Data Trans
   for _ in $(seq 1 40); do
     settle
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    import -window root "$work/converted.png" 2>/dev/null
+    "$screen_shot" "$work/converted.png" 2>/dev/null
     edge="$(splitter_at "$work/converted.png")"
     [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
   done
@@ -744,7 +757,7 @@ start_universal_command() {
 # counts the pixels in which two shots of the group differ; types_changed_from
 # A B shoots the group as B until it differs from shot A, for up to 5 s.
 shot_types() {
-  import -window root "$work/$1.png" 2>/dev/null
+  "$screen_shot" "$work/$1.png" 2>/dev/null
   convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"
 }
 types_differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
@@ -765,7 +778,7 @@ submit_universal_parameters() {
   wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
   para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
   settle
-  import -window root "$work/parameters.png" 2>/dev/null
+  "$screen_shot" "$work/parameters.png" 2>/dev/null
   click_in "$para" 345 40
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
@@ -777,7 +790,7 @@ submit_universal_parameters() {
 answer_box() {
   wait_window "$1" >/dev/null || fail "no box \"$1\""
   settle
-  import -window root "$work/$2.png" 2>/dev/null
+  "$screen_shot" "$work/$2.png" 2>/dev/null
   xdotool key Return
   wait_gone "$1" || fail "the box \"$1\" stayed open"
 }

@@ -36,18 +36,18 @@ settle
 xdotool type --delay 20 'Smoke Tool'
 xdotool key Tab
 xdotool type --delay 10 "$tool"
-import -window root "$work/add.png"
+"$screen_shot" "$work/add.png"
 xdotool key Return
 wait_gone 'Add' || fail "the Add Tool dialog stayed open"
 settle
-import -window root "$work/customize.png"
+"$screen_shot" "$work/customize.png"
 click_in "$customize" 314 200                    # OK
 wait_gone 'Customize\.\.\.' || fail "the Customize dialog stayed open"
 settle
 run_last_tool
 wait_ran ran
 open_menu "$main" alt+h || fail "Alt+H opened no Help menu"
-import -window root "$work/help.png"
+"$screen_shot" "$work/help.png"
 xdotool key Escape; settle
 end_station "$main"
 grep -qF '"ToolTitle6"=sz:"Smoke Tool"' "$WQZQRNX_REGISTRY" || fail "the tool was not stored"
@@ -56,7 +56,7 @@ start_station
 main="$(wait_window "$title")" || fail "no main window after the restart"
 settle
 open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
-import -window root "$work/tools.png"
+"$screen_shot" "$work/tools.png"
 xdotool key Escape; settle
 run_last_tool
 wait_ran ranran
