@@ -1,7 +1,7 @@
 #pragma once
 // What a zoom window's mark stands for (TForm2::MarkKind): the side code of
 // the point it marks, or that no point was found.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 enum MarkKindCode : int {
     MarkNotFound = -2,

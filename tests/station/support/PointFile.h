@@ -1,7 +1,7 @@
 #pragma once
 // A working point file's bytes read back as a loader reads them: the
 // header, then whole records to the end.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 
 #include <string>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "tests/station/support/PointRecord.h"
 
-#include "station/document/FieldCopy.h"
+#include "records/FieldCopy.h"
 
 namespace BoardFixture {
 

@@ -5,7 +5,7 @@
 // from (a pin at its usual place, an APS point with its usual pad). A named
 // drawing position moves the imported position with it unless that is named
 // too. BoardFixture's ApsPoint and PartPin are the usual starting records.
-#include "station/document/BoardRecords.h"
+#include "records/BoardRecords.h"
 #include "support/BoardFixture.h"
 
 #include <cstdint>
