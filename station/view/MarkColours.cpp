@@ -1,20 +1,12 @@
 #include "station/view/MarkColours.h"
 
-#include "platform/forms/Shapes.h"
-#include "station/shell/ParaForm.h"
-#include "station/shell/ParaFormColours.h"
-
-namespace {
-
-TColor Colour(TShape* shape, TColor design) { return shape ? shape->Brush->Color : design; }
-
-}  // namespace
+#include "station/common/MarkColourSettings.h"
 
 TColor LeaderLineColour(int markKind) {
-    if (markKind == 1) return Colour(ParaForm ? ParaForm->Shape13 : nullptr, ParaFormColours::Side2Line);
+    if (markKind == 1) return ReadMarkColourSettings().side2Line;
     return SmallViewMarkColour();
 }
 
-TColor SmallViewMarkColour() { return Colour(ParaForm ? ParaForm->Shape12 : nullptr, ParaFormColours::Side1Line); }
+TColor SmallViewMarkColour() { return ReadMarkColourSettings().side1Line; }
 
-TColor BoardViewMarkColour() { return Colour(ParaForm ? ParaForm->DrawMarkShape : nullptr, ParaFormColours::DrawMark); }
+TColor BoardViewMarkColour() { return ReadMarkColourSettings().drawMark; }
