@@ -7,7 +7,7 @@
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/common/MessageRows.h"
-#include "station/view/ParameterPages.h"
+#include "station/common/ParameterPages.h"
 #include "station/view/SmallViewShared.h"
 
 TForm2* Form2 = nullptr;

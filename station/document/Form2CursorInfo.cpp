@@ -5,7 +5,7 @@
 #include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"
 #include "station/common/LengthUnits.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/StatusPanels.h"
 
 namespace {

@@ -2,11 +2,10 @@
 // the parameter dialog, one digit a line, kept per board.
 #include "station/document/Form2.h"
 
-#include "platform/forms/Choices.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/ImageLayerCounts.h"
 
 #include <array>
 
@@ -20,9 +19,9 @@ constexpr int kFewestLinesTaken = 2;
 
 using LayerCounts = std::array<AnsiString, kCountLines>;
 
-std::array<TComboBox*, kCountLines> CountBoxes() {
-    return {ParaForm->TopLayerCount, ParaForm->BotLayerCount, ParaForm->TopLayerCbBox2, ParaForm->BotLayerCbBox2};
-}
+// The file's line order.
+LayerCounts FileLines(const ImageLayerCounts& c) { return {c.topMerged, c.bottomMerged, c.topLight, c.bottomLight}; }
+ImageLayerCounts FromFileLines(const LayerCounts& l) { return {l[0], l[1], l[2], l[3]}; }
 
 bool IsCountDigit(char c) { return c >= '1' && c <= '9'; }
 
@@ -43,20 +42,19 @@ LayerCounts ReadLayerCounts(const AnsiString& path) {
 }  // namespace
 
 void TForm2::LoadSaveLayerCount(bool save) {
-    if (!ParaForm) return;
+    const std::optional<ImageLayerCounts> shown = ReadImageLayerCounts();
+    if (!shown) return;
     const AnsiString path = BoardFilePath(kLayerCountFileName);
-    const auto boxes = CountBoxes();
     if (save) {
         Platform::TextWriter out;
         bool written = out.Begin(path);
         if (written) {
-            for (const TComboBox* box : boxes) out.WriteLine(box->Text.get().c_str());
+            for (const AnsiString& line : FileLines(*shown)) out.WriteLine(line.c_str());
             written = out.Commit();
         }
         // The counts stay in the dialog; only this board's copy is not kept.
         if (!written) ShowFileErrorBox(Handle, path);
         return;
     }
-    const LayerCounts counts = ReadLayerCounts(path);
-    for (int i = 0; i < kCountLines; ++i) boxes[i]->Text = counts[i];
+    WriteImageLayerCounts(FromFileLines(ReadLayerCounts(path)));
 }

@@ -1,7 +1,6 @@
 #include "station/document/LayerMergeSetting.h"
 
-#include "platform/forms/Choices.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/ImageLayerCounts.h"
 #include "station/common/ValueText.h"
 
 namespace {
@@ -11,10 +10,10 @@ constexpr int kNoMerge = 1;
 }  // namespace
 
 int MergedLayerSetting(MergedLayerBox box) {
-    if (!ParaForm) return kNoMerge;
-    const TComboBox* count = box == MergedLayerBox::Top ? ParaForm->TopLayerCount : ParaForm->BotLayerCount;
-    if (!count) return kNoMerge;
-    // TextToInt gives -1 or 0 for a text without a number: both mean no merge.
-    const int merged = TextToInt(count->Text);
+    const std::optional<ImageLayerCounts> counts = ReadImageLayerCounts();
+    if (!counts) return kNoMerge;
+    // TextToInt gives -1 or 0 for a text without a number (an empty or missing
+    // box too): both mean no merge.
+    const int merged = TextToInt(box == MergedLayerBox::Top ? counts->topMerged : counts->bottomMerged);
     return merged > kNoMerge ? merged : kNoMerge;
 }

@@ -4,9 +4,8 @@
 #include "station/document/BoardTransforms.h"
 #include "station/document/FixtureTransforms.h"
 #include "station/document/Form2.h"
-#include "station/document/ParaSetupRequest.h"
+#include "station/common/ParaSetupRequest.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ParaForm.h"
 #include "station/view/Renderer.h"
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
@@ -62,9 +61,9 @@ void TForm2::ApplyParaSetup(int page) {
     }
 
     switch (request.runRequest) {
-    case TParaForm::kApsRun:
-    case TParaForm::kPartsRun: RunPointTransforms(*this, request.runRequest, request); break;
-    case TParaForm::kFixtureRun: RunFixtureTransforms(*this, request); break;
+    case ParaRunRequests::Aps:
+    case ParaRunRequests::Parts: RunPointTransforms(*this, request.runRequest, request); break;
+    case ParaRunRequests::Fixture: RunFixtureTransforms(*this, request); break;
     default:
         if (request.viewChanged) Fresh2Click(Fresh2);
         break;

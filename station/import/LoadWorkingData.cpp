@@ -3,7 +3,7 @@
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"
 #include "station/import/BoardBox.h"
-#include "station/import/ImportOptions.h"
+#include "station/common/ImportOptions.h"
 #include "station/view/PointShift.h"
 
 #include <cmath>

@@ -8,7 +8,7 @@
 #include "station/output/OutputNames.h"
 #include "station/output/PointReportWriters.h"
 #include "station/shell/Form1.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 
 const char OutputFileFilter[] =
     "APS Data (*.BNS,*.TNS)|*.BNS;*.TNS|"

@@ -9,7 +9,7 @@
 #include "platform/system/SysText.h"
 #include "station/repair/CheckCompile.h"
 #include "station/repair/CheckCompileForm.h"
-#include "station/repair/CompileOptions.h"
+#include "station/common/CompileOptions.h"
 #include "station/common/MessageRows.h"
 
 #include <algorithm>

@@ -15,7 +15,7 @@
 #include "station/shell/Form1.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/MessageRows.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/NetCompareSettings.h"
 
 #include <vector>
 
@@ -27,15 +27,12 @@ constexpr int KeyInListFileType = 1;
 constexpr int ChannelKeyInMode = 0;   // Dedicated
 constexpr int PartsKeyInMode = 3;     // Parts ID
 constexpr int KeyInModeCount = 8;
-constexpr int AutoLoadChannelList = 0;
 
 // "Saved as" only for a file that was made; otherwise the open error and the path.
 AnsiString SavedLine(const char* saved, const AnsiString& path, bool written) {
     if (written) return AnsiString(saved) + "< " + path + " >\n";
     return " " + MessageText(MessageRow::FileOpenError) + " < " + path + " >\n";
 }
-
-bool Checked(TCheckBox* box) { return box != nullptr && box->Checked; }
 
 void OpenInEditor(const AnsiString& path) { Form1->RunProgram(NetComparison::Editor, std::vector<AnsiString>{path}); }
 
@@ -75,16 +72,16 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
     TForm* owner = Screen->ActiveForm;
     MessageBox(owner ? owner->Handle : board->Handle, text.c_str(), board->NetCompare1->Caption.get().c_str(), MB_OK);
 
+    const NetCompareSettings settings = ReadNetCompareSettings();
     if (found.HasUnusualNets()) {
-        if (ParaForm && Checked(ParaForm->CheckBox3)) OpenInEditor(files.PartsList);
-        if (ParaForm && Checked(ParaForm->CheckBox2)) OpenInEditor(files.ChannelList);
-        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(files.Report);
-        const bool channels = !ParaForm || !ParaForm->AutoLoad1 || ParaForm->AutoLoad1->ItemIndex == AutoLoadChannelList;
-        if (channels)
+        if (settings.viewPartsList) OpenInEditor(files.PartsList);
+        if (settings.viewChannelList) OpenInEditor(files.ChannelList);
+        if (settings.viewReport) OpenInEditor(files.Report);
+        if (settings.loadChannelList)
             LoadKeyInList(files.ChannelList, ChannelKeyInMode);
         else
             LoadKeyInList(files.PartsList, PartsKeyInMode);
     } else if (found.HasReport() && files.ReportWritten) {
-        if (ParaForm && Checked(ParaForm->CheckBox1)) OpenInEditor(files.Report);
+        if (settings.viewReport) OpenInEditor(files.Report);
     }
 }

@@ -7,6 +7,7 @@
 // boxes. Its own Tag is the outcome of a show: 1 run the entry, -1 do not.
 #include "platform/forms/Form.h"
 #include "platform/system/AnsiString.h"
+#include "station/common/KeyInModes.h"
 
 class TButton;
 class TCheckBox;
@@ -21,18 +22,6 @@ class TReplaceDialog;
 class TRichEdit;
 class TSaveDialog;
 class TSpeedButton;
-
-// The key-in modes, in stepping order (the Tag of the mode label).
-namespace KeyInModes {
-inline constexpr int Dedicated = 0;
-inline constexpr int Universal = 1;
-inline constexpr int RealDistance = 2;
-inline constexpr int PartsId = 3;
-inline constexpr int DownUpD = 4;
-inline constexpr int Read = 5;
-inline constexpr int PanelDistance = 6;
-inline constexpr int ApsNet = 7;
-}  // namespace KeyInModes
 
 // The open dialog's file types (its filter index): the key-in list file and
 // the tester error reports.

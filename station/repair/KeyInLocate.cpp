@@ -9,7 +9,7 @@
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInNoteHandOver.h"
 #include "station/repair/KeyInQuery.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 #include "station/repair/KeyInView.h"
 #include "station/common/MessageRows.h"
 #include "station/view/SmallViewShared.h"

@@ -16,7 +16,7 @@
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 #include "station/common/MessageRows.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/KeyInItemLists.h"
 
 using namespace KeyInNoteGrid;
 
@@ -91,8 +91,12 @@ void TForm1::CheckStateChange(TObject*) {
 void TForm1::UpdateCheckStateList() {
     if (!KeyinNotePanel->Enabled) return;
     CheckState->Items->Clear();
-    if (ParaForm && OpenCheckBox->Checked) CheckState->Items->Assign(ParaForm->OpenItemMemo->Lines);
-    else if (ParaForm && ShortCheckBox->Checked) CheckState->Items->Assign(ParaForm->ShortItemMemo->Lines);
+    const KeyInItemLists items = ReadKeyInItemLists();
+    const std::vector<AnsiString>* listed = OpenCheckBox->Checked    ? &items.open
+                                            : ShortCheckBox->Checked ? &items.shorts
+                                                                     : nullptr;
+    if (listed)
+        for (const AnsiString& item : *listed) CheckState->Items->Add(item);
     if (ShowingNote(KeyinNoteStringGrid)) return;
     AnsiString remembered;
     if (OpenCheckBox->Checked) remembered = OpenCheckBox->Hint;

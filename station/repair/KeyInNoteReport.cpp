@@ -12,7 +12,7 @@
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/KeyInItemLists.h"
 
 #include <ctime>
 #include <string>
@@ -45,12 +45,10 @@ std::string PadTo(const std::string& text, int width) {
     return padded;
 }
 
-std::vector<StateCount> ListedStates(const TMemo* memo) {
+std::vector<StateCount> ListedStates(const std::vector<AnsiString>& lines) {
     std::vector<StateCount> states;
-    if (!memo) return states;
-    const TStringList* lines = memo->Lines;
-    for (int i = 0; i < lines->Count && states.size() < kMostStatesPerKind; ++i) {
-        const AnsiString state = (*lines)[i].Trim();
+    for (std::size_t i = 0; i < lines.size() && states.size() < kMostStatesPerKind; ++i) {
+        const AnsiString state = lines[i].Trim();
         if (!state.IsEmpty()) states.push_back({state});
     }
     return states;
@@ -105,8 +103,9 @@ void TForm1::CreateKeyInNoteReport(int tell) { WriteKeyInNoteReport(ActiveBoardW
 
 void TForm1::WriteKeyInNoteReport(TForm2* board, int tell) {
     if (!board) return;
-    std::vector<StateCount> open = ListedStates(ParaForm ? ParaForm->OpenItemMemo : nullptr);
-    std::vector<StateCount> shorts = ListedStates(ParaForm ? ParaForm->ShortItemMemo : nullptr);
+    const KeyInItemLists items = ReadKeyInItemLists();
+    std::vector<StateCount> open = ListedStates(items.open);
+    std::vector<StateCount> shorts = ListedStates(items.shorts);
     const AnsiString openText = MessageText(OpenTextRow).UpperCase();
     const AnsiString repairText = MessageText(RepairTextRow).UpperCase();
     TStringGrid* grid = KeyinNoteStringGrid;

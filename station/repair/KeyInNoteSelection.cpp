@@ -11,7 +11,7 @@
 #include "station/repair/KeyInNoteGrid.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 
 using namespace KeyInNoteGrid;
 

@@ -4,7 +4,7 @@
 #include "station/document/Form2.h"
 
 #include "platform/system/SysText.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 
 #include <cmath>
 #include <cstdio>

@@ -9,7 +9,7 @@
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 #include "station/view/KeyInNotePanel.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/MainWindowLists.h"
 
 void TForm2::ShiftUp2Click(TObject* Sender) {

@@ -7,7 +7,7 @@
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInQuery.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 #include "station/view/Renderer.h"
 #include "station/view/ShowNetItems.h"
 #include "station/view/SmallViews.h"

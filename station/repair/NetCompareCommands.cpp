@@ -6,7 +6,7 @@
 #include "station/document/Form2.h"
 #include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/NetCompareSettings.h"
 
 #include <vector>
 
@@ -22,6 +22,6 @@ void TForm2::ViewReport1Click(TObject*) {
         return;
     }
     Application->ProcessMessages();
-    if (ParaForm && ParaForm->CheckBox1 && ParaForm->CheckBox1->Checked)
+    if (ReadNetCompareSettings().viewReport)
         Form1->RunProgram(NetComparison::Editor, std::vector<AnsiString>{report});
 }

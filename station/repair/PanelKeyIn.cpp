@@ -7,7 +7,7 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysText.h"
 #include "station/import/PanelDataFile.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 #include "station/shell/Form1.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/ValueText.h"

@@ -3,7 +3,7 @@
 // behind TForm2::CompilePointNets that its tests and benchmarks call directly.
 #include "station/document/Form2.h"
 #include "station/repair/CandidateGrid.h"
-#include "station/repair/CompileOptions.h"
+#include "station/common/CompileOptions.h"
 
 #include <vector>
 

@@ -4,7 +4,7 @@
 
 #include "records/FieldCopy.h"
 #include "station/repair/KeyInForm.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/StatusPanels.h"
 
 namespace {

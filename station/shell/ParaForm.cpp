@@ -11,7 +11,7 @@
 #include "platform/forms/Shapes.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysText.h"
-#include "station/shell/ParaFormColours.h"
+#include "station/common/ParaFormColours.h"
 
 #include <limits>
 #include <optional>

@@ -2,8 +2,10 @@
 // The parameter setup dialog: created at start, shown by the Setup command.
 // It is also the store of the drawing colours, the transforms of points and
 // fixture, the image-layer counts, the big-net display and the key-in item
-// lists, which other parts read straight from its controls.
+// lists, which other parts read as settings values through small readers
+// and writers in shell/.
 #include "platform/forms/Form.h"
+#include "station/common/ParaSetupRequest.h"
 
 #include <cstdint>
 
@@ -160,10 +162,10 @@ public:
     // What a Run button asked for: -1 none, 0 APS, 1 parts, 2 fixture.
     int RunRequest {};
 
-    static constexpr int kNoRun = -1;
-    static constexpr int kApsRun = 0;
-    static constexpr int kPartsRun = 1;
-    static constexpr int kFixtureRun = 2;
+    static constexpr int kNoRun = ParaRunRequests::None;
+    static constexpr int kApsRun = ParaRunRequests::Aps;
+    static constexpr int kPartsRun = ParaRunRequests::Parts;
+    static constexpr int kFixtureRun = ParaRunRequests::Fixture;
 
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);

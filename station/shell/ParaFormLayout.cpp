@@ -14,7 +14,7 @@
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
 #include "platform/system/StringList.h"
-#include "station/shell/ParaFormColours.h"
+#include "station/common/ParaFormColours.h"
 #include "station/common/PlaceControl.h"
 
 #include <initializer_list>

@@ -3,7 +3,7 @@
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/SmallViews.h"
 
 namespace {

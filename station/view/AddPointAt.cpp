@@ -3,7 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Checks.h"
 #include "records/FieldCopy.h"
-#include "station/repair/CompileOptions.h"
+#include "station/common/CompileOptions.h"
 #include "station/shell/Form1.h"
 #include "station/view/AddApsPartForm.h"
 #include "station/view/AddPoint.h"

@@ -3,8 +3,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "station/document/Form2.h"
-#include "station/repair/KeyInForm.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInModes.h"
+#include "station/common/KeyInState.h"
 #include "station/view/ZoomSteps.h"
 
 namespace {

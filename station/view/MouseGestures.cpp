@@ -8,7 +8,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
 #include "station/view/SmallViews.h"

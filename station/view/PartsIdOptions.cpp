@@ -1,14 +1,12 @@
 #include "station/view/PartsIdOptions.h"
 
-#include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/PartsIdSettings.h"
 
 namespace {
 
 bool Checked(const TMenuItem* item, bool design) { return item ? static_cast<bool>(item->Checked) : design; }
-bool Checked(const TCheckBox* box, bool design) { return box ? static_cast<bool>(box->Checked) : design; }
 
 }  // namespace
 
@@ -18,9 +16,8 @@ PartsIdOptions ReadPartsIdOptions() {
         o.permute = Checked(Form1->Permute1, o.permute);
         o.transistor = Checked(Form1->Transistor1, o.transistor);
     }
-    if (ParaForm) {
-        o.capitalName = Checked(ParaForm->AutoCapitalName, o.capitalName);
-        o.insertNumber = Checked(ParaForm->AutoInsertNumber, o.insertNumber);
-    }
+    const PartsIdSettings edit = ReadPartsIdSettings();
+    o.capitalName = edit.capitalName;
+    o.insertNumber = edit.insertNumber;
     return o;
 }

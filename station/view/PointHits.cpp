@@ -2,7 +2,7 @@
 
 #include "platform/system/Format.h"
 #include "records/FieldCopy.h"
-#include "station/repair/KeyInForm.h"
+#include "station/common/KeyInModes.h"
 #include "station/common/LengthUnits.h"
 #include "station/view/DecimalCut.h"
 #include "station/view/Geometry.h"

@@ -7,7 +7,6 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/Shapes.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ParaForm.h"
 #include "station/common/ValueText.h"
 
 namespace {
@@ -15,13 +14,12 @@ namespace {
 // Each reader keeps the design state when its control does not exist (a
 // window drawn without the main window or the parameter dialog).
 bool Checked(const TMenuItem* item, bool design) { return item ? static_cast<bool>(item->Checked) : design; }
-int Number(const TControl* control, int design) { return control ? TextToInt(control->Text) : design; }
-TColor Colour(const TShape* shape, TColor design) { return shape ? shape->Brush->Color : design; }
 
 }  // namespace
 
 RenderOptions ReadRenderOptions() {
     RenderOptions o;
+    static_cast<DrawingSettings&>(o) = ReadDrawingSettings();
     o.showImage = GerberImageShown();
     if (Form1) {
         o.light = Checked(Form1->Light1, o.light);
@@ -31,19 +29,6 @@ RenderOptions ReadRenderOptions() {
         o.showAps = ApsDataShown();
         o.showParts = PartsDataShown();
         o.checkPartsId = Form1->CheckPartsId && Form1->CheckPartsId->Down;
-    }
-    if (ParaForm) {
-        o.topLightLayers = Number(ParaForm->TopLayerCbBox2, o.topLightLayers);
-        o.bottomLightLayers = Number(ParaForm->BotLayerCbBox2, o.bottomLightLayers);
-        o.actionLayers = Number(ParaForm->ActionLayerCbBox, o.actionLayers);
-        o.thinNet = Checked(ParaForm->Thine1, o.thinNet);
-        o.netColorA = Colour(ParaForm->Shape14, o.netColorA);
-        o.netColorB = Colour(ParaForm->Shape15, o.netColorB);
-        if (ParaForm->ShowModeGroup) o.bigNetMode = ParaForm->ShowModeGroup->ItemIndex;
-        o.bigNetLines = Number(ParaForm->LineCountEdit, o.bigNetLines);
-        o.apsColor = Colour(ParaForm->Shape1, o.apsColor);
-        o.partsColor = Colour(ParaForm->Shape2, o.partsColor);
-        o.partsLocColor = Colour(ParaForm->Shape3, o.partsLocColor);
     }
     return o;
 }

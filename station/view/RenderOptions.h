@@ -1,32 +1,21 @@
 #pragma once
 // The drawing options of the board view. They live in the main window's
-// check items and the parameter dialog's controls; the renderer takes one
-// reading of them per drawing call.
+// check items and the parameter dialog's drawing settings; the renderer takes
+// one reading of them per drawing call.
 #include "platform/graphics/Color.h"
-#include "station/shell/ParaFormColours.h"
+#include "station/common/DrawingSettings.h"
 
 class TMenuItem;
 
-struct RenderOptions {
+struct RenderOptions : DrawingSettings {
     bool showImage = true;        // ShowGerberImage1
     bool light = true;            // Light1: only the top layers of the viewed side
-    int topLightLayers = 1;       // TopLayerCbBox2
-    int bottomLightLayers = 1;    // BotLayerCbBox2
     bool lines = false;           // LineSwitch1: lines and polygons
     bool thin = false;            // Thinline1: 1-pixel pens, hollow pads, outlines
     bool showNet = true;          // ShowNet1
-    int actionLayers = 1;         // ActionLayerCbBox
-    bool thinNet = false;         // Thine1: net highlight base pen 1 instead of 2
-    TColor netColorA = ParaFormColours::Net1;  // Shape14
-    TColor netColorB = ParaFormColours::Net2;  // Shape15
-    int bigNetMode = 0;           // ShowModeGroup: 0 full, 1 thin lines, 2 no lines
-    int bigNetLines = 100;        // LineCountEdit: lines from which a net is big
     bool showAps = false;         // ShowAPSData1
     bool showParts = false;       // ShowPartData1
     bool checkPartsId = false;    // CheckPartsId down
-    TColor apsColor = ParaFormColours::Aps;  // Shape1
-    TColor partsColor = ParaFormColours::Parts;  // Shape2
-    TColor partsLocColor = ParaFormColours::PartsLocation;  // Shape3
 };
 
 // The options as the controls hold them now.

@@ -3,7 +3,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/Renderer.h"
 #include "station/view/SideColour.h"
 #include "station/view/SmallViews.h"

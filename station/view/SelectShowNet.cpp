@@ -6,7 +6,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 #include "station/common/ValueText.h"
 #include "station/view/GetDataInput.h"
 #include "station/view/Renderer.h"

@@ -1,4 +1,4 @@
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/SmallViews.h"
 
 void RedrawSmallViews(TForm2* form) {

@@ -2,7 +2,7 @@
 
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
 #include "station/view/RenderOptions.h"

@@ -17,7 +17,7 @@
 #include "platform/system/SysErrors.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInQuery.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "station/view/MarkKind.h"

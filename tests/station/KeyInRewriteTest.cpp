@@ -7,7 +7,7 @@
 #include "platform/system/SysErrors.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 
 #include <gtest/gtest.h>
 

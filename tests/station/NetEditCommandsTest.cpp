@@ -15,7 +15,7 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/script/Script.h"
 #include "platform/system/SysText.h"
-#include "station/repair/KeyInSettings.h"
+#include "station/common/KeyInSettings.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "station/view/EditNetForm.h"

@@ -1,4 +1,4 @@
-#include "station/view/KeyInState.h"
+#include "station/common/KeyInState.h"
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"

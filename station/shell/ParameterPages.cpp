@@ -1,4 +1,5 @@
-#include "station/view/ParameterPages.h"
+// The one writer of the parameter form's page visibility.
+#include "station/common/ParameterPages.h"
 
 #include "platform/forms/PageControl.h"
 #include "station/shell/ParaForm.h"

@@ -1,4 +1,4 @@
-#include "station/repair/CompileOptions.h"
+#include "station/common/CompileOptions.h"
 
 #include "platform/forms/Checks.h"
 #include "station/shell/ParaForm.h"

@@ -2,6 +2,14 @@
 // The parameter dialog as the board window's Para Setup shows it, and what
 // the dialog asked of the board when it closed.
 
+// What a Run button of the dialog asked for.
+namespace ParaRunRequests {
+inline constexpr int None = -1;
+inline constexpr int Aps = 0;
+inline constexpr int Parts = 1;
+inline constexpr int Fixture = 2;
+}  // namespace ParaRunRequests
+
 // One side's part of a point Run: quarter turns, then a mirror.
 struct SideTransform {
     int quarterTurns = 0;
@@ -9,7 +17,7 @@ struct SideTransform {
 };
 
 struct ParaSetupRequest {
-    int runRequest = -1;              // TParaForm::RunRequest
+    int runRequest = ParaRunRequests::None;
     bool viewChanged = false;
     bool layerCountChanged = false;
     // The APS or parts page of a point Run.

@@ -1,4 +1,5 @@
-#include "station/import/ImportOptions.h"
+// The one reader of the parameter form's Load APS File group.
+#include "station/common/ImportOptions.h"
 
 #include "platform/forms/Checks.h"
 #include "station/shell/ParaForm.h"

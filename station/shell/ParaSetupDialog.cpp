@@ -1,4 +1,6 @@
-#include "station/document/ParaSetupRequest.h"
+// The parameter dialog shown for the board window's Para Setup: the one
+// place that sets up its controls for the show and reads what it asked.
+#include "station/common/ParaSetupRequest.h"
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
@@ -32,7 +34,7 @@ ParaSetupRequest RunParaSetupDialog(int page) {
     request.runRequest = dialog.RunRequest;
     request.viewChanged = dialog.ViewChanged != 0;
     request.layerCountChanged = dialog.LayerCountChanged();
-    if (request.runRequest == TParaForm::kPartsRun) {
+    if (request.runRequest == ParaRunRequests::Parts) {
         request.firstSide = SideOf(dialog.PartsRotate1, dialog.PartsMirror1);
         request.secondSide = SideOf(dialog.PartsRotate2, dialog.PartsMirror2);
         request.changeSides = dialog.PartsChange1->Checked;
