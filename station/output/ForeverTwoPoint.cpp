@@ -11,7 +11,7 @@
 #include "station/document/Form2.h"
 #include "station/output/ForeverPairs.h"
 #include "station/common/ActiveBoardWindow.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 #include <algorithm>
@@ -199,5 +199,5 @@ void WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* reco
     }
     if (!reportWritten || !ReportHoldsLines(found)) return;
     WarningBox("Error Data Message Save To :\n\n" + reportPath + "      ");
-    if (Form1) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{reportPath});
+    if (TheMainWindow()) TheMainWindow()->RunProgram(kTextEditor, std::vector<AnsiString>{reportPath});
 }

@@ -5,7 +5,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/NetComparison.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/shell/ParaForm.h"
 
 #include <vector>
@@ -23,5 +23,5 @@ void TForm2::ViewReport1Click(TObject*) {
     }
     Application->ProcessMessages();
     if (ParaForm && ParaForm->CheckBox1 && ParaForm->CheckBox1->Checked)
-        Form1->RunProgram(NetComparison::Editor, std::vector<AnsiString>{report});
+        TheMainWindow()->RunProgram(NetComparison::Editor, std::vector<AnsiString>{report});
 }
