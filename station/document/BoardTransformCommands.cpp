@@ -4,9 +4,10 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/system/StringList.h"
+#include "station/common/CopyStringList.h"
+#include "station/common/MainWindow.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/LayerRewrite.h"
-#include "station/shell/Form1.h"
 #include "station/view/MainWindowLists.h"
 
 #include <utility>
@@ -39,10 +40,12 @@ namespace {
 // The main window's layer list keeps the full list meanwhile, and the
 // window shows every layer again afterwards.
 void TransformChosenLayers(TForm2* form, int mode) {
-    if (!Form1 || !Form1->LayerList) return;
-    TForm1::CopyStringList(Form1->LayerList, form->LayerList);
-    if (!Form1->SelectLayerFiles(form->BoardFolder, form->LayerList, false, true)) {
-        TForm1::CopyStringList(form->LayerList, Form1->LayerList);
+    MainWindowSeam* mainWindow = TheMainWindow();
+    TStringList* kept = mainWindow ? mainWindow->SharedLayerList() : nullptr;
+    if (!kept) return;
+    CopyStringList(kept, form->LayerList);
+    if (!mainWindow->SelectLayerFiles(form->BoardFolder, form->LayerList, false, true)) {
+        CopyStringList(form->LayerList, kept);
         return;
     }
     HourGlass wait;
@@ -60,7 +63,7 @@ void TransformChosenLayers(TForm2* form, int mode) {
         TransformGerberImage(form, mode, 0, box.MinX + box.MaxX);
     else
         TransformGerberImage(form, mode, (box.MinX + box.MaxX) / 2, (box.MinY + box.MaxY) / 2);
-    TForm1::CopyStringList(form->LayerList, Form1->LayerList);
+    CopyStringList(form->LayerList, kept);
     form->OpenGerberImage();
     form->RedrawView();
 }

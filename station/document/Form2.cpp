@@ -5,7 +5,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/StringList.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/common/ParameterPages.h"
 #include "station/view/SmallViewShared.h"
@@ -86,14 +86,16 @@ void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
     // The notes are saved here, not when the window is already going: a note
     // file that cannot be written keeps the window and its notes. Declining
     // to save the point data is no answer about the notes.
-    if (Form1 && !Form1->SaveChangedKeyInNotes(this)) CanClose = false;
+    MainWindowSeam* mainWindow = TheMainWindow();
+    if (mainWindow && !mainWindow->SaveChangedKeyInNotes(this)) CanClose = false;
 }
 
 void TForm2::FormClose(TObject*, TCloseAction& Action) {
-    if (Form1) Form1->ClearKeyInNoteCells();
+    MainWindowSeam* mainWindow = TheMainWindow();
+    if (mainWindow) mainWindow->ClearKeyInNoteCells();
 
     SwapLayerOrder();
-    if (Form1) SaveLayerListFile(Form1->LayerListFile);
+    if (mainWindow) SaveLayerListFile(mainWindow->LayerListFileName());
 
     CloseGerberImage(1);
     FreeApsData();
@@ -102,15 +104,16 @@ void TForm2::FormClose(TObject*, TCloseAction& Action) {
     Action = caFree;
 
     FreeViewResources();
-    if (Form1) Form1->ShowNoBoardTools();
+    if (mainWindow) mainWindow->ShowNoBoardTools();
     FreeFrameNames();
 }
 
 void TForm2::FormDestroy(TObject*) {
     // A window freed after another board window took its place (an unpacked
     // board replacing this one's folder) leaves the new one's state alone.
-    if (!Form1 || (Form2 && Form2 != this)) return;
-    Form1->ChildCount = 0;
+    MainWindowSeam* mainWindow = TheMainWindow();
+    if (!mainWindow || (Form2 && Form2 != this)) return;
+    mainWindow->BoardWindowsGone();
     ClearPaintBox(ZoomWindowBox(0));
     ClearPaintBox(ZoomWindowBox(1));
     ClearPaintBox(OverviewBox());

@@ -3,7 +3,7 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/PaintBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/KeyInState.h"
 #include "station/view/StatusPanels.h"
@@ -16,7 +16,7 @@ constexpr const char* kKeyInModeInfo = "-1";
 }  // namespace
 
 void TForm2::ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet) {
-    const CursorReadout r = FormatCursorReadout(net, x, y, showNet != 0, Form1 ? Form1->DisplayUnit : LengthUnit::Mils);
+    const CursorReadout r = FormatCursorReadout(net, x, y, showNet != 0, TheMainWindow() ? TheMainWindow()->ShownUnit() : LengthUnit::Mils);
     SetStatusPanelText(kCursorXPanel, r.x);
     SetStatusPanelText(kCursorYPanel, r.y);
     SetStatusPanelText(kNetPanel, r.net);

@@ -3,7 +3,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MainWindowLists.h"
 
 void TForm2::SaveFile1Click(TObject*) {
@@ -16,7 +16,7 @@ void TForm2::SaveFile1Click(TObject*) {
 void TForm2::CloseFile1Click(TObject*) { Close(); }
 
 void TForm2::UnPack1Click(TObject*) {
-    if (Form1) Form1->UnpackBoard();
+    if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->UnpackBoard();
 }
 
 void TForm2::PackData() {
@@ -26,7 +26,7 @@ void TForm2::PackData() {
     // The archive holds the layer list in stored order, whichever side the
     // view shows.
     SwapLayerOrder();
-    if (Form1) Form1->PackBoard(BoardFolder);
+    if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->PackBoard(BoardFolder);
     SwapLayerOrder();
 }
 

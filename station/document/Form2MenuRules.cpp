@@ -3,7 +3,7 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MainFileItems.h"
 #include "station/view/RenderOptions.h"
 
@@ -43,7 +43,7 @@ void TForm2::Edit1Click(TObject*) {
     // Nets compare only between two loaded sets over layers none of which
     // was converted from the old layer format.
     const bool comparable =
-        Form1 && Form1->NoConvertedLayers && ApsPoints && PartsPoints && ApsCount > 0 && PartsCount > 0;
+        TheMainWindow() && TheMainWindow()->LayersUnconverted() && ApsPoints && PartsPoints && ApsCount > 0 && PartsCount > 0;
     NetCompare1->Enabled = comparable;
     ViewReport1->Enabled = comparable;
     Offer(ChangePins1, parts);

@@ -6,7 +6,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/SysText.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/KeyInNotePanel.h"
 #include "station/view/MainOptionItems.h"
 
@@ -148,9 +148,9 @@ void TForm2::FormShow(TObject*) {
     ApsCapacity = 0;
     PartsCapacity = 0;
 
-    if (Form1) {
-        DrawMark2->Checked = Form1->ChildDrawMark != 0;
-        MarkStyle = Form1->ChildMarkStyle;
+    if (const MainWindowSeam* mainWindow = TheMainWindow()) {
+        DrawMark2->Checked = mainWindow->BoardMarkShown();
+        MarkStyle = mainWindow->BoardMarkStyle();
     }
     const AnsiString style = "Style " + IntToStr(MarkStyle + 1);
     for (int i = 0; i < MarkStyle2->Count; ++i) {

@@ -12,7 +12,7 @@
 #include "station/document/LayerMergeSetting.h"
 #include "station/document/LayerRewrite.h"
 #include "records/RecordBlocks.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 #include <algorithm>
@@ -130,7 +130,9 @@ int TForm2::OpenGerberImage() {
         TopImageCount = BottomImageCount = 0;
         CloseGerberImage(1);
         LayerList->Clear();
-        if (Form1 && Form1->LayerList) Form1->LayerList->Clear();   // the main window's copy of the list
+        // The main window's copy of the list.
+        if (MainWindowSeam* mainWindow = TheMainWindow(); mainWindow && mainWindow->SharedLayerList())
+            mainWindow->SharedLayerList()->Clear();
         return 0;
     }
     BuildNetIndex();

@@ -6,7 +6,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool BoardFromObjectFile(const AnsiString& path) {
 void TForm2::UpdateLayerMenu() {
     ObjBoard = BoardFromObjectFile(BoardFilePath("LayerIn1.ini"));
     // The display-layer commands belong to the base edition only.
-    const bool offered = ObjBoard && Form1 && Form1->BaseEdition;
+    const bool offered = ObjBoard && TheMainWindow() && TheMainWindow()->IsBaseEdition();
     for (TMenuItem* item :
          {DeleteDisplayLayer, SeparateDisplayLayer, MergeDisplayLayer, ReloadDisplayLayer, AdjustDisplayLayer})
         item->Visible = offered;

@@ -5,7 +5,7 @@
 #include "station/document/FixtureTransforms.h"
 #include "station/document/Form2.h"
 #include "station/common/ParaSetupRequest.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/Renderer.h"
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
@@ -50,7 +50,7 @@ void TForm2::ParaSetup2Click(TObject*) { ApplyParaSetup(-1); }
 void TForm2::ApplyParaSetup(int page) {
     const ParaSetupRequest request = RunParaSetupDialog(page);
     // The key-in check-state list follows the edited item lists.
-    if (Form1) Form1->UpdateCheckStateList();
+    if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->UpdateCheckStateList();
 
     if (request.layerCountChanged) {
         OpenGerberImage();

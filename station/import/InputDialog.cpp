@@ -1,10 +1,10 @@
 #include "station/import/InputDialog.h"
 
 #include "platform/dialogs/FileDialogs.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 bool AskInputFiles(const AnsiString& folder, const AnsiString& title, const AnsiString& filter, ChosenInput& chosen) {
-    TOpenDialog* dialog = Form1 ? Form1->OpenDialog2 : nullptr;
+    TOpenDialog* dialog = TheMainWindow() ? TheMainWindow()->DataInputDialog() : nullptr;
     if (!dialog) return false;
     dialog->FileName = "";
     dialog->InitialDir = folder;

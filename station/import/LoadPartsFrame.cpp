@@ -14,7 +14,7 @@
 #include "station/document/Form2.h"
 #include "station/import/PartsFrames.h"
 #include "station/import/PinsNetsFiles.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 #include <new>
 #include <string>
@@ -89,9 +89,10 @@ int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const Ans
 }
 
 void TForm2::LoadPartsFrame() {
-    if (!Form1 || !Form1->OpenDialog3->Execute()) return;
-    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(Form1->OpenDialog3->FileName));
-    Form1->OpenDialog3->InitialDir = setFolder;
+    TOpenDialog* dialog = TheMainWindow() ? TheMainWindow()->PartsFrameDialog() : nullptr;
+    if (!dialog || !dialog->Execute()) return;
+    const AnsiString setFolder = IncludeTrailingBackslash(ExtractFilePath(dialog->FileName));
+    dialog->InitialDir = setFolder;
     LoadPartsFrameSet(*this, setFolder);
 }
 

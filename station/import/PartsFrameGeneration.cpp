@@ -13,6 +13,7 @@
 #include "records/FrameLayers.h"
 #include "station/import/PartsFrameGroups.h"
 #include "station/common/FileErrorBox.h"
+#include "station/common/MainWindow.h"
 #include "station/shell/Form1.h"
 
 #include <new>
@@ -28,17 +29,15 @@ constexpr char kWarningCaption[] = "Waring";
 constexpr UINT kWarningIcon = MB_ICONSTOP | MB_TOPMOST;
 constexpr int kShortestBoardFolder = 2;
 
-TProgressBar* ShownProgressBar() {
-    return Form1 && Form1->ProgressBar1 && Form1->ProgressBar1->Visible ? Form1->ProgressBar1 : nullptr;
-}
+TProgressBar* ShownProgressBar() { return TheMainWindow() ? TheMainWindow()->ShownProgressBar() : nullptr; }
 
 // The main window's progress bar for the length of one pass over the pins.
 struct PinProgress {
     explicit PinProgress(int pins) {
-        if (Form1) Form1->ShowProgress(true, pins);
+        if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->ShowProgress(true, pins);
     }
     ~PinProgress() {
-        if (Form1) Form1->ShowProgress(false, 0);
+        if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->ShowProgress(false, 0);
     }
     PinProgress(const PinProgress&) = delete;
     PinProgress& operator=(const PinProgress&) = delete;

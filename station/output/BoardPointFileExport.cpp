@@ -7,7 +7,7 @@
 #include "station/output/OutputNames.h"
 #include "station/output/SideFiles.h"
 #include "station/output/TwoSidePointFile.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ constexpr SideFileSuffixes kTopBotPair{".TOP", ".BOT"};
 SideFileSuffixes PairFor(const AnsiString& fileName) {
     const AnsiString typed = ExtractFileExt(fileName).UpperCase();
     const bool topBot = typed == kTopBotPair.first || typed == kTopBotPair.second ||
-                        (Form1 && Form1->SaveDialog2 && Form1->SaveDialog2->FilterIndex == kTopBotEntry);
+                        (TheMainWindow() && TheMainWindow()->ExportDialog() &&
+                         TheMainWindow()->ExportDialog()->FilterIndex == kTopBotEntry);
     return topBot ? kTopBotPair : kBnsPair;
 }
 

@@ -5,7 +5,7 @@
 #include "station/document/Form2.h"
 #include "station/output/OpenShortData.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 #include <vector>
 
@@ -23,5 +23,5 @@ void TForm2::DataStatistic1Click(TObject*) {
     if (!report.Begin(path)) return ShowFileErrorBox(Handle, path);
     report.Write(OpenShortData::StatisticReport(PartsPoints, PartsCount, lastNet));
     if (!report.Commit()) return ShowFileErrorBox(Handle, path);
-    if (FileExists(path)) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{path});
+    if (FileExists(path)) TheMainWindow()->RunProgram(kTextEditor, std::vector<AnsiString>{path});
 }

@@ -11,7 +11,7 @@
 #include "station/output/DedicatedProgram.h"
 #include "station/output/TcrFile.h"
 #include "station/output/TestPointOrder.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 #include <memory>
@@ -110,7 +110,7 @@ void GenerateDedicatedTestProgram(TForm2* board, const DedicatedWriterRun& runWr
     runWriter(writer, board, count);
     if (board->AutoView)
         for (const AnsiString& file : AutoViewFiles(writer, *board))
-            Form1->RunProgram(kTextEditor, std::vector<AnsiString>{file});
+            TheMainWindow()->RunProgram(kTextEditor, std::vector<AnsiString>{file});
 }
 
 bool CollectTestPoints(TForm2* board, int& count, int pass) {

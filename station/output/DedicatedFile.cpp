@@ -7,7 +7,7 @@
 #include "station/output/DedicatedProgram.h"
 #include "station/output/SiblingNames.h"
 #include "station/output/TPForm.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 #include <array>
 
@@ -44,17 +44,17 @@ BrandFile FileOf(int brand, int formatIndex) {
 }  // namespace
 
 bool SelectTestProgramFile(TForm2* board, int brand) {
-    TSaveDialog* dialog = Form1->SaveDialog2;
+    TSaveDialog* dialog = TheMainWindow()->ExportDialog();
     const BrandFile file = FileOf(brand, board->FormatIndex);
     dialog->FileName = NameBeforeLastDot(ExtractFileName(board->TestOutputFile));
-    dialog->InitialDir = Form1->OpenDialog1->InitialDir;
+    dialog->InitialDir = TheMainWindow()->PackFolder();
     dialog->Title = MessageText(kTestProgramRow);
     dialog->Filter = file.filter;
     dialog->DefaultExt = file.extension;
     if (!dialog->Execute()) return false;
 
     board->TestOutputFile = dialog->FileName;
-    Form1->OpenDialog1->InitialDir = ExtractFilePath(dialog->FileName);
+    TheMainWindow()->SetPackFolder(ExtractFilePath(dialog->FileName));
     board->UnivOutputPath = dialog->FileName;
     return true;
 }

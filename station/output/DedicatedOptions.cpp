@@ -8,7 +8,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 namespace {
@@ -19,8 +19,8 @@ constexpr int kTestProgramRow = 29;
 // One entry per channel-map file of the program's TCRT folder, its name
 // matched without regard to case.
 void ListChannelMaps(TListView* list) {
-    if (!Form1) return;
-    const AnsiString folder = Form1->ProgramFolder + "\\TCRT\\";
+    if (!TheMainWindow()) return;
+    const AnsiString folder = TheMainWindow()->ProgramFolderPath() + "\\TCRT\\";
     TSearchRec found;
     if (FindFirst(folder + "*.TCR", 0, found) != 0) return;
     do {

@@ -6,7 +6,7 @@
 #include "station/output/ForeverData.h"
 #include "station/output/SiblingNames.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 namespace ForeverData {
 namespace {
@@ -19,10 +19,10 @@ constexpr char kPanelFolder[] = "\\BLKDATA";
 void WriteFatRoute(TForm2* board, const AnsiString& chosenPath, int formatIndex) {
     using namespace UniversalTest;
     const AnsiString root = Root;
-    if (!DirectoryExists(root)) Form1->ForceFolders(root);
+    if (!DirectoryExists(root)) TheMainWindow()->MakeFolders(root);
     const bool panel = ForeverFile::IsPanel(board->ApsHeader.BlockCount);
     const AnsiString folder = root + (panel ? kPanelFolder : kSingleBoardFolder);
-    if (!DirectoryExists(folder)) Form1->ForceFolders(folder);
+    if (!DirectoryExists(folder)) TheMainWindow()->MakeFolders(folder);
 
     // A name without "." is the program's name whole.
     const AnsiString name = NameBeforeLastDot(ExtractFileName(chosenPath));

@@ -11,7 +11,7 @@
 #include "station/document/Form2.h"
 #include "station/output/ForeverPairs.h"
 #include "station/common/ActiveBoardWindow.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 #include <algorithm>
@@ -217,7 +217,7 @@ void ShowForeverTwoPointNotice(const ForeverTwoPointNotice& notice) {
     case Notice::Kind::NoSplitPoints: WarningBox("Not have Split Tested Point ...    "); return;
     case Notice::Kind::ReportHoldsFindings:
         WarningBox("Error Data Message Save To :\n\n" + notice.path + "      ");
-        if (Form1) Form1->RunProgram(kTextEditor, std::vector<AnsiString>{notice.path});
+        if (TheMainWindow()) TheMainWindow()->RunProgram(kTextEditor, std::vector<AnsiString>{notice.path});
         return;
     }
 }

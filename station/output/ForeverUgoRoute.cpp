@@ -6,7 +6,7 @@
 #include "station/output/DedicatedWriters.h"
 #include "station/output/ForeverData.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/shell/ShellRunAndWait.h"
 
 namespace ForeverData {
@@ -17,7 +17,7 @@ constexpr char kResultFolder[] = "\\DATA";
 
 AnsiString Converter() {
     const AnsiString tester = AnsiString(Root) + "\\" + ConverterName;
-    return FileExists(tester) ? tester : Form1->ProgramFolder + "\\" + ConverterName;
+    return FileExists(tester) ? tester : TheMainWindow()->ProgramFolderPath() + "\\" + ConverterName;
 }
 
 }  // namespace
@@ -25,7 +25,7 @@ AnsiString Converter() {
 void WriteUgoRoute(TForm2* board, int count, const AnsiString& chosenPath) {
     const AnsiString root = Root;
     for (const AnsiString& folder : {root, root + kResultFolder, root + kSourceFolder})
-        if (!DirectoryExists(folder)) Form1->ForceFolders(folder);
+        if (!DirectoryExists(folder)) TheMainWindow()->MakeFolders(folder);
     const AnsiString name = UgoFileName(ExtractFileName(chosenPath));
     const AnsiString converter = Converter();
 

@@ -7,7 +7,7 @@
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"
 #include "station/output/SiblingNames.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 #include <string>
 
@@ -77,7 +77,7 @@ void WriteKyoeiApc(TForm2* board, int count) {
     board->TestOutputFile = indexPath;
     board->TestOutputFile2 = masterPath;
 
-    Form1->ForceFolders(folder);
+    TheMainWindow()->MakeFolders(folder);
     if (!PutDedicatedText(board, indexPath, IndexText(ExtractFileName(chosen))) ||
         !PutDedicatedText(board, masterPath, MasterText(board->TestPoints, count)))
         return;

@@ -9,7 +9,7 @@
 #include "station/document/Form2.h"
 #include "station/output/OpenShortData.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 #include <algorithm>
 #include <limits>
@@ -34,11 +34,7 @@ enum class Run { Going, Ended };
 
 // The bar laid over the main window's status bar while the command runs.
 std::unique_ptr<TProgressBar> BarOverStatusBar(int maximum) {
-    auto bar = std::make_unique<TProgressBar>(Form1);
-    if (TStatusBar* status = Form1->StatusBar1) {
-        bar->Parent = status->Parent;
-        bar->SetBounds(status->Left, status->Top, status->Width - kBarInset, status->Height - kBarInset);
-    }
+    std::unique_ptr<TProgressBar> bar = TheMainWindow()->NewBarOverStatusBar(kBarInset);
     bar->Min = 0;
     bar->Max = maximum;
     bar->Position = 0;

@@ -7,8 +7,8 @@
 #include "station/document/Form2.h"
 #include "station/output/OutputNames.h"
 #include "station/output/PointReportWriters.h"
-#include "station/shell/Form1.h"
 #include "station/common/KeyInState.h"
+#include "station/common/MainWindow.h"
 
 const char OutputFileFilter[] =
     "APS Data (*.BNS,*.TNS)|*.BNS;*.TNS|"
@@ -83,7 +83,7 @@ const OutputFileWriters& StationOutputFileWriters() {
 
 void ExportOutputFile(TForm2& board, const OutputFileWriters& writers) {
     if (!board.ApsPoints && !board.PartsPoints) return;
-    TSaveDialog* dialog = Form1->SaveDialog2;
+    TSaveDialog* dialog = TheMainWindow()->ExportDialog();
     PrepareDialog(*dialog, board);
     if (!dialog->Execute() || dialog->FileName.IsEmpty()) return;
 

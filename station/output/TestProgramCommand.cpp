@@ -10,7 +10,7 @@
 #include "station/output/TestProgramWriter.h"
 #include "station/output/TriBoardView.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 const char TestProgramFilter[] =
     "Corvane (*.ITP,*.PRO)|*.ITP;*.PRO|"
@@ -91,7 +91,7 @@ const TestProgramSteps& StationTestProgramSteps() {
 
 void RunTestProgramCommand(TForm2& board, const TestProgramSteps& steps) {
     if (!board.PartsPoints) return;
-    TSaveDialog* dialog = Form1->SaveDialog2;
+    TSaveDialog* dialog = TheMainWindow()->ExportDialog();
     PrepareDialog(*dialog, board);
     if (!dialog->Execute() || dialog->FileName.IsEmpty()) return;
 
@@ -117,10 +117,11 @@ void RunTestProgramCommand(TForm2& board, const TestProgramSteps& steps) {
             const AnsiString program = WriteConverterInput(board, file, entry, steps);
             // Without its input the converter would only fail in turn.
             if (program.IsEmpty()) break;
-            converter = Form1->ProgramFolder + "\\" + TestProgramConverter;
+            converter = TheMainWindow()->ProgramFolderPath() + "\\" + TestProgramConverter;
             Application->ProcessMessages();
-            converterStarted = Form1->RunProgram(
-                converter, ConverterArguments(ConverterModel(entry), program, Form1->DataFolder, file));
+            const AnsiString dataFolder = TheMainWindow()->DataFolderPath();
+            converterStarted = TheMainWindow()->RunProgram(
+                converter, ConverterArguments(ConverterModel(entry), program, dataFolder, file));
             break;
         }
         case TestProgramTriBoardView:

@@ -12,7 +12,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/output/UniversalWriters.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MainWindowLists.h"
 
 #include <new>
@@ -95,7 +95,7 @@ AnsiString TriBoardViewFilePath(int index, const AnsiString& folder) {
     const AnsiString viewFolder = folder + "\\" + TriBoardViewFolder;
     // A folder that cannot be made shows when its files cannot be written.
     if (!DirectoryExists(viewFolder)) {
-        if (Form1) Form1->ForceFolders(viewFolder);
+        if (TheMainWindow()) TheMainWindow()->MakeFolders(viewFolder);
         else ForceDirectories(viewFolder);
     }
     return viewFolder + "\\" + kFileNames[index];

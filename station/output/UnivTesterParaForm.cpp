@@ -13,7 +13,7 @@
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"
 #include "station/common/ActiveBoardWindow.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 #include <utility>
@@ -116,7 +116,7 @@ void TUnivTesterParaForm::OKBitBtnClick(TObject*) {
     }
     board->UnivSaveDir = folder;
     board->UnivFileName = name;
-    if (!DirectoryExists(folder) && !(Form1 && Form1->ForceFolders(folder))) {
+    if (!DirectoryExists(folder) && !(TheMainWindow() && TheMainWindow()->MakeFolders(folder))) {
         const AnsiString text = MessageText(kCannotCreateFolderRow) + "\nTest Program Can't Output";
         MessageBox(Handle, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
         board->TesterCode = TesterNone;

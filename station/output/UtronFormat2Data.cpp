@@ -14,7 +14,7 @@
 #include "station/output/OutputBytes.h"
 #include "station/output/SiblingNames.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 
 #include <algorithm>
@@ -172,7 +172,7 @@ void WriteUtronAscCfg(TForm2* board, int count) {
 
     // A longer name would run into the fields after it.
     if (name.Length() > kLongestBoardName) return RefuseLongName(board, chosen);
-    const AnsiString setUpTemplate = Form1->ProgramFolder + kSetUpTemplate;
+    const AnsiString setUpTemplate = TheMainWindow()->ProgramFolderPath() + kSetUpTemplate;
     std::string setUp;
     if (!Platform::ReadWholeFile(setUpTemplate, setUp)) return ShowFileErrorBox(board->Handle, setUpTemplate);
 
@@ -180,17 +180,17 @@ void WriteUtronAscCfg(TForm2* board, int count) {
     for (int i = 0; i < lists.unmappedPins; ++i) ShowMessage(kUnknownPinMode);
     MakeSetUp(setUp, *board, name, lists);
 
-    Form1->ForceFolders(folder);
+    TheMainWindow()->MakeFolders(folder);
     SetCurrentDir(folder);
     if (!PutDedicatedFile(board, pinsPath, lists.pins) || !PutDedicatedText(board, channelsPath, lists.channels) ||
         !PutDedicatedFile(board, setUpPath, setUp))
         return;
     ShowDedicatedFilesSaved(board, {pinsPath, channelsPath, setUpPath});
 
-    const AnsiString converter = Form1->ProgramFolder + kConverter;
+    const AnsiString converter = TheMainWindow()->ProgramFolderPath() + kConverter;
     if (FileExists(converter)) {
         const std::vector<AnsiString> args{channelsPath, AnsiString(ForeverData::PinCodeLetter(board->PinCodeIndex)),
                                            AnsiString(kConverterMode)};
-        Form1->RunProgram(converter, args);
+        TheMainWindow()->RunProgram(converter, args);
     }
 }

@@ -12,7 +12,7 @@
 #include "platform/system/SysText.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/NetComparison.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/MessageRows.h"
 #include "station/common/NetCompareSettings.h"
@@ -34,7 +34,9 @@ AnsiString SavedLine(const char* saved, const AnsiString& path, bool written) {
     return " " + MessageText(MessageRow::FileOpenError) + " < " + path + " >\n";
 }
 
-void OpenInEditor(const AnsiString& path) { Form1->RunProgram(NetComparison::Editor, std::vector<AnsiString>{path}); }
+void OpenInEditor(const AnsiString& path) {
+    TheMainWindow()->RunProgram(NetComparison::Editor, std::vector<AnsiString>{path});
+}
 
 void LoadKeyInList(const AnsiString& path, int mode) {
     if (KeyInForm == nullptr) return;
@@ -53,7 +55,7 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
     const TCursor savedCursor = Screen->Cursor;
     Screen->Cursor = crHourGlass;
     const Findings found = NetComparison::LinkAndCompare(board, apsCount, partsCount, apsPoints, partsPoints,
-                                                         Form1 && Form1->DisplayUnit == LengthUnit::Mm);
+                                                         TheMainWindow() && TheMainWindow()->ShownUnit() == LengthUnit::Mm);
     const NetComparison::WrittenFiles files = NetComparison::WriteFiles(board->BoardFolder, found);
     Screen->Cursor = savedCursor;
 

@@ -6,7 +6,7 @@
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInSearch.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/ValueText.h"
 
 #include <string>
@@ -82,9 +82,9 @@ void ReadCoordinatePoint(KeyInPoint& point, int mode) {
     if (point.yText.IsEmpty()) point.yText = "0";
     point.x = TextToReal(point.xText);
     point.y = TextToReal(point.yText);
-    if (mode == RealDistance && Form1) {
-        point.x = static_cast<float>(Form1->ConvertUnit(false, point.x));
-        point.y = static_cast<float>(Form1->ConvertUnit(false, point.y));
+    if (mode == RealDistance && TheMainWindow()) {
+        point.x = static_cast<float>(TheMainWindow()->ConvertUnit(false, point.x));
+        point.y = static_cast<float>(TheMainWindow()->ConvertUnit(false, point.y));
     }
 }
 

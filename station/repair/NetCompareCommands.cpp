@@ -5,8 +5,8 @@
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/NetComparison.h"
-#include "station/shell/Form1.h"
 #include "station/common/NetCompareSettings.h"
+#include "station/common/MainWindow.h"
 
 #include <vector>
 
@@ -23,5 +23,5 @@ void TForm2::ViewReport1Click(TObject*) {
     }
     Application->ProcessMessages();
     if (ReadNetCompareSettings().viewReport)
-        Form1->RunProgram(NetComparison::Editor, std::vector<AnsiString>{report});
+        TheMainWindow()->RunProgram(NetComparison::Editor, std::vector<AnsiString>{report});
 }

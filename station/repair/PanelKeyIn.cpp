@@ -8,7 +8,7 @@
 #include "platform/system/SysText.h"
 #include "station/import/PanelDataFile.h"
 #include "station/common/KeyInSettings.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/ValueText.h"
 
@@ -136,7 +136,7 @@ AnsiString TForm2::ConvertPanelKeyIn(const AnsiString& text) {
         }
     if (!panel) return "Panel: " + IntToStr(panelNumber);
 
-    const TypedUnits units{Form1 ? Form1->DisplayUnit : LengthUnit::Mils, settings.thousandths};
+    const TypedUnits units{TheMainWindow() ? TheMainWindow()->ShownUnit() : LengthUnit::Mils, settings.thousandths};
     const PanelBox box = FirstPanelBox(lines, units);
     for (std::size_t i = 1; i + 1 < runs.numbers.size(); i += 2) {
         float x = TypedCoordinate(runs.numbers[i], factor);

@@ -9,6 +9,7 @@
 #include "platform/forms/PendingPopupMenu.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
+#include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/SelBoardName.h"

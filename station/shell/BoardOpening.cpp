@@ -16,6 +16,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
 #include "records/BoardRecords.h"
+#include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "records/PointFileIO.h"
 #include "station/document/SelLayerFile.h"

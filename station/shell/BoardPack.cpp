@@ -14,6 +14,7 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/BoardArchivers.h"

@@ -1,11 +1,12 @@
 #pragma once
-// The main window: the MDI frame of the station. Its shared members (the tool
-// mode in Tag, the display unit, the layer list, the folders, the edition and
-// the view options) are read directly by the board window and the tools.
+// The main window: the MDI frame of the station. Code outside the shell asks
+// it through its seam (station/common/MainWindow.h); only the shell names its
+// controls.
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/WinTypes.h"
+#include "station/common/MainWindow.h"
 
 #include <cstdint>
 #include <vector>
@@ -40,7 +41,7 @@ class TTimer;
 class TToolBar;
 class TToolButton;
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public MainWindowSeam {
 public:
     static constexpr int LayerColorCount = 17;       // 16 layers and the background
     static constexpr int BackgroundColorIndex = 16;
@@ -48,8 +49,8 @@ public:
     explicit TForm1(TComponent* owner);
     ~TForm1() override;
 
-    // Design components. The board window, the renderer, the tools and the
-    // settings read them directly; every one is also found by its name.
+    // Design components, read by the shell's readers and writers per concern;
+    // every one is also found by its name.
     TImage* Image1 {};
     TTimer* WaitTimer {};
     TTimer* DrawImageTimer {};
@@ -447,11 +448,11 @@ public:
     // Before a board goes (closed, or another board opened in its window):
     // changed notes saved and reported. False when the note file could not be
     // written; the board and its notes must then stay.
-    bool SaveChangedKeyInNotes(TForm2* board);
+    bool SaveChangedKeyInNotes(TForm2* board) override;
     // The report of the active board; tell: 1 shows where it went.
     void CreateKeyInNoteReport(int tell);
     void WriteKeyInNoteReport(TForm2* board, int tell);
-    void UpdateCheckStateList();
+    void UpdateCheckStateList() override;
     // The key-in note panel's commands and grid events.
     void OpenCheckBoxClick(TObject* Sender);
     void RepairCheckBoxClick(TObject* Sender);
@@ -475,7 +476,7 @@ public:
     void SetupKeyInNoteGrid();
     void SetKeyInNoteGridHeader();
     // Empties the check-state box and every note cell from row 1, column 1 on.
-    void ClearKeyInNoteCells();
+    void ClearKeyInNoteCells() override;
 
     // Board opening and the recent boards. The menu items of the design get
     // their handlers here.
@@ -484,14 +485,14 @@ public:
     void OpenBoard();
     // Runs the layer selection dialog on a board folder and a layer list;
     // true when the user confirmed.
-    bool SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers);
+    bool SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers) override;
     void LoadBoard();
     void UpdateReopenList();
     void Reopen1Click(TObject* Sender);
     // The Unpack and Pack commands of board archives; this edition neither
     // unpacks nor packs anything yet.
-    void UnpackBoard();
-    void PackBoard(const AnsiString& folder);
+    void UnpackBoard() override;
+    void PackBoard(const AnsiString& folder) override;
     // The menu's Unpack, and the tool button: a left release unpacks, a right
     // one packs the active board window's board.
     void UnPack2Click(TObject* Sender);
@@ -505,7 +506,7 @@ public:
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in
     // the display unit back to mils; unchanged unless the unit is mm.
-    long double ConvertUnit(bool toMm, float value) const;
+    long double ConvertUnit(bool toMm, float value) const override;
     // Starts a program or document and returns at once; false when it could
     // not be started (the callers that must say so do). The parameter text
     // is split by the Windows rules.
@@ -517,14 +518,12 @@ public:
     int RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder = "");
     // The same with the arguments given one by one: a filled-in path stays
     // one argument. `parameters` above is then only their recorded form.
-    bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args);
+    bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) override;
     int RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args,
                           const AnsiString& folder = "");
     // Creates every missing level of a folder path; false at the first level
     // that cannot be created (the levels made so far stay).
     bool ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES security = nullptr);
-    // The destination becomes a copy of the source's lines.
-    static void CopyStringList(TStringList* destination, const TStringList* source);
 
     // Data import.
     void InputGerber1Click(TObject* Sender);
@@ -534,11 +533,40 @@ public:
 
     // The board tools that a board load switches on go back to their
     // no-board state, and the layer check list empties.
-    void ShowNoBoardTools();
+    void ShowNoBoardTools() override;
     // The layer check list: drag mode automatic, no items.
     void ResetLayerCheckList();
     // Shows ProgressBar1 over the status bar with the given maximum, or hides it.
-    void ShowProgress(bool show, int maximum);
+    void ShowProgress(bool show, int maximum) override;
+
+    // The rest of the main window's seam (station/common/MainWindow.h).
+    AnsiString ProgramFolderPath() const override;
+    AnsiString DataFolderPath() const override;
+    bool MakeFolders(const AnsiString& path) override;
+    int ShownUnit() const override;
+    int CurrentToolMode() const override;
+    TRect WindowBounds() const override;
+    TStringList* SharedLayerList() override;
+    AnsiString LayerListFileName() const override;
+    void LeaveLayerCheckList() override;
+    bool LayersUnconverted() const override;
+    bool IsBaseEdition() const override;
+    bool BoardMarkShown() const override;
+    void SetBoardMarkShown(bool shown) override;
+    int BoardMarkStyle() const override;
+    void SetBoardMarkStyle(int style) override;
+    SmallViewLook OverviewLook() const override;
+    SmallViewLook ZoomWindowLook() const override;
+    int MarkStyleInUse() const override;
+    void SetMarkStyleInUse(int style) override;
+    void BoardWindowsGone() override;
+    TSaveDialog* ExportDialog() override;
+    TOpenDialog* DataInputDialog() override;
+    TOpenDialog* PartsFrameDialog() override;
+    AnsiString PackFolder() const override;
+    void SetPackFolder(const AnsiString& folder) override;
+    TProgressBar* ShownProgressBar() override;
+    std::unique_ptr<TProgressBar> NewBarOverStatusBar(int inset) override;
 
 private:
     void BuildLayout();

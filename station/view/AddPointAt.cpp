@@ -4,7 +4,7 @@
 #include "platform/forms/Checks.h"
 #include "records/FieldCopy.h"
 #include "station/common/CompileOptions.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/AddApsPartForm.h"
 #include "station/view/AddPoint.h"
 #include "station/view/AddPointSearch.h"
@@ -88,7 +88,7 @@ void AddPointAt(TForm2* form) {
     }
 
     dialog->Caption = MessageText(kAddPointRow) + " - " + CaptionTail(found.aps, found.parts);
-    dialog->DisplayUnit = Form1 ? Form1->DisplayUnit : 0;
+    dialog->DisplayUnit = TheMainWindow() ? TheMainWindow()->ShownUnit() : 0;
     dialog->Tag = 0;
     dialog->ShowModal();
     if (dialog->Tag != 1) return;

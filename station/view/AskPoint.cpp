@@ -5,7 +5,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointForm2.h"
@@ -60,7 +60,7 @@ bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, in
     if (picked < 0) return false;
     const PointRecord& point = points[picked];
     if (hover) {
-        form->ShowCursorInfo(point.Net, PointInfoText(point, keyInMode, form->Side, Form1->DisplayUnit), point.X,
+        form->ShowCursorInfo(point.Net, PointInfoText(point, keyInMode, form->Side, TheMainWindow()->ShownUnit()), point.X,
                              point.Y, 0);
         return true;
     }
@@ -70,7 +70,7 @@ bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, in
                      AnsiString(point.Grid);
     dialog.EditMode1->Enabled = which == kParts;
     dialog.PointData = point;
-    dialog.Unit = Form1->DisplayUnit;
+    dialog.Unit = TheMainWindow()->ShownUnit();
     dialog.Tag = 0;
     dialog.ShowModal();
     if (dialog.Tag != 0) ApplyPointEdit(form, count, points, which, picked);

@@ -5,7 +5,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MainWindowLists.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewCaches.h"
@@ -33,9 +33,10 @@ void TForm2::ShowAllLayers() {
 }
 
 void TForm2::DisplayLayer1Click(TObject*) {
-    if (!Form1) return;
+    MainWindowSeam* mainWindow = TheMainWindow();
+    if (!mainWindow) return;
     SwapLayerOrder();
-    const bool confirmed = Form1->SelectLayerFiles(BoardFolder, LayerList, true, false);
+    const bool confirmed = mainWindow->SelectLayerFiles(BoardFolder, LayerList, true, false);
     SwapLayerOrder();
     if (LayerList->Count == 0) {
         PaintBox1->Repaint();
@@ -72,9 +73,9 @@ void TForm2::CtrlPgUp1Click(TObject* Sender) {
     const AnsiString name = LayerFolderOf((*list->Items)[shown]);
     LayerList->Clear();
     LayerList->Add(name);
-    if (Form1->LayerList) {
-        Form1->LayerList->Clear();
-        Form1->LayerList->Add(name);
+    if (TStringList* kept = TheMainWindow()->SharedLayerList()) {
+        kept->Clear();
+        kept->Add(name);
     }
     SwapSideLayers();
     ShowAllLayers();

@@ -7,7 +7,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/view/AskPoint.h"
 #include "station/view/GerberSearch.h"
@@ -81,7 +81,7 @@ void ShowElementDialog(TForm2& form) {
     TPoint position;
     PlacePointInfoForm(&form, position);
     PointForm->Caption = MessageText(MessageRow::AskPoint) + " - Gerber Image";
-    PointForm->Unit = Form1->DisplayUnit;
+    PointForm->Unit = TheMainWindow()->ShownUnit();
     PointForm->Tag = 0;
     PointForm->Left = position.x;
     PointForm->Top = position.y;

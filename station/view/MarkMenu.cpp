@@ -3,12 +3,12 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 void TForm2::DrawMark2Click(TObject*) {
     if (!DrawMark2) return;
     DrawMark2->Checked = !DrawMark2->GetChecked();
-    if (Form1) Form1->ChildDrawMark = DrawMark2->GetChecked() ? 1 : 0;
+    if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->SetBoardMarkShown(DrawMark2->GetChecked());
     if (PaintBox1) PaintBox1->Invalidate();
 }
 
@@ -17,6 +17,6 @@ void TForm2::Style11Click(TObject* Sender) {
     if (!item) return;
     item->Checked = true;
     MarkStyle = item->Tag % 10;
-    if (Form1) Form1->ChildMarkStyle = MarkStyle;
+    if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->SetBoardMarkStyle(MarkStyle);
     if (PaintBox1) PaintBox1->Invalidate();
 }

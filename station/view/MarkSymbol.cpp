@@ -5,7 +5,7 @@
 // removes it; in the board view it is drawn at twice the size.
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MarkColours.h"
 #include "station/view/RenderOptions.h"
 #include "station/view/SmallViews.h"
@@ -63,7 +63,7 @@ void Line(TCanvas& canvas, int x1, int y1, int x2, int y2) {
 }  // namespace
 
 void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y) {
-    if (!form || !box || !Form1) return;
+    if (!form || !box || !TheMainWindow()) return;
     TCanvas& canvas = *box->Canvas;
     const bool boardView = box == form->PaintBox1;
     int px = 0, py = 0, style = 0;
@@ -73,7 +73,7 @@ void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y) {
         BoardToScreen(form, &px, &py, x, y);
         px = HeldInReach(px);
         py = HeldInReach(py);
-        style = Form1->DrawingMarkStyle;
+        style = TheMainWindow()->MarkStyleInUse();
         canvas.Pen->Mode = pmXor;
         canvas.Pen->Color = SmallViewMarkColour();
     } else {

@@ -4,7 +4,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/Format.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/Geometry.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/ZoomSteps.h"
@@ -26,10 +26,12 @@ void StartMeasure(TForm2* form, float x, float y) {
 }
 
 void ReportMeasure(float dX, float dY, float R) {
-    const bool mm = Form1->DisplayUnit == 1;
+    const MainWindowSeam* mainWindow = TheMainWindow();
+    const bool mm = mainWindow->ShownUnit() == 1;
     const char* unit = mm ? "mm" : "mils";
-    const AnsiString text = Platform::Format(" X = %f %s\n Y = %f %s\n R = %f %s", Form1->ConvertUnit(true, dX), unit,
-                                             Form1->ConvertUnit(true, dY), unit, Form1->ConvertUnit(true, R), unit);
+    const AnsiString text =
+        Platform::Format(" X = %f %s\n Y = %f %s\n R = %f %s", mainWindow->ConvertUnit(true, dX), unit,
+                         mainWindow->ConvertUnit(true, dY), unit, mainWindow->ConvertUnit(true, R), unit);
     ShowMessage(text);
 }
 

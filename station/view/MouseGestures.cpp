@@ -7,8 +7,8 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
 #include "station/common/KeyInState.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
 #include "station/view/SmallViews.h"
@@ -59,19 +59,19 @@ void FollowInOverview(TForm2* form, int X, int Y) {
 
 void TForm2::FormMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
     if (!Focused()) SetFocus();
-    Form1->LayerListActive = 0;
+    TheMainWindow()->LeaveLayerCheckList();
     if (Button != mbLeft || !MouseEnabled) return;
 
     MouseDragging = true;
     DragStartX = DragEndX = X;
     DragStartY = DragEndY = Y;
-    if (ToolMode::IsDragView(Form1->Tag)) StartDragPan(this);
+    if (ToolMode::IsDragView(TheMainWindow()->CurrentToolMode())) StartDragPan(this);
     else DrawXorRect(DragStartX, DragStartY, DragEndX, DragEndY);
 }
 
 void TForm2::FormMouseMove(TObject*, TShiftState, int X, int Y) {
     if (Printing) return;
-    const int mode = Form1->Tag;
+    const int mode = TheMainWindow()->CurrentToolMode();
     if (MouseDragging && ToolMode::IsDragView(mode)) {
         DragEndX = X;
         DragEndY = Y;
@@ -101,7 +101,7 @@ void TForm2::FormMouseMove(TObject*, TShiftState, int X, int Y) {
 
 void TForm2::FormMouseUp(TObject*, TMouseButton, TShiftState Shift, int, int) {
     if (!MouseDragging) return;
-    const int mode = Form1->Tag;
+    const int mode = TheMainWindow()->CurrentToolMode();
     if (ToolMode::IsDragView(mode)) {
         MouseDragging = false;
         if (mode == ToolMode::DragPan) DragPanRelease();

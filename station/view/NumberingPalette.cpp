@@ -2,7 +2,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/BasicControls.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/GesturePlacement.h"
 #include "station/view/PartsIdTools.h"
 #include "station/view/WireHand.h"
@@ -27,7 +27,7 @@ TPoint NumberingPaletteSize(int page) {
 TPoint PlaceNumberingPalette(TForm2* form, int page) {
     const TPoint size = NumberingPaletteSize(page);
     return PlaceBesideGesture(GesturePixelBox(form), size.x, size.y, kPaletteGap, form->ClientToScreen(TPoint(0, 0)),
-                              Form1->BoundsRect());
+                              TheMainWindow()->WindowBounds());
 }
 
 int AskNumberingDirection(TForm2* form, int page) {

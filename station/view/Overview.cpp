@@ -5,7 +5,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/BorrowedView.h"
 #include "station/view/RenderProgress.h"
 #include "station/view/Renderer.h"
@@ -47,7 +47,7 @@ void DrawWholeBoard(TForm2& form, TPaintBox& box, const RenderOptions& options) 
 }  // namespace
 
 void DrawOverview(TForm2* form, int cursorX, int cursorY, bool wholeBoard) {
-    if (!form || !Form1 || form->Printing) return;
+    if (!form || !TheMainWindow() || form->Printing) return;
     TPaintBox* box = OverviewBox();
     if (!box || !box->Visible) return;
     const bool cursorGiven = cursorX != -1 || cursorY != -1;
@@ -64,7 +64,7 @@ void DrawOverview(TForm2* form, int cursorX, int cursorY, bool wholeBoard) {
 
     BorrowedView borrowed(*form, *box, OverviewItems());
     const RenderOptions options = ReadRenderOptions();
-    const float scale = static_cast<float>(Form1->ViewWindowScale);
+    const float scale = static_cast<float>(TheMainWindow()->OverviewLook().scale);
     form->ViewScale = scale;
     SetBoardWindow(form);
     if (!wholeBoard) SetViewWindow(form, scale, points.overviewX, points.overviewY);
@@ -94,7 +94,7 @@ void DrawOverview(TForm2* form, int cursorX, int cursorY, bool wholeBoard) {
         DrawCrossMark(form, 1, 0, 0, 0, true);
         DrawCrossMark(form, 1, 1, 0, 0, true);
     } else {
-        Form1->DrawingMarkStyle = Form1->ViewWindowMarkStyle;
+        TheMainWindow()->SetMarkStyleInUse(TheMainWindow()->OverviewLook().markStyle);
         DrawMarkSymbol(form, box, points.overviewX, points.overviewY);
     }
 }

@@ -1,5 +1,5 @@
 #include "platform/forms/Form.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/AskPoint.h"
 #include "station/view/GesturePlacement.h"
 #include "station/view/PointForm.h"
@@ -16,5 +16,5 @@ TPoint PointInfoPosition(const TRect& g, int w, int h, TPoint clientOrigin, cons
 
 void PlacePointInfoForm(TForm2* form, TPoint& position) {
     position = PointInfoPosition(GesturePixelBox(form), PointForm->Width, PointForm->Height, form->ClientToScreen(TPoint(0, 0)),
-                                 Form1->BoundsRect());
+                                 TheMainWindow()->WindowBounds());
 }

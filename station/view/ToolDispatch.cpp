@@ -1,8 +1,8 @@
 #include "station/view/ToolDispatch.h"
 
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
 #include "station/common/KeyInState.h"
+#include "station/common/MainWindow.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
 #include "station/view/RenderOptions.h"
@@ -13,7 +13,7 @@ void RunReleaseTool(TForm2* form, TShiftState shift) {
     // Tools whose points are hidden do nothing.
     const bool apsShown = ApsDataShown();
     const bool partsShown = PartsDataShown();
-    switch (Form1->Tag) {
+    switch (TheMainWindow()->CurrentToolMode()) {
     case ToolMode::AreaCopy: MultiBoardCopy(form, true); break;
     case ToolMode::Ruler:
     case ToolMode::Ruler2: MeasureDistance(form); break;

@@ -2,7 +2,7 @@
 // at a fixed magnification, and the board view's jump to a mark.
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 #include "station/view/BorrowedView.h"
 #include "station/view/Renderer.h"
 #include "station/view/SmallViewShared.h"
@@ -11,9 +11,9 @@
 #include "station/view/ZoomSteps.h"
 
 void DrawZoomWindow(TForm2* form, int mode, int index, float markX, float markY) {
-    if (!form || !Form1 || form->Printing || !ZoomMarkExists(*form, index)) return;
+    if (!form || !TheMainWindow() || form->Printing || !ZoomMarkExists(*form, index)) return;
     SmallViewPoints& points = form->ViewState.smallViews.points;
-    const float scale = static_cast<float>(Form1->SearchWindowScale);
+    const float scale = static_cast<float>(TheMainWindow()->ZoomWindowLook().scale);
     if (mode == 2) {
         // Never zoom out to reach the mark; a scale setting of 0 or less
         // keeps the view's scale.
@@ -41,6 +41,6 @@ void DrawZoomWindow(TForm2* form, int mode, int index, float markX, float markY)
     DrawLayerZero(form, canvas, options);
     DrawPoints(form, canvas, form->ApsCount, PointKind::Aps, form->Side, form->ApsPoints, options);
     DrawNets(form, form->ShowNetPairIndex, canvas, true, options);
-    Form1->DrawingMarkStyle = Form1->SearchWindowMarkStyle;
+    TheMainWindow()->SetMarkStyleInUse(TheMainWindow()->ZoomWindowLook().markStyle);
     DrawMarkSymbol(form, box, points.markX[index], points.markY[index]);
 }

@@ -8,6 +8,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
 #include "platform/testing/TestEnvironment.h"
+#include "station/common/CopyStringList.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ShellRunAndWait.h"
 #include "tests/support/ChildProcesses.h"
@@ -57,11 +58,11 @@ TEST_F(ShellRoutines, CopyStringListReplacesTheDestinationInOrder) {
     TStringList source, destination;
     for (const char* line : {"TOP", "", "BOTTOM", "top"}) source.Add(line);
     destination.Add("OLD");
-    TForm1::CopyStringList(&destination, &source);
+    CopyStringList(&destination, &source);
     ASSERT_EQ(destination.Count, 4);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(destination[i], source[i]);
     TStringList empty;
-    TForm1::CopyStringList(&destination, &empty);
+    CopyStringList(&destination, &empty);
     EXPECT_EQ(destination.Count, 0);
 }
 

@@ -1,0 +1,100 @@
+#pragma once
+// What the board window, its tools and the commands outside the shell need of
+// the main window. The shell's main window answers; code outside the shell
+// reaches it only through TheMainWindow().
+#include "platform/graphics/Geometry.h"
+#include "platform/system/AnsiString.h"
+
+#include <memory>
+#include <vector>
+
+class TForm2;
+class TOpenDialog;
+class TProgressBar;
+class TSaveDialog;
+class TStringList;
+
+// A small view's magnification and the mark style it draws with.
+struct SmallViewLook {
+    int scale;
+    int markStyle;
+};
+
+class MainWindowSeam {
+public:
+    // Lengths: the unit they are shown in (LengthUnit), and a length in mils
+    // shown in that unit (toMm) or a typed one taken back in mils.
+    virtual int ShownUnit() const = 0;
+    virtual long double ConvertUnit(bool toMm, float value) const = 0;
+
+    // The program's folder and the data folder; starting a program or document
+    // with its arguments one by one (false when it did not start); making
+    // every missing level of a folder path (false at the first that fails).
+    virtual AnsiString ProgramFolderPath() const = 0;
+    virtual AnsiString DataFolderPath() const = 0;
+    virtual bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) = 0;
+    virtual bool MakeFolders(const AnsiString& path) = 0;
+
+    // The tool mode of the function bar, and where the main window stands on
+    // the screen.
+    virtual int CurrentToolMode() const = 0;
+    virtual TRect WindowBounds() const = 0;
+
+    // The layer list the main window keeps for the open board, the file it is
+    // kept in, and the layer selection dialog (true when confirmed).
+    virtual TStringList* SharedLayerList() = 0;
+    virtual AnsiString LayerListFileName() const = 0;
+    virtual bool SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers) = 0;
+    // Keys go to the board again rather than to the layer check list.
+    virtual void LeaveLayerCheckList() = 0;
+    virtual bool LayersUnconverted() const = 0;
+    virtual bool IsBaseEdition() const = 0;
+
+    // The marks: the board window's, the small views' looks, and the style
+    // the mark being drawn uses.
+    virtual bool BoardMarkShown() const = 0;
+    virtual void SetBoardMarkShown(bool shown) = 0;
+    virtual int BoardMarkStyle() const = 0;
+    virtual void SetBoardMarkStyle(int style) = 0;
+    virtual SmallViewLook OverviewLook() const = 0;
+    virtual SmallViewLook ZoomWindowLook() const = 0;
+    virtual int MarkStyleInUse() const = 0;
+    virtual void SetMarkStyleInUse(int style) = 0;
+
+    // The key-in notes of a board that goes: false when changed notes could
+    // not be saved. Then the note panel empties and its check states follow.
+    virtual bool SaveChangedKeyInNotes(TForm2* board) = 0;
+    virtual void ClearKeyInNoteCells() = 0;
+    virtual void UpdateCheckStateList() = 0;
+
+    // Board windows and board archives.
+    virtual void BoardWindowsGone() = 0;
+    virtual void ShowNoBoardTools() = 0;
+    virtual void UnpackBoard() = 0;
+    virtual void PackBoard(const AnsiString& folder) = 0;
+
+    // File dialogs the commands share: the export dialog keeps its folder
+    // and entry between exports; the pack folder is where pack data and test
+    // programs were last chosen.
+    virtual TSaveDialog* ExportDialog() = 0;
+    virtual TOpenDialog* DataInputDialog() = 0;
+    virtual TOpenDialog* PartsFrameDialog() = 0;
+    virtual AnsiString PackFolder() const = 0;
+    virtual void SetPackFolder(const AnsiString& folder) = 0;
+
+    // Progress: the bar over the status bar shown with `maximum` steps or
+    // hidden, that bar while it is shown (else null), and a new bar of the
+    // caller's laid over the status bar.
+    virtual void ShowProgress(bool show, int maximum) = 0;
+    virtual TProgressBar* ShownProgressBar() = 0;
+    virtual std::unique_ptr<TProgressBar> NewBarOverStatusBar(int inset) = 0;
+
+protected:
+    MainWindowSeam() = default;
+    ~MainWindowSeam() = default;
+    MainWindowSeam(const MainWindowSeam&) = default;
+    MainWindowSeam& operator=(const MainWindowSeam&) = default;
+};
+
+// The main window, or null before it exists and after it has gone.
+MainWindowSeam* TheMainWindow();
