@@ -3,11 +3,11 @@
 // byte for byte, and the tables hold each grammar's rules.
 #include "station/import/DirectApsFormats.h"
 #include "tests/station/support/DirectApsPoints.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
-#include <array>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -15,6 +15,8 @@
 namespace {
 
 using namespace DirectAps;
+using BoardFixture::PointFileHeader;
+using BoardFixture::PointFileHeaderFields;
 using BoardFixture::PointRecord;
 using BoardFixture::XY;
 
@@ -56,24 +58,12 @@ void ExpectRecords(const std::vector<POINT_DATA>& got, const std::vector<Expecte
     }
 }
 
-POINT_FILE_HEADER HeaderOf(float minX, float minY, float maxX, float maxY, std::array<std::int32_t, 4> ranges,
-                           std::int32_t count, std::int32_t side0, std::int32_t side1, std::int32_t block) {
-    POINT_FILE_HEADER h;
-    h.MinX = minX;
-    h.MinY = minY;
-    h.MaxX = maxX;
-    h.MaxY = maxY;
-    h.LowestChnb[0] = ranges[0];
-    h.HighestChnb[0] = ranges[1];
-    h.LowestChnb[1] = ranges[2];
-    h.HighestChnb[1] = ranges[3];
-    h.Count = count;
-    h.SideCount[0] = side0;
-    h.SideCount[1] = side1;
-    h.Version = BoardRecords::PointFileVersion;
-    h.DataOffset = sizeof(POINT_FILE_HEADER);
-    h.BlockCount = block;
-    return h;
+// The header as the direct readers write it: these fields, and the version
+// and data offset of the current layout.
+POINT_FILE_HEADER WrittenHeader(PointFileHeaderFields fields) {
+    fields.version = BoardRecords::PointFileVersion;
+    fields.dataOffset = sizeof(POINT_FILE_HEADER);
+    return PointFileHeader(fields);
 }
 
 void ExpectHeader(const POINT_FILE_HEADER& got, const POINT_FILE_HEADER& want) {
@@ -100,8 +90,8 @@ TEST(HiokiPoints, TwoFilesGiveSideZeroThenSideOneWithTheNetAsName) {
 
     const float minX = static_cast<float>(-100.5 * kUm), maxY = static_cast<float>(2540.0 * kUm);
     ExpectHeader(HeaderFor(points, {kWideMargin, false, 0}),
-                 HeaderOf(minX - 400, -400, static_cast<float>(1000.0 * kUm) + 400, maxY + 400, {12, 14, 20, 21}, 4, 0,
-                          0, 0));
+                 WrittenHeader({.minX = minX - 400, .minY = -400, .maxX = static_cast<float>(1000.0 * kUm) + 400,
+                                .maxY = maxY + 400, .lowestChnb = {12, 20}, .highestChnb = {14, 21}, .count = 4}));
 }
 
 TEST(HiokiPoints, LinesThatBreakTheGrammarAreSkipped) {
@@ -130,8 +120,9 @@ TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
     EXPECT_EQ(grid.lastBlock, 2);
     const float maxX = static_cast<float>(25400 * kTenthUm), maxY = static_cast<float>(30000 * kTenthUm);
     ExpectHeader(HeaderFor(grid.points, {kWideMargin, true, grid.lastBlock}),
-                 HeaderOf(static_cast<float>(-5000 * kTenthUm) - 400, -400, maxX + 400, maxY + 400, {11, 11, 10, 13}, 3,
-                          1, 2, 2));
+                 WrittenHeader({.minX = static_cast<float>(-5000 * kTenthUm) - 400, .minY = -400, .maxX = maxX + 400,
+                                .maxY = maxY + 400, .lowestChnb = {11, 10}, .highestChnb = {11, 13}, .count = 3,
+                                .sideCount = {1, 2}, .blockCount = 2}));
 
     const auto fly = QtFatPointsOf(Fixture("BOARD.FAT"), false);
     ASSERT_EQ(fly.points.size(), 3u);
@@ -159,7 +150,9 @@ TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
                               {5, 3, 300, 400, 300, 400, 10, 10, 5, 1},
                               {6, 8, 20, -40, 20, -40, 15, 15, 2, 1},
                           });
-    ExpectHeader(HeaderFor(points, {0, true, 0}), HeaderOf(-140, -200, 300, 400, {1, 3, 4, 6}, 6, 3, 3, 0));
+    ExpectHeader(HeaderFor(points, {0, true, 0}),
+                 WrittenHeader({.minX = -140, .minY = -200, .maxX = 300, .maxY = 400, .lowestChnb = {1, 4},
+                                .highestChnb = {3, 6}, .count = 6, .sideCount = {3, 3}}));
 }
 
 TEST(EmmaPoints, ALineEndingBeforeItsCoordinatesIsSkipped) {
@@ -206,11 +199,12 @@ TEST(ProbotPoints, SideCodesNetsCarriedAndYWithoutItsMinus) {
                           });
     const auto mils = [](double v) { return static_cast<float>(v * kMetricUnit); };
     ExpectHeader(HeaderFor(points, {0, true, 0}),
-                 HeaderOf(mils(1000), mils(2000), mils(8000), mils(9000), {0, 9, 1, 8}, 10, 6, 4, 0));
+                 WrittenHeader({.minX = mils(1000), .minY = mils(2000), .maxX = mils(8000), .maxY = mils(9000),
+                                .lowestChnb = {0, 1}, .highestChnb = {9, 8}, .count = 10, .sideCount = {6, 4}}));
 }
 
 TEST(DirectApsHeader, NoPointsLeavesExtentsAndRangesZero) {
-    ExpectHeader(HeaderFor({}, {kWideMargin, true, 3}), HeaderOf(0, 0, 0, 0, {0, 0, 0, 0}, 0, 0, 0, 3));
+    ExpectHeader(HeaderFor({}, {kWideMargin, true, 3}), WrittenHeader({.blockCount = 3}));
 }
 
 }  // namespace

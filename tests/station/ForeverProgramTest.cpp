@@ -12,6 +12,7 @@
 #include "station/output/UniversalWriters.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/station/support/TesterFixture.h"
 
 #include <gtest/gtest.h>
@@ -96,8 +97,7 @@ TEST(ForeverProgram, EveryFileMatchesTheFileWorkedOutByHand) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         for (const char* old : {"P1.FAT", "P1.BLK"}) DeleteFile(AnsiString(SaveFolder) + "\\P1\\" + old);
-        POINT_FILE_HEADER header;
-        header.BlockCount = c.headerBlocks;
+        POINT_FILE_HEADER header = BoardFixture::PointFileHeader({.blockCount = c.headerBlocks});
         ASSERT_EQ(RunForever(PointsInBlocks(c.blocks), header), Written);
         EXPECT_EQ(header.BlockCount, c.blocksAfter);
         UNIV_TEST_HEADER recordHeader;

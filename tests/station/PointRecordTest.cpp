@@ -1,6 +1,6 @@
-// The point records and point files of the tests' own support: what a
-// record holds that a test did not name, and what a file read back holds
-// when it is not whole.
+// The point records, headers and point files of the tests' own support: what
+// a record or header holds that a test did not name, and what a file read
+// back holds when it is not whole.
 #include "support/BoardFixture.h"
 #include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
@@ -54,6 +54,18 @@ TEST(PointRecord, TextsAreCutToTheirFieldsWithTheirEndKept) {
     const POINT_DATA p = PointRecord({.id = std::string(40, 'A'), .contents = std::string(70, 'B')});
     EXPECT_EQ(std::string(p.PartsId), std::string(sizeof p.PartsId - 1, 'A'));
     EXPECT_EQ(std::string(p.Contents), std::string(sizeof p.Contents - 1, 'B'));
+}
+
+TEST(PointFileHeader, ANewHeaderIsZeroButForTheNamedFieldsEachSideInItsPlace) {
+    POINT_FILE_HEADER expected;
+    expected.MaxY = 2.5f;
+    expected.LowestChnb[1] = 4;
+    expected.HighestChnb[0] = 9;
+    expected.SideCount[1] = 3;
+    expected.BlockWord = -1;
+    const POINT_FILE_HEADER h = PointFileHeader(
+        {.maxY = 2.5f, .lowestChnb = {0, 4}, .highestChnb = {9, 0}, .sideCount = {0, 3}, .blockWord = -1});
+    EXPECT_EQ(std::memcmp(&h, &expected, sizeof h), 0);
 }
 
 TEST(ParsePointFile, GivesTheHeaderAndEveryRecord) {

@@ -11,6 +11,7 @@
 #include "station/output/Qz710Map.h"
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
@@ -71,11 +72,7 @@ std::vector<POINT_DATA> MapBoard() {
 constexpr int kMapBoardOffer = 29;
 
 // The header as the board holds it before a write refreshes it.
-POINT_FILE_HEADER MapBoardHeader() {
-    POINT_FILE_HEADER header;
-    header.BlockCount = 2;
-    return header;
-}
+POINT_FILE_HEADER MapBoardHeader() { return BoardFixture::PointFileHeader({.blockCount = 2}); }
 
 std::uint32_t FloatBits(float value) { return std::bit_cast<std::uint32_t>(value); }
 std::int32_t Signed32(std::uint32_t word) { return static_cast<std::int32_t>(word); }

@@ -15,6 +15,7 @@
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/station/support/TesterFixture.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
@@ -98,14 +99,8 @@ std::vector<POINT_DATA> BothSides() {
 }
 
 POINT_FILE_HEADER HeaderOfBothSides() {
-    POINT_FILE_HEADER header;
-    header.MinX = -50;
-    header.MinY = 10;
-    header.MaxX = 300;
-    header.MaxY = 300.5f;
-    header.BlockCount = 2;
-    header.BlockWord = 7;
-    return header;
+    return BoardFixture::PointFileHeader(
+        {.minX = -50, .minY = 10, .maxX = 300, .maxY = 300.5f, .blockCount = 2, .blockWord = 7});
 }
 
 // The reading rule of the import: the model text before the header's first

@@ -230,11 +230,9 @@ TEST_F(TwoSideImport, EveryFieldOfARecordAndTheHeader) {
     EXPECT_EQ(written.points[0].BlockWord, 0);
     EXPECT_EQ(written.points[1].Side, 1);
 
-    POINT_FILE_HEADER header;
-    header.Count = 2;
-    header.Version = PointFileVersion;
-    header.BlockCount = 5;   // the last header read
-    header.BlockWord = -6;
+    // The block count and word of the last header read.
+    const POINT_FILE_HEADER header =
+        PointFileHeader({.count = 2, .version = PointFileVersion, .blockCount = 5, .blockWord = -6});
     EXPECT_EQ(std::memcmp(&written.header, &header, sizeof header), 0);
 }
 

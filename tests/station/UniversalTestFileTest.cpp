@@ -5,6 +5,7 @@
 #include "station/output/UniversalTestFile.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
 
 #include "platform/system/Clock.h"
@@ -152,10 +153,7 @@ TEST(UniversalTestFile, HeaderAndRecordFieldsComeFromThePointsAndTheApsHeader) {
     const std::vector<POINT_DATA> points = {down, Point({.side = 1, .net = 7, .chnb = 12}),
                                             Point({.side = 1, .net = 8, .chnb = -1}),
                                             Point({.side = 0, .net = 9, .chnb = 44})};
-    POINT_FILE_HEADER aps;
-    aps.BlockCount = 4;
-    aps.BlockWord = 0x12345678;
-    const Output out = Write(points, aps);
+    const Output out = Write(points, PointFileHeader({.blockCount = 4, .blockWord = 0x12345678}));
     ASSERT_EQ(out.result, Written);
     const UNIV_TEST_HEADER& h = out.header;
     EXPECT_EQ(h.Version, 20030901);

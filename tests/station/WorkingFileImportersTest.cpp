@@ -25,11 +25,8 @@ using namespace BoardRecords;
 
 // The header an importer writes: count, channel bounds and version, all else zero.
 void ExpectImportHeader(const POINT_FILE_HEADER& h, int count) {
-    POINT_FILE_HEADER expected{};
-    expected.LowestChnb[0] = 0;
-    expected.HighestChnb[1] = count - 1;
-    expected.Count = count;
-    expected.Version = PointFileVersion;
+    const POINT_FILE_HEADER expected = PointFileHeader(
+        {.lowestChnb = {0, 0}, .highestChnb = {0, count - 1}, .count = count, .version = PointFileVersion});
     EXPECT_EQ(std::memcmp(&h, &expected, sizeof h), 0) << "count " << h.Count << ", version " << h.Version;
 }
 

@@ -7,6 +7,25 @@ namespace BoardFixture {
 
 using BoardRecords::POINT_DATA;
 
+BoardRecords::POINT_FILE_HEADER PointFileHeader(const PointFileHeaderFields& f) {
+    BoardRecords::POINT_FILE_HEADER h;
+    h.MinX = f.minX;
+    h.MinY = f.minY;
+    h.MaxX = f.maxX;
+    h.MaxY = f.maxY;
+    for (int side = 0; side < 2; ++side) {
+        h.LowestChnb[side] = f.lowestChnb[side];
+        h.HighestChnb[side] = f.highestChnb[side];
+        h.SideCount[side] = f.sideCount[side];
+    }
+    h.Count = f.count;
+    h.Version = f.version;
+    h.DataOffset = f.dataOffset;
+    h.BlockCount = f.blockCount;
+    h.BlockWord = f.blockWord;
+    return h;
+}
+
 PointFile ParsePointFile(const std::string& bytes) {
     PointFile file;
     if (bytes.size() < sizeof file.header) {

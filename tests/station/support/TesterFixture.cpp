@@ -5,6 +5,7 @@
 #include "platform/system/TextFiles.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
+#include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
 #include "tests/support/NativeFile.h"
 
@@ -61,12 +62,7 @@ std::vector<POINT_DATA> ReportPoints() {
 }
 
 BoardRecords::POINT_FILE_HEADER ReportHeader() {
-    BoardRecords::POINT_FILE_HEADER header;
-    header.MinX = -12.5f;
-    header.MaxX = 300.25f;
-    header.MinY = 30;
-    header.MaxY = 250;
-    return header;
+    return BoardFixture::PointFileHeader({.minX = -12.5f, .minY = 30, .maxX = 300.25f, .maxY = 250});
 }
 
 std::vector<BoardRecords::IMAGE_OBJ_DATA> ReportTopImage() {
