@@ -1,13 +1,8 @@
 #pragma once
-<<<<<<< HEAD
-// A working point file's bytes read back as a loader reads them: the
-// header, then whole records to the end.
-#include "records/BoardRecords.h"
-=======
 // Working point files for the tests: a header from named fields, and a
 // file's bytes read back as a loader reads them (the header, then whole
 // records to the end).
->>>>>>> testsupport
+#include "records/BoardRecords.h"
 
 #include <array>
 #include <cstdint>
