@@ -1,31 +1,19 @@
 #include "station/view/RenderOptions.h"
 
-#include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
-#include "platform/forms/Choices.h"
-#include "platform/forms/GroupBoxes.h"
 #include "platform/forms/Menus.h"
-#include "platform/forms/Shapes.h"
+#include "station/shell/ControlReading.h"
 #include "station/shell/Form1.h"
-#include "station/common/ValueText.h"
-
-namespace {
-
-// Each reader keeps the design state when its control does not exist (a
-// window drawn without the main window or the parameter dialog).
-bool Checked(const TMenuItem* item, bool design) { return item ? static_cast<bool>(item->Checked) : design; }
-
-}  // namespace
 
 RenderOptions ReadRenderOptions() {
     RenderOptions o;
     static_cast<DrawingSettings&>(o) = ReadDrawingSettings();
     o.showImage = GerberImageShown();
     if (Form1) {
-        o.light = Checked(Form1->Light1, o.light);
-        o.lines = Checked(Form1->LineSwitch1, o.lines);
-        o.thin = Checked(Form1->Thinline1, o.thin);
-        o.showNet = Checked(Form1->ShowNet1, o.showNet);
+        o.light = CheckedOr(Form1->Light1, o.light);
+        o.lines = CheckedOr(Form1->LineSwitch1, o.lines);
+        o.thin = CheckedOr(Form1->Thinline1, o.thin);
+        o.showNet = CheckedOr(Form1->ShowNet1, o.showNet);
         o.showAps = ApsDataShown();
         o.showParts = PartsDataShown();
         o.checkPartsId = Form1->CheckPartsId && Form1->CheckPartsId->Down;
@@ -33,17 +21,17 @@ RenderOptions ReadRenderOptions() {
     return o;
 }
 
-bool GerberImageShown() { return !Form1 || Checked(Form1->ShowGerberImage1, true); }
+bool GerberImageShown() { return !Form1 || CheckedOr(Form1->ShowGerberImage1, true); }
 
-bool ApsDataShown() { return Form1 && Checked(Form1->ShowAPSData1, false); }
+bool ApsDataShown() { return Form1 && CheckedOr(Form1->ShowAPSData1, false); }
 
-bool PartsDataShown() { return Form1 && Checked(Form1->ShowPartData1, false); }
+bool PartsDataShown() { return Form1 && CheckedOr(Form1->ShowPartData1, false); }
 
 bool ApsDataShownAndEnabled() { return ApsDataShown() && Form1->ShowAPSData1->Enabled; }
 
 bool PartsDataShownAndEnabled() { return PartsDataShown() && Form1->ShowPartData1->Enabled; }
 
-bool SmallViewMarkShown() { return Form1 && Checked(Form1->DrawMark1, false); }
+bool SmallViewMarkShown() { return Form1 && CheckedOr(Form1->DrawMark1, false); }
 
 TMenuItem* MainViewOptionItem(int tag) {
     if (!Form1) return nullptr;
