@@ -93,7 +93,7 @@ void TParaForm::FormShow(TObject*) {
     SetLayerCountChanged(false);
     if (Tag == 0) PageControl1->ActivePage = TabSheet1;
     ViewChanged = 0;
-    RunRequest = kNoRun;
+    RunRequest = ParaRunRequests::None;
 }
 
 void TParaForm::FormClose(TObject*, TCloseAction&) {
@@ -137,18 +137,18 @@ void TParaForm::Thine1Click(TObject*) {
 }
 
 void TParaForm::ApsRun1Click(TObject*) {
-    RunRequest = kApsRun;
+    RunRequest = ParaRunRequests::Aps;
     Close();
 }
 
 void TParaForm::PartsRun1Click(TObject*) {
-    RunRequest = kPartsRun;
+    RunRequest = ParaRunRequests::Parts;
     Close();
 }
 
 void TParaForm::SpeedButton10Click(TObject*) {
     if (FixEdit1->Text.get().IsEmpty() || FixEdit2->Text.get().IsEmpty()) return;
-    RunRequest = kFixtureRun;
+    RunRequest = ParaRunRequests::Fixture;
     Close();
 }
 

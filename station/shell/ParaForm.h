@@ -159,13 +159,8 @@ public:
     // Set when a drawing colour, thin net lines, the big-net line count or
     // show mode, or the active layer changed while shown: the board redraws.
     std::uint8_t ViewChanged {};
-    // What a Run button asked for: -1 none, 0 APS, 1 parts, 2 fixture.
+    // What a Run button asked for (ParaRunRequests).
     int RunRequest {};
-
-    static constexpr int kNoRun = ParaRunRequests::None;
-    static constexpr int kApsRun = ParaRunRequests::Aps;
-    static constexpr int kPartsRun = ParaRunRequests::Parts;
-    static constexpr int kFixtureRun = ParaRunRequests::Fixture;
 
     void FormShow(TObject* Sender);
     void FormClose(TObject* Sender, TCloseAction& Action);

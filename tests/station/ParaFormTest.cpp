@@ -71,13 +71,13 @@ private:
 
 TEST_F(ParaDialog, AShowClearsTheMarksAndTheRunRequestAndKeepsTheCountsAsHints) {
     form->ViewChanged = 1;
-    form->RunRequest = TParaForm::kFixtureRun;
+    form->RunRequest = ParaRunRequests::Fixture;
     form->SetLayerCountChanged(true);
     form->TopLayerCount->Text = "2";
     form->BotLayerCbBox2->Text = "3";
     Show([](TParaForm& f) {
         EXPECT_EQ(f.ViewChanged, 0);
-        EXPECT_EQ(f.RunRequest, TParaForm::kNoRun);
+        EXPECT_EQ(f.RunRequest, ParaRunRequests::None);
         EXPECT_FALSE(f.LayerCountChanged());
         EXPECT_EQ(f.TopLayerCount->Hint.get(), "2");
         EXPECT_EQ(f.BotLayerCount->Hint.get(), "1");
@@ -284,9 +284,9 @@ TEST_F(ParaDialog, RunButtonsCloseWithTheirRequest) {
         TSpeedButton* TParaForm::*button;
         int request;
     } runs[] = {
-        {&TParaForm::ApsRun1, TParaForm::kApsRun},
-        {&TParaForm::PartsRun1, TParaForm::kPartsRun},
-        {&TParaForm::SpeedButton10, TParaForm::kFixtureRun},
+        {&TParaForm::ApsRun1, ParaRunRequests::Aps},
+        {&TParaForm::PartsRun1, ParaRunRequests::Parts},
+        {&TParaForm::SpeedButton10, ParaRunRequests::Fixture},
     };
     for (const auto& r : runs) {
         SCOPED_TRACE(r.request);
@@ -302,7 +302,7 @@ TEST_F(ParaDialog, FixtureRunWithAnEmptyShiftStaysOpenAndTheLabelsZeroBoth) {
         f.SpeedButton10->Click();
         EXPECT_TRUE(f.Visible);
         EXPECT_EQ(f.ModalResult, mrNone);
-        EXPECT_EQ(f.RunRequest, TParaForm::kNoRun);
+        EXPECT_EQ(f.RunRequest, ParaRunRequests::None);
         f.Label2->Click();
         EXPECT_EQ(f.FixEdit1->Text.get(), "0");
         EXPECT_EQ(f.FixEdit2->Text.get(), "0");
@@ -311,7 +311,7 @@ TEST_F(ParaDialog, FixtureRunWithAnEmptyShiftStaysOpenAndTheLabelsZeroBoth) {
         EXPECT_EQ(f.FixEdit1->Text.get(), "0");
         f.OKBtn->Click();
     });
-    EXPECT_EQ(form->RunRequest, TParaForm::kNoRun);
+    EXPECT_EQ(form->RunRequest, ParaRunRequests::None);
 }
 
 TEST_F(ParaDialog, ACountChangedAndChangedBackLeavesTheMergeMarkClear) {
