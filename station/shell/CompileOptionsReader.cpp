@@ -1,12 +1,12 @@
 #include "station/common/CompileOptions.h"
 
-#include "platform/forms/Checks.h"
+#include "station/shell/ControlReading.h"
 #include "station/shell/ParaForm.h"
 
 CompileOptions ReadCompileOptions() {
     CompileOptions o;
     if (!ParaForm) return o;
-    if (ParaForm->SearchInteriorImage) o.searchInterior = ParaForm->SearchInteriorImage->Checked;
-    if (ParaForm->AutoSetNetNo) o.autoSetNetNo = ParaForm->AutoSetNetNo->Checked;
+    o.searchInterior = CheckedOr(ParaForm->SearchInteriorImage, o.searchInterior);
+    o.autoSetNetNo = CheckedOr(ParaForm->AutoSetNetNo, o.autoSetNetNo);
     return o;
 }
