@@ -9,7 +9,7 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
+#include "station/common/MainWindow.h"
 
 void TKeyInForm::SpeedButton11Click(TObject*) {
     OpenDialog1->InitialDir = BoardFolder;
@@ -57,7 +57,8 @@ void TKeyInForm::LoadErrorFile(int fileType, const AnsiString& fileName) {
     }
     // Past the last line the next step down starts again at the first.
     const bool listFile = fileType < KeyInFileTypes::LmReport || fileType > KeyInFileTypes::OsReport;
-    if (fileType == KeyInFileTypes::SinkReport || (listFile && Form1 && Form1->BaseEdition)) {
+    const MainWindowSeam* mainWindow = TheMainWindow();
+    if (fileType == KeyInFileTypes::SinkReport || (listFile && mainWindow && mainWindow->IsBaseEdition())) {
         RichEdit1->SelStart = RichEdit1->GetTextLen();
         SearchPos = RichEdit1->SelStart;
     }
