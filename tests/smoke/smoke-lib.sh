@@ -350,7 +350,7 @@ blue_in() {
 wait_colour() {
   local colour="$1" least="$2" n=0 end=$((SECONDS + 30))
   while :; do
-    "$screen_shot" "$work/screen.png" 2>/dev/null
+    shot screen
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
     kill -0 "$station" 2>/dev/null || fail "the station ended"
@@ -439,7 +439,7 @@ answer_report_box() {
   local box
   box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
   settle
-  "$screen_shot" "$work/report.png" 2>/dev/null
+  shot report
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
   window_shown 'Error Message' && fail "an error box came"
   focus_window "$box"
@@ -678,14 +678,14 @@ choose_cad_export() {
 convert_in_work_window() {
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$screen_shot" "$work/chosen.png" 2>/dev/null
+  shot chosen
   edge="$(splitter_at "$work/chosen.png")"
   [ -n "$edge" ] || fail "no splitter in the work window"
   click_work_button "$edge" 1 0   # Data Trans
   for _ in $(seq 1 40); do
     settle
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    "$screen_shot" "$work/converted.png" 2>/dev/null
+    shot converted
     edge="$(splitter_at "$work/converted.png")"
     [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
   done
@@ -757,7 +757,7 @@ start_universal_command() {
 # counts the pixels in which two shots of the group differ; types_changed_from
 # A B shoots the group as B until it differs from shot A, for up to 5 s.
 shot_types() {
-  "$screen_shot" "$work/$1.png" 2>/dev/null
+  shot "$1"
   convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"
 }
 types_differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
@@ -778,7 +778,7 @@ submit_universal_parameters() {
   wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
   para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
   settle
-  "$screen_shot" "$work/parameters.png" 2>/dev/null
+  shot parameters
   click_in "$para" 345 40
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
@@ -790,7 +790,7 @@ submit_universal_parameters() {
 answer_box() {
   wait_window "$1" >/dev/null || fail "no box \"$1\""
   settle
-  "$screen_shot" "$work/$2.png" 2>/dev/null
+  shot "$2"
   xdotool key Return
   wait_gone "$1" || fail "the box \"$1\" stayed open"
 }
