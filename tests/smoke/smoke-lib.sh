@@ -313,11 +313,12 @@ height_of() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$HEIGHT"
 }
-# Pixels of one colour ("#RRGGBB") in a picture.
-count_colour() {
-  convert "$1" -format %c histogram:info:- 2>/dev/null |
-    awk -v c="$2" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
+# Pixels of one colour ("#RRGGBB") in a picture; histogram_count COLOUR:
+# those of an ImageMagick histogram read from the input.
+histogram_count() {
+  awk -v c="$1" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+count_colour() { convert "$1" -format %c histogram:info:- 2>/dev/null | histogram_count "$2"; }
 # Pixels of a colour within WxH+X+Y of the shot NAME ("$work/NAME.png"), and
 # pixels that differ there between two shots.
 # Each in one ImageMagick process: a process's start and a picture read in
@@ -325,7 +326,7 @@ count_colour() {
 count_in() {
   local histogram
   histogram="$(convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)" || return 1
-  awk -v c="$3" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }' <<<"$histogram"
+  histogram_count "$3" <<<"$histogram"
 }
 differ_in() {
   convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -metric AE -compare -format '%[distortion]' info: 2>&1 |
