@@ -16,9 +16,9 @@
 # A step whose effect comes from a timer of the station longer than settle's
 # quiet span waits for that effect itself (a pixel, a window, a log line).
 title='QZ-QrnX PCB Repairing Station'
-# The waits below poll every tenth of a second, hundreds of times a script:
-# a pause is a read that times out on a pipe that never holds data, not a
-# sleep program started each time.
+# The waits below that poll do so every tenth of a second, often hundreds
+# of times a script: a pause is a read that times out on a pipe that never
+# holds data, not a sleep program started each time.
 exec {pause_fd}<> <(:)
 sleep() { read -rt "$1" -u "$pause_fd" || true; }
 # The helper programs beside the tested ones (ctest names their folder).
@@ -153,9 +153,7 @@ end_station() {
   echo "ended by Alt+X with status 0"
 }
 
-# shot NAME: the screen into NAME.png; points NAME: the centres of the APS
-# points (magenta) in it, "x y" a line, by rows from the top. Shots are
-# screen_shot's: the pixels of `import -window root` at a part of its cost.
+# shot NAME: the whole screen into NAME.png (by screen_shot).
 shot() { "$screen_shot" "$work/$1.png" 2>/dev/null; }
 # header_gone: waits (up to 10 s) until the start-up header, whose title is
 # navy, has left the middle of the main window $main, so that a shot of the
@@ -175,9 +173,11 @@ header_gone() {
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
 keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
-# Finding them takes a second of a processor, and a script often asks twice
-# for one picture: they are kept beside it (NAME.points) under the
-# picture's checksum, and found again only for a picture that changed.
+# points NAME: the centres of the APS points (magenta) in the shot NAME,
+# "x y" a line, by rows from the top. Finding them takes a second of a
+# processor, and a script often asks twice for one picture: they are kept
+# beside it (NAME.points) under the picture's checksum, and found again only
+# for a picture that changed.
 points() {
   local picture="$work/$1.png" kept="$work/$1.points" sum line centres
   sum="$(cksum <"$picture")" || return
@@ -232,11 +232,9 @@ cpu_percent() {
 
 # The first visible window whose whole name matches, waited for up to 20 s
 # (wait_window_for: the seconds given); false at once when the station has
-# ended. The waits for windows are window_wait's: one process that the X
-# server wakes on each change of the windows, where an xdotool search every
-# tenth of a second started hundreds of processes a script. Like those loops,
-# whose every search took longer on a busy machine, it stretches its seconds
-# when there is more work than processors.
+# ended. The waits for windows are window_wait's, which the X server wakes
+# on each change of the windows; their seconds stretch when there is more
+# work than processors, since a busy machine shows the windows that much later.
 wait_window() { wait_window_for 20 "$1"; }
 wait_window_for() { "$window_wait" shown "$1" "$2" "$station" 2>/dev/null; }
 # Up to 20 s until no visible window's whole name matches.
