@@ -1,6 +1,5 @@
 // window_wait: the smoke tests' waits for a window, in one process that the
-// X server wakes on each change of the windows, in place of an xdotool
-// search started every tenth of a second.
+// X server wakes on each change of the windows.
 //   window_wait shown SECONDS PATTERN [PID]: prints the first visible window
 //     whose whole name matches; ends early, without one, once PID has ended
 //     (an empty PID is one that has ended).
@@ -9,9 +8,8 @@
 //     that is none of the IDs.
 // Windows are found and names matched as `xdotool search --onlyvisible` does.
 // On a machine with more runnable work than processors the seconds stretch
-// by that ratio, as the loops of xdotool searches did that this replaces: a
-// deadline of N seconds was N * 10 searches, each a program started, which
-// took as much longer on a busy machine.
+// by that ratio: the windows come that much later there, and the scripts'
+// deadlines are those of a machine with a processor to spare.
 // Exit status: 0 it came, 1 not by SECONDS, 2 bad arguments or no display.
 #include "WindowSearch.h"
 

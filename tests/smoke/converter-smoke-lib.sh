@@ -57,8 +57,7 @@ convert_by_keys() {
   dialog="$(wait_window 'Read File')" || fail "the import window asked for no file"
   read_file_by_keys "$dialog" "$key" "$work/drives/c/DATA/$name" "$box_title"
   settle
-  "$screen_shot" "$work/convert.png" 2>/dev/null
-  [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/convert.png" "${WQ_SMOKE_KEEP%.png}-convert.png"
+  keep convert
 }
 
 # finish_conversion NAME JOB LAYER...: Return on the finish box; the call
@@ -97,7 +96,7 @@ open_converted_board() {
 board_pixels() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$main")"
-  "$screen_shot" "$work/screen.png" 2>/dev/null
+  shot screen
   convert "$work/screen.png" -crop "$((WIDTH - 200))x$((HEIGHT - 120))+$((X + 30))+$((Y + 80))" +repage \
     "$work/board.png" 2>/dev/null
   count_colour "$work/board.png" "$1"

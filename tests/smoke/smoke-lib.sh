@@ -16,9 +16,9 @@
 # A step whose effect comes from a timer of the station longer than settle's
 # quiet span waits for that effect itself (a pixel, a window, a log line).
 title='QZ-QrnX PCB Repairing Station'
-# The waits below poll every tenth of a second, hundreds of times a script:
-# a pause is a read that times out on a pipe that never holds data, not a
-# sleep program started each time.
+# The waits below that poll do so every tenth of a second, often hundreds
+# of times a script: a pause is a read that times out on a pipe that never
+# holds data, not a sleep program started each time.
 exec {pause_fd}<> <(:)
 sleep() { read -rt "$1" -u "$pause_fd" || true; }
 # The helper programs beside the tested ones (ctest names their folder).
@@ -153,9 +153,7 @@ end_station() {
   echo "ended by Alt+X with status 0"
 }
 
-# shot NAME: the screen into NAME.png; points NAME: the centres of the APS
-# points (magenta) in it, "x y" a line, by rows from the top. Shots are
-# screen_shot's: the pixels of `import -window root` at a part of its cost.
+# shot NAME: the whole screen into NAME.png (by screen_shot).
 shot() { "$screen_shot" "$work/$1.png" 2>/dev/null; }
 # header_gone: waits (up to 10 s) until the start-up header, whose title is
 # navy, has left the middle of the main window $main, so that a shot of the
@@ -175,9 +173,11 @@ header_gone() {
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
 keep() { shot "$1"; [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/$1.png" "${WQ_SMOKE_KEEP%.png}-$1.png"; }
-# Finding them takes a second of a processor, and a script often asks twice
-# for one picture: they are kept beside it (NAME.points) under the
-# picture's checksum, and found again only for a picture that changed.
+# points NAME: the centres of the APS points (magenta) in the shot NAME,
+# "x y" a line, by rows from the top. Finding them takes a second of a
+# processor, and a script often asks twice for one picture: they are kept
+# beside it (NAME.points) under the picture's checksum, and found again only
+# for a picture that changed.
 points() {
   local picture="$work/$1.png" kept="$work/$1.points" sum line centres
   sum="$(cksum <"$picture")" || return
@@ -232,11 +232,9 @@ cpu_percent() {
 
 # The first visible window whose whole name matches, waited for up to 20 s
 # (wait_window_for: the seconds given); false at once when the station has
-# ended. The waits for windows are window_wait's: one process that the X
-# server wakes on each change of the windows, where an xdotool search every
-# tenth of a second started hundreds of processes a script. Like those loops,
-# whose every search took longer on a busy machine, it stretches its seconds
-# when there is more work than processors.
+# ended. The waits for windows are window_wait's, which the X server wakes
+# on each change of the windows; their seconds stretch when there is more
+# work than processors, since a busy machine shows the windows that much later.
 wait_window() { wait_window_for 20 "$1"; }
 wait_window_for() { "$window_wait" shown "$1" "$2" "$station" 2>/dev/null; }
 # Up to 20 s until no visible window's whole name matches.
@@ -313,11 +311,12 @@ height_of() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$HEIGHT"
 }
-# Pixels of one colour ("#RRGGBB") in a picture.
-count_colour() {
-  convert "$1" -format %c histogram:info:- 2>/dev/null |
-    awk -v c="$2" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
+# Pixels of one colour ("#RRGGBB") in a picture; histogram_count COLOUR:
+# those of an ImageMagick histogram read from the input.
+histogram_count() {
+  awk -v c="$1" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
 }
+count_colour() { convert "$1" -format %c histogram:info:- 2>/dev/null | histogram_count "$2"; }
 # Pixels of a colour within WxH+X+Y of the shot NAME ("$work/NAME.png"), and
 # pixels that differ there between two shots.
 # Each in one ImageMagick process: a process's start and a picture read in
@@ -325,7 +324,7 @@ count_colour() {
 count_in() {
   local histogram
   histogram="$(convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)" || return 1
-  awk -v c="$3" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }' <<<"$histogram"
+  histogram_count "$3" <<<"$histogram"
 }
 differ_in() {
   convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -metric AE -compare -format '%[distortion]' info: 2>&1 |
@@ -350,7 +349,7 @@ blue_in() {
 wait_colour() {
   local colour="$1" least="$2" n=0 end=$((SECONDS + 30))
   while :; do
-    "$screen_shot" "$work/screen.png" 2>/dev/null
+    shot screen
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
     kill -0 "$station" 2>/dev/null || fail "the station ended"
@@ -439,7 +438,7 @@ answer_report_box() {
   local box
   box="$(wait_window 'WQzQrnX')" || fail "no box listing the files"
   settle
-  "$screen_shot" "$work/report.png" 2>/dev/null
+  shot report
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
   window_shown 'Error Message' && fail "an error box came"
   focus_window "$box"
@@ -678,14 +677,14 @@ choose_cad_export() {
 convert_in_work_window() {
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$screen_shot" "$work/chosen.png" 2>/dev/null
+  shot chosen
   edge="$(splitter_at "$work/chosen.png")"
   [ -n "$edge" ] || fail "no splitter in the work window"
   click_work_button "$edge" 1 0   # Data Trans
   for _ in $(seq 1 40); do
     settle
     eval "$(xdotool getwindowgeometry --shell "$window")"
-    "$screen_shot" "$work/converted.png" 2>/dev/null
+    shot converted
     edge="$(splitter_at "$work/converted.png")"
     [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
   done
@@ -757,7 +756,7 @@ start_universal_command() {
 # counts the pixels in which two shots of the group differ; types_changed_from
 # A B shoots the group as B until it differs from shot A, for up to 5 s.
 shot_types() {
-  "$screen_shot" "$work/$1.png" 2>/dev/null
+  shot "$1"
   convert "$work/$1.png" -crop 161x80+$((tx + 186))+$((ty + 8)) +repage "$work/$1-types.png"
 }
 types_differ() { compare -metric AE "$work/$1-types.png" "$work/$2-types.png" null: 2>&1 | cut -d' ' -f1; }
@@ -778,7 +777,7 @@ submit_universal_parameters() {
   wait_gone 'Select Tester Type' || fail "Enter did not close the tester type dialog"
   para="$(wait_window 'Universal Test Program Parameter Setup')" || fail "no parameter dialog"
   settle
-  "$screen_shot" "$work/parameters.png" 2>/dev/null
+  shot parameters
   click_in "$para" 345 40
   xdotool key ctrl+a
   xdotool type --delay 20 "$1"
@@ -790,7 +789,7 @@ submit_universal_parameters() {
 answer_box() {
   wait_window "$1" >/dev/null || fail "no box \"$1\""
   settle
-  "$screen_shot" "$work/$2.png" 2>/dev/null
+  shot "$2"
   xdotool key Return
   wait_gone "$1" || fail "the box \"$1\" stayed open"
 }
