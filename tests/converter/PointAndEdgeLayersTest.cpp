@@ -4,7 +4,6 @@
 #include "WriterFixture.h"
 
 #include "converter/fabmaster/AscFields.h"
-#include "records/FieldCopy.h"
 #include "tests/support/FileSizeLimit.h"
 
 #include "platform/dialogs/MessageBoxes.h"

@@ -1,7 +1,6 @@
 // The orders of the in-circuit test program: the part name keys, the name
 // and channel orders on small lists worked out by hand, and the quick orders
 // against the exchange passes made one step at a time on random lists.
-#include "records/FieldCopy.h"
 #include "station/output/TestProgramOrder.h"
 #include "tests/station/support/LiteralProgramOrder.h"
 #include "tests/station/support/PointRecord.h"

@@ -17,7 +17,6 @@
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "platform/system/TextFiles.h"
-#include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
 #include "station/common/MessageRows.h"
 
