@@ -1,12 +1,11 @@
-// The mark symbol in one of eight styles: 0 cross with circle, 1 cross,
-// 2 cross hairs over the whole view, 3 diagonal cross, 4 small cross with
-// circle, 5 small cross, 6 small diagonal cross with diamond, 7 small
-// diagonal cross. In a small view it is inverted so that drawing it again
-// removes it; in the board view it is drawn at twice the size.
+// The mark symbol in one of eight styles (MarkStyle.h). In a small view it
+// is inverted so that drawing it again removes it; in the board view it is
+// drawn at twice the size.
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/common/MainWindow.h"
 #include "station/view/MarkColours.h"
+#include "station/view/MarkStyle.h"
 #include "station/view/RenderOptions.h"
 #include "station/view/SmallViews.h"
 #include "station/view/Truncate.h"
@@ -26,16 +25,16 @@ struct SymbolSize {
 SymbolSize SizeOf(int style, const TPaintBox& box, bool boardView) {
     SymbolSize s;
     switch (style) {
-    case 2:
+    case MarkCrossHairs:
         s.pen = 1;
         s.c = box.ClientWidth / 2;
         s.d = box.ClientHeight / 2;
         break;
-    case 3: s.e = 20; break;
-    case 4:
-    case 5: s.c = s.d = 12; break;
-    case 6:
-    case 7: s.c = s.d = s.e = 12; break;
+    case MarkDiagonalCross: s.e = 20; break;
+    case MarkSmallCrossWithCircle:
+    case MarkSmallCross: s.c = s.d = 12; break;
+    case MarkSmallDiagonalWithDiamond:
+    case MarkSmallDiagonalCross: s.c = s.d = s.e = 12; break;
     default: break;
     }
     if (boardView) {
@@ -43,7 +42,7 @@ SymbolSize SizeOf(int style, const TPaintBox& box, bool boardView) {
         s.d *= 2;
         s.e *= 2;
         s.pen = 2;
-    } else if (style >= 4 && style <= 7) {
+    } else if (style >= MarkSmallCrossWithCircle && style <= MarkSmallDiagonalCross) {
         s.pen = 1;
     }
     return s;
@@ -90,14 +89,14 @@ void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y) {
     const int c = s.c, d = s.d, e = s.e;
     canvas.Pen->Width = s.pen;
 
-    if (style == 4) canvas.Ellipse(px - c, py - d, px + c, py + d);
-    if (style == 6) {
+    if (style == MarkSmallCrossWithCircle) canvas.Ellipse(px - c, py - d, px + c, py + d);
+    if (style == MarkSmallDiagonalWithDiamond) {
         const TPoint diamond[] = {{px - c, py - e}, {px + e, py - d}, {px + c, py + e}, {px - e, py + d}, {px - c, py - e}};
         canvas.Polyline(diamond, 4);
     }
     Line(canvas, px - c, py - e, px + c, py + e);
     Line(canvas, px + e, py - d, px - e, py + d);
-    if (style == 0) canvas.Ellipse(px - c, py - d, px + c, py + d);
+    if (style == MarkCrossWithCircle) canvas.Ellipse(px - c, py - d, px + c, py + d);
 
     canvas.Pen->Mode = pmCopy;
     canvas.Pen->Width = 1;
