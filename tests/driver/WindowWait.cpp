@@ -5,7 +5,7 @@
 //     (an empty PID is one that has ended).
 //   window_wait gone SECONDS PATTERN: until no visible window's name matches.
 //   window_wait new SECONDS PID [ID...]: until a visible window of PID shows
-//     that is none of the IDs.
+//     that is none of the IDs; ends early, without one, once PID has ended.
 // Windows are found and names matched as `xdotool search --onlyvisible` does.
 // On a machine with more runnable work than processors the seconds stretch
 // by that ratio: the windows come that much later there, and the scripts'
@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreErrors);
-    const bool watchProgram = request.mode == "shown" && request.program;
+    const bool watchProgram = request.program.has_value();
     const auto deadline = Clock::now() + request.seconds;
     int status = 1;
     for (;;) {
