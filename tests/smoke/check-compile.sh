@@ -49,8 +49,7 @@ before="$(md5sum <"$data/SHIFTED/ApsW.QRN")"
 open_board SHIFTED Compile
 for _ in $(seq 1 100); do [ "$(count_windows 'Compile APS / PARTS ')" -eq 2 ] && break; sleep 0.1; done
 [ "$(count_windows 'Compile APS / PARTS ')" -eq 2 ] || fail "no report box over the compile dialog"
-"$screen_shot" "$work/compile.png"
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/compile.png" "${WQ_SMOKE_KEEP%.png}-compile.png"
+keep compile
 xdotool key Return   # the report box
 for _ in $(seq 1 50); do [ "$(count_windows 'Compile APS / PARTS ')" -eq 1 ] && break; sleep 0.1; done
 dialog="$(wait_window 'Compile APS / PARTS ')" || fail "the compile dialog went with the report box"

@@ -21,7 +21,7 @@ dialog="$(wait_window 'Test Porgram\.\.\.')" || fail "no options dialog"
 pick_in_list "$dialog" 160 102 2   # CORVANE -> SINK -> UTRON
 pick_in_list "$dialog" 160 130 1   # Format 1 -> Format 2
 pick_in_list "$dialog" 160 226 2   # 150V -> 200V -> 250V
-"$screen_shot" "$work/dialog.png"
+shot dialog
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/dialog.png" "$WQ_SMOKE_KEEP"
 
 click_in "$dialog" 149 454   # OK

@@ -35,11 +35,11 @@ settle
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
 xdotool mousemove --sync $((X + 50)) $((Y + 214)) click --repeat 2 --delay 80 1   # SINK1.TCR
 settle
-"$screen_shot" "$work/options.png"
+shot options
 click_in "$dialog" 149 454   # OK
 
 wait_dedicated_save "$dialog"
-"$screen_shot" "$work/save.png"
+shot save
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/save.png" "$WQ_SMOKE_KEEP"
 
 save_dedicated_as "$work/out/PROG"

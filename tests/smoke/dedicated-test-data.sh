@@ -30,7 +30,7 @@ settle
 
 click_in "$dialog" 264 102   # Auto View
 settle
-"$screen_shot" "$work/options.png"
+shot options
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/options.png" "$WQ_SMOKE_KEEP"
 click_in "$dialog" 149 454   # OK
 
@@ -45,7 +45,7 @@ total="$(sed -n '2s/^TOTAL:=  \([0-9]*\) *\r$/\1/p' "$data")"
 [ -n "$total" ] && [ "$total" -gt 0 ] || fail "no point count on the second line"
 [ "$(cat "$work/viewed.log" 2>/dev/null)" = "$data" ] || fail "Auto View opened \"$(cat "$work/viewed.log" 2>/dev/null)\", not $data"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came"
-"$screen_shot" "$work/written.png"
+shot written
 
 main="$(wait_window "$title")" || fail "no main window"
 end_station "$main"

@@ -39,8 +39,7 @@ settle
 shot sample
 
 open_external
-shot external
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/external.png" "${WQ_SMOKE_KEEP%.png}-external.png"
+keep external
 focus_window "$dialog"
 xdotool key Escape
 wait_gone 'External  Image Import' || fail "the import window stayed after Escape"

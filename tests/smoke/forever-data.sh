@@ -21,7 +21,7 @@ settle
 click_in "$dialog" 160 102   # the brand list
 xdotool key --delay 150 Down Down Down Down Down   # CORVANE -> ... -> FOREVER
 settle
-"$screen_shot" "$work/options.png"
+shot options
 click_in "$dialog" 149 454   # OK
 
 wait_dedicated_save "$dialog"
@@ -39,7 +39,7 @@ size="$(stat -c %s "$WQZQRNX_DRIVES/c/OS2000/FATDATA/TEST_OUT.BIN" 2>/dev/null |
 records=$(( (size - 248) / 64 ))
 [ "$records" -gt 0 ] && [ "$nodes" -eq "$records" ] || fail "$nodes node lines for $records records"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came"
-"$screen_shot" "$work/written.png"
+shot written
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/options.png" "$WQ_SMOKE_KEEP"
 
 main="$(wait_window "$title")" || fail "no main window"

@@ -24,7 +24,7 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 dialog="$(wait_window 'Load APS Data')" || fail "no input dialog"
 settle
-"$screen_shot" "$work/dialog.png" 2>/dev/null
+shot dialog
 [ "$(count_colour "$work/dialog.png" '#FF00FF')" -eq 0 ] || fail "APS points are drawn before the import"
 
 choose_input_files "$dialog" 14 FAR.QRN

@@ -39,8 +39,7 @@ input_format() {
 input_format 9 BOARD.AN2
 side="$(wait_window 'Select Load Side')" || fail "no load side chooser"
 settle
-shot chooser
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/chooser.png" "${WQ_SMOKE_KEEP%.png}-chooser.png"
+keep chooser
 click_in "$side" 100 48   # TOP
 settle
 click_in "$side" 77 96    # OK
@@ -78,8 +77,7 @@ click_in "$keyin" 158 330
 wait_gone 'Key In\.\.\.' || fail "OK left the Key In window open"
 settle
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "3+300+300 was not found"
-shot located
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/located.png" "${WQ_SMOKE_KEEP%.png}-located.png"
+keep located
 expect_marked_pad located
 
 end_station "$main"

@@ -37,8 +37,7 @@ confirm_layers
 main="$(wait_window "$title")" || fail "no main window"
 box="$(wait_window 'Network Comparing\.\.\.')" || fail "no box under the command's caption"
 settle
-shot box
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "${WQ_SMOKE_KEEP%.png}-box.png"
+keep box
 focus_window "$box"
 xdotool key Return
 wait_gone 'Network Comparing\.\.\.' || fail "Enter left the box open"

@@ -140,8 +140,7 @@ wait_cabinet_files || fail "the board folder is not exactly the cabinet's: $(fil
 cmp -s "$data/DEMO/TOP/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL" || fail "the top layer is the older version's"
 [ -z "$(find "$data" -maxdepth 1 -name '.*' ! -name . -print -quit)" ] || fail "a hidden folder was left in the data folder"
 copper="$(wait_colour '#00FFFF' 2000)"
-shot replaced
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/replaced.png" "${WQ_SMOKE_KEEP%.png}-replaced.png"
+keep replaced
 [ "$copper" -gt 2000 ] || fail "no copper of the replaced board on the screen ($copper pixels)"
 echo "unpacked over the open board: $(files_below "$data/COPY1" | tr '\n' ' ')"
 end_station "$main"

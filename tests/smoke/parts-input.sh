@@ -42,7 +42,7 @@ start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
 settle
-"$screen_shot" "$work/before.png" 2>/dev/null
+shot before
 before="$(count_colour "$work/before.png" '#FFFF00')"
 focus_window "$main"
 # Show Part Data comes back from the settings the first run stored: when the
@@ -51,7 +51,7 @@ if [ "$before" -gt 500 ]; then
   xdotool key F6
   for _ in $(seq 1 60); do
     settle
-    "$screen_shot" "$work/before.png" 2>/dev/null
+    shot before
     before="$(count_colour "$work/before.png" '#FFFF00')"
     [ "$before" -le 500 ] && break
   done

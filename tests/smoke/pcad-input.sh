@@ -23,15 +23,14 @@ settle
 choose_cad_export "$dialog" 2 "$board/BOARD.PDF" || fail "the P-CAD file was not chosen"
 settle
 eval "$(xdotool getwindowgeometry --shell "$window")"
-"$screen_shot" "$work/chosen.png" 2>/dev/null
+shot chosen
 edge="$(splitter_at "$work/chosen.png")"
 [ -n "$edge" ] || fail "no splitter in the work window"
 
 click_work_button "$edge" 1 0   # Data Trans
 question="$(wait_window 'Question \.\.\.')" || fail "Data Trans asked nothing about the PADVIA points"
 settle
-"$screen_shot" "$work/question.png" 2>/dev/null
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/question.png" "${WQ_SMOKE_KEEP%.png}-question.png"
+keep question
 focus_window "$question"
 xdotool key alt+n                 # No
 wait_gone 'Question \.\.\.' || fail "the PADVIA question stayed open"
@@ -39,7 +38,7 @@ wait_gone 'Question \.\.\.' || fail "the PADVIA question stayed open"
 for _ in $(seq 1 40); do
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  "$screen_shot" "$work/converted.png" 2>/dev/null
+  shot converted
   edge="$(splitter_at "$work/converted.png")"
   [ -n "$edge" ] && [ "$edge" -gt $((WIDTH / 2)) ] && break
 done

@@ -25,8 +25,7 @@ choose_output_file "$dialog" 9 "$work/out/BOARD"
 
 ask="$(wait_window 'Output QZ-710 Data V3 \(\*\.GRD\) \.\.\.')" || fail "no grid space box"
 settle
-"$screen_shot" "$work/grid-space.png" 2>/dev/null
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/grid-space.png" "${WQ_SMOKE_KEEP%.png}-grid-space.png"
+keep grid-space
 focus_window "$ask"
 xdotool key Return
 wait_gone 'Output QZ-710 Data V3.*' || fail "the grid space box stayed open"

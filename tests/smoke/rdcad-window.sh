@@ -10,7 +10,7 @@ sample="$2"
 source "$(dirname "$0")/smoke-lib.sh"
 
 open_work_window "$program" "$sample"
-"$screen_shot" "$work/window.png" 2>/dev/null
+shot window
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/window.png" "$WQ_SMOKE_KEEP"
 
 before="$(splitter_at "$work/window.png")"
@@ -21,8 +21,7 @@ xdotool mousemove --sync $((X + before + 2)) $middle mousedown 1
 xdotool mousemove --sync $((X + before - 100)) $middle
 xdotool mousemove --sync $((X + before - 198)) $middle mouseup 1
 settle
-"$screen_shot" "$work/dragged.png" 2>/dev/null
-[ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/dragged.png" "${WQ_SMOKE_KEEP%.png}-dragged.png"
+keep dragged
 after="$(splitter_at "$work/dragged.png")"
 [ -n "$after" ] && [ $((before - after)) -eq 200 ] || fail "the splitter drag moved the grid's edge from $before to $after"
 

@@ -25,7 +25,7 @@ choose_output_file "$dialog" 5 "$work/out/BOARD"
 
 box="$(wait_window '^Output OK$')" || fail "no box of the completed output: $(ls "$work/out")"
 settle
-"$screen_shot" "$work/report.png" 2>/dev/null
+shot report
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
 focus_window "$box"

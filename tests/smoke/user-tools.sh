@@ -36,18 +36,18 @@ settle
 xdotool type --delay 20 'Smoke Tool'
 xdotool key Tab
 xdotool type --delay 10 "$tool"
-"$screen_shot" "$work/add.png"
+shot add
 xdotool key Return
 wait_gone 'Add' || fail "the Add Tool dialog stayed open"
 settle
-"$screen_shot" "$work/customize.png"
+shot customize
 click_in "$customize" 314 200                    # OK
 wait_gone 'Customize\.\.\.' || fail "the Customize dialog stayed open"
 settle
 run_last_tool
 wait_ran ran
 open_menu "$main" alt+h || fail "Alt+H opened no Help menu"
-"$screen_shot" "$work/help.png"
+shot help
 xdotool key Escape; settle
 end_station "$main"
 grep -qF '"ToolTitle6"=sz:"Smoke Tool"' "$WQZQRNX_REGISTRY" || fail "the tool was not stored"
@@ -56,7 +56,7 @@ start_station
 main="$(wait_window "$title")" || fail "no main window after the restart"
 settle
 open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
-"$screen_shot" "$work/tools.png"
+shot tools
 xdotool key Escape; settle
 run_last_tool
 wait_ran ranran

@@ -27,7 +27,7 @@ settle
 # the design: Company, then Format).
 pick_in_list "$dialog" 160 102 2   # CORVANE -> SINK -> UTRON
 pick_in_list "$dialog" 160 130 1   # Format 1 -> Format 2
-"$screen_shot" "$work/options.png"
+shot options
 click_in "$dialog" 149 454   # OK
 
 wait_dedicated_save "$dialog"
@@ -35,7 +35,7 @@ save_dedicated_as "$work/out/BOARD1.XYZ"
 
 box="$(wait_window 'Message\.\.\.')" || fail "no box listing the files"
 settle
-"$screen_shot" "$work/saved.png"
+shot saved
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/saved.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
 
