@@ -21,7 +21,7 @@
 #
 # Prints every offending include as file:line, the counts by rule and by
 # exception, and the includes in station/ that run against the order
-# document < view < {import, output, repair} < shell.
+# common < document < view < {import, output, repair} < shell.
 set -u
 shopt -s extglob
 

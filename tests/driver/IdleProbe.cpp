@@ -19,7 +19,6 @@
 #include <dirent.h>
 #include <fstream>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <sys/syscall.h>
 #include <thread>

@@ -6,7 +6,6 @@
 #include "ScreenReader.h"
 
 #include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <png.h>
 
 #include <cstdint>
