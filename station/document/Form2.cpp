@@ -21,9 +21,9 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     NumberingRowTolerance = 10;
     NumberingPartsId = "===";
     NumberingContents = "===";
-    ViewFlipY = 1;
-    ViewFlipX = 1;
-    Side = 1;
+    ViewFlipY = ViewNotFlipped;
+    ViewFlipX = ViewNotFlipped;
+    Side = ViewTopSide;
     RedrawEnabled = true;
     MaxNetNumber = -999;
     ShowCursorInfo(-1, "-1", 0, 0, 0);

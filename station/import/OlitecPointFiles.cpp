@@ -13,8 +13,6 @@ namespace TextAps {
 
 namespace {
 
-constexpr int kFormatErrorRow = 11;   // "File Version or Format Error."
-
 constexpr std::string_view kHeaderWord = "ADAPT:";
 // The first word is looked at no further than this.
 constexpr std::size_t kFirstWordLength = 255;
@@ -57,7 +55,7 @@ bool ReadOlitecDspData(TForm2* form, const AnsiString& first, const AnsiString& 
         form, first, second, textPath,
         [&](const AnsiString& path, std::string_view file, int side, TextAps::LineSink& text) {
             if (TextAps::AppendOlitecPoints(file, side, net, text)) return;
-            const AnsiString message = MessageText(TextAps::kFormatErrorRow) + "\n" + path;
+            const AnsiString message = MessageText(MessageRow::FormatError) + "\n" + path;
             MessageBox(TextAps::BoxOwner(form), message.c_str(), MessageText(MessageRow::ErrorCaption).c_str(),
                        MB_OK | MB_ICONERROR);
         });

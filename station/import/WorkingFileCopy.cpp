@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int kFormatErrorRow = 11;   // "File Version or Format Error."
 
 void ShowCopyError(HWND owner, int row, const AnsiString& path) {
     const AnsiString text = MessageText(row) + "\n\n" + path + "  ";
@@ -47,7 +46,7 @@ bool CopyWorkingPointFile(HWND owner, const AnsiString& source, const AnsiString
     case Contents::Points:
         break;
     case Contents::NotAPointFile:
-        ShowCopyError(owner, kFormatErrorRow, source);
+        ShowCopyError(owner, MessageRow::FormatError, source);
         return false;
     case Contents::NoPoint:
         // It would leave the board without points.

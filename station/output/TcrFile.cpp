@@ -14,7 +14,6 @@
 namespace {
 
 constexpr char kMagic[8] = "QZL_TCR";
-constexpr int kFormatErrorRow = 11;    // "File Version or Format Error."
 constexpr int kIllegalDataRow = 164;   // "ILLEGAL TCR DATA ...."
 constexpr int kCompanyRow = 166;       // "Manufacture in TCR data not matched"
 
@@ -45,7 +44,7 @@ bool ReadTcrFile(TForm2* board, int lowestChannel) {
     if (!file.Open(path, Platform::File::Access::Read)) return RefuseFile(board, MessageRow::FileOpenError, path);
     TCR_FILE_HEADER header{};
     if (file.Read(&header, sizeof header) != sizeof header || std::memcmp(header.Magic, kMagic, sizeof kMagic) != 0)
-        return RefuseFile(board, kFormatErrorRow, path);
+        return RefuseFile(board, MessageRow::FormatError, path);
     if (CompanyOf(header) != board->TesterCompany) return Refuse(board, MessageText(kCompanyRow));
     if (!Valid(header)) return Refuse(board, MessageText(kIllegalDataRow));
 

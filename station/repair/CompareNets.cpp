@@ -5,13 +5,12 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/Checks.h"
-#include "platform/forms/GroupBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/Format.h"
 #include "platform/system/SysText.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/NetComparison.h"
+#include "station/common/KeyInModes.h"
 #include "station/common/MainWindow.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/MessageRows.h"
@@ -22,11 +21,6 @@
 namespace {
 
 using NetComparison::Findings;
-
-constexpr int KeyInListFileType = 1;
-constexpr int ChannelKeyInMode = 0;   // Dedicated
-constexpr int PartsKeyInMode = 3;     // Parts ID
-constexpr int KeyInModeCount = 8;
 
 // "Saved as" only for a file that was made; otherwise the open error and the path.
 AnsiString SavedLine(const char* saved, const AnsiString& path, bool written) {
@@ -40,8 +34,8 @@ void OpenInEditor(const AnsiString& path) {
 
 void LoadKeyInList(const AnsiString& path, int mode) {
     if (KeyInForm == nullptr) return;
-    KeyInForm->LoadErrorFile(KeyInListFileType, path);
-    for (int step = 0; step < KeyInModeCount && KeyInForm->Label1->Tag != mode; ++step)
+    KeyInForm->LoadErrorFile(KeyInFileTypes::KeyInList, path);
+    for (int step = 0; step < TKeyInForm::ModeCount && KeyInForm->Label1->Tag != mode; ++step)
         KeyInForm->Label1Click(KeyInForm->Label1);
 }
 
@@ -80,9 +74,9 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
         if (settings.viewChannelList) OpenInEditor(files.ChannelList);
         if (settings.viewReport) OpenInEditor(files.Report);
         if (settings.loadChannelList)
-            LoadKeyInList(files.ChannelList, ChannelKeyInMode);
+            LoadKeyInList(files.ChannelList, KeyInModes::Dedicated);
         else
-            LoadKeyInList(files.PartsList, PartsKeyInMode);
+            LoadKeyInList(files.PartsList, KeyInModes::PartsId);
     } else if (found.HasReport() && files.ReportWritten) {
         if (settings.viewReport) OpenInEditor(files.Report);
     }

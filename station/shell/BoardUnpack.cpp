@@ -18,6 +18,7 @@
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/BoardFolderReplace.h"
 #include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 #include "station/shell/UnpackedTree.h"
 
 #include <filesystem>
@@ -29,7 +30,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kFormatErrorRow = 11;  // "File Version or Format Error."
 constexpr char kTempPrefix[] = "wq-unpack-";
 constexpr char kCabinet[] = ".CAB";
 constexpr char kArj[] = ".ARJ";
@@ -72,7 +72,7 @@ void TForm1::UnpackBoard() {
     if (ext == kCabinet || ext == kArj || ext == kFirstVolume) {
         const bool inside =
             ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(archive);
-        if (!inside) return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+        if (!inside) return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
         const Platform::PrivateTempFolder work(kTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
         const fs::path folder = work.Path();
@@ -106,7 +106,7 @@ void TForm1::UnpackBoard() {
                     // The archive carried a cabinet: it is opened in turn.
                     const AnsiString cabinet = Platform::WindowsPath(carried.string());
                     if (!ArchiveCheck::CabinetStaysInside(cabinet))
-                        return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+                        return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
                     if (!extract(kCabinetArchiver, {"-p", "x", cabinet})) return;
                     fs::remove(carried, error);
                 } else if (fs::is_directory(folder / kOldBoards)) {
@@ -115,7 +115,7 @@ void TForm1::UnpackBoard() {
                         const fs::path target = folder / entry.path().filename();
                         fs::rename(entry.path(), target, error);
                         if (error || !fs::is_directory(target))
-                            return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+                            return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
                         name = Platform::WindowsPath(entry.path().filename().string());
                         break;
                     }
@@ -129,7 +129,7 @@ void TForm1::UnpackBoard() {
         switch (JudgeUnpackedTree(folder, name, board)) {
         case UnpackedTree::Board: break;
         case UnpackedTree::NoBoard: return ShowFileErrorBox(Handle, archive);
-        case UnpackedTree::Refused: return ShowFileErrorBox(Handle, kFormatErrorRow, archive);
+        case UnpackedTree::Refused: return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
         }
         const std::string data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);

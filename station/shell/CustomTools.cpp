@@ -19,7 +19,6 @@ constexpr char kTitleValue[] = "ToolTitle";
 constexpr char kProgramValue[] = "ToolProgram";
 // The title value that ends the list; no program value goes with it.
 constexpr char kEndMark[] = "@@EndTool~~";
-constexpr int kMessageCaptionRow = 13;   // "Message..."
 
 AnsiString ValueName(const char* prefix, int n) { return AnsiString(prefix) + AnsiString(n); }
 
@@ -75,7 +74,7 @@ void TForm1::Customize1Click(TObject*) {
     std::unique_ptr<TCustomTool> dialog(new TCustomTool(this));
     dialog->Caption = Customize1->Caption;
     dialog->ErrorCaption = MessageText(MessageRow::ErrorCaption);
-    dialog->MessageCaption = MessageText(kMessageCaptionRow);
+    dialog->MessageCaption = MessageText(MessageRow::MessageCaption);
     while (Tool1->Count > FixedToolItemCount) {
         TMenuItem* item = Tool1->Items[FixedToolItemCount];
         dialog->AddRow(item->Caption, item->Hint);

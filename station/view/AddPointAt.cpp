@@ -4,6 +4,7 @@
 #include "platform/forms/Checks.h"
 #include "records/FieldCopy.h"
 #include "station/common/CompileOptions.h"
+#include "station/common/LengthUnits.h"
 #include "station/common/MainWindow.h"
 #include "station/view/AddApsPartForm.h"
 #include "station/view/AddPoint.h"
@@ -88,7 +89,7 @@ void AddPointAt(TForm2* form) {
     }
 
     dialog->Caption = MessageText(kAddPointRow) + " - " + CaptionTail(found.aps, found.parts);
-    dialog->DisplayUnit = TheMainWindow() ? TheMainWindow()->ShownUnit() : 0;
+    dialog->DisplayUnit = TheMainWindow() ? TheMainWindow()->ShownUnit() : LengthUnit::Mils;
     dialog->Tag = 0;
     dialog->ShowModal();
     if (dialog->Tag != 1) return;

@@ -4,6 +4,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/Format.h"
 #include "station/document/Form2.h"
+#include "station/common/LengthUnits.h"
 #include "station/common/MainWindow.h"
 #include "station/view/Geometry.h"
 #include "station/view/ViewTransform.h"
@@ -27,7 +28,7 @@ void StartMeasure(TForm2* form, float x, float y) {
 
 void ReportMeasure(float dX, float dY, float R) {
     const MainWindowSeam* mainWindow = TheMainWindow();
-    const bool mm = mainWindow->ShownUnit() == 1;
+    const bool mm = mainWindow->ShownUnit() == LengthUnit::Mm;
     const char* unit = mm ? "mm" : "mils";
     const AnsiString text =
         Platform::Format(" X = %f %s\n Y = %f %s\n R = %f %s", mainWindow->ConvertUnit(true, dX), unit,

@@ -10,6 +10,7 @@
 #include "platform/system/StringList.h"
 #include "station/document/LayerCopies.h"
 #include "station/document/LayerRewrite.h"
+#include "station/common/LengthUnits.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/common/ValueText.h"
@@ -68,7 +69,7 @@ CopyChoice AskCopyChoice(TForm2* form, bool fromRegion) {
     dialog->OKBtn->Caption = MessageText(kOkRow);
     dialog->CancelBtn->Caption = MessageText(kCancelRow);
     dialog->MessageCaption = MessageText(MessageRow::MessageCaption);
-    dialog->DisplayUnit = TheMainWindow() ? TheMainWindow()->ShownUnit() : 0;
+    dialog->DisplayUnit = TheMainWindow() ? TheMainWindow()->ShownUnit() : LengthUnit::Mils;
     dialog->NetShift = form->MaxNetNumber;
     dialog->ShowModal();
     return {dialog->XStep,    dialog->YStep,         dialog->Quantity,
