@@ -1,7 +1,8 @@
 #pragma once
 // What the board window, its tools and the commands outside the shell need of
-// the main window. The shell's main window answers; code outside the shell
-// reaches it only through TheMainWindow().
+// the main window; the shell's main window answers, through TheMainWindow().
+// The few files outside the shell that still include the main window's own
+// header (the include check counts them) read its values, never its controls.
 #include "platform/graphics/Geometry.h"
 #include "platform/system/AnsiString.h"
 

@@ -4,7 +4,6 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/forms/StatusBar.h"
 #include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OpenShortData.h"

@@ -7,7 +7,6 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
-#include "platform/forms/Memo.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysText.h"

@@ -2,7 +2,6 @@
 // state, repairs and scraps, open and short apart, then the notes listed.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/Memo.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Clock.h"

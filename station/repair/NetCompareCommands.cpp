@@ -1,6 +1,5 @@
 // The board window's net comparison commands: Network Comparing and View Report.
 #include "platform/forms/Application.h"
-#include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
