@@ -1,5 +1,6 @@
 #include "platform/forms/Choices.h"
 
+#include "platform/forms/ComboWidget.h"
 #include "platform/forms/ItemListModel.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/SysErrors.h"
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QListView>
 
+using Platform::Forms::ComboOf;
 using Platform::Forms::FromQt;
 using Platform::Forms::ItemListModel;
 using Platform::Forms::MakeHost;
@@ -15,7 +17,6 @@ using Platform::Forms::ToQt;
 using ListChange = TStringList::Change;
 
 namespace {
-QComboBox* ComboOf(const TControl& c) { return static_cast<QComboBox*>(HostOf(c).Widget()); }
 QListView* ListOf(const TControl& c) { return static_cast<QListView*>(HostOf(c).Widget()); }
 
 // Sets a flag for as long as the program itself changes the widget, so that

@@ -1,16 +1,16 @@
 #include "platform/forms/DriveComboBox.h"
 
+#include "platform/forms/ComboWidget.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/Paths.h"
 
 #include <QComboBox>
 #include <filesystem>
 
+using Platform::Forms::ComboOf;
 using Platform::Forms::MakeHost;
 
 namespace {
-
-QComboBox* ComboOf(const TControl& c) { return static_cast<QComboBox*>(HostOf(c).Widget()); }
 
 bool IsMapped(char letter) {
     std::error_code ec;

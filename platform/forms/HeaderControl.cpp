@@ -6,11 +6,10 @@
 #include <algorithm>
 
 using Platform::Forms::SurfaceHost;
+using Platform::Forms::SurfaceOf;
 using Platform::Forms::SurfaceWidget;
 
 namespace {
-SurfaceWidget* SurfaceOf(const TControl& c) { return static_cast<SurfaceHost&>(HostOf(c)).Surface(); }
-
 constexpr int kDefaultHeight = 17;
 constexpr int kTextMargin = 4;
 }  // namespace

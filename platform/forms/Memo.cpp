@@ -1,5 +1,6 @@
 #include "platform/forms/Memo.h"
 
+#include "platform/forms/PlainTextWidget.h"
 #include "platform/forms/WidgetHost.h"
 
 #include <QPlainTextEdit>
@@ -8,12 +9,11 @@
 #include <QTextDocument>
 #include <QTimer>
 
+using Platform::Forms::EditOf;
 using Platform::Forms::FromQt;
 using Platform::Forms::ToQt;
 
 namespace {
-QPlainTextEdit* EditOf(const TControl& c) { return static_cast<QPlainTextEdit*>(HostOf(c).Widget()); }
-
 class MemoHost : public Platform::Forms::WidgetHost {
 public:
     explicit MemoHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {}

@@ -6,11 +6,8 @@
 #include <QImage>
 
 using Platform::Forms::SurfaceHost;
+using Platform::Forms::SurfaceOf;
 using Platform::Forms::SurfaceWidget;
-
-namespace {
-SurfaceWidget* SurfaceOf(const TControl& c) { return static_cast<SurfaceHost&>(HostOf(c)).Surface(); }
-}  // namespace
 
 TPaintBox::TPaintBox(TComponent* owner) : TControl(owner, new SurfaceHost), canvas_(std::make_unique<TCanvas>()) {
     // A paint box's first size, given before its surface is made, which then

@@ -1,5 +1,6 @@
 #include "platform/forms/RichEdit.h"
 
+#include "platform/forms/PlainTextWidget.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/SysErrors.h"
@@ -16,12 +17,12 @@
 #include <vector>
 #include <fmt/format.h>
 
+using Platform::Forms::EditOf;
 using Platform::Forms::FromQt;
 using Platform::Forms::ToQt;
 
 namespace {
 
-QPlainTextEdit* EditOf(const TControl& c) { return static_cast<QPlainTextEdit*>(HostOf(c).Widget()); }
 QTextDocument* DocumentOf(const TControl& c) { return EditOf(c)->document(); }
 
 class RichHost : public Platform::Forms::WidgetHost {

@@ -6,11 +6,10 @@
 #include <algorithm>
 
 using Platform::Forms::SurfaceHost;
+using Platform::Forms::SurfaceOf;
 using Platform::Forms::SurfaceWidget;
 
 namespace {
-SurfaceWidget* SurfaceOf(const TControl& c) { return static_cast<SurfaceHost&>(HostOf(c)).Surface(); }
-
 constexpr int kDefaultHeight = 19;
 // Panels stand this far apart, and their bevels this far below the top.
 constexpr int kPanelGap = 2;

@@ -69,4 +69,9 @@ public:
     void SetBounds(const QRect& bounds) override;
 };
 
+// The surface of a control made with a SurfaceHost.
+inline SurfaceWidget* SurfaceOf(const TControl& control) {
+    return static_cast<SurfaceHost&>(HostOf(control)).Surface();
+}
+
 }  // namespace Platform::Forms

@@ -52,7 +52,8 @@ struct ScreenRun {
     TColor color;
     bool operator==(const ScreenRun&) const = default;
 };
-std::vector<std::vector<ScreenRun>> screenRuns(const TControl& richEdit);
+using ScreenLine = std::vector<ScreenRun>;
+std::vector<ScreenLine> screenRuns(const TControl& richEdit);
 // The same runs with the pixel size of their characters as drawn.
 struct ScreenFontRun {
     std::string text;
