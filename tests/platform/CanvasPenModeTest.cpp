@@ -52,7 +52,7 @@ void Coverage(const Figure& f, PixelSet& pen, PixelSet& brush) {
     brush = PixelsOf(b, kBrushMark);
 }
 
-constexpr int kWidth = 36, kHeight = 32;
+constexpr int kSurfaceWidth = 36, kSurfaceHeight = 32;
 
 // The figure drawn in a pen mode with the pen and brush colours given on a
 // surface whose every pixel differs; keeps the pixels from before.
@@ -61,7 +61,7 @@ struct ModeDrawing {
     std::vector<TColor> before;
 
     ModeDrawing(const Figure& f, TPenMode mode, TColor pen, TColor brush) {
-        FillPattern(b, kWidth, kHeight);
+        FillPattern(b, kSurfaceWidth, kSurfaceHeight);
         before = Snapshot(b);
         b.Canvas->Pen->Width = f.penWidth;
         b.Canvas->Pen->Color = pen;
@@ -74,11 +74,11 @@ struct ModeDrawing {
     void Expect(const std::string& name, const std::function<TColor(int, int, TColor)>& want) {
         const auto after = Snapshot(b);
         int wrong = 0;
-        for (int y = 0; y < kHeight; ++y) {
-            for (int x = 0; x < kWidth; ++x) {
-                const TColor was = before[y * kWidth + x], expected = want(x, y, was);
-                if (after[y * kWidth + x] != expected && wrong++ < 5)
-                    ADD_FAILURE() << name << " at " << x << "," << y << std::hex << ": " << after[y * kWidth + x]
+        for (int y = 0; y < kSurfaceHeight; ++y) {
+            for (int x = 0; x < kSurfaceWidth; ++x) {
+                const TColor was = before[y * kSurfaceWidth + x], expected = want(x, y, was);
+                if (after[y * kSurfaceWidth + x] != expected && wrong++ < 5)
+                    ADD_FAILURE() << name << " at " << x << "," << y << std::hex << ": " << after[y * kSurfaceWidth + x]
                                   << " instead of " << expected;
             }
         }

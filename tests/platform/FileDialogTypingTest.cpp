@@ -8,6 +8,7 @@
 #include "platform/script/Script.h"
 #include "platform/system/Clock.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 
 #include <gtest/gtest.h>
 
@@ -23,18 +24,12 @@ constexpr int kUserStepMs = 30;
 // Long enough for the slowest machine; the dialog is cancelled then.
 constexpr int kGiveUpMs = 8000;
 
-fs::path Drive() { return fs::path(Platform::Testing::TestFolder()) / "drives" / "c"; }
-
-void Touch(const fs::path& file) {
-    fs::create_directories(file.parent_path());
-    std::ofstream(file) << "x\n";
-}
-
 // C:\BOARD with a parts file among many others, C:\OTHER with a few.
 void MakeFolders() {
-    for (int i = 0; i < 200; ++i) Touch(Drive() / "BOARD" / ("P" + std::to_string(i) + ".QRN"));
-    Touch(Drive() / "BOARD" / "PartsW.QRN");
-    Touch(Drive() / "OTHER" / "NOTE.TXT");
+    const fs::path drive = Drive();
+    for (int i = 0; i < 200; ++i) Touch(drive / "BOARD" / ("P" + std::to_string(i) + ".QRN"));
+    Touch(drive / "BOARD" / "PartsW.QRN");
+    Touch(drive / "OTHER" / "NOTE.TXT");
 }
 
 // Runs the dialog with a user who, once it shows, does each step in turn
@@ -73,7 +68,7 @@ TEST_P(TypedFullPath, OpensTheFileOnEnter) {
     dialog.Filter = "Parts (*.QRN)|*.QRN|All|*.*";
     dialog.Options = dialog.Options << ofFileMustExist;
     dialog.InitialDir = GetParam().startFolder;
-    const std::string typed = (Drive() / "BOARD" / "PartsW.QRN").string();
+    const std::string typed = Drive() + "/BOARD/PartsW.QRN";
     bool couldAccept = false;
     const bool accepted = RunWithUser(dialog, {[&] { Script::typeInFileDialog(typed, GetParam().windowActive); },
                                                [&] { couldAccept = Script::fileDialogCanAccept(); },
@@ -108,7 +103,7 @@ TEST(FileDialogTyping, ATypedFolderIsEnteredAndANameThenOpensFromThere) {
     MakeFolders();
     TOpenDialog dialog(nullptr);
     dialog.InitialDir = "C:\\OTHER";
-    const std::string folder = (Drive() / "BOARD").string();
+    const std::string folder = Drive() + "/BOARD";
     ASSERT_TRUE(RunWithUser(dialog, {[&] { Script::typeInFileDialog(folder, false); },
                                      [] { Script::pressEnterInFileDialog(); },
                                      [] { EXPECT_TRUE(Script::fileDialogShown()); },
@@ -135,7 +130,7 @@ TEST(FileDialogTyping, ASaveDialogTakesANewNameWithTheFilterExtension) {
     dialog.Filter = "Pack Data (*.cab)|*.cab";
     dialog.DefaultExt = ".cab";
     dialog.InitialDir = "C:\\OTHER";
-    const std::string typed = (Drive() / "BOARD" / "COPY1").string();
+    const std::string typed = Drive() + "/BOARD/COPY1";
     ASSERT_TRUE(RunWithUser(dialog, {[&] { Script::typeInFileDialog(typed, false); },
                                      [] { Script::pressEnterInFileDialog(); }}));
     EXPECT_EQ(dialog.FileName, "C:\\BOARD\\COPY1.cab");

@@ -1,13 +1,13 @@
 #include "platform/system/Files.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -15,17 +15,10 @@ using Platform::File;
 
 namespace {
 
-std::string Drives() { return Platform::Testing::TestFolder() + "/drives"; }
-
 std::string Pattern(std::size_t size) {
     std::string s(size, '\0');
     for (std::size_t i = 0; i < size; ++i) s[i] = static_cast<char>(i * 7 + i / 251);
     return s;
-}
-
-void WriteNative(const fs::path& p, const std::string& bytes) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << bytes;
 }
 
 // Read system calls of this process so far.
@@ -37,25 +30,6 @@ long ReadCalls() {
         if (key == "syscr:") return value;
     return -1;
 }
-
-// A file-size limit makes writes fail part way, as a full disk would.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        previous_ = ::signal(SIGXFSZ, SIG_IGN);
-        rlimit small = saved_;
-        small.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        ::signal(SIGXFSZ, previous_);
-    }
-private:
-    rlimit saved_{};
-    void (*previous_)(int) = nullptr;
-};
 
 }  // namespace
 

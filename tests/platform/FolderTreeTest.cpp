@@ -3,6 +3,7 @@
 #include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 
 #include <filesystem>
 #include <fstream>
@@ -12,11 +13,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void Touch(const fs::path& p) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << "x";
-}
 
 TEST(FolderTree, DeletesSeveralHundredEntriesAndLeavesALinkedFolderAlone) {
     const fs::path job = Platform::NativePath("C:\\MERVEL\\PCB\\JOB1");

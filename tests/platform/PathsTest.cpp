@@ -1,6 +1,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -10,13 +11,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Drives() { return Platform::Testing::TestFolder() + "/drives"; }
-
-void Touch(const fs::path& p) {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p) << "x";
-}
 
 class CodePageScope {
 public:

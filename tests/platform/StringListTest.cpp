@@ -1,6 +1,7 @@
 #include "platform/system/StringList.h"
 #include "platform/system/SysErrors.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 
 #include <filesystem>
 #include <fstream>
@@ -21,8 +22,6 @@ void Fill(TStringList& list, const std::vector<std::string>& items) {
     list.Clear();
     for (const auto& s : items) list.Add(AnsiString(s));
 }
-
-std::string Drive() { return Platform::Testing::TestFolder() + "/drives/c"; }
 
 }  // namespace
 

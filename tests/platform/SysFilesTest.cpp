@@ -1,6 +1,7 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 #include "tests/support/NativeFile.h"
 
 #include <filesystem>
@@ -11,13 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Drive() { return Platform::Testing::TestFolder() + "/drives/c"; }
-
-void Touch(const fs::path& p, const std::string& contents = "x") {
-    fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << contents;
-}
 
 std::vector<std::string> List(const AnsiString& pattern, int attr) {
     std::vector<std::string> names;
@@ -55,7 +49,7 @@ TEST(SysFiles, ListingsAreSortedAndWildcardsIgnoreCase) {
 }
 
 TEST(SysFiles, SearchResultsAndTheirAttributes) {
-    Touch(Drive() + "/Board/ApsW.QRN", std::string(352 + 152, 'x'));
+    WriteNative(Drive() + "/Board/ApsW.QRN", std::string(352 + 152, 'x'));
     fs::create_directories(Drive() + "/Board/Layer1");
     Touch(Drive() + "/Board/ro.txt");
     fs::permissions(Drive() + "/Board/ro.txt", fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
@@ -158,8 +152,8 @@ TEST(SysFiles, ExistsCreateAndRemove) {
 }
 
 TEST(SysFiles, RenameNeverReplacesAnotherFile) {
-    Touch(Drive() + "/Data/Old.txt", "old");
-    Touch(Drive() + "/Data/Other.txt", "other");
+    WriteNative(Drive() + "/Data/Old.txt", "old");
+    WriteNative(Drive() + "/Data/Other.txt", "other");
     fs::create_directories(Drive() + "/Data/Board1");
 
     EXPECT_FALSE(RenameFile("C:\\DATA\\OLD.TXT", "C:\\DATA\\OTHER.TXT"));
@@ -176,8 +170,8 @@ TEST(SysFiles, RenameNeverReplacesAnotherFile) {
 }
 
 TEST(SysFiles, CopyFile) {
-    Touch(Drive() + "/Data/Src.bin", std::string(300 * 1024, 's'));
-    Touch(Drive() + "/Data/Dst.bin", "old");
+    WriteNative(Drive() + "/Data/Src.bin", std::string(300 * 1024, 's'));
+    WriteNative(Drive() + "/Data/Dst.bin", "old");
     EXPECT_FALSE(CopyFile("C:\\DATA\\SRC.BIN", "C:\\DATA\\DST.BIN", true));
     EXPECT_EQ(ReadNative(Drive() + "/Data/Dst.bin"), "old");
     EXPECT_TRUE(CopyFile("C:\\DATA\\SRC.BIN", "C:\\DATA\\DST.BIN", false));

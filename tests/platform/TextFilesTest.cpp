@@ -1,5 +1,6 @@
 #include "platform/system/TextFiles.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,8 +10,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string Drive() { return Platform::Testing::TestFolder() + "/drives/c"; }
 
 std::vector<std::string> ReadLines(const std::string& bytes) {
     fs::create_directories(Drive());
