@@ -1,5 +1,6 @@
 #include "converter/LayerSlots.h"
 
+#include "converter/LayerImageFile.h"
 #include "converter/entry/Console.h"
 #include "converter/job/JobFolders.h"
 
@@ -20,12 +21,8 @@ bool ImageExtentsStarted = false;
 
 namespace {
 
-constexpr std::int32_t kRecordSize = sizeof(IMAGE_OBJ_DATA);
-constexpr std::int32_t kHeaderSize = sizeof(LAYER_HEAD_DATA);
 // Every header's box lies this far outside the records.
 constexpr float kSlotBoxMargin = 200.0f;
-// The auxiliary header value the converters write.
-constexpr std::int32_t kConverterAuxValue = 15;
 
 void ShowError(const AnsiString& text) { ShowWarning(text, "Error"); }
 
@@ -101,8 +98,8 @@ bool OpenLayerSlots(const SlotFolderRule& folderName, bool clearFolders) {
             slot.Used = 0;
             continue;
         }
-        slot.WriteFailed = slot.Image.Write(&placeholder, kHeaderSize) != kHeaderSize;
-        slot.FirstOffset = slot.EndOffset = kHeaderSize;
+        slot.WriteFailed = slot.Image.Write(&placeholder, kLayerHeaderSize) != kLayerHeaderSize;
+        slot.FirstOffset = slot.EndOffset = kLayerHeaderSize;
     }
     return true;
 }
@@ -117,10 +114,10 @@ void AppendSlotRecord(int slot, const IMAGE_OBJ_DATA& record) {
     if (slot < 0 || slot > kHighestLayerSlot) return;
     LayerSlot& s = LayerSlotTable[slot];
     if (s.Used <= 0 || !s.Image.IsOpen()) return;
-    if (s.Image.Write(&record, kRecordSize) != kRecordSize) s.WriteFailed = true;
+    if (s.Image.Write(&record, kLayerRecordSize) != kLayerRecordSize) s.WriteFailed = true;
     if (record.Kind == ImageKindFlash) ++s.FlashCount;
     else ++s.LineCount;
-    s.EndOffset += kRecordSize;
+    s.EndOffset += kLayerRecordSize;
 }
 
 void GrowImageExtents(float x, float y) {
@@ -159,7 +156,7 @@ bool CloseLayerSlots() {
         if (!slot.Image.IsOpen()) continue;
         if (slot.Used > 0) {
             slot.Header = FinishedSlotHeader(slot, kSlotBoxMargin);
-            if (!slot.Image.Seek(0) || slot.Image.Write(&slot.Header, kHeaderSize) != kHeaderSize)
+            if (!slot.Image.Seek(0) || slot.Image.Write(&slot.Header, kLayerHeaderSize) != kLayerHeaderSize)
                 slot.WriteFailed = true;
         }
         if (!slot.Image.Close()) slot.WriteFailed = true;

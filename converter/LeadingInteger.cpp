@@ -1,11 +1,12 @@
 #include "converter/LeadingInteger.h"
 
+#include "converter/TextChars.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "converter/LeadingInteger.h"
 #include "converter/LmObjImage.h"
 #include "converter/LmObjRecords.h"
+#include "converter/TextChars.h"
 #include "converter/entry/Console.h"
 #include "converter/entry/ConverterState.h"
 #include "converter/entry/MainForm.h"
@@ -49,7 +50,6 @@ AnsiString ChosenInput;
 
 // The byte ends a line: a control character, or one with the high bit set.
 bool EndsLine(unsigned char c) { return c < 0x20 || c >= 0x80; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Reads a file a line at a time as the object records are delimited.
 class ObjLineReader {

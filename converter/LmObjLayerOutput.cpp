@@ -3,6 +3,7 @@
 #include "converter/LmObjConvert.h"
 
 #include "converter/LayerSlots.h"
+#include "converter/TextChars.h"
 #include "converter/entry/ConverterState.h"
 
 #include "platform/system/Paths.h"
@@ -11,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsListed(const AnsiString& name) {
     return std::find(LayerSelectList.begin(), LayerSelectList.end(), name) != LayerSelectList.end();

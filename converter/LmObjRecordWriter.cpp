@@ -2,6 +2,7 @@
 // output slot, whose folder and image file are made at its first record.
 #include "converter/LmObjConvert.h"
 
+#include "converter/LayerImageFile.h"
 #include "converter/LayerSlots.h"
 #include "converter/LmObjRecords.h"
 #include "converter/entry/Console.h"
@@ -16,8 +17,6 @@ AnsiString LmObjJobFolder;
 namespace {
 
 constexpr int kSlotWritable = kSlotDefined | kSlotFolderMade;
-constexpr std::int64_t kHeaderSize = sizeof(LAYER_HEAD_DATA);
-constexpr std::int64_t kRecordSize = sizeof(IMAGE_OBJ_DATA);
 
 LmObjWriteOutcome Outcome;
 
@@ -33,7 +32,7 @@ bool OpenImage(LayerSlot& layer, LayerSlot& output) {
     output.ImagePath = ExcludeTrailingBackslash(LmObjJobFolder) + "\\" + output.FolderName + "\\" + kLayerImageName;
     const LAYER_HEAD_DATA placeholder{};
     if (!output.Image.Open(output.ImagePath, Platform::File::Access::Create) ||
-        output.Image.Write(&placeholder, kHeaderSize) != static_cast<std::size_t>(kHeaderSize)) {
+        output.Image.Write(&placeholder, kLayerHeaderSize) != static_cast<std::size_t>(kLayerHeaderSize)) {
         if (output.Image.IsOpen()) output.Image.Close();
         Reject(layer, output, kSlotNoImage);
         return false;
@@ -75,7 +74,8 @@ void WriteLayerRecord(int slot, int itemKind, const IMAGE_OBJ_DATA& record) {
     }
     if (!LmObjLayerSelected(layer.FolderName)) return;
     if (!output.Image.IsOpen() && !OpenImage(layer, output)) return;
-    if (output.Image.Write(&record, kRecordSize) != static_cast<std::size_t>(kRecordSize)) output.WriteFailed = true;
+    if (output.Image.Write(&record, kLayerRecordSize) != static_cast<std::size_t>(kLayerRecordSize))
+        output.WriteFailed = true;
     output.EndOffset = static_cast<std::int32_t>(output.Image.Position());
     if (itemKind == kLmObjPad) ++output.FlashCount;
     else if (itemKind == kLmObjLine) ++output.LineCount;

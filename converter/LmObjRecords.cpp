@@ -3,6 +3,7 @@
 #include "converter/LmObjRecords.h"
 
 #include "converter/LeadingInteger.h"
+#include "converter/TextChars.h"
 #include "converter/entry/Console.h"
 #include "converter/job/Converters.h"
 
@@ -40,8 +41,6 @@ constexpr std::string_view kRefusedNameCharacters = "<>\"|?*";
 
 bool IsLineEnd(char c) { return c == '\0' || c == '\r' || c == '\n'; }
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool SomethingLeft(std::string_view text) { return !text.empty() && text.front() != '\0'; }
 

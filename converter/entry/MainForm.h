@@ -44,6 +44,8 @@ public:
                          std::string_view secondName, float x1, float y1, float x2, float y2, int side, int net,
                          int shape, int channel);
 
+    // The only kind of frame layers: part frames (WriteFrameLayers writes no other).
+    static constexpr int kPartFrameLayers = 1;
     // Writers of the Fabmaster conversion's results. A layer writer names a
     // layer file it cannot write whole in a box and returns false.
     bool WriteFrameLayers(const BoardRecords::POINT_FILE_HEADER* header, const BoardRecords::POINT_DATA* records,

@@ -1,22 +1,16 @@
 #include "converter/fabmaster/AscFields.h"
 
+#include "converter/TextChars.h"
+
 #include "platform/system/SysText.h"
 
-namespace {
-
-constexpr char kDelete = 0x7F;
-
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == kDelete; }
-
-}  // namespace
-
 std::vector<std::string> AscFields(std::string_view line, std::size_t maxFields) {
-    while (!line.empty() && IsBlankOrControl(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsBlankOrControl(line.back())) line.remove_suffix(1);
+    while (!line.empty() && IsBlankControlOrDelete(line.front())) line.remove_prefix(1);
+    while (!line.empty() && IsBlankControlOrDelete(line.back())) line.remove_suffix(1);
     std::vector<std::string> fields;
     std::string field;
     for (const char c : line) {
-        if (IsBlankOrControl(c)) {
+        if (IsBlankControlOrDelete(c)) {
             if (!field.empty()) {
                 if (fields.size() == maxFields) break;
                 fields.push_back(std::move(field));

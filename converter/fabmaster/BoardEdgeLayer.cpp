@@ -1,5 +1,6 @@
 // "BoardEdge": the board outline of FORMAT.ASC as one open polyline of line
 // records through its points in file order.
+#include "converter/LayerImageFile.h"
 #include "converter/entry/Console.h"
 #include "converter/entry/MainForm.h"
 #include "converter/fabmaster/AscFields.h"
@@ -19,7 +20,6 @@ constexpr std::size_t kOutlinePieceMax = 249;
 constexpr std::size_t kOutlineFields = 10;
 constexpr std::int16_t kEdgeLineSize = 3;
 constexpr std::int32_t kEdgeNet = -1;
-constexpr std::int32_t kConverterAuxValue = 15;
 
 // The units line: its 5th field is "UNITS" and its 4th names the unit.
 void TakeUnits(const std::vector<std::string>& fields, double& scale) {

@@ -1,6 +1,7 @@
 #include "converter/fabmaster/FabmasterNets.h"
 
 #include "converter/LeadingInteger.h"
+#include "converter/TextChars.h"
 #include "converter/TextPieces.h"
 
 #include <algorithm>
@@ -16,14 +17,12 @@ constexpr std::size_t kNetNameColumn = kNetLineMin - 1;
 constexpr std::size_t kSpareEntries = 10;
 constexpr char kNetMark = '#';
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; }
-
 bool IsNetLine(const std::string& line) { return !line.empty() && line.front() == kNetMark; }
 
 std::string NetName(const std::string& line) {
     std::string_view name = std::string_view(line).substr(kNetNameColumn, kFabmasterNameMax);
-    while (!name.empty() && IsBlankOrControl(name.front())) name.remove_prefix(1);
-    const auto end = std::find_if(name.begin(), name.end(), IsBlankOrControl);
+    while (!name.empty() && IsBlankControlOrDelete(name.front())) name.remove_prefix(1);
+    const auto end = std::find_if(name.begin(), name.end(), IsBlankControlOrDelete);
     return std::string(name.begin(), end);
 }
 

@@ -16,8 +16,6 @@ using namespace BoardRecords;
 
 namespace {
 
-// The only kind of frame layers the conversion writes: part frames.
-constexpr int kPartFrameLayers = 1;
 constexpr const char* kOutlineFile = "FORMAT.ASC";
 constexpr const char* kFrameNameHeader[] = {"PinsFrameData", "Side,Net,PartsID"};
 
@@ -60,7 +58,7 @@ FabmasterOutputResult WriteFabmasterOutputs(TMainForm& form, FabmasterRecords& r
     LogFabmasterStep(" Generate Parts Frame To Image File :=  ", "( PartsFrame.Top ) And ( PartsFrame.Bot )");
     const std::vector<POINT_DATA> frames = RecordsOfShapes(records, {kFrameShape});
     header.Count = static_cast<std::int32_t>(frames.size());
-    if (!form.WriteFrameLayers(&header, frames.data(), kPartFrameLayers, job)) result.Whole = false;
+    if (!form.WriteFrameLayers(&header, frames.data(), TMainForm::kPartFrameLayers, job)) result.Whole = false;
     const AnsiString folder = IncludeTrailingBackslash(job);
     if (!form.WriteFramePointFile(header, header.Count, folder + PartsFrameFileName, frames.data()))
         result.Whole = false;

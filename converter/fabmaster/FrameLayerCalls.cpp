@@ -6,11 +6,6 @@
 
 #include "records/FrameLayers.h"
 
-namespace {
-// The only kind of frame layers: part frames.
-constexpr int kPartFrameLayers = 1;
-}  // namespace
-
 bool TMainForm::WriteFrameLayers(const BoardRecords::POINT_FILE_HEADER* header,
                                  const BoardRecords::POINT_DATA* records, int kind, const AnsiString& jobFolder) {
     if (kind != kPartFrameLayers) return true;

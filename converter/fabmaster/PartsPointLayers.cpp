@@ -1,5 +1,6 @@
 // "PartsPoint.Top" and "PartsPoint.Bot": a flash for every pin and test
 // point of the side, so that the board viewer shows where they lie.
+#include "converter/LayerImageFile.h"
 #include "converter/entry/MainForm.h"
 #include "converter/fabmaster/FabmasterLayers.h"
 
@@ -14,8 +15,6 @@ namespace {
 // Half of the flash sizes 16 (pins) and 14 (test points and other shapes).
 constexpr std::int16_t kPinFlashSize = 8;
 constexpr std::int16_t kOtherFlashSize = 7;
-// The header's word after the layer type, as the converters write it.
-constexpr std::int32_t kConverterAuxValue = 15;
 
 struct PointLayer {
     const char* Name;

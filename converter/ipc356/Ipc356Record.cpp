@@ -1,6 +1,7 @@
 #include "converter/ipc356/Ipc356Record.h"
 
 #include "converter/LeadingInteger.h"
+#include "converter/TextChars.h"
 
 #include <algorithm>
 #include <limits>
@@ -16,9 +17,6 @@ constexpr std::size_t kFieldsColumn = 33;
 constexpr std::size_t kPlatingColumn = 38;
 constexpr std::size_t kAccessColumn = 39;
 constexpr std::size_t kCodeWidth = 3;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool AllDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), IsDigit); }
 

@@ -4,6 +4,7 @@
 #include "converter/ipcntd/IpcNtdText.h"
 
 #include "converter/LayerSlots.h"
+#include "converter/TextChars.h"
 #include "converter/TextPieces.h"
 #include "converter/entry/Console.h"
 

@@ -7,6 +7,7 @@
 
 #include "converter/InchUnits.h"
 #include "converter/LayerSlots.h"
+#include "converter/TextChars.h"
 #include "converter/TextPieces.h"
 #include "converter/entry/Console.h"
 

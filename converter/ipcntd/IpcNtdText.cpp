@@ -1,6 +1,7 @@
 #include "converter/ipcntd/IpcNtdText.h"
 
 #include "converter/LeadingInteger.h"
+#include "converter/TextChars.h"
 #include "converter/entry/ConverterState.h"
 #include "converter/ipcntd/IpcNtd.h"
 
@@ -13,8 +14,6 @@ namespace {
 // Outside U-CAM a net number is read from this many characters at most.
 constexpr std::size_t kNetWidth = 6;
 }  // namespace
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::int32_t IntegerAt(std::string_view text, std::size_t pos, std::size_t width, std::size_t& end) {
     end = pos;

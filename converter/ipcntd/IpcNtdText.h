@@ -25,6 +25,4 @@ std::optional<std::int32_t> DigitsAt(std::string_view text, std::size_t pos);
 // (U-CAM: whole). `end` as for IntegerAt.
 std::int32_t NetNumberAt(std::string_view text, std::size_t pos, std::size_t& end);
 
-bool IsDigit(char c);
-
 }  // namespace IpcNtd
