@@ -15,8 +15,7 @@
 namespace {
 
 using namespace ConverterTest;
-using Run = Script::ScreenRun;
-using Line = std::vector<Run>;
+using Script::ScreenLine;
 
 // A window of its own as the console's window.
 class ConsoleTest : public ConverterFixture {
@@ -29,7 +28,7 @@ protected:
         FreeAndNil(MainForm);
         ConverterFixture::TearDown();
     }
-    std::vector<Line> Lines() const { return Script::screenRuns(*MainForm->Rich1); }
+    std::vector<ScreenLine> Lines() const { return Script::screenRuns(*MainForm->Rich1); }
 };
 
 TEST_F(ConsoleTest, LogLineJoinsOrStartsALineAndColoursTheNewText) {
@@ -37,7 +36,7 @@ TEST_F(ConsoleTest, LogLineJoinsOrStartsALineAndColoursTheNewText) {
         const char* text;
         int mode;
         int colour;
-        std::vector<Line> last;   // the log's last lines after "before" and the text
+        std::vector<ScreenLine> last;   // the log's last lines after "before" and the text
     };
     const TColor white = clWhite, lime = clLime, yellow = clYellow, aqua = clAqua;
     const Case cases[] = {
@@ -56,9 +55,9 @@ TEST_F(ConsoleTest, LogLineJoinsOrStartsALineAndColoursTheNewText) {
         MainForm->Rich1->Lines->Add("");
         LogLine("before", 0, 15);
         LogLine(c.text, c.mode, c.colour);
-        std::vector<Line> lines = Lines();
+        std::vector<ScreenLine> lines = Lines();
         ASSERT_GE(lines.size(), c.last.size()) << c.text;
-        EXPECT_EQ(std::vector<Line>(lines.end() - static_cast<long>(c.last.size()), lines.end()), c.last) << c.text;
+        EXPECT_EQ(std::vector<ScreenLine>(lines.end() - static_cast<long>(c.last.size()), lines.end()), c.last) << c.text;
         EXPECT_EQ(lines.size(), 1 + c.last.size()) << "the first line stays empty: " << c.text;
         EXPECT_EQ(MainForm->Rich1->SelStart.get(), MainForm->Rich1->GetTextLen() - 2) << c.text;
         EXPECT_EQ(MainForm->Rich1->SelLength.get(), 0) << c.text;
@@ -67,7 +66,7 @@ TEST_F(ConsoleTest, LogLineJoinsOrStartsALineAndColoursTheNewText) {
     ClearLog();
     LogLine(" ", 0, 15);
     LogLine("C:\\A.OBJ", -1, 15);
-    EXPECT_EQ(Lines(), (std::vector<Line>{{{" ", white}, {"C:\\A.OBJ", lime}}}));
+    EXPECT_EQ(Lines(), (std::vector<ScreenLine>{{{" ", white}, {"C:\\A.OBJ", lime}}}));
 }
 
 TEST_F(ConsoleTest, HeaderRowsTitleAndStatusLine) {

@@ -28,7 +28,6 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = kWriterJob;
 constexpr const char* kSets = "D:\\CAD\\";
 
 struct PointFile {
@@ -40,7 +39,7 @@ PointFile Read(const char* name) {
     PointFile file;
     POINT_DATA* block = nullptr;
     int count = 0;
-    EXPECT_EQ(PointFiles::ReadPointFile(AnsiString(kJob) + "\\" + name, file.header, block, count),
+    EXPECT_EQ(PointFiles::ReadPointFile(AnsiString(kWriterJob) + "\\" + name, file.header, block, count),
               PointFiles::ReadStatus::Loaded)
         << name;
     if (block) file.records.assign(block, block + count);
@@ -52,7 +51,7 @@ PointFile Read(const char* name) {
 std::string Mils(float v) { return std::to_string(std::lround(v * 100) / 100.0).substr(0, 7); }
 
 // What a record of the conversion holds, field by field.
-std::string Describe(const POINT_DATA& r) {
+std::string DescribePoint(const POINT_DATA& r) {
     return std::string(FieldText(r.PartsId)) + "|" + std::string(FieldText(r.Contents)) + " at " +
            std::to_string(std::lround(r.X)) + "," + std::to_string(std::lround(r.Y)) + " half " +
            std::to_string(r.PadHalfWidth) + "," + std::to_string(r.PadHalfHeight) + " shape " +
@@ -60,9 +59,9 @@ std::string Describe(const POINT_DATA& r) {
            " chnb " + std::to_string(r.Chnb);
 }
 
-std::vector<std::string> Describe(const std::vector<POINT_DATA>& records) {
+std::vector<std::string> DescribePoints(const std::vector<POINT_DATA>& records) {
     std::vector<std::string> out;
-    for (const POINT_DATA& r : records) out.push_back(Describe(r));
+    for (const POINT_DATA& r : records) out.push_back(DescribePoint(r));
     return out;
 }
 
@@ -89,7 +88,7 @@ protected:
     int Convert(const std::string& set, const char* chosen = "PINS.ASC") {
         Place(set);
         form->OpenDialog1->FileName = AnsiString(kSets) + set + "\\" + chosen;
-        form->JobFolder = kJob;
+        form->JobFolder = kWriterJob;
         return form->ConvertFabmasterParts();
     }
     static bool InJobExists(const char* name) { return fs::exists(Native(InJob(name))); }
@@ -99,7 +98,7 @@ TEST_F(FabmasterParts, ThePartU7BecomesTwoPinsAFrameAndItsName) {
     ASSERT_EQ(Convert("U7"), 1);
 
     const PointFile parts = Read("PartsW.QRN");
-    EXPECT_EQ(Describe(parts.records), (std::vector<std::string>{
+    EXPECT_EQ(DescribePoints(parts.records), (std::vector<std::string>{
                                            "U7.1|- at 1000,2000 half 10,10 shape 2 side 1 net 42 chnb -1",
                                            "U7.2|- at 1100,2000 half 10,10 shape 2 side 1 net 42 chnb -1",
                                        }));
@@ -119,7 +118,7 @@ TEST_F(FabmasterParts, ThePartU7BecomesTwoPinsAFrameAndItsName) {
     EXPECT_FLOAT_EQ(frames.header.MinY, 1995);
     EXPECT_FLOAT_EQ(frames.header.MaxX, 1105);
     EXPECT_FLOAT_EQ(frames.header.MaxY, 2005);
-    EXPECT_EQ(Describe(frames.records),
+    EXPECT_EQ(DescribePoints(frames.records),
               std::vector<std::string>{"U7| at 1050,2000 half 60,10 shape 5 side 1 net 43 chnb -1"});
     EXPECT_FLOAT_EQ(frames.records[0].ImportX, 1050);
     EXPECT_FLOAT_EQ(frames.records[0].FixtureX, 0);
@@ -137,7 +136,7 @@ TEST_F(FabmasterParts, EveryLineOfTheFourFilesIsReadAsItsKind) {
     ASSERT_EQ(Convert("MIXED", "NETS.ASC"), 1);
     const PointFile parts = Read("PartsW.QRN");
     // Test points first: the row before the column header is not one.
-    EXPECT_EQ(Describe(parts.records),
+    EXPECT_EQ(DescribePoints(parts.records),
               (std::vector<std::string>{
                   "-|GND at 500,600 half 10,10 shape 2 side 1 net 5 chnb 17",
                   "U5|GND at 700,600 half 10,10 shape 2 side 0 net 1 chnb 18",
@@ -165,7 +164,7 @@ TEST_F(FabmasterParts, EveryLineOfTheFourFilesIsReadAsItsKind) {
 
     // U1 has no pins and gets no frame; the frames follow net 300 in file order.
     const PointFile frames = Read("PartsFrameW.QRN");
-    EXPECT_EQ(Describe(frames.records), (std::vector<std::string>{
+    EXPECT_EQ(DescribePoints(frames.records), (std::vector<std::string>{
                                             "R1| at 1200,1000 half 210,10 shape 5 side 0 net 301 chnb -1",
                                             "U2| at 2000,3050 half 10,60 shape 5 side 1 net 302 chnb -1",
                                             "C1| at 1500,1000 half 509,10 shape 5 side 1 net 303 chnb -1",
@@ -193,7 +192,7 @@ TEST_F(FabmasterParts, FileNamesInLowerCaseAreFoundAndTheMillimetresOfThePinsHol
     ASSERT_EQ(parts.records.size(), 2u);
     EXPECT_EQ(Mils(parts.records[0].X), Mils(static_cast<float>(10 * 39.37)));
     EXPECT_EQ(Mils(parts.records[0].Y), Mils(static_cast<float>(30 * 39.37)));
-    EXPECT_EQ(Describe(parts.records[1]), "Q1.1|GND at 394,787 half 10,10 shape 2 side 0 net 3 chnb 2");
+    EXPECT_EQ(DescribePoint(parts.records[1]), "Q1.1|GND at 394,787 half 10,10 shape 2 side 0 net 3 chnb 2");
     EXPECT_EQ(ReadFile(InJob("FrameName.Net")), "PinsFrameData\r\nSide,Net,PartsID\r\n0,4,Q1\r\n");
 }
 
@@ -201,7 +200,7 @@ TEST_F(FabmasterParts, NamesLongerThanTheirFieldsAreCutTo31Characters) {
     ASSERT_EQ(Convert("LONG"), 1);
     const std::string part = "ABCDEFGHIJKLMNOPQRSTUVWXYZ01234";
     const PointFile parts = Read("PartsW.QRN");
-    EXPECT_EQ(Describe(parts.records), (std::vector<std::string>{
+    EXPECT_EQ(DescribePoints(parts.records), (std::vector<std::string>{
                                            std::string(31, 'T') + "|" + std::string(31, 'G') +
                                                " at 1000,1000 half 10,10 shape 2 side 0 net 8 chnb 1",
                                            // The net name is cut in the table too, so it matches no longer.
@@ -221,11 +220,11 @@ TEST_F(FabmasterParts, ThousandsOfPinsAreAllKept) {
     Touch(AnsiString(kSets) + "MANY\\NETS.ASC", "#1         GND\n");
     Touch(AnsiString(kSets) + "MANY\\PINS.ASC", pins);
     form->OpenDialog1->FileName = AnsiString(kSets) + "MANY\\PINS.ASC";
-    form->JobFolder = kJob;
+    form->JobFolder = kWriterJob;
     ASSERT_EQ(form->ConvertFabmasterParts(), 1);
     const PointFile parts = Read("PartsW.QRN");
     ASSERT_EQ(parts.records.size(), static_cast<std::size_t>(kPins));
-    EXPECT_EQ(Describe(parts.records.back()),
+    EXPECT_EQ(DescribePoint(parts.records.back()),
               "U1.2500|- at 2500000,1000 half 10,10 shape 2 side 0 net 2500 chnb -1");
     EXPECT_EQ(Read("PartsFrameW.QRN").records.at(0).Net, kPins + 1);
 }
@@ -253,10 +252,10 @@ TEST_F(FabmasterParts, AMissingOrEmptySetEndsWithoutAResultAndWritesNothing) {
             });
         Screen->Cursor = crCross;
         form->OpenDialog1->FileName = AnsiString(kSets) + c.set + "\\NETS.ASC";
-        form->JobFolder = kJob;
+        form->JobFolder = kWriterJob;
         EXPECT_EQ(form->ConvertFabmasterParts(), 0) << c.set << " " << (c.removed ? c.removed : "");
         EXPECT_EQ(Screen->Cursor, crCross);
-        EXPECT_TRUE(fs::is_empty(Native(kJob))) << c.set;
+        EXPECT_TRUE(fs::is_empty(Native(kWriterJob))) << c.set;
         fs::remove_all(Native(AnsiString(kSets) + c.set));
     }
     Screen->Cursor = crDefault;
@@ -274,9 +273,9 @@ TEST_F(FabmasterParts, AnInputThatCannotBeOpenedIsNamedInTheOpenFileBox) {
             EXPECT_EQ(box.caption, "Open File");
         });
         form->OpenDialog1->FileName = path;
-        form->JobFolder = kJob;
+        form->JobFolder = kWriterJob;
         EXPECT_EQ(form->ConvertFabmasterParts(), 0) << file;
-        EXPECT_TRUE(fs::is_empty(Native(kJob)));
+        EXPECT_TRUE(fs::is_empty(Native(kWriterJob)));
         fs::remove_all(Native(AnsiString(kSets) + "U7"));
     }
 }
@@ -286,7 +285,7 @@ TEST_F(FabmasterParts, AnExistingFramePointFileIsReplacedOnlyOnYes) {
     for (const int answer : {IDNO, IDYES}) {
         Script::expectMessageBox(answer, [](const Script::MessageBoxCall& box) {
             EXPECT_EQ(box.text,
-                      "\nFile " + std::string(kJob) + "\\PartsFrameW.QRN\n\nAlready Existed\n\nOverwrite it ?");
+                      "\nFile " + std::string(kWriterJob) + "\\PartsFrameW.QRN\n\nAlready Existed\n\nOverwrite it ?");
             EXPECT_EQ(box.caption, "Waring");
             EXPECT_EQ(box.offered, (std::vector<int>{IDYES, IDNO}));
         });
@@ -310,7 +309,7 @@ TEST_F(FabmasterParts, AFilePartOfTheResultThatCannotBeWrittenFailsTheConversion
     // A folder where the frame names would go.
     fs::create_directories(Native(InJob("FrameName.Net")));
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
-        EXPECT_EQ(box.text, "File Open Error.\n" + std::string(kJob) + "\\FrameName.Net");
+        EXPECT_EQ(box.text, "File Open Error.\n" + std::string(kWriterJob) + "\\FrameName.Net");
     });
     EXPECT_EQ(Convert("U7"), 0);
     EXPECT_TRUE(InJobExists("PartsW.QRN")) << "the other files are still written";
@@ -326,8 +325,8 @@ TEST_F(FabmasterParts, TheLogNamesEachFileReadAndWritten) {
              " Generate Parts Point To Image File :=   ( PartsPoint.Top ) And ( PartsPoint.Bot )",
              " Generate Parts Frame To Image File :=   ( PartsFrame.Top ) And ( PartsFrame.Bot )",
              " Generate Outline Data of source file :=  D:\\CAD\\MIXED\\FORMAT.ASC",
-             " Generate Aps File :=   " + std::string(kJob) + "\\ApsW.QRN",
-             " Generate Parts File :=   " + std::string(kJob) + "\\PartsW.QRN",
+             " Generate Aps File :=   " + std::string(kWriterJob) + "\\ApsW.QRN",
+             " Generate Parts File :=   " + std::string(kWriterJob) + "\\PartsW.QRN",
          })
         EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
     EXPECT_EQ(Script::screenText(*form->PaneTop), "  QRN Data Generate [ Fabmaster Parts Data ] ");

@@ -19,7 +19,6 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = kWriterJob;
 constexpr float kNear = 0.01f;
 
 POINT_DATA Frame(const char* name, float x, float y, std::int16_t halfWidth, std::int16_t halfHeight,
@@ -48,7 +47,7 @@ class FrameLayersTest : public WriterFixture {
 protected:
     bool Write(const std::vector<POINT_DATA>& frames) {
         const POINT_FILE_HEADER h = HeaderOf(frames);
-        return form->WriteFrameLayers(&h, frames.data(), 1, kJob);
+        return form->WriteFrameLayers(&h, frames.data(), 1, kWriterJob);
     }
     static AnsiString Layer(const char* name) { return InJob(name); }
     static bool ImageExists(const char* layer) { return fs::exists(Native(Layer(layer) + "\\QRNW.QZL")); }
@@ -120,12 +119,12 @@ TEST_F(FrameLayersTest, OneFrameAnotherVersionOrAMissingFolderWriteNoLayer) {
     std::vector<POINT_DATA> two = {Frame("U1", 100, 100, 20, 20), Frame("U2", 300, 100, 20, 20)};
     POINT_FILE_HEADER old = HeaderOf(two);
     old.Version = 19990202;
-    EXPECT_TRUE(form->WriteFrameLayers(&old, two.data(), 1, kJob));
+    EXPECT_TRUE(form->WriteFrameLayers(&old, two.data(), 1, kWriterJob));
     const POINT_FILE_HEADER h = HeaderOf(two);
-    EXPECT_TRUE(form->WriteFrameLayers(&h, two.data(), 1, AnsiString(kJob) + "\\MISSING"));
+    EXPECT_TRUE(form->WriteFrameLayers(&h, two.data(), 1, AnsiString(kWriterJob) + "\\MISSING"));
     EXPECT_TRUE(form->WriteFrameLayers(&h, two.data(), 1, ""));
-    EXPECT_TRUE(form->WriteFrameLayers(nullptr, two.data(), 1, kJob));
-    EXPECT_TRUE(fs::is_empty(Native(kJob)));
+    EXPECT_TRUE(form->WriteFrameLayers(nullptr, two.data(), 1, kWriterJob));
+    EXPECT_TRUE(fs::is_empty(Native(kWriterJob)));
 }
 
 TEST_F(FrameLayersTest, AFrameMuchTallerThanWideHasItsLabelTurnedAndOneOfOneAndAHalfIsNot) {
@@ -177,8 +176,8 @@ TEST_F(FrameLayersTest, TheLabelPenIsFourMilsAtTheLabelsScaleAndNeverBelowOne) {
         {25000, 400},  // q = 0.0096, raised to 0.01
     };
     for (const auto& c : cases) {
-        fs::remove_all(Native(kJob));
-        fs::create_directories(Native(kJob));
+        fs::remove_all(Native(kWriterJob));
+        fs::create_directories(Native(kWriterJob));
         ASSERT_TRUE(Write({Frame("A", 0, 0, c.halfSize, c.halfSize), Frame("", 0, 0, 1, 1)}));
         const LayerImage top = ReadLayerImage(Layer("PartsFrame.Top"));
         ASSERT_TRUE(top.read);
@@ -192,7 +191,7 @@ TEST_F(FrameLayersTest, AFrameLayerThatCannotBeCreatedIsNamedInABoxAndTheWriterF
     // A file stands where the top layer's folder would be.
     Touch(Layer("PartsFrame.Top"));
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
-        EXPECT_EQ(box.text, "Write Error <" + std::string(kJob) + "\\PartsFrame.Top\\QRNW.QZL>");
+        EXPECT_EQ(box.text, "Write Error <" + std::string(kWriterJob) + "\\PartsFrame.Top\\QRNW.QZL>");
         EXPECT_EQ(box.caption, "Error");
     });
     EXPECT_FALSE(Write({Frame("U1", 100, 100, 20, 20), Frame("U2", 300, 100, 20, 20, PointSideBottom)}));
@@ -239,7 +238,7 @@ TEST(RotateVertex, TurnsThePointAboutTheCentreByTheWholeCosineAndSine) {
 
 TEST_F(FrameLayersTest, DrawLabelWritesTheStrokesIntoTheOpenFileAndCountsThem) {
     Platform::File file;
-    ASSERT_TRUE(file.Open(AnsiString(kJob) + "\\LABEL.BIN", Platform::File::Access::Create));
+    ASSERT_TRUE(file.Open(AnsiString(kWriterJob) + "\\LABEL.BIN", Platform::File::Access::Create));
     IMAGE_OBJ_DATA lineTemplate{};
     lineTemplate.Shape = ShapeRound;
     lineTemplate.Polarity = ImageDark;
@@ -248,7 +247,7 @@ TEST_F(FrameLayersTest, DrawLabelWritesTheStrokesIntoTheOpenFileAndCountsThem) {
     EXPECT_EQ(form->DrawLabel(file, lineTemplate, "A-1.", 10, 60, 2000, 1050), 6 + 1 + 3 + 1);
     EXPECT_EQ(form->DrawLabel(file, lineTemplate, " ,", 10, 60, 2000, 1050), 0);
     ASSERT_TRUE(file.Close());
-    const std::string bytes = ReadFile(AnsiString(kJob) + "\\LABEL.BIN");
+    const std::string bytes = ReadFile(AnsiString(kWriterJob) + "\\LABEL.BIN");
     ASSERT_EQ(bytes.size(), 11u * sizeof(IMAGE_OBJ_DATA));
     IMAGE_OBJ_DATA dot{};
     std::memcpy(&dot, bytes.data() + 10 * sizeof dot, sizeof dot);
@@ -276,7 +275,7 @@ TEST_F(FrameLayersTest, TheStationLabelsPinsAfterTheirFirstDotAndCountsTheRecord
     options.Labels = FrameLayers::LabelRule::PinAfterDot;
     options.RecordDrawn = [&drawn] { ++drawn; };
     const POINT_FILE_HEADER h = HeaderOf(records);
-    const FrameLayers::FrameLayerResult result = FrameLayers::WriteFrameLayers(&h, records.data(), kJob, options);
+    const FrameLayers::FrameLayerResult result = FrameLayers::WriteFrameLayers(&h, records.data(), kWriterJob, options);
     EXPECT_TRUE(result.Ok());
     EXPECT_EQ(drawn, 4);
     EXPECT_EQ(result.HighestNet, 30);

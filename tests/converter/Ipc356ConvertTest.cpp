@@ -15,8 +15,6 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr std::uint8_t kPlain = 0x01;
-constexpr std::uint8_t kDrilled = 0x21;
 constexpr std::uint8_t kMidPointDrilled = 0x34;
 // Nets of the board: N1..NET7 and N12 by number, GND and 3V3 named after them.
 constexpr std::int32_t kGnd = 13;

@@ -23,8 +23,6 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr std::uint8_t kPlain = 0x01;
-constexpr std::uint8_t kDrilled = 0x21;
 constexpr std::uint8_t kMidPoint = 0x14;
 
 constexpr const char* kPairInput = "C:\\DATA\\PAIR.IPC";

@@ -25,6 +25,10 @@ std::string Describe(const BoardRecords::IMAGE_OBJ_DATA& r);
 std::string Describe(const BoardRecords::LAYER_HEAD_DATA& h);
 std::vector<std::string> Describe(const std::vector<BoardRecords::IMAGE_OBJ_DATA>& records);
 
+// The flags of a plain flash and of a drilled one.
+inline constexpr std::uint8_t kPlain = 0x01;
+inline constexpr std::uint8_t kDrilled = 0x21;
+
 // A test point's flash and a segment's line as the converters write them.
 BoardRecords::IMAGE_OBJ_DATA Flash(std::int16_t shape, std::int16_t halfWidth, std::int16_t halfHeight,
                                    std::int16_t rotation, std::uint8_t flags, float x, float y, std::int32_t net);

@@ -17,8 +17,7 @@
 namespace {
 
 using namespace ConverterTest;
-using Run = Script::ScreenRun;
-using Line = std::vector<Run>;
+using Script::ScreenLine;
 
 // The tables as the conversion allocates them, and a window for the log.
 class LmObjRecordsTest : public ConverterFixture {
@@ -34,7 +33,7 @@ protected:
         FreeAndNil(MainForm);
         ConverterFixture::TearDown();
     }
-    static std::vector<Line> LogLines() { return Script::screenRuns(*MainForm->Rich1); }
+    static std::vector<ScreenLine> LogLines() { return Script::screenRuns(*MainForm->Rich1); }
 };
 
 struct LayerEntry {
@@ -153,7 +152,7 @@ TEST_F(LmObjRecordsTest, NamesThatCannotBeFolderNamesAreRefusedWithALogLine) {
         const std::string record = "7 3 \"" + name + "\"";
         EXPECT_EQ(ParseLayerRecord(record), -1) << name;
         EXPECT_EQ(EntryOf(3), kEmptyEntry) << name;
-        EXPECT_EQ(LogLines(), (std::vector<Line>{{{" <<< [LM_OBJ] Layer name refused >>> " + record, clYellow}}})) << name;
+        EXPECT_EQ(LogLines(), (std::vector<ScreenLine>{{{" <<< [LM_OBJ] Layer name refused >>> " + record, clYellow}}})) << name;
     }
 }
 
@@ -307,7 +306,7 @@ TEST_F(LmObjRecordsTest, TheLogNamesEachDefinedLayerAtItsFirstItemTenToALine) {
         ParsePadLineRecord("3 1 0 0 1 1 " + std::to_string(layer) + " 1");
         if (layer < 10) names += (layer ? ", " : "") + name;
     }
-    EXPECT_EQ(LogLines(), (std::vector<Line>{{{"< Checking Lyaer >... ", clWhite}},
+    EXPECT_EQ(LogLines(), (std::vector<ScreenLine>{{{"< Checking Lyaer >... ", clWhite}},
                                              {{names + ",", clAqua}},
                                              {{"10CPT", clAqua}}}));
     EXPECT_EQ(LoggedLayerNameCount, 11);

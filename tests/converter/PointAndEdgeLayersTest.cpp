@@ -15,10 +15,9 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = kWriterJob;
 constexpr const char* kOutline = "D:\\CAD\\POINTS\\FORMAT.ASC";
 
-POINT_DATA Point(std::int16_t shape, std::int16_t side, float x, float y, std::int32_t net) {
+POINT_DATA PointRecord(std::int16_t shape, std::int16_t side, float x, float y, std::int32_t net) {
     POINT_DATA p{};
     p.Shape = shape;
     p.Side = side;
@@ -34,15 +33,15 @@ protected:
     static AnsiString Layer(const char* name) { return InJob(name); }
     bool Edge(const std::string& outline) {
         Touch(kOutline, outline);
-        return form->WriteBoardEdge(kOutline, kJob);
+        return form->WriteBoardEdge(kOutline, kWriterJob);
     }
 };
 
 TEST_F(PointAndEdgeLayers, PinsAndTestPointsBecomeFlashesOfTheirSidesLayer) {
-    const std::vector<POINT_DATA> points = {Point(ShapeRound, PointSideBottom, 1000, 2000, 42),
-                                            Point(ShapeRotatedRectangle, PointSideBottom, 1100, 2400, 7),
-                                            Point(ShapeRound, PointSideBoth, 0, 0, 99)};
-    ASSERT_TRUE(form->WritePartsPointLayers(static_cast<int>(points.size()), points.data(), kJob));
+    const std::vector<POINT_DATA> points = {PointRecord(ShapeRound, PointSideBottom, 1000, 2000, 42),
+                                            PointRecord(ShapeRotatedRectangle, PointSideBottom, 1100, 2400, 7),
+                                            PointRecord(ShapeRound, PointSideBoth, 0, 0, 99)};
+    ASSERT_TRUE(form->WritePartsPointLayers(static_cast<int>(points.size()), points.data(), kWriterJob));
 
     const LayerImage bottom = ReadLayerImage(Layer("PartsPoint.Bot"));
     ASSERT_TRUE(bottom.read);
@@ -60,8 +59,8 @@ TEST_F(PointAndEdgeLayers, PinsAndTestPointsBecomeFlashesOfTheirSidesLayer) {
 
 TEST_F(PointAndEdgeLayers, AFileWhereTheLayerFolderBelongsMakesRoomForIt) {
     Touch(Layer("PartsPoint.Top"), "in the way");
-    const POINT_DATA pin = Point(ShapeRound, PointSideTop, 10, 20, 3);
-    ASSERT_TRUE(form->WritePartsPointLayers(1, &pin, kJob));
+    const POINT_DATA pin = PointRecord(ShapeRound, PointSideTop, 10, 20, 3);
+    ASSERT_TRUE(form->WritePartsPointLayers(1, &pin, kWriterJob));
     const LayerImage top = ReadLayerImage(Layer("PartsPoint.Top"));
     ASSERT_TRUE(top.read);
     EXPECT_EQ(top.records.size(), 1u);
@@ -69,16 +68,16 @@ TEST_F(PointAndEdgeLayers, AFileWhereTheLayerFolderBelongsMakesRoomForIt) {
 
 TEST_F(PointAndEdgeLayers, APointLayerThatCannotBeWrittenWholeIsNamedAndNoFileIsLeft) {
     std::vector<POINT_DATA> points;
-    for (int i = 0; i < 200; ++i) points.push_back(Point(ShapeRound, PointSideTop, i * 100.0f, 0, i));
+    for (int i = 0; i < 200; ++i) points.push_back(PointRecord(ShapeRound, PointSideTop, i * 100.0f, 0, i));
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
-        EXPECT_EQ(box.text, "Write Error <" + std::string(kJob) + "\\PartsPoint.Top\\QRNW.QZL>");
+        EXPECT_EQ(box.text, "Write Error <" + std::string(kWriterJob) + "\\PartsPoint.Top\\QRNW.QZL>");
         EXPECT_EQ(box.caption, "Error");
     });
     bool written = true;
     {
         const FileSizeLimit limit(4096);
         ASSERT_TRUE(limit.Set());
-        written = form->WritePartsPointLayers(static_cast<int>(points.size()), points.data(), kJob);
+        written = form->WritePartsPointLayers(static_cast<int>(points.size()), points.data(), kWriterJob);
     }
     EXPECT_FALSE(written);
     EXPECT_FALSE(fs::exists(Native(Layer("PartsPoint.Top") + "\\QRNW.QZL")));
@@ -149,7 +148,7 @@ TEST_F(PointAndEdgeLayers, AnOutlineThatCannotBeReadIsReportedAndWritesNoLayer) 
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
         EXPECT_EQ(box.text, "Open Error <D:\\CAD\\POINTS\\MISSING.ASC>");
     });
-    EXPECT_FALSE(form->WriteBoardEdge("D:\\CAD\\POINTS\\MISSING.ASC", kJob));
+    EXPECT_FALSE(form->WriteBoardEdge("D:\\CAD\\POINTS\\MISSING.ASC", kWriterJob));
     EXPECT_FALSE(fs::exists(Native(Layer("BoardEdge") + "\\QRNW.QZL")));
 }
 

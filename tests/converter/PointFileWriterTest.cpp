@@ -18,7 +18,6 @@ using namespace ConverterTest;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr const char* kJob = kWriterJob;
 
 POINT_DATA Source(std::int16_t shape, std::int32_t chnb, std::int16_t side, const char* name, const char* contents) {
     POINT_DATA p{};
@@ -60,7 +59,7 @@ PointFile Read(const char* name) {
     PointFile file;
     POINT_DATA* block = nullptr;
     int count = 0;
-    EXPECT_EQ(PointFiles::ReadPointFile(AnsiString(kJob) + "\\" + name, file.header, block, count),
+    EXPECT_EQ(PointFiles::ReadPointFile(AnsiString(kWriterJob) + "\\" + name, file.header, block, count),
               PointFiles::ReadStatus::Loaded);
     if (block) file.records.assign(block, block + count);
     FreeRecordBlock(block);
@@ -69,14 +68,14 @@ PointFile Read(const char* name) {
 
 class PointFileWriter : public WriterFixture {
 protected:
-    int Write(const std::vector<POINT_DATA>& records, bool aps, const AnsiString& folder = kJob) {
+    int Write(const std::vector<POINT_DATA>& records, bool aps, const AnsiString& folder = kWriterJob) {
         return form->WritePointFile(static_cast<int>(records.size()), records.data(), aps, folder);
     }
 };
 
 TEST_F(PointFileWriter, TheApsFileHoldsTheNailThenThePinsWithChannelsAndTheirRanges) {
     ASSERT_EQ(Write(Example(), true), 3);
-    EXPECT_EQ(fs::file_size(Native(AnsiString(kJob) + "\\ApsW.QRN")), 808u);
+    EXPECT_EQ(fs::file_size(Native(AnsiString(kWriterJob) + "\\ApsW.QRN")), 808u);
     const PointFile aps = Read("ApsW.QRN");
     EXPECT_EQ(aps.header.Count, 3);
     EXPECT_EQ(aps.header.LowestChnb[0], 3);
@@ -121,8 +120,8 @@ TEST_F(PointFileWriter, EveryRecordIsRebuiltAsAPinWithTheSourcePadAsItsSecondPai
 TEST_F(PointFileWriter, WithNoRecordTakenTheFileHoldsItsHeaderAloneAndTheResultIs0) {
     const std::vector<POINT_DATA> frameAndUnnumbered = {Source(ShapeRectangle, 1, PointSideTop, "U1", ""),
                                                         Source(ShapeRound, -1, PointSideTop, "U1.1", "")};
-    EXPECT_EQ(Write(frameAndUnnumbered, true, AnsiString(kJob) + "\\"), 0);
-    EXPECT_EQ(fs::file_size(Native(AnsiString(kJob) + "\\ApsW.QRN")), 352u);
+    EXPECT_EQ(Write(frameAndUnnumbered, true, AnsiString(kWriterJob) + "\\"), 0);
+    EXPECT_EQ(fs::file_size(Native(AnsiString(kWriterJob) + "\\ApsW.QRN")), 352u);
     const PointFile aps = Read("ApsW.QRN");
     EXPECT_EQ(aps.header.Count, 0);
     EXPECT_EQ(aps.header.LowestChnb[0], 0);
@@ -132,7 +131,7 @@ TEST_F(PointFileWriter, WithNoRecordTakenTheFileHoldsItsHeaderAloneAndTheResultI
 }
 
 TEST_F(PointFileWriter, AFileThatCannotBeCreatedShowsTheBoxAndGives0) {
-    const AnsiString missing = AnsiString(kJob) + "\\MISSING";
+    const AnsiString missing = AnsiString(kWriterJob) + "\\MISSING";
     Script::expectMessageBox(IDOK, [&missing](const Script::MessageBoxCall& box) {
         EXPECT_EQ(box.text, "File Open Error.\n" + missing + "\\PartsW.QRN");
         EXPECT_EQ(box.caption, "Error Message");
@@ -141,9 +140,9 @@ TEST_F(PointFileWriter, AFileThatCannotBeCreatedShowsTheBoxAndGives0) {
 }
 
 TEST_F(PointFileWriter, AWriteFailingPartWayShowsTheBoxGives0AndKeepsTheOldFile) {
-    Touch(AnsiString(kJob) + "\\PartsW.QRN", "old");
+    Touch(AnsiString(kWriterJob) + "\\PartsW.QRN", "old");
     std::vector<POINT_DATA> many(100, Source(ShapeRound, 1, PointSideTop, "R1.1", ""));
-    Script::expectMessageBox(IDOK, "File Open Error.\n" + std::string(kJob) + "\\PartsW.QRN");
+    Script::expectMessageBox(IDOK, "File Open Error.\n" + std::string(kWriterJob) + "\\PartsW.QRN");
     int result = -1;
     {
         const FileSizeLimit limit(4096);
@@ -151,7 +150,7 @@ TEST_F(PointFileWriter, AWriteFailingPartWayShowsTheBoxGives0AndKeepsTheOldFile)
         result = Write(many, false);
     }
     EXPECT_EQ(result, 0);
-    EXPECT_EQ(ReadFile(AnsiString(kJob) + "\\PartsW.QRN"), "old");
+    EXPECT_EQ(ReadFile(AnsiString(kWriterJob) + "\\PartsW.QRN"), "old");
 }
 
 }  // namespace
