@@ -24,7 +24,6 @@ using FuzzFiles::Bytes;
 namespace {
 
 constexpr char kWorkFolder[] = "CADWORK";
-constexpr char kZuken[] = "ZUKEN";
 // What lies in the intermediate text before a run: a refused file leaves it so.
 constexpr std::string_view kEarlierOutput = "the intermediate text of an earlier import\n";
 

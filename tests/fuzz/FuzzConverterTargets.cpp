@@ -31,7 +31,6 @@ constexpr int kUCamFilter = 4;
 constexpr int kIpc356Filter = 5;
 constexpr int kFabmasterFilter = 6;
 
-constexpr char kInputFolder[] = "INPUT";
 // The jobs go below "C:\MERVEL\PCB", the data folder the station makes;
 // emptied before each input.
 constexpr char kJobsFolder[] = "MERVEL\\PCB";
@@ -54,8 +53,8 @@ Ext2QrnFunction Export() {
 // A fresh input folder "C:\INPUT" (or a folder below it) and no jobs.
 AnsiString FreshInput(const std::string& below = {}) {
     FuzzFiles::EmptyFolder(kJobsFolder);
-    const AnsiString input = FuzzFiles::EmptyFolder(kInputFolder);
-    return below.empty() ? input : FuzzFiles::EmptyFolder(std::string(kInputFolder) + "\\" + below);
+    const AnsiString input = FuzzFiles::EmptyFolder(FuzzFiles::kInputFolder);
+    return below.empty() ? input : FuzzFiles::EmptyFolder(std::string(FuzzFiles::kInputFolder) + "\\" + below);
 }
 
 void Convert(const AnsiString& chosen, int filterIndex) {

@@ -26,6 +26,9 @@ std::vector<std::string_view> Cut(std::string_view input, std::size_t most);
 // The files joined by the marker: what Cut takes apart.
 std::string Join(const std::vector<std::string>& files);
 
+// The folder of drive C: that the targets put their input files in.
+inline constexpr char kInputFolder[] = "INPUT";
+
 // "C:\<name>" (a folder path, no trailing backslash; the name may hold
 // backslashes), made empty.
 AnsiString EmptyFolder(const std::string& name);

@@ -65,7 +65,6 @@ const ApsInput kApsInputs[] = {
     {19, {"TOP.MAP", "BOT.MAP"}, 2},
 };
 
-constexpr char kInputFolder[] = "INPUT";
 constexpr char kApsFile[] = "ApsW.QRN";
 constexpr int kAtgAtfFilter = 11;
 
@@ -104,7 +103,7 @@ bool RunInput(int filterIndex, std::string_view input) {
     TForm2& window = FuzzBoard::OpenSoundBoard();
     const std::string& board = FuzzBoard::BoardFolder();
     const ApsInput& format = kApsInputs[filterIndex - 1];
-    const AnsiString folder = FuzzFiles::EmptyFolder(kInputFolder);
+    const AnsiString folder = FuzzFiles::EmptyFolder(FuzzFiles::kInputFolder);
     const std::vector<std::string_view> files = FuzzFiles::Cut(input, format.names.size());
     std::vector<AnsiString> chosen;
     for (std::size_t i = 0; i < files.size(); ++i) {

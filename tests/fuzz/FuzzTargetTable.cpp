@@ -16,9 +16,9 @@ int With(const std::uint8_t* data, std::size_t size) {
     return Entry(Argument, data, size);
 }
 
-// Entries of the CAD import driver by CAD type name.
+// Entries of the CAD import driver by CAD type name (kZuken stands beside FuzzCadImport).
 constexpr char kIpcd[] = "IPCD", kPcad[] = "PCAD", kPads[] = "PADS", kProtel[] = "PROTEL", kMentor[] = "MENTOR",
-               kZuken[] = "ZUKEN", kAllegro[] = "ALLEGRO", kFabmaster[] = "FABMASTER", kCadence[] = "CADENCE";
+               kAllegro[] = "ALLEGRO", kFabmaster[] = "FABMASTER", kCadence[] = "CADENCE";
 
 constexpr char kCadFixtures[] = "tests/cadreader/fixtures/";
 constexpr char kStationImports[] = "tests/station/import/";
