@@ -161,6 +161,11 @@ private:
     void CheckFieldNumber(TEdit* edit, const char* whenZero);
     void ShowReadFile(const AnsiString& path);
 
+    // The splitter leaves the control pane this margin on its right and
+    // stays at least this far from the window's left edge.
+    static constexpr int kPaneMargin = 15;
+    static constexpr int kLeastSplitterLeft = 120;
+
     bool layoutAllowed_ = false;
     bool arranging_ = false;
     bool autoRead_ = false;

@@ -25,7 +25,7 @@ namespace {
 
 constexpr int kPendingQuestionRow = 716;   // "Data has not transform to Parts data, Do transform (Y/N)? "
 constexpr int kExitCaptionRow = 685;       // "EXIT"
-constexpr int kLoadOrderColumn = 0;
+constexpr int kWorkLoadOrderColumn = 0;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ void TfrmBom::btnBomOkClick(TObject*) {
     {
         HourGlass hourglass;
         WriteBackToWorkGrid();
-        if (FullName == 0 && frmWork) SortWorkGrid(frmWork->StrGrid, kLoadOrderColumn);
+        if (FullName == 0 && frmWork) SortWorkGrid(frmWork->StrGrid, kWorkLoadOrderColumn);
         DataModified = true;
     }
     ConversionPending = false;
@@ -92,7 +92,8 @@ void TfrmBom::FormClose(TObject*, TCloseAction&) {
     StoreBomSettings();
     // The work grid goes back to its load order whoever sorted it: Unsort is
     // about to be disabled, and nothing else would give that order back.
-    if (frmWork && (WorkGridSorted || frmWork->pop1UnSort->Enabled)) SortWorkGrid(frmWork->StrGrid, kLoadOrderColumn);
+    if (frmWork && (WorkGridSorted || frmWork->pop1UnSort->Enabled))
+        SortWorkGrid(frmWork->StrGrid, kWorkLoadOrderColumn);
     WorkGridSorted = false;
     if (frmWork) frmWork->pop1UnSort->Enabled = false;
 }

@@ -27,7 +27,7 @@ namespace {
 
 constexpr int kNumeralErrorRow = 717;   // " Numeral Error"
 constexpr int kTransSetupRow = 806;     // "[ Trans Setup ]"
-constexpr int kLoadOrderColumn = 0;
+constexpr int kBomLoadOrderColumn = 0;
 
 TRect ScreenBounds(const TForm* window) { return Bounds(window->Left, window->Top, window->Width, window->Height); }
 
@@ -80,7 +80,7 @@ void TfrmBom::popBomGSortClick(TObject*) {
 }
 
 void TfrmBom::popBomGUnSortClick(TObject*) {
-    SortBomGrid(kLoadOrderColumn);
+    SortBomGrid(kBomLoadOrderColumn);
     selectCount_ = 0;
     popBomGUnSort->Enabled = false;
 }

@@ -36,8 +36,6 @@ constexpr int kLeastCharacters[kContentsColumn + 1] = {4, 10, 12, 8};
 
 constexpr int kSplitterMargin = 12;
 constexpr double kGridShare = 0.6;
-constexpr int kPaneMargin = 15;
-constexpr int kLeastSplitterLeft = 120;
 
 constexpr int kNoTitleNameColumn = 1;
 constexpr int kNoTitleContentsColumnOnWrite = 2;

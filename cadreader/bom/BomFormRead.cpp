@@ -29,9 +29,6 @@ constexpr char kBomFilter[] =
     "BOM Data (*.BOM, *.TXT)|*.BOM;*.TXT|EXCEL BOM Data (*.XLS)|*.XLS|ALL Files (*.*)|*.*";
 constexpr char kSpreadsheetExtension[] = ".XLS";
 constexpr char kPartsFileKind[] = "QRN Data";
-constexpr int kLoadBomDataRow = 710;   // "Load BOM Data"
-constexpr int kPaneMargin = 15;
-constexpr int kLeastSplitterLeft = 120;
 
 // The workbook through the loader: true when its text was taken.
 bool LoadSpreadsheet(const AnsiString& path, TRichEdit* pane) {
@@ -65,7 +62,7 @@ void TfrmBom::btnBomReadClick(TObject*) {
     OpenFileBom->FilterIndex = filterIndex;
     OpenFileBom->InitialDir = folder;
     OpenFileBom->FileName = name;
-    OpenFileBom->Title = MessageText(kLoadBomDataRow);
+    OpenFileBom->Title = MessageText(MessageRow::LoadBomData);
 
     AnsiString chosen;
     if (frmWork && frmWork->labExtCap->Caption == kPartsFileKind && BomAtFirstPaint) {
@@ -120,7 +117,7 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
             RichEditBom->Lines->LoadFromFile(path);
         } catch (const EFOpenError&) {
             const AnsiString text = MessageText(MessageRow::FileOpenFailure) + "\n" + path;
-            Application->MessageBox(text.c_str(), MessageText(kLoadBomDataRow).c_str(), MB_OK | MB_ICONERROR);
+            Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONERROR);
             return;
         }
     }
@@ -132,5 +129,5 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
     for (TMenuItem* item :
          {popBomUnMkStr, popBomModify, popBomDelete, popBomDelRow, popBomGSort, popBomGUnSort, popBomGFind})
         item->Enabled = false;
-    Caption = MessageText(kLoadBomDataRow) + " - [ " + folder + " ] - [ " + name + " ]";
+    Caption = MessageText(MessageRow::LoadBomData) + " - [ " + folder + " ] - [ " + name + " ]";
 }

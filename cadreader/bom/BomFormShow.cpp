@@ -114,7 +114,7 @@ void TfrmBom::PlaceBomWindow(TRegistry* settings) {
 }
 
 void TfrmBom::ApplyCaptions() {
-    Caption = MessageText(710);   // "Load BOM Data"
+    Caption = MessageText(MessageRow::LoadBomData);
     for (const CaptionRow& c : kCaptions) {
         TComponent* component = FindComponent(c.component);
         if (auto* control = dynamic_cast<TControl*>(component)) control->Caption = MessageText(c.row);

@@ -4,6 +4,8 @@
 // the line before.
 #include "cadreader/bom/BomConversion.h"
 
+#include "cadreader/DigitChar.h"
+#include "cadreader/bom/BomText.h"
 #include "platform/system/AnsiString.h"
 
 #include <optional>
@@ -13,11 +15,8 @@ namespace QzRdCad {
 namespace {
 
 constexpr char kMarker = '\xFF';
-constexpr char kTab = '\t';
 constexpr char kDefaultListSeparator = ',';
 constexpr std::string_view kRuleMarks[] = {"=====", "-----"};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 bool IsListSeparator(char c, const std::string& separators) { return separators.find(c) != std::string::npos; }
 
@@ -26,10 +25,6 @@ std::string TrimSpaces(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
-}
-
-std::string UpperName(const std::string& name, bool caseDistinct) {
-    return caseDistinct ? name : AnsiString(name).UpperCase().str();
 }
 
 bool IsCloseUpSeparator(char c, const std::string& separators) { return c != ' ' && IsListSeparator(c, separators); }

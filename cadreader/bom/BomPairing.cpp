@@ -3,7 +3,7 @@
 // for every BOM part the work grid lacks.
 #include "cadreader/bom/BomConversion.h"
 
-#include "platform/system/AnsiString.h"
+#include "cadreader/bom/BomText.h"
 
 #include <unordered_map>
 
@@ -16,13 +16,8 @@ const char kBomPartMissingWarning[] =
 
 namespace {
 
-constexpr char kTab = '\t';
 // Whether the BOM names pins is judged from its first parts only.
 constexpr std::size_t kPartsShowingPins = 21;
-
-std::string UpperName(const std::string& name, bool caseDistinct) {
-    return caseDistinct ? name : AnsiString(name).UpperCase().str();
-}
 
 bool ListsPins(const std::vector<BomPart>& parts, const std::string& pinSeparators) {
     if (pinSeparators.empty()) return false;

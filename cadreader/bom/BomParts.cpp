@@ -3,6 +3,8 @@
 // reported for the user's question.
 #include "cadreader/bom/BomConversion.h"
 
+#include "cadreader/DigitChar.h"
+#include "cadreader/bom/BomText.h"
 #include "platform/system/AnsiString.h"
 
 #include <string_view>
@@ -12,15 +14,11 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr char kTab = '\t';
-
 struct CapacitorCode {
     std::string_view code;
     std::string_view value;
 };
 constexpr CapacitorCode kCapacitorCodes[] = {{"104", "0.1U"}, {"103", "10N"}, {"102", "1N"}, {"101", "100P"}};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string CapacitorValues(const std::string& contents) {
     const std::string trimmed = AnsiString(contents).Trim().str();

@@ -18,6 +18,9 @@ inline constexpr std::array<const char*, 3> kSeparators = {",", ";", "/"};
 inline constexpr char kBig5Omega[] = "\xA3\x5B";
 inline constexpr unsigned char kBig5GreekLead = 0xA3;
 inline constexpr char kOhmText[] = " [Ohm]";
+// The parts and the contents columns (A and B) when the sheet tells none.
+inline constexpr int kDefaultPartsColumn = 1;
+inline constexpr int kDefaultContentColumn = 2;
 
 // "A" to "Z" for 1 to 26, then two letters: AA to AZ, BA...
 AnsiString ColumnLetters(int column);

@@ -3,14 +3,14 @@
 // contents. Row numbers are checked before anything is written.
 #include "cadreader/bom/BomConversion.h"
 
+#include "cadreader/bom/BomText.h"
+
 #include <charconv>
 #include <optional>
 
 namespace QzRdCad {
 
 namespace {
-
-constexpr char kTab = '\t';
 
 std::vector<std::string> TabItems(const std::string& list) {
     std::vector<std::string> items;

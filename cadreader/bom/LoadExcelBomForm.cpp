@@ -40,7 +40,6 @@ constexpr double kNumberColumnSpare = 1.5;
 constexpr int kGridChrome = 24;
 constexpr int kMostVisibleColumns = 9;
 
-constexpr int kLoadBomDataRow = 710;   // "Load BOM Data"
 constexpr int kOkRow = 804;            // "OK"
 constexpr int kCancelRow = 805;        // "Cancel"
 
@@ -78,7 +77,7 @@ void TLoadExcelBomForm::PlaceControls() {
 
 void TLoadExcelBomForm::FormShow(TObject*) {
     PlaceControls();
-    Caption = MessageText(kLoadBomDataRow);
+    Caption = MessageText(MessageRow::LoadBomData);
     OkButton->Caption = MessageText(kOkRow);
     CancelButton->Caption = MessageText(kCancelRow);
     PartsCol->Hint = "Column Position of Parts";

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kDefaultPartsColumn = 1;
-constexpr int kDefaultContentColumn = 2;
 constexpr int kNameWidth = 10;
 
 // The first sheet column whose letters are the text, upper-cased.
@@ -57,8 +55,8 @@ void TLoadExcelBomForm::BuildBomData() {
     pane->Lines->BeginUpdate();
     TStringGrid* grid = StringGrid1;
     const int startRow = std::max(1, StrToIntDef(StartRow->Text, 0));
-    const int partsCol = ColumnNamed(grid, PartsCol->Text, kDefaultPartsColumn);
-    const int contentCol = ColumnNamed(grid, ContentCol->Text, kDefaultContentColumn);
+    const int partsCol = ColumnNamed(grid, PartsCol->Text, BomSheet::kDefaultPartsColumn);
+    const int contentCol = ColumnNamed(grid, ContentCol->Text, BomSheet::kDefaultContentColumn);
     const AnsiString partsMark = SeparatorOf(PartSpaceMark);
     const AnsiString contentMark = SeparatorOf(ContentSpaceMark);
     const int position = StrToIntDef(ContentPosition->Text, 0);

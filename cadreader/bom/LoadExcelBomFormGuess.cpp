@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kDefaultPartsColumn = 1;
-constexpr int kDefaultContentColumn = 2;
 constexpr int kUndecided = -1;
 // Fields of a value cell past this one do not count in the guess.
 constexpr int kCountedFields = 15;
@@ -88,11 +86,11 @@ int ValueField(TStringGrid* grid, int contentCol, int startRow, const AnsiString
 void TLoadExcelBomForm::GuessColumns() {
     HourGlass hourglass;
     TStringGrid* grid = StringGrid1;
-    int partsCol = BestColumn(grid, kDefaultPartsColumn, [](const AnsiString& cell) {
+    int partsCol = BestColumn(grid, BomSheet::kDefaultPartsColumn, [](const AnsiString& cell) {
         const AnsiString text = cell.Trim();
         return !text.IsEmpty() && BomSheet::IsDesignator(text);
     });
-    int contentCol = BestColumn(grid, kDefaultContentColumn, [](const AnsiString& cell) {
+    int contentCol = BestColumn(grid, BomSheet::kDefaultContentColumn, [](const AnsiString& cell) {
         return !cell.Trim().IsEmpty() && BomSheet::IsValue(cell.UpperCase());
     });
     if (partsCol == contentCol) {

@@ -27,7 +27,6 @@ namespace {
 constexpr int kFewestCount = 2;
 constexpr int kMostColumns = 256;
 constexpr int kMostRows = 65536;
-constexpr int kLoadBomDataRow = 710;   // "Load BOM Data"
 
 constexpr char kQuote = '"';
 
@@ -134,5 +133,5 @@ void TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
 
 void TLoadExcelBomForm::ReportUnreadWorkbook(const AnsiString& workbook, const std::string& detail) {
     const AnsiString text = "The workbook cannot be read:\n" + workbook + "\n" + AnsiString(detail);
-    Application->MessageBox(text.c_str(), MessageText(kLoadBomDataRow).c_str(), MB_OK | MB_ICONERROR);
+    Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONERROR);
 }

@@ -37,6 +37,7 @@ namespace MessageRow {
 inline constexpr int FileOpenFailure = 565; // "File Open Failure"
 inline constexpr int LoadPartsData = 674;   // "Load Parts data"
 inline constexpr int OpenFile = 687;        // "Open File"
+inline constexpr int LoadBomData = 710;     // "Load BOM Data"
 }  // namespace MessageRow
 
 }  // namespace QzRdCad

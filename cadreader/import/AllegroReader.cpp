@@ -18,16 +18,16 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr std::size_t kLinePiece = 253;
-constexpr std::size_t kShortestLine = 5;
-constexpr std::size_t kLongestLine = 250;
+constexpr std::size_t kReportLinePiece = 253;
+constexpr std::size_t kShortestReportLine = 5;
+constexpr std::size_t kLongestReportLine = 250;
 // Lines after the header looked at to tell the layouts apart.
 constexpr int kExaminedLines = 100;
 constexpr double kCommaScale = 1.0;
 constexpr double kInchesToMils = 1000.0;
-constexpr float kPadHalfSize = 10.0f;
+constexpr float kAllegroPadHalfSize = 10.0f;
 
-enum Column { Reference, Value, PinNumber, PinX, PinY, Mirror, ColumnCount };
+enum Column { RefDes, Value, PinNumber, PinX, PinY, Mirror, ColumnCount };
 constexpr std::size_t kPinColumns = PinY + 1;
 constexpr std::string_view kHeader[kPinColumns] = {"REFDES", "COMP_VALUE", "PIN_NUMBER", "PIN_X", "PIN_Y"};
 constexpr std::string_view kPinOpen = "PIN[";
@@ -50,8 +50,8 @@ std::string Upper(std::string_view text) { return AnsiString(text).UpperCase().s
 
 // The next line of a length the reader looks at.
 bool NextLine(ReaderStream& in, std::string& line, std::size_t longest) {
-    while (in.ReadPiece(line, kLinePiece))
-        if (line.size() >= kShortestLine && line.size() <= longest) return true;
+    while (in.ReadPiece(line, kReportLinePiece))
+        if (line.size() >= kShortestReportLine && line.size() <= longest) return true;
     return false;
 }
 
@@ -62,7 +62,7 @@ Layout DetectLayout(ReaderStream& in) {
     bool headerSeen = false;
     int examined = 0;
     int bracketed = 0;
-    while (examined < kExaminedLines && NextLine(in, line, kLinePiece)) {
+    while (examined < kExaminedLines && NextLine(in, line, kReportLinePiece)) {
         line = Upper(line);
         if (!headerSeen) {
             headerSeen = Holds(line, "COMP_VALUE") && Holds(line, "PIN_NUMBER") && Holds(line, "PIN_X") &&
@@ -140,11 +140,11 @@ std::string_view PinNumberOf(std::string_view text, Layout layout) {
 void WritePin(const Fields& fields, Layout layout, RecordFile& out) {
     const double scale = layout == Layout::Blank ? kInchesToMils : kCommaScale;
     const std::string name =
-        std::string(fields.text[Reference]) + "-" + std::string(PinNumberOf(fields.text[PinNumber], layout));
+        std::string(fields.text[RefDes]) + "-" + std::string(PinNumberOf(fields.text[PinNumber], layout));
     ImportRecord record;
     record.X = static_cast<float>(LeadingNumber(fields.text[PinX]) * scale);
     record.Y = static_cast<float>(LeadingNumber(fields.text[PinY]) * scale);
-    record.Length = record.Width = kPadHalfSize;
+    record.Length = record.Width = kAllegroPadHalfSize;
     record.Net = 0;
     record.Layer = fields.count > Mirror && Upper(fields.text[Mirror]) == "YES" ? LayerBottom : LayerTop;
     record.Name = name;
@@ -164,7 +164,7 @@ int ReadAllegro(const AnsiString& input, const AnsiString& output) {
     ImportRecordCount = 0;
     bool headerSeen = false;
     std::string line;
-    while (NextLine(in, line, kLongestLine)) {
+    while (NextLine(in, line, kLongestReportLine)) {
         const Fields fields = FieldSplit(line, layout).Split();
         if (fields.count < kPinColumns) continue;
         if (!headerSeen)

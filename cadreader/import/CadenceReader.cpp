@@ -21,14 +21,14 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr std::size_t kLinePiece = 199;
+constexpr std::size_t kCadenceLinePiece = 199;
 constexpr char kMark = '!';
 // A pin line has at least this many marks; fields after more are not read.
 constexpr int kFewestPinMarks = 15;
 constexpr int kMarksRead = 22;
 constexpr std::size_t kFieldLength = 62;
 constexpr std::size_t kNameLength = 19;
-constexpr float kPadHalfSize = 10.0f;
+constexpr float kCadencePadHalfSize = 10.0f;
 
 // Fields of a pin line, numbered from 1 after the first mark.
 enum Field {
@@ -110,7 +110,7 @@ private:
         ImportRecord record;
         record.X = static_cast<float>(LeadingNumber(f.field[X]) * factor);
         record.Y = static_cast<float>(LeadingNumber(f.field[Y]) * factor);
-        record.Length = record.Width = kPadHalfSize;
+        record.Length = record.Width = kCadencePadHalfSize;
         record.Net = GetNetNumber(f.field[NetName]);
         record.Layer = LayerOf(f);
         record.Name = CutTo(name, kNameLength);
@@ -141,7 +141,7 @@ int ReadCadence(const AnsiString& input, const AnsiString& output) {
     if (!StartReader(input, output, Unit::Mil, "CADENCE   file importing...", in, out)) return 0;
     CadenceFile file(out);
     std::string line;
-    while (in.ReadPiece(line, kLinePiece)) {
+    while (in.ReadPiece(line, kCadenceLinePiece)) {
         TrimReaderLine(line);
         if (!line.empty()) file.ReadLine(line);
     }

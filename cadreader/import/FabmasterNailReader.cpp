@@ -4,6 +4,7 @@
 // with the nail number after "$", the position, "(T)" for a nail from the
 // bottom side, the net number and net name after "#" and, after the PIN
 // or VIA word, the pin.
+#include "cadreader/DigitChar.h"
 #include "cadreader/import/CadReaders.h"
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/FabmasterLines.h"
@@ -22,17 +23,12 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr std::size_t kLinePiece = 119;
+constexpr std::size_t kNailLinePiece = 119;
 constexpr std::size_t kPointWordLength = 3;   // "PIN" or "VIA"
 
-bool IsHeader(std::string_view line) { return Holds(line, "NAIL") && Holds(line, "PIN/VIA"); }
+bool IsNailListHeader(std::string_view line) { return Holds(line, "NAIL") && Holds(line, "PIN/VIA"); }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view WithoutLineEnd(std::string_view line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
-    return line;
-}
 
 // Where the PIN word stands, else the VIA word.
 std::optional<std::size_t> PointWordAt(std::string_view line) {
@@ -60,8 +56,6 @@ std::string NameFromLine(std::string_view line, bool dotted) {
     const std::size_t blank = name.find(' ');
     return std::string(blank == std::string_view::npos ? name : DropLeadingBlanks(name.substr(blank + 1)));
 }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A net written as a number keeps its number, and the nets named later are
 // numbered above it. Only numbers the net table can hold count: a larger one
@@ -123,12 +117,12 @@ int ReadFabmasterNails(const AnsiString& input, const AnsiString& output) {
     if (!StartReader(input, output, Unit::Mil, "FABMASTER   file importing...", in, out)) return 0;
     std::string line;
     bool header = false;
-    while (!header && ReadFabmasterLine(in, line, kLinePiece)) header = IsHeader(line);
+    while (!header && ReadFabmasterLine(in, line, kNailLinePiece)) header = IsNailListHeader(line);
     if (!header) {
         WriteConsoleLine("Data format notmatched!!");
         return 0;
     }
-    while (ReadFabmasterLine(in, line, kLinePiece)) ReadNail(line, out);
+    while (ReadFabmasterLine(in, line, kNailLinePiece)) ReadNail(line, out);
     return FinishReader(in, out);
 }
 

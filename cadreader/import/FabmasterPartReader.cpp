@@ -19,9 +19,9 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr std::size_t kLinePiece = 259;
+constexpr std::size_t kPartLinePiece = 259;
 
-bool IsHeader(std::string_view line) { return Holds(line, "PART") && Holds(line, "DEVICE"); }
+bool IsPartListHeader(std::string_view line) { return Holds(line, "PART") && Holds(line, "DEVICE"); }
 
 // The text after the first "|" up to a "'" or ",", its blanks and tabs
 // written as "_"; empty without a "|" or with one only at the very end.
@@ -68,10 +68,10 @@ int ReadFabmasterParts(const AnsiString& input, const AnsiString& output) {
     if (!StartReader(input, output, Unit::Mil, {}, in, out)) return 0;
     std::string line;
     bool header = false;
-    while (!header && ReadFabmasterLine(in, line, kLinePiece)) header = IsHeader(line);
+    while (!header && ReadFabmasterLine(in, line, kPartLinePiece)) header = IsPartListHeader(line);
     if (!header) return 0;
     // The unit is the header's: UNIT lines in the list are parts.
-    while (in.ReadPiece(line, kLinePiece)) ReadPart(line, out);
+    while (in.ReadPiece(line, kPartLinePiece)) ReadPart(line, out);
     return FinishReader(in, out);
 }
 

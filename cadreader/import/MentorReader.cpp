@@ -24,15 +24,15 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr std::size_t kLinePiece = 119;
+constexpr std::size_t kMentorLinePiece = 119;
 // Shorter lines (their line end counted) are skipped.
-constexpr std::size_t kShortestLine = 5;
+constexpr std::size_t kShortestMentorLine = 5;
 constexpr std::size_t kShortestSectionLine = 8;
 constexpr int kFewestPointTokens = 5;
 constexpr std::size_t kNetNameLength = 31;
 constexpr std::size_t kPointTextLength = 19;
 constexpr double kFirstBottomLayer = 3;
-constexpr float kPadHalfSize = 15.0f;
+constexpr float kMentorPadHalfSize = 15.0f;
 constexpr char kSectionStart[] = "NETS INFORMATION";
 
 enum class PointKind { Via = 0, Pin = 1 };
@@ -94,11 +94,6 @@ std::optional<PointKind> KindOf(const std::string& line) {
     }
 }
 
-std::string WithoutLineEnd(std::string line) {
-    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
-    return line;
-}
-
 // "NET /CLK" names the net CLK; a line without a second token names none.
 std::string NetNameOf(const std::string& line) {
     const char* second = SkipToNextToken(line.c_str());
@@ -127,9 +122,9 @@ public:
         while (ReadLine(line)) {
             if (ImportRecordCount > 0 && Holds(line, "#####")) return;
             if (Holds(line, "NET ")) {
-                net_ = NetNameOf(WithoutLineEnd(line));
+                net_ = NetNameOf(std::string(WithoutLineEnd(line)));
             } else if (CountTokens(line) >= kFewestPointTokens && Holds(line, "N_")) {
-                const std::string text = WithoutLineEnd(line);
+                const std::string text(WithoutLineEnd(line));
                 const std::optional<PointKind> kind = KindOf(text);
                 if (!kind) continue;
                 const std::optional<MentorPoint> point = WalkPoint(text, *kind);
@@ -142,9 +137,9 @@ public:
     // the record before it.
     void ReadComponents() {
         std::string line;
-        while (in_.ReadPiece(line, kLinePiece)) {
+        while (in_.ReadPiece(line, kMentorLinePiece)) {
             TrimReaderLine(line);
-            if (line.size() < kShortestLine || CountTokens(line) < kFewestPointTokens) continue;
+            if (line.size() < kShortestMentorLine || CountTokens(line) < kFewestPointTokens) continue;
             if (!Holds(line, "C_") || !Holds(line, "PIN")) continue;
             const std::optional<MentorPoint> point = WalkPoint(line, PointKind::Pin);
             if (!point || !Holds(point->fromLayer, "NONE") || !IsOnBoard(*point)) continue;
@@ -157,9 +152,9 @@ private:
     // The next line long enough to be read, without its leading blanks and
     // tabs, upper-cased, its line end kept.
     bool ReadLine(std::string& line) {
-        while (in_.ReadPiece(line, kLinePiece)) {
+        while (in_.ReadPiece(line, kMentorLinePiece)) {
             line = AnsiString(DropLeadingBlanks(line)).UpperCase().str();
-            if (line.size() >= kShortestLine) return true;
+            if (line.size() >= kShortestMentorLine) return true;
         }
         return false;
     }
@@ -168,7 +163,7 @@ private:
         ImportRecord record;
         record.X = point.x;
         record.Y = point.y;
-        record.Length = record.Width = kPadHalfSize;
+        record.Length = record.Width = kMentorPadHalfSize;
         record.Net = net;
         record.Layer = point.layer;
         record.Name = point.name;

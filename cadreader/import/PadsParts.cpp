@@ -11,9 +11,8 @@ namespace QzRdCad {
 
 namespace {
 
-constexpr std::size_t kLinePiece = 119;
+constexpr std::size_t kPartSectionPiece = 119;
 constexpr std::size_t kRestLimit = 129;
-constexpr std::size_t kNameLength = 18;
 // Reference, part type, X, Y, orientation, glue, mirror.
 constexpr int kPartWords = 7;
 constexpr int kMirrorWord = 6;
@@ -24,13 +23,13 @@ bool FindPartSection(ReaderStream& in) {
     std::string piece;
     while (true) {
         bool partHeader = false;
-        while (!partHeader && in.ReadPiece(piece, kLinePiece)) {
+        while (!partHeader && in.ReadPiece(piece, kPartSectionPiece)) {
             TrimReaderLine(piece);
             partHeader = Holds(piece, "*PART*") && Holds(piece, "ITEMS");
         }
         if (!partHeader) return false;
         bool columns = false;
-        while (!columns && in.ReadPiece(piece, kLinePiece)) columns = Holds(piece, "REFNM");
+        while (!columns && in.ReadPiece(piece, kPartSectionPiece)) columns = Holds(piece, "REFNM");
         if (!columns) return false;
         if (Holds(piece, "PTYPENM")) return true;
     }
@@ -70,8 +69,8 @@ void ReadPartLines(ReaderStream& in, std::vector<PadsPinRecord>& pins) {
         in.ReadRest(rest, kRestLimit);
         if (words[0].front() == '*') break;   // the next section
         if (words[1].empty() || !BeginsAsName(words[0].front())) continue;
-        PartLine& line = lines[words[0].substr(0, kNameLength)];
-        line.type = words[1].substr(0, kNameLength);
+        PartLine& line = lines[words[0].substr(0, PadsNameLength)];
+        line.type = words[1].substr(0, PadsNameLength);
         line.layer = words[kMirrorWord].starts_with('M') ? LayerBottom : LayerTop;
         line.order = order;
     }

@@ -4,6 +4,7 @@
 // first pin and the last one its second pin. Vias on the way are points of
 // their own. Files that declare PADS-PERFORM then go through the part pass,
 // which adds the part types and sides.
+#include "cadreader/DigitChar.h"
 #include "cadreader/import/CadReaders.h"
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/PadsParts.h"
@@ -29,12 +30,11 @@ constexpr std::size_t kHeaderPiece = 119;
 constexpr std::size_t kRestLimit = 127;
 // Longer words and rests are not taken as a group of the signal section.
 constexpr std::size_t kGroupTextLimit = 118;
-constexpr std::size_t kNameLength = 18;
 constexpr std::size_t kShortestKeyword = 2;
 
 constexpr int kDefaultMaximumLayer = 2;
 constexpr float kUnset = -99999.0f;
-constexpr float kPadHalfSize = 15.0f;
+constexpr float kPadsPinHalfSize = 15.0f;
 constexpr char kVia[] = "VIA";
 
 // The unit a "UNITS" digit selects.
@@ -50,8 +50,6 @@ constexpr std::array<int, 10> kUnitOfDigit = {
     Unit::Mil,                  // 8
     Unit::Mil,                  // 9
 };
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The whole number that starts at the text's first digit: false when the
 // text has none. A number too large for an int reads as the largest one.
@@ -98,7 +96,7 @@ bool ReadHeader(ReaderStream& in, PadsHeader& header) {
     return false;
 }
 
-std::string Cut(const std::string& name) { return name.substr(0, kNameLength); }
+std::string Cut(const std::string& name) { return name.substr(0, PadsNameLength); }
 
 // A section keyword such as "*POUR*" or "*END*": the signal section is over.
 bool IsSectionKeyword(std::string_view word) {
@@ -198,8 +196,8 @@ private:
         SetPadsText(pin.Name, name);
         pin.Layer = layer;
         pin.Shape = ShapeSurface;
-        pin.Length = kPadHalfSize;
-        pin.Width = kPadHalfSize;
+        pin.Length = kPadsPinHalfSize;
+        pin.Width = kPadsPinHalfSize;
         return pin;
     }
 

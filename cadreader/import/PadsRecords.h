@@ -12,6 +12,8 @@
 namespace QzRdCad {
 
 inline constexpr std::size_t PadsTextSize = 32;
+// Signal, part and pin names and part types are cut to this.
+inline constexpr std::size_t PadsNameLength = 18;
 
 struct PadsPinRecord {
     float X;                       // mils

@@ -20,16 +20,16 @@ namespace QzRdCad {
 namespace {
 
 constexpr std::size_t kReferenceLength = 18;
-constexpr std::size_t kPartTypeLength = 18;
+constexpr std::size_t kProtelPartTypeLength = 18;
 // Longer pin numbers leave the pin named by its reference alone.
 constexpr std::size_t kLongestPinNumber = 9;
-constexpr float kPadHalfSize = 20.0f;
+constexpr float kProtelPadHalfSize = 20.0f;
 
 // "RES 10K" is "10K"; a line without a blank is taken whole.
 std::string PartType(std::string_view line) {
     const std::size_t blank = line.find(' ');
     if (blank != std::string_view::npos) line = DropLeadingBlanks(line.substr(blank + 1));
-    return std::string(CutTo(line, kPartTypeLength));
+    return std::string(CutTo(line, kProtelPartTypeLength));
 }
 
 // The first word and the word after it; a missing word reads as 0.
@@ -79,7 +79,7 @@ private:
             number.empty() || number.size() > kLongestPinNumber ? reference : reference + "." + number;
         ImportRecord record;
         ReadPosition(position, record.X, record.Y);
-        record.Length = record.Width = kPadHalfSize;
+        record.Length = record.Width = kProtelPadHalfSize;
         record.Net = GetNetNumber(name);
         record.Layer = LayerTop;
         record.Name = name;

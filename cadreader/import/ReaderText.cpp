@@ -17,6 +17,11 @@ std::string_view TakeWord(std::string_view& text) {
     return word;
 }
 
+std::string_view WithoutLineEnd(std::string_view line) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.remove_suffix(1);
+    return line;
+}
+
 std::string_view CutAt(std::string_view text, std::string_view marker) {
     return text.substr(0, text.find(marker));
 }

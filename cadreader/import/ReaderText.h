@@ -23,6 +23,9 @@ std::string_view CutAt(std::string_view text, std::string_view marker);
 // tabs dropped; the text then starts right after the word.
 std::string_view TakeWord(std::string_view& text);
 
+// The text without the CR and LF characters at its end.
+std::string_view WithoutLineEnd(std::string_view line);
+
 // The first `length` characters of the text.
 inline std::string_view CutTo(std::string_view text, std::size_t length) { return text.substr(0, length); }
 

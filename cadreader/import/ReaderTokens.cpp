@@ -1,5 +1,6 @@
 #include "cadreader/import/ReaderTokens.h"
 
+#include "cadreader/DigitChar.h"
 #include "platform/system/AnsiString.h"
 
 #include <charconv>
@@ -11,7 +12,6 @@ namespace {
 
 bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 

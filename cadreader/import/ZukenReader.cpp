@@ -37,8 +37,8 @@ constexpr std::size_t kTokenLimit = 20;
 constexpr std::size_t kShortestRestForPin = 3;
 constexpr std::size_t kShortestRestForX = 2;
 constexpr std::size_t kNameLength = 18;
-constexpr std::size_t kPartTypeLength = 31;
-constexpr float kPadHalfSize = 10.0f;
+constexpr std::size_t kZukenPartTypeLength = 31;
+constexpr float kZukenPadHalfSize = 10.0f;
 constexpr double kSurfacePinKind = 1;
 constexpr char kNoKind[] = "0";
 constexpr char kTheNet[] = "0";
@@ -150,7 +150,7 @@ private:
         // The second word after the reference, when a blank ends it.
         std::string_view rest = DropBlanks(line.substr(end));
         if (TakeToken(rest, rest.size()))
-            if (const auto type = TakeToken(rest, rest.size())) part.type = CutTo(*type, kPartTypeLength);
+            if (const auto type = TakeToken(rest, rest.size())) part.type = CutTo(*type, kZukenPartTypeLength);
         return part;
     }
 
@@ -192,7 +192,7 @@ private:
         ImportRecord record;
         record.X = static_cast<float>(LeadingNumber(pin.x) * factor);
         record.Y = static_cast<float>(LeadingNumber(pin.y) * factor);
-        record.Length = record.Width = kPadHalfSize;
+        record.Length = record.Width = kZukenPadHalfSize;
         record.Net = net;
         record.Layer = part.layer;
         record.Name = name;

@@ -1,5 +1,6 @@
 #include "cadreader/work/GridSort.h"
 
+#include "cadreader/DigitChar.h"
 #include "cadreader/entry/LibraryTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
@@ -19,8 +20,6 @@ namespace {
 
 // Each run of a natural key takes this many characters.
 constexpr std::size_t kRunChars = 16;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The cell cut into maximal runs of digits and of other characters, each
 // padded to kRunChars: digits right-aligned (only the last kRunChars kept),

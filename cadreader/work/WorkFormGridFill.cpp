@@ -16,7 +16,6 @@ using namespace QzRdCad;
 
 namespace {
 
-constexpr int kStartColumnChars = 6;
 constexpr int kItemColumnChars = 2;
 constexpr int kNameColumnChars = 10;
 // The panes keep this much of the width once the grid is filled.
@@ -33,7 +32,7 @@ void TfrmWork::StartGridFill(int rowCount) {
     StrGrid->FixedCols = 1;
     StrGrid->FixedRows = 1;
     StrGrid->RowCount = rowCount;
-    std::fill(std::begin(ColumnChars), std::end(ColumnChars), kStartColumnChars);
+    std::fill(std::begin(ColumnChars), std::end(ColumnChars), StartColumnChars);
     ColumnChars[0] = kItemColumnChars;
     ColumnChars[1] = kNameColumnChars;
     ColumnChars[2] = kNameColumnChars;

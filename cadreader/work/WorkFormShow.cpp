@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kPaneFontSize = 10;
 constexpr int kDefaultButtonFontSize = 8;
-constexpr int kStartColumnChars = 6;
 // The grid's share of the width at the first layout.
 constexpr double kFirstGridShare = 0.7;
 
@@ -107,7 +106,7 @@ void TfrmWork::FormShow(TObject*) {
         for (TButton* button : {btnReadPart, btnTran, btnSave, btnExit, btnReadBom, btnReplPart, btnFindStr, btnMarkTP})
             button->Font->Size = kDefaultButtonFontSize;
     popTestNoUpCaseClick(popTestNoUpCase);
-    std::fill(std::begin(ColumnChars), std::end(ColumnChars), kStartColumnChars);
+    std::fill(std::begin(ColumnChars), std::end(ColumnChars), StartColumnChars);
     FirstPaint = true;
     btnReadPartClick(this);
 }

@@ -3,6 +3,7 @@
 // which then counts as unsaved.
 #include "cadreader/work/WorkForm.h"
 
+#include "cadreader/DigitChar.h"
 #include "cadreader/entry/CallState.h"
 #include "cadreader/entry/LibraryTables.h"
 #include "cadreader/import/CadImport.h"
@@ -38,7 +39,6 @@ constexpr std::size_t kLineReadLimit = 127;
 constexpr int kLineFields = 9;
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The next run of the text as a line read with the limit: up to and with
 // its line feed, or the limit's worth of characters.

@@ -6,6 +6,8 @@
 namespace QzRdCad {
 
 constexpr int ColumnCharsCount = 21;
+// Every column's width in characters before a fill widens it.
+inline constexpr int StartColumnChars = 6;
 
 extern bool DataModified;        // the grid holds data not yet saved
 extern bool SaveFromExit;        // Save was started from the Exit question and asks nothing

@@ -58,7 +58,7 @@ TEST_P(ArgumentVectors, AreCheckedInOrder) {
     }
 }
 
-constexpr char kImporting[] = "IPC-D-356  file importing...\n";
+constexpr char kIpcImporting[] = "IPC-D-356  file importing...\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Driver, ArgumentVectors,
@@ -77,8 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         VectorCase{"Unknown", {"", "IPC", "<in>", "<out>"}, 0, "CAD Type unknow !! ", "IPC\nCAD Type unknow !! \n"},
         VectorCase{"NameWithADigit", {"", "IPCD1", "<in>", "<out>"}, 0, "CAD Type unknow !! ",
                    "IPCD1\nCAD Type unknow !! \n"},
-        VectorCase{"LowerCase", {"", "ipcd", "<in>", "<out>"}, 1, nullptr, kImporting},
-        VectorCase{"EmptyEntriesBetween", {"", "IpcD", "", "<in>", "", "<out>"}, 1, nullptr, kImporting},
+        VectorCase{"LowerCase", {"", "ipcd", "<in>", "<out>"}, 1, nullptr, kIpcImporting},
+        VectorCase{"EmptyEntriesBetween", {"", "IpcD", "", "<in>", "", "<out>"}, 1, nullptr, kIpcImporting},
         // Neither the nail form nor the part form finds its list.
         VectorCase{"FabmasterWithNeitherList", {"", "FABMASTER", "", "<in>", "<out>"}, 0, nullptr,
                    "FABMASTER   file importing...\nData format notmatched!!\n"},

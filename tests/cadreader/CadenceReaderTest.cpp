@@ -15,12 +15,12 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kImporting[] = "CADENCE   file importing...\n";
+constexpr char kCadenceImporting[] = "CADENCE   file importing...\n";
 
 ReaderRun ConvertCadence(const std::string& bytes) { return RunReader("CADENCE", "BOARD.ICT", bytes); }
 
 // "X Y net layer name contents shape" of every record.
-std::vector<std::string> Points(const ReaderRun& run) {
+std::vector<std::string> PointsWithShape(const ReaderRun& run) {
     std::vector<std::string> points;
     for (const RecordFields& r : run.records)
         points.push_back(r.at(0) + " " + r.at(1) + " " + r.at(4) + " " + r.at(5) + " " + r.at(6) + " " + r.at(7) +
@@ -54,7 +54,7 @@ TEST_P(CadenceFixtures, GiveTheLinesWrittenBesideThemWithEitherLineEnd) {
     for (const std::string& bytes : {lf, WithCrLf(lf)}) {
         const ReaderRun run = ConvertCadence(bytes);
         EXPECT_EQ(run.result, 1);
-        EXPECT_EQ(run.console, kImporting);
+        EXPECT_EQ(run.console, kCadenceImporting);
         EXPECT_EQ(run.text, expected);
         EXPECT_EQ(QzRdCad::ImportRecordCount, 13);
     }
@@ -128,7 +128,7 @@ TEST_F(CadenceReader, PinLinesGiveNameContentsSideAndShape) {
     for (const auto& c : cases) {
         const ReaderRun run = ConvertCadence(CrLfText({c.line}));
         ASSERT_EQ(run.result, 1) << c.line;
-        EXPECT_EQ(Points(run), c.expected) << c.line;
+        EXPECT_EQ(PointsWithShape(run), c.expected) << c.line;
     }
 }
 
@@ -141,7 +141,7 @@ TEST_F(CadenceReader, TopPinsProbedFromTheBottomGetATestPointRecordNumberedByEve
         Pin("C", "", "", "V", "1", "70", "80", "BOT", "TOP", "TOP"),           // no pin: no mark counted
         Pin("C", "U4", "", "V", "1", "90", "99", "bottom", "top", "top"),      // mark 4
     }));
-    EXPECT_EQ(Points(run), (std::vector<std::string>{
+    EXPECT_EQ(PointsWithShape(run), (std::vector<std::string>{
                                "10.0 20.0 1 0 U1.1 V 2",
                                "10.0 20.0 1 1 TP1 ==== 0",
                                "30.0 40.0 2 0 U1.2 V 2",

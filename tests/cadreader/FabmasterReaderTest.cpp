@@ -18,22 +18,14 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kImporting[] = "FABMASTER   file importing...\n";
+constexpr char kFabmasterImporting[] = "FABMASTER   file importing...\n";
 constexpr char kNotMatched[] = "Data format notmatched!!\n";
 constexpr char kNailHeader[] = "Nail X Y T/B Net Name Pin/Via";
 constexpr char kPartHeader[] = "Part X Y Rot T/B | Device";
 
 ReaderRun ConvertFabmaster(const std::string& bytes) { return RunReader("FABMASTER", "BOARD.ASC", bytes); }
 
-// "X Y net layer name contents" of every record.
-std::vector<std::string> Points(const ReaderRun& run) {
-    std::vector<std::string> points;
-    for (const RecordFields& r : run.records)
-        points.push_back(r.at(0) + " " + r.at(1) + " " + r.at(4) + " " + r.at(5) + " " + r.at(6) + " " + r.at(7));
-    return points;
-}
-
-std::vector<std::string> Lines(std::initializer_list<std::string> first, const std::vector<std::string>& rest) {
+std::vector<std::string> Joined(std::initializer_list<std::string> first, const std::vector<std::string>& rest) {
     std::vector<std::string> lines(first);
     lines.insert(lines.end(), rest.begin(), rest.end());
     return lines;
@@ -71,10 +63,10 @@ TEST_P(FabmasterFixtures, GiveTheLinesWrittenBesideThemWithEitherLineEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fabmaster, FabmasterFixtures,
-    ::testing::Values(FixtureCase{"fabmaster-nails.asc", "fabmaster-nails.expected", kImporting},
-                      FixtureCase{"fabmaster-nails-mm.asc", "fabmaster-nails-mm.expected", kImporting},
+    ::testing::Values(FixtureCase{"fabmaster-nails.asc", "fabmaster-nails.expected", kFabmasterImporting},
+                      FixtureCase{"fabmaster-nails-mm.asc", "fabmaster-nails-mm.expected", kFabmasterImporting},
                       // Both lists: the nails only.
-                      FixtureCase{"fabmaster-both.asc", "fabmaster-nails.expected", kImporting},
+                      FixtureCase{"fabmaster-both.asc", "fabmaster-nails.expected", kFabmasterImporting},
                       // No nail list: the part list, whose reader writes no progress line.
                       FixtureCase{"fabmaster-parts.asc", "fabmaster-parts.expected",
                                   "FABMASTER   file importing...\nData format notmatched!!\n"}),
@@ -211,10 +203,10 @@ TEST_F(FabmasterReader, ThePartListTakesItsUnitFromTheLinesBeforeItsHeader) {
         std::vector<std::string> lines;
         std::vector<std::string> xy;
     } cases[] = {
-        {Lines({"UNITS MM", kPartHeader}, {"U1 2.54 1.27"}), {"100.0 50.0"}},
-        {Lines({"UNITS INCH", kPartHeader}, {"U1 1.5 0.25"}), {"1500.0 250.0"}},
+        {Joined({"UNITS MM", kPartHeader}, {"U1 2.54 1.27"}), {"100.0 50.0"}},
+        {Joined({"UNITS INCH", kPartHeader}, {"U1 1.5 0.25"}), {"1500.0 250.0"}},
         // After the header a UNIT line is a part like any other.
-        {Lines({kPartHeader}, {"U1 1.5 0.5", "UNITS INCH", "U2 1.5 0.5"}), {"1.5 0.5", "0.0 0.0", "1.5 0.5"}},
+        {Joined({kPartHeader}, {"U1 1.5 0.5", "UNITS INCH", "U2 1.5 0.5"}), {"1.5 0.5", "0.0 0.0", "1.5 0.5"}},
     };
     for (const auto& c : cases) {
         const ReaderRun run = ConvertFabmaster(CrLfText(c.lines));
@@ -229,7 +221,7 @@ TEST_F(FabmasterReader, AFileWithNeitherListIsRefusedAndNothingIsWritten) {
                                      CrLfText({"PIN/VIA", "DEVICE"}), std::string()}) {
         const ReaderRun run = ConvertFabmaster(bytes);
         EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.console, std::string(kImporting) + kNotMatched);
+        EXPECT_EQ(run.console, std::string(kFabmasterImporting) + kNotMatched);
         EXPECT_FALSE(run.written);
     }
 }

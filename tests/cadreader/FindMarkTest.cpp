@@ -15,6 +15,7 @@
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
+#include "tests/cadreader/WorkGridFill.h"
 #include "tests/platform/CodePageScope.h"
 
 #include <gtest/gtest.h>
@@ -29,7 +30,6 @@ using QzRdCad::PaneRank;
 
 namespace {
 
-constexpr int kName = 1, kContents = 2;
 constexpr TColor kRed = 255;
 constexpr TColor kPlain = clBlack;   // the window text as the panes show it
 
@@ -39,12 +39,6 @@ struct FindMark : ::testing::Test {
     void SetUp() override { Screen->SetSizeForTests(1024, 768); }
     void TearDown() override { Screen->SetSizeForTests(0, 0); }
 };
-
-std::vector<PinRow> Named(std::initializer_list<const char*> names) {
-    std::vector<PinRow> rows;
-    for (const char* name : names) rows.push_back({name});
-    return rows;
-}
 
 TRect ScreenBoundsOf(const TForm& form) { return Bounds(form.Left, form.Top, form.Width, form.Height); }
 
@@ -96,13 +90,13 @@ void FindInGridFrom(TfrmWork& work, int row, int column, const char* text, TFind
 TEST_F(FindMark, GridFindGoesDownTheColumnFromRowToRowAndEndsTheEditing) {
     WithFilledWorkWindow(Named({"U1", "R10", "C2", "AR1"}), [](TfrmWork& work) {
         // The user is editing a name.
-        work.StrGrid->Col = kName;
+        work.StrGrid->Col = WorkColumn::Name;
         work.StrGrid->Options = work.StrGrid->Options.get() << goEditing;
         work.StrGrid->EditorMode = true;
         ASSERT_TRUE(work.StrGrid->EditorMode.get());
-        FindInGridFrom(work, 1, kName, "R1", {frDown});
+        FindInGridFrom(work, 1, WorkColumn::Name, "R1", {frDown});
         EXPECT_EQ(work.StrGrid->Row, 2) << "R10 holds R1";
-        EXPECT_EQ(work.StrGrid->Col, kName);
+        EXPECT_EQ(work.StrGrid->Col, WorkColumn::Name);
         EXPECT_FALSE(work.StrGrid->EditorMode.get());
         // The dialog stays: Find again goes on from the hit.
         work.FindDiaGrid->ClickFindNext();
@@ -123,15 +117,15 @@ TEST_F(FindMark, GridFindMatchesCaseOnlyWhenAskedAndReportsAtTheEnds) {
         int found;                // 0: not found, reported
         const char* message;
     } cases[] = {
-        {"r1 finds R1", 1, kName, "r1", {frDown}, 3, nullptr},
-        {"r1 with match case", 1, kName, "r1", {frDown, frMatchCase}, 0, kDownOver},
-        {"R1 with match case", 1, kName, "R1", {frDown, frMatchCase}, 3, nullptr},
-        {"down from the last row", 4, kName, "U", {frDown}, 0, kDownOver},
-        {"up from row 1", 1, kName, "U", {}, 0, kUpOver},
-        {"up to the nearest row above", 4, kName, "u", {}, 2, nullptr},
-        {"up never reaches the title row", 2, kName, "Parts", {}, 0, kUpOver},
-        {"the current column only", 1, kContents, "R1", {frDown}, 0, kDownOver},
-        {"in the contents", 1, kContents, "gnd", {frDown}, 4, nullptr},
+        {"r1 finds R1", 1, WorkColumn::Name, "r1", {frDown}, 3, nullptr},
+        {"r1 with match case", 1, WorkColumn::Name, "r1", {frDown, frMatchCase}, 0, kDownOver},
+        {"R1 with match case", 1, WorkColumn::Name, "R1", {frDown, frMatchCase}, 3, nullptr},
+        {"down from the last row", 4, WorkColumn::Name, "U", {frDown}, 0, kDownOver},
+        {"up from row 1", 1, WorkColumn::Name, "U", {}, 0, kUpOver},
+        {"up to the nearest row above", 4, WorkColumn::Name, "u", {}, 2, nullptr},
+        {"up never reaches the title row", 2, WorkColumn::Name, "Parts", {}, 0, kUpOver},
+        {"the current column only", 1, WorkColumn::Contents, "R1", {frDown}, 0, kDownOver},
+        {"in the contents", 1, WorkColumn::Contents, "gnd", {frDown}, 4, nullptr},
     };
     std::vector<PinRow> rows = Named({"X", "U1", "R1", "U2"});
     rows[3].contents = "AGND";
@@ -146,7 +140,7 @@ TEST_F(FindMark, GridFindMatchesCaseOnlyWhenAskedAndReportsAtTheEnds) {
 
 TEST_F(FindMark, SearchButtonOpensTheGridDialogToo) {
     WithFilledWorkWindow(Named({"U1", "R1"}), [](TfrmWork& work) {
-        work.StrGrid->Col = kName;
+        work.StrGrid->Col = WorkColumn::Name;
         work.StrGrid->Row = 1;
         ExpectFind("R", {frDown}, GridDialogPlace(work));
         work.btnFindStr->Click();
@@ -380,7 +374,7 @@ TEST_F(FindMark, TheSecondPaneHasItsOwnDialogPanelPlaceAndUnMark) {
 
 TEST_F(FindMark, KeysOpenTheDialogsAndMarkWhileTheirItemsAreEnabled) {
     WithFilledWorkWindow(Named({"U1", "R1"}), [](TfrmWork& work) {
-        work.StrGrid->Col = kName;
+        work.StrGrid->Col = WorkColumn::Name;
         work.StrGrid->Row = 1;
         ExpectFind("R", {frDown}, GridDialogPlace(work));
         Script::pressKey(work.StrGrid, 'F', TShiftState{ssCtrl});

@@ -15,8 +15,6 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr int kX = 0, kY = 1, kLength = 2, kWidth = 3, kNet = 4, kLayer = 5, kName = 6, kContents = 7, kShape = 8;
-
 const std::string kCust1 = "P  UNITS CUST 1";
 
 std::vector<std::string> Column(const std::vector<RecordFields>& records, int field) {
@@ -43,7 +41,7 @@ TEST(IpcD356Reader, UnitsComeFromTheUnitsRecordAndColumnThree) {
          {"12345.0", "486.0", "12345.0", "486.0"}},
         {"7 with no units record returns to 0.0001 inch", {record("311"), record("317")}, {"12345.0", "1234.5"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Column(ConvertIpc(IpcFile(c.lines)), kX), c.xs) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(Column(ConvertIpc(IpcFile(c.lines)), RecordField::X), c.xs) << c.name;
 }
 
 TEST(IpcD356Reader, PadSizesHolesAndRotation) {
@@ -75,9 +73,9 @@ TEST(IpcD356Reader, PadSizesHolesAndRotation) {
     for (const auto& c : cases) {
         const auto records = ConvertIpc(IpcFile({IpcLine(c.record)}));
         ASSERT_EQ(records.size(), 1u) << c.name;
-        EXPECT_EQ(records[0][kLength], c.length) << c.name;
-        EXPECT_EQ(records[0][kWidth], c.width) << c.name;
-        EXPECT_EQ(records[0][kShape], c.shape) << c.name;
+        EXPECT_EQ(records[0][RecordField::Length], c.length) << c.name;
+        EXPECT_EQ(records[0][RecordField::Width], c.width) << c.name;
+        EXPECT_EQ(records[0][RecordField::Shape], c.shape) << c.name;
     }
 }
 
@@ -94,14 +92,14 @@ TEST(IpcD356Reader, NetsNamesAndAccessCodes) {
     };
     const auto records = ConvertIpc(IpcFile(lines));
     ASSERT_EQ(records.size(), lines.size());
-    EXPECT_EQ(Column(records, kContents),
+    EXPECT_EQ(Column(records, RecordField::Contents),
               (std::vector<std::string>{"GND", "N/C-1", "GND", "N/C-2", "====", "N/C-3", "ALONGNAME", "ALONGNAME"}));
-    EXPECT_EQ(Column(records, kName),
+    EXPECT_EQ(Column(records, RecordField::Name),
               (std::vector<std::string>{"R1-1", "R1-2", "U7-A1", "VIA", "TP1", "====", "R2-1", "R2-2"}));
-    EXPECT_EQ(Column(records, kNet), (std::vector<std::string>{"1", "2", "1", "3", "4", "5", "6", "6"}));
-    EXPECT_EQ(Column(records, kLayer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0", "0", "0"}));
-    EXPECT_EQ(records[0][kX], "10.0");
-    EXPECT_EQ(records[0][kY], "-20.0");
+    EXPECT_EQ(Column(records, RecordField::Net), (std::vector<std::string>{"1", "2", "1", "3", "4", "5", "6", "6"}));
+    EXPECT_EQ(Column(records, RecordField::Layer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0", "0", "0"}));
+    EXPECT_EQ(records[0][RecordField::X], "10.0");
+    EXPECT_EQ(records[0][RecordField::Y], "-20.0");
 }
 
 TEST(IpcD356Reader, OnlyTestRecordsAreRead) {
@@ -118,7 +116,7 @@ TEST(IpcD356Reader, OnlyTestRecordsAreRead) {
         "999",
     };
     const auto records = ConvertIpc(IpcFile(lines));
-    EXPECT_EQ(Column(records, kContents), (std::vector<std::string>{"N1", "N2"}));
+    EXPECT_EQ(Column(records, RecordField::Contents), (std::vector<std::string>{"N1", "N2"}));
 }
 
 TEST(IpcD356Reader, LineEndsAndLongLines) {

@@ -30,6 +30,9 @@ std::string IpcFile(const std::vector<std::string>& lines, const char* lineEnd =
 // Fields of one written record line: X, Y, length, width, net, layer, name,
 // contents, shape.
 using RecordFields = std::vector<std::string>;
+namespace RecordField {
+inline constexpr int X = 0, Y = 1, Length = 2, Width = 3, Net = 4, Layer = 5, Name = 6, Contents = 7, Shape = 8;
+}  // namespace RecordField
 
 // The file "C:\IMPORT\<name>" with these bytes; its path.
 AnsiString WriteImportFile(const char* name, const std::string& bytes);

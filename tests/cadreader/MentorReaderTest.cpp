@@ -17,7 +17,7 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kImporting[] = "MENTOR GRAPHICS   file importing...\n";
+constexpr char kMentorImporting[] = "MENTOR GRAPHICS   file importing...\n";
 
 ReaderRun ConvertMentor(const std::string& bytes) { return RunReader("MENTOR", "BOARD.FIL", bytes); }
 
@@ -25,14 +25,6 @@ ReaderRun ConvertMentor(const std::string& bytes) { return RunReader("MENTOR", "
 // then the lines given.
 std::string MentorFile(const std::vector<std::string>& header, const std::vector<std::string>& body) {
     return CrLfText({"BOARD DEMO"}) + CrLfText(header) + CrLfText({"NETS INFORMATION"}) + CrLfText(body);
-}
-
-// "X Y net layer name contents" of every record.
-std::vector<std::string> Points(const ReaderRun& run) {
-    std::vector<std::string> points;
-    for (const RecordFields& r : run.records)
-        points.push_back(r.at(0) + " " + r.at(1) + " " + r.at(4) + " " + r.at(5) + " " + r.at(6) + " " + r.at(7));
-    return points;
 }
 
 class MentorReader : public ::testing::Test {
@@ -50,7 +42,7 @@ TEST_P(MentorFixtures, GiveTheLinesWrittenBesideThemWithEitherLineEnd) {
     for (const std::string& bytes : {lf, WithCrLf(lf)}) {
         const ReaderRun run = ConvertMentor(bytes);
         EXPECT_EQ(run.result, 1);
-        EXPECT_EQ(run.console, kImporting);
+        EXPECT_EQ(run.console, kMentorImporting);
         EXPECT_EQ(run.text, expected);
         EXPECT_EQ(QzRdCad::ImportRecordCount, 9);
     }
@@ -191,7 +183,7 @@ TEST_F(MentorReader, AFileWithoutItsNetSectionIsRefused) {
                                      CrLfText({"NETS", "INFORMATION"}), std::string()}) {
         const ReaderRun run = ConvertMentor(bytes);
         EXPECT_EQ(run.result, 0);
-        EXPECT_EQ(run.console, std::string(kImporting) + "Incorrect Format!! Search ==>\nNETS INFORMATION\n");
+        EXPECT_EQ(run.console, std::string(kMentorImporting) + "Incorrect Format!! Search ==>\nNETS INFORMATION\n");
         EXPECT_FALSE(run.written) << "no output is left behind";
     }
 }

@@ -18,8 +18,6 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr int kX = 0, kY = 1, kNet = 4, kLayer = 5, kName = 6, kContents = 7;
-
 ReaderRun Convert(const std::string& bytes) { return RunReader("PADS", "BOARD.ASC", bytes); }
 
 // The records a conversion that succeeded wrote, split into their fields.
@@ -116,36 +114,37 @@ TEST(PadsReader, UnitsComeFromTheFirstDigitAfterTheKeyword) {
     for (const auto& c : cases) {
         const auto records = Records(PadsFile(c.header, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "3 2 1"}));
         ASSERT_EQ(records.size(), 1u) << c.name;
-        EXPECT_EQ(records[0][kX], c.x) << c.name;
-        EXPECT_EQ(records[0][kY], c.y) << c.name;
+        EXPECT_EQ(records[0][RecordField::X], c.x) << c.name;
+        EXPECT_EQ(records[0][RecordField::Y], c.y) << c.name;
     }
 }
 
 TEST(PadsReader, DecimalCoordinatesAreReadWhole) {
     const auto records = Records(PadsFile({"UNITS 2"}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "1.5 -0.25 1", "X Y 2",
                                                         "U3.1 U4.1 0", "+2.0005 7. 1", "2 0 0"}));
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1500.0", "0.0", "2000.5", "2000.0"}));
-    EXPECT_EQ(FieldOf(records, kY), (std::vector<std::string>{"-250.0", "0.0", "7000.0", "0.0"}))
+    EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"1500.0", "0.0", "2000.5", "2000.0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Y), (std::vector<std::string>{"-250.0", "0.0", "7000.0", "0.0"}))
         << "a coordinate word that is no number reads as 0";
 }
 
 TEST(PadsReader, ThePairsFirstAndLastCoordinateLinesPlaceItsPins) {
     const auto records = Records(PadsFile({}, {"*SIGNAL* GND 0", "U1.4 C1.2 0", "100 200 1 12 0", "150 200 1 12 0",
                                                "180 240 1 12 0", "U1.5 C1.3 0", "300 400 1 12 0"}));
-    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U1.4", "C1.2", "U1.5"}));
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"100.0", "180.0", "300.0"}));
-    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GND", "GND", "GND"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Name), (std::vector<std::string>{"U1.4", "C1.2", "U1.5"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"100.0", "180.0", "300.0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Contents), (std::vector<std::string>{"GND", "GND", "GND"}));
 }
 
 TEST(PadsReader, AViaIsWrittenAtOnceBetweenTheSignalsRecords) {
     const auto records = Records(PadsFile({}, {"*SIGNAL* GND 0", "U1.4 C1.2 0", "100 200 1 12 0",
                                                "150 200 1 12 0 STANDARDVIA", "180 240 1 12 0", "*SIGNAL* VCC 0",
                                                "U2.1 U3.1 0", "500 500 1 12 0 STANDARDVIA", "600 600 2 12 0"}));
-    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"VIA", "U1.4", "C1.2", "U2.1", "U3.1"}))
+    EXPECT_EQ(FieldOf(records, RecordField::Name), (std::vector<std::string>{"VIA", "U1.4", "C1.2", "U2.1", "U3.1"}))
         << "a via on the first coordinate line is the first pin";
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"150.0", "100.0", "180.0", "500.0", "600.0"}));
-    EXPECT_EQ(records[0][kLayer], "0");
-    EXPECT_EQ(FieldOf(records, kNet), (std::vector<std::string>{"1", "1", "1", "2", "2"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X),
+              (std::vector<std::string>{"150.0", "100.0", "180.0", "500.0", "600.0"}));
+    EXPECT_EQ(records[0][RecordField::Layer], "0");
+    EXPECT_EQ(FieldOf(records, RecordField::Net), (std::vector<std::string>{"1", "1", "1", "2", "2"}));
 }
 
 TEST(PadsReader, LayerWordsGiveTheSides) {
@@ -172,7 +171,8 @@ TEST(PadsReader, LayerWordsGiveTheSides) {
         if (c.maximumLayer) header.push_back(c.maximumLayer);
         const auto records = Records(PadsFile(header, {"*SIGNAL* N1 0", "U1.1 U2.1 0", std::string("1 1 ") + c.first,
                                                        std::string("2 2 ") + c.last}));
-        EXPECT_EQ(FieldOf(records, kLayer), (std::vector<std::string>{c.firstLayer, c.lastLayer})) << c.name;
+        EXPECT_EQ(FieldOf(records, RecordField::Layer), (std::vector<std::string>{c.firstLayer, c.lastLayer}))
+            << c.name;
     }
 }
 
@@ -180,20 +180,20 @@ TEST(PadsReader, SignalsGiveNetsInTheirOrderAndNamesAreCut) {
     const auto records = Records(PadsFile(
         {}, {"*SIGNAL* A_VERY_LONG_SIGNAL_NAME_INDEED", "U1.1 U2.1 0", "1 1 1", "*SIGNAL* VCC 0",
              "*SIGNAL* GND 0", "A_PART_WITH_A_LONG_NAME.1 U2.2 0", "2 2 1", "3 3 1", "4 4 1 0 0 0 0 0"}));
-    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"A_VERY_LONG_SIGNAL", "GND", "GND"}));
-    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U1.1", "A_PART_WITH_A_LONG", "U2.2"}));
-    EXPECT_EQ(FieldOf(records, kNet), (std::vector<std::string>{"1", "2", "2"}))
+    EXPECT_EQ(FieldOf(records, RecordField::Contents), (std::vector<std::string>{"A_VERY_LONG_SIGNAL", "GND", "GND"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Name), (std::vector<std::string>{"U1.1", "A_PART_WITH_A_LONG", "U2.2"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Net), (std::vector<std::string>{"1", "2", "2"}))
         << "VCC has no points, so GND's ordinal 3 is the second net numbered";
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1.0", "2.0", "4.0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"1.0", "2.0", "4.0"}));
 }
 
 TEST(PadsReader, GroupsTheirWordsAcrossLineEnds) {
     // The signal line's name stands on the next line; a coordinate line
     // without a pair names no pin; one-character words are coordinates.
     const auto records = Records(PadsFile({}, {"*SIGNAL*", "GND 0", "10 20 1", "U1.1 U2.1 0", "A B 1", "3 4 2"}));
-    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"====", "U1.1", "U2.1"}));
-    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GND", "GND", "GND"}));
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"10.0", "0.0", "3.0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Name), (std::vector<std::string>{"====", "U1.1", "U2.1"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Contents), (std::vector<std::string>{"GND", "GND", "GND"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"10.0", "0.0", "3.0"}));
 }
 
 TEST(PadsReader, OverlongWordsAndRestsAreNotTakenAsAGroup) {
@@ -201,7 +201,7 @@ TEST(PadsReader, OverlongWordsAndRestsAreNotTakenAsAGroup) {
     const std::string longRest = "12 0 " + std::string(114, 'X');
     const auto records = Records(PadsFile({}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "1 1 1", longWord + " 5 2",
                                                "6 6 2 " + longRest, "8 8 2"}));
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1.0", "8.0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"1.0", "8.0"}));
 }
 
 TEST(PadsReader, TheSignalPassEnds) {
@@ -229,7 +229,7 @@ TEST(PadsReader, TheSignalPassEnds) {
     for (const auto& c : cases) {
         const ReaderRun converted = Convert(PadsFile({}, c.signals));
         EXPECT_EQ(converted.result, 1) << c.name;
-        EXPECT_EQ(FieldOf(converted.records, kX), c.xs) << c.name;
+        EXPECT_EQ(FieldOf(converted.records, RecordField::X), c.xs) << c.name;
     }
 }
 
@@ -244,26 +244,28 @@ TEST(PadsReader, PiecesOfLongHeaderLinesAndEmptyLinesAreSkipped) {
     for (const std::string& bytes : {file, lf}) {
         const auto records = Records(bytes);
         ASSERT_EQ(records.size(), 1u);
-        EXPECT_EQ(records[0][kX], "3.0");
+        EXPECT_EQ(records[0][RecordField::X], "3.0");
     }
     std::string shorter = full.substr(0, 116);
-    EXPECT_EQ(Records(PadsFile({shorter}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "3 2 1"}))[0][kX], "3000.0");
+    EXPECT_EQ(Records(PadsFile({shorter}, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "3 2 1"}))[0][RecordField::X], "3000.0");
 }
 
 TEST(PadsParts, TheirTypesAndSidesGoToTheirPinsOnly) {
     const auto records = Records(PerformFile({"U1 SOIC8 0 0 0 U M", "U12 DIP14 0 0 0 U N", "u12 LOWER 0 0 0 U MIRROR"},
                                              {"*SIGNAL* N1 0", "U12.1 U1.2 0", "1 1 2", "2 2 0", "U1.3 u12.1 0",
                                               "3 3 1", "4 4 1", "X1.1 U1 0", "5 5 1", "6 6 0"}));
-    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U12.1", "U1.2", "U1.3", "u12.1", "X1.1", "U1"}));
-    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"DIP14", "SOIC8", "SOIC8", "LOWER", "N1", "N1"}));
-    EXPECT_EQ(FieldOf(records, kLayer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0"}))
+    EXPECT_EQ(FieldOf(records, RecordField::Name),
+              (std::vector<std::string>{"U12.1", "U1.2", "U1.3", "u12.1", "X1.1", "U1"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Contents),
+              (std::vector<std::string>{"DIP14", "SOIC8", "SOIC8", "LOWER", "N1", "N1"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Layer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0"}))
         << "pins of no part keep their own sides";
 }
 
 TEST(PadsParts, AReferenceWithAPointMatchesTheNamesItBegins) {
     const auto records = Records(PerformFile({"U1.A GATE 0 0 0 U M"},
                                              {"*SIGNAL* N1 0", "U1.A.3 U1.A3 0", "1 1 1", "2 2 1"}));
-    EXPECT_EQ(FieldOf(records, kContents), (std::vector<std::string>{"GATE", "N1"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Contents), (std::vector<std::string>{"GATE", "N1"}));
 }
 
 TEST(PadsParts, ThePinTakesTheLastLineOfAnyPartItsNameBegins) {
@@ -279,8 +281,8 @@ TEST(PadsParts, ThePinTakesTheLastLineOfAnyPartItsNameBegins) {
     };
     for (const auto& c : cases) {
         const auto records = Records(PerformFile(c.parts, signals));
-        EXPECT_EQ(FieldOf(records, kContents), c.contents) << c.parts.back();
-        EXPECT_EQ(FieldOf(records, kLayer), c.layers) << c.parts.back();
+        EXPECT_EQ(FieldOf(records, RecordField::Contents), c.contents) << c.parts.back();
+        EXPECT_EQ(FieldOf(records, RecordField::Layer), c.layers) << c.parts.back();
     }
 }
 
@@ -291,8 +293,8 @@ TEST(PadsParts, ATwinIsWrittenOnceAndTheLastRecordTakesItsPlace) {
          "6 6 1"}));
     // U1.1 U1.2 U1.1 U1.3 U1.4 U1.2: the second U1.1 gives way to the last
     // record, a U1.2, which gives way to U1.4.
-    EXPECT_EQ(FieldOf(records, kName), (std::vector<std::string>{"U1.1", "U1.2", "U1.4", "U1.3"}));
-    EXPECT_EQ(FieldOf(records, kX), (std::vector<std::string>{"1.0", "2.0", "5.0", "4.0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Name), (std::vector<std::string>{"U1.1", "U1.2", "U1.4", "U1.3"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"1.0", "2.0", "5.0", "4.0"}));
 }
 
 TEST(PadsParts, TheSectionIsTheFirstWhoseColumnsNameThePartType) {
@@ -318,7 +320,7 @@ TEST(PadsParts, TheSectionIsTheFirstWhoseColumnsNameThePartType) {
         const ReaderRun converted = Convert(PadsFile(c.header, signals));
         EXPECT_EQ(converted.result, 1) << c.name;
         EXPECT_TRUE(converted.written) << c.name;
-        EXPECT_EQ(FieldOf(converted.records, kContents), c.contents) << c.name;
+        EXPECT_EQ(FieldOf(converted.records, RecordField::Contents), c.contents) << c.name;
     }
 }
 
@@ -329,7 +331,7 @@ TEST(PadsParts, AFileOfOnePointOrNoneIsWrittenAsText) {
     EXPECT_EQ(none.text, "");
     const auto one = Records(PerformFile({"U1 SOIC8 0 0 0 U M"}, {"*SIGNAL* N1 0", "U1.1 U1.2 0", "1 1 1"}));
     ASSERT_EQ(one.size(), 1u);
-    EXPECT_EQ(one[0][kContents], "N1") << "the part pass is not run";
+    EXPECT_EQ(one[0][RecordField::Contents], "N1") << "the part pass is not run";
 }
 
 TEST(PadsReader, EmptyEntriesOfTheArgumentVectorAreDropped) {

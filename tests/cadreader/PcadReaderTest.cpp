@@ -23,7 +23,7 @@ using namespace QzRdCad;
 
 namespace {
 
-constexpr char kImporting[] = "P-CAD  file importing...\n";
+constexpr char kPcadImporting[] = "P-CAD  file importing...\n";
 constexpr char kSignalListWarning[] = " Error...\n\n SignalCount > MaxSignal ";
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -93,7 +93,7 @@ TEST_F(PcadReader, TheHandMadeBoardGivesTheLinesWrittenBesideIt) {
             ExpectPadViaQuestion(IDNO);
             ::testing::internal::CaptureStdout();
             const Conversion c = ConvertPcad(bytes);
-            EXPECT_EQ(::testing::internal::GetCapturedStdout(), kImporting);
+            EXPECT_EQ(::testing::internal::GetCapturedStdout(), kPcadImporting);
             EXPECT_EQ(c.result, 1) << file;
             EXPECT_EQ(c.lines, expected) << file << (crLf ? " with CR LF" : " with LF");
         }

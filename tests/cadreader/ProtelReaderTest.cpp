@@ -19,8 +19,7 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kImporting[] = "PROTEL  file importing...\n";
-constexpr int kX = 0, kY = 1, kNet = 4, kName = 6, kContents = 7;
+constexpr char kProtelImporting[] = "PROTEL  file importing...\n";
 
 ReaderRun ConvertProtel(const std::string& bytes) { return RunReader("PROTEL", "BOARD.PCB", bytes); }
 
@@ -48,7 +47,7 @@ std::string NetDefinition(const std::string& name, const std::vector<std::string
 // "name net" of every record.
 std::vector<std::string> NamesAndNets(const ReaderRun& run) {
     std::vector<std::string> values;
-    for (const RecordFields& r : run.records) values.push_back(r.at(kName) + " " + r.at(kNet));
+    for (const RecordFields& r : run.records) values.push_back(r.at(RecordField::Name) + " " + r.at(RecordField::Net));
     return values;
 }
 
@@ -64,7 +63,7 @@ TEST_F(ProtelReader, TheHandMadeBoardGivesTheLinesWrittenBesideItWithEitherLineE
     for (const std::string& bytes : {lf, WithCrLf(lf)}) {
         const ReaderRun run = ConvertProtel(bytes);
         EXPECT_EQ(run.result, 1);
-        EXPECT_EQ(run.console, kImporting);
+        EXPECT_EQ(run.console, kProtelImporting);
         EXPECT_EQ(run.text, expected);
         EXPECT_EQ(QzRdCad::ImportRecordCount, 5);
     }
@@ -148,10 +147,10 @@ TEST_F(ProtelReader, PositionsAndPartTypes) {
                       Component("C1", "CAP 100NF_50V_X7R_0805_10%", {{"7\t8", "1"}}));
     ASSERT_EQ(run.result, 1);
     ASSERT_EQ(run.records.size(), 4u) << "a part type with a blank is one field of nine: " << run.text;
-    EXPECT_EQ(FieldOf(run.records, kX), (std::vector<std::string>{"1250.5", "900.0", "0.0", "7.0"}));
-    EXPECT_EQ(FieldOf(run.records, kY), (std::vector<std::string>{"-300.0", "0.0", "0.0", "8.0"}))
+    EXPECT_EQ(FieldOf(run.records, RecordField::X), (std::vector<std::string>{"1250.5", "900.0", "0.0", "7.0"}));
+    EXPECT_EQ(FieldOf(run.records, RecordField::Y), (std::vector<std::string>{"-300.0", "0.0", "0.0", "8.0"}))
         << "a coordinate line of one word gives Y 0";
-    EXPECT_EQ(FieldOf(run.records, kContents),
+    EXPECT_EQ(FieldOf(run.records, RecordField::Contents),
               (std::vector<std::string>{"QUAD__NAND", "QUAD__NAND", "RES", "100NF_50V_X7R_0805"}));
     for (const RecordFields& r : run.records) {
         EXPECT_EQ(r.at(2), "20.0");
@@ -163,7 +162,7 @@ TEST_F(ProtelReader, PositionsAndPartTypes) {
 
 TEST_F(ProtelReader, ReferencesAreCutTo18Characters) {
     const ReaderRun run = ConvertProtel(Component("ABCDEFGHIJKLMNOPQRSTU", "X", {{"1 1", "1"}}));
-    EXPECT_EQ(FieldOf(run.records, kName), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQR.1"}));
+    EXPECT_EQ(FieldOf(run.records, RecordField::Name), (std::vector<std::string>{"ABCDEFGHIJKLMNOPQR.1"}));
 }
 
 TEST_F(ProtelReader, PastTheTableCapacityTheLastRowIsOverwrittenAndTheUserToldOncePerConversion) {
@@ -182,7 +181,7 @@ TEST_F(ProtelReader, PastTheTableCapacityTheLastRowIsOverwrittenAndTheUserToldOn
     Script::expectMessageBox(IDOK, warning);
     ReaderRun run = ConvertProtel(file);
     ASSERT_EQ(run.result, 1);
-    EXPECT_EQ(FieldOf(run.records, kNet), (std::vector<std::string>{"1", "2", "32000"}))
+    EXPECT_EQ(FieldOf(run.records, RecordField::Net), (std::vector<std::string>{"1", "2", "32000"}))
         << "the table is full: the pin that lost its row gets the capped number";
     EXPECT_EQ(QzRdCad::NetCount, QzRdCad::MaxNetRec);
     Script::verifyAndReset();
@@ -190,7 +189,7 @@ TEST_F(ProtelReader, PastTheTableCapacityTheLastRowIsOverwrittenAndTheUserToldOn
     // The next conversion of the same call tells of the definitions again.
     Script::expectMessageBox(IDOK, warning);
     run = ConvertProtel(file);
-    EXPECT_EQ(FieldOf(run.records, kNet), (std::vector<std::string>{"1", "2", "32000"}));
+    EXPECT_EQ(FieldOf(run.records, RecordField::Net), (std::vector<std::string>{"1", "2", "32000"}));
 }
 
 TEST_F(ProtelReader, AFileWithoutComponentsGivesNoRecordAndAMissingFileFails) {

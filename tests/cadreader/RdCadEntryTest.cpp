@@ -134,8 +134,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, RdCadMode,
 
 TEST(RdCadEntry, TheLanguageIsTheLibrarysOwnAndTheCallerKeepsItsTable) {
     const AnsiString parts = MakeBoard();
-    BindMessageTables();
-    CurMessageTable = MessageTableEng;
+    // The station's table, not the library's of the same names.
+    ::BindMessageTables();
+    ::CurMessageTable = ::MessageTableEng;
     Platform::SetCurrentCodePage(1252);
     LoadedLibrary library;
 
@@ -164,7 +165,7 @@ TEST(RdCadEntry, TheLanguageIsTheLibrarysOwnAndTheCallerKeepsItsTable) {
         "OpenFile1");
     EXPECT_EQ(library.RdCad(parts.c_str(), 0, 0, 0, 0, kStationMode), 0);
     EXPECT_EQ(Platform::CurrentCodePage(), 1252);
-    EXPECT_EQ(CurMessageTable, MessageTableEng);
+    EXPECT_EQ(::CurMessageTable, ::MessageTableEng);
     EXPECT_EQ(ReadValue(kLanguageKey, "LangMode"), 3);
 }
 

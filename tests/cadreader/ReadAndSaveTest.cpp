@@ -51,7 +51,7 @@ std::string PointFileBytes(const POINT_FILE_HEADER& header, const std::vector<PO
     return bytes;
 }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> LinesWithEnds(const std::string& text) {
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = text.find('\n', at);
@@ -293,7 +293,7 @@ TEST_F(ReadAndSave, SaveWritesTheGridInMilsInLoadOrderWithNamesAsOneField) {
                                    work.btnSave->Click();
                                }),
                   0);
-        const auto lines = Lines(ReadNative(Native(QzRdCad::TmpEdtPath())));
+        const auto lines = LinesWithEnds(ReadNative(Native(QzRdCad::TmpEdtPath())));
         ASSERT_EQ(lines.size(), 2u);
         const float factor = std::string(u.unit) == "inch" ? 1000.0f : std::string(u.unit) == "mm" ? 39.37008f : 1.0f;
         char expected[2][128];
@@ -314,7 +314,7 @@ TEST_F(ReadAndSave, UnmodifiedDataIsSavedAsTextWithoutAQuestionAndConvertsNothin
                   work.btnSave->Click();
               }),
               0);
-    EXPECT_EQ(Lines(ReadNative(Native(QzRdCad::TmpEdtPath()))).size(), 1u);
+    EXPECT_EQ(LinesWithEnds(ReadNative(Native(QzRdCad::TmpEdtPath()))).size(), 1u);
     EXPECT_EQ(ReadNative(Native(parts)), before);
 }
 

@@ -50,6 +50,13 @@ std::string WithCrLf(const std::string& text) {
     return crlf;
 }
 
+std::vector<std::string> Points(const ReaderRun& run) {
+    std::vector<std::string> points;
+    for (const RecordFields& r : run.records)
+        points.push_back(r.at(0) + " " + r.at(1) + " " + r.at(4) + " " + r.at(5) + " " + r.at(6) + " " + r.at(7));
+    return points;
+}
+
 std::vector<std::string> FieldOf(const std::vector<RecordFields>& records, int field) {
     std::vector<std::string> values;
     for (const RecordFields& r : records) values.push_back(r.at(static_cast<std::size_t>(field)));

@@ -34,6 +34,9 @@ std::string CrLfText(const std::vector<std::string>& lines);
 // Every LF preceded by CR.
 std::string WithCrLf(const std::string& text);
 
+// "X Y net layer name contents" of every record.
+std::vector<std::string> Points(const ReaderRun& run);
+
 // The text of one field of every record.
 std::vector<std::string> FieldOf(const std::vector<RecordFields>& records, int field);
 

@@ -31,16 +31,9 @@ using QzRdCad::DataModified;
 
 namespace {
 
-constexpr int kName = 1, kTestPoint = 10;
 constexpr char kQzfPath[] = "C:\\BOARD\\QRNPARTS.QZF";
 
 using Texts = std::vector<AnsiString>;
-
-std::vector<PinRow> Named(std::initializer_list<const char*> names) {
-    std::vector<PinRow> rows;
-    for (const char* name : names) rows.push_back({name});
-    return rows;
-}
 
 struct TestPointTools : ::testing::Test {
     void SetUp() override { Screen->SetSizeForTests(1024, 768); }
@@ -123,7 +116,7 @@ TEST_F(TestPointTools, ExtractNumbersThePartsThatStartWithTheIdentifier) {
         WithFilledWorkWindow(c.rows, [&](TfrmWork& work) {
             (c.caseDistinct ? work.popTestUpCase : work.popTestNoUpCase)->Click();
             Extract(work, c.identifier);
-            EXPECT_EQ(ColumnTexts(work, kTestPoint), c.marks);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::TestPoint), c.marks);
             EXPECT_EQ(work.edtTestPoint->Text.get(), c.shown);
             int count = 0;
             for (const AnsiString& mark : c.marks) count += mark != "0";
@@ -145,7 +138,7 @@ TEST_F(TestPointTools, AnIdentifierWithoutLettersIsIllegal) {
             });
             work.edtTpCount->Text = "7";
             Extract(work, identifier);
-            EXPECT_EQ(ColumnTexts(work, kTestPoint), (Texts{"0", "0"}));
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::TestPoint), (Texts{"0", "0"}));
             EXPECT_EQ(work.edtTestPoint->Text.get(), identifier);
             EXPECT_EQ(work.edtTpCount->Text.get(), "7");
         });
@@ -154,12 +147,12 @@ TEST_F(TestPointTools, AnIdentifierWithoutLettersIsIllegal) {
 
 TEST_F(TestPointTools, ExtractFirstPutsASortedGridBackInLoadOrder) {
     WithFilledWorkWindow(Named({"TP2", "R1", "TP1"}), [](TfrmWork& work) {
-        work.StrGrid->Col = kName;
+        work.StrGrid->Col = WorkColumn::Name;
         work.pop1Sort->Click();
         Extract(work, "TP");
         EXPECT_FALSE(work.pop1UnSort->Enabled);
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"TP2", "R1", "TP1"}));
-        EXPECT_EQ(ColumnTexts(work, kTestPoint), (Texts{"1", "0", "2"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"TP2", "R1", "TP1"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::TestPoint), (Texts{"1", "0", "2"}));
         EXPECT_EQ(Screen->Cursor.get(), crDefault);
     });
 }
@@ -169,8 +162,8 @@ TEST_F(TestPointTools, SaveWritesEveryRowIntoTheFolderOfTheChosenFile) {
                                 {"TP1", "NET3", "-50.5", "40.0", "8.0", "8.0", "3", "0", "0"},
                                 {"VIA7", "GND", "0", "0", "4", "4", "", "0", "2"}};
     WithFilledWorkWindow(rows, [](TfrmWork& work) {
-        work.StrGrid->Cells[kTestPoint][1] = "1";
-        work.StrGrid->Cells[kTestPoint][3] = "2";
+        work.StrGrid->Cells[WorkColumn::TestPoint][1] = "1";
+        work.StrGrid->Cells[WorkColumn::TestPoint][3] = "2";
         const std::string bytes = SaveQzf(work);
         ASSERT_EQ(bytes.size(), QzfRecord(3));
         const std::size_t r1 = QzfRecord(0), tp1 = QzfRecord(1), via = QzfRecord(2);
@@ -227,13 +220,13 @@ TEST_F(TestPointTools, TheFileHoldsMilsWhateverTheUnitShown) {
 TEST_F(TestPointTools, ASortedGridIsWrittenInLoadOrderAndStaysUnsorted) {
     WithFilledWorkWindow(Named({"U3", "U1", "U2"}), [](TfrmWork& work) {
         for (int row = 1; row <= 3; ++row) work.StrGrid->Cells[7][row] = AnsiString(row);
-        work.StrGrid->Col = kName;
+        work.StrGrid->Col = WorkColumn::Name;
         work.pop1Sort->Click();
-        ASSERT_EQ(ColumnTexts(work, kName), (Texts{"U1", "U2", "U3"}));
+        ASSERT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"U1", "U2", "U3"}));
         const std::string bytes = SaveQzf(work);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(QzfField<std::int32_t>(bytes, QzfRecord(static_cast<std::size_t>(i)) + QzfRecordAt::Net), i + 1) << "record " << i;
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"U3", "U1", "U2"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"U3", "U1", "U2"}));
         EXPECT_FALSE(work.pop1UnSort->Enabled);
     });
 }
@@ -370,7 +363,7 @@ TEST_F(TestPointTools, RenamingChangesThePartsOfTheOldLeadingName) {
             work.pop1ReplPart->Click();
             ExpectReplBox(c.message, c.icon);
             Rename(work, c.renaming);
-            EXPECT_EQ(ColumnTexts(work, kName), c.names);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), c.names);
             EXPECT_EQ(work.edtOldName->Text.get(), c.shownOld);
             EXPECT_EQ(work.edtNewName->Text.get(), c.shownNew);
             EXPECT_EQ(DataModified, c.message.Pos("Total Change Count") == 1);

@@ -18,6 +18,12 @@ constexpr const char* kTitles[] = {"Item", "Parts/Pins", "Contents", "Xval", "Yv
 constexpr int kColumns = 11;
 }  // namespace
 
+std::vector<PinRow> Named(std::initializer_list<const char*> names) {
+    std::vector<PinRow> rows;
+    for (const char* name : names) rows.push_back({name});
+    return rows;
+}
+
 void FillWorkGrid(TfrmWork& work, const std::vector<PinRow>& rows) {
     TStringGrid* grid = work.StrGrid;
     const int fontSize = grid->Font->Size;

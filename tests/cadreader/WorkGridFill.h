@@ -5,6 +5,7 @@
 // grid tools' tests and the work grid driver.
 #include "platform/system/AnsiString.h"
 
+#include <initializer_list>
 #include <vector>
 
 class TfrmWork;
@@ -24,6 +25,15 @@ struct PinRow {
     const char* layer = "0";
     const char* shape = "2";
 };
+
+// The columns as the fill lays them out.
+namespace WorkColumn {
+inline constexpr int Item = 0, Name = 1, Contents = 2, X = 3, Y = 4, Length = 5, Width = 6, Net = 7, Layer = 8,
+                     Shape = 9, TestPoint = 10;
+}  // namespace WorkColumn
+
+// A row of each name, its other cells as PinRow gives them.
+std::vector<PinRow> Named(std::initializer_list<const char*> names);
 
 void FillWorkGrid(TfrmWork& work, const std::vector<PinRow>& rows);
 

@@ -32,15 +32,7 @@ using QzRdCad::DataModified;
 
 namespace {
 
-constexpr int kItem = 0, kName = 1, kContents = 2, kX = 3, kY = 4, kLength = 5, kWidth = 6, kNet = 7, kLayer = 8;
-
 using Texts = std::vector<AnsiString>;
-
-std::vector<PinRow> Named(std::initializer_list<const char*> names) {
-    std::vector<PinRow> rows;
-    for (const char* name : names) rows.push_back({name});
-    return rows;
-}
 
 struct WorkGrid : ::testing::Test {
     void SetUp() override { Screen->SetSizeForTests(1024, 768); }
@@ -75,15 +67,16 @@ TEST_F(WorkGrid, NamesSortInNaturalOrderAndUnsortRestoresTheLoadOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         With(c.rows, [&](TfrmWork& work) {
-            const Texts loaded = ColumnTexts(work, kName);
-            SortBy(work, kName);
-            EXPECT_EQ(ColumnTexts(work, kName), c.sorted);
+            const Texts loaded = ColumnTexts(work, WorkColumn::Name);
+            SortBy(work, WorkColumn::Name);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), c.sorted);
             EXPECT_TRUE(work.pop1UnSort->Enabled);
             // Rows move whole: each name keeps its load order number.
             for (int row = 1; row < work.StrGrid->RowCount; ++row)
-                EXPECT_EQ(work.StrGrid->Cells[kName][row], loaded[work.StrGrid->Cells[kItem][row].ToInt() - 1]);
+                EXPECT_EQ(work.StrGrid->Cells[WorkColumn::Name][row],
+                          loaded[work.StrGrid->Cells[WorkColumn::Item][row].ToInt() - 1]);
             work.pop1UnSort->Click();
-            EXPECT_EQ(ColumnTexts(work, kName), loaded);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), loaded);
             EXPECT_FALSE(work.pop1UnSort->Enabled);
         });
     }
@@ -121,8 +114,8 @@ TEST_F(WorkGrid, OtherColumnsSortAsNumbersAndAskAboutText) {
                     EXPECT_EQ(box.icon, MB_ICONWARNING);
                     EXPECT_EQ(box.preselected, IDNO);
                 });
-            SortBy(work, kX);
-            EXPECT_EQ(ColumnTexts(work, kX), c.sorted);
+            SortBy(work, WorkColumn::X);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::X), c.sorted);
             EXPECT_EQ(Screen->Cursor.get(), crDefault) << "the hourglass is gone";
         });
     }
@@ -136,16 +129,16 @@ TEST(IsNumeralText, DigitsWithOneSignInFrontAndOnePoint) {
 
 TEST_F(WorkGrid, UnsortAfterSortsAndDeletionsKeepsTheRemainingRowsInLoadOrder) {
     With(Named({"U3", "U1", "U5", "U2", "U4"}), [](TfrmWork& work) {
-        SortBy(work, kName);
-        SortBy(work, kContents);
-        SortBy(work, kName);   // U1 U2 U3 U4 U5
+        SortBy(work, WorkColumn::Name);
+        SortBy(work, WorkColumn::Contents);
+        SortBy(work, WorkColumn::Name);   // U1 U2 U3 U4 U5
         work.pop1Delete->Click();
         work.StrGrid->Selection = TGridRect{1, 2, 10, 3};   // U2, U3
         Script::expectMessageBox(IDOK);
         work.pop1DelRow->Click();
         work.pop1UnSort->Click();
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"U1", "U5", "U4"}));
-        EXPECT_EQ(ColumnTexts(work, kItem), (Texts{"2", "3", "5"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"U1", "U5", "U4"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Item), (Texts{"2", "3", "5"}));
     });
 }
 
@@ -156,13 +149,14 @@ TEST_F(WorkGrid, UnitSwitchesConvertTheFourColumnsAndRoundEachTime) {
     With(rows, [](TfrmWork& work) {
         // The user moved Xval behind Net: the columns go by their titles.
         work.StrGrid->Options = work.StrGrid->Options.get() << goColMoving;
-        const TRect from = work.StrGrid->CellRect(kX, 0);
-        const TRect to = work.StrGrid->CellRect(kNet, 0);
+        const TRect from = work.StrGrid->CellRect(WorkColumn::X, 0);
+        const TRect to = work.StrGrid->CellRect(WorkColumn::Net, 0);
         Script::mouseDown(work.StrGrid, mbLeft, from.Left + 5, from.Top + 5);
         Script::mouseMove(work.StrGrid, to.Left + 5, to.Top + 5, TShiftState{ssLeft});
         Script::mouseUp(work.StrGrid, mbLeft, to.Left + 5, to.Top + 5);
         // Xval takes Net's place; the columns between move one to the left.
-        const int xval = kNet, yval = kY - 1, length = kLength - 1, width = kWidth - 1;
+        const int xval = WorkColumn::Net, yval = WorkColumn::Y - 1, length = WorkColumn::Length - 1,
+                  width = WorkColumn::Width - 1;
         ASSERT_EQ(work.StrGrid->Cells[xval][0], "Xval");
         ASSERT_EQ(work.StrGrid->Cells[width][0], "Width");
 
@@ -194,13 +188,13 @@ TEST_F(WorkGrid, AUnitSwitchConvertsNothingWhenACellIsNotANumber) {
     std::vector<PinRow> rows = Named({"R1", "R2"});
     rows[1].width = "wide";
     With(rows, [](TfrmWork& work) {
-        const Texts xs = ColumnTexts(work, kX);
+        const Texts xs = ColumnTexts(work, WorkColumn::X);
         Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
             EXPECT_EQ(box.text, "( wide ) Is not a numeral");
             EXPECT_EQ(box.caption, "Unit Switch");
         });
         work.mm1->Click();
-        EXPECT_EQ(ColumnTexts(work, kX), xs);
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::X), xs);
         EXPECT_EQ(work.labUnitCap->Caption.get(), "mill");
         EXPECT_TRUE(work.mill1->Checked && !work.mm1->Checked) << "the marks follow the unit shown";
     });
@@ -211,9 +205,9 @@ TEST_F(WorkGrid, DeleteModeSelectsWholeRowsAndModifyModeEditsNamesOnly) {
         TStringGrid* grid = work.StrGrid;
         EXPECT_TRUE(work.pop1Modify->Checked && !work.pop1Delete->Checked);
         EXPECT_FALSE(work.pop1DelRow->Enabled);
-        grid->Col = kContents;
+        grid->Col = WorkColumn::Contents;
         EXPECT_TRUE(grid->Options.get().Contains(goEditing)) << "names are";
-        grid->Col = kX;
+        grid->Col = WorkColumn::X;
         EXPECT_FALSE(grid->Options.get().Contains(goEditing)) << "numbers are not edited in place";
         EXPECT_EQ(work.edtTestPoint->Text.get(), "100.0") << "the selected cell's text";
 
@@ -224,17 +218,17 @@ TEST_F(WorkGrid, DeleteModeSelectsWholeRowsAndModifyModeEditsNamesOnly) {
         EXPECT_FALSE(grid->Options.get().Contains(goEditing) || grid->Options.get().Contains(goAlwaysShowEditor));
         for (TMenuItem* item : {work.pop1Sort, work.pop1Find, work.pop1ReplPart}) EXPECT_FALSE(item->Enabled);
         EXPECT_FALSE(work.btnReplPart->Enabled || work.btnFindStr->Enabled);
-        grid->Col = kName;
+        grid->Col = WorkColumn::Name;
         EXPECT_FALSE(grid->Options.get().Contains(goEditing)) << "no editing in delete mode";
         Script::pressKey(grid, 'S', TShiftState{ssCtrl});
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"R2", "R1"})) << "Ctrl+S sorts nothing in delete mode";
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"R2", "R1"})) << "Ctrl+S sorts nothing in delete mode";
 
         work.pop1Modify->Click();
         EXPECT_FALSE(work.pop1DelRow->Enabled);
         EXPECT_FALSE(grid->Options.get().Contains(goRowSelect));
         EXPECT_TRUE(work.pop1Sort->Enabled && work.btnFindStr->Enabled);
         Script::pressKey(grid, 'S', TShiftState{ssCtrl});
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"R1", "R2"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"R1", "R2"}));
     });
 }
 
@@ -255,8 +249,8 @@ TEST_F(WorkGrid, RowsAreDeletedOnOkOnly) {
             const bool deleted = answer == IDOK;
             const Texts names = deleted ? Texts{"R1", "R4"} : Texts{"R1", "R2", "R3", "R4"};
             const Texts items = deleted ? Texts{"1", "4"} : Texts{"1", "2", "3", "4"};
-            EXPECT_EQ(ColumnTexts(work, kName), names);
-            EXPECT_EQ(ColumnTexts(work, kItem), items);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), names);
+            EXPECT_EQ(ColumnTexts(work, WorkColumn::Item), items);
             EXPECT_EQ(DataModified, deleted);
         });
     }
@@ -268,7 +262,7 @@ TEST_F(WorkGrid, ACtrlDelDeletesOnceWhicheverWayTheKeyArrives) {
         work.StrGrid->Selection = TGridRect{1, 1, 10, 1};
         Script::expectMessageBox(IDOK);   // a second question would fail the test
         Script::pressKey(work.StrGrid, VK_DELETE, TShiftState{ssCtrl});
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"R2", "R3", "R4", "R5"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"R2", "R3", "R4", "R5"}));
 
         // Keys that reach the grid's handler first, as the in-place editor
         // hands them on, are used up by the command they run.
@@ -278,7 +272,7 @@ TEST_F(WorkGrid, ACtrlDelDeletesOnceWhicheverWayTheKeyArrives) {
             ++sorts;
             run(s);
         };
-        work.StrGrid->Col = kName;
+        work.StrGrid->Col = WorkColumn::Name;
         WORD key = 'S';
         work.StrGrid->OnKeyDown(work.StrGrid, key, TShiftState{ssCtrl});
         EXPECT_EQ(key, 0);
@@ -296,29 +290,30 @@ TEST_F(WorkGrid, ACtrlDelDeletesOnceWhicheverWayTheKeyArrives) {
 TEST_F(WorkGrid, EscPutsBackTheTextOfTheCellSelectedLast) {
     With(Named({"R1", "R2"}), [](TfrmWork& work) {
         TStringGrid* grid = work.StrGrid;
-        grid->Cells[kName][1] = "Z1";
+        grid->Cells[WorkColumn::Name][1] = "Z1";
         Script::pressKey(grid, VK_ESCAPE);
-        EXPECT_EQ(grid->Cells[kName][1], "Z1") << "nothing selected since the load";
+        EXPECT_EQ(grid->Cells[WorkColumn::Name][1], "Z1") << "nothing selected since the load";
 
         grid->Row = 2;
-        grid->Cells[kName][2] = "EDITED";
+        grid->Cells[WorkColumn::Name][2] = "EDITED";
         Script::pressKey(grid, VK_ESCAPE);
-        EXPECT_EQ(grid->Cells[kName][2], "R2");
+        EXPECT_EQ(grid->Cells[WorkColumn::Name][2], "R2");
 
-        grid->Cells[kName][2] = "A2";
-        SortBy(work, kName);   // the selected row 2 now holds Z1
+        grid->Cells[WorkColumn::Name][2] = "A2";
+        SortBy(work, WorkColumn::Name);   // the selected row 2 now holds Z1
         Script::pressKey(grid, VK_ESCAPE);
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"A2", "Z1"})) << "rows moved: Esc writes into no other row";
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"A2", "Z1"}))
+            << "rows moved: Esc writes into no other row";
 
         // A sort with the editor open on a row: the editor takes the text of
         // the row that moved there, so Esc puts back nothing of the old one.
         grid->Row = 1;
         ASSERT_TRUE(grid->EditorMode.get());
-        grid->Cells[kName][2] = "A0";
-        SortBy(work, kName);
+        grid->Cells[WorkColumn::Name][2] = "A0";
+        SortBy(work, WorkColumn::Name);
         EXPECT_TRUE(grid->EditorMode.get());
         Script::pressKey(grid, VK_ESCAPE);
-        EXPECT_EQ(ColumnTexts(work, kName), (Texts{"A0", "A2"}));
+        EXPECT_EQ(ColumnTexts(work, WorkColumn::Name), (Texts{"A0", "A2"}));
     });
 }
 
@@ -330,18 +325,18 @@ TEST_F(WorkGrid, EditsOfTheEditCellAreChangesAndAColumnMoveIsNot) {
         grid->Row = 1;
         ASSERT_TRUE(grid->EditorMode.get());
         // The Parts/Pins column dragged behind Contents: the current cell goes with it.
-        const TRect from = grid->CellRect(kName, 0);
-        const TRect to = grid->CellRect(kContents, 0);
+        const TRect from = grid->CellRect(WorkColumn::Name, 0);
+        const TRect to = grid->CellRect(WorkColumn::Contents, 0);
         Script::mouseDown(grid, mbLeft, from.Left + 5, from.Top + 5);
         Script::mouseMove(grid, to.Left + 5, to.Top + 5, TShiftState{ssLeft});
         Script::mouseUp(grid, mbLeft, to.Left + 5, to.Top + 5);
-        ASSERT_EQ(grid->Col.get(), kContents);
-        grid->OnSetEditText(grid, kContents, 1, "R1");   // the editor shows the moved cell again
+        ASSERT_EQ(grid->Col.get(), WorkColumn::Contents);
+        grid->OnSetEditText(grid, WorkColumn::Contents, 1, "R1");   // the editor shows the moved cell again
         EXPECT_FALSE(DataModified);
         grid->EditorMode = true;
         Script::typeText(grid, "X");
         EXPECT_TRUE(DataModified) << "typing in the moved cell is an edit";
-        EXPECT_EQ(grid->Cells[kContents][1], "X");
+        EXPECT_EQ(grid->Cells[WorkColumn::Contents][1], "X");
     });
 }
 
@@ -377,19 +372,21 @@ TEST_F(WorkGrid, NumbersAreRightAlignedAndCodesCentred) {
     std::vector<PinRow> rows = Named({"R1", "R2"});
     With(rows, [](TfrmWork& work) {
         TStringGrid* grid = work.StrGrid;
-        grid->Col = kContents;
+        grid->Col = WorkColumn::Contents;
         grid->Row = 2;   // away from the cells looked at
         grid->Repaint();
-        for (const auto& [col, row] : {std::pair{kX, 1}, std::pair{kNet, 1}, std::pair{kX, 0}}) {
+        for (const auto& [col, row] :
+             {std::pair{WorkColumn::X, 1}, std::pair{WorkColumn::Net, 1}, std::pair{WorkColumn::X, 0}}) {
             const auto [left, right] = InkSpan(grid, col, row);
             EXPECT_LT(right, 8) << col << "," << row << ": a blank's width from the right";
             EXPECT_GT(left, right) << col << "," << row;
         }
-        for (const auto& [col, row] : {std::pair{kLayer, 1}, std::pair{kItem, 1}, std::pair{kLayer, 0}}) {
+        for (const auto& [col, row] :
+             {std::pair{WorkColumn::Layer, 1}, std::pair{WorkColumn::Item, 1}, std::pair{WorkColumn::Layer, 0}}) {
             const auto [left, right] = InkSpan(grid, col, row);
             EXPECT_NEAR(left, right, 2) << col << "," << row;
         }
-        const auto [left, right] = InkSpan(grid, kName, 1);
+        const auto [left, right] = InkSpan(grid, WorkColumn::Name, 1);
         EXPECT_LE(left, 4);
         EXPECT_GT(right, left);
     });
@@ -413,7 +410,7 @@ TEST_F(WorkGrid, FontsAndColoursAreChosenWithTheWindowDisabled) {
             "FontDialog1");
         work.pop1Font->Click();
         EXPECT_EQ(work.StrGrid->Font->Size.get(), 14);
-        EXPECT_EQ(work.StrGrid->ColWidths[kName], 14 * QzRdCad::ColumnChars[kName]);
+        EXPECT_EQ(work.StrGrid->ColWidths[WorkColumn::Name], 14 * QzRdCad::ColumnChars[WorkColumn::Name]);
         EXPECT_EQ(work.StrGrid->DefaultRowHeight.get(), 28);
         EXPECT_TRUE(work.Enabled && work.StrGrid->Enabled && work.PanelCtrl->Enabled);
 

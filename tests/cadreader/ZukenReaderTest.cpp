@@ -23,7 +23,7 @@ using namespace CadReaderTest;
 
 namespace {
 
-constexpr char kImporting[] = "ZUKEN  file importing...\n";
+constexpr char kZukenImporting[] = "ZUKEN  file importing...\n";
 constexpr int kFixturePins = 13;
 
 std::string PinsPath(const std::string& bytes, const char* name = "PINS.TKY") {
@@ -51,7 +51,7 @@ std::vector<std::string> Pins(const ReaderRun& run) {
 // The progress line and the count of pin lines read with a part file, its
 // line ended.
 std::string ConsoleWithCount(int pinLines) {
-    std::string console = kImporting;
+    std::string console = kZukenImporting;
     for (int line = 1; line <= pinLines; ++line) console += fmt::format("\r Reading {:5d}  ", line);
     if (pinLines > 0) console += "\n";
     return console;
@@ -94,7 +94,7 @@ TEST_F(ZukenReader, WithoutAPartFileEveryPinIsOnTheTopWithoutContents) {
         EXPECT_EQ(r.at(7), "====") << r.at(6);
         EXPECT_EQ(r.at(4), "1") << "every pin on the one net";
     }
-    EXPECT_EQ(run.console, kImporting) << "no count without a part file";
+    EXPECT_EQ(run.console, kZukenImporting) << "no count without a part file";
 }
 
 TEST_F(ZukenReader, APinLineNeedsFourTokensEachEndedByABlankWithinItsLimit) {
@@ -265,7 +265,7 @@ TEST_F(ZukenReader, AnEmptySecondEntryLeavesThePinListAlone) {
     if (FileExists(kImportOutput)) DeleteFile(kImportOutput);
     ::testing::internal::CaptureStdout();
     EXPECT_EQ(QzRdCad::RunCadImport(5, arguments), 1);
-    EXPECT_EQ(::testing::internal::GetCapturedStdout(), kImporting);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), kZukenImporting);
     const std::vector<RecordFields> records = ReadRecordLines(kImportOutput);
     ASSERT_EQ(records.size(), 1u);
     EXPECT_EQ(records[0].at(6), "U1-1");
