@@ -1,13 +1,12 @@
 #include "station/common/ValueText.h"
 
 #include "platform/system/SysText.h"
+#include "station/common/DigitChar.h"
 
 #include <charconv>
 #include <string>
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The first character may also be one of `firstExtra`; every later one must
 // be a digit or one of `laterExtra`.

@@ -7,13 +7,13 @@
 #include "platform/forms/Menus.h"
 #include "platform/system/SysText.h"
 #include "station/common/MainWindow.h"
+#include "station/common/MessageRows.h"
 #include "station/view/KeyInNotePanel.h"
 #include "station/view/MainOptionItems.h"
 
 namespace {
 
 constexpr int kExitRow = 5;
-constexpr int kTestProgramRow = 29;
 
 struct CaptionRow {
     TMenuItem* TForm2::*item;
@@ -81,8 +81,8 @@ constexpr CaptionRow kCaptions[] = {
     {&TForm2::AlignCross45deg1, 1044, ""},
 
     {&TForm2::TestData1, 22, ""},
-    {&TForm2::TestProgram1, kTestProgramRow, "(BBT)"},
-    {&TForm2::TestProgram2, kTestProgramRow, "(ICT)"},
+    {&TForm2::TestProgram1, MessageRow::TestProgram, "(BBT)"},
+    {&TForm2::TestProgram2, MessageRow::TestProgram, "(ICT)"},
     {&TForm2::EditZpc931ini, 1042, ""},
     {&TForm2::LoadInternalParts, 284, ""},
     {&TForm2::ReplacePartName1, 282, ""},

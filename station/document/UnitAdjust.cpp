@@ -5,6 +5,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
+#include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
 #include "station/document/LayerRewrite.h"
 #include "station/document/UnitAdjForm.h"
@@ -17,9 +18,6 @@
 using namespace BoardRecords;
 
 namespace {
-
-constexpr int kOkRow = 355;       // "OK"
-constexpr int kCancelRow = 356;   // "Cancel"
 
 float Scaled(float value, float factor, bool divide) { return divide ? value / factor : value * factor; }
 
@@ -36,8 +34,8 @@ std::int16_t ScaledHalfSize(std::int16_t value, float factor, bool divide) {
 void TForm2::UnitAdj1Click(TObject*) {
     auto* dialog = new TUnitAdjForm(this);
     dialog->Caption = UnitAdj1->Caption;
-    dialog->OKBtn->Caption = MessageText(kOkRow);
-    dialog->CancelBtn->Caption = MessageText(kCancelRow);
+    dialog->OKBtn->Caption = MessageText(MessageRow::DialogOk);
+    dialog->CancelBtn->Caption = MessageText(MessageRow::DialogCancel);
     dialog->ShowModal();
     const int item = dialog->ItemResult;
     const int factor = dialog->FactorResult;

@@ -15,6 +15,7 @@ namespace AtgAtfData {
 namespace {
 
 using BoardRecords::POINT_DATA;
+using ImportedPoints::kPadHalfSize;
 
 constexpr float kMilsPerMillimetre = 39.370079f;
 constexpr float kMillimetresPerTenThousandthInch = 0.0001f * 25.4f;
@@ -29,7 +30,6 @@ constexpr std::size_t kStepTextStart = 5;
 constexpr std::string_view kDataMark = "%";
 constexpr std::string_view kNoOffset = "0";
 
-constexpr std::int16_t kPadHalfSize = 10;
 constexpr std::int16_t kPadShape = 2;
 constexpr std::int32_t kNoLowestChnb = 999999;
 constexpr std::int32_t kNoHighestChnb = -1;

@@ -1,5 +1,6 @@
 #include "station/import/DirectApsFormats.h"
 
+#include "station/common/DigitChar.h"
 #include "station/import/ImportedPoints.h"
 #include "station/import/TextApsScan.h"
 
@@ -50,7 +51,6 @@ constexpr std::int32_t kProbotSide0Bit = 1;
 constexpr std::int32_t kProbotSide1Bit = 2;
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view SkipBlanksAndTabs(std::string_view text) {
     std::size_t at = 0;

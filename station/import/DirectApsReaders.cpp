@@ -6,6 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"
 #include "station/import/DirectApsFormats.h"
@@ -24,7 +25,6 @@ namespace {
 
 using DirectAps::POINT_DATA;
 
-constexpr int kApsData = 0;
 constexpr int kFileNotExistRow = 707;    // "File Not Exist !"
 constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
 constexpr int kMemoryFailureRow = 457;   // "Memory Failure ..."
@@ -111,7 +111,7 @@ bool ReadHiokiSpdData(TForm2* form, const AnsiString& first, const AnsiString& s
 
 bool ReadQtFatData(TForm2* form, const AnsiString& file, const AnsiString& output, int gridMode) {
     if (!FileExists(file)) return false;
-    ApsFileOut out(form, output, kApsData);
+    ApsFileOut out(form, output, PointSets::Aps);
     std::int32_t lastBlock = 0;
     if (!ScanChosenFile(form, file, [&](TextAps::Scanner& in) {
             lastBlock = DirectAps::ReadQtFatPoints(in, gridMode != 0, [&out](const POINT_DATA& p) { out.Add(p); });
@@ -122,7 +122,7 @@ bool ReadQtFatData(TForm2* form, const AnsiString& file, const AnsiString& outpu
 
 bool ReadEmmaIpcData(TForm2* form, const AnsiString& file, const AnsiString& output) {
     if (!FileExists(file)) return false;
-    ApsFileOut out(form, output, kApsData);
+    ApsFileOut out(form, output, PointSets::Aps);
     if (!ScanChosenFile(form, file, [&out](TextAps::Scanner& in) {
             DirectAps::ReadEmmaPoints(in, [&out](const POINT_DATA& p) { out.Add(p); });
         }))
@@ -163,5 +163,5 @@ bool ReadProbotHlsData(TForm2* form, const AnsiString& file, const AnsiString& o
                                files.net);
         return false;
     }
-    return WriteApsFile(form, output, DirectAps::ReadProbotPoints(hls, sde, *nets, unit), {0, true, 0}, kApsData);
+    return WriteApsFile(form, output, DirectAps::ReadProbotPoints(hls, sde, *nets, unit), {0, true, 0}, PointSets::Aps);
 }

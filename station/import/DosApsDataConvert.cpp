@@ -5,6 +5,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/system/SysFiles.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
@@ -17,7 +18,6 @@ constexpr char kApsDataFilter[] = "APS Data (*.BOT/*.TOP)|*.BOT;*.TOP";
 constexpr char kCopySuffix[] = "_M";
 constexpr int kSidesConverted = 2;
 constexpr int kQzl760Model = 1;
-constexpr int kApsData = 0;
 
 // A.BOT gives A_M.BOT in the same folder.
 AnsiString CopyName(const AnsiString& file) { return ChangeFileExt(file, kCopySuffix + ExtractFileExt(file)); }
@@ -42,7 +42,8 @@ void TForm1::DosApsDataConvertforMania1Click(TObject*) {
         const AnsiString copy = CopyName(chosen);
         if (board->RescaleBoardPointFile(chosen, copy)) copies[i] = copy;
     }
-    if (board->ImportBoardPointFiles(copies[0], copies[1], board->BoardFolder + "\\ApsW.QRN", kQzl760Model, kApsData))
-        board->LoadWorkingData(kApsData);
+    if (board->ImportBoardPointFiles(copies[0], copies[1], board->BoardFolder + "\\ApsW.QRN", kQzl760Model,
+                                     PointSets::Aps))
+        board->LoadWorkingData(PointSets::Aps);
     Screen->Cursor = saved;
 }

@@ -4,6 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/document/PadExport.h"
 
@@ -12,7 +13,6 @@ namespace {
 constexpr int kMessageCaptionRow = 13;       // "Message..."
 constexpr int kSkipResistedRow = 479;        // "Skip sold resisted point ???"
 constexpr int kTestPointsOnlyRow = 484;      // "Generate APS Data of Test Points ???"
-constexpr int kPartsData = 1;
 constexpr UINT kQuestion = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2;
 
 }  // namespace
@@ -20,7 +20,7 @@ constexpr UINT kQuestion = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2;
 void TForm2::GeneratePartsData1Click(TObject* Sender) {
     const auto* item = dynamic_cast<TComponent*>(Sender);
     const int which = item ? static_cast<int>(item->Tag) : 0;
-    const bool parts = which == kPartsData;
+    const bool parts = which == PointSets::Parts;
     const int answer = Application->MessageBox(MessageText(parts ? kSkipResistedRow : kTestPointsOnlyRow).c_str(),
                                                MessageText(kMessageCaptionRow).c_str(), kQuestion);
     if (answer != IDYES && answer != IDNO) return;

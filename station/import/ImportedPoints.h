@@ -21,6 +21,10 @@ namespace ImportedPoints {
 // The longest line a reader takes; a longer line goes on as further lines.
 inline constexpr std::size_t kLineLength = 79;
 
+// The pad half width and height of an imported point whose format gives no
+// pad size.
+inline constexpr std::int16_t kPadHalfSize = 10;
+
 // The lines of a text as a reader of 80-byte line buffers gets them: CR LF or
 // LF ends a line, and a line longer than kLineLength characters is cut into
 // lines of that length (when the last of them is full, an empty line, its

@@ -3,6 +3,7 @@
 // and BOM reader library fills the parts working point file.
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"
 #include "station/import/CadReaderCall.h"
@@ -12,7 +13,6 @@
 namespace {
 
 constexpr int kLoadApsDataRow = 495;   // "Load APS Data"
-constexpr int kApsData = 0;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& fi
     const AnsiString second = format.takesSecond ? files.second : AnsiString();
     const int last = format.lastArgument;
     switch (format.reader) {
-    case ApsReader::BoardPointFiles: return form.ImportBoardPointFiles(first, second, output, last, kApsData);
+    case ApsReader::BoardPointFiles: return form.ImportBoardPointFiles(first, second, output, last, PointSets::Aps);
     case ApsReader::ViaPointText: return form.ImportViaPointText(first, second, output, last) > 0;
     case ApsReader::JmtData: return form.ImportJmtData(first, output);
     case ApsReader::AtgAtfData: return form.ImportAtgAtfData(first, output);

@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/import/BoardBox.h"
 #include "station/import/InputDialog.h"
@@ -18,7 +19,6 @@ constexpr char kPartsFilter[] =
     "Parts Data (*.NSP)|*.NSP|APS Data (*.BOT,*.TOP,*.BNS,*.TNS)|*.BOT;*.TOP;*.BNS;*.TNS";
 constexpr int kPartsFileCopy = 1;
 constexpr int kBoardPointFiles = 2;
-constexpr int kPartsData = 1;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ void TForm2::LoadInternalPartsClick(TObject*) {
     bool loaded = false;
     if (files.filterIndex == kPartsFileCopy) loaded = CopyWorkingPointFile(Handle, files.first, output);
     else if (files.filterIndex == kBoardPointFiles)
-        loaded = ImportBoardPointFiles(files.first, files.second, output, 0, kPartsData);
+        loaded = ImportBoardPointFiles(files.first, files.second, output, 0, PointSets::Parts);
     if (loaded) {
         ReloadPointData(1);
         // Without an image layer the parts stay where they are.

@@ -10,9 +10,9 @@ namespace {
 using BoardRecords::POINT_DATA;
 using ImportedPoints::LeadingInt;
 using ImportedPoints::LeadingReal;
+using ImportedPoints::kPadHalfSize;
 
 constexpr double kMilsPerMillimetre = 39.370078;
-constexpr std::int16_t kPadHalfSize = 10;
 // Where the search for the blank before Y starts, past the one before X.
 constexpr std::size_t kYSearchOffset = 3;
 

@@ -10,13 +10,13 @@
 
 namespace {
 
-constexpr char kTextPrefix[] = "wqzqrnx-points-";
+constexpr char kPointTextPrefix[] = "wqzqrnx-points-";
 
 }  // namespace
 
 int ImportThroughPointText(TForm2& form, const AnsiString& output, int which, const PointTextWriter& reader) {
     Platform::PrivateTempFile text;
-    if (!text.Create(kTextPrefix)) {
+    if (!text.Create(kPointTextPrefix)) {
         ShowMessage(AnsiString("The point text cannot be written:\n") + text.Error().c_str());
         return 0;
     }

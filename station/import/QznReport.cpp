@@ -11,8 +11,7 @@ namespace {
 using BoardRecords::POINT_DATA;
 using ImportedPoints::LeadingInt;
 using ImportedPoints::LeadingReal;
-
-constexpr std::int16_t kPadHalfSize = 10;
+using ImportedPoints::kPadHalfSize;
 
 // Characters each token moves the scan on by, its letters included.
 constexpr std::size_t kChannelStep = 5;

@@ -3,6 +3,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/TextFiles.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/output/TwoSidePointFile.h"
 #include "station/common/FileErrorBox.h"
@@ -19,7 +20,6 @@ using BoardRecords::POINT_FILE_HEADER;
 constexpr int kQzl760Model = 1;
 // The QZL-760 tester's files carry no pad size of their own.
 constexpr std::int16_t kQzl760PadHalfSize = 20;
-constexpr int kPartsData = 1;
 
 POINT_DATA PointOf(const TwoSidePointFile::Record& record, std::int16_t side, int modelFlag) {
     POINT_DATA point;
@@ -84,7 +84,7 @@ bool TForm2::ImportBoardPointFiles(const AnsiString& first, const AnsiString& se
         // The working file keeps what it held.
         out.Discard();
         ShowMessage("Error... <<Total=0>>");
-        SetDataChanged(true, which == kPartsData ? 1 : 0);
+        SetDataChanged(true, which == PointSets::Parts ? 1 : 0);
         return false;
     }
     header.Count = static_cast<std::int32_t>(count);

@@ -6,13 +6,13 @@
 #include "station/output/OpenShortData.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MainWindow.h"
+#include "station/output/TextEditor.h"
 
 #include <vector>
 
 namespace {
 
 constexpr char kStatisticFile[] = "//STATISTIC_QRN.TXT";
-constexpr char kTextEditor[] = "NOTEPAD.EXE";
 
 }  // namespace
 

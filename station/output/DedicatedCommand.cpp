@@ -13,6 +13,7 @@
 #include "station/output/TestPointOrder.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
+#include "station/output/TextEditor.h"
 
 #include <memory>
 #include <vector>
@@ -22,9 +23,7 @@ namespace {
 using TestPointOrder::FillerNets;
 
 constexpr char kNoPoints[] = "Points=0";
-constexpr char kTextEditor[] = "NOTEPAD.EXE";
 constexpr char kForeverCompany[] = "FOREVER";
-constexpr int kFirstFormat = 0;
 constexpr std::int32_t kStartChannelNet = -1;
 
 bool NoMemory(TForm2* board) {
@@ -50,7 +49,7 @@ private:
 };
 
 bool ReadsChannelMap(int brand, int formatIndex) {
-    return brand == BrandSink || (brand == BrandUtron && formatIndex == kFirstFormat);
+    return brand == BrandSink || (brand == BrandUtron && formatIndex == Format1);
 }
 
 // FOREVER, with filling on, starts the list at the start channel: a record

@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/system/SysFiles.h"
+#include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedProgram.h"
 #include "station/output/SiblingNames.h"
@@ -12,9 +13,6 @@
 #include <array>
 
 namespace {
-
-constexpr int kTestProgramRow = 29;   // "Test Porgram..."
-constexpr int kSecondFormat = 1;
 
 struct BrandFile {
     const char* filter;
@@ -37,7 +35,7 @@ constexpr std::array<BrandFile, DedicatedBrandCount> kBrandFiles = {{
 }};
 
 BrandFile FileOf(int brand, int formatIndex) {
-    if (brand == BrandUtron && formatIndex == kSecondFormat) return kAllFiles;
+    if (brand == BrandUtron && formatIndex == Format2) return kAllFiles;
     return brand >= 0 && brand < DedicatedBrandCount ? kBrandFiles[brand] : kBrandFiles[BrandCorvane];
 }
 
@@ -48,7 +46,7 @@ bool SelectTestProgramFile(TForm2* board, int brand) {
     const BrandFile file = FileOf(brand, board->FormatIndex);
     dialog->FileName = NameBeforeLastDot(ExtractFileName(board->TestOutputFile));
     dialog->InitialDir = TheMainWindow()->PackFolder();
-    dialog->Title = MessageText(kTestProgramRow);
+    dialog->Title = MessageText(MessageRow::TestProgram);
     dialog->Filter = file.filter;
     dialog->DefaultExt = file.extension;
     if (!dialog->Execute()) return false;

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kNoTcrFileRow = 165;
-constexpr int kTestProgramRow = 29;
 
 // One entry per channel-map file of the program's TCRT folder, its name
 // matched without regard to case.
@@ -47,7 +46,7 @@ TTPForm* ShowDedicatedOptions(TForm2* board) {
     form.ComboBox2->ItemIndex = board->PinCodeIndex;
     form.FilledEmptyBox->Checked = board->FilledEmptyChannel;
     form.StartChnbNo->Text = IntToStr(board->StartChnbNo);
-    form.Caption = MessageText(kTestProgramRow);
+    form.Caption = MessageText(MessageRow::TestProgram);
     if (form.ShowModal() == mrOk && form.Tag == 1) return dialog;
     delete dialog;
     return nullptr;

@@ -3,16 +3,10 @@
 #include "station/document/Form2.h"
 #include "station/output/TPForm.h"
 
-namespace {
-
-constexpr int kSecondFormat = 1;
-
-}  // namespace
-
 DedicatedWriter DedicatedWriterOf(int brand, int formatIndex) {
     switch (brand) {
     case BrandSink: return DedicatedWriter::SinkRdt;
-    case BrandUtron: return formatIndex == kSecondFormat ? DedicatedWriter::UtronAscCfg : DedicatedWriter::UtronUrn;
+    case BrandUtron: return formatIndex == Format2 ? DedicatedWriter::UtronAscCfg : DedicatedWriter::UtronUrn;
     case BrandKyoei: return DedicatedWriter::KyoeiApc;
     case BrandTaiyo: return DedicatedWriter::TaiyoData;
     case BrandForever: return DedicatedWriter::ForeverData;

@@ -2,6 +2,7 @@
 // options dialog stored them.
 #include "platform/system/Registry.h"
 #include "station/output/ForeverData.h"
+#include "station/output/TPForm.h"
 
 #include <exception>
 
@@ -9,7 +10,6 @@ namespace ForeverData {
 namespace {
 
 constexpr char kDedicateKey[] = "SOFTWARE\\Corvane\\WQZ730\\Dedicate";
-constexpr int kSecondFormat = 1;
 
 struct StoredValue {
     const char* name;
@@ -38,7 +38,7 @@ AnsiString StoredText(TRegistry& registry, bool opened, const StoredValue& value
 
 ForeverFile::TestValues TestValuesOf(int formatIndex) {
     ForeverFile::TestValues values;
-    if (formatIndex != kSecondFormat) return values;
+    if (formatIndex != Format2) return values;
     TRegistry registry;
     registry.RootKey = HKEY_LOCAL_MACHINE;
     bool opened = false;

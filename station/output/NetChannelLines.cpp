@@ -5,7 +5,6 @@
 namespace {
 
 constexpr int kChannelsPerLine = 11;
-constexpr std::int32_t kNoNet = -1;
 
 }  // namespace
 

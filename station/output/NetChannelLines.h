@@ -13,6 +13,9 @@ struct NetLineMarks {
     const char* joiner;   // before each further channel of the net
 };
 
+// The net before a list's first channel.
+inline constexpr std::int32_t kNoNet = -1;
+
 // Called after a net's last channel with the net and its number of records.
 using NetEnd = std::function<void(std::string& text, std::int32_t net, int records)>;
 

@@ -15,7 +15,6 @@ namespace {
 
 // "Format 2" closes each net with its number and size.
 constexpr int kCountedFormat = 1;
-constexpr std::int32_t kNoNet = -1;
 
 }  // namespace
 

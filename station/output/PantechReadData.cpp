@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kChannelsPerLine = 11;
+constexpr int kPantechChannelsPerLine = 11;
 constexpr char kNetClose[] = "* \n";
 
 // READ: a net line, with the "," or "." that ends it, holds at most 80
@@ -90,7 +90,7 @@ void WritePantechAsc(TForm2* board, int count) {
         if (i > 0 && points[i].Net != points[i - 1].Net) {
             text += kNetClose;
             onLine = 0;
-        } else if (onLine >= kChannelsPerLine) {
+        } else if (onLine >= kPantechChannelsPerLine) {
             text += "\n";
             onLine = 0;
         }

@@ -55,7 +55,6 @@ const VoltImpeds kVoltImpeds[] = {
     {"250V", {"1M", "2M", "3M", "4M", "5M", "6M", "7M", "8M", "9M", "10M", "20M"}},
 };
 
-constexpr int kFormat2 = 1;
 // The resistance shown after the voltage's list was filled.
 constexpr int kShownImped = 3;
 // The open resistance whose value differs between UTRON and FOREVER.
@@ -188,7 +187,7 @@ void TTPForm::ComboBox2Change(TObject* Sender) {
     const int entry = EntryOf(list);
     *indexes[tag] = entry;
     if (tag == ListFormat) {
-        if (BrandIndex == BrandUtron || BrandIndex == BrandForever) ShowFormatControls(entry == kFormat2);
+        if (BrandIndex == BrandUtron || BrandIndex == BrandForever) ShowFormatControls(entry == Format2);
         ComboBox2Change(ComboBox4);
     } else if (tag == ListVolt) {
         ShowVoltImpeds();

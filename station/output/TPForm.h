@@ -30,6 +30,9 @@ enum DedicatedListTag : int { ListPinCode, ListFormat, ListVolt, ListImped, List
 // The side choices of SideGroup.
 enum DedicatedSide : int { SideDown, SideUp, SideBoth };
 
+// The entries of the format list, "Format 1" and "Format 2" (FormatIndex).
+enum DedicatedFormat : int { Format1, Format2 };
+
 class TTPForm : public TForm {
 public:
     explicit TTPForm(TComponent* owner);

@@ -1,6 +1,7 @@
 #include "station/output/TestProgramOrder.h"
 
 #include "records/FieldCopy.h"
+#include "station/common/DigitChar.h"
 
 #include <algorithm>
 #include <climits>
@@ -20,8 +21,6 @@ struct Entry {
     int record = 0;
 };
 using Entries = std::vector<Entry>;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Names compare their first characters as signed bytes; everything else in
 // byte order.

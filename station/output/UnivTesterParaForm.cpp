@@ -23,7 +23,7 @@ namespace {
 constexpr char kBackspace = 8;
 
 // Rows of the message table.
-constexpr int kFormRow = 641;
+constexpr int kParameterSetupRow = 641;
 constexpr int kShiftGroupRow = 642;
 constexpr int kFirstShiftLabelRow = 643;
 constexpr int kSaveFolderRow = 647;
@@ -55,7 +55,7 @@ TUnivTesterParaForm::TUnivTesterParaForm(TComponent* owner) : TForm(owner) { Bui
 void TUnivTesterParaForm::FormShow(TObject*) {
     OKBitBtn->Caption = MessageText(MessageRow::OkBitButton);
     CancelBitBtn->Caption = MessageText(MessageRow::CancelBitButton);
-    Caption = MessageText(kFormRow);
+    Caption = MessageText(kParameterSetupRow);
     GroupBox1->Caption = MessageText(kShiftGroupRow);
     TLabel* labels[] = {Label1, Label2, Label3, Label4};
     for (int i = 0; i < 4; ++i) labels[i]->Caption = MessageText(kFirstShiftLabelRow + i);

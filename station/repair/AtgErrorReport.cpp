@@ -1,9 +1,9 @@
 // ATG reports: "Board S/N." lines name the board by the number after
 // "Auto #"; "SH (" and "OP (" lines give the two points of a fault as
 // (x,y,side) triples. A fault line missing a part is passed over.
+#include "station/common/DigitChar.h"
 #include "station/repair/ErrorReports.h"
 
-#include <cctype>
 #include <limits>
 
 namespace ErrorReports {
@@ -15,8 +15,6 @@ constexpr std::string_view kAutoTag = "Auto #";
 // The number starts one character after "Auto #".
 constexpr std::size_t kAutoNumberOffset = kAutoTag.size() + 1;
 constexpr std::size_t kFaultTextStart = 4;   // after "SH (" or "OP ("
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::optional<std::string> BoardNumber(const std::string& line) {
     const std::size_t autoAt = line.find(kAutoTag);

@@ -5,14 +5,13 @@
 #include "platform/forms/Memo.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/ProgressBar.h"
+#include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
 #include "station/repair/CheckCompileForm.h"
 #include "station/repair/ReportBox.h"
 #include "station/view/RenderOptions.h"
 
 namespace {
-
-constexpr int RowCheckDialogOk = 355;      // "OK"
 
 // Eight characters and seven blanks, as the box has always shown it.
 constexpr char CheckOkBox[] = "Ckeck OK       ";
@@ -26,7 +25,7 @@ void TForm2::CheckCompile_FullDataClick(TObject*) {
     if (!CheckCompileForm) return;
     CheckCompileForm->ProgressBar1->Position = 0;
     CheckCompileForm->Caption = CheckCompile_FullData->Caption;
-    CheckCompileForm->OKBtn->Caption = MessageText(RowCheckDialogOk);
+    CheckCompileForm->OKBtn->Caption = MessageText(MessageRow::DialogOk);
     CheckCompileForm->ShowModal();
 }
 

@@ -4,9 +4,9 @@
 #include "station/repair/ErrorReports.h"
 
 #include "platform/system/SysText.h"
+#include "station/common/DigitChar.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 
 namespace ErrorReports {
@@ -15,8 +15,6 @@ namespace {
 constexpr std::array<std::string_view, 5> kIgnoredWords = {"OP", "SH", "LI", "TOO", "NET"};
 constexpr int kSignificantDigits = 8;
 constexpr int kFractionDigits = 1;
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 bool Ignored(const std::string& line) {
     if (line.empty() || line[0] == '*') return true;

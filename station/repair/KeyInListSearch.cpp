@@ -6,9 +6,9 @@
 #include "platform/dialogs/FindDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/RichEdit.h"
+#include "station/common/DigitChar.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 namespace {
@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kNotFound = "String not found!!";
 
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 std::string WithoutBlanks(const AnsiString& text) {
     std::string s = text.str();

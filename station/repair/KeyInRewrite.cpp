@@ -4,6 +4,7 @@
 #include "station/document/Form2.h"
 
 #include "platform/system/SysText.h"
+#include "station/common/DigitChar.h"
 #include "station/common/KeyInSettings.h"
 
 #include <cmath>
@@ -16,7 +17,6 @@ namespace {
 // The bottom reader's channels follow the top reader's.
 constexpr long long kBottomReaderOffset = 6144;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsNumberCharacter(char c) { return IsDigit(c) || c == '.'; }
 
 // A panel key-in's message and a board marker line are never rewritten.

@@ -7,6 +7,7 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
 #include "platform/system/TextFiles.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/repair/IctGrid.h"
 #include "station/common/FileErrorBox.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr char kFileNotFound[] = "File not found !!!\n";
 constexpr char kReferenceNotFound[] = "The Point not found !!!\nAPS Data Chnb=";
-constexpr int kPartsData = 1;
 
 // The sum cut toward zero; kept within the corners' 32 bits.
 int Shifted(std::int32_t corner, float offset) {
@@ -95,5 +95,5 @@ void TForm2::PartsAdvance1Click(TObject*) {
             if (found != channels.end()) pin.Chnb = found->second;
         }
     }
-    SetDataChanged(true, kPartsData);
+    SetDataChanged(true, PointSets::Parts);
 }

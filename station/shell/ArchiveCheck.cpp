@@ -4,12 +4,11 @@
 #include "platform/system/Format.h"
 #include "platform/system/SysFiles.h"
 #include "station/shell/ArchiveEntries.h"
+#include "station/shell/BoardArchivers.h"
 
 namespace ArchiveCheck {
 namespace {
 
-constexpr char kArj[] = ".ARJ";
-constexpr char kFirstVolume[] = ".A01";
 // X.A01 to X.A99, then X.100 to X.999.
 constexpr int kLastLetteredVolume = 99;
 constexpr int kLastVolume = 999;
@@ -19,7 +18,7 @@ ArchiveEntries::NameVisitor StayingInside(const ArchiveEntries::NameVisitor& see
 }
 
 AnsiString VolumePath(const AnsiString& archive, int volume) {
-    if (volume == 0) return ChangeFileExt(archive, kArj);
+    if (volume == 0) return ChangeFileExt(archive, kArjExtension);
     return ChangeFileExt(archive, volume <= kLastLetteredVolume ? Platform::Format(".A%02d", volume)
                                                                 : Platform::Format(".%03d", volume));
 }
@@ -35,8 +34,8 @@ bool CabinetStaysInside(const AnsiString& path, const ArchiveEntries::NameVisito
 bool ArjSetStaysInside(const AnsiString& archive, const ArchiveEntries::NameVisitor& seen) {
     const AnsiString ext = ExtractFileExt(archive).UpperCase();
     int volume = 0;
-    if (ext == kFirstVolume && !FileExists(VolumePath(archive, 0))) volume = 1;
-    else if (ext != kArj && ext != kFirstVolume) return false;
+    if (ext == kArjVolumeOne && !FileExists(VolumePath(archive, 0))) volume = 1;
+    else if (ext != kArjExtension && ext != kArjVolumeOne) return false;
     // Volumes that lie beside the set are read too, whether or not the set
     // says it goes on to them.
     for (bool next = true; next; ++volume) {

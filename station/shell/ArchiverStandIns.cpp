@@ -13,8 +13,6 @@ constexpr char kCabinetMaker[] = "gcab";
 constexpr char kCabinetReader[] = "cabextract";
 constexpr char kArjProgram[] = "arj";
 constexpr char kPackFiles[] = "\\*.*";
-constexpr char kFirstVolume[] = ".ARJ";
-constexpr char kSecondVolume[] = ".A01";
 
 bool Is(const std::vector<AnsiString>& args, std::size_t at, const char* word) {
     return at < args.size() && args[at] == word;
@@ -40,8 +38,8 @@ Platform::NativeCommand CabarcCommand(const std::vector<AnsiString>& args) {
 Platform::NativeCommand ArjCommand(const std::vector<AnsiString>& args) {
     if (args.size() != 5 || !Is(args, 0, "x") || !Is(args, 1, "-y") || !Is(args, 2, "-va")) return {};
     AnsiString archive = args[3];
-    if (ExtractFileExt(archive).UpperCase() == kSecondVolume) {
-        const AnsiString first = ChangeFileExt(archive, kFirstVolume);
+    if (ExtractFileExt(archive).UpperCase() == kArjVolumeOne) {
+        const AnsiString first = ChangeFileExt(archive, kArjExtension);
         if (FileExists(first)) archive = first;
     }
     return {kArjProgram, {"x", "-y", "-va", Platform::NativePath(archive), Platform::NativePath(args[4]) + "/"}};

@@ -9,6 +9,7 @@
 #include "platform/forms/PendingPopupMenu.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
+#include "records/BoardRecords.h"
 #include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
@@ -25,7 +26,6 @@ struct FrameLayer {
 };
 constexpr FrameLayer kFrameLayers[] = {{"PartsFrame.Top", "SILK_TOP"}, {"PartsFrame.Bot", "SILK_BOT"}};
 constexpr char kLayerSeparator[] = "  ---  ";
-constexpr char kLayerFile[] = "\\QRNW.QZL";
 
 }  // namespace
 
@@ -56,7 +56,7 @@ void TForm1::AddPartsFrameLayers() {
     CheckListBox1->Items->Clear();
     int rows = 0;
     for (const FrameLayer& layer : kFrameLayers) {
-        if (!FileExists(folder + "\\" + layer.folder + kLayerFile)) continue;
+        if (!FileExists(folder + "\\" + layer.folder + "\\" + BoardRecords::LayerImageFileName)) continue;
         const AnsiString name = AnsiString(layer.folder).UpperCase();
         LayerList->Add(name);
         CheckListBox1->Items->Add(name + kLayerSeparator + layer.tail);

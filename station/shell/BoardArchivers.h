@@ -9,6 +9,10 @@ class TForm1;
 
 inline constexpr char kCabinetArchiver[] = "cabarc.exe";
 inline constexpr char kArjArchiver[] = "ARJ.EXE";
+// An ARJ archive is X.ARJ; a set of volumes goes on from it to volume one,
+// X.A01, then X.A02...
+inline constexpr char kArjExtension[] = ".ARJ";
+inline constexpr char kArjVolumeOne[] = ".A01";
 
 // Runs the archiver of that name from the program folder in `folder` and
 // waits for it. True when it ended with status 0; otherwise the error box

@@ -14,6 +14,7 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "records/BoardRecords.h"
 #include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
@@ -31,7 +32,6 @@ constexpr const char* kCopiedFiles[] = {"\\ApsW.QRN", "\\PartsW.QRN", "\\Panel_D
 constexpr char kObjectSettings[] = "\\LayerIn1.ini";
 // The packed board names no object file of this station.
 constexpr char kObjectSettingsStub[] = "Obj_File_path: ***.OBJ\r\n";
-constexpr char kLayerFile[] = "\\QRNW.QZL";
 
 // The last path element without the text from its last dot on.
 AnsiString ArchiveNameOf(const AnsiString& folder) {
@@ -63,8 +63,8 @@ AnsiString CopyBoardTree(const AnsiString& board, const AnsiString& tree, const 
     for (int i = 0; i < packed.Count; ++i) {
         const AnsiString layer = "\\" + packed[i];
         if (!DirectoryExists(tree + layer) && !CreateDir(tree + layer)) return tree + layer;
-        const AnsiString file = board + layer + kLayerFile;
-        if (FileExists(file) && !CopyFile(file, tree + layer + kLayerFile, false)) return file;
+        const AnsiString image = layer + "\\" + BoardRecords::LayerImageFileName;
+        if (FileExists(board + image) && !CopyFile(board + image, tree + image, false)) return board + image;
     }
     return {};
 }

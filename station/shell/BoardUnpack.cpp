@@ -30,10 +30,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kTempPrefix[] = "wq-unpack-";
+constexpr char kUnpackTempPrefix[] = "wq-unpack-";
 constexpr char kCabinet[] = ".CAB";
-constexpr char kArj[] = ".ARJ";
-constexpr char kFirstVolume[] = ".A01";
 constexpr char kOldLayout[] = "MERVEL";
 constexpr char kOldBoards[] = "MERVEL/PCB";
 constexpr char kOldProgramFolder[] = "CN_PRO";
@@ -69,11 +67,11 @@ void TForm1::UnpackBoard() {
     AnsiString name = ExtractFileName(archive);
     name = name.SubString(1, name.Length() - ext.Length());
 
-    if (ext == kCabinet || ext == kArj || ext == kFirstVolume) {
+    if (ext == kCabinet || ext == kArjExtension || ext == kArjVolumeOne) {
         const bool inside =
             ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(archive);
         if (!inside) return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
-        const Platform::PrivateTempFolder work(kTempPrefix);
+        const Platform::PrivateTempFolder work(kUnpackTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
         const fs::path folder = work.Path();
         const AnsiString windowsFolder = Platform::WindowsPath(work.Path());
@@ -83,13 +81,13 @@ void TForm1::UnpackBoard() {
             return RunArchiver(*this, archiver, args, windowsFolder, archive);
         };
         std::error_code error;
-        if (ext == kFirstVolume && FileExists(ChangeFileExt(archive, kArj))) ext = kArj;
+        if (ext == kArjVolumeOne && FileExists(ChangeFileExt(archive, kArjExtension))) ext = kArjExtension;
         if (ext == kCabinet) {
             if (!extract(kCabinetArchiver, {"-p", "x", archive})) return;
         } else {
             if (!extract(kArjArchiver, {"x", "-y", "-va", archive, windowsFolder})) return;
             const std::string board = Platform::ToUtf8(name.str());
-            if (ext == kFirstVolume) {
+            if (ext == kArjVolumeOne) {
                 // A self-extracting copy of the board is left out.
                 const fs::path beside = folder / board / (board + ".EXE");
                 const fs::path old = folder / kOldProgramSubFolder / (board + ".EXE");

@@ -343,6 +343,9 @@ public:
     // paint box, by the Layer Switch items), where it is (a paint box's Tag),
     // and the two zoom windows and the overview.
     void ArrangeViews(int placement);
+    // The placements of zoom window 1's and zoom window 2's panels.
+    static constexpr int kPlaceWindow1 = 0;
+    static constexpr int kPlaceWindow2 = 1;
     void ShowImage3Click(TObject* Sender);
     void PaintBox2DragOver(TObject* Sender, TObject* Source, int X, int Y, TDragState State, bool& Accept);
     void PaintBox2DragDrop(TObject* Sender, TObject* Source, int X, int Y);

@@ -4,6 +4,7 @@
 
 #include "platform/forms/Menus.h"
 #include "platform/forms/Timer.h"
+#include "station/common/PointSets.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
@@ -17,8 +18,6 @@ int TagOf(TObject* sender) {
 }
 
 // The point sets of the input button and its menu.
-constexpr int kApsData = 0;
-constexpr int kPartsData = 1;
 
 }  // namespace
 
@@ -59,8 +58,8 @@ void TForm1::RotateFixture1Click(TObject* Sender) {
 void TForm1::Input1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
     TForm2* board = ActiveBoardWindow();
     if (!board) return;
-    if (Button == mbRight) board->InputData(kPartsData);
-    else if (Button == mbLeft) board->InputData(kApsData);
+    if (Button == mbRight) board->InputData(PointSets::Parts);
+    else if (Button == mbLeft) board->InputData(PointSets::Aps);
 }
 
 void TForm1::LoadAps1Click(TObject* Sender) {

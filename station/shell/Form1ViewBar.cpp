@@ -15,10 +15,6 @@ bool LayoutSwitchBusy = false;
 
 namespace {
 
-// Placements: the paint box whose panel the list or the note panel takes.
-constexpr int kWindow1 = 0;
-constexpr int kWindow2 = 1;
-
 // The Tags of the Layer Switch items.
 enum LayoutTag { kShowImage, kShowLayerName, kShowKeyinNote };
 
@@ -39,11 +35,11 @@ void TForm1::ArrangeViews(int placement) {
 
     const bool image = ShowImage3->Checked;
     TPanel* panel = Panel3;
-    if (placement == kWindow1) {
+    if (placement == kPlaceWindow1) {
         panel = Panel4;
         PaintBox1->Visible = image;
         if (titles) Label1->Visible = image;
-    } else if (placement == kWindow2) {
+    } else if (placement == kPlaceWindow2) {
         panel = Panel2;
         PaintBox2->Visible = image;
         if (titles) Label2->Visible = image;

@@ -30,10 +30,6 @@ constexpr int kZoomWindowStyles = 10;
 constexpr int kOverviewStyles = 20;
 constexpr int kMarkStyleCount = 8;
 
-// Placements of the layer list that hide a zoom window's title.
-constexpr int kWindow1 = 0;
-constexpr int kWindow2 = 1;
-
 constexpr int kZoomWindowCount = 2;
 
 void RedrawZoomWindows(TForm2* board) {
@@ -69,8 +65,8 @@ void TForm1::Thinline1Click(TObject* Sender) {
     item->Checked = checked;
     switch (item->Tag) {
     case kTitleOption:
-        Label1->Visible = checked && CheckListBox1->Tag != kWindow1;
-        Label2->Visible = checked && CheckListBox1->Tag != kWindow2;
+        Label1->Visible = checked && CheckListBox1->Tag != kPlaceWindow1;
+        Label2->Visible = checked && CheckListBox1->Tag != kPlaceWindow2;
         return;
     case kApsDataOption:
         if (item->Enabled)

@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
+#include "station/common/MessageRows.h"
 #include "station/document/FixtureTransforms.h"
 #include "station/shell/Form1.h"
 #include "station/common/LengthUnits.h"
@@ -11,13 +12,6 @@
 #include "station/view/XYForm.h"
 
 #include <memory>
-
-namespace {
-
-constexpr int kOkRow = 355;
-constexpr int kCancelRow = 356;
-
-}  // namespace
 
 void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, int which) {
     if (!points) return;
@@ -36,8 +30,8 @@ void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, int w
     const float uy = points[hits.first].FixtureY;
     auto dialog = std::make_unique<TXYForm>(form);
     dialog->Caption = Form1->SpeedWire1->Hint;
-    dialog->OKBtn->Caption = MessageText(kOkRow);
-    dialog->CancelBtn->Caption = MessageText(kCancelRow);
+    dialog->OKBtn->Caption = MessageText(MessageRow::DialogOk);
+    dialog->CancelBtn->Caption = MessageText(MessageRow::DialogCancel);
     dialog->Unit = LengthUnit::Mils;
     dialog->X = ux;
     dialog->Y = uy;

@@ -22,11 +22,7 @@ using namespace BoardRecords;
 
 namespace {
 
-// A gesture at least this many board units wide and high is a region.
-constexpr float kRegionSize = 20;
 constexpr int kAddDeleteRow = 96;
-constexpr int kOkRow = 355;
-constexpr int kCancelRow = 356;
 
 // The dialog's choices, kept from one region to the next.
 int keptItem = TDeleteDataForm::ItemAps;
@@ -72,8 +68,8 @@ void EraseRubberBand(TForm2* form) {
 bool AskWhatToDelete(TForm2* form) {
     auto dialog = std::make_unique<TDeleteDataForm>(form);
     dialog->Caption = MessageText(kAddDeleteRow);
-    dialog->OKBtn->Caption = MessageText(kOkRow);
-    dialog->CancelBtn->Caption = MessageText(kCancelRow);
+    dialog->OKBtn->Caption = MessageText(MessageRow::DialogOk);
+    dialog->CancelBtn->Caption = MessageText(MessageRow::DialogCancel);
     dialog->Item1->ItemIndex = keptItem;
     dialog->Method1->ItemIndex = keptMethod;
     if (dialog->ShowModal() != mrOk) return false;

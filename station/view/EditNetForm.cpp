@@ -6,6 +6,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/MaskEdit.h"
 #include "platform/system/SysText.h"
+#include "station/common/MessageRows.h"
 #include "station/common/ValueText.h"
 
 #include <cstdlib>
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int kOkRow = 355;      // "OK"
-constexpr int kCancelRow = 356;  // "Cancel"
 // Room kept under the list for the buttons.
 constexpr int kListBottomMargin = 40;
 
@@ -31,8 +30,8 @@ void TEditNetForm::AddNets(const std::vector<int>& nets) {
 }
 
 void TEditNetForm::FormShow(TObject*) {
-    OKBtn->Caption = MessageText(kOkRow);
-    CancelBtn->Caption = MessageText(kCancelRow);
+    OKBtn->Caption = MessageText(MessageRow::DialogOk);
+    CancelBtn->Caption = MessageText(MessageRow::DialogCancel);
     MaskEdit1->Text = IntToStr(NetNumber);
     MaskEdit1->SetFocus();
     NetNumber = 0;

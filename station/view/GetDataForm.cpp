@@ -3,11 +3,10 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/VirtualKeys.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 
-constexpr int kOkRow = 355;
-constexpr int kCancelRow = 356;
 constexpr char kEscape = 27;
 
 AnsiString WorkCopy(const AnsiString& text) { return text.SubString(1, TGetDataForm::WorkTextMax); }
@@ -17,8 +16,8 @@ AnsiString WorkCopy(const AnsiString& text) { return text.SubString(1, TGetDataF
 TGetDataForm::TGetDataForm(TComponent* owner) : TForm(owner) { BuildLayout(); }
 
 void TGetDataForm::FormShow(TObject*) {
-    Button1->Caption = MessageText(kOkRow);
-    Button2->Caption = MessageText(kCancelRow);
+    Button1->Caption = MessageText(MessageRow::DialogOk);
+    Button2->Caption = MessageText(MessageRow::DialogCancel);
 }
 
 void TGetDataForm::Button1Click(TObject*) {

@@ -9,24 +9,24 @@ namespace {
 
 constexpr int kLabelLeft = 8;
 constexpr int kLabelWidth = 60;
-constexpr int kFieldLeft = 72;
-constexpr int kFieldWidth = 150;
-constexpr int kRowHeight = 21;
+constexpr int kDataFieldLeft = 72;
+constexpr int kDataFieldWidth = 150;
+constexpr int kDataRowHeight = 21;
 // Label and field tops of rows 1 to 3, and of the hidden combo box row.
 constexpr int kLabelTop[4] = {16, 49, 82, 115};
-constexpr int kFieldTop[4] = {13, 46, 79, 112};
-constexpr int kButtonTop = 150;
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
+constexpr int kDataFieldTop[4] = {13, 46, 79, 112};
+constexpr int kDataButtonTop = 150;
+constexpr int kDataButtonWidth = 75;
+constexpr int kDataButtonHeight = 25;
 
 TLabel* NewLabel(TGetDataForm* form, const char* name, int row) {
-    auto* label = Place<TLabel>(form, form, name, kLabelLeft, kLabelTop[row], kLabelWidth, kRowHeight);
+    auto* label = Place<TLabel>(form, form, name, kLabelLeft, kLabelTop[row], kLabelWidth, kDataRowHeight);
     label->Caption = name;
     return label;
 }
 
 TEdit* NewField(TGetDataForm* form, const char* name, int row) {
-    return Place<TEdit>(form, form, name, kFieldLeft, kFieldTop[row], kFieldWidth, kRowHeight);
+    return Place<TEdit>(form, form, name, kDataFieldLeft, kDataFieldTop[row], kDataFieldWidth, kDataRowHeight);
 }
 
 }  // namespace
@@ -39,8 +39,8 @@ void TGetDataForm::BuildLayout() {
     FormStyle = fsStayOnTop;
     Position = poScreenCenter;
     KeyPreview = true;
-    ClientWidth = kFieldLeft + kFieldWidth + kLabelLeft;
-    ClientHeight = kButtonTop + kButtonHeight + kLabelLeft;
+    ClientWidth = kDataFieldLeft + kDataFieldWidth + kLabelLeft;
+    ClientHeight = kDataButtonTop + kDataButtonHeight + kLabelLeft;
 
     Label1 = NewLabel(this, "Label1", 0);
     Edit1 = NewField(this, "Edit1", 0);
@@ -50,14 +50,16 @@ void TGetDataForm::BuildLayout() {
     Label3 = NewLabel(this, "Label3", 2);
     Edit3 = NewField(this, "Edit3", 2);
     Label4 = NewLabel(this, "Label4", 3);
-    ComboBox1 = Place<TComboBox>(this, this, "ComboBox1", kFieldLeft, kFieldTop[3], kFieldWidth, kRowHeight);
+    ComboBox1 =
+        Place<TComboBox>(this, this, "ComboBox1", kDataFieldLeft, kDataFieldTop[3], kDataFieldWidth, kDataRowHeight);
 
-    Button1 = Place<TButton>(this, this, "Button1", kFieldLeft, kButtonTop, kButtonWidth, kButtonHeight);
+    Button1 =
+        Place<TButton>(this, this, "Button1", kDataFieldLeft, kDataButtonTop, kDataButtonWidth, kDataButtonHeight);
     Button1->Caption = "OK";
     Button1->OnClick = [this](TObject* s) { Button1Click(s); };
     Button1->OnEnter = [this](TObject* s) { Button1Click(s); };
-    Button2 = Place<TButton>(this, this, "Button2", kFieldLeft + kButtonWidth + 8, kButtonTop, kButtonWidth,
-                             kButtonHeight);
+    Button2 = Place<TButton>(this, this, "Button2", kDataFieldLeft + kDataButtonWidth + 8, kDataButtonTop,
+                             kDataButtonWidth, kDataButtonHeight);
     Button2->Caption = "Cancel";
     Button2->OnClick = [this](TObject* s) { Button2Click(s); };
 

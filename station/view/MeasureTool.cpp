@@ -12,9 +12,6 @@
 
 namespace {
 
-// A gesture at least this many board units wide and high is a region.
-constexpr float kRegion = 20;
-
 void SetCancelVisible(TForm2* form, bool visible) {
     if (form->CancelShift1) form->CancelShift1->Visible = visible;
 }
@@ -41,7 +38,7 @@ void ReportMeasure(float dX, float dY, float R) {
 void MeasureDistance(TForm2* form) {
     float minX, minY, maxX, maxY;
     GestureBox(form, minX, minY, maxX, maxY);
-    const bool region = maxX - minX >= kRegion && maxY - minY >= kRegion;
+    const bool region = maxX - minX >= kRegionSize && maxY - minY >= kRegionSize;
 
     if (!form->MeasurePending) {
         StartMeasure(form, minX, maxY);

@@ -23,12 +23,8 @@
 
 namespace {
 
-// A region at least this many board units wide and high is copied.
-constexpr float kRegionSize = 20;
 constexpr float kRegionStep = 20;
 constexpr int kAreaCopyRow = 1010;
-constexpr int kOkRow = 355;
-constexpr int kCancelRow = 356;
 constexpr int kHalfTurn = 180;
 
 struct CopyChoice {
@@ -66,8 +62,8 @@ CopyChoice AskCopyChoice(TForm2* form, bool fromRegion) {
         dialog->XStep = first.MaxX - first.MinX;
         dialog->YStep = first.MaxY - first.MinY;
     }
-    dialog->OKBtn->Caption = MessageText(kOkRow);
-    dialog->CancelBtn->Caption = MessageText(kCancelRow);
+    dialog->OKBtn->Caption = MessageText(MessageRow::DialogOk);
+    dialog->CancelBtn->Caption = MessageText(MessageRow::DialogCancel);
     dialog->MessageCaption = MessageText(MessageRow::MessageCaption);
     dialog->DisplayUnit = TheMainWindow() ? TheMainWindow()->ShownUnit() : LengthUnit::Mils;
     dialog->NetShift = form->MaxNetNumber;

@@ -1,5 +1,6 @@
 #include "station/view/PartsIdNames.h"
 
+#include "station/common/DigitChar.h"
 #include "station/common/ValueText.h"
 
 #include <climits>
@@ -9,11 +10,9 @@
 namespace {
 
 // The pin letters of a transistor in numbering order, each case cycling on its own.
-constexpr std::string_view kTransistorPins = "EBCEebce";
+constexpr std::string_view kTransistorPinLetters = "EBCEebce";
 // A delimiter in the first place is no delimiter.
 constexpr std::size_t kFirstDelimiterPlace = 1;
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The 1-based place of the numbering delimiter, 0 when there is none.
 std::size_t DelimiterPlace(std::string_view name) {
@@ -49,8 +48,8 @@ AnsiString NextPartName(const AnsiString& name, bool transistor) {
     std::size_t place = DelimiterPlace(text);
 
     if (transistor && place > 0 && place < text.size()) {
-        const std::size_t pin = kTransistorPins.find(text[place]);
-        if (pin != std::string_view::npos) return AnsiString(text.substr(0, place) + kTransistorPins[pin + 1]);
+        const std::size_t pin = kTransistorPinLetters.find(text[place]);
+        if (pin != std::string_view::npos) return AnsiString(text.substr(0, place) + kTransistorPinLetters[pin + 1]);
     }
     if (place <= kFirstDelimiterPlace) return name;
 

@@ -8,13 +8,6 @@
 #include <cmath>
 #include <utility>
 
-namespace {
-
-// A gesture at least this wide and high (board units) picks a region.
-constexpr float kRegionSize = 20;
-
-}  // namespace
-
 bool PartsIdPick::Picks(const BoardRecords::POINT_DATA& p) const {
     if (p.Side != side || p.State == BoardRecords::PointStateDeleted) return false;
     if (p.X < visibleMinX || p.X > visibleMaxX || p.Y < visibleMinY || p.Y > visibleMaxY) return false;

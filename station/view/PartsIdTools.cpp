@@ -8,6 +8,7 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "records/FieldCopy.h"
+#include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/common/MessageRows.h"
 #include "station/view/MouseTools.h"
@@ -26,7 +27,6 @@ constexpr int kNormalRowTolerance = 10;
 constexpr int kLastDirection = 7;
 // One transistor is named per run.
 constexpr int kTransistorPins = 3;
-constexpr int kPartsData = 1;
 
 enum class PartsIdStyle { Normal, Permute, Transistor, Smd };
 
@@ -114,7 +114,7 @@ void NumberPicked(TForm2* form, const PartsIdPick& pick, int count, PartsIdStyle
     if (!name.IsEmpty() && NameTaken(form, name) && !ConfirmDuplicate(name)) return;
 
     NamePins(form, style, options, first, last);
-    form->SetDataChanged(true, kPartsData);
+    form->SetDataChanged(true, PointSets::Parts);
     form->Fresh2Click(form->Fresh2);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/MaskEdit.h"
 #include "records/FieldCopy.h"
+#include "station/common/DigitChar.h"
 #include "station/common/MessageRows.h"
 #include "station/view/NumberField.h"
 #include "station/view/ValueUnitMenu.h"
@@ -31,8 +32,6 @@ constexpr float kLeastShift = 0.1f;
 constexpr char kUnnamed[] = "==";
 
 bool IsNamed(const AnsiString& text) { return !text.IsEmpty() && text.Pos(kUnnamed) == 0; }
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // The decimal number at the start of a digit field, its leading blanks
 // skipped; 0 when it starts with no digit. The field holds six digits; more

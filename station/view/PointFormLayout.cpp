@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kPanelTop = 26;
 constexpr int kFirstPanelRows = 3;
-constexpr int kButtonTop = kPanelTop + PanelHeight(kFirstPanelRows) + kMargin;
+constexpr int kPointButtonTop = kPanelTop + PanelHeight(kFirstPanelRows) + kMargin;
 
 }  // namespace
 
@@ -21,7 +21,7 @@ void TPointForm::BuildLayout() {
     BorderStyle = bsDialog;
     Position = poDesigned;
     ClientWidth = kClientWidth;
-    ClientHeight = kButtonTop + kButtonHeight + kMargin;
+    ClientHeight = kPointButtonTop + kButtonHeight + kMargin;
 
     Label1 = new TLabel(this);
     Label1->Name = "Label1";
@@ -31,7 +31,7 @@ void TPointForm::BuildLayout() {
 
     BuildFieldPanels(kPanelTop, kFirstPanelRows, 2, {"X2Label", "X2", "Y2Label", "Y2"});
     // OK closes the dialog itself once no element is left.
-    BuildButtons(kButtonTop, mrNone);
+    BuildButtons(kPointButtonTop, mrNone);
     Edit->Enabled = false;
     OKBtn->OnClick = [this](TObject* s) { OKBtnClick(s); };
 

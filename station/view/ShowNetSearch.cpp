@@ -16,9 +16,6 @@ namespace {
 
 using namespace BoardRecords;
 
-// A gesture at least this many board units wide and high is a region, which
-// Show Net leaves alone.
-constexpr float kRegion = 20;
 // Added to a trace's smaller aperture size: a click that close hits it.
 constexpr int kLineTolerance = 4;
 
@@ -37,7 +34,8 @@ struct Query {
 std::optional<Query> ClickQuery(const TForm2& form, const RenderOptions& options) {
     float minX, minY, maxX, maxY;
     GestureBox(&form, minX, minY, maxX, maxY);
-    if (maxX - minX >= kRegion && maxY - minY >= kRegion) return std::nullopt;
+    // Show Net leaves a region alone.
+    if (maxX - minX >= kRegionSize && maxY - minY >= kRegionSize) return std::nullopt;
     Query q;
     q.x = minX;
     q.y = minY;

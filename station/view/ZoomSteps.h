@@ -7,6 +7,9 @@ class TForm2;
 void OrderPair(float& first, float& second);
 // The mouse gesture's corners (DragStart, DragEnd) in board units, ordered.
 void GestureBox(const TForm2* form, float& minX, float& minY, float& maxX, float& maxY);
+// A gesture box at least this many board units wide and high is a region,
+// a smaller one a click.
+inline constexpr float kRegionSize = 20;
 // mode 1 zooms to the dragged window, mode 2 recentres on the dragged point;
 // a = b = -1 also puts the pointer on the new centre. Other modes do nothing.
 void ZoomWindow(TForm2* form, int mode, int a, int b);
