@@ -29,11 +29,6 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 using StationTest::Retype;
 
-constexpr int kSide = 200;
-
-// Board units 0..200 at one unit per pixel: pixel (x, 200 - y).
-int Row(float y) { return kSide - static_cast<int>(y); }
-
 // Pads at (40, 40) and (160, 40), a net-0 pad at (100, 160) above a pad of
 // net 9, a trace along y = 100; APS points at (160, 40) on the top side and
 // at (60, 160) on both sides, a pin at (160, 40).

@@ -19,7 +19,7 @@ using POINT_DATA = TForm2::POINT_DATA;
 using POINT_LINK_DATA = TForm2::POINT_LINK_DATA;
 
 // The tables' shorthand: position, net, pad half sizes, shape and side.
-POINT_DATA Point(float x, float y, int net, std::int16_t halfWidth = 0, std::int16_t halfHeight = 0,
+POINT_DATA NetPoint(float x, float y, int net, std::int16_t halfWidth = 0, std::int16_t halfHeight = 0,
                  std::int16_t shape = BoardRecords::ShapeRectangle, std::int16_t side = BoardRecords::PointSideTop) {
     return PointRecord({.x = x, .y = y, .net = net, .side = side, .padHalfWidth = halfWidth,
                         .padHalfHeight = halfHeight, .shape = shape});
@@ -72,58 +72,58 @@ constexpr std::int16_t Bottom = BoardRecords::PointSideBottom;
 TEST_F(ApsPointLink, EdgeCasesOfPadsSidesAndTies) {
     const std::vector<LinkCase> cases = {
         {"a pad of no size holds only a point at its place and side",
-         {Point(100, 100, 1)},
-         {Point(100, 100, 5), Point(100.5f, 100, 6), Point(100, 100, 7, 0, 0, 0, Bottom)},
+         {NetPoint(100, 100, 1)},
+         {NetPoint(100, 100, 5), NetPoint(100.5f, 100, 6), NetPoint(100, 100, 7, 0, 0, 0, Bottom)},
          {{1, 5, 0}},
          {{1, 1, 0}, {0, -1, -1}, {0, -1, -1}}},
         {"the edge of a rectangular pad is on it",
-         {Point(0, 0, 1, 10, 4)},
-         {Point(10, 4, 5), Point(-10, -4, 6), Point(10.5f, 0, 7), Point(0, 4.5f, 8)},
+         {NetPoint(0, 0, 1, 10, 4)},
+         {NetPoint(10, 4, 5), NetPoint(-10, -4, 6), NetPoint(10.5f, 0, 7), NetPoint(0, 4.5f, 8)},
          {{2, 6, 1}},
          {{1, 1, 0}, {1, 1, 0}, {0, -1, -1}, {0, -1, -1}}},
         {"a round pad is a circle, not its search square",
-         {Point(0, 0, 1, 10, 10, Round)},
-         {Point(8, 8, 5), Point(10, 0, 6)},
+         {NetPoint(0, 0, 1, 10, 10, Round)},
+         {NetPoint(8, 8, 5), NetPoint(10, 0, 6)},
          {{1, 6, 1}},
          {{0, -1, -1}, {1, 1, 0}}},
         {"a round pad takes its half width on both axes",
-         {Point(0, 0, 1, 10, 2, Round)},
-         {Point(0, 9, 5), Point(0, -11, 6)},
+         {NetPoint(0, 0, 1, 10, 2, Round)},
+         {NetPoint(0, 9, 5), NetPoint(0, -11, 6)},
          {{1, 5, 0}},
          {{1, 1, 0}, {0, -1, -1}}},
         {"the round flag bits above the shape do not make it square",
-         {Point(0, 0, 1, 10, 10, Round | BoardRecords::PointShapeFlag)},
-         {Point(8, 8, 5)},
+         {NetPoint(0, 0, 1, 10, 10, Round | BoardRecords::PointShapeFlag)},
+         {NetPoint(8, 8, 5)},
          {{0, -1, -1}},
          {{0, -1, -1}}},
         {"the other side never links",
-         {Point(50, 50, 1, 10, 10, 0, Bottom)},
-         {Point(50, 50, 5, 0, 0, 0, Top)},
+         {NetPoint(50, 50, 1, 10, 10, 0, Bottom)},
+         {NetPoint(50, 50, 5, 0, 0, 0, Top)},
          {{0, -1, -1}},
          {{0, -1, -1}}},
         {"two pads holding one point: the nearer one names it",
-         {Point(0, 0, 1, 10, 10), Point(4, 0, 2, 10, 10)},
-         {Point(3, 0, 5)},
+         {NetPoint(0, 0, 1, 10, 10), NetPoint(4, 0, 2, 10, 10)},
+         {NetPoint(3, 0, 5)},
          {{1, 5, 0}, {1, 5, 0}},
          {{2, 2, 1}}},
         {"two pads at equal distance: the lower index names it",
-         {Point(0, 0, 1, 10, 10), Point(6, 0, 2, 10, 10)},
-         {Point(3, 0, 5)},
+         {NetPoint(0, 0, 1, 10, 10), NetPoint(6, 0, 2, 10, 10)},
+         {NetPoint(3, 0, 5)},
          {{1, 5, 0}, {1, 5, 0}},
          {{2, 1, 0}}},
         {"three points on one pad: the nearest gives the net",
-         {Point(0, 0, 1, 20, 20)},
-         {Point(15, 0, 5), Point(0, 2, 6), Point(-9, 9, 7)},
+         {NetPoint(0, 0, 1, 20, 20)},
+         {NetPoint(15, 0, 5), NetPoint(0, 2, 6), NetPoint(-9, 9, 7)},
          {{3, 6, 1}},
          {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}},
         {"equal distances on one pad: the smaller key, then the lower index",
-         {Point(0, 0, 1, 20, 5)},
-         {Point(5, 0, 5), Point(-5, 0, 6), Point(-5, 0, 7)},
+         {NetPoint(0, 0, 1, 20, 5)},
+         {NetPoint(5, 0, 5), NetPoint(-5, 0, 6), NetPoint(-5, 0, 7)},
          {{3, 6, 1}},
          {{1, 1, 0}, {1, 1, 0}, {1, 1, 0}}},
         {"points spread as far in X as in Y are keyed on Y with the same result",
-         {Point(0, 0, 1, 3, 3), Point(10, 10, 2, 3, 3)},
-         {Point(0, 0, 5), Point(10, 10, 6), Point(1, 1, 7)},
+         {NetPoint(0, 0, 1, 3, 3), NetPoint(10, 10, 2, 3, 3)},
+         {NetPoint(0, 0, 5), NetPoint(10, 10, 6), NetPoint(1, 1, 7)},
          {{2, 5, 0}, {1, 6, 1}},
          {{1, 1, 0}, {1, 2, 1}, {1, 1, 0}}},
     };
@@ -136,8 +136,8 @@ TEST_F(ApsPointLink, EdgeCasesOfPadsSidesAndTies) {
 }
 
 TEST_F(ApsPointLink, GuardsLeaveTheLinksUntouched) {
-    std::vector<POINT_DATA> aps = {Point(0, 0, 1, 5, 5)};
-    std::vector<POINT_DATA> parts = {Point(0, 0, 2)};
+    std::vector<POINT_DATA> aps = {NetPoint(0, 0, 1, 5, 5)};
+    std::vector<POINT_DATA> parts = {NetPoint(0, 0, 2)};
     auto* allBits = reinterpret_cast<POINT_DATA*>(UINTPTR_MAX);
     struct Guard {
         const char* name;

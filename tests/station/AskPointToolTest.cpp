@@ -32,11 +32,6 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 using StationTest::Retype;
 
-constexpr int kSide = 200;
-
-// Board units 0..200 at one unit per pixel: pixel (x, 200 - y).
-int Row(float y) { return kSide - static_cast<int>(y); }
-
 const TColor kRed = RGB(255, 0, 0), kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 128, 0),
              kGrey = RGB(128, 128, 128);
 

@@ -12,6 +12,7 @@
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LayerColours.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,10 +22,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-constexpr TColor kTop = clRed;
-constexpr TColor kMiddle = clLime;
-constexpr TColor kBottom = clBlue;
 
 class BoardRenderer : public BoardWindowTest {
 protected:
@@ -37,10 +34,10 @@ protected:
         window->PaintBox1->Align = alNone;
         window->PaintBox1->SetBounds(0, 0, width, height);
         window->Color = clBlack;
-        window->FirstLayerColor = kTop;
-        for (TColor& c : window->LayerColor) c = kMiddle;
-        window->LayerColor[0] = kTop;
-        window->LayerColor[board.layers.size() - 1] = kBottom;
+        window->FirstLayerColor = kTopLayerColour;
+        for (TColor& c : window->LayerColor) c = kMiddleLayerColour;
+        window->LayerColor[0] = kTopLayerColour;
+        window->LayerColor[board.layers.size() - 1] = kBottomLayerColour;
         ASSERT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
         ShowBoardWindow(width, height, 200);
         ASSERT_EQ(window->ViewScale, 1.0f);
@@ -72,28 +69,28 @@ TEST_F(BoardRenderer, TraceFlashesAndPolygonLandWhereTheTransformSaysInTheLayerC
     DrawBoard(window, AllLayers());
     ASSERT_NE(window->BackBuffer, nullptr);
     // The trace: 6 pixels wide along y = 150.
-    EXPECT_EQ(Back(50, 150), kTop);
-    EXPECT_EQ(Back(50, 152), kTop);
+    EXPECT_EQ(Back(50, 150), kTopLayerColour);
+    EXPECT_EQ(Back(50, 152), kTopLayerColour);
     EXPECT_EQ(Back(50, 156), clBlack);
     EXPECT_EQ(Back(10, 150), clBlack);
     // Round flash of radius 8.
-    EXPECT_EQ(Back(120, 150), kTop);
-    EXPECT_EQ(Back(126, 150), kTop);
-    EXPECT_EQ(Back(120, 143), kTop);
+    EXPECT_EQ(Back(120, 150), kTopLayerColour);
+    EXPECT_EQ(Back(126, 150), kTopLayerColour);
+    EXPECT_EQ(Back(120, 143), kTopLayerColour);
     EXPECT_EQ(Back(130, 150), clBlack);
     EXPECT_EQ(Back(126, 156), clBlack);   // outside the circle, inside its square
     // Square flash of half size 6: its corners are filled.
-    EXPECT_EQ(Back(155, 155), kTop);
-    EXPECT_EQ(Back(155, 145), kTop);
+    EXPECT_EQ(Back(155, 155), kTopLayerColour);
+    EXPECT_EQ(Back(155, 145), kTopLayerColour);
     EXPECT_EQ(Back(168, 150), clBlack);
     // The polygon is filled.
-    EXPECT_EQ(Back(50, 50), kTop);
-    EXPECT_EQ(Back(25, 75), kTop);
+    EXPECT_EQ(Back(50, 50), kTopLayerColour);
+    EXPECT_EQ(Back(25, 75), kTopLayerColour);
     EXPECT_EQ(Back(10, 50), clBlack);
     EXPECT_EQ(Back(50, 90), clBlack);
     // Away from home the paint box holds the same picture.
-    EXPECT_EQ(Screen(50, 50), kTop);
-    EXPECT_EQ(Screen(120, 150), kTop);
+    EXPECT_EQ(Screen(50, 50), kTopLayerColour);
+    EXPECT_EQ(Screen(120, 150), kTopLayerColour);
 }
 
 TEST_F(BoardRenderer, LineSwitchAndThinModeChangeWhatIsDrawn) {
@@ -103,20 +100,20 @@ TEST_F(BoardRenderer, LineSwitchAndThinModeChangeWhatIsDrawn) {
     DrawBoard(window, noLines);
     EXPECT_EQ(Back(50, 150), clBlack);    // no trace
     EXPECT_EQ(Back(50, 50), clBlack);     // no polygon
-    EXPECT_EQ(Back(120, 150), kTop);      // flashes still
-    EXPECT_EQ(Back(155, 155), kTop);
+    EXPECT_EQ(Back(120, 150), kTopLayerColour);      // flashes still
+    EXPECT_EQ(Back(155, 155), kTopLayerColour);
 
     RenderOptions thin = AllLayers();
     thin.thin = true;
     DrawBoard(window, thin);
-    EXPECT_EQ(Back(50, 150), kTop);       // the trace, one pixel wide
+    EXPECT_EQ(Back(50, 150), kTopLayerColour);       // the trace, one pixel wide
     EXPECT_EQ(Back(50, 152), clBlack);
     EXPECT_EQ(Back(50, 50), clBlack);     // the polygon is an outline
-    EXPECT_EQ(Back(20, 50), kTop);
-    EXPECT_EQ(Back(50, 20), kTop);
+    EXPECT_EQ(Back(20, 50), kTopLayerColour);
+    EXPECT_EQ(Back(50, 20), kTopLayerColour);
     EXPECT_EQ(Back(157, 152), clBlack);   // the rectangle pad is hollow
-    EXPECT_EQ(Back(154, 150), kTop);      // its edge
-    EXPECT_EQ(Back(160, 150), kTop);      // and its centre pixel
+    EXPECT_EQ(Back(154, 150), kTopLayerColour);      // its edge
+    EXPECT_EQ(Back(160, 150), kTopLayerColour);      // and its centre pixel
 }
 
 TEST_F(BoardRenderer, AFlashWhoseCentreLiesOutsideTheViewWindowIsNotDrawn) {
@@ -126,7 +123,7 @@ TEST_F(BoardRenderer, AFlashWhoseCentreLiesOutsideTheViewWindowIsNotDrawn) {
     Open({{layer}});
     DrawBoard(window, AllLayers());
     EXPECT_EQ(Back(5, 100), clBlack);     // its aperture would reach here
-    EXPECT_EQ(Back(100, 100), kTop);
+    EXPECT_EQ(Back(100, 100), kTopLayerColour);
 }
 
 // Writes the layer's file again with a negative polarity.
@@ -154,10 +151,10 @@ TEST_F(BoardRenderer, ANegativeLayerFillsTheViewWindowAndItsPadsShowWhatIsBelow)
         ASSERT_EQ(window->LayerTable[0].Polarity, LayerPolarityNegative);
         window->AtHomeView = home;
         DrawBoard(window, AllLayers());
-        EXPECT_EQ(Back(100, 100), kTop);     // the plane
+        EXPECT_EQ(Back(100, 100), kTopLayerColour);     // the plane
         EXPECT_EQ(Back(150, 150), clBlack);  // a clearance over nothing
-        EXPECT_EQ(Back(60, 60), kBottom);    // a clearance shows the bottom layer's pad
-        EXPECT_EQ(Back(60, 85), kTop ^ kBottom);   // the plane over the bottom pad's rim
+        EXPECT_EQ(Back(60, 60), kBottomLayerColour);    // a clearance shows the bottom layer's pad
+        EXPECT_EQ(Back(60, 85), kTopLayerColour ^ kBottomLayerColour);   // the plane over the bottom pad's rim
     }
 }
 
@@ -169,11 +166,11 @@ TEST_F(BoardRenderer, TheNetHighlightSurvivesARepaint) {
     for (int paint = 0; paint < 3; ++paint) {
         DrawBoard(window, options);
         EXPECT_EQ(Screen(50, 150), options.netColorA) << paint;
-        EXPECT_EQ(Screen(120, 150), kTop) << paint;   // another net keeps its colour
+        EXPECT_EQ(Screen(120, 150), kTopLayerColour) << paint;   // another net keeps its colour
     }
     options.showNet = false;
     DrawBoard(window, options);
-    EXPECT_EQ(Screen(50, 150), kTop);
+    EXPECT_EQ(Screen(50, 150), kTopLayerColour);
 }
 
 TEST_F(BoardRenderer, TheSecondNetOfAPairTakesTheSecondColour) {
@@ -185,7 +182,7 @@ TEST_F(BoardRenderer, TheSecondNetOfAPairTakesTheSecondColour) {
     DrawBoard(window, options);
     EXPECT_EQ(Screen(50, 150), options.netColorA);
     EXPECT_EQ(Screen(50, 50), options.netColorB);
-    EXPECT_EQ(Screen(120, 150), kTop);
+    EXPECT_EQ(Screen(120, 150), kTopLayerColour);
 }
 
 TEST_F(BoardRenderer, TheHomeCacheIsCopiedWhileValidAndSizedAndReplacedOtherwise) {
@@ -201,13 +198,13 @@ TEST_F(BoardRenderer, TheHomeCacheIsCopiedWhileValidAndSizedAndReplacedOtherwise
     EXPECT_EQ(window->CacheSizes[5], 200);
     EXPECT_FALSE(window->BottomHomeCached);
     const TColor first = Back(120, 150);
-    ASSERT_EQ(first, kTop);
+    ASSERT_EQ(first, kTopLayerColour);
 
     // A changed colour does not show while the cache is copied.
     window->FirstLayerColor = clAqua;
     DrawBoard(window, options);
-    EXPECT_EQ(Back(120, 150), kTop);
-    EXPECT_EQ(Screen(120, 150), kTop);
+    EXPECT_EQ(Back(120, 150), kTopLayerColour);
+    EXPECT_EQ(Screen(120, 150), kTopLayerColour);
 
     // Cleared as the commands that change the picture clear it: drawn again.
     window->TopHomeCached = false;
@@ -246,20 +243,20 @@ TEST_F(BoardRenderer, LightModeDrawsOnlyTheTopLayersOfTheViewedSide) {
     Open({{top, middle, bottom}});
     RenderOptions options = AllLayers();
     DrawBoard(window, options);
-    EXPECT_EQ(Back(40, 40), kTop);
-    EXPECT_EQ(Back(100, 100), kMiddle);   // streamed from its file
-    EXPECT_EQ(Back(160, 160), kBottom);
+    EXPECT_EQ(Back(40, 40), kTopLayerColour);
+    EXPECT_EQ(Back(100, 100), kMiddleLayerColour);   // streamed from its file
+    EXPECT_EQ(Back(160, 160), kBottomLayerColour);
 
     options.light = true;
     options.topLightLayers = 1;
     DrawBoard(window, options);
-    EXPECT_EQ(Back(40, 40), kTop);
+    EXPECT_EQ(Back(40, 40), kTopLayerColour);
     EXPECT_EQ(Back(100, 100), clBlack);
     EXPECT_EQ(Back(160, 160), clBlack);
 
     options.topLightLayers = 2;
     DrawBoard(window, options);
-    EXPECT_EQ(Back(100, 100), kMiddle);
+    EXPECT_EQ(Back(100, 100), kMiddleLayerColour);
     EXPECT_EQ(Back(160, 160), clBlack);
 
     options.showImage = false;
@@ -278,8 +275,8 @@ TEST_F(BoardRenderer, LightModeOnTheBottomSideCountsLayersFromTheOtherEnd) {
     options.topLightLayers = 1;
     // Two layers: layer 2 - 1 - 1 is 0, so the last layer is streamed instead.
     DrawBoard(window, options);
-    EXPECT_EQ(Back(40, 40), kTop);
-    EXPECT_EQ(Back(160, 160), kBottom);
+    EXPECT_EQ(Back(40, 40), kTopLayerColour);
+    EXPECT_EQ(Back(160, 160), kBottomLayerColour);
     options.bottomLightLayers = 1;
     DrawBoard(window, options);
     EXPECT_EQ(Back(160, 160), clBlack);
@@ -298,9 +295,9 @@ TEST_F(BoardRenderer, MarkedShapesFromABufferAndPlainCirclesFromAStreamedLayer) 
     bottom.records.push_back(Flash({.x = 1, .y = 1, .halfX = 1}));
     Open({{top, middle, bottom}});
     DrawBoard(window, AllLayers());
-    EXPECT_EQ(Back(60 + 12, 100), kTop);          // on the cross arm
+    EXPECT_EQ(Back(60 + 12, 100), kTopLayerColour);          // on the cross arm
     EXPECT_EQ(Back(60 + 5, 100 + 5), clBlack);    // inside the ring, off the cross
-    EXPECT_EQ(Back(140 + 5, 100 + 5), kMiddle);   // the streamed one: a filled circle
+    EXPECT_EQ(Back(140 + 5, 100 + 5), kMiddleLayerColour);   // the streamed one: a filled circle
 }
 
 TEST_F(BoardRenderer, PolygonsStreamedFromAMiddleLayerAreFilledAndEndAtTheNextStart) {
@@ -316,10 +313,10 @@ TEST_F(BoardRenderer, PolygonsStreamedFromAMiddleLayerAreFilledAndEndAtTheNextSt
     Layer bottom{"BOT", LayerTypeSignalBottom, {Flash({.x = 199, .y = 199, .halfX = 1})}};
     Open({{top, middle, bottom}});
     DrawBoard(window, AllLayers());
-    EXPECT_EQ(Back(50, 50), kMiddle);
+    EXPECT_EQ(Back(50, 50), kMiddleLayerColour);
     EXPECT_EQ(Back(100, 100), clBlack);
     // The first vertex after the swallowed start opens a polygon of its own.
-    EXPECT_EQ(Back(150, 150), kMiddle);
+    EXPECT_EQ(Back(150, 150), kMiddleLayerColour);
 }
 
 TEST_F(BoardRenderer, ProgressShowsAboveTenThousandRecordsAtTheHomeView) {
@@ -416,16 +413,16 @@ TEST_F(BoardRenderer, RecordsReachingTheFloatRangeDrawTheirVisiblePart) {
         RenderOptions options = AllLayers();
         options.thin = thin;
         DrawBoard(window, options);
-        EXPECT_EQ(Back(40, 150), kTop);
-        EXPECT_EQ(Back(199, 150), kTop);
+        EXPECT_EQ(Back(40, 150), kTopLayerColour);
+        EXPECT_EQ(Back(199, 150), kTopLayerColour);
         // The visible square ends: their corners lie beyond a round cap.
-        EXPECT_EQ(Back(37, 153), thin ? clBlack : kTop);
-        EXPECT_EQ(Back(43, 53), thin ? clBlack : kTop);
+        EXPECT_EQ(Back(37, 153), thin ? clBlack : kTopLayerColour);
+        EXPECT_EQ(Back(43, 53), thin ? clBlack : kTopLayerColour);
         EXPECT_EQ(Back(30, 150), clBlack);
-        EXPECT_EQ(Back(0, 50), kTop);
+        EXPECT_EQ(Back(0, 50), kTopLayerColour);
         EXPECT_EQ(Back(60, 50), clBlack);
-        EXPECT_EQ(Back(100, 1), kTop);
-        EXPECT_EQ(Back(100, 199), kTop);
+        EXPECT_EQ(Back(100, 1), kTopLayerColour);
+        EXPECT_EQ(Back(100, 199), kTopLayerColour);
     }
 }
 
@@ -444,7 +441,7 @@ TEST_F(BoardRenderer, PolaritiesAtTheirTypesLimitsAreTakenWhole) {
         DrawBoard(window, AllLayers());
         // The first flash keeps the layer's own polarity and colour; the
         // second one's product differs from it and takes the background.
-        EXPECT_EQ(Back(50, 50), kTop);
+        EXPECT_EQ(Back(50, 50), kTopLayerColour);
         EXPECT_EQ(Back(150, 150), clBlack);
     }
 }

@@ -42,7 +42,6 @@ using BoardRecords::TEST_POINT_DATA;
 
 constexpr char kBoardPath[] = "C:\\WinQrnX.qzl\\AB12.V2";
 constexpr char kNoMemory[] = "Memory Allocation Error.";
-constexpr char kErrorCaption[] = "Error Message";
 
 // One APS point of a test: channel, net, side code, state, and an X that
 // tells points of one channel apart.
@@ -55,7 +54,7 @@ struct Point {
 };
 
 // A record of the list as the writer got it: channel, net, side and X.
-using Entry = std::tuple<std::int32_t, std::int32_t, std::int32_t, float>;
+using ListEntry = std::tuple<std::int32_t, std::int32_t, std::int32_t, float>;
 
 struct Options {
     const char* brand = "CORVANE";
@@ -69,18 +68,11 @@ struct Options {
 
 struct WriterCall {
     DedicatedWriter writer;
-    std::vector<Entry> list;
+    std::vector<ListEntry> list;
     TCursor cursor;
     AnsiString output;
     std::vector<std::int32_t> pinCodes;   // of channels 0 to 12
 };
-
-// The editor's files, in the order the command asked for them; the started
-// program is /bin/true.
-std::vector<std::string>& OpenedFiles() {
-    static std::vector<std::string> files;
-    return files;
-}
 
 class DedicatedProgramTest : public BoardWindowTest {
 protected:
@@ -174,7 +166,7 @@ struct OrderCase {
     const char* what;
     std::vector<Point> points;
     Options options;
-    std::vector<Entry> expected;
+    std::vector<ListEntry> expected;
 };
 
 TEST_F(DedicatedProgramTest, CollectsOrdersAndFillsTheListAsTheWriterGetsIt) {
@@ -257,7 +249,7 @@ TEST_F(DedicatedProgramTest, FillersBeyondA32BitListAreAMemoryErrorAndNothingIsW
     // Without filling the two channels are written as they are.
     const auto call = RunWith(Options{});
     ASSERT_TRUE(call);
-    EXPECT_EQ(call->list, (std::vector<Entry>{{0, 1, 0, 0}, {2147483647, 2, 0, 0}}));
+    EXPECT_EQ(call->list, (std::vector<ListEntry>{{0, 1, 0, 0}, {2147483647, 2, 0, 0}}));
 }
 
 TEST_F(DedicatedProgramTest, CancelInTheOptionsAsksNothingMore) {

@@ -3,9 +3,9 @@
 // byte for byte, and the tables hold each grammar's rules.
 #include "station/import/DirectApsFormats.h"
 #include "tests/station/support/DirectApsPoints.h"
+#include "tests/station/support/ImportFixtures.h"
 #include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
-#include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
 #include <cstring>
@@ -20,7 +20,7 @@ using BoardFixture::PointFileHeaderFields;
 using BoardFixture::PointRecord;
 using BoardFixture::XY;
 
-std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/direct/" + name); }
+using StationTest::DirectImportFixture;
 
 void HiokiPointsOf(const std::string& file, std::int16_t side, std::vector<POINT_DATA>& points) {
     const auto read = DirectApsPoints::Hioki(file, side);
@@ -76,8 +76,8 @@ constexpr double kTenthUm = 0.003937008;
 
 TEST(HiokiPoints, TwoFilesGiveSideZeroThenSideOneWithTheNetAsName) {
     std::vector<POINT_DATA> points;
-    HiokiPointsOf(Fixture("TOP.SPD"), 0, points);
-    HiokiPointsOf(Fixture("BOT.SPD"), 1, points);
+    HiokiPointsOf(DirectImportFixture("TOP.SPD"), 0, points);
+    HiokiPointsOf(DirectImportFixture("BOT.SPD"), 1, points);
     ExpectRecords(points, {
                               {12, 7, 1000.0 * kUm, 2540.0 * kUm, 0, 0, 3, 3, 2, 0, "7"},
                               {14, 9, -100.5 * kUm, 300.0 * kUm, 0, 0, 3, 3, 2, 0, "9"},
@@ -111,7 +111,7 @@ TEST(HiokiPoints, LinesThatBreakTheGrammarAreSkipped) {
 }
 
 TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
-    const auto grid = QtFatPointsOf(Fixture("BOARD.FAT"), true);
+    const auto grid = QtFatPointsOf(DirectImportFixture("BOARD.FAT"), true);
     ExpectRecords(grid.points, {
                                    {10, 1, 10000 * kTenthUm, 20000 * kTenthUm, 1.0, 2.0, 10, 10, 2, 1, "", 1},
                                    {11, 2, -5000 * kTenthUm, 30000 * kTenthUm, 1.5, 2.5, 10, 10, 2, 0, "", 1},
@@ -124,7 +124,7 @@ TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
                                 .maxY = maxY + 400, .lowestChnb = {11, 10}, .highestChnb = {11, 13}, .count = 3,
                                 .sideCount = {1, 2}, .blockCount = 2}));
 
-    const auto fly = QtFatPointsOf(Fixture("BOARD.FAT"), false);
+    const auto fly = QtFatPointsOf(DirectImportFixture("BOARD.FAT"), false);
     ASSERT_EQ(fly.points.size(), 3u);
     for (const POINT_DATA& p : fly.points) {
         EXPECT_EQ(p.FixtureX, p.X);
@@ -141,7 +141,7 @@ TEST(QtFatPoints, AFieldCountsOnlyWithABlankAfterIt) {
 // Parts named X1 and SW1, and a GND pad of a part named NET1, sit in the
 // reference designator's columns: only the fields after the access code count.
 TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
-    const auto points = EmmaPointsOf(Fixture("BOARD.IPC"));
+    const auto points = EmmaPointsOf(DirectImportFixture("BOARD.IPC"));
     ExpectRecords(points, {
                               {1, 7, -50, 30, -50, 30, 1, 1, 2, 0},
                               {2, 5, 120, 130, 120, 130, 5, 10, 5, 0},
@@ -161,7 +161,7 @@ TEST(EmmaPoints, ALineEndingBeforeItsCoordinatesIsSkipped) {
 }
 
 TEST(ProbotNets, EntriesAndGroupsCutToTheTable) {
-    const auto nets = ReadProbotNets(Fixture("BOARD.NET"));
+    const auto nets = ReadProbotNets(DirectImportFixture("BOARD.NET"));
     ASSERT_TRUE(nets);
     EXPECT_EQ(nets->hlsLines, (std::pmr::vector<std::int32_t>{0, 2, 3, 4, 5, 6, 7, 9}));
     ASSERT_EQ(nets->nets.size(), 108u);
@@ -179,9 +179,10 @@ TEST(ProbotNets, CountsThatTheFileCannotHoldAreFormatErrors) {
 }
 
 TEST(ProbotPoints, SideCodesNetsCarriedAndYWithoutItsMinus) {
-    const auto nets = ReadProbotNets(Fixture("BOARD.NET"));
+    const auto nets = ReadProbotNets(DirectImportFixture("BOARD.NET"));
     ASSERT_TRUE(nets);
-    const auto points = ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *nets, kMetricUnit);
+    const auto points =
+        ReadProbotPoints(DirectImportFixture("BOARD.HLS"), DirectImportFixture("BOARD.SDE"), *nets, kMetricUnit);
     auto at = [](std::int32_t k, std::int32_t net, double x, double y, std::int16_t side) {
         return Expected{k, net, x * kMetricUnit, y * kMetricUnit, x * kMetricUnit, y * kMetricUnit, 10, 10, 2, side};
     };

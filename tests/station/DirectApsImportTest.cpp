@@ -13,6 +13,7 @@
 #include "station/import/DirectApsFormats.h"
 #include "tests/station/support/DirectApsPoints.h"
 #include "station/import/SelectApsDataUnitForm.h"
+#include "tests/station/support/ImportFixtures.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/RefusingResource.h"
 
@@ -25,7 +26,7 @@ using namespace BoardRecords;
 
 constexpr char kOldApsFile[] = "old working point file";
 
-std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/direct/" + name); }
+using StationTest::DirectImportFixture;
 
 class DirectApsImport : public BoardWindowTest {
 protected:
@@ -35,7 +36,7 @@ protected:
         WriteNativeFile(folder.native + "/ApsW.QRN", kOldApsFile);
     }
     AnsiString Put(const std::string& fixture, const std::string& name) const {
-        WriteNativeFile(folder.native + "/" + name, Fixture(fixture));
+        WriteNativeFile(folder.native + "/" + name, DirectImportFixture(fixture));
         return In(name);
     }
     AnsiString In(const std::string& name) const { return folder.windows + "\\" + name.c_str(); }
@@ -51,8 +52,8 @@ protected:
 TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
     const AnsiString top = Put("TOP.SPD", "TOP.SPD"), bottom = Put("BOT.SPD", "BOT.SPD");
     ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), 0));
-    std::vector<POINT_DATA> points = DirectApsPoints::Hioki(Fixture("TOP.SPD"), 0);
-    const std::vector<POINT_DATA> bottomPoints = DirectApsPoints::Hioki(Fixture("BOT.SPD"), 1);
+    std::vector<POINT_DATA> points = DirectApsPoints::Hioki(DirectImportFixture("TOP.SPD"), 0);
+    const std::vector<POINT_DATA> bottomPoints = DirectApsPoints::Hioki(DirectImportFixture("BOT.SPD"), 1);
     points.insert(points.end(), bottomPoints.begin(), bottomPoints.end());
     ExpectApsFile(DirectAps::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
 }
@@ -89,11 +90,11 @@ TEST_F(DirectApsImport, QtFatAndEmmaReturnFalseSilentlyWithoutTheirFile) {
 
 TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
     ASSERT_TRUE(ReadQtFatData(window, Put("BOARD.FAT", "BOARD.FAT"), Output(), 1));
-    const auto fat = DirectApsPoints::QtFat(Fixture("BOARD.FAT"), true);
+    const auto fat = DirectApsPoints::QtFat(DirectImportFixture("BOARD.FAT"), true);
     ExpectApsFile(DirectAps::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
 
     ASSERT_TRUE(ReadEmmaIpcData(window, Put("BOARD.IPC", "BOARD.IPC"), Output()));
-    const auto emma = DirectApsPoints::Emma(Fixture("BOARD.IPC"));
+    const auto emma = DirectApsPoints::Emma(DirectImportFixture("BOARD.IPC"));
     ExpectApsFile(DirectAps::HeaderFor(emma, {0, true, 0}), emma);
 }
 
@@ -102,10 +103,10 @@ TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
 TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
     for (const char* name : {"TOP.SPD", "BOT.SPD", "BOARD.FAT", "BOARD.IPC", "BOARD.HLS", "BOARD.NET", "BOARD.SDE"})
         Put(name, name);
-    std::vector<POINT_DATA> hioki = DirectApsPoints::Hioki(Fixture("TOP.SPD"), 0);
-    const std::vector<POINT_DATA> bottom = DirectApsPoints::Hioki(Fixture("BOT.SPD"), 1);
+    std::vector<POINT_DATA> hioki = DirectApsPoints::Hioki(DirectImportFixture("TOP.SPD"), 0);
+    const std::vector<POINT_DATA> bottom = DirectApsPoints::Hioki(DirectImportFixture("BOT.SPD"), 1);
     hioki.insert(hioki.end(), bottom.begin(), bottom.end());
-    const auto probotNets = DirectAps::ReadProbotNets(Fixture("BOARD.NET"));
+    const auto probotNets = DirectAps::ReadProbotNets(DirectImportFixture("BOARD.NET"));
     ASSERT_TRUE(probotNets);
     const struct {
         int filterIndex;
@@ -113,11 +114,12 @@ TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
         std::vector<POINT_DATA> expected;
     } cases[] = {
         {12, {In("TOP.SPD"), In("BOT.SPD")}, hioki},
-        {13, {In("BOARD.FAT")}, DirectApsPoints::QtFat(Fixture("BOARD.FAT"), true).points},
-        {14, {In("BOARD.FAT")}, DirectApsPoints::QtFat(Fixture("BOARD.FAT"), false).points},
-        {16, {In("BOARD.IPC")}, DirectApsPoints::Emma(Fixture("BOARD.IPC"))},
+        {13, {In("BOARD.FAT")}, DirectApsPoints::QtFat(DirectImportFixture("BOARD.FAT"), true).points},
+        {14, {In("BOARD.FAT")}, DirectApsPoints::QtFat(DirectImportFixture("BOARD.FAT"), false).points},
+        {16, {In("BOARD.IPC")}, DirectApsPoints::Emma(DirectImportFixture("BOARD.IPC"))},
         {17, {In("BOARD.HLS")},
-         DirectAps::ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *probotNets, DirectAps::kMetricUnit)},
+         DirectAps::ReadProbotPoints(DirectImportFixture("BOARD.HLS"), DirectImportFixture("BOARD.SDE"), *probotNets,
+                                     DirectAps::kMetricUnit)},
     };
     for (const auto& c : cases) {
         Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [&](TOpenDialog& d) {
@@ -175,8 +177,9 @@ protected:
         Put("BOARD.SDE", "BOARD.SDE");
     }
     std::vector<POINT_DATA> Points(double unit) const {
-        const auto nets = DirectAps::ReadProbotNets(Fixture("BOARD.NET"));
-        return DirectAps::ReadProbotPoints(Fixture("BOARD.HLS"), Fixture("BOARD.SDE"), *nets, unit);
+        const auto nets = DirectAps::ReadProbotNets(DirectImportFixture("BOARD.NET"));
+        return DirectAps::ReadProbotPoints(DirectImportFixture("BOARD.HLS"), DirectImportFixture("BOARD.SDE"), *nets,
+                                           unit);
     }
 };
 

@@ -35,12 +35,12 @@
 
 namespace {
 
+using BoardFixture::kErrorCaption;
 using BoardRecords::POINT_DATA;
 using BoardRecords::TEST_POINT_DATA;
 
 constexpr char kJobs[] = "D:\\JOBS";
 constexpr char kProgramFolder[] = "C:\\WQZ";
-constexpr char kErrorCaption[] = "Error Message";
 constexpr char kFileOpenError[] = "File Open Error.\n";
 constexpr int kFirstFormat = 0;
 constexpr int kSecondFormat = 1;

@@ -54,6 +54,9 @@ int RunForever(std::vector<POINT_DATA> points, POINT_FILE_HEADER& header, const 
 }
 
 TEST(ForeverNodeLine, FillsEachColumnAsTheTesterReadsIt) {
+    // The record sides, not the dedicated dialog's side choices of the same names.
+    using UniversalTest::SideDown;
+    using UniversalTest::SideUp;
     struct Case {
         const char* what;
         UNIV_TEST_RECORD record;
@@ -141,6 +144,9 @@ TEST(ForeverProgram, FailsWithoutFolderOrName) {
 }
 
 TEST(ForeverSections, EachNetIsWrittenWholeUnderOneLinkInTheFirstSectionHoldingIt) {
+    // The record sides, not the dedicated dialog's side choices of the same names.
+    using UniversalTest::SideDown;
+    using UniversalTest::SideUp;
     // Net -1 in blocks 1 and 2, net 4 in block 1, net 6 in block 0.
     const std::vector<UNIV_TEST_RECORD> records = {
         Record(10, 1, 2, 10, 20, SideDown, -1, 2), Record(11, 3, 4, 30, 40, SideDown, 4, 1),

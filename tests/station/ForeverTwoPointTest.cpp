@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr char kOutFolder[] = "C:\\OUT";
 constexpr char kOutputFile[] = "C:\\OUT\\P.FAT";
 constexpr char kDefinitionFile[] = "C:\\OUT\\TWO.UGO";
 constexpr char kReport[] = "C:\\OUT\\Forever_Report.txt";
@@ -78,11 +77,6 @@ std::string Row(int a, int b, int c, int d) {
     return row + " 00001 00000 00400 00000 00000\r\n";
 }
 
-std::vector<std::string>& EditorFiles() {
-    static std::vector<std::string> files;
-    return files;
-}
-
 struct Box {
     std::string text;
     std::string caption;
@@ -100,9 +94,9 @@ protected:
         window->UnivOutputPath = kOutputFile;
         window->ForeverDefFileName = kDefinitionFile;
         Platform::CurrentManualClock()->SetWallTime(TesterFixture::MadeAt);
-        if (!DirectoryExists(kOutFolder)) ForceDirectories(kOutFolder);
-        EditorFiles().clear();
-        RegisterNotingStandIn("NotePAD.EXE", EditorFiles());
+        if (!DirectoryExists(TesterFixture::SaveFolder)) ForceDirectories(TesterFixture::SaveFolder);
+        OpenedFiles().clear();
+        RegisterNotingStandIn("NotePAD.EXE", OpenedFiles());
     }
 
     void TearDown() override {
@@ -121,13 +115,13 @@ protected:
     // text, and the boxes shown (answered OK).
     std::string Run(const std::vector<Rec>& recs, std::vector<Box>& boxes, int expectedBoxes) {
         const std::vector<UNIV_TEST_RECORD> records = Records(recs);
-        const std::size_t opened = EditorFiles().size();
+        const std::size_t opened = OpenedFiles().size();
         Platform::TextWriter out;
         EXPECT_TRUE(out.Begin(kOutputFile));
         out.Write(kCallersSection);
         const auto notice = WriteForeverTwoPoint(window, static_cast<int>(records.size()), records.data(), &out);
         EXPECT_TRUE(out.Commit());
-        EXPECT_EQ(EditorFiles().size(), opened) << "the editor opens only with the notice";
+        EXPECT_EQ(OpenedFiles().size(), opened) << "the editor opens only with the notice";
         for (int i = 0; i < expectedBoxes; ++i)
             Script::expectMessageBox(IDOK, [&boxes](const Script::MessageBoxCall& call) {
                 boxes.push_back({call.text.str(), call.caption.str(), call.icon});
@@ -194,19 +188,19 @@ TEST_F(ForeverTwoPointTest, DefinitionFilesGiveTheirRowsAndReports) {
         window->ForeverUseDefFile = true;
         window->ForeverGenAllPoint = c.allCombinations;
         WriteDefinition(c.definition);
-        EditorFiles().clear();
+        OpenedFiles().clear();
         std::vector<Box> boxes;
         EXPECT_EQ(Run(kBoard, boxes, c.report.empty() ? 0 : 1), c.appended);
         EXPECT_EQ(Report(), (c.dated ? named : std::string()) + c.report);
         if (c.report.empty()) {
             EXPECT_TRUE(boxes.empty());
-            EXPECT_TRUE(EditorFiles().empty());
+            EXPECT_TRUE(OpenedFiles().empty());
         } else {
             ASSERT_EQ(boxes.size(), 1u);
             EXPECT_EQ(boxes[0].text, kSavedTo);
             EXPECT_EQ(boxes[0].caption, kWarning);
             EXPECT_EQ(boxes[0].icon, MB_ICONEXCLAMATION);
-            EXPECT_EQ(EditorFiles(), std::vector<std::string>{kReport});
+            EXPECT_EQ(OpenedFiles(), std::vector<std::string>{kReport});
         }
     }
 }
@@ -233,12 +227,12 @@ TEST_F(ForeverTwoPointTest, WithoutADefinitionFileTheSplitGroupsArePairedInChann
     };
     for (const SplitCase& c : cases) {
         SCOPED_TRACE(c.what);
-        EditorFiles().clear();
+        OpenedFiles().clear();
         std::vector<Box> boxes;
         EXPECT_EQ(Run(c.records, boxes, 1), c.appended);
         EXPECT_EQ(Report(), named + c.report);
         EXPECT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(EditorFiles(), std::vector<std::string>{kReport});
+        EXPECT_EQ(OpenedFiles(), std::vector<std::string>{kReport});
     }
 }
 
@@ -322,7 +316,7 @@ TEST_F(ForeverTwoPointTest, FailuresAppendNothingAndWriteNoReport) {
             EXPECT_EQ(boxes[i].icon, f.boxes[i].icon);
         }
         EXPECT_FALSE(Report());
-        EXPECT_TRUE(EditorFiles().empty());
+        EXPECT_TRUE(OpenedFiles().empty());
     }
 }
 

@@ -28,7 +28,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr char kProgramFolder[] = "C:\\PROG";
+// The folder the station runs from.
+constexpr char kStationFolder[] = "C:\\PROG";
 
 std::string Record(const char* what) { return Platform::Testing::TestFolder() + "/" + what + ".txt"; }
 
@@ -67,7 +68,7 @@ protected:
         for (const char* name : {"START.EXE", "CMD.EXE", "XTG.COM", "WQZQRNX.EXE", "NotePad.EXE"})
             Platform::RemoveProgramStandIn(name);
         Application->CreateForm(Form1);
-        Form1->ProgramFolder = kProgramFolder;
+        Form1->ProgramFolder = kStationFolder;
     }
 
     void TearDown() override {
@@ -96,14 +97,14 @@ TEST_F(HelpLaunchersTest, HelpAndIntroductionFollowTheLanguageAndTheirFiles) {
         SCOPED_TRACE(c.langMode);
         Application->Reset();
         Application->CreateForm(Form1);
-        Form1->ProgramFolder = kProgramFolder;
+        Form1->ProgramFolder = kStationFolder;
         Form1->LangMode = c.langMode;
-        const AnsiString help = AnsiString(kProgramFolder) + "\\" + c.help;
-        const AnsiString text = AnsiString(kProgramFolder) + "\\" + c.text;
+        const AnsiString help = AnsiString(kStationFolder) + "\\" + c.help;
+        const AnsiString text = AnsiString(kStationFolder) + "\\" + c.text;
         // The other language's files do not count.
         DeleteFile(help);
         DeleteFile(text);
-        MakeFile(AnsiString(kProgramFolder) + (c.langMode == 0 ? "\\WQZQrn.HLP" : "\\WQZQrnE.HLP"));
+        MakeFile(AnsiString(kStationFolder) + (c.langMode == 0 ? "\\WQZQrn.HLP" : "\\WQZQrnE.HLP"));
         Form1->ShowHelpFile(false, 0);
         Form1->ShowIntroduction(false);
         EXPECT_FALSE(Form1->UserMenu1->Enabled);
@@ -112,7 +113,7 @@ TEST_F(HelpLaunchersTest, HelpAndIntroductionFollowTheLanguageAndTheirFiles) {
 
         Application->Reset();
         Application->CreateForm(Form1);
-        Form1->ProgramFolder = kProgramFolder;
+        Form1->ProgramFolder = kStationFolder;
         Form1->LangMode = c.langMode;
         MakeFile(help);
         MakeFile(text);
@@ -181,7 +182,7 @@ TEST_F(HelpLaunchersTest, FileManagerAndSiblingAreLookedForInTheirFolderThenTheR
             StoreInstallDir("\\SOFTWARE\\Corvane\\WQZQRNX", "C:\\TOOLS");
         }
         Application->CreateForm(Form1);
-        Form1->ProgramFolder = kProgramFolder;
+        Form1->ProgramFolder = kStationFolder;
         Form1->RunFileManager(false);
         Form1->RunSiblingProgram(false);
         EXPECT_EQ(Form1->XtreeGold1->Enabled, c.found);

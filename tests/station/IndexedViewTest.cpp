@@ -29,8 +29,8 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 
-constexpr float kWidth = 1000;
-constexpr float kHeight = 750;
+constexpr float kBoardWidth = 1000;
+constexpr float kBoardHeight = 750;
 
 class Dice {
 public:
@@ -62,8 +62,8 @@ std::vector<IMAGE_OBJ_DATA> GeneratedRecords(std::uint64_t seed, int count) {
     std::vector<IMAGE_OBJ_DATA> records;
     while (static_cast<int>(records.size()) < count) {
         const int what = dice.Below(10);
-        const float x = dice.Between(-40, kWidth + 40);
-        const float y = dice.Between(-40, kHeight + 40);
+        const float x = dice.Between(-40, kBoardWidth + 40);
+        const float y = dice.Between(-40, kBoardHeight + 40);
         const std::int16_t polarity = dice.Below(8) == 0 ? ImageClear : ImageDark;
         if (what < 5) {
             const std::int16_t shape = kPadShapes[dice.Below(static_cast<int>(std::size(kPadShapes)))];
@@ -107,7 +107,7 @@ std::vector<IMAGE_OBJ_DATA> GeneratedRecords(std::uint64_t seed, int count) {
             records.push_back(vertex);
             break;
         }
-        case 2: records.push_back(Line({.from = {-50, y}, .to = {kWidth + 50, y}, .halfWidth = 2})); break;
+        case 2: records.push_back(Line({.from = {-50, y}, .to = {kBoardWidth + 50, y}, .halfWidth = 2})); break;
         default: break;
         }
     }
@@ -404,7 +404,7 @@ protected:
         for (int i = 0; i < 4; ++i) window->LayerColor[i] = colours[i];
         window->LayerColor[layers - 1] = clBlue;
         ASSERT_EQ(window->OpenGerberImage(), layers);
-        ShowBoardWindow(kViewWidth, kViewHeight, kWidth);
+        ShowBoardWindow(kViewWidth, kViewHeight, kBoardWidth);
     }
 
     // Figures in a zoomed view whose pen and colour depend on records that
@@ -433,7 +433,9 @@ protected:
     void OpenWith(const std::vector<IMAGE_OBJ_DATA>& top) {
         Board board;
         board.layers = {{"TOP", LayerTypeSignalTop, top},
-                        {"BOT", LayerTypeSignalBottom, {Flash({.x = 0, .y = 0}), Flash({.x = kWidth, .y = kHeight})}}};
+                        {"BOT",
+                         LayerTypeSignalBottom,
+                         {Flash({.x = 0, .y = 0}), Flash({.x = kBoardWidth, .y = kBoardHeight})}}};
         board.aps = std::vector<POINT_DATA>{};
         OpenWindow("BANDS", board);
         Show(2);
@@ -593,7 +595,7 @@ TEST_F(IndexedView, MiddleLayersReadWhileTheBandsDrawLandInTheirOrder) {
     const TColor colours[] = {clRed, clLime, clAqua, clYellow, clFuchsia, clWhite, clOlive, clTeal, clBlue};
     for (int i = 0; i < kMiddle + 2; ++i) window->LayerColor[i] = colours[i];
     ASSERT_EQ(window->OpenGerberImage(), kMiddle + 2);
-    ShowBoardWindow(kViewWidth, kViewHeight, kWidth);
+    ShowBoardWindow(kViewWidth, kViewHeight, kBoardWidth);
     const View views[] = {{"home", true, {}}};
     CompareViews(views);
 }

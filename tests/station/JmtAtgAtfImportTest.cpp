@@ -1,6 +1,7 @@
 // The JMT and ATG-ATF readers of the Input command: the load side chooser,
 // the points by channel, the panel copies and the panel data file.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/ImportFixtures.h"
 #include "tests/station/support/PointFile.h"
 
 #include "messages/MessageTables.h"
@@ -23,7 +24,7 @@ using namespace BoardRecords;
 
 constexpr float kMilsPerHundredth = 39.370079f * 0.01f;
 
-std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/" + name); }
+using StationTest::ImportFixture;
 
 // The lines of a text as the import reads them: LF ends a line, a CR before
 // it is dropped.
@@ -128,7 +129,7 @@ TEST_F(JmtAtgAtfImport, LoadSideChooserDesign) {
 }
 
 TEST_F(JmtAtgAtfImport, JmtTakesTheChosenSideInChannelOrder) {
-    WriteNativeFile(Native("board.an2"), Fixture("JMT.AN2"));
+    WriteNativeFile(Native("board.an2"), ImportFixture("JMT.AN2"));
     struct Case {
         Choice choice;
         std::vector<int> channels;
@@ -161,7 +162,7 @@ TEST_F(JmtAtgAtfImport, JmtTakesTheChosenSideInChannelOrder) {
 }
 
 TEST_F(JmtAtgAtfImport, JmtPointCarriesItsFieldsInMils) {
-    WriteNativeFile(Native("board.an2"), Fixture("JMT.AN2"));
+    WriteNativeFile(Native("board.an2"), ImportFixture("JMT.AN2"));
     ChooseSide(Choice::Both);
     ASSERT_TRUE(window->ImportJmtData(In("board.an2"), Output()));
     const PointFile file = Written();
@@ -189,7 +190,7 @@ TEST_F(JmtAtgAtfImport, JmtPointCarriesItsFieldsInMils) {
 }
 
 TEST_F(JmtAtgAtfImport, LoadSideChoiceStaysForTheNextImport) {
-    WriteNativeFile(Native("board.an2"), Fixture("JMT.AN2"));
+    WriteNativeFile(Native("board.an2"), ImportFixture("JMT.AN2"));
     ChooseSide(Choice::Top);
     ASSERT_TRUE(window->ImportJmtData(In("board.an2"), Output()));
     Script::expectModal("SelLoadSideForm", [](TForm& form) {
@@ -204,7 +205,7 @@ TEST_F(JmtAtgAtfImport, LoadSideChoiceStaysForTheNextImport) {
 TEST_F(JmtAtgAtfImport, JmtFailuresKeepTheOldFile) {
     WriteNativeFile(Native("noblock.an2"), "JMT TESTER POINT LIST\r\n5,0,1000,2000,1,0,0,0,0,0,0,0,30\r\n");
     WriteNativeFile(Native("empty.an2"), "HEAD\r\nDATA BLOCK\r\n");
-    WriteNativeFile(Native("board.an2"), Fixture("JMT.AN2"));
+    WriteNativeFile(Native("board.an2"), ImportFixture("JMT.AN2"));
 
     ChooseSide(Choice::Both);
     Script::expectMessageBox(IDOK, MessageText(287) + "\n\n" + MessageText(420) + " < DATA BLOCK > " + MessageText(421));
@@ -281,8 +282,8 @@ TEST_F(JmtAtgAtfImport, AtgAtfStepLineParts) {
 }
 
 TEST_F(JmtAtgAtfImport, AtgAtfDataLinesCarryValuesOver) {
-    const AtgAtfData::Head head = HeadOf(Fixture("STEPS.LES"));
-    const FirstPanel first = FirstPanelOf(Fixture("STEPS.LES"), head.milsPerUnit);
+    const AtgAtfData::Head head = HeadOf(ImportFixture("STEPS.LES"));
+    const FirstPanel first = FirstPanelOf(ImportFixture("STEPS.LES"), head.milsPerUnit);
     struct Expected {
         int x, y, chnb, net, side;
     };
@@ -331,7 +332,7 @@ TEST_F(JmtAtgAtfImport, AtgAtfWithoutStepsWritesOneCopyAndThreePanelLines) {
 }
 
 TEST_F(JmtAtgAtfImport, AtgAtfCopiesThePointsIntoEveryPanel) {
-    WriteNativeFile(Native("board.les"), Fixture("STEPS.LES"));
+    WriteNativeFile(Native("board.les"), ImportFixture("STEPS.LES"));
     ASSERT_TRUE(window->ImportAtgAtfData(In("board.les"), Output()));
     const PointFile file = Written();
     ASSERT_EQ(file.points.size(), 12u);

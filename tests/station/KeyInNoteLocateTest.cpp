@@ -15,6 +15,7 @@
 #include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
+#include "station/view/StatusPanels.h"
 #include "tests/station/support/RepairBoardFixture.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace KeyInModes;
-
-constexpr int kStatusPanel = 5;
 
 class KeyInNoteLocate : public RepairBoardTest {
 protected:
@@ -45,8 +44,8 @@ protected:
         Form1->SetKeyInNotesChanged(false);
         Status("-");
     }
-    static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusPanel]->Text; }
-    static void Status(const char* text) { Form1->StatusBar1->Panels[kStatusPanel]->Text = text; }
+    static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusTextPanel]->Text; }
+    static void Status(const char* text) { Form1->StatusBar1->Panels[kStatusTextPanel]->Text = text; }
     void Note(int row, const char* query, const char* kind, const char* disposition, const char* state) {
         grid->Cells[1][row] = query;
         grid->Cells[2][row] = kind;

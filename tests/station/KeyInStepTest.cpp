@@ -17,6 +17,7 @@
 #include "platform/system/SysErrors.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
+#include "station/view/StatusPanels.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
@@ -26,8 +27,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-constexpr int kStatusPanel = 5;
 
 // Channels 12 and 56 on net 5, channel 34 on net 9, on a two-layer board.
 Board StepBoard() {
@@ -61,8 +60,8 @@ protected:
         window->DeferRedraw = false;
         Status("-");
     }
-    static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusPanel]->Text; }
-    static void Status(const char* text) { Form1->StatusBar1->Panels[kStatusPanel]->Text = text; }
+    static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusTextPanel]->Text; }
+    static void Status(const char* text) { Form1->StatusBar1->Panels[kStatusTextPanel]->Text = text; }
     TMenuItem* Key(int tag) const {
         auto* item = new TMenuItem(window);
         item->Tag = tag;

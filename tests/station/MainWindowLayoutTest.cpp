@@ -15,19 +15,12 @@
 #include "station/shell/Form1.h"
 #include "station/shell/SelectNetForm.h"
 #include "tests/station/support/FindControl.h"
+#include "tests/station/support/MainWindow.h"
 
 #include <gtest/gtest.h>
 
 using StationTest::Find;
-
-namespace {
-
-TForm1* MainWindow() {
-    Application->CreateForm(Form1);
-    return Form1;
-}
-
-}  // namespace
+using StationTest::MainWindow;
 
 TEST(MainWindowLayout, StatusBarHasSevenPanelsOfTheDesignWidths) {
     TForm1* form = MainWindow();

@@ -12,19 +12,16 @@
 #include "platform/system/SysText.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/FindControl.h"
+#include "tests/station/support/MainWindow.h"
 
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 using StationTest::Find;
+using StationTest::MainWindow;
 
 namespace {
-
-TForm1* MainWindow() {
-    Application->CreateForm(Form1);
-    return Form1;
-}
 
 enum State : unsigned { Shown = 0, Hidden = 1, Disabled = 2, Checked = 4 };
 

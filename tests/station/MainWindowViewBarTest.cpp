@@ -26,12 +26,12 @@ protected:
 };
 
 // The paint box, its panel and its title (none for the overview) of a placement.
-struct Place {
+struct PlacementControls {
     TPaintBox* box;
     TPanel* panel;
     TLabel* title;
 };
-Place PlaceOf(int placement) {
+PlacementControls PlaceOf(int placement) {
     if (placement == 0) return {Form1->PaintBox1, Form1->Panel4, Form1->Label1};
     if (placement == 1) return {Form1->PaintBox2, Form1->Panel2, Form1->Label2};
     return {Form1->ViewPaintBox1, Form1->Panel3, nullptr};
@@ -41,7 +41,7 @@ TEST_F(MainWindowViewBar, TheDropPlaceAndTheLayerSwitchChooseWhatEachPanelShows)
     ASSERT_TRUE(Form1->ShowTitle1->Checked.get());
     TMenuItem* const switches[] = {Form1->ShowImage3, Form1->ShowLayerName3, Form1->ShowKeyinNote3};
     for (int placement : {0, 1, 2}) {
-        const Place place = PlaceOf(placement);
+        const PlacementControls place = PlaceOf(placement);
         // The list dropped on the paint box of the placement, through the
         // box's own drag events.
         bool accepted = false;
@@ -58,7 +58,7 @@ TEST_F(MainWindowViewBar, TheDropPlaceAndTheLayerSwitchChooseWhatEachPanelShows)
             for (TMenuItem* item : switches) EXPECT_EQ(item->Checked.get(), item == chosen);
 
             for (int other : {0, 1, 2}) {
-                const Place p = PlaceOf(other);
+                const PlacementControls p = PlaceOf(other);
                 const bool shown = other != placement || image;
                 EXPECT_EQ(p.box->Visible.get(), shown) << p.box->Name.c_str();
                 if (p.title) {

@@ -53,11 +53,6 @@ std::string Crlf(const Lines& lines) {
     return text;
 }
 
-std::vector<std::string>& OpenedFiles() {
-    static std::vector<std::string> files;
-    return files;
-}
-
 class NetCompare : public BoardWindowTest {
 protected:
     void SetUp() override {

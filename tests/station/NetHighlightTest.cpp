@@ -5,6 +5,7 @@
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LayerColours.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-constexpr TColor kTop = clRed;
-constexpr TColor kMiddle = clLime;
 
 class NetHighlight : public BoardWindowTest {
 protected:
@@ -25,9 +23,9 @@ protected:
         window->PaintBox1->Align = alNone;
         window->PaintBox1->SetBounds(0, 0, 200, 200);
         window->Color = clBlack;
-        window->FirstLayerColor = kTop;
-        for (TColor& c : window->LayerColor) c = kMiddle;
-        window->LayerColor[0] = kTop;
+        window->FirstLayerColor = kTopLayerColour;
+        for (TColor& c : window->LayerColor) c = kMiddleLayerColour;
+        window->LayerColor[0] = kTopLayerColour;
         ASSERT_EQ(window->OpenGerberImage(), static_cast<int>(board.layers.size()));
         ShowBoardWindow(200, 200, 200);
         window->AtHomeView = false;
@@ -73,13 +71,13 @@ TEST_F(NetHighlight, BigNetsAreDrawnFullThinOrWithoutLinesByTheShowMode) {
     options.bigNetMode = 1;   // thin lines
     DrawBoard(window, options);
     EXPECT_EQ(Screen(50, 150), options.netColorA);
-    EXPECT_EQ(Screen(50, 152), kTop);
+    EXPECT_EQ(Screen(50, 152), kTopLayerColour);
     EXPECT_EQ(Screen(150, 150), options.netColorA);
 
     options.bigNetMode = 2;   // no lines
     DrawBoard(window, options);
-    EXPECT_EQ(Screen(50, 150), kTop);
-    EXPECT_EQ(Screen(50, 120), kTop);
+    EXPECT_EQ(Screen(50, 150), kTopLayerColour);
+    EXPECT_EQ(Screen(50, 120), kTopLayerColour);
     EXPECT_EQ(Screen(150, 150), options.netColorA);
 
     // Below the threshold a net is not big: net 6 has one line.
@@ -87,7 +85,7 @@ TEST_F(NetHighlight, BigNetsAreDrawnFullThinOrWithoutLinesByTheShowMode) {
     DrawBoard(window, options);
     EXPECT_EQ(Screen(50, 60), options.netColorA);
     EXPECT_EQ(Screen(50, 62), options.netColorA);
-    EXPECT_EQ(Screen(50, 150), kTop);
+    EXPECT_EQ(Screen(50, 150), kTopLayerColour);
 }
 
 TEST_F(NetHighlight, ANetHighlightBasePenFollowsThine) {
@@ -120,8 +118,8 @@ TEST_F(NetHighlight, MiddleLayersTakeTheNetColourOnlyInActionLayers) {
 
     options.actionLayers = 1;   // only layer 0 is an action layer
     DrawBoard(window, options);
-    EXPECT_EQ(Screen(100, 40), kMiddle);
-    EXPECT_EQ(Screen(100, 80), kMiddle);
+    EXPECT_EQ(Screen(100, 40), kMiddleLayerColour);
+    EXPECT_EQ(Screen(100, 80), kMiddleLayerColour);
 
     options.actionLayers = 2;
     DrawBoard(window, options);

@@ -56,11 +56,6 @@ std::string AdjacentBytes(const std::vector<Pair>& pairs, std::int32_t count, co
     return bytes;
 }
 
-std::vector<std::string>& OpenedFiles() {
-    static std::vector<std::string> files;
-    return files;
-}
-
 // The next message box must show this text, caption and icon.
 void ExpectIconBox(const AnsiString& text, const AnsiString& caption, unsigned icon) {
     Script::expectMessageBox(IDOK, [text, caption, icon](const Script::MessageBoxCall& call) {

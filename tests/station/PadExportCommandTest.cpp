@@ -1,7 +1,9 @@
 // The pad export on a board window: the open image's pads become the board's
 // working point file, which is reloaded; the intermediate text never stays.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LeftFiles.h"
 #include "tests/station/support/PointFile.h"
+#include "tests/station/support/PointSets.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -22,9 +24,11 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-constexpr int kParts = 1;
-constexpr int kAps = 0;
-constexpr char kTextPrefix[] = "wqzqrnx-pads-";
+using StationTest::FilesLeftInTestFolder;
+using StationTest::kAps;
+using StationTest::kParts;
+
+constexpr char kTextPrefix[] = "wqzqrnx-pads-";   // the export's intermediate text
 
 // Top: a round pad, a rotated rectangle and what the export leaves out (a pad
 // without a net, a trace). Bottom, a negative layer: a clear pad (copper
@@ -57,14 +61,6 @@ void WriteNegativeBottom(const std::string& boardFolder) {
     LAYER_HEAD_DATA header = LayerHeaderFor(bottom);
     header.Polarity = LayerPolarityNegative;
     WriteNativeFile(boardFolder + "/BOTTOM/QRNW.QZL", LayerFileBytes(header, bottom.records));
-}
-
-// Files of the export's intermediate text left in the temporary folder.
-int LeftTexts() {
-    int left = 0;
-    for (const auto& entry : fs::directory_iterator(Platform::Testing::TestFolder()))
-        if (entry.path().filename().string().starts_with(kTextPrefix)) ++left;
-    return left;
 }
 
 class PadExportCommand : public BoardWindowTest {
@@ -115,7 +111,7 @@ TEST_F(PadExportCommand, WritesThePadsAsPartsPinsAndReloadsThem) {
     }
     EXPECT_FALSE(window->TopHomeCached);
     EXPECT_FALSE(window->BottomHomeCached);
-    EXPECT_EQ(LeftTexts(), 0);
+    EXPECT_EQ(FilesLeftInTestFolder(kTextPrefix), 0);
 }
 
 TEST_F(PadExportCommand, TheApsFormWithTheBottomViewedGivesTheTopPadsTheBottomSide) {
@@ -130,7 +126,7 @@ TEST_F(PadExportCommand, TheApsFormWithTheBottomViewedGivesTheTopPadsTheBottomSi
     EXPECT_EQ(written[2].Side, PointSideTop);
     EXPECT_EQ(window->ApsCount, 3);
     EXPECT_EQ(window->PartsCount, 1);   // the other set stays as it was
-    EXPECT_EQ(LeftTexts(), 0);
+    EXPECT_EQ(FilesLeftInTestFolder(kTextPrefix), 0);
 }
 
 TEST_F(PadExportCommand, NoQualifyingPadKeepsTheOldFileAndReloadsNothing) {
@@ -149,7 +145,7 @@ TEST_F(PadExportCommand, NoQualifyingPadKeepsTheOldFileAndReloadsNothing) {
     EXPECT_EQ(ReadNative(PartsNative()), before);
     EXPECT_EQ(window->PartsCount, 1);
     EXPECT_STREQ(window->PartsPoints[0].PartsId, "R1.1");
-    EXPECT_EQ(LeftTexts(), 0);
+    EXPECT_EQ(FilesLeftInTestFolder(kTextPrefix), 0);
 }
 
 TEST_F(PadExportCommand, ATemporaryFolderThatCannotTakeTheTextIsNamedAndNothingChanges) {

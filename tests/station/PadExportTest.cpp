@@ -2,6 +2,7 @@
 #include "station/document/PadExport.h"
 
 #include "support/BoardFixture.h"
+#include "tests/station/support/PointSets.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -11,8 +12,8 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 
-constexpr int kParts = 1;
-constexpr int kAps = 0;
+using StationTest::kAps;
+using StationTest::kParts;
 
 std::string ExportOne(const IMAGE_OBJ_DATA& pad, std::int32_t layerPolarity, bool objectBoard,
                       PadExportOptions options) {

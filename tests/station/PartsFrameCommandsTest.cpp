@@ -3,6 +3,7 @@
 // the question of Generate Parts Data and Generate APS Data.
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LayerRecords.h"
+#include "tests/station/support/LeftFiles.h"
 #include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
 
@@ -35,8 +36,9 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
+using StationTest::FilesLeftInTestFolder;
 
-constexpr char kTextPrefix[] = "wqzqrnx-partsframe-";
+constexpr char kFrameTextPrefix[] = "wqzqrnx-partsframe-";   // the load's intermediate text
 
 LAYER_HEAD_DATA LayerHeader(const std::string& bytes) {
     LAYER_HEAD_DATA header{};
@@ -44,15 +46,8 @@ LAYER_HEAD_DATA LayerHeader(const std::string& bytes) {
     return header;
 }
 
-int LeftTexts() {
-    int left = 0;
-    for (const auto& entry : fs::directory_iterator(Platform::Testing::TestFolder()))
-        if (entry.path().filename().string().starts_with(kTextPrefix)) ++left;
-    return left;
-}
-
 // A pin on net 1 with a round pad of half size 10.
-const POINT_DATA kPin = PointRecord({.net = 1, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRound});
+const POINT_DATA kNetPin = PointRecord({.net = 1, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRound});
 
 std::size_t LinesOf(std::string_view text) {
     std::size_t lines = 0;
@@ -65,12 +60,12 @@ std::size_t LinesOf(std::string_view text) {
 
 // U1 on the top, R5 on the bottom, and a pin without a part.
 std::vector<POINT_DATA> TwoParts() {
-    return {PointRecord(kPin, {.id = "U1.1", .x = 1000, .y = 1000}),
-            PointRecord(kPin, {.id = "U1.2", .x = 1100, .y = 1000}),
-            PointRecord(kPin, {.id = "X"}),
-            PointRecord(kPin, {.id = "r5-1", .x = 500, .y = 500, .side = PointSideBottom}),
-            PointRecord(kPin, {.id = "U1.3", .x = 1050, .y = 1200}),
-            PointRecord(kPin, {.id = "R5-2", .x = 500, .y = 600, .side = PointSideBottom})};
+    return {PointRecord(kNetPin, {.id = "U1.1", .x = 1000, .y = 1000}),
+            PointRecord(kNetPin, {.id = "U1.2", .x = 1100, .y = 1000}),
+            PointRecord(kNetPin, {.id = "X"}),
+            PointRecord(kNetPin, {.id = "r5-1", .x = 500, .y = 500, .side = PointSideBottom}),
+            PointRecord(kNetPin, {.id = "U1.3", .x = 1050, .y = 1200}),
+            PointRecord(kNetPin, {.id = "R5-2", .x = 500, .y = 600, .side = PointSideBottom})};
 }
 
 class PartsFrameCommands : public BoardWindowTest {
@@ -146,7 +141,7 @@ TEST_F(PartsFrameCommands, AnExistingFrameFileIsReplacedOnlyAfterYes) {
     Board board;
     board.layers.push_back(Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 10, .net = 1})}});
     board.parts = TwoParts();
-    board.partsFrame = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "OLD"})};
+    board.partsFrame = std::vector<POINT_DATA>{PointRecord(kNetPin, {.id = "OLD"})};
     OpenShown("OVERWRITE", board);
     const std::string old = ReadNative(Native("PartsFrameW.QRN"));
     const AnsiString path = folder.windows + "\\PartsFrameW.QRN";
@@ -178,8 +173,8 @@ TEST_F(PartsFrameCommands, WithoutPinsTheCommandAsksForThemAndWritesNothing) {
 
 TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBottomFile) {
     Board board;
-    board.parts = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "U1.1", .x = 100, .y = 200}),
-                                          PointRecord(kPin, {.id = "U1.2", .x = 120, .y = 200})};
+    board.parts = std::vector<POINT_DATA>{PointRecord(kNetPin, {.id = "U1.1", .x = 100, .y = 200}),
+                                          PointRecord(kNetPin, {.id = "U1.2", .x = 120, .y = 200})};
     OpenShown("ONEPART", board);
     window->GeneratePartsFrame1Click(window->GeneratePartsFrame1);
     EXPECT_EQ(Frames().size(), 1u);
@@ -188,8 +183,8 @@ TEST_F(PartsFrameCommands, OnePartWritesItsFrameButNoLayerAndTopFramesLeaveNoBot
 
     // Two top parts: a top layer file, the bottom folder left empty.
     POINT_FILE_HEADER header = window->PartsHeader;
-    const std::vector<POINT_DATA> pins = {PointRecord(kPin, {.id = "U1.1", .x = 100, .y = 200}),
-                                          PointRecord(kPin, {.id = "U2.1", .x = 400, .y = 200})};
+    const std::vector<POINT_DATA> pins = {PointRecord(kNetPin, {.id = "U1.1", .x = 100, .y = 200}),
+                                          PointRecord(kNetPin, {.id = "U2.1", .x = 400, .y = 200})};
     Script::expectMessageBox(IDYES);
     EXPECT_EQ(GeneratePartsFrame(window, header, pins.data(), 2, ""), 2);
     EXPECT_TRUE(fs::exists(FrameLayer("Top")));
@@ -241,8 +236,8 @@ TEST_F(PartsFrameCommands, TheFrameLayerWriterAdvancesAShownProgressBarAndLabels
     Board board;
     OpenShown("PROGRESS", board);
     Form1->ShowProgress(true, 1);
-    const std::vector<POINT_DATA> records = {PointRecord(kPin, {.id = "U1.12"}),
-                                             PointRecord(kPin, {.id = "U2.7", .x = 500})};
+    const std::vector<POINT_DATA> records = {PointRecord(kNetPin, {.id = "U1.12"}),
+                                             PointRecord(kNetPin, {.id = "U2.7", .x = 500})};
     POINT_FILE_HEADER header = PointFileHeaderFor(records);
     window->MaxNetNumber = -999;
     EXPECT_TRUE(WritePartsFrameImage(window, header, records.data(), window->BoardFolder));
@@ -263,7 +258,7 @@ TEST_F(PartsFrameCommands, GenerateDataAsksItsQuestionAndPassesTheAnswerByName) 
                                  {Flash({.x = 10, .y = 10, .net = 1}),
                                   Flash({.x = 50, .y = 10, .net = 2, .flags = ImageFlagResisted}),
                                   Flash({.x = 90, .y = 10, .net = 3, .flags = ImageFlagNoTestPoint})}});
-    board.parts = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "OLD.1"})};
+    board.parts = std::vector<POINT_DATA>{PointRecord(kNetPin, {.id = "OLD.1"})};
     OpenShown("GENERATE", board);
     ASSERT_EQ(window->OpenGerberImage(), 1);
     const auto question = [](int row, int answer) {
@@ -365,7 +360,7 @@ TEST_F(LoadPartsFrameCommand, TheSetGivesPinsAndFramesThePinsBecomeThePartsAndTh
     EXPECT_FLOAT_EQ(parts[0].X, 1000);
     EXPECT_EQ(FieldText(parts[3].PartsId), "R7.2");
     EXPECT_EQ(parts[3].Side, PointSideBottom);
-    EXPECT_EQ(LeftTexts(), 0);
+    EXPECT_EQ(FilesLeftInTestFolder(kFrameTextPrefix), 0);
 
     // Both layers entered and opened; the next dialog starts in the set's folder.
     EXPECT_EQ(Form1->LayerList->Count, 2);
@@ -389,7 +384,7 @@ TEST_F(LoadPartsFrameCommand, AMissingNetsFileOrACancelledDialogChangesNothing) 
 
 TEST_F(LoadPartsFrameCommand, AnUnmakeableTextIsToldAndKeepsTheOldPartsFile) {
     Board board;
-    board.parts = std::vector<POINT_DATA>{PointRecord(kPin, {.id = "OLD.1"})};
+    board.parts = std::vector<POINT_DATA>{PointRecord(kNetPin, {.id = "OLD.1"})};
     OpenShown("NOTEXT", board);
     const std::string oldParts = ReadNative(Native("PartsW.QRN"));
     const AnsiString pins = CopySet();
@@ -398,7 +393,7 @@ TEST_F(LoadPartsFrameCommand, AnUnmakeableTextIsToldAndKeepsTheOldPartsFile) {
     setenv("TMPDIR", missing.c_str(), 1);
     Pick(pins);
     Script::expectMessageBox(IDOK, [&](const Script::MessageBoxCall& box) {
-        EXPECT_EQ(box.text, MessageText(565) + "\n\n" + missing.c_str() + "/" + kTextPrefix);
+        EXPECT_EQ(box.text, MessageText(565) + "\n\n" + missing.c_str() + "/" + kFrameTextPrefix);
         EXPECT_EQ(box.caption, MessageText(687));
     });
     window->LoadPartsFrame();

@@ -74,11 +74,6 @@ TEST(NextPartName, CountsOnTheDigitsAfterTheLastDelimiter) {
             << c.name << (c.transistor ? " (Transistor)" : "");
 }
 
-constexpr int kSide = 200;
-
-// Board units 0..200 at one unit per pixel: pixel (x, 200 - y).
-int Row(float y) { return kSide - static_cast<int>(y); }
-
 // Four pins of U5 in a row at y 40; a bottom pin and a deleted pin among
 // them; two pins at x 185 and 190 for the visible window's edge; a pin named
 // r1-1 far off; an SMD quad of eight pins around a centre pad at (100, 130).

@@ -31,13 +31,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using BoardFixture::kErrorCaption;
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
+using TesterFixture::SaveFolder;
 using TesterFixture::TesterPoint;
 
-constexpr char kOutFolder[] = "C:\\OUT";
-constexpr char kErrorCaption[] = "Error Message";
 constexpr int kBbt = 0, kIct = 1;
 constexpr int kDedicated = 0;
 constexpr int kTopInView = 1, kBottomInView = -1;
@@ -48,7 +48,7 @@ protected:
         BoardWindowTest::SetUp();
         OpenWindow("BOARD1", BoardFixture::Board{});
         Form2 = window;
-        if (!DirectoryExists(kOutFolder)) ForceDirectories(kOutFolder);
+        if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);
         fs::remove_all(Native(""));
         fs::create_directories(Native(""));
     }
@@ -58,9 +58,9 @@ protected:
     }
 
     static std::string Native(const std::string& name) {
-        return Platform::NativePath(AnsiString(kOutFolder) + "\\" + name.c_str());
+        return Platform::NativePath(AnsiString(SaveFolder) + "\\" + name.c_str());
     }
-    static AnsiString Path(const std::string& name) { return AnsiString(kOutFolder) + "\\" + name.c_str(); }
+    static AnsiString Path(const std::string& name) { return AnsiString(SaveFolder) + "\\" + name.c_str(); }
     static std::string Written(const std::string& name) {
         return fs::exists(Native(name)) ? ReadNative(Native(name)) : "<no file " + name + ">";
     }

@@ -21,7 +21,7 @@ constexpr std::int16_t kSideInBetween = -1;
 
 // An APS point whose imported position lies apart from its drawing position,
 // so that a transform shows which of them it moved.
-POINT_DATA Point(float x, float y, std::int16_t side, std::int32_t chnb = -1) {
+POINT_DATA OffsetApsPoint(float x, float y, std::int16_t side, std::int32_t chnb = -1) {
     return PointRecord(ApsPoint({.x = x, .y = y, .chnb = chnb, .side = side, .padHalfWidth = 10, .padHalfHeight = 4}),
                        {.imported = XY{x + 1, y + 2}});
 }
@@ -72,7 +72,7 @@ TEST(RotatePoint, AQuarterTurnClockwiseAboutTheCentre) {
 }
 
 TEST_F(PointTransforms, FourQuarterTurnsRestoreAPointAndExchangeItsPadEachTime) {
-    Open({Point(100, 0, PointSideTop)}, {}, -50, -50, 50, 50);
+    Open({OffsetApsPoint(100, 0, PointSideTop)}, {}, -50, -50, 50, 50);
     const float expected[][4] = {{0, -100, 2, -101}, {-100, 0, -101, -2}, {0, 100, -2, 101}, {100, 0, 101, 2}};
     for (int turn = 0; turn < 4; ++turn) {
         window->RotatePoints(window->ApsCount, window->ApsPoints, 0, true);
@@ -89,9 +89,9 @@ TEST_F(PointTransforms, FourQuarterTurnsRestoreAPointAndExchangeItsPadEachTime) 
 }
 
 TEST_F(PointTransforms, MirrorTwiceRestoresXAndNegatesOnlyANonzeroRotation) {
-    POINT_DATA turned = Point(30, 70, PointSideTop);
+    POINT_DATA turned = OffsetApsPoint(30, 70, PointSideTop);
     turned.Rotation = 30;
-    Open({Point(50, 10, PointSideTop), turned}, {}, 0, 0, 200, 100);
+    Open({OffsetApsPoint(50, 10, PointSideTop), turned}, {}, 0, 0, 200, 100);
     window->MirrorPoints(window->ApsCount, window->ApsPoints, 0, true);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].X, 150);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].ImportX, 149);
@@ -120,8 +120,9 @@ TEST_F(PointTransforms, ARunOfTheViewedSideLeavesTheOtherRecords) {
         {Rotate, false, 0, {false, true, false}}, {Mirror, false, -1, {false, true, false}},
         {Mirror, false, 2, {true, false, false}}, {Mirror, true, 0, {true, true, true}},
     };
-    const std::vector<POINT_DATA> points = {Point(20, 30, PointSideTop), Point(40, 60, PointSideBottom),
-                                            Point(70, 10, PointSideBoth)};
+    const std::vector<POINT_DATA> points = {OffsetApsPoint(20, 30, PointSideTop),
+                                            OffsetApsPoint(40, 60, PointSideBottom),
+                                            OffsetApsPoint(70, 10, PointSideBoth)};
     Open(points, points, 0, 0, 100, 100);
     for (const Case& c : cases) {
         for (int i = 0; i < 3; ++i) window->PartsPoints[i] = points[i];
@@ -139,9 +140,10 @@ TEST_F(PointTransforms, ARunOfTheViewedSideLeavesTheOtherRecords) {
 }
 
 TEST_F(PointTransforms, ReverseExchangesTheSidesAndTheHeaderTakesTheChangedRecordsRanges) {
-    const std::vector<POINT_DATA> points = {Point(1, 1, PointSideTop, 5), Point(2, 2, PointSideBottom, 7),
-                                            Point(3, 3, kSideInBetween, -3), Point(4, 4, PointSideBoth, 100),
-                                            Point(5, 5, PointSideTop, 9), Point(6, 6, 5, 200)};
+    const std::vector<POINT_DATA> points = {
+        OffsetApsPoint(1, 1, PointSideTop, 5),    OffsetApsPoint(2, 2, PointSideBottom, 7),
+        OffsetApsPoint(3, 3, kSideInBetween, -3), OffsetApsPoint(4, 4, PointSideBoth, 100),
+        OffsetApsPoint(5, 5, PointSideTop, 9),    OffsetApsPoint(6, 6, 5, 200)};
     Open(points, {}, 0, 0, 100, 100);
     const POINT_FILE_HEADER before = window->ApsHeader;
     window->ReverseSidePoints(window->ApsCount, window->ApsPoints, 0, true);
@@ -167,7 +169,7 @@ TEST_F(PointTransforms, ReverseExchangesTheSidesAndTheHeaderTakesTheChangedRecor
 }
 
 TEST_F(PointTransforms, ASideWithNoChangedRecordGetsTheEmptyRange) {
-    Open({}, {Point(1, 1, PointSideTop, 4), Point(2, 2, PointSideBoth, 8)}, 0, 0, 100, 100);
+    Open({}, {OffsetApsPoint(1, 1, PointSideTop, 4), OffsetApsPoint(2, 2, PointSideBoth, 8)}, 0, 0, 100, 100);
     const POINT_FILE_HEADER aps = window->ApsHeader;
     window->ReverseSidePoints(window->PartsCount, window->PartsPoints, 1, true);
     EXPECT_EQ(window->PartsHeader.LowestChnb[PointSideTop], 32768);
@@ -192,7 +194,8 @@ TEST_F(PointTransforms, NoRecordsChangeNothing) {
 // for a rotate or mirror, both for a change of side, which the APS set takes
 // only when the user says Yes.
 TEST_F(PointTransforms, ChangeOfSideAsksForTheApsSetOnly) {
-    const std::vector<POINT_DATA> points = {Point(20, 30, PointSideTop, 1), Point(40, 60, PointSideBottom, 2)};
+    const std::vector<POINT_DATA> points = {OffsetApsPoint(20, 30, PointSideTop, 1),
+                                            OffsetApsPoint(40, 60, PointSideBottom, 2)};
     Open(points, points, 0, 0, 100, 100);
     window->Side = 1;
     auto expectQuestion = [](int answer) {

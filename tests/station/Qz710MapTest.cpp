@@ -30,15 +30,15 @@
 namespace {
 
 namespace fs = std::filesystem;
+using BoardFixture::kErrorCaption;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 using OutputBytes::Little16At;
 using OutputBytes::Little32At;
 using Qz710Map::Kind;
+using TesterFixture::SaveFolder;
 using TesterFixture::TesterPoint;
 
-constexpr char kOutFolder[] = "C:\\OUT";
-constexpr char kErrorCaption[] = "Error Message";
 constexpr char kGridCaption[] = "Output QZ-710 Data V3 (*.GRD) ...";
 constexpr char kGridPrompt[] = "Input Adaptor Grid Space :\n\n( Input Integer Value, 50 or 100 or ... )\n";
 constexpr char kV2Report[] = "Output Aps Data...\n";
@@ -82,13 +82,13 @@ protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
         OpenWindow("BOARD1", BoardFixture::Board{});
-        if (!DirectoryExists(kOutFolder)) ForceDirectories(kOutFolder);
+        if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);
     }
 
     static std::string Native(const std::string& name) {
-        return Platform::NativePath(AnsiString(kOutFolder) + "\\" + name.c_str());
+        return Platform::NativePath(AnsiString(SaveFolder) + "\\" + name.c_str());
     }
-    static AnsiString Out(const std::string& name) { return AnsiString(kOutFolder) + "\\" + name.c_str(); }
+    static AnsiString Out(const std::string& name) { return AnsiString(SaveFolder) + "\\" + name.c_str(); }
 
     // The board's own APS points and header, as the V3 writer reads them.
     void SetBoardPoints(const std::vector<POINT_DATA>& points, const POINT_FILE_HEADER& header) {

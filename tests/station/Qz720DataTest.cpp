@@ -29,7 +29,6 @@ using BoardRecords::LAYER_HEAD_DATA;
 
 constexpr char kCaption[] = "Output Gerber Image";
 constexpr char kFinished[] = "QZ 720 Data Generate Finish !! ";
-constexpr char kErrorCaption[] = "Error Message";
 constexpr std::int32_t kOlderVersion = 19990101;
 
 // Four flashes and a line: equal apertures share a number, another rotation

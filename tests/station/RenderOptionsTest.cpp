@@ -14,6 +14,7 @@
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LayerColours.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-constexpr TColor kTop = clRed;
-constexpr TColor kMiddle = clLime;
-constexpr TColor kBottom = clBlue;
 
 class RenderOptionControls : public BoardWindowTest {
 protected:
@@ -44,10 +41,10 @@ protected:
         window->PaintBox1->Align = alNone;
         window->PaintBox1->SetBounds(0, 0, 200, 200);
         window->Color = clBlack;
-        window->FirstLayerColor = kTop;
-        for (TColor& c : window->LayerColor) c = kMiddle;
-        window->LayerColor[0] = kTop;
-        window->LayerColor[2] = kBottom;
+        window->FirstLayerColor = kTopLayerColour;
+        for (TColor& c : window->LayerColor) c = kMiddleLayerColour;
+        window->LayerColor[0] = kTopLayerColour;
+        window->LayerColor[2] = kBottomLayerColour;
         ASSERT_EQ(window->OpenGerberImage(), 3);
         ASSERT_EQ(window->LoadApsData(), 1);
         ShowBoardWindow(200, 200, 200);
@@ -59,7 +56,7 @@ protected:
 
 TEST_F(RenderOptionControls, TheDesignStatesShowTheTopLayerFlashesOnly) {
     DrawBoard(window);
-    EXPECT_EQ(At(120, 150), kTop);
+    EXPECT_EQ(At(120, 150), kTopLayerColour);
     EXPECT_EQ(At(50, 150), clBlack);      // Line Switch is off
     EXPECT_EQ(At(50, 50), clBlack);
     EXPECT_EQ(At(150, 100), clBlack);     // Light is on, with one layer
@@ -69,24 +66,24 @@ TEST_F(RenderOptionControls, TheDesignStatesShowTheTopLayerFlashesOnly) {
 TEST_F(RenderOptionControls, MainWindowItemsSwitchLinesThinLayersAndPoints) {
     Form1->LineSwitch1->Checked = true;
     DrawBoard(window);
-    EXPECT_EQ(At(50, 150), kTop);
-    EXPECT_EQ(At(50, 50), kTop);
+    EXPECT_EQ(At(50, 150), kTopLayerColour);
+    EXPECT_EQ(At(50, 50), kTopLayerColour);
 
     Form1->Thinline1->Checked = true;
     DrawBoard(window);
     EXPECT_EQ(At(50, 50), clBlack);
-    EXPECT_EQ(At(20, 50), kTop);
+    EXPECT_EQ(At(20, 50), kTopLayerColour);
     Form1->Thinline1->Checked = false;
 
     Form1->Light1->Checked = false;
     DrawBoard(window);
-    EXPECT_EQ(At(150, 100), kMiddle);
-    EXPECT_EQ(At(150, 60), kBottom);
+    EXPECT_EQ(At(150, 100), kMiddleLayerColour);
+    EXPECT_EQ(At(150, 60), kBottomLayerColour);
 
     Form1->Light1->Checked = true;
     ParaForm->TopLayerCbBox2->Text = "2";
     DrawBoard(window);
-    EXPECT_EQ(At(150, 100), kMiddle);
+    EXPECT_EQ(At(150, 100), kMiddleLayerColour);
     EXPECT_EQ(At(150, 60), clBlack);
 
     Form1->ShowAPSData1->Checked = true;
@@ -110,12 +107,12 @@ TEST_F(RenderOptionControls, TheHighlightTakesItsColourAndBigNetRulesFromThePara
     ParaForm->LineCountEdit->Text = "1";
     ParaForm->ShowModeGroup->ItemIndex = 2;
     DrawBoard(window);
-    EXPECT_EQ(Shown(50, 150), kTop);      // a big net's lines are left out
+    EXPECT_EQ(Shown(50, 150), kTopLayerColour);      // a big net's lines are left out
 
     ParaForm->ShowModeGroup->ItemIndex = 0;
     Form1->ShowNet1->Checked = false;
     DrawBoard(window);
-    EXPECT_EQ(Shown(50, 150), kTop);
+    EXPECT_EQ(Shown(50, 150), kTopLayerColour);
 }
 
 }  // namespace

@@ -31,10 +31,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 
-constexpr int kSide = 200;
-// Board units 0..200 at one unit per pixel: pixel (x, 200 - y).
-int Row(float y) { return kSide - static_cast<int>(y); }
-
 // The points, by index.
 enum { Reference, PadA, PadB, Underneath, Deleted, InArea, AreaTwin };
 

@@ -29,7 +29,6 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 
-constexpr int kSide = 200;
 constexpr int kNone = -1;   // a pair entry that holds no net
 constexpr TColor kSentinel = static_cast<TColor>(0x00123456);
 

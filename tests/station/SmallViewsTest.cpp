@@ -11,6 +11,7 @@
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LayerColours.h"
 
 #include <gtest/gtest.h>
 
@@ -22,8 +23,6 @@ namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-
-constexpr TColor kTop = clRed;
 
 // Board 0..400 in both axes: a big pad in the middle, a trace along Y = 300,
 // a small pad at (100, 100), an APS point at (300, 100).
@@ -94,8 +93,8 @@ protected:
         window->PaintBox1->Align = alNone;
         window->PaintBox1->SetBounds(0, 0, 200, 200);
         window->Color = clBlack;
-        window->FirstLayerColor = kTop;
-        for (TColor& c : window->LayerColor) c = kTop;
+        window->FirstLayerColor = kTopLayerColour;
+        for (TColor& c : window->LayerColor) c = kTopLayerColour;
         ASSERT_EQ(window->OpenGerberImage(), 1);
         ASSERT_GT(window->LoadApsData(), 0);
         ShowBoardWindow(200, 200, 400);
@@ -148,7 +147,7 @@ TEST_F(SmallViews, TheViewRecordAndTheMainItemsAreTheSameAfterEverySmallView) {
         const ViewSnapshot before = Snapshot(*window);
         c.draw(window);
         EXPECT_EQ(Snapshot(*window), before);
-        EXPECT_TRUE(AnyPixel(*c.box, Rect(0, 0, c.box->Width, c.box->Height), kTop));   // it did draw
+        EXPECT_TRUE(AnyPixel(*c.box, Rect(0, 0, c.box->Width, c.box->Height), kTopLayerColour));   // it did draw
         EXPECT_FALSE(AnyPixel(*c.box, Rect(0, 0, c.box->Width, c.box->Height), clGray));
     }
     // A small view of no size draws nothing and leaves the record alone.
@@ -178,7 +177,7 @@ TEST_F(SmallViews, AZoomWindowDrawsWithItsOwnOptionsNotTheBoardViews) {
         Form1->LineSwitch1->Checked = !own;
         Form1->ShowAPSData1->Checked = !own;
         DrawZoomWindow(window, 0, 0, 200, 300);
-        EXPECT_EQ(box.SurfacePixel(trace.x, trace.y), own ? kTop : clBlack);
+        EXPECT_EQ(box.SurfacePixel(trace.x, trace.y), own ? kTopLayerColour : clBlack);
         DrawZoomWindow(window, 0, 0, 300, 100);
         EXPECT_EQ(box.SurfacePixel(aps.x, aps.y), own ? clFuchsia : clBlack);
         EXPECT_EQ(Form1->LineSwitch1->GetChecked(), !own);
@@ -285,10 +284,10 @@ TEST_F(SmallViews, WithoutAZoomMarkTheWholeBoardOverviewIsTheFollowingOne) {
     const std::vector<TColor> following = Surface(box);
     // Following at 4 mils per pixel around board (200, 200): the big pad fills
     // its middle.
-    EXPECT_EQ(box.SurfacePixel(55, 55), kTop);
+    EXPECT_EQ(box.SurfacePixel(55, 55), kTopLayerColour);
     // The overview's own mark (Draw Mark checked, style 0: cross with circle)
     // inverts the pad around the centre.
-    EXPECT_EQ(box.SurfacePixel(60, 50), kTop ^ clWhite);
+    EXPECT_EQ(box.SurfacePixel(60, 50), kTopLayerColour ^ clWhite);
     Fill(box, clBlack);
     DrawOverview(window, -1, -1, true);
     EXPECT_EQ(Surface(box), following);
@@ -317,19 +316,19 @@ TEST_F(SmallViews, TheWholeBoardOverviewIsCachedPerSideWhileItKeepsItsSize) {
     ASSERT_NE(window->OverviewBitmap, nullptr);
     // Layer 0 is thin in the overview: the big pad is a ring around an empty
     // middle (its centre pixel aside).
-    EXPECT_TRUE(AnyPixel(box, Rect(55, 45, 70, 55), kTop));
+    EXPECT_TRUE(AnyPixel(box, Rect(55, 45, 70, 55), kTopLayerColour));
     EXPECT_EQ(box.SurfacePixel(54, 54), clBlack);
 
     // A new colour does not show while the cache is copied...
     window->FirstLayerColor = clAqua;
     DrawOverview(window, -1, -1, true);
-    EXPECT_TRUE(AnyPixel(box, Rect(55, 45, 70, 55), kTop));
+    EXPECT_TRUE(AnyPixel(box, Rect(55, 45, 70, 55), kTopLayerColour));
     EXPECT_FALSE(AnyPixel(box, Rect(0, 0, 100, 100), clAqua));
     // ...but after a resize it is drawn again and cached at the new size.
     box.SetBounds(0, 0, 120, 110);
     DrawOverview(window, -1, -1, true);
     EXPECT_TRUE(AnyPixel(box, Rect(0, 0, 120, 110), clAqua));
-    EXPECT_FALSE(AnyPixel(box, Rect(0, 0, 120, 110), kTop));
+    EXPECT_FALSE(AnyPixel(box, Rect(0, 0, 120, 110), kTopLayerColour));
     EXPECT_EQ(window->CacheSizes[0], 120);
     EXPECT_EQ(window->CacheSizes[1], 110);
     EXPECT_TRUE(window->TopOverviewCached);
@@ -495,7 +494,7 @@ TEST_F(SmallViews, TheMainWindowsSmallViewsRepaintFromTheActiveBoardWindow) {
     for (TPaintBox* box : boxes) {
         Fill(*box, clGray);
         box->OnPaint(box);
-        EXPECT_TRUE(AnyPixel(*box, Rect(0, 0, box->Width, box->Height), kTop)) << box->Name.c_str();
+        EXPECT_TRUE(AnyPixel(*box, Rect(0, 0, box->Width, box->Height), kTopLayerColour)) << box->Name.c_str();
         EXPECT_FALSE(AnyPixel(*box, Rect(0, 0, box->Width, box->Height), clGray)) << box->Name.c_str();
     }
 }
@@ -523,8 +522,8 @@ TEST_F(SmallViews, NothingIsDrawnWhilePrinting) {
     window->Printing = true;
     DrawZoomWindow(window, 0, 0, 200, 300);
     DrawOverview(window, 100, 100, false);
-    EXPECT_FALSE(AnyPixel(*Form1->PaintBox1, Rect(0, 0, 80, 60), kTop));
-    EXPECT_FALSE(AnyPixel(*Form1->ViewPaintBox1, Rect(0, 0, 100, 100), kTop));
+    EXPECT_FALSE(AnyPixel(*Form1->PaintBox1, Rect(0, 0, 80, 60), kTopLayerColour));
+    EXPECT_FALSE(AnyPixel(*Form1->ViewPaintBox1, Rect(0, 0, 100, 100), kTopLayerColour));
     EXPECT_EQ(Board(50, 60), clBlack);
 }
 

@@ -17,7 +17,6 @@ namespace {
 using namespace BoardFixture;
 
 constexpr char kPath[] = "C:\\WQZ\\TCRT\\A.TCR";
-constexpr char kErrorCaption[] = "Error Message";
 
 class TcrFileTest : public BoardWindowTest {
 protected:

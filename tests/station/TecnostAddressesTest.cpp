@@ -100,6 +100,9 @@ UNIV_TEST_RECORD Record(std::int32_t side, float ux, float uy, std::int32_t chan
 }
 
 TEST(TecnostAddresses, ThePassMovesEachSideByItsOwnShiftsAndTruncatesTheSums) {
+    // The record sides, not the dedicated dialog's side choices of the same names.
+    using UniversalTest::SideDown;
+    using UniversalTest::SideUp;
     struct Shifts {
         float downX = 0, downY = 0, upX = 0, upY = 0;
     };

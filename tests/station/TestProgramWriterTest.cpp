@@ -42,7 +42,7 @@ constexpr std::int32_t Area(char letter, int number) { return (letter << 8) | nu
 // names, a 25-character contents, a name and contents in code page 932, a
 // part without a pin after its separator, a name without a separator, one
 // that begins with a digit, and "===".
-std::vector<POINT_DATA> FixtureParts() {
+std::vector<POINT_DATA> ExpectedProgramParts() {
     return {
         PointRecord({.id = "R1-1", .contents = "10K", .x = 100, .y = 50, .chnb = 12, .net = 4, .side = 1, .shape = 2,
                      .grid = Area('B', 7)}),
@@ -127,7 +127,7 @@ TEST(OutputNames, TheStemEndsBeforeTheLastDotFromTheSecondCharacterOn) {
 TEST_F(TestProgramWriterTest, EachFormMatchesTheFileWorkedOutByHand) {
     const CodePageScope japanese(932);
     for (const char* extension : {".PRO", ".QZN", ".ITP", "_ZPC931.ITP"}) {
-        GiveParts(FixtureParts());
+        GiveParts(ExpectedProgramParts());
         const std::string file = std::string("ICT") + extension;
         EXPECT_EQ(WriteTestProgram(window, kChosenFile, extension), AnsiString("C:\\OUT\\") + file.c_str());
         EXPECT_EQ(Written(file), TesterFixture::ExpectedFile(file)) << file;
@@ -145,7 +145,7 @@ TEST_F(TestProgramWriterTest, TheProgramLineOfThePartsExampleAndItsArea) {
 
 TEST_F(TestProgramWriterTest, ThePathIsUpperCasedAroundTheTrailBytesInTheFolderThatExists) {
     const CodePageScope japanese(932);
-    GiveParts(FixtureParts());
+    GiveParts(ExpectedProgramParts());
     const fs::path folder = fs::path(Platform::DriveRoot('D')) / "t";
     fs::create_directories(folder);
     const AnsiString written = WriteTestProgram(window, "d:\\t\\\x83\x61.itp", ".ITP");
@@ -157,13 +157,13 @@ TEST_F(TestProgramWriterTest, ThePathIsUpperCasedAroundTheTrailBytesInTheFolderT
 }
 
 TEST_F(TestProgramWriterTest, AnyOtherExtensionIsWrittenAsItp) {
-    GiveParts(FixtureParts());
+    GiveParts(ExpectedProgramParts());
     EXPECT_EQ(WriteTestProgram(window, kChosenFile, ".itp"), AnsiString("C:\\OUT\\ICT.ITP"));
     EXPECT_EQ(Written("ICT.ITP"), TesterFixture::ExpectedFile("ICT.ITP"));
 }
 
 TEST_F(TestProgramWriterTest, ProLeavesTheChannelOrderUnmarkedAndRefreshesTheHeader) {
-    GiveParts(FixtureParts());
+    GiveParts(ExpectedProgramParts());
     ASSERT_FALSE(WriteTestProgram(window, kChosenFile, ".PRO").IsEmpty());
     EXPECT_FALSE(window->PartsChanged);
     EXPECT_EQ(PartNames(), (std::vector<std::string>{"R1-2", "1-2", "Q5-", "===", "TP3", "U1-10",
@@ -220,7 +220,7 @@ TEST_F(TestProgramWriterTest, AProgramThatCannotBeWrittenIsReportedAndGivesNoPat
     if (::geteuid() != 0)
         cases.push_back({"a read-only folder", kChosenFile, [this] { ::chmod(out.native.c_str(), 0555); }});
     for (const Case& c : cases) {
-        GiveParts(FixtureParts());
+        GiveParts(ExpectedProgramParts());
         c.prepare();
         const AnsiString program = UpperCase(SiblingFileName(c.chosen, ".PRO"));
         ExpectFileErrorBox(program);
@@ -232,7 +232,7 @@ TEST_F(TestProgramWriterTest, AProgramThatCannotBeWrittenIsReportedAndGivesNoPat
 }
 
 TEST_F(TestProgramWriterTest, AReportThatCannotBeWrittenIsReportedAndTheProgramStands) {
-    GiveParts(FixtureParts());
+    GiveParts(ExpectedProgramParts());
     fs::create_directories(out.native + "/REPORT_ICT.TXT");
     ExpectFileErrorBox("C:\\OUT\\REPORT_ICT.TXT");
     EXPECT_EQ(WriteTestProgram(window, kChosenFile, ".QZN"), AnsiString("C:\\OUT\\ICT.QZN"));

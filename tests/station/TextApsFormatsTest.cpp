@@ -3,6 +3,7 @@
 // and the tables below hold the rules each format's reading keeps.
 #include "station/import/TextApsFormats.h"
 #include "station/import/TextApsScan.h"
+#include "tests/station/support/ImportFixtures.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ namespace {
 
 using namespace TextAps;
 
-std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/" + name); }
-std::string HexFixture(const std::string& name) { return BytesOfHexText(Fixture(name + ".hex")); }
+using StationTest::ImportFixture;
+std::string HexFixture(const std::string& name) { return BytesOfHexText(ImportFixture(name + ".hex")); }
 
 // A ZUO file's lines added to `text`, as the reader reads the file.
 bool AddZuoLines(const std::string& file, int side, bool& tr2000, std::string& text) {
@@ -61,12 +62,12 @@ std::string UdlText(const std::string& file, UdlDialect dialect) {
 }
 
 TEST(TextApsFormats, AtgZuoFilesOfBothVariantsGiveTheirSidesLines) {
-    const ZuoRun run = ReadZuoPair(Fixture("TOP.ZUO"), Fixture("BOT.ZUO"));
+    const ZuoRun run = ReadZuoPair(ImportFixture("TOP.ZUO"), ImportFixture("BOT.ZUO"));
     EXPECT_TRUE(run.firstKnown);
     EXPECT_TRUE(run.secondKnown);
-    EXPECT_EQ(run.text, Fixture("TOP-BOT.ZUO.expected"));
+    EXPECT_EQ(run.text, ImportFixture("TOP-BOT.ZUO.expected"));
     bool known = false;
-    EXPECT_EQ(ZuoText(Fixture("PETKOO.ZUO"), &known), Fixture("PETKOO.ZUO.expected"));
+    EXPECT_EQ(ZuoText(ImportFixture("PETKOO.ZUO"), &known), ImportFixture("PETKOO.ZUO.expected"));
     EXPECT_TRUE(known);
 }
 
@@ -129,7 +130,7 @@ TEST(TextApsFormats, AtgZuoVariantOfTheFirstFileBindsTheSecond) {
 }
 
 TEST(TextApsFormats, AtgRefPairsGiveNumberedLines) {
-    EXPECT_EQ(RefText(Fixture("BOARD.REF")), Fixture("BOARD.REF.expected"));
+    EXPECT_EQ(RefText(ImportFixture("BOARD.REF")), ImportFixture("BOARD.REF.expected"));
     const struct {
         const char* file;
         const char* text;
@@ -148,9 +149,11 @@ TEST(TextApsFormats, AtgRefPairsGiveNumberedLines) {
 }
 
 TEST(TextApsFormats, UdlLinesOfLmAndUcam) {
-    EXPECT_EQ(UdlText(Fixture("BOARD.UDL"), UdlDialect::Lm), Fixture("BOARD.UDL.expected"));
-    EXPECT_EQ(UdlText(Fixture("UCAM.UDL"), UdlDialect::UcamDoubleDensity), Fixture("UCAM.UDL.double.expected"));
-    EXPECT_EQ(UdlText(Fixture("UCAM.UDL"), UdlDialect::UcamSingleDensity), Fixture("UCAM.UDL.single.expected"));
+    EXPECT_EQ(UdlText(ImportFixture("BOARD.UDL"), UdlDialect::Lm), ImportFixture("BOARD.UDL.expected"));
+    EXPECT_EQ(UdlText(ImportFixture("UCAM.UDL"), UdlDialect::UcamDoubleDensity),
+              ImportFixture("UCAM.UDL.double.expected"));
+    EXPECT_EQ(UdlText(ImportFixture("UCAM.UDL"), UdlDialect::UcamSingleDensity),
+              ImportFixture("UCAM.UDL.single.expected"));
 }
 
 TEST(TextApsFormats, UdlFlagsLettersAndFieldCounts) {
@@ -195,7 +198,7 @@ TEST(TextApsFormats, UdlLinesAreTakenWholeWithEitherLineEnd) {
 TEST(TextApsFormats, ManiaRecordsWithoutSecondPositionGiveNoPoint) {
     LineSink text;
     AppendManiaPoints(HexFixture("BOARD.PIN"), text);
-    EXPECT_EQ(text.Text(), Fixture("BOARD.PIN.expected"));
+    EXPECT_EQ(text.Text(), ImportFixture("BOARD.PIN.expected"));
     LineSink none;
     AppendManiaPoints(std::string(15, '\1'), none);
     EXPECT_EQ(none.Text(), "");
@@ -204,7 +207,7 @@ TEST(TextApsFormats, ManiaRecordsWithoutSecondPositionGiveNoPoint) {
 TEST(TextApsFormats, CircuitLineRecordsAfterTheLeadingWord) {
     LineSink text;
     AppendCircuitLinePoints(HexFixture("BOARD.RI"), text);
-    EXPECT_EQ(text.Text(), Fixture("BOARD.RI.expected"));
+    EXPECT_EQ(text.Text(), ImportFixture("BOARD.RI.expected"));
     // The leading word and less than one whole record.
     for (const std::size_t size : {0, 1, 9}) {
         LineSink none;
@@ -220,14 +223,14 @@ TEST(TextApsFormats, OlitecFilesNumberTheirPointsOnOverBothSides) {
     std::int32_t net = 0;
     EXPECT_TRUE(AppendOlitecPoints(top, kFirstSide, net, text));
     EXPECT_TRUE(AppendOlitecPoints(top, kSecondSide, net, text));
-    EXPECT_EQ(text.Text(), Fixture("TOP-TOP.DSP.expected"));
+    EXPECT_EQ(text.Text(), ImportFixture("TOP-TOP.DSP.expected"));
     EXPECT_EQ(net, 4);
 
     LineSink second;
     net = 0;
     EXPECT_FALSE(AppendOlitecPoints(plain, kFirstSide, net, second));
     EXPECT_TRUE(AppendOlitecPoints(top, kSecondSide, net, second));
-    EXPECT_EQ(second.Text(), Fixture("PLAIN-TOP.DSP.expected"));
+    EXPECT_EQ(second.Text(), ImportFixture("PLAIN-TOP.DSP.expected"));
 }
 
 TEST(TextApsFormats, OlitecHeaderWordAndShortFiles) {

@@ -10,6 +10,7 @@
 #include "platform/script/Script.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/import/ApsReaders.h"
+#include "tests/station/support/ImportFixtures.h"
 #include "tests/support/NativeFile.h"
 
 #include <cstdio>
@@ -22,7 +23,7 @@ using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
 
-std::string Fixture(const std::string& name) { return ReadNative(WQ_TESTS_DIR "/station/import/" + name); }
+using StationTest::ImportFixture;
 
 // The fields of the point text's lines that reach a record.
 struct TextPoint {
@@ -65,7 +66,8 @@ protected:
     // The fixture (decoded when it is a hex listing) as a file of the board folder.
     AnsiString Put(const std::string& fixture, const std::string& name) const {
         const bool hex = fixture.ends_with(".hex");
-        WriteNativeFile(folder.native + "/" + name, hex ? BytesOfHexText(Fixture(fixture)) : Fixture(fixture));
+        WriteNativeFile(folder.native + "/" + name,
+                        hex ? BytesOfHexText(ImportFixture(fixture)) : ImportFixture(fixture));
         return In(name);
     }
     AnsiString In(const std::string& name) const { return folder.windows + "\\" + name.c_str(); }
@@ -124,7 +126,7 @@ TEST_F(TextApsImport, EachEntryLoadsItsFilesPointsWithTheirSides) {
         Choose(chosen, c.filterIndex);
         if (c.formatBox) ExpectBox(MessageText(11) + "\n" + chosen.front(), MessageText(10));
         window->InputData(0);
-        ExpectLoaded(Fixture(c.expected), c.expected);
+        ExpectLoaded(ImportFixture(c.expected), c.expected);
         EXPECT_NE(ApsFile(), kOldFile) << c.expected;
         EXPECT_FALSE(PointTextLeft()) << c.expected;
         WriteNativeFile(folder.native + "/ApsW.QRN", kOldFile);
@@ -217,7 +219,7 @@ TEST_F(TextApsImport, TheUcamDensityComesFromTheBoardWindow) {
     for (const auto& c : cases) {
         window->UdlDensityText = c.density;
         ASSERT_TRUE(ReadUcamUdlData(window, udl, text));
-        EXPECT_EQ(ReadNative(folder.native + "/points.txt"), Fixture(c.expected)) << c.density;
+        EXPECT_EQ(ReadNative(folder.native + "/points.txt"), ImportFixture(c.expected)) << c.density;
     }
 }
 

@@ -35,12 +35,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using BoardFixture::kErrorCaption;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
+using TesterFixture::SaveFolder;
 using TesterFixture::TesterPoint;
 
-constexpr char kOutFolder[] = "C:\\OUT";
-constexpr char kErrorCaption[] = "Error Message";
 // 2026-12-10 19:54:22 in the zone UTC.
 constexpr std::time_t kPartExampleTime = 1796932462;
 // The gap of the tester fixture's clock (TesterFixture::MadeAt).
@@ -109,7 +109,7 @@ POINT_FILE_HEADER HeaderOfBothSides() {
 std::optional<std::vector<TwoSidePointFile::Record>> ReadRecords(const std::string& file) {
     using namespace TwoSidePointFile;
     if (file.size() < HeaderSize) return std::nullopt;
-    Header header;
+    TwoSidePointFile::Header header;
     std::memcpy(&header, file.data(), sizeof header);
     const std::string text(file.data(), strnlen(file.data(), HeaderSize));
     if (text.find(ModelText) == std::string::npos) return std::nullopt;
@@ -130,11 +130,11 @@ protected:
         BoardWindowTest::SetUp();
         OpenWindow("BOARD1", BoardFixture::Board{});
         Platform::CurrentManualClock()->SetWallTime(TesterFixture::MadeAt);
-        if (!DirectoryExists(kOutFolder)) ForceDirectories(kOutFolder);
+        if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);
         Form1->SaveDialog2->FilterIndex = 1;
     }
     static std::string Native(const std::string& name) {
-        return Platform::NativePath(AnsiString(kOutFolder) + "\\" + name.c_str());
+        return Platform::NativePath(AnsiString(SaveFolder) + "\\" + name.c_str());
     }
 
     // The export of the points into C:\OUT under the name typed; the report
@@ -142,10 +142,10 @@ protected:
     void Export(const std::string& typed, std::vector<POINT_DATA> points, const std::vector<std::string>& listed,
                 POINT_FILE_HEADER header = {}) {
         AnsiString report = "Output Aps Data...";
-        for (const std::string& name : listed) report += AnsiString("\n") + kOutFolder + "\\" + name.c_str();
+        for (const std::string& name : listed) report += AnsiString("\n") + SaveFolder + "\\" + name.c_str();
         Script::expectMessageBox(IDOK, report);
         const FixedZone utc("UTC0");
-        window->ExportBoardPointFiles(AnsiString(kOutFolder) + "\\" + typed.c_str(), header,
+        window->ExportBoardPointFiles(AnsiString(SaveFolder) + "\\" + typed.c_str(), header,
                                       static_cast<int>(points.size()), points.data());
     }
 
@@ -317,7 +317,7 @@ TEST_F(TwoSidePointFileTest, AFileThatCannotBeWrittenIsReportedAndKeepsTheOldOne
             ASSERT_TRUE(limit->Set());
         }
         for (const char* name : {"OLD.BNS", "OLD.TNS"})
-            BoardFixture::ExpectBox(AnsiString("File Open Error.\n") + kOutFolder + "\\" + name, kErrorCaption);
+            BoardFixture::ExpectBox(AnsiString("File Open Error.\n") + SaveFolder + "\\" + name, kErrorCaption);
         Export("OLD.BNS", points, {}, HeaderOfBothSides());
         c.restore();
         EXPECT_EQ(ReadNative(Native("OLD.BNS")), "old first");

@@ -42,3 +42,10 @@ inline void RegisterNotingStandIn(const AnsiString& windowsName, std::vector<std
         return std::vector<std::string>{};
     });
 }
+
+// The files an editor stand-in was asked to show, in order, for a test that
+// registers it with RegisterNotingStandIn and clears the list first.
+inline std::vector<std::string>& OpenedFiles() {
+    static std::vector<std::string> files;
+    return files;
+}

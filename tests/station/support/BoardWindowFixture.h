@@ -38,6 +38,9 @@ protected:
 // The next message box must show exactly this text and caption; answered OK.
 void ExpectBox(const AnsiString& text, const AnsiString& caption);
 
+// The caption of the station's error boxes.
+inline constexpr char kErrorCaption[] = "Error Message";
+
 // The next use of the main window's shared save dialog: `check` sees it as
 // the command prepared it; the answer is the name and entry given, or Cancel.
 void ExpectSave(std::optional<AnsiString> name, int entry = 1, std::function<void(TSaveDialog&)> check = {});

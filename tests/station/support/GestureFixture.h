@@ -12,8 +12,12 @@ namespace BoardFixture {
 
 class GestureTest : public BoardWindowTest {
 protected:
+    // The usual square's side, and the pixel row showing board Y `y` in it.
+    static constexpr int kSide = 200;
+    static int Row(float y) { return kSide - static_cast<int>(y); }
+
     // A window on a one-layer board, black, rendered once; tool mode `mode`.
-    void OpenView(int side = 200, int mode = -1);
+    void OpenView(int side = kSide, int mode = -1);
     // The same on a board of one's own, every layer open, its points loaded.
     void OpenView(const Board& board, int side, int mode);
 
