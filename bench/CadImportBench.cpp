@@ -3,6 +3,7 @@
 // of 50,000 pins on 5,000 parts, from the file to the written intermediate
 // point text; and the natural sort of a work grid of 100,000 rows by its
 // part names.
+#include "bench/CadImportInputs.h"
 #include "bench/ReaderBenchMain.h"
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/RecordLine.h"
@@ -22,7 +23,7 @@ constexpr int kTestRecords = 100000;
 constexpr int kNets = 20000;
 constexpr int kGridRows = 100000;
 constexpr char kIpcFile[] = "C:\\IMPORT\\BIG.IPC";
-constexpr char kTextFile[] = "C:\\IMPORT\\$TmpDat$.tmp";
+using CadImportInputs::kTextFile;
 
 // Through-hole and surface records in 0.0001 inch, each net's records
 // spread over the file, as a CAD tool writes them net by net but with pins

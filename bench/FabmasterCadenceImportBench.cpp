@@ -3,7 +3,7 @@
 // text; each should stay under 0.5 s.
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/AtomicFile.h"
+#include "bench/CadImportInputs.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -13,12 +13,13 @@
 
 namespace {
 
-constexpr int kParts = 5000;
-constexpr int kPinsPerPart = 10;
-constexpr int kNets = 5000;
+using CadImportInputs::kParts;
+using CadImportInputs::kPinsPerPart;
+using CadImportInputs::kTextFile;
+using CadImportInputs::WriteInput;
+constexpr int kFabmasterCadenceNets = 5000;
 constexpr char kNailList[] = "C:\\IMPORT\\NAILS.ASC";
 constexpr char kCadenceExport[] = "C:\\IMPORT\\BIG.ICT";
-constexpr char kTextFile[] = "C:\\IMPORT\\$TmpDat$.tmp";
 
 // Half the nets numbered, half named; one nail in ten on a via, with no pin.
 std::string BigNailList() {
@@ -27,7 +28,7 @@ std::string BigNailList() {
     int nail = 0;
     for (int part = 1; part <= kParts; ++part)
         for (int pin = 1; pin <= kPinsPerPart; ++pin) {
-            const int net = static_cast<int>(random() % kNets) + 1;
+            const int net = static_cast<int>(random() % kFabmasterCadenceNets) + 1;
             const std::string netText = net % 2 ? fmt::format("{}", net) : fmt::format("N{}", net);
             const std::string point = pin == kPinsPerPart ? "VIA" : fmt::format("PIN U{}.{}", part, pin);
             file += fmt::format("${:<6} {:<6} {:<6} 1    100   {}  #{:<6} SIG{:<6} N       {}\r\n", ++nail,
@@ -43,16 +44,10 @@ std::string BigCadenceExport() {
     for (int part = 1; part <= kParts; ++part)
         for (int pin = 1; pin <= kPinsPerPart; ++pin)
             file += fmt::format("S!NET{}!1!A!U{}!X!SOIC{}!V{}!0!0!{}!{:.4f}!{:.4f}!0!0!{}!{}!\r\n",
-                                random() % kNets, part, pin % 3 ? 14 : 8, part % 97, pin,
+                                random() % kFabmasterCadenceNets, part, pin % 3 ? 14 : 8, part % 97, pin,
                                 (random() % 25000) / 1e4, (random() % 20000) / 1e4,
                                 random() % 4 == 0 ? "TP BOT" : "", kLayers[random() % 3]);
     return file;
-}
-
-bool WriteInput(benchmark::State& state, const char* path, const std::string& bytes) {
-    if (Platform::WriteFileAtomically(path, bytes)) return true;
-    state.SkipWithError("the input file could not be written");
-    return false;
 }
 
 void Run(benchmark::State& state, const char* type, const char* input) {

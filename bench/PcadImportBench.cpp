@@ -2,6 +2,7 @@
 // 500 definitions of 10 pins, on both sides, at every quarter turn and some
 // free angles, from the file to the written intermediate point text.
 #include "cadreader/import/CadImport.h"
+#include "bench/CadImportInputs.h"
 #include "platform/system/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
@@ -12,12 +13,13 @@
 
 namespace {
 
+using CadImportInputs::kTextFile;
+
 constexpr int kDefinitions = 500;
 constexpr int kPinsPerDefinition = 10;
 constexpr int kInstances = 5000;
-constexpr int kNets = 8000;
+constexpr int kPcadNets = 8000;
 constexpr char kPcadFile[] = "C:\\IMPORT\\BIG.PDF";
-constexpr char kTextFile[] = "C:\\IMPORT\\$TmpDat$.tmp";
 
 std::string BigPcadFile() {
     std::mt19937 random(106);
@@ -33,7 +35,7 @@ std::string BigPcadFile() {
     file += " }\r\n {DETAIL\r\n  {SUBCOMP\r\n";
     for (int i = 0; i < kInstances; ++i) {
         file += fmt::format("   {{I PKG{}.PRT U{}\r\n    {{CN", random() % kDefinitions, i + 1);
-        for (int p = 0; p < kPinsPerDefinition; ++p) file += fmt::format(" NET{}", random() % kNets);
+        for (int p = 0; p < kPinsPerDefinition; ++p) file += fmt::format(" NET{}", random() % kPcadNets);
         file += fmt::format("}}\r\n    {{Pl {} {}}}\r\n    {{Ro {}}}\r\n", random() % 100000, random() % 80000, i % 4);
         if (i % 2 == 1) file += "    {Ps \"B\"}\r\n";
         if (i % 10 == 3) file += "    {Pa 30}\r\n";

@@ -3,7 +3,7 @@
 // point text.
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/AtomicFile.h"
+#include "bench/CadImportInputs.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -16,12 +16,13 @@
 
 namespace {
 
-constexpr int kParts = 5000;
-constexpr int kPinsPerPart = 10;
+using CadImportInputs::kParts;
+using CadImportInputs::kPinsPerPart;
+using CadImportInputs::kTextFile;
+using CadImportInputs::WriteInput;
 constexpr int kPins = kParts * kPinsPerPart;
-constexpr int kNets = 10000;
-constexpr int kPinsPerNet = kPins / kNets;
-constexpr char kTextFile[] = "C:\\IMPORT\\$TmpDat$.tmp";
+constexpr int kProtelMentorNets = 10000;
+constexpr int kPinsPerNet = kPins / kProtelMentorNets;
 
 // The pins in the order the nets list them: each net gathers pins of many
 // parts, as a routed board's nets do.
@@ -44,7 +45,7 @@ std::string BigProtelFile() {
         file += "ENDCOMP\r\n";
     }
     const std::vector<int> pins = PinsByNet(random);
-    for (int net = 0; net < kNets; ++net) {
+    for (int net = 0; net < kProtelMentorNets; ++net) {
         file += fmt::format("NETDEF\r\nNET{}\r\n1\r\n(\r\n", net);
         for (int i = 0; i < kPinsPerNet; ++i) {
             const int pin = pins[static_cast<std::size_t>(net * kPinsPerNet + i)];
@@ -62,7 +63,7 @@ std::string BigMentorFile() {
     std::mt19937 random(109);
     std::string file = "BOARD BENCH\r\nUNITS MM\r\nNETS INFORMATION\r\n##########\r\n";
     const std::vector<int> pins = PinsByNet(random);
-    for (int net = 0; net < kNets; ++net) {
+    for (int net = 0; net < kProtelMentorNets; ++net) {
         file += fmt::format("NET /NET{}\r\n", net);
         for (int i = 0; i < kPinsPerNet; ++i) {
             const int pin = pins[static_cast<std::size_t>(net * kPinsPerNet + i)];
@@ -75,15 +76,12 @@ std::string BigMentorFile() {
     for (int pin = 0; pin < kPins; ++pin)
         file += fmt::format("C_PIN U{}-{} {:.3f} {:.3f} PAD1 NET{}\r\n", pin / kPinsPerPart + 1,
                             pin % kPinsPerPart + 1, (random() % 250000) / 1000.0, (random() % 200000) / 1000.0,
-                            random() % kNets);
+                            random() % kProtelMentorNets);
     return file;
 }
 
 void RunImport(benchmark::State& state, const char* type, const char* path, const std::string& file) {
-    if (!Platform::WriteFileAtomically(path, file)) {
-        state.SkipWithError("the input file could not be written");
-        return;
-    }
+    if (!WriteInput(state, path, file)) return;
     const char* arguments[] = {"", type, path, kTextFile};
     for (auto _ : state)
         if (QzRdCad::RunCadImport(4, arguments) != 1) state.SkipWithError("the conversion failed");

@@ -30,4 +30,9 @@ bool InputText::FullTo(double share) const {
     return static_cast<double>(reached) >= share * static_cast<double>(target_);
 }
 
+Format OneFile(std::string name, std::string reader, std::string extension, void (*write)(InputText&)) {
+    return {std::move(name), std::move(reader), {std::move(extension)},
+            [write](InputText& text, std::size_t) { write(text); }};
+}
+
 }  // namespace ReaderInputs

@@ -57,6 +57,9 @@ struct Format {
     std::vector<double> shares = {};
 };
 
+// A format of one file, written whole by `write`.
+Format OneFile(std::string name, std::string reader, std::string extension, void (*write)(InputText&));
+
 std::vector<Format> CadFormats();
 std::vector<Format> StationFormats();
 

@@ -191,23 +191,18 @@ void WriteCadence(InputText& text) {
                               (random() % 20000) / 1e4, random() % 4 == 0 ? "TP BOT" : "", kLayers[random() % 3]));
 }
 
-Format One(std::string name, std::string reader, std::string extension, void (*write)(InputText&)) {
-    return {std::move(name), std::move(reader), {std::move(extension)},
-            [write](InputText& text, std::size_t) { write(text); }};
-}
-
 }  // namespace
 
 std::vector<Format> CadFormats() {
     std::vector<Format> formats = {
-        One("ipcd", "IPCD", "ipc", WriteIpcD356),   One("pcad", "PCAD", "pdf", WritePcad),
-        One("pads", "PADS", "asc", WritePads),      One("protel", "PROTEL", "pcb", WriteProtel),
-        One("mentor", "MENTOR", "neu", WriteMentor),
+        OneFile("ipcd", "IPCD", "ipc", WriteIpcD356),   OneFile("pcad", "PCAD", "pdf", WritePcad),
+        OneFile("pads", "PADS", "asc", WritePads),      OneFile("protel", "PROTEL", "pcb", WriteProtel),
+        OneFile("mentor", "MENTOR", "neu", WriteMentor),
     };
     formats.push_back({"zuken", "ZUKEN", {"tky", "prt"}, WriteZuken, {1.0, 0.1}});
-    formats.push_back(One("allegro", "ALLEGRO", "rpt", WriteAllegro));
-    formats.push_back(One("fabmaster", "FABMASTER", "asc", WriteFabmaster));
-    formats.push_back(One("cadence", "CADENCE", "ict", WriteCadence));
+    formats.push_back(OneFile("allegro", "ALLEGRO", "rpt", WriteAllegro));
+    formats.push_back(OneFile("fabmaster", "FABMASTER", "asc", WriteFabmaster));
+    formats.push_back(OneFile("cadence", "CADENCE", "ict", WriteCadence));
     return formats;
 }
 

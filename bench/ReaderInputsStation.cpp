@@ -115,26 +115,21 @@ void WriteNxy(InputText& text, std::size_t index) {
                               (random() % (kBoardY * 10)) / 1000.0));
 }
 
-Format One(std::string name, std::string filter, std::string extension, void (*write)(InputText&)) {
-    return {std::move(name), std::move(filter), {std::move(extension)},
-            [write](InputText& text, std::size_t) { write(text); }};
-}
-
 }  // namespace
 
 std::vector<Format> StationFormats() {
     const std::vector<double> halves = {0.5, 0.5};
     return {
         {"atg-zuo", "3", {"zuo", "zuo"}, WriteZuo, halves},
-        One("atg-ref", "3", "ref", WriteRef),
+        OneFile("atg-ref", "3", "ref", WriteRef),
         {"lm-udl", "4", {"udl"}, [](InputText& text, std::size_t) { WriteUdl(text, "1"); }},
         {"ucam-udl", "8", {"udl"}, [](InputText& text, std::size_t) { WriteUdl(text, "4097"); }},
-        One("jmt", "10", "an2", WriteJmt),
-        One("atg-atf", "11", "les", WriteAtgAtf),
+        OneFile("jmt", "10", "an2", WriteJmt),
+        OneFile("atg-atf", "11", "les", WriteAtgAtf),
         {"hioki", "12", {"spd", "spd"}, WriteHioki, halves},
-        One("qt-fat", "13", "fat", WriteQtFat),
-        One("emma", "16", "ipc", WriteEmma),
-        One("qzn", "18", "qzn", WriteQzn),
+        OneFile("qt-fat", "13", "fat", WriteQtFat),
+        OneFile("emma", "16", "ipc", WriteEmma),
+        OneFile("qzn", "18", "qzn", WriteQzn),
         {"nxy", "19", {"map", "map"}, WriteNxy, halves},
     };
 }

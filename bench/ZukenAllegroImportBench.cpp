@@ -3,7 +3,7 @@
 // files to the written intermediate point text.
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/AtomicFile.h"
+#include "bench/CadImportInputs.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
@@ -17,12 +17,13 @@
 
 namespace {
 
-constexpr int kParts = 5000;
-constexpr int kPinsPerPart = 10;
+using CadImportInputs::kParts;
+using CadImportInputs::kPinsPerPart;
+using CadImportInputs::kTextFile;
+using CadImportInputs::WriteInput;
 constexpr char kPinList[] = "C:\\IMPORT\\BIG.TKY";
 constexpr char kPartFile[] = "C:\\IMPORT\\BIG.PRT";
 constexpr char kReport[] = "C:\\IMPORT\\BIG.RPT";
-constexpr char kTextFile[] = "C:\\IMPORT\\$TmpDat$.tmp";
 
 // Parts U1 to U5000: references such as U1 also occur inside U10 to U19
 // and U100 to U199, as on a real board.
@@ -79,12 +80,6 @@ public:
 private:
     int saved_ = -1;
 };
-
-bool WriteInput(benchmark::State& state, const char* path, const std::string& bytes) {
-    if (Platform::WriteFileAtomically(path, bytes)) return true;
-    state.SkipWithError("the input file could not be written");
-    return false;
-}
 
 void Run(benchmark::State& state, int count, const char* const* arguments) {
     for (auto _ : state)
