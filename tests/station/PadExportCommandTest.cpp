@@ -3,13 +3,13 @@
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LeftFiles.h"
 #include "tests/station/support/PointFile.h"
-#include "tests/station/support/PointSets.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/TestEnvironment.h"
+#include "station/common/PointSets.h"
 #include "station/document/PadExport.h"
 #include "tests/support/NativeFile.h"
 
@@ -25,8 +25,6 @@ using namespace BoardRecords;
 namespace fs = std::filesystem;
 
 using StationTest::FilesLeftInTestFolder;
-using StationTest::kAps;
-using StationTest::kParts;
 
 constexpr char kTextPrefix[] = "wqzqrnx-pads-";   // the export's intermediate text
 
@@ -80,7 +78,7 @@ TEST_F(PadExportCommand, WritesThePadsAsPartsPinsAndReloadsThem) {
     window->Side = 1;
     window->TopHomeCached = window->BottomHomeCached = true;
 
-    EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), kParts, {}), 1);
+    EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), PointSets::Parts, {}), 1);
 
     struct Expected {
         float x;
@@ -117,7 +115,7 @@ TEST_F(PadExportCommand, WritesThePadsAsPartsPinsAndReloadsThem) {
 TEST_F(PadExportCommand, TheApsFormWithTheBottomViewedGivesTheTopPadsTheBottomSide) {
     OpenPadBoard("APSPADS");
     window->Side = -1;
-    EXPECT_EQ(window->GeneratePartsDataFromPads((folder.windows + "\\ApsW.QRN").UpperCase(), kAps, {}), 1);
+    EXPECT_EQ(window->GeneratePartsDataFromPads((folder.windows + "\\ApsW.QRN").UpperCase(), PointSets::Aps, {}), 1);
     // A new file takes the upper-case name it was given.
     const std::vector<POINT_DATA> written = ParsePointFile(ReadNative(folder.native + "/APSW.QRN")).points;
     ASSERT_EQ(written.size(), 3u);
@@ -141,7 +139,7 @@ TEST_F(PadExportCommand, NoQualifyingPadKeepsTheOldFileAndReloadsNothing) {
     const std::string before = ReadNative(PartsNative());
 
     Script::expectMessageBox(IDOK, "Error... <<Total=0>>");
-    EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), kParts, {.skipResisted = true}), 0);
+    EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), PointSets::Parts, {.skipResisted = true}), 0);
     EXPECT_EQ(ReadNative(PartsNative()), before);
     EXPECT_EQ(window->PartsCount, 1);
     EXPECT_STREQ(window->PartsPoints[0].PartsId, "R1.1");
@@ -155,7 +153,7 @@ TEST_F(PadExportCommand, ATemporaryFolderThatCannotTakeTheTextIsNamedAndNothingC
     ::setenv("TMPDIR", missing.c_str(), 1);
 
     ExpectBox(MessageText(9) + "\n" + Platform::WindowsPath(missing + "/" + kTextPrefix), MessageText(10));
-    EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), kParts, {}), 0);
+    EXPECT_EQ(window->GeneratePartsDataFromPads(PartsPath(), PointSets::Parts, {}), 0);
     EXPECT_EQ(ReadNative(PartsNative()), before);
     EXPECT_EQ(window->PartsCount, 1);
     EXPECT_FALSE(fs::exists(missing));

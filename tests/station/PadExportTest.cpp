@@ -1,8 +1,8 @@
 // Which flashes of the copper image become point text, and the two line forms.
 #include "station/document/PadExport.h"
 
+#include "station/common/PointSets.h"
 #include "support/BoardFixture.h"
-#include "tests/station/support/PointSets.h"
 
 #include <gtest/gtest.h>
 #include <vector>
@@ -12,16 +12,13 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 
-using StationTest::kAps;
-using StationTest::kParts;
-
 std::string ExportOne(const IMAGE_OBJ_DATA& pad, std::int32_t layerPolarity, bool objectBoard,
                       PadExportOptions options) {
     const std::vector<IMAGE_OBJ_DATA> records{pad};
     PadExportImage image;
     image.top = {records, layerPolarity};
     image.objectBoard = objectBoard;
-    return PadExportText(image, kAps, options);
+    return PadExportText(image, PointSets::Aps, options);
 }
 
 IMAGE_OBJ_DATA WithPolarity(IMAGE_OBJ_DATA r, std::int16_t polarity) {
@@ -102,21 +99,21 @@ TEST(PadExport, WritesBothFormsTopBufferFirstWithTheSideOfTheView) {
     image.top = {top, LayerPolarityPositive};
     image.bottom = {bottom, LayerPolarityPositive};
 
-    EXPECT_EQ(PadExportText(image, kParts, {}),
+    EXPECT_EQ(PadExportText(image, PointSets::Parts, {}),
               "100.500000 0.000000 0.000000 0.000000 3 0 FIGDEG:=2X0 WH:=10X10  2\n"
               "-1.250000 7.000000 0.000000 0.000000 44 1 FIGDEG:=5X90 WH:=12X8  5\n");
-    EXPECT_EQ(PadExportText(image, kAps, {}),
+    EXPECT_EQ(PadExportText(image, PointSets::Aps, {}),
               "100.500000 0.000000 0.000000 0.000000 3 0 2 0 10 10\n"
               "-1.250000 7.000000 0.000000 0.000000 44 1 5 90 12 8\n");
 
     image.topSideViewed = false;
-    EXPECT_EQ(PadExportText(image, kAps, {}),
+    EXPECT_EQ(PadExportText(image, PointSets::Aps, {}),
               "100.500000 0.000000 0.000000 0.000000 3 1 2 0 10 10\n"
               "-1.250000 7.000000 0.000000 0.000000 44 0 5 90 12 8\n");
 }
 
 TEST(PadExport, AnImageWithoutPadsGivesNoText) {
-    EXPECT_EQ(PadExportText(PadExportImage{}, kParts, {}), "");
+    EXPECT_EQ(PadExportText(PadExportImage{}, PointSets::Parts, {}), "");
 }
 
 }  // namespace
