@@ -1,5 +1,6 @@
 #include "converter/job/JobFolders.h"
 
+#include "converter/LayerImageFile.h"
 #include "converter/entry/MainForm.h"
 
 #include "platform/forms/Application.h"
@@ -8,8 +9,6 @@
 #include "platform/system/SysFiles.h"
 
 namespace {
-// A layer image file of this size or less is its header alone.
-constexpr std::int64_t kLayerHeaderSize = 64;
 // Tries at deleting a job folder.
 constexpr int kDeleteAttempts = 2;
 }  // namespace
@@ -25,6 +24,7 @@ std::vector<AnsiString> LayerFolderNames(const AnsiString& folder) {
 
 bool LayerImageHoldsRecords(const AnsiString& layerFolder) {
     Platform::File image;
+    // A file of its header alone holds none.
     return image.Open(layerFolder + "\\" + kLayerImageName, Platform::File::Access::Read) &&
            image.Size() > kLayerHeaderSize;
 }

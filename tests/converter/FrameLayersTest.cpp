@@ -47,7 +47,7 @@ class FrameLayersTest : public WriterFixture {
 protected:
     bool Write(const std::vector<POINT_DATA>& frames) {
         const POINT_FILE_HEADER h = HeaderOf(frames);
-        return form->WriteFrameLayers(&h, frames.data(), 1, kWriterJob);
+        return form->WriteFrameLayers(&h, frames.data(), TMainForm::kPartFrameLayers, kWriterJob);
     }
     static AnsiString Layer(const char* name) { return InJob(name); }
     static bool ImageExists(const char* layer) { return fs::exists(Native(Layer(layer) + "\\QRNW.QZL")); }
@@ -119,11 +119,12 @@ TEST_F(FrameLayersTest, OneFrameAnotherVersionOrAMissingFolderWriteNoLayer) {
     std::vector<POINT_DATA> two = {Frame("U1", 100, 100, 20, 20), Frame("U2", 300, 100, 20, 20)};
     POINT_FILE_HEADER old = HeaderOf(two);
     old.Version = 19990202;
-    EXPECT_TRUE(form->WriteFrameLayers(&old, two.data(), 1, kWriterJob));
+    EXPECT_TRUE(form->WriteFrameLayers(&old, two.data(), TMainForm::kPartFrameLayers, kWriterJob));
     const POINT_FILE_HEADER h = HeaderOf(two);
-    EXPECT_TRUE(form->WriteFrameLayers(&h, two.data(), 1, AnsiString(kWriterJob) + "\\MISSING"));
-    EXPECT_TRUE(form->WriteFrameLayers(&h, two.data(), 1, ""));
-    EXPECT_TRUE(form->WriteFrameLayers(nullptr, two.data(), 1, kWriterJob));
+    EXPECT_TRUE(
+        form->WriteFrameLayers(&h, two.data(), TMainForm::kPartFrameLayers, AnsiString(kWriterJob) + "\\MISSING"));
+    EXPECT_TRUE(form->WriteFrameLayers(&h, two.data(), TMainForm::kPartFrameLayers, ""));
+    EXPECT_TRUE(form->WriteFrameLayers(nullptr, two.data(), TMainForm::kPartFrameLayers, kWriterJob));
     EXPECT_TRUE(fs::is_empty(Native(kWriterJob)));
 }
 

@@ -18,10 +18,11 @@ int FuzzLayerFile(const std::uint8_t* data, std::size_t size);
 int FuzzLayerList(const std::uint8_t* data, std::size_t size);
 
 // CAD exports and BOM texts (FuzzCadTargets.cpp).
+// The CAD type whose input is a pair.
+inline constexpr char kZuken[] = "ZUKEN";
 // The input as a CAD export of this type (a name of the CAD type table),
 // through the CAD import driver as the reader library's work window runs it.
 // ZUKEN takes a pair: the pin list (".TKY"), the marker, the part file (".PRT").
-inline constexpr char kZuken[] = "ZUKEN";
 int FuzzCadImport(const char* cadType, const std::uint8_t* data, std::size_t size);
 // The input as a BOM text, read as the BOM window reads it and converted
 // with the window's default settings against a small work grid.

@@ -3,25 +3,23 @@
 // point text, which becomes the board's "ApsW.QRN" and is then deleted; a
 // reader that fails keeps the board's file and tells the user why.
 #include "tests/station/support/BoardWindowFixture.h"
+#include "tests/station/support/LeftFiles.h"
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/testing/TestEnvironment.h"
 #include "station/import/ApsReaders.h"
 #include "tests/station/support/ImportFixtures.h"
 #include "tests/support/NativeFile.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <sstream>
 
 namespace {
 
 using namespace BoardFixture;
 using namespace BoardRecords;
-namespace fs = std::filesystem;
 
 using StationTest::ImportFixture;
 
@@ -50,11 +48,7 @@ std::vector<TextPoint> TextPoints(const std::string& text) {
 }
 
 // What is left of the point texts in the user's temporary folder.
-bool PointTextLeft() {
-    for (const auto& entry : fs::directory_iterator(Platform::Testing::TestFolder()))
-        if (entry.path().filename().string().starts_with("wqzqrnx-points-")) return true;
-    return false;
-}
+bool PointTextLeft() { return StationTest::FilesLeftInTestFolder("wqzqrnx-points-") > 0; }
 
 class TextApsImport : public BoardWindowTest {
 protected:

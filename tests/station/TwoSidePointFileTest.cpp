@@ -81,7 +81,9 @@ TEST(ApsHeaderDataOffset, TheStampTakesTheLocalClock) {
 
 // The board of the expected files TWOSIDE.BNS and TWOSIDE.TNS.
 std::vector<POINT_DATA> BothSides() {
-    using namespace TesterFixture;
+    using TesterFixture::kBoth;
+    using TesterFixture::kDown;
+    using TesterFixture::kUp;
     std::vector<POINT_DATA> points = {
         TesterPoint({.side = kDown, .net = 7, .chnb = 1, .x = 100, .y = 200.5f, .gridX = -2.5f, .gridY = 3.7f}),
         TesterPoint({.side = kUp, .net = 3, .chnb = 70000, .x = -50, .y = 10, .gridX = 3.7f, .gridY = -2.5f}),
@@ -107,7 +109,10 @@ POINT_FILE_HEADER HeaderOfBothSides() {
 // NUL, the gap of its codes, then whole records to the end. The points as
 // (side file, channel, X) triples.
 std::optional<std::vector<TwoSidePointFile::Record>> ReadRecords(const std::string& file) {
-    using namespace TwoSidePointFile;
+    using TwoSidePointFile::HeaderSize;
+    using TwoSidePointFile::ModelText;
+    using TwoSidePointFile::Record;
+    using TwoSidePointFile::RecordSize;
     if (file.size() < HeaderSize) return std::nullopt;
     TwoSidePointFile::Header header;
     std::memcpy(&header, file.data(), sizeof header);
@@ -176,7 +181,7 @@ TEST_F(TwoSidePointFileTest, TheExportRefreshesTheHeadersChannelRanges) {
 }
 
 TEST_F(TwoSidePointFileTest, ASideWithoutPointsEndsAfterItsHeader) {
-    using namespace TesterFixture;
+    using TesterFixture::kUp;
     for (const int n : {1, 3}) {
         SCOPED_TRACE(n);
         std::vector<POINT_DATA> points;
