@@ -5,6 +5,7 @@
 #include "cadreader/import/NetTable.h"
 #include "cadreader/import/RecordLine.h"
 #include "tests/cadreader/IpcFixture.h"
+#include "tests/cadreader/ReaderConversion.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +17,6 @@ using namespace CadReaderTest;
 namespace {
 
 const std::string kCust1 = "P  UNITS CUST 1";
-
-std::vector<std::string> Column(const std::vector<RecordFields>& records, int field) {
-    std::vector<std::string> values;
-    for (const RecordFields& r : records) values.push_back(r.at(field));
-    return values;
-}
 
 TEST(IpcD356Reader, UnitsComeFromTheUnitsRecordAndColumnThree) {
     const auto record = [](const char* kind) { return IpcLine({.kind = kind, .net = "N1", .x = "+012345"}); };
@@ -41,7 +36,7 @@ TEST(IpcD356Reader, UnitsComeFromTheUnitsRecordAndColumnThree) {
          {"12345.0", "486.0", "12345.0", "486.0"}},
         {"7 with no units record returns to 0.0001 inch", {record("311"), record("317")}, {"12345.0", "1234.5"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Column(ConvertIpc(IpcFile(c.lines)), RecordField::X), c.xs) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(FieldOf(ConvertIpc(IpcFile(c.lines)), RecordField::X), c.xs) << c.name;
 }
 
 TEST(IpcD356Reader, PadSizesHolesAndRotation) {
@@ -92,12 +87,12 @@ TEST(IpcD356Reader, NetsNamesAndAccessCodes) {
     };
     const auto records = ConvertIpc(IpcFile(lines));
     ASSERT_EQ(records.size(), lines.size());
-    EXPECT_EQ(Column(records, RecordField::Contents),
+    EXPECT_EQ(FieldOf(records, RecordField::Contents),
               (std::vector<std::string>{"GND", "N/C-1", "GND", "N/C-2", "====", "N/C-3", "ALONGNAME", "ALONGNAME"}));
-    EXPECT_EQ(Column(records, RecordField::Name),
+    EXPECT_EQ(FieldOf(records, RecordField::Name),
               (std::vector<std::string>{"R1-1", "R1-2", "U7-A1", "VIA", "TP1", "====", "R2-1", "R2-2"}));
-    EXPECT_EQ(Column(records, RecordField::Net), (std::vector<std::string>{"1", "2", "1", "3", "4", "5", "6", "6"}));
-    EXPECT_EQ(Column(records, RecordField::Layer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0", "0", "0"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Net), (std::vector<std::string>{"1", "2", "1", "3", "4", "5", "6", "6"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Layer), (std::vector<std::string>{"0", "1", "1", "1", "0", "0", "0", "0"}));
     EXPECT_EQ(records[0][RecordField::X], "10.0");
     EXPECT_EQ(records[0][RecordField::Y], "-20.0");
 }
@@ -116,7 +111,7 @@ TEST(IpcD356Reader, OnlyTestRecordsAreRead) {
         "999",
     };
     const auto records = ConvertIpc(IpcFile(lines));
-    EXPECT_EQ(Column(records, RecordField::Contents), (std::vector<std::string>{"N1", "N2"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Contents), (std::vector<std::string>{"N1", "N2"}));
 }
 
 TEST(IpcD356Reader, LineEndsAndLongLines) {

@@ -1,5 +1,6 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 #include "tests/support/NativeFile.h"
 
 #include <filesystem>
@@ -57,7 +58,7 @@ int FilesIn(const std::string& folder) {
 }  // namespace
 
 TEST(AtomicFileWriter, StreamsABigFileAndPatchesItsHeader) {
-    const std::string folder = Platform::Testing::TestFolder() + "/drives/c/Board";
+    const std::string folder = Drive() + "/Board";
     std::filesystem::create_directories(folder);
     std::ofstream(folder + "/PartsW.QRN") << "old";
     Platform::AtomicFileWriter out;
@@ -77,7 +78,7 @@ TEST(AtomicFileWriter, StreamsABigFileAndPatchesItsHeader) {
 }
 
 TEST(AtomicFileWriter, DiscardAndFailuresKeepTheOldFile) {
-    const std::string folder = Platform::Testing::TestFolder() + "/drives/c";
+    const std::string folder = Drive();
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/ApsW.QRN";
     std::ofstream(path) << "old";

@@ -2,7 +2,7 @@
 // the window's blocks, places to return to, and a window that holds about a
 // block and what is asked for, never the whole file.
 #include "platform/system/TextWindow.h"
-#include "platform/testing/TestEnvironment.h"
+#include "tests/platform/TestDrives.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ constexpr std::size_t kBlock = 64 * 1024;
 constexpr std::size_t kLongLine = 20 * kBlock;
 
 AnsiString WriteFile(const std::string& bytes) {
-    const std::string drive = Platform::Testing::TestFolder() + "/drives/c";
+    const std::string drive = Drive();
     fs::create_directories(drive);
     std::ofstream(drive + "/Window.txt", std::ios::binary) << bytes;
     return "C:\\WINDOW.TXT";
