@@ -261,6 +261,34 @@ TEST(StationStartup, TheFirstCopyComesForwardWhenAnotherStarts) {
     EXPECT_TRUE(Form1->Visible.get());
 }
 
+TEST(StationStartup, TheSecondCopySaysOnTheConsoleWhereTheFirstRuns) {
+    struct Case {
+        const char* display;
+        bool broughtForward;
+        const char* line;
+    };
+    const Case cases[] = {
+        {":99", true, "WQzQrnX is already running on display :99; its window was brought forward there."},
+        {"wayland-0", false,
+         "WQzQrnX is already running on display wayland-0, but its window could not be brought forward."},
+        {"", true, "WQzQrnX is already running on a display it did not name; its window was brought forward there."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AlreadyRunningLine(c.display, c.broughtForward), c.line) << c.display;
+
+    // The path a later copy takes: the display comes from the running copy.
+    Platform::SingleInstance first(StationMutexName);
+    ASSERT_TRUE(first.IsFirst());
+    Platform::SingleInstance second(StationMutexName);
+    ASSERT_FALSE(second.IsFirst());
+    const std::string display = Platform::ThisDisplay();
+    ASSERT_FALSE(display.empty());
+    EXPECT_EQ(HandOverToRunningCopy(second), AlreadyRunningLine(display, false)) << "the first copy is not listening";
+    int activations = 0;
+    ASSERT_TRUE(first.Listen([&] { ++activations; }));
+    EXPECT_EQ(HandOverToRunningCopy(second), AlreadyRunningLine(display, true));
+    EXPECT_TRUE(PumpUntil([&] { return activations == 1; }));
+}
+
 TEST(KeyInForm, ModeLabelStepsThroughTheEightModes) {
     LocaleScope locale("C");
     CreateStationForms();
