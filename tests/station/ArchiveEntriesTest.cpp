@@ -118,6 +118,21 @@ TEST(ArchiveEntries, OnlyACabinetThatStandsAloneAndFillsItsFileIsRead) {
     for (const Case& c : cases) EXPECT_FALSE(CabinetNames(c.bytes)) << c.what;
 }
 
+// The ARJ archiver overruns its buffers on longer names, or writes them cut:
+// a name the check never saw.
+TEST(ArchiveEntries, ArjNamesOver255BytesAreRefused) {
+    EXPECT_TRUE(ArjNames(Arj({"B7/A", "B7/" + std::string(252, 'N')}))) << "255 bytes is the longest name";
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"256 bytes", "B7/" + std::string(253, 'N')},
+        {"496 bytes in one part", std::string(496, 'N')},
+        {"614 bytes in three parts", std::string(204, 'A') + "/" + std::string(204, 'B') + "/" + std::string(204, 'C')},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(ArjNames(Arj({"B7/A", c.name}))) << c.what;
+}
+
 TEST(ArchiveEntries, AnArjHeaderWhoseCrcFailsRefusesTheVolume) {
     const std::string arj = Arj({"B7/ApsW.QRN"});
     std::string renamed = arj;
