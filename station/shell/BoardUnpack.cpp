@@ -62,6 +62,9 @@ void TForm1::UnpackBoard() {
     OpenDialog1->FileName = "";
     if (!OpenDialog1->Execute()) return;
     const AnsiString archive = OpenDialog1->FileName.UpperCase();
+    // The ARJ archiver opens the volumes after the first by names it derives
+    // from the name it is given: it gets the chosen file's name on disk.
+    const AnsiString arjArchive = Platform::WindowsPath(Platform::NativePath(OpenDialog1->FileName));
     OpenDialog1->InitialDir = ExtractFilePath(archive);
     AnsiString ext = ExtractFileExt(archive).UpperCase();
     AnsiString name = ExtractFileName(archive);
@@ -69,7 +72,7 @@ void TForm1::UnpackBoard() {
 
     if (ext == kCabinet || ext == kArjExtension || ext == kArjVolumeOne) {
         const bool inside =
-            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(archive);
+            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(arjArchive);
         if (!inside) return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
         const Platform::PrivateTempFolder work(kUnpackTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
@@ -85,7 +88,7 @@ void TForm1::UnpackBoard() {
         if (ext == kCabinet) {
             if (!extract(kCabinetArchiver, {"-p", "x", archive})) return;
         } else {
-            if (!extract(kArjArchiver, {"x", "-y", "-va", archive, windowsFolder})) return;
+            if (!extract(kArjArchiver, {"x", "-y", "-va", arjArchive, windowsFolder})) return;
             const std::string board = Platform::ToUtf8(name.str());
             if (ext == kArjVolumeOne) {
                 // A self-extracting copy of the board is left out.

@@ -179,4 +179,44 @@ TEST(ArchiveCheck, AnArjSetIsFollowedToEveryVolumeTheArchiverReads) {
     EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".A01"))));
 }
 
+// The archiver opens the volumes after the first by the names it derives
+// from the first one's name on disk; the check reads the very same files and
+// refuses a set whose names are on disk in two letter cases, or a volume
+// only in a case the archiver would not open.
+TEST(ArchiveCheck, AnArjSetIsReadByTheNamesTheArchiverOpens) {
+    struct Volume {
+        const char* name;
+        bool continues;
+    };
+    struct Case {
+        const char* what;
+        const char* chosen;
+        std::vector<Volume> volumes;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"all in lower case", "set.arj", {{"set.arj", true}, {"set.a01", false}}, true},
+        {"chosen in upper case, on disk in lower", "SET.ARJ", {{"set.arj", true}, {"set.a01", false}}, true},
+        {"the volumes take the case of the extension's first letter", "Set.ArJ",
+         {{"Set.ArJ", true}, {"Set.A01", false}}, true},
+        {"the first volume chosen in another case, its archive beside it", "set.a01",
+         {{"SET.ARJ", true}, {"SET.A01", false}}, true},
+        {"a volume in two cases", "set.arj", {{"set.arj", true}, {"set.a01", false}, {"SET.A01", false}}, false},
+        {"the archive in two cases", "set.arj", {{"set.arj", false}, {"SET.ARJ", false}}, false},
+        {"a volume only in a case the archiver does not open", "set.arj", {{"set.arj", false}, {"SET.A01", false}},
+         false},
+        {"the first volume chosen, its archive beside it in two cases", "set.a01",
+         {{"set.a01", false}, {"set.arj", true}, {"SET.ARJ", true}}, false},
+        {"the first volume in two cases, no archive beside it", "set.a01", {{"set.a01", false}, {"SET.A01", false}},
+         false},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const std::string folder = Platform::Testing::TestFolder() + "/case-" + std::to_string(made++);
+        for (const Volume& volume : c.volumes)
+            BoardFixture::WriteNativeFile(folder + "/" + volume.name, Arj({"SET/A"}, volume.continues));
+        EXPECT_EQ(ArchiveCheck::ArjSetStaysInside(Windows(folder + "/" + c.chosen)), c.passes) << c.what;
+    }
+}
+
 }  // namespace

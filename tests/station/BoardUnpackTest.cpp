@@ -61,12 +61,13 @@ int Run(const std::string& program, const std::vector<std::string>& args, const 
     return pid < 0 ? -1 : Platform::WaitForProcess(pid);
 }
 
-// Debian's arj packs the MERVEL folder of `source` into `archive` (a native
-// path), with `options` after the usual ones; its exit status.
-int PackMervelWithArj(const std::string& source, const std::string& archive, std::vector<std::string> options = {}) {
+// Debian's arj packs the folder `folder` of `source` into `archive` (a
+// native path), with `options` after the usual ones; its exit status.
+int PackWithArj(const std::string& source, const std::string& folder, const std::string& archive,
+                std::vector<std::string> options = {}) {
     std::vector<std::string> args = {"a", "-r", "-y"};
     args.insert(args.end(), options.begin(), options.end());
-    args.insert(args.end(), {archive, "MERVEL"});
+    args.insert(args.end(), {archive, folder});
     return Run("arj", args, source);
 }
 
@@ -83,6 +84,13 @@ std::map<std::string, std::string> FilesBelow(const std::string& folder) {
     for (const auto& entry : fs::recursive_directory_iterator(folder))
         if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
     return files;
+}
+
+// Bytes that do not compress, the same for the same seed.
+std::string Noise(std::size_t size, std::uint32_t seed) {
+    std::string noise(size, '\0');
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 24);
+    return noise;
 }
 
 class BoardUnpack : public ::testing::Test {
@@ -296,6 +304,13 @@ const UnpackCase kUnpackCases[] = {
      .board = "C:\\WINQRNX.QZL\\B7",
      .present = {"B7/" + kOneLayer, "MERVEL/KEEP.TXT"},
      .absent = {"B7/OLD.TXT", "MERVEL/PCB", "PACK7"}},
+    {.what = "an ARJ archive chosen by its name in another case: the archiver is given its name on disk",
+     .chosen = "C:\\X\\SET.ARJ",
+     .archives = {{"C:\\X\\set.arj", Arj({"SET/TOP/QRNW.QZL"})}},
+     .arjWrites = {{"SET/"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\set.arj <work>"},
+     .board = "C:\\WINQRNX.QZL\\SET",
+     .present = {"SET/" + kOneLayer}},
     {.what = "another extension: nothing extracted, the board of the name opened",
      .chosen = "C:\\X\\B9.ZIP",
      .archives = {{"C:\\X\\B9.ZIP", "PK"}},
@@ -367,6 +382,39 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
     EXPECT_TRUE(parameters_.empty()) << parameters_.front();
     ExpectNothingUnpacked();
     EXPECT_FALSE(fs::exists(Native("C:\\x")));
+}
+
+// The archiver opens the volumes after the first by names it derives from
+// the name on disk of the one it is given: a set whose names are on disk in
+// two letter cases, or with a volume only in a case it would not open, is
+// refused before it runs.
+TEST_F(RecordedUnpack, AnArjSetWithNamesInTwoLetterCasesIsRefusedBeforeTheArchiverRuns) {
+    struct Volume {
+        const char* name;
+        bool continues;
+    };
+    struct Case {
+        const char* chosen;
+        std::vector<Volume> volumes;
+    };
+    const Case cases[] = {
+        {"C:\\IN\\set.arj", {{"set.arj", true}, {"set.a01", false}, {"SET.A01", false}}},
+        {"C:\\IN\\set.arj", {{"set.arj", false}, {"SET.ARJ", false}}},
+        {"C:\\IN\\set.a01", {{"set.a01", false}, {"set.arj", true}, {"SET.ARJ", true}}},
+        {"C:\\IN\\set.arj", {{"set.arj", false}, {"SET.A01", false}}},
+    };
+    const std::string folder = Native("C:\\IN");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volumes.back().name);
+        fs::remove_all(folder);
+        for (const Volume& volume : c.volumes)
+            WriteNativeFile(folder + "/" + volume.name, Arj({"SET/TOP/QRNW.QZL"}, volume.continues));
+        ExpectOpen(c.chosen);
+        Script::expectMessageBox(IDOK, "File Version or Format Error.\n" + AnsiString(c.chosen).UpperCase());
+        Form1->UnpackBoard();
+    }
+    EXPECT_TRUE(parameters_.empty()) << parameters_.front();
+    ExpectNothingUnpacked();
 }
 
 TEST_F(RecordedUnpack, ALinkOrAPipeLeftByTheArchiverRefusesTheArchive) {
@@ -527,7 +575,7 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     const Board board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}};
     WriteBoard(source + "/MERVEL/PCB/B7", board);
     WriteNativeFile(source + "/MERVEL/PCB/B7/LayerName.QRN", "TOP\r\n");
-    ASSERT_EQ(PackMervelWithArj(source, Native("C:\\OUT") + "/B7.ARJ"), 0);
+    ASSERT_EQ(PackWithArj(source, "MERVEL", Native("C:\\OUT") + "/B7.ARJ"), 0);
     const std::string data = Native("C:\\WinQrnX.qzl");
     WriteNativeFile(data + "/MERVEL/KEEP.TXT", "the data folder's own");
     WriteNativeFile(data + "/B7/OLD.TXT", "an older board of the name");
@@ -549,11 +597,9 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     WriteBoard(board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
     WriteNativeFile(board + "/LayerName.QRN", "TOP\r\n");
     // Bytes that do not compress spread the set over three volumes.
-    std::string noise(70000, '\0');
-    std::uint32_t state = 12345;
-    for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+    const std::string noise = Noise(70000, 12345);
     WriteNativeFile(board + "/NOISE.BIN", noise);
-    ASSERT_EQ(PackMervelWithArj(source, Native("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
+    ASSERT_EQ(PackWithArj(source, "MERVEL", Native("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
     for (const char* volume : {"B8.ARJ", "B8.A01", "B8.A02"})
         ASSERT_TRUE(fs::exists(Native("C:\\OUT") + "/" + volume)) << volume;
 
@@ -566,6 +612,38 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     EXPECT_EQ(ReadNative(data + "/B8/TOP/QRNW.QZL"), ReadNative(board + "/TOP/QRNW.QZL"));
     EXPECT_FALSE(fs::exists(data + "/MERVEL"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B8");
+}
+
+// arj opens set.a01 after set.arj: a set made in lower case unpacks. The
+// same set with SET.A01 beside set.a01 is refused, since which of the two
+// is the second volume depends on who looks.
+TEST_F(BoardUnpack, AnArjSetInLowerCaseUnpacksAndWithAVolumeAlsoInUpperCaseIsRefused) {
+    const std::string source = Platform::Testing::TestFolder() + "/arj-lower";
+    WriteBoard(source + "/SET", Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
+    WriteNativeFile(source + "/SET/LayerName.QRN", "TOP\r\n");
+    // Bytes that do not compress spread the set over more than one volume.
+    const std::string noise = Noise(50000, 777);
+    WriteNativeFile(source + "/SET/NOISE.BIN", noise);
+    const std::string out = Native("C:\\OUT");
+    ASSERT_EQ(PackWithArj(source, "SET", out + "/set.arj", {"-v30K"}), 0);
+    for (const char* volume : {"set.arj", "set.a01"}) ASSERT_TRUE(fs::exists(out + "/" + volume)) << volume;
+
+    ExpectOpen("C:\\OUT\\set.arj");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+    const std::string data = Native(kDataFolder);
+    EXPECT_EQ(ReadNative(data + "/SET/NOISE.BIN"), noise);
+    EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\SET");
+    ASSERT_NE(Form2, nullptr);
+    Form2->Close();
+    Application->ProcessMessages();
+    fs::remove_all(data);
+
+    fs::copy_file(out + "/set.a01", out + "/SET.A01");
+    ExpectOpen("C:\\OUT\\set.arj");
+    Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\OUT\\SET.ARJ");
+    Form1->UnpackBoard();
+    ExpectNothingUnpacked();
 }
 
 // A file of two cabinets: the extractor would extract both, the second
