@@ -4,7 +4,9 @@
 // refused unopened. The archiver extracts into a private folder, where the
 // older layouts are tidied; what is left there must be the one board folder
 // of the archive's name, which then takes the place of the data folder's
-// board of that name whole. No other folder of the data folder is touched.
+// board of that name: the board data all the archive's, the technician's
+// own files of the older board carried over. No other folder of the data
+// folder is touched.
 #include "station/shell/Form1.h"
 
 #include "platform/dialogs/FileDialogs.h"
@@ -134,9 +136,15 @@ void TForm1::UnpackBoard() {
         }
         const std::string data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);
-        if (!CloseBoardOf(*this, Platform::NativePath(DataFolder + "\\" + name))) return;
+        // The board of the name as the station opens it: closed first, so
+        // that its notes and layer list are written before its own files
+        // are carried over.
+        const std::string old = Platform::NativePath(DataFolder + "\\" + name);
+        if (!CloseBoardOf(*this, old)) return;
+        const bool oldBoard = fs::is_directory(fs::symlink_status(old, error));
         std::string failed;
-        if (!ReplaceBoardFolder(board, data, failed)) return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
+        if (!ReplaceBoardFolder(board, data, oldBoard ? old : std::string(), failed))
+            return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
     }
     BoardPath = (DataFolder + "\\" + name).UpperCase();
     OpenBoard();

@@ -32,6 +32,7 @@
 #include "tests/station/support/CraftedArchives.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/station/support/FilesBelow.h"
 #include "tests/support/NativeFile.h"
 
 #include <sys/resource.h>
@@ -52,6 +53,7 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
+using StationTest::FilesBelow;
 
 std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
 
@@ -75,15 +77,6 @@ int PackWithArj(const std::string& source, const std::string& folder, const std:
 // `archive` (a native path), as Pack does; its exit status.
 int PackWithGcab(const std::string& parent, const std::string& board, const std::string& archive) {
     return Run("gcab", {"-c", "-z", archive, board}, parent);
-}
-
-// Every file below a folder, by its path from there, with its bytes; the
-// folders are seen through the files they hold, hidden ones too.
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
-    return files;
 }
 
 // Bytes that do not compress, the same for the same seed.
@@ -295,15 +288,16 @@ const UnpackCase kUnpackCases[] = {
      .board = "C:\\WINQRNX.QZL\\B2",
      .present = {"B2/" + kOneLayer},
      .absent = {"B2.CAB"}},
-    {.what = "the older layout: the board moves up over the board of its name, the data folder's MERVEL stays",
+    {.what = "the older layout: the board moves up over the board of its name, keeping that board's own files; "
+             "the data folder's MERVEL stays",
      .chosen = "C:\\X\\PACK7.ARJ",
      .archives = {{"C:\\X\\PACK7.ARJ", Arj({"MERVEL/PCB/B7/TOP/QRNW.QZL"})}},
      .arjWrites = {{"MERVEL/PCB/B7/"}},
      .dataBefore = {{"B7/OLD.TXT"}, {"MERVEL/KEEP.TXT"}},
      .calls = {"ARJ.EXE x -y -va C:\\X\\PACK7.ARJ <work>"},
      .board = "C:\\WINQRNX.QZL\\B7",
-     .present = {"B7/" + kOneLayer, "MERVEL/KEEP.TXT"},
-     .absent = {"B7/OLD.TXT", "MERVEL/PCB", "PACK7"}},
+     .present = {"B7/" + kOneLayer, "B7/OLD.TXT", "MERVEL/KEEP.TXT"},
+     .absent = {"MERVEL/PCB", "PACK7"}},
     {.what = "an ARJ archive chosen by its name in another case: the archiver is given its name on disk",
      .chosen = "C:\\X\\SET.ARJ",
      .archives = {{"C:\\X\\set.arj", Arj({"SET/TOP/QRNW.QZL"})}},
@@ -585,7 +579,7 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     Form1->UnpackBoard();
 
     EXPECT_EQ(ReadNative(data + "/B7/TOP/QRNW.QZL"), ReadNative(source + "/MERVEL/PCB/B7/TOP/QRNW.QZL"));
-    EXPECT_FALSE(fs::exists(data + "/B7/OLD.TXT")) << "the board of the name is replaced";
+    EXPECT_EQ(ReadNative(data + "/B7/OLD.TXT"), "an older board of the name") << "the older board's own file";
     EXPECT_TRUE(fs::exists(data + "/MERVEL/KEEP.TXT")) << "the data folder's MERVEL is not the archive's";
     EXPECT_FALSE(fs::exists(data + "/MERVEL/PCB"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B7");
@@ -667,8 +661,38 @@ TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
     EXPECT_EQ(Form2, nullptr);
 }
 
+constexpr const char* kNotes =
+    "*** Key In Note Data ***\r\n\r\n"
+    "OpenCheckBox:=true\r\nShortCheckBox:=false\r\nRepairCheckBox:=true\r\nScrapCheckBox:=false\r\n"
+    "OpenHint:=open\r\nShortHint:=short\r\nCheckState:=OK\r\n\r\n"
+    "=== Data_Start ===\r\n1+2\tOpen\tRepair\tOK\r\n=== Data_End ===\r\n";
+
+// What an older B7 of the data folder holds beside its layers TOP and EXTRA
+// (listed in its LayerName.QRN) and its APS points: board data, which the
+// archive's board replaces whole, and the technician's own files, which go
+// on into it byte for byte.
+struct OldBoardFile {
+    const char* path;
+    std::string bytes;
+    bool kept;
+};
+const OldBoardFile kOldBoardFiles[] = {
+    {"EXTRA/LAYERW.DAT", "a tester file in a layer folder", false},
+    {"SILK/QRNW.QZL", LayerFileBytes(Layer{"SILK", LayerTypeSilkTop, {Flash({.x = 7, .net = 5})}}), false},
+    {"Panel_Data.ini", "MIN:0,0;\r\nMAX:100,100;\r\n1:0,0;O\r\n", false},
+    {"LayerIn1.ini", "Obj_File_path: C:\\CAD\\B7.OBJ\r\n", false},
+    {"KeyInNoteData.dat", kNotes, true},
+    {"KeyInNoteData.bak1", kNotes, true},
+    {"KeyInNoteReport.txt", "the repair report", true},
+    {"LayerCnt.ini", "2\r\n1\r\n1\r\n1\r\n", true},
+    {"B7.ncl", "the board's colours", true},
+    {"COMPARE_NET.TXT", "the nets that differ", true},
+    {"TR518/NAILS.ASC", "a tester's nails", true},
+    {"TR518/PINS.ASC", "a tester's pins", true},
+};
+
 // The board B7 packed with gcab (two layers) and an older B7 of the data
-// folder, with a layer folder and a file the archive does not have.
+// folder.
 class BoardUnpackOverOldBoard : public BoardUnpack {
 protected:
     void SetUp() override {
@@ -676,17 +700,28 @@ protected:
         WriteBoard(source_ + "/B7", Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
                                            Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 5, .net = 2})}}}});
         WriteNativeFile(source_ + "/B7/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
-        ASSERT_EQ(PackWithGcab(source_, "B7", Native("C:\\OUT") + "/B7.CAB"), 0);
+        Pack();
     }
+
+    void Pack() { ASSERT_EQ(PackWithGcab(source_, "B7", Native("C:\\OUT") + "/B7.CAB"), 0); }
 
     // The older board under that name (the data folder's names are found
     // in any case).
     void WriteOldBoard(const std::string& name) {
         const std::string old = Data() + "/" + name;
         WriteBoard(old, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 40, .y = 40, .net = 3})}},
-                               Layer{"EXTRA", LayerTypeSignalBottom, {Flash({.x = 9, .net = 4})}}}});
+                               Layer{"EXTRA", LayerTypeSignalBottom, {Flash({.x = 9, .net = 4})}}},
+                              std::vector{ApsPoint({.x = 40, .y = 40, .chnb = 1, .net = 3})}});
         WriteNativeFile(old + "/LayerName.QRN", "TOP\r\nEXTRA\r\n");
-        WriteNativeFile(old + "/NOTES.TXT", "the older version's own");
+        for (const OldBoardFile& file : kOldBoardFiles) WriteNativeFile(old + "/" + file.path, file.bytes);
+    }
+
+    // The archive's board with the older board's own files.
+    std::map<std::string, std::string> ArchiveWithKeptFiles() const {
+        std::map<std::string, std::string> files = FilesBelow(source_);
+        for (const OldBoardFile& file : kOldBoardFiles)
+            if (file.kept) files.emplace(std::string("B7/") + file.path, file.bytes);
+        return files;
     }
 
     static void OpenOldBoard() {
@@ -700,7 +735,7 @@ protected:
     std::string source_ = Platform::Testing::TestFolder() + "/source";
 };
 
-TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) {
+TEST_F(BoardUnpackOverOldBoard, TheBoardDataIsTheArchivesAndTheTechniciansOwnFilesStay) {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "the old board open" : "the old board closed, named in lower case");
         fs::remove_all(Data());
@@ -712,7 +747,7 @@ TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) 
         Form1->UnpackBoard();
         Application->ProcessMessages();
 
-        EXPECT_EQ(FilesBelow(Data()), FilesBelow(source_)) << "exactly the archive's files, nothing set aside left";
+        EXPECT_EQ(FilesBelow(Data()), ArchiveWithKeptFiles()) << "nothing else of the old board, nothing set aside";
         ASSERT_NE(Form2, nullptr);
         EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\B7");
         EXPECT_EQ(Form2->LayerList->CommaText.get(), "TOP,BOTTOM");
@@ -722,6 +757,29 @@ TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) 
         Application->ProcessMessages();
         ASSERT_EQ(Form2, nullptr);
     }
+}
+
+// A file of the archive wins over the older board's of that name, in any
+// case: the two are never merged.
+TEST_F(BoardUnpackOverOldBoard, AFileOfTheArchiveWinsOverTheOldBoardsOfItsName) {
+    WriteNativeFile(source_ + "/B7/compare_net.txt", "the archive's differences");
+    WriteNativeFile(source_ + "/B7/TR518/FORMAT.ASC", "the archive's tester format");
+    Pack();
+    WriteOldBoard("B7");
+
+    ExpectOpen("C:\\OUT\\B7.CAB");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+    Application->ProcessMessages();
+
+    std::map<std::string, std::string> expected = ArchiveWithKeptFiles();
+    expected.erase("B7/COMPARE_NET.TXT");
+    expected.erase("B7/TR518/NAILS.ASC");
+    expected.erase("B7/TR518/PINS.ASC");
+    EXPECT_EQ(FilesBelow(Data()), expected);
+    ASSERT_NE(Form2, nullptr);
+    Form2->Close();
+    Application->ProcessMessages();
 }
 
 // The open board is closed as its own Close closes it: cancelling its save
