@@ -184,14 +184,10 @@ TEST(ArchiveCheck, AnArjSetIsFollowedToEveryVolumeTheArchiverReads) {
 // refuses a set whose names are on disk in two letter cases, or a volume
 // only in a case the archiver would not open.
 TEST(ArchiveCheck, AnArjSetIsReadByTheNamesTheArchiverOpens) {
-    struct Volume {
-        const char* name;
-        bool continues;
-    };
     struct Case {
         const char* what;
         const char* chosen;
-        std::vector<Volume> volumes;
+        std::vector<CraftedArchives::ArjVolume> volumes;
         bool passes;
     };
     const Case cases[] = {
@@ -213,7 +209,7 @@ TEST(ArchiveCheck, AnArjSetIsReadByTheNamesTheArchiverOpens) {
     int made = 0;
     for (const Case& c : cases) {
         const std::string folder = Platform::Testing::TestFolder() + "/case-" + std::to_string(made++);
-        for (const Volume& volume : c.volumes)
+        for (const CraftedArchives::ArjVolume& volume : c.volumes)
             BoardFixture::WriteNativeFile(folder + "/" + volume.name, Arj({"SET/A"}, volume.continues));
         EXPECT_EQ(ArchiveCheck::ArjSetStaysInside(Windows(folder + "/" + c.chosen)), c.passes) << c.what;
     }

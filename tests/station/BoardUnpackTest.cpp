@@ -383,13 +383,9 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
 // two letter cases, or with a volume only in a case it would not open, is
 // refused before it runs.
 TEST_F(RecordedUnpack, AnArjSetWithNamesInTwoLetterCasesIsRefusedBeforeTheArchiverRuns) {
-    struct Volume {
-        const char* name;
-        bool continues;
-    };
     struct Case {
         const char* chosen;
-        std::vector<Volume> volumes;
+        std::vector<CraftedArchives::ArjVolume> volumes;
     };
     const Case cases[] = {
         {"C:\\IN\\set.arj", {{"set.arj", true}, {"set.a01", false}, {"SET.A01", false}}},
@@ -401,7 +397,7 @@ TEST_F(RecordedUnpack, AnArjSetWithNamesInTwoLetterCasesIsRefusedBeforeTheArchiv
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volumes.back().name);
         fs::remove_all(folder);
-        for (const Volume& volume : c.volumes)
+        for (const CraftedArchives::ArjVolume& volume : c.volumes)
             WriteNativeFile(folder + "/" + volume.name, Arj({"SET/TOP/QRNW.QZL"}, volume.continues));
         ExpectOpen(c.chosen);
         Script::expectMessageBox(IDOK, "File Version or Format Error.\n" + AnsiString(c.chosen).UpperCase());
