@@ -41,10 +41,10 @@ bool IsBoardData(const fs::directory_entry& entry, const std::vector<std::string
     const std::string name = entry.path().filename().string();
     for (const char* file : kPackedBoardFiles)
         if (Platform::SameNameIgnoringCase(name, file)) return true;
-    if (NamedIn(name, layers)) return true;
     std::error_code error;
-    return entry.is_directory(error) && !entry.is_symlink(error) &&
-           !Platform::NamesInAnyCase(entry.path().string(), BoardRecords::LayerImageFileName).empty();
+    return entry.is_directory(error) &&
+           (NamedIn(name, layers) ||
+            !Platform::NamesInAnyCase(entry.path().string(), BoardRecords::LayerImageFileName).empty());
 }
 
 // One entry to `to`, a path that does not exist: a file with its bytes,
@@ -60,8 +60,9 @@ bool CopyOneEntry(const fs::path& from, const fs::path& to) {
     } else if (fs::is_directory(status)) {
         fs::create_directory(to, error);
     } else if (fs::is_regular_file(status)) {
-        fs::copy_file(from, to, error);
-        if (!error) fs::last_write_time(to, fs::last_write_time(from, error), error);
+        if (!fs::copy_file(from, to, error)) return false;
+        const fs::file_time_type written = fs::last_write_time(from, error);
+        if (!error) fs::last_write_time(to, written, error);
     } else {
         return false;
     }
@@ -78,7 +79,6 @@ bool CopyTree(const fs::path& from, const fs::path& to, std::string& failed) {
         failed = it->path().string();
         if (!CopyOneEntry(it->path(), to / it->path().lexically_relative(from))) return false;
     }
-    failed = from.string();
     return !error;
 }
 

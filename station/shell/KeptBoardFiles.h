@@ -7,7 +7,8 @@
 
 // Copies into the native folder `fresh` every entry of the native board
 // folder `old` but its board data (the files of kPackedBoardFiles and every
-// layer folder: one named in its layer list or holding a layer image) and
+// layer folder: a folder, or a link to one, named in its layer list or
+// holding a layer image) and
 // but those `fresh` already holds under that name in any case: the
 // archive's own win. Files keep their bytes, rights and times, links stay
 // links. `old` is not changed. False, with `failed` naming the entry of

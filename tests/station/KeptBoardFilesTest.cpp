@@ -30,7 +30,7 @@ TEST_F(KeptBoardFiles, BoardDataIsKnownByItsNameInAnyCase) {
     WriteNativeFile(fresh_ + "/LayerName.QRN", "TOP\r\n");
     WriteNativeFile(fresh_ + "/report.txt", "the archive's");
     const std::map<std::string, std::string> old = {
-        {"layername.qrn", "top\r\nextra\r\n"},   // names its layers in lower case
+        {"layername.qrn", "top\r\nextra\r\nreadme\r\n"},   // names its layers in lower case
         {"APSW.QRN", "old points"},
         {"partsw.qrn", "old parts"},
         {"PANEL_DATA.INI", "old panels"},
@@ -40,6 +40,7 @@ TEST_F(KeptBoardFiles, BoardDataIsKnownByItsNameInAnyCase) {
         {"REPORT.TXT", "the old board's"},
         {"KeyInNoteData.dat", "notes"},
         {"NOTES/qrnw.qzl.txt", "no layer image"},
+        {"ReadMe", "a file, though the list names a layer so"},
     };
     for (const auto& [path, bytes] : old) WriteNativeFile(old_ + "/" + path, bytes);
 
@@ -49,7 +50,8 @@ TEST_F(KeptBoardFiles, BoardDataIsKnownByItsNameInAnyCase) {
     const std::map<std::string, std::string> expected = {{"LayerName.QRN", "TOP\r\n"},
                                                          {"report.txt", "the archive's"},
                                                          {"KeyInNoteData.dat", "notes"},
-                                                         {"NOTES/qrnw.qzl.txt", "no layer image"}};
+                                                         {"NOTES/qrnw.qzl.txt", "no layer image"},
+                                                         {"ReadMe", "a file, though the list names a layer so"}};
     EXPECT_EQ(FilesBelow(fresh_), expected);
     EXPECT_EQ(FilesBelow(old_).size(), old.size()) << "the old board is not changed";
 }
