@@ -491,6 +491,19 @@ open_sample_board() {
   confirm_layers
 }
 
+# Options > Layer Selection Window On/Off > Show Keyin Note on the main
+# window $main: the note panel in place of the small board view.
+show_keyin_note() {
+  open_menu "$main" alt+o || fail "Alt+O opened no menu"
+  open_menu_with key Down Down Down Down Down Right || fail "no Layer Selection Window On/Off submenu"
+  xdotool key Down Down Return
+  settle
+}
+# The query cell of note 1 in the note panel of the shot NAME: white text on
+# the selection's blue once it holds one; mx and my are the main window's
+# place.
+note_text() { count_in "$1" "60x14+$((mx + 902))+$((my + 349))" '#FFFFFF'; }
+
 # The sample board ($sample) seeded ($seed) into the data folder, the
 # station started and the board opened; sets main.
 start_on_sample_board() {
