@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -278,6 +279,49 @@ TEST(SpeedButton, ShowsItsGlyphWithTheBottomLeftColourSeeThrough) {
         }
     EXPECT_EQ(red, 16);
     EXPECT_EQ(fuchsia, 0);
+}
+
+// The pixels of each colour that the screen shows for the control.
+std::map<TColor, int> ColourCounts(const TControl& control) {
+    TBitmap shot;
+    Script::screenPixels(control, &shot);
+    std::map<TColor, int> counts;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) ++counts[static_cast<TColor>(shot.Canvas->Pixels[x][y])];
+    return counts;
+}
+
+// A picture by name is drawn from the program's SVG (a 16-pixel red square in
+// a 24-pixel picture) in place of the glyph; a name the program holds no
+// picture of shows nothing, and clearing the name brings the glyph back.
+TEST(SpeedButton, ShowsTheNamedPictureInPlaceOfItsGlyph) {
+    TForm form(nullptr);
+    auto* button = new TSpeedButton(&form);
+    button->SetBounds(0, 0, 36, 36);
+    button->Glyph->Width = 8;
+    button->Glyph->Height = 8;
+    TCanvas& c = *button->Glyph->Canvas;
+    c.Brush->Color = clFuchsia;
+    c.FillRect(Rect(0, 0, 8, 8));
+    c.Brush->Color = clBlue;
+    c.FillRect(Rect(2, 2, 6, 6));
+    form.Show();
+    const struct { const char* name; int red; int blue; } steps[] = {
+        {"", 0, 16}, {"red-square", 256, 0}, {"no-such-picture", 0, 0}, {"", 0, 16},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        button->GlyphName = step.name;
+        EXPECT_EQ(button->GlyphName.get(), step.name);
+        std::map<TColor, int> counts = ColourCounts(*button);
+        EXPECT_EQ(counts[clRed], step.red);
+        EXPECT_EQ(counts[clBlue], step.blue);
+    }
+    // Pressed, the button still shows its picture.
+    button->GroupIndex = 1;
+    button->GlyphName = "red-square";
+    button->Down = true;
+    EXPECT_EQ(ColourCounts(*button)[clRed], 256);
 }
 
 }  // namespace
