@@ -324,6 +324,37 @@ TEST(SpeedButton, ShowsTheNamedPictureInPlaceOfItsGlyph) {
     EXPECT_EQ(ColourCounts(*button)[clRed], 256);
 }
 
+// Pixels of the control's face that are plainly blue rather than grey.
+int TintedPixels(const TControl& control) {
+    constexpr int kLeastTint = 40;
+    TBitmap shot;
+    Script::screenPixels(control, &shot);
+    int tinted = 0;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) {
+            const auto c = static_cast<TColor>(shot.Canvas->Pixels[x][y]);
+            tinted += GetBValue(c) - GetRValue(c) >= kLeastTint;
+        }
+    return tinted;
+}
+
+// The down button of a group shows a tinted face, flat or raised, so that the
+// chosen one reads at a glance; the up ones stay grey.
+TEST(SpeedButton, TheDownButtonShowsATintedFace) {
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "flat" : "raised");
+        SpeedBar bar(true);
+        for (TSpeedButton* b : bar.b) b->Flat = flat;
+        bar.form.Show();
+        bar.b[1]->Down = true;
+        const int face = bar.b[1]->Width * bar.b[1]->Height;
+        EXPECT_GT(TintedPixels(*bar.b[1]), face / 2);
+        EXPECT_EQ(TintedPixels(*bar.b[0]), 0);
+        bar.b[1]->Down = false;
+        EXPECT_EQ(TintedPixels(*bar.b[1]), 0);
+    }
+}
+
 }  // namespace
 
 namespace {
