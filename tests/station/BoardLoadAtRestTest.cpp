@@ -26,6 +26,7 @@
 #include "station/view/ToolModes.h"
 #include "station/view/ViewTransform.h"
 #include "support/BoardFixture.h"
+#include "tests/station/support/OpenedBoard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -33,6 +34,7 @@
 namespace {
 
 using namespace BoardFixture;
+using StationTest::OpenWithLayersOk;
 using namespace BoardRecords;
 
 // The overview looks at the board's origin while no cursor has moved over
@@ -56,18 +58,9 @@ protected:
         Form1->Show();
         WriteBoardAtOrigin(DataFolderBoard("ONE"), 7, 200);
         WriteBoardAtOrigin(DataFolderBoard("TWO"), 9, 8);
-        Open("C:\\WINQRNX.QZL\\ONE");
+        OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
         ASSERT_NE(Form2, nullptr);
         ASSERT_GT(Form2->LayerCount, 0);
-    }
-
-    // File > Open on a board folder, OK in the layer dialog, and the event
-    // loop run until the board window has loaded and drawn it.
-    static void Open(const char* path) {
-        Form1->BoardPath = path;
-        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
-        Form1->OpenBoard();
-        Application->ProcessMessages();
     }
 
     // The cursor rests on the first board's pad: the status bar reads its
@@ -87,14 +80,8 @@ protected:
 
     static AnsiString Panel(int index) { return Form1->StatusBar1->Panels[index]->Text.get(); }
 
-    static int OverviewCopper() {
-        const TPaintBox& box = *Form1->ViewPaintBox1;
-        const TColor copper = Form1->LayerColors[0];
-        int count = 0;
-        for (int y = 0; y < box.Height; ++y)
-            for (int x = 0; x < box.Width; ++x) count += box.SurfacePixel(x, y) == copper;
-        return count;
-    }
+    // The first layer's colour, with a board window open or not.
+    static int OverviewCopper() { return StationTest::OverviewPixels(Form1->LayerColors[0]); }
 
     // What the new board shows before the mouse moves over it.
     static void ExpectAtRest() {
@@ -114,7 +101,7 @@ protected:
 TEST_F(BoardLoadAtRest, ABoardOpenedOverAnotherShowsItsOwnStateAtOnce) {
     UseFirstBoard();
     TForm2* window = Form2;
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     ASSERT_EQ(Form2, window) << "the window is reused";
     ExpectAtRest();
 }
@@ -125,7 +112,7 @@ TEST_F(BoardLoadAtRest, ABoardOpenedAfterTheOneBeforeClosedShowsItsOwnStateAtOnc
     Application->ProcessMessages();
     ASSERT_EQ(Form2, nullptr);
     EXPECT_EQ(OverviewCopper(), 0);
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     ASSERT_NE(Form2, nullptr);
     ExpectAtRest();
 }
