@@ -107,6 +107,8 @@ public:
     Property<AnsiString> SimpleText = BindProperty<&TStatusBar::GetSimpleText, &TStatusBar::SetSimpleText>(this);
 
     TDrawPanelEvent OnDrawPanel;
+    // A panel's text stands this far inside its bevel.
+    static constexpr int TextMargin = 2;
 
     // The rectangle inside the panel's bevel, in the bar's pixels; the last
     // panel reaches the right edge of the bar.
