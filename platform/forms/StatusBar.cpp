@@ -150,6 +150,13 @@ TRect TStatusBar::PanelRect(int index) const {
     return TRect(left + 1, kPanelTop + 1, std::max(left + 1, right - 1), std::max(kPanelTop + 1, GetClientHeight() - 1));
 }
 
+int TStatusBar::TextPanelWidth(const AnsiString& text) {
+    SyncFont();
+    Canvas->Font->Assign(Font);
+    constexpr int kBevels = 2;
+    return Canvas->TextWidth(text) + 2 * TextMargin + kBevels + kPanelGap;
+}
+
 void TStatusBar::DrawBevel(const TRect& inner) {
     const TRect outer(inner.Left - 1, inner.Top - 1, inner.Right + 1, inner.Bottom + 1);
     Canvas->Pen->Mode = pmCopy;

@@ -55,8 +55,15 @@ constexpr int kUnbounded = 1 << 16;
 // Flags of a text as a button draws it: "&" marks the next character.
 constexpr int kMnemonicText = Qt::TextShowMnemonic;
 
+// Blanks after the last character draw nothing: a neighbour may cover them.
+QString DrawnPart(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1].isSpace()) --end;
+    return text.left(end);
+}
+
 int TextWidth(const QFontMetrics& metrics, const QString& text, int flags = 0) {
-    return metrics.size(flags, text).width();
+    return metrics.size(flags, DrawnPart(text)).width();
 }
 
 QRect AlignedArea(const QRect& room, int width, int height, Qt::Alignment alignment) {
@@ -69,7 +76,7 @@ std::optional<CaptionRoom> LabelRoom(QLabel* label) {
     const QRect inside = label->contentsRect();
     const int flags = label->wordWrap() ? Qt::TextWordWrap : 0;
     const QRect bounds = metrics.boundingRect(
-        QRect(0, 0, label->wordWrap() ? inside.width() : kUnbounded, kUnbounded), flags, label->text());
+        QRect(0, 0, label->wordWrap() ? inside.width() : kUnbounded, kUnbounded), flags, DrawnPart(label->text()));
     CaptionRoom r;
     r.text = label->text();
     r.needed = bounds.width();
@@ -130,7 +137,7 @@ std::optional<CaptionRoom> GroupBoxRoom(QGroupBox* box) {
     if (box->title().isEmpty()) return std::nullopt;
     QStyleOptionGroupBox option;
     option.initFrom(box);
-    option.text = box->title();
+    option.text = DrawnPart(box->title());
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.textAlignment = box->alignment();
@@ -164,7 +171,7 @@ std::optional<CaptionRoom> PanelRoom(TPanel& panel, QWidget* widget) {
 // Texts a control draws on its own canvas, measured there in its font.
 int CanvasTextWidth(TCanvas* canvas, const TFont* font, const AnsiString& text) {
     canvas->Font->Assign(font);
-    return canvas->TextWidth(text);
+    return canvas->TextWidth(text.TrimRight());
 }
 
 CaptionRoom CanvasCaption(std::string part, const AnsiString& text, const TFont& font, int needed, int room) {
@@ -217,7 +224,7 @@ void AddGridTitles(TStringGrid& grid, std::vector<CaptionRoom>& rooms) {
             const AnsiString text = grid.Cells[col][row];
             const int width = grid.ColWidths[col];
             if (text.IsEmpty() || width <= 0) continue;
-            const int needed = CanvasTextWidth(grid.Canvas, grid.Font, text) + 2 * TStringGrid::TextMargin;
+            const int needed = grid.TextColumnWidth(text.TrimRight());
             const std::string place = row == 0 ? "" : " row " + std::to_string(row);
             rooms.push_back(CanvasCaption(" column " + std::to_string(col) + place, text, *grid.Font, needed, width));
         }

@@ -1,7 +1,8 @@
 // The check for cut captions: on a form of every kind of captioned control,
 // each one too small for its text is named, and the ones with room are not;
 // a caption that runs under a sibling stacked above it or past its parent's
-// edge counts as cut. The faces the forms ask for are the project's fonts.
+// edge counts as cut, its blanks at the end aside. The faces the forms ask
+// for are the project's fonts.
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Form.h"
@@ -127,6 +128,10 @@ TEST_F(ClippedCaptions, CaptionUnderASiblingAboveItOrPastTheParentsEdgeIsCut) {
     // Under a hidden sibling nothing is covered.
     Place<TLabel>(form, &form, "HiddenAbove", 8, 80, 10, 16)->Caption = kLongText;
     Place<TEdit>(form, &form, "Edit3", 60, 76, 100, 21)->Visible = false;
+    // Blanks at the end of a caption draw nothing: covering them cuts nothing.
+    auto* blankEnd = Place<TLabel>(form, &form, "BlankEnd", 8, 100, 10, 16);
+    blankEnd->Caption = "Name: ";
+    Place<TEdit>(form, &form, "EditOnBlank", blankEnd->Left + blankEnd->Width - 2, 96, 60, 21);
     // A label wider than its panel is cut at the panel's edge.
     auto* panel = Place<TPanel>(form, &form, "Box", 8, 120, 60, 40);
     Place<TLabel>(form, panel, "PastEdge", 4, 4, 10, 16)->Caption = kLongText;
