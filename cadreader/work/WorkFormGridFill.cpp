@@ -45,7 +45,8 @@ void TfrmWork::WidenColumnsFor(int row) {
 }
 
 void TfrmWork::FinishGridFill() {
-    for (int col = 0; col < WorkGridColumns; ++col) StrGrid->ColWidths[col] = GridColumnWidth(StrGrid, col, ColumnChars[col]);
+    for (int col = 0; col < WorkGridColumns; ++col)
+        StrGrid->ColWidths[col] = GridColumnWidth(StrGrid, col, ColumnChars[col]);
     PanelMove->Left = std::max(Width - kPaneReserve, kMinFilledGridWidth);
     ArrangeControls();
 }

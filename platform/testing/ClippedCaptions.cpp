@@ -263,26 +263,36 @@ void AddGroupItems(QWidget* box, std::vector<CaptionRoom>& rooms) {
     }
 }
 
+// The control's own caption, as its kind of widget shows it.
+std::optional<CaptionRoom> OwnRoom(TControl& control, QWidget* widget) {
+    if (auto* label = qobject_cast<QLabel*>(widget)) return LabelRoom(label);
+    if (auto* push = qobject_cast<QPushButton*>(widget)) return PushButtonRoom(push);
+    if (auto* tool = qobject_cast<QToolButton*>(widget)) return ToolButtonRoom(tool);
+    if (auto* check = qobject_cast<QCheckBox*>(widget))
+        return IndicatorButtonRoom(check, QStyle::SE_CheckBoxContents);
+    if (auto* radio = qobject_cast<QRadioButton*>(widget))
+        return IndicatorButtonRoom(radio, QStyle::SE_RadioButtonContents);
+    if (auto* box = qobject_cast<QGroupBox*>(widget)) return GroupBoxRoom(box);
+    if (auto* panel = dynamic_cast<TPanel*>(&control)) return PanelRoom(*panel, widget);
+    return std::nullopt;
+}
+
+// The captions of the control's parts: items, panels, sections and titles.
+void AddPartRooms(TControl& control, QWidget* widget, std::vector<CaptionRoom>& rooms) {
+    if (qobject_cast<QGroupBox*>(widget)) AddGroupItems(widget, rooms);
+    if (auto* bar = dynamic_cast<TStatusBar*>(&control)) AddStatusPanels(*bar, rooms);
+    if (auto* header = dynamic_cast<THeaderControl*>(&control)) AddHeaderSections(*header, rooms);
+    if (auto* grid = dynamic_cast<TStringGrid*>(&control)) AddGridTitles(*grid, rooms);
+    if (auto* list = dynamic_cast<TListView*>(&control);
+        list && list->GetViewStyle() == vsReport && list->GetShowColumnHeaders())
+        AddColumnTitles(widget, rooms);
+}
+
 std::vector<CaptionRoom> RoomsOf(TControl& control) {
     QWidget* widget = HostOf(control).Widget();
     std::vector<CaptionRoom> rooms;
-    std::optional<CaptionRoom> own;
-    if (auto* label = qobject_cast<QLabel*>(widget)) own = LabelRoom(label);
-    else if (auto* push = qobject_cast<QPushButton*>(widget)) own = PushButtonRoom(push);
-    else if (auto* tool = qobject_cast<QToolButton*>(widget)) own = ToolButtonRoom(tool);
-    else if (auto* check = qobject_cast<QCheckBox*>(widget)) own = IndicatorButtonRoom(check, QStyle::SE_CheckBoxContents);
-    else if (auto* radio = qobject_cast<QRadioButton*>(widget)) own = IndicatorButtonRoom(radio, QStyle::SE_RadioButtonContents);
-    else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
-        own = GroupBoxRoom(box);
-        AddGroupItems(box, rooms);
-    } else if (auto* panel = dynamic_cast<TPanel*>(&control)) own = PanelRoom(*panel, widget);
-    if (own) rooms.insert(rooms.begin(), *own);
-    if (auto* bar = dynamic_cast<TStatusBar*>(&control)) AddStatusPanels(*bar, rooms);
-    else if (auto* header = dynamic_cast<THeaderControl*>(&control)) AddHeaderSections(*header, rooms);
-    else if (auto* grid = dynamic_cast<TStringGrid*>(&control)) AddGridTitles(*grid, rooms);
-    else if (auto* list = dynamic_cast<TListView*>(&control);
-             list && list->GetViewStyle() == vsReport && list->GetShowColumnHeaders())
-        AddColumnTitles(widget, rooms);
+    if (std::optional<CaptionRoom> own = OwnRoom(control, widget)) rooms.push_back(*own);
+    AddPartRooms(control, widget, rooms);
     return rooms;
 }
 

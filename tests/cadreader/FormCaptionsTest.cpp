@@ -8,7 +8,6 @@
 #include "cadreader/bom/LoadExcelBomForm.h"
 #include "cadreader/work/WorkForm.h"
 #include "cadreader/work/WorkState.h"
-#include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
@@ -54,27 +53,6 @@ void ExpectWhole(TForm& form, const char* when) {
     EXPECT_EQ(ClippedCaptionReport(form), "") << when;
 }
 
-void ExpectExportChosen(const AnsiString& file) {
-    Script::expectDialog<TOpenDialog>(
-        Script::kOpenDialog,
-        [file](TOpenDialog& d) {
-            d.FileName = file;
-            d.FilterIndex = kIpcFilter;
-            return true;
-        },
-        "OpenFile1");
-}
-
-void ExpectBomChosen(const AnsiString& file) {
-    Script::expectDialog<TOpenDialog>(
-        Script::kOpenDialog,
-        [file](TOpenDialog& d) {
-            d.FileName = file;
-            return true;
-        },
-        "OpenFileBom");
-}
-
 struct ReaderCaptions : ::testing::TestWithParam<Language> {
     void SetUp() override {
         Screen->SetSizeForTests(1024, 768);
@@ -89,7 +67,7 @@ TEST_P(ReaderCaptions, TheWorkWindowItsDialogAndTheBomWindowsShowEveryCaptionWho
     ASSERT_TRUE(ForceDirectories("C:\\BOM"));
     ASSERT_TRUE(Platform::WriteFileAtomically("C:\\BOM\\" + AnsiString(kBomName), "R1 10K\r\nC5 0.1UF\r\n"));
 
-    ExpectExportChosen(exported);
+    ExpectFileChosen("OpenFile1", exported, kIpcFilter);
     Script::expectModal("frmWork", [](TForm& form) {
         auto& work = static_cast<TfrmWork&>(form);
         ExpectWhole(work, "with the export chosen");
@@ -105,14 +83,14 @@ TEST_P(ReaderCaptions, TheWorkWindowItsDialogAndTheBomWindowsShowEveryCaptionWho
         ExpectWhole(work, "with the test-point panel");
         work.btnTpExit->Click();
 
-        ExpectBomChosen("C:\\BOM\\" + AnsiString(kBomName));
+        ExpectFileChosen("OpenFileBom", "C:\\BOM\\" + AnsiString(kBomName));
         Script::expectModal("frmBom", [](TForm& bomForm) {
             ExpectWhole(bomForm, "the BOM window");
             static_cast<TfrmBom&>(bomForm).btnBomCancel->Click();
         });
         work.pop1RdBom->Click();
 
-        ExpectBomChosen("C:\\BOM\\" + AnsiString(kWorkbookName));
+        ExpectFileChosen("OpenFileBom", "C:\\BOM\\" + AnsiString(kWorkbookName));
         Script::expectModal("LoadExcelBomForm", [](TForm& loaderForm) {
             auto& loader = static_cast<TLoadExcelBomForm&>(loaderForm);
             loader.LoadSheetText(kSheetText);
@@ -133,7 +111,7 @@ TEST_P(ReaderCaptions, TheWorkWindowItsDialogAndTheBomWindowsShowEveryCaptionWho
 // status panel is judged, with the name a user's export had.
 TEST_P(ReaderCaptions, TheStatusPanelShowsALongExportNameWhole) {
     const AnsiString parts = MakeBoard();
-    ExpectExportChosen(WriteImportFile(kLongExportName, ExportText()));
+    ExpectFileChosen("OpenFile1", WriteImportFile(kLongExportName, ExportText()), kIpcFilter);
     Script::expectModal("frmWork", [](TForm& form) {
         auto& work = static_cast<TfrmWork&>(form);
         for (const char* when : {"with the export chosen", "with the export converted"}) {
