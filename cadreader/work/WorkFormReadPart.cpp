@@ -18,6 +18,8 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SysErrors.h"
 
+#include <algorithm>
+
 using namespace QzRdCad;
 
 namespace {
@@ -161,5 +163,8 @@ void TfrmWork::ShowChosenFile(const AnsiString& folder, const AnsiString& name) 
     labPathCap->Caption = folder;
     labFileCap->Caption = name;
     StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
-    StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
+    TStatusPanel* filePanel = StatusBar1->Panels[2];
+    filePanel->Text = labFile->Caption + " " + labFileCap->Caption;
+    // A long name widens its panel; the path's panel takes what is left.
+    filePanel->Width = std::max(filePanel->Width.get(), StatusBar1->TextPanelWidth(filePanel->Text));
 }
