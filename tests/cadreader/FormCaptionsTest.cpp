@@ -18,6 +18,7 @@
 #include "platform/testing/ClippedCaptions.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
 #include "tests/cadreader/IpcFixture.h"
+#include "tests/support/SofficeStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@ constexpr char kLongExportName[] = "MAINBOARD-REV-C_IPC356A.ipc";
 constexpr char kBomName[] = "MOTHERBOARD.BOM";
 constexpr char kWorkbookName[] = "MOTHERBOARD.XLS";
 constexpr char kSheetText[] = "Part\tValue\r\nR1\t10K\r\nC5\t0.1UF\r\n";
+constexpr char kSheetConverted[] = "Part\\tValue\\nR1\\t10K\\nC5\\t0.1UF\\n";
 
 struct Language {
     const char* name;
@@ -66,6 +68,10 @@ TEST_P(ReaderCaptions, TheWorkWindowItsDialogAndTheBomWindowsShowEveryCaptionWho
     const AnsiString exported = WriteImportFile(kExportName, ExportText());
     ASSERT_TRUE(ForceDirectories("C:\\BOM"));
     ASSERT_TRUE(Platform::WriteFileAtomically("C:\\BOM\\" + AnsiString(kBomName), "R1 10K\r\nC5 0.1UF\r\n"));
+    // The loader opens only a workbook that is there; a stand-in converter gives its sheet.
+    ASSERT_TRUE(Platform::WriteFileAtomically("C:\\BOM\\" + AnsiString(kWorkbookName), "workbook"));
+    SofficeStandIn soffice;
+    soffice.Converting(kSheetConverted);
 
     ExpectFileChosen("OpenFile1", exported, kIpcFilter);
     Script::expectModal("frmWork", [](TForm& form) {
