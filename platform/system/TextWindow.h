@@ -63,6 +63,8 @@ public:
 
     // A read of the file failed part-way: what was read is not the file.
     bool Failed() const { return failed_; }
+    // Why the file could not be opened or read, as text.
+    const std::string& Error() const { return file_.Error(); }
 
 private:
     void ReadFromMemory(LineEnds ends);
