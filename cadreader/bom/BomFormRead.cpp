@@ -29,6 +29,7 @@ constexpr char kBomFilter[] =
     "BOM Data (*.BOM, *.TXT)|*.BOM;*.TXT|EXCEL BOM Data (*.XLS)|*.XLS|ALL Files (*.*)|*.*";
 constexpr char kSpreadsheetExtension[] = ".XLS";
 constexpr char kPartsFileKind[] = "QRN Data";
+constexpr int kFormatErrorRow = 11;   // "File Version or Format Error."
 
 // The workbook through the loader: true when its text was taken.
 bool LoadSpreadsheet(const AnsiString& path, TRichEdit* pane) {
@@ -115,8 +116,11 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
     if (!spreadsheet) {
         try {
             RichEditBom->Lines->LoadFromFile(path);
-        } catch (const EFOpenError&) {
-            const AnsiString text = MessageText(MessageRow::FileOpenFailure) + "\n" + path;
+        } catch (const EFOpenError& refused) {
+            // No BOM holds a line too long to show: the text stays as it was.
+            const bool tooLong = dynamic_cast<const ELineTooLong*>(&refused) != nullptr;
+            const AnsiString text =
+                MessageText(tooLong ? kFormatErrorRow : MessageRow::FileOpenFailure) + "\n" + path;
             Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONERROR);
             return;
         }
