@@ -8,7 +8,9 @@
 //   work    the CAD work window's file dialog with an IPC-D-356 export chosen
 //   probot  the PROBOT unit dialog showing the HLS file
 // Prints the pane, the lines it holds, the wall time, the resident memory
-// before the load and the peak of the process (getrusage ru_maxrss). The
+// before the load and the peak of the process (getrusage ru_maxrss); for the
+// Key In window also the time of a step down from the last line (the caret's
+// line found as Down, Up, Enter and a click find it). The
 // file dialogs are answered with INPUT, message boxes with their first
 // button (their text is printed), the windows shown modally are closed once
 // painted. Settings and drives are private to a scratch folder.
@@ -35,6 +37,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -124,6 +127,7 @@ private:
 struct Outcome {
     Clock::time_point painted;
     int lines = -1;
+    std::optional<double> stepSeconds;
 };
 
 // The time and the lines of the pane, once its window is painted.
@@ -143,6 +147,11 @@ std::optional<Outcome> Load(const std::string& pane, const AnsiString& input, An
         Application->ProcessMessages();
         KeyInForm->LoadErrorFile(KeyInFileTypes::KeyInList, input);
         Painted(outcome, KeyInForm->RichEdit1);
+        TRichEdit* list = KeyInForm->RichEdit1;
+        list->SelStart = list->LineStart(std::max(0, list->Lines->Count - 1));
+        const Clock::time_point stepStart = Clock::now();
+        KeyInForm->StepLine(1);
+        outcome.stepSeconds = std::chrono::duration<double>(Clock::now() - stepStart).count();
     } else if (pane == "probot") {
         driver.shown = [&](TForm& form) { Painted(outcome, static_cast<TSelectApsDataUnitForm&>(form).ApsData1); };
         double unit = 0;
@@ -207,8 +216,10 @@ int main(int argc, char** argv) {
         status = 1;
     } else {
         const double seconds = std::chrono::duration<double>(outcome->painted - start).count();
-        std::printf("%s: %d lines, %.2f s, %.0f MB before, %.0f MB peak\n", pane.c_str(), outcome->lines, seconds,
+        std::printf("%s: %d lines, %.2f s, %.0f MB before, %.0f MB peak", pane.c_str(), outcome->lines, seconds,
                     before, PeakMegabytes());
+        if (outcome->stepSeconds) std::printf(", step from the last line %.3f s", *outcome->stepSeconds);
+        std::printf("\n");
     }
 
     Script::SetDriver(nullptr);
