@@ -13,11 +13,12 @@
 // line found as Down, Up, Enter and a click find it). The
 // file dialogs are answered with INPUT, message boxes with their first
 // button (their text is printed), the windows shown modally are closed once
-// painted. Settings and drives are private to a scratch folder.
+// painted. Settings and drives are private to a scratch folder (BenchScratch).
 //
 // --write writes FOLDER/lines.txt, LINES lines of 20 bytes with CR LF
 // (1,000,000 unless given), and FOLDER/line.txt, one line of BYTES bytes
 // (20,000,000 unless given), both of key-in pairs joined by blanks.
+#include "bench/BenchScratch.h"
 #include "cadreader/bom/BomForm.h"
 #include "cadreader/entry/CallState.h"
 #include "cadreader/work/WorkForm.h"
@@ -35,7 +36,6 @@
 
 #include <fmt/format.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -188,17 +188,13 @@ int main(int argc, char** argv) {
     const std::string pane = argv[1];
     const AnsiString input = Platform::WindowsPath(fs::absolute(argv[2]).lexically_normal().string());
 
-    std::string scratch = (fs::temp_directory_path() / "wqzqrnx-pane-XXXXXX").string();
-    if (!::mkdtemp(scratch.data())) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
+    std::optional<BenchScratch> scratch;
+    try {
+        scratch.emplace("BENCH");
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("WQZQRNX_DRIVES", (scratch + "/drives").c_str(), 1);
-    ::setenv("WQZQRNX_REGISTRY", (scratch + "/registry").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    fs::create_directories(scratch + "/drives/c/BENCH");
-    fs::current_path(scratch);
     static int appArgc = 1;
     Platform::CreateApplicationObject(appArgc, argv);
     AnswerWithInput driver(input);
@@ -224,8 +220,5 @@ int main(int argc, char** argv) {
 
     Script::SetDriver(nullptr);
     Platform::DestroyApplicationObject();
-    fs::current_path(fs::temp_directory_path());
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
     return status;
 }
