@@ -19,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 #include <fmt/format.h>
 
@@ -63,9 +64,13 @@ public:
     QWidget* Client() const override { return edit_->viewport(); }
 
     // The document's plain text, kept between searches until the text changes.
+    // Every line end is one LF, every other character as it stands (the
+    // document's own plain text would make a no-break space a blank).
     const QString& PlainText() {
         if (!textValid_) {
-            text_ = edit_->document()->toPlainText();
+            text_ = edit_->document()->toRawText();
+            for (QChar& c : text_)
+                if (Platform::Forms::EndsLine(c)) c = QLatin1Char('\n');
             textValid_ = true;
         }
         return text_;
@@ -631,6 +636,10 @@ AnsiString WithCrLf(const QString& text) {
     return FromQt(crLf);
 }
 
+// The text is converted a piece of about this many characters at a time,
+// so that a large text is not held twice more in its wide form.
+constexpr qsizetype kTextPieceCharacters = 64 * 1024;
+
 }  // namespace
 
 int TRichEdit::LineOfPosition(int position) const {
@@ -646,7 +655,19 @@ int TRichEdit::LineStart(int line) const {
     return host.PositionOf(starts[static_cast<std::size_t>(line)]);
 }
 
-AnsiString TRichEdit::GetText() const { return WithCrLf(DocumentOf(*this)->toPlainText()); }
+AnsiString TRichEdit::GetText() const {
+    std::string text;
+    QString piece;
+    for (QTextBlock block = DocumentOf(*this)->begin(); block.isValid(); block = block.next()) {
+        piece += block.text();
+        if (block.next().isValid()) piece += QLatin1Char('\n');
+        if (piece.size() < kTextPieceCharacters) continue;
+        text += WithCrLf(piece).str();
+        piece.clear();
+    }
+    text += WithCrLf(piece).str();
+    return AnsiString(std::move(text));
+}
 
 void TRichEdit::SetText(const AnsiString& value) { LoadPlainText(value, false); }
 

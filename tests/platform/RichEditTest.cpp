@@ -381,6 +381,25 @@ TEST(RichEdit, ALineLongerThanAPaneShowsRefusesTheFileOrIsCut) {
     EXPECT_EQ((*f.edit->Lines)[1].str(), fits);
 }
 
+// The text comes back as it went in, a no-break space (0xA0 in code page
+// 1252) too: in the whole text, a saved file and what a search finds.
+TEST(RichEdit, TextKeepsEveryCharacterItWasGiven) {
+    const CodePageScope western(1252);
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    const AnsiString text = "a\xA0" "b\r\nc d\r\n";
+    edit->Text = text;
+    EXPECT_EQ(edit->Text.get(), text);
+    EXPECT_EQ(edit->Lines->Text.get(), text);
+    EXPECT_EQ((*edit->Lines)[0], "a\xA0" "b");
+    std::filesystem::create_directories(Drive() + "/PANES");
+    edit->Lines->SaveToFile("C:\\PANES\\NBSP.TXT");
+    std::ifstream in(Drive() + "/PANES/NBSP.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text.str());
+    EXPECT_EQ(edit->FindText("\xA0", 0, edit->GetTextLen(), {}), 1);
+    EXPECT_EQ(edit->FindText(" ", 0, edit->GetTextLen(), {}), 6);
+}
+
 namespace {
 
 // Lines of every kind a loaded text puts in one block of the document or
