@@ -41,10 +41,12 @@ SplitPath Split(const AnsiString& path) {
     return {path.SubString(1, at), path.SubString(at + 1, path.Length() - at)};
 }
 
-// The pane shows the file as text; one that cannot be read leaves it empty.
+// The pane shows the file as text, each line up to the longest a pane
+// shows (Data Trans reads the file itself); one that cannot be read leaves
+// it empty.
 void LoadPane(TRichEdit* pane, const AnsiString& file) {
     try {
-        pane->Lines->LoadFromFile(file);
+        pane->Lines->LoadFromFile(file, TRichEditStrings::LongLines::Cut);
     } catch (const Exception&) {
         pane->Lines->Clear();
     }
