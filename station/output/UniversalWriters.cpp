@@ -38,8 +38,6 @@ UniversalTest::WriterResult WriteCorvaneProgram(const AnsiString& saveDir, const
 
 namespace UniversalTest {
 
-WriterResult RefusedWith(TesterNotice why) { return {Failed, {std::move(why)}}; }
-
 int ReadBackRecordFile(const WriterArguments& a, RecordFile& file) {
     if (a.saveDir.IsEmpty() || a.fileName.IsEmpty() || !DirectoryExists(a.saveDir)) return Failed;
     const int written = WriteUniversalTestProgram(a.saveDir, a.fileName, a.count, a.header, a.points, a.downXShift,

@@ -30,9 +30,6 @@ struct WriterResult {
     std::vector<TesterNotice> notices;
 };
 
-// Failed, for the reason given.
-WriterResult RefusedWith(TesterNotice why);
-
 }  // namespace UniversalTest
 
 using UniversalWriterFunction = UniversalTest::WriterResult(const AnsiString& saveDir, const AnsiString& fileName,
