@@ -13,9 +13,8 @@ program="$driver"
 source "$(dirname "$0")/smoke-lib.sh"
 source "$(dirname "$0")/converter-smoke-lib.sh"
 
-mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB/MIXED_BV"
-cp -r "$fixtures/FABMASTER/MIXED" "$work/drives/c/DATA/MIXED"
-ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
+place_input "$fixtures/FABMASTER/MIXED" MIXED
+mkdir "$work/drives/c/MERVEL/PCB/MIXED_BV"
 
 start_station
 wait_window 'External  Image Import' >/dev/null || fail "no import window"

@@ -2,13 +2,13 @@
 # converter library's window and open the job folder in the station. Source
 # it after smoke-lib.sh, with `driver` and `station_program` set.
 
-# The input copied to C:\DATA\<name>. This edition's station keeps its boards
-# in C:\WinQrnX.qzl, the converter writes its jobs into C:\MERVEL\PCB: here
-# they are one folder.
+# The input (a file, or a folder of a set) copied to C:\DATA\<name>. This
+# edition's station keeps its boards in C:\WinQrnX.qzl, the converter writes
+# its jobs into C:\MERVEL\PCB: here they are one folder.
 place_input() {
   local fixture="$1" name="$2"
   mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
-  cp "$fixture" "$work/drives/c/DATA/$name"
+  cp -r "$fixture" "$work/drives/c/DATA/$name"
   ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
 }
 
