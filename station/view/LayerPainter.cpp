@@ -186,16 +186,18 @@ void LayerPainter::LineBox(int x, int y, int f, int g) {
     }
 }
 
-void LayerPainter::Flash(const Record& r) {
-    if (FlashCulled(r)) return;
-    FlashAt(r, ToX(r.X), ToY(r.Y));
-}
-
-void LayerPainter::FlashAt(const Record& r, int x, int y) {
+inline void LayerPainter::FlashFigure(const Record& r, int x, int y) {
     draw_->Pen->Width = base_;
     ResolveAperture();
     DrawFlashShape(lastShape_, r, x, y);
 }
+
+void LayerPainter::Flash(const Record& r) {
+    if (FlashCulled(r)) return;
+    FlashFigure(r, ToX(r.X), ToY(r.Y));
+}
+
+void LayerPainter::FlashAt(const Record& r, int x, int y) { FlashFigure(r, x, y); }
 
 void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
     TCanvas& c = *draw_;
@@ -341,15 +343,7 @@ bool LayerPainter::RepeatsLastSegment(const TPoint& a, const TPoint& b) {
     return false;
 }
 
-void LayerPainter::Line(const Record& r) {
-    if (LineCulled(r)) return;
-    const TPoint a(ToX(r.X), ToY(r.Y));
-    const TPoint b(ToX(r.X2), ToY(r.Y2));
-    if (RepeatsLastSegment(a, b)) return;
-    LineBetween(a, b);
-}
-
-void LayerPainter::LineBetween(const TPoint& a, const TPoint& b) {
+inline void LayerPainter::LineFigure(const TPoint& a, const TPoint& b) {
     ResolveAperture();
     TCanvas& c = *draw_;
     if (thin_) {
@@ -367,6 +361,16 @@ void LayerPainter::LineBetween(const TPoint& a, const TPoint& b) {
         c.Rectangle(b.x - f, b.y - f, b.x + f, b.y + f);
     }
 }
+
+void LayerPainter::Line(const Record& r) {
+    if (LineCulled(r)) return;
+    const TPoint a(ToX(r.X), ToY(r.Y));
+    const TPoint b(ToX(r.X2), ToY(r.Y2));
+    if (RepeatsLastSegment(a, b)) return;
+    LineFigure(a, b);
+}
+
+void LayerPainter::LineBetween(const TPoint& a, const TPoint& b) { LineFigure(a, b); }
 
 void LayerPainter::AddVertex(const Record& r) { polygon_.emplace_back(ToX(r.X), ToY(r.Y)); }
 

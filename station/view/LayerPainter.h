@@ -109,6 +109,10 @@ private:
     void ResolveAperture();
     int ToX(float x) const;
     int ToY(float y) const;
+    // A flash or a line once placed: Flash and Line take it inline, so the
+    // entries for one element cost the board view nothing.
+    [[gnu::always_inline]] void FlashFigure(const Record& record, int x, int y);
+    [[gnu::always_inline]] void LineFigure(const TPoint& from, const TPoint& to);
     void DrawFlashShape(int shape, const Record& record, int x, int y);
     // The shape a flash is drawn as, and the width of a ring's cross.
     int FlashShape(int shape) const;
