@@ -152,6 +152,17 @@ PixelDifference Difference(TBitmap& a, TBitmap& b) {
     return d;
 }
 
+// A black 200-pixel picture, with pen and brush of width 1 in the
+// highlight's colour.
+void ClearForHighlight(TCanvas& c, TColor colour) {
+    c.Brush->Color = clBlack;
+    c.Brush->Style = bsSolid;
+    c.FillRect(Rect(0, 0, 200, 200));
+    c.Pen->Color = colour;
+    c.Brush->Color = colour;
+    c.Pen->Width = 1;
+}
+
 struct InspectorCase {
     const char* what;
     float extent;   // the board square the 200-pixel view shows
@@ -200,12 +211,7 @@ TEST_F(FlashShapes, TheInspectorCoversExactlyWhatTheViewDrawsOfAFlashOrALine) {
     for (const InspectorCase& k : cases) {
         ShowBoardWindow(200, 200, k.extent);
         Draw(k.record, withLines);
-        c.Brush->Color = clBlack;
-        c.Brush->Style = bsSolid;
-        c.FillRect(Rect(0, 0, 200, 200));
-        c.Pen->Color = kLayer;
-        c.Brush->Color = kLayer;
-        c.Pen->Width = 1;
+        ClearForHighlight(c, kLayer);
         if (k.record.Kind == ImageKindFlash) DrawPad(window, &c, window->ViewScale, k.record);
         else DrawTrace(window, &c, window->ViewScale, k.record);
         const PixelDifference d = Difference(bitmap, highlight);
@@ -219,20 +225,12 @@ TEST_F(FlashShapes, TheInspectorCoversExactlyWhatTheViewDrawsOfAFlashOrALine) {
 // a size shows nothing.
 TEST_F(FlashShapes, TheInspectorsOwnEndsAndEmptyRecords) {
     TCanvas& c = *bitmap.Canvas;
-    auto clear = [&] {
-        c.Brush->Color = clBlack;
-        c.Brush->Style = bsSolid;
-        c.FillRect(Rect(0, 0, 200, 200));
-        c.Pen->Color = clWhite;
-        c.Brush->Color = clWhite;
-        c.Pen->Width = 1;
-    };
-    clear();
+    ClearForHighlight(c, clWhite);
     DrawTrace(window, &c, 1.0f, Line({.from = {40, 100}, .to = {160, 100}, .halfWidth = 6, .shape = 12}));
     EXPECT_EQ(At(-60 - 5, 5), clWhite) << "square end beyond the round cap";
     EXPECT_EQ(At(60 + 5, -5), clWhite);
     EXPECT_EQ(At(0, 0), clWhite);
-    clear();
+    ClearForHighlight(c, clWhite);
     DrawTrace(window, &c, 1.0f, Line({.from = {40, 100}, .to = {160, 100}, .halfWidth = 6, .shape = 0}));
     DrawPad(window, &c, 1.0f, Shape(0, 10));
     DrawPad(window, &c, 1.0f, Shape(2, 0));
