@@ -50,8 +50,9 @@ void DrawLayerZero(TForm2* form, TCanvas* canvas, const RenderOptions& options);
 void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly);
 void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, const RenderOptions& options);
 
-// One flash or one trace at its board position in the canvas's pen colour,
-// sizes taken with the given scale.
+// One flash or one trace at its board position, drawn as the view draws it
+// in the canvas's pen colour (the brush takes it too), sizes taken with the
+// given scale; the pen width is kept.
 void DrawPad(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
 void DrawTrace(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
 
