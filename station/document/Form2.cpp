@@ -65,7 +65,7 @@ void TForm2::SetDataChanged(bool value, int which) {
 void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     if (ApsChanged || PartsChanged) {
-        const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(38);
+        const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(MessageRow::SaveChangedFile);
         const int answer = MessageBox(Handle, text.c_str(), MessageText(MessageRow::MessageCaption).c_str(),
                                       MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer == IDCANCEL) {

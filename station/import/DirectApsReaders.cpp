@@ -27,7 +27,6 @@ using DirectAps::POINT_DATA;
 
 constexpr int kFileNotExistRow = 707;    // "File Not Exist !"
 constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
-constexpr int kMemoryFailureRow = 457;   // "Memory Failure ..."
 
 // The working file written as the points are read, its header at the end.
 // Without points the old file stays and the board's APS data count as
@@ -155,7 +154,7 @@ bool ReadProbotHlsData(TForm2* form, const AnsiString& file, const AnsiString& o
     try {
         nets = DirectAps::ReadProbotNets(net);
     } catch (const std::bad_alloc&) {
-        ShowErrorBox(form, MessageText(kMemoryFailureRow));
+        ShowErrorBox(form, MessageText(MessageRow::MemoryFailure));
         return false;
     }
     if (!nets) {

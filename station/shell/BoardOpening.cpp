@@ -25,6 +25,7 @@
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelBoardName.h"
 #include "station/view/BoardViewState.h"
+#include "station/common/MessageRows.h"
 
 #include <string>
 
@@ -93,7 +94,7 @@ void TForm1::OpenBoard() {
 
 bool TForm1::SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers) {
     auto* dialog = new TSelLayerFile(this);
-    dialog->Caption = MessageText(261);
+    dialog->Caption = MessageText(MessageRow::SelectLayer);
     dialog->BoardFolder = folder;
     dialog->FullMode = fillCheckList;
     dialog->AllLayersMode = allLayers;
