@@ -57,8 +57,8 @@ void TForm2::FormCreate(TObject*) {
     PanWorkImage = nullptr;
 }
 
-void TForm2::SetDataChanged(bool value, int which) {
-    if (which == 1) PartsChanged = value;
+void TForm2::SetDataChanged(bool value, PointSets which) {
+    if (which == PointSets::Parts) PartsChanged = value;
     else ApsChanged = value;
 }
 

@@ -33,7 +33,7 @@ constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
 // changed.
 class ApsFileOut {
 public:
-    ApsFileOut(TForm2* form, const AnsiString& output, int dataKind)
+    ApsFileOut(TForm2* form, const AnsiString& output, PointSets dataKind)
         : form_(form), dataKind_(dataKind), out_(*form, output) {}
     void Add(const POINT_DATA& point) {
         ++points_;
@@ -47,14 +47,14 @@ public:
 
 private:
     TForm2* form_;
-    int dataKind_;
+    PointSets dataKind_;
     std::int64_t points_ = 0;
     ImportedPoints::PointFileOut out_;
     DirectAps::HeaderBuilder header_;
 };
 
 bool WriteApsFile(TForm2* form, const AnsiString& output, const std::vector<POINT_DATA>& points,
-                  const DirectAps::HeaderRules& rules, int dataKind) {
+                  const DirectAps::HeaderRules& rules, PointSets dataKind) {
     ApsFileOut out(form, output, dataKind);
     for (const POINT_DATA& point : points) out.Add(point);
     return out.Finish(rules);
@@ -95,7 +95,7 @@ ProbotFiles ProbotFilesOf(const AnsiString& chosen) {
 }  // namespace
 
 bool ReadHiokiSpdData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& output,
-                      int dataKind) {
+                      PointSets dataKind) {
     ApsFileOut out(form, output, dataKind);
     const auto add = [&out](const POINT_DATA& point) { out.Add(point); };
     const AnsiString files[] = {first, second};

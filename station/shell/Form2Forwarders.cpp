@@ -46,7 +46,7 @@ void TForm2::BindForwarders() {
     SaveAll1->OnClick = [](TObject*) {
         if (Form1) Form1->SaveAllChildren();
     };
-    InputFile1->OnClick = [this](TObject*) { InputData(0); };
+    InputFile1->OnClick = [this](TObject*) { InputData(PointSets::Aps); };
 }
 
 void TForm2::InputGerber1Click(TObject* Sender) {

@@ -80,7 +80,7 @@ bool AskWhatToDelete(TForm2* form) {
 
 }  // namespace
 
-void MarkPointsDeleted(TForm2* form, int count, bool inside, int which, POINT_DATA* points) {
+void MarkPointsDeleted(TForm2* form, int count, bool inside, PointSets which, POINT_DATA* points) {
     const Region region = GestureRegion(form);
     if (!points || !region.Large()) return;
     {
@@ -117,10 +117,10 @@ void AddDeletePoints(TForm2* form) {
     const bool inside = keptMethod == TDeleteDataForm::MethodInside;
     switch (keptItem) {
     case TDeleteDataForm::ItemAps:
-        MarkPointsDeleted(form, form->ApsCount, inside, 0, form->ApsPoints);
+        MarkPointsDeleted(form, form->ApsCount, inside, PointSets::Aps, form->ApsPoints);
         break;
     case TDeleteDataForm::ItemParts:
-        MarkPointsDeleted(form, form->PartsCount, inside, 1, form->PartsPoints);
+        MarkPointsDeleted(form, form->PartsCount, inside, PointSets::Parts, form->PartsPoints);
         break;
     case TDeleteDataForm::ItemGerberImage: DeleteGerberImage(form, region, inside); break;
     default: break;

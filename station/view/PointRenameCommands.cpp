@@ -31,7 +31,7 @@ void TForm2::ChangePins1Click(TObject*) {
         renamed = NameTransistorPins(PartsPoints, PartsCount);
     }
     ShowMessage(" Change Parts ID\n\n Total Point =: " + IntToStr(renamed) + "  ");
-    if (renamed > 0) SetDataChanged(true, 1);
+    if (renamed > 0) SetDataChanged(true, PointSets::Parts);
 }
 
 void TForm2::AdjustApsPartsSize1Click(TObject*) {
@@ -46,9 +46,10 @@ void TForm2::AdjustApsPartsSize1Click(TObject*) {
     {
         HourGlass wait;
         const std::int16_t side = Side <= 0 ? BoardRecords::PointSideBottom : BoardRecords::PointSideTop;
-        if (ApsDataShownAndEnabled() && SetRoundPadSize(ApsPoints, ApsCount, side, size) > 0) SetDataChanged(true, 0);
+        if (ApsDataShownAndEnabled() && SetRoundPadSize(ApsPoints, ApsCount, side, size) > 0)
+            SetDataChanged(true, PointSets::Aps);
         if (PartsDataShownAndEnabled() && SetRoundPadSize(PartsPoints, PartsCount, side, size) > 0)
-            SetDataChanged(true, 1);
+            SetDataChanged(true, PointSets::Parts);
     }
     DropViewedHomeCache(this);
     Fresh2Click(Fresh2);

@@ -160,7 +160,7 @@ TEST_F(BoardArchive, APackWhosePointsCannotBeSavedStopsAtTheSavesMessage) {
     OpenWindow("UNSAVED", board);
     ASSERT_EQ(window->LoadApsData(), 3);
     window->ApsPoints[0].Net = 55;
-    window->SetDataChanged(true, 0);
+    window->SetDataChanged(true, PointSets::Aps);
     const FileSizeLimit full(400);   // the disk is full: no point file fits
     ASSERT_TRUE(full.Set());
     ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\ApsW.QRN").UpperCase(), MessageText(10));

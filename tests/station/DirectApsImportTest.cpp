@@ -51,7 +51,7 @@ protected:
 
 TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
     const AnsiString top = Put("TOP.SPD", "TOP.SPD"), bottom = Put("BOT.SPD", "BOT.SPD");
-    ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), 0));
+    ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), PointSets::Aps));
     std::vector<POINT_DATA> points = DirectApsPoints::Hioki(DirectImportFixture("TOP.SPD"), 0);
     const std::vector<POINT_DATA> bottomPoints = DirectApsPoints::Hioki(DirectImportFixture("BOT.SPD"), 1);
     points.insert(points.end(), bottomPoints.begin(), bottomPoints.end());
@@ -61,7 +61,7 @@ TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
 TEST_F(DirectApsImport, HiokiSecondFileThatCannotBeReadKeepsTheOldFile) {
     const AnsiString top = Put("TOP.SPD", "TOP.SPD");
     ExpectBox(MessageText(9) + "\n" + In("MISSING.SPD"), MessageText(10));
-    EXPECT_FALSE(ReadHiokiSpdData(window, top, In("MISSING.SPD"), Output(), 0));
+    EXPECT_FALSE(ReadHiokiSpdData(window, top, In("MISSING.SPD"), Output(), PointSets::Aps));
     EXPECT_EQ(ApsFile(), kOldApsFile);
 }
 
@@ -69,7 +69,7 @@ TEST_F(DirectApsImport, NoPointKeepsTheOldFileAndMarksTheApsDataChanged) {
     WriteNativeFile(folder.native + "/EMPTY.TXT", "no point here\r\n");
     const AnsiString empty = In("EMPTY.TXT");
     const std::function<bool()> readers[] = {
-        [&] { return ReadHiokiSpdData(window, empty, "", Output(), 0); },
+        [&] { return ReadHiokiSpdData(window, empty, "", Output(), PointSets::Aps); },
         [&] { return ReadQtFatData(window, empty, Output(), 1); },
         [&] { return ReadEmmaIpcData(window, empty, Output()); },
     };
@@ -134,7 +134,7 @@ TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
                 form.OkBtn->Click();
             });
         }
-        window->InputData(0);
+        window->InputData(PointSets::Aps);
         ASSERT_NE(ApsFile(), kOldApsFile) << c.filterIndex;
         ASSERT_EQ(window->ApsCount, static_cast<int>(c.expected.size())) << c.filterIndex;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
