@@ -11,6 +11,7 @@
 #include "platform/system/Files.h"
 #include "records/BoardRecords.h"
 #include "station/common/PointSets.h"
+#include "station/common/ViewWindowWords.h"
 #include "station/view/BoardViewState.h"
 
 #include <cstddef>
@@ -144,7 +145,7 @@ public:
     int ViewOriginX {};
     int ViewOriginY {};
     float ViewScale {};
-    float ViewWindow[11] {};
+    float ViewWindow[ViewWindowWords] {};
     TRect BackBufferRect {};
     TBitmap* BackBuffer {};
 
@@ -196,7 +197,7 @@ public:
     bool PaintDuringPrint {};
     AnsiString CheckCompileText;
     short PanSavedCursor {};
-    float PanSavedWindow[11] {};
+    float PanSavedWindow[ViewWindowWords] {};
     float PanSavedScale {};
     bool PanRedrawPending {};
     TRect PanRect {};
