@@ -14,12 +14,8 @@
 namespace {
 
 constexpr int kCircleSizeRow = 1139;   // "Circle Size"
-constexpr float kFirstPadSize = 10;
 constexpr float kSmallestPadSize = 1;
 const AnsiString kStopAnswer = "0";
-
-// The size last given, offered again for as long as the program runs.
-float lastPadSize = kFirstPadSize;
 
 }  // namespace
 
@@ -35,14 +31,15 @@ void TForm2::ChangePins1Click(TObject*) {
 }
 
 void TForm2::AdjustApsPartsSize1Click(TObject*) {
-    AnsiString answer = FloatToStr(lastPadSize);
+    float& lastSize = ViewState.padSize.last;
+    AnsiString answer = FloatToStr(lastSize);
     // Cancel changes nothing, rather than resizing with the offered size.
     if (!InputQuery(AdjustApsPartsSize1->Caption, MessageText(kCircleSizeRow) + " : ", answer)) return;
     answer = answer.Trim();
     if (answer == kStopAnswer) return;
     float size = static_cast<float>(StrToFloat(answer));
     if (size < kSmallestPadSize) size = kSmallestPadSize;
-    lastPadSize = size;
+    lastSize = size;
     {
         HourGlass wait;
         const std::int16_t side = Side <= 0 ? BoardRecords::PointSideBottom : BoardRecords::PointSideTop;
