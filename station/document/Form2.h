@@ -514,8 +514,6 @@ public:
     void PackData();
     // The main window's Open(External), with the sender.
     void InputGerber1Click(TObject* Sender);
-    // The main window's About box, with the sender.
-    void AboutQZ7101Click(TObject* Sender);
     // Option menu: the main window's bars and hints, and parameter setup.
     void SwitchBar1Click(TObject* Sender);
     void Enable1Click(TObject* Sender);
@@ -628,10 +626,6 @@ public:
     // (nets from the NETS.ASC beside it) as the frame point file and layers,
     // and the pins as the board's parts point file.
     void LoadPartsFrame();
-    // Clears record `index` and makes it a point of the name, centred on the
-    // box with half its size (truncated), numbered index + 1.
-    void MakePointRecord(int index, POINT_DATA* records, const AnsiString& name, float minX, float minY,
-                         float maxX, float maxY, int side, int net, int shape);
     // The pins (shape 2) among the records as the board's parts point file,
     // through the parts form of the point text; the pins written, 0 on failure.
     int WritePinsAsPartsText(int count, const POINT_DATA* records, const AnsiString& boardFolder);

@@ -49,12 +49,6 @@ POINT_FILE_HEADER BareHeader(int count) {
 
 }  // namespace
 
-void TForm2::MakePointRecord(int index, POINT_DATA* records, const AnsiString& name, float minX, float minY,
-                             float maxX, float maxY, int side, int net, int shape) {
-    if (!records || index < 0) return;
-    records[index] = PinsNets::MakePointRecord(index, name.str(), minX, minY, maxX, maxY, side, net, shape);
-}
-
 int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const AnsiString& boardFolder) {
     if (count <= 0 || !records || !DirectoryExists(boardFolder)) return 0;
     Platform::PrivateTempFile text;

@@ -13,7 +13,6 @@
 #include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
-#include "station/shell/SelBoardName.h"
 #include "station/common/MessageRows.h"
 
 namespace {
@@ -45,8 +44,6 @@ void TForm1::UnPack1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int
         UnPack1->Caption = MessageText(MessageRow::UnPack);
     }
 }
-
-bool TForm1::DeleteFolder(const AnsiString& path) { return TSelBoardName::DeleteFolder(path); }
 
 void TForm1::AddPartsFrameLayers() {
     TForm2* board = ActiveBoardWindow();

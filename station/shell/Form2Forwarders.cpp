@@ -53,10 +53,6 @@ void TForm2::InputGerber1Click(TObject* Sender) {
     if (Form1) Form1->InputGerber1Click(Sender);
 }
 
-void TForm2::AboutQZ7101Click(TObject* Sender) {
-    if (Form1) Form1->AboutQZ7101Click(Sender);
-}
-
 void TForm2::LineSwitch1Click(TObject* Sender) {
     auto* item = dynamic_cast<TMenuItem*>(Sender);
     if (!item || !Form1) return;

@@ -143,7 +143,8 @@ const DriverCommand kCommands[] = {
     {"DedicatedOptions",
      [](TForm2& b) {
          if (TTPForm* options = ShowDedicatedOptions(&b)) {
-             TakeDedicatedOptions(&b, *options);
+             TakeDedicatedChoices(&b, *options);
+             TakeDedicatedOutputChoices(&b, *options);
              delete options;
          }
      }},

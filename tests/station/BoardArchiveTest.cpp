@@ -20,6 +20,7 @@
 #include "station/shell/ArchiverStandIns.h"
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
+#include "station/shell/SelBoardName.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "platform/testing/TestEnvironment.h"
@@ -77,12 +78,12 @@ TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
 TEST_F(BoardArchive, DeleteFolderRefusesRootsAndRemovesATree) {
     fs::create_directories(Native("C:\\GONE\\SUB"));
     WriteNativeFile(Native("C:\\GONE\\SUB\\FILE.TXT"), "x");
-    EXPECT_FALSE(Form1->DeleteFolder("C:\\"));
-    EXPECT_FALSE(Form1->DeleteFolder("C:"));
+    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:\\"));
+    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:"));
     EXPECT_TRUE(fs::exists(Native("C:\\GONE\\SUB\\FILE.TXT")));
-    EXPECT_TRUE(Form1->DeleteFolder(" C:\\GONE "));
+    EXPECT_TRUE(TSelBoardName::DeleteFolder(" C:\\GONE "));
     EXPECT_FALSE(fs::exists(Native("C:\\GONE")));
-    EXPECT_TRUE(Form1->DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
+    EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
 }
 
 TEST_F(BoardArchive, TheLayerListBecomesTheBoardsPartsFrameLayers) {
