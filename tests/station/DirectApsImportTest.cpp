@@ -55,7 +55,7 @@ TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
     std::vector<POINT_DATA> points = DirectApsPoints::Hioki(DirectImportFixture("TOP.SPD"), 0);
     const std::vector<POINT_DATA> bottomPoints = DirectApsPoints::Hioki(DirectImportFixture("BOT.SPD"), 1);
     points.insert(points.end(), bottomPoints.begin(), bottomPoints.end());
-    ExpectApsFile(DirectAps::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
 }
 
 TEST_F(DirectApsImport, HiokiSecondFileThatCannotBeReadKeepsTheOldFile) {
@@ -91,11 +91,11 @@ TEST_F(DirectApsImport, QtFatAndEmmaReturnFalseSilentlyWithoutTheirFile) {
 TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
     ASSERT_TRUE(ReadQtFatData(window, Put("BOARD.FAT", "BOARD.FAT"), Output(), 1));
     const auto fat = DirectApsPoints::QtFat(DirectImportFixture("BOARD.FAT"), true);
-    ExpectApsFile(DirectAps::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
 
     ASSERT_TRUE(ReadEmmaIpcData(window, Put("BOARD.IPC", "BOARD.IPC"), Output()));
     const auto emma = DirectApsPoints::Emma(DirectImportFixture("BOARD.IPC"));
-    ExpectApsFile(DirectAps::HeaderFor(emma, {0, true, 0}), emma);
+    ExpectApsFile(DirectApsPoints::HeaderFor(emma, {0, true, 0}), emma);
 }
 
 // The input dialog's entries 12, 13, 14, 16 and 17 reach their readers, and
@@ -215,7 +215,7 @@ TEST_F(ProbotImport, TheUnitBoxesActAsRadioButtons) {
     });
     ASSERT_TRUE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
     const auto points = Points(DirectAps::kMetricUnit);
-    ExpectApsFile(DirectAps::HeaderFor(points, {0, true, 0}), points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(points, {0, true, 0}), points);
 }
 
 TEST_F(ProbotImport, ImperialIsTheUnitLeftChecked) {
@@ -224,7 +224,7 @@ TEST_F(ProbotImport, ImperialIsTheUnitLeftChecked) {
     });
     ASSERT_TRUE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
     const auto points = Points(DirectAps::kImperialUnit);
-    ExpectApsFile(DirectAps::HeaderFor(points, {0, true, 0}), points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(points, {0, true, 0}), points);
 }
 
 TEST_F(ProbotImport, ANetCountTooLargeIsAFormatError) {
