@@ -37,7 +37,7 @@ inline constexpr int Load = 500;             // "Load"
 inline constexpr int SaveChangedFile = 38;   // "File has been changed. Save File ?"
 inline constexpr int GerberImageLoading = 456;  // "Gerber Image Loading ..."
 inline constexpr int MemoryFailure = 457;    // "Memory Failure ..."
-// The layer dialog.
+// The board folder picker and the layer dialog.
 inline constexpr int FileNameLabel = 364;    // "File Name :"
 inline constexpr int AllEnable = 448;        // "All Enable"
 inline constexpr int AllDisable = 449;       // "All Disable"
