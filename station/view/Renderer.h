@@ -31,12 +31,9 @@ constexpr int kLayerBands = 8;
 // with the net pair of MarkedNets at (code div 1000). With direct false a
 // negative layer is composed off screen and XOR-copied onto the canvas.
 void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct,
-                     const BoardRecords::IMAGE_OBJ_DATA* records, int count);
-void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct,
                      const BoardRecords::IMAGE_OBJ_DATA* records, int count, const RenderOptions& options);
 
 // One middle layer read from the start of its open file.
-void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas);
 void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
                    const RenderOptions& options);
 
