@@ -1,14 +1,12 @@
 // The board window's Para Setup: the parameter dialog shown, then what it
 // asked carried out on this board.
 #include "platform/forms/Menus.h"
+#include "station/common/MainWindow.h"
+#include "station/common/ParaSetupRequest.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/FixtureTransforms.h"
 #include "station/document/Form2.h"
-#include "station/common/ParaSetupRequest.h"
-#include "station/common/MainWindow.h"
-#include "station/view/Renderer.h"
-#include "station/view/SmallViews.h"
-#include "station/view/ViewTransform.h"
+#include "station/document/ViewSeam.h"
 
 namespace {
 
