@@ -1,8 +1,7 @@
 #pragma once
 // What the board window, its tools and the commands outside the shell need of
 // the main window; the shell's main window answers, through TheMainWindow().
-// The few files outside the shell that still include the main window's own
-// header (the include check counts them) read its values, never its controls.
+// Nothing outside the shell includes the main window's own header.
 #include "platform/graphics/Geometry.h"
 #include "platform/system/AnsiString.h"
 #include "station/common/ToolAnswers.h"
