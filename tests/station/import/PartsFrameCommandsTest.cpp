@@ -296,7 +296,7 @@ protected:
     AnsiString CopySet() {
         const BoardFolder set = NewBoardFolder("PFSET");
         for (const char* name : {"PINS.ASC", "NETS.ASC"})
-            fs::copy_file(fs::path(WQ_TESTS_DIR) / "station/fixtures/PARTSFRAME" / name, fs::path(set.native) / name);
+            fs::copy_file(fs::path(WQ_TESTS_DIR) / "station/import/PARTSFRAME" / name, fs::path(set.native) / name);
         return set.windows + "\\PINS.ASC";
     }
     void Pick(const AnsiString& file) {
