@@ -63,12 +63,12 @@ Tools Rows(TCustomTool& dialog) {
     return rows;
 }
 
-std::string ArgsFile() { return Platform::Testing::TestFolder() + "/tool-args.txt"; }
+std::string ToolArgsFile() { return Platform::Testing::TestFolder() + "/tool-args.txt"; }
 
 // A tool's program as a stand-in that notes its arguments, each ended by
 // "|", in the arguments file.
 void RegisterTool(const char* windowsName) {
-    RegisterScriptStandIn(windowsName, "printf 'ran|%s' \"$@\" > '" + ArgsFile() + "'");
+    RegisterScriptStandIn(windowsName, "printf 'ran|%s' \"$@\" > '" + ToolArgsFile() + "'");
 }
 
 // The Add Tool dialog answered: the title and program typed, then OK
@@ -162,7 +162,7 @@ TEST_F(UserToolsTest, AToolStartsItsProgramWithNoArguments) {
     RegisterTool("CALC.EXE");
     Form1->AddUserToolItem("Calc", "C:\\W\\CALC.EXE")->Click();
     ASSERT_TRUE(NoChildProcessLeft());
-    EXPECT_EQ(ReadNative(ArgsFile()), "ran|");
+    EXPECT_EQ(ReadNative(ToolArgsFile()), "ran|");
 }
 
 TEST_F(UserToolsTest, AToolWhoseProgramIsMissingIsReported) {
@@ -245,7 +245,7 @@ TEST_F(UserToolsTest, CustomizeEditsTheListAndRebuildsTheTools) {
     RegisterTool("M.EXE");
     Form1->Tool1->Items[kFixedItems + 1]->Click();
     ASSERT_TRUE(NoChildProcessLeft());
-    EXPECT_EQ(ReadNative(ArgsFile()), "ran|");
+    EXPECT_EQ(ReadNative(ToolArgsFile()), "ran|");
 }
 
 }  // namespace

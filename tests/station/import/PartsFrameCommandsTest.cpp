@@ -49,7 +49,7 @@ LAYER_HEAD_DATA LayerHeader(const std::string& bytes) {
 // A pin on net 1 with a round pad of half size 10.
 const POINT_DATA kNetPin = PointRecord({.net = 1, .padHalfWidth = 10, .padHalfHeight = 10, .shape = ShapeRound});
 
-std::size_t LinesOf(std::string_view text) {
+std::size_t StrokeLinesOf(std::string_view text) {
     std::size_t lines = 0;
     for (const char c : text) {
         const FrameLayers::GlyphRows g = FrameLayers::Glyph(c);
@@ -246,7 +246,7 @@ TEST_F(PartsFrameCommands, TheFrameLayerWriterAdvancesAShownProgressBarAndLabels
     EXPECT_EQ(window->MaxNetNumber, 1);
     // Each pin's square and its pin name, the text after the ".".
     const std::vector<IMAGE_OBJ_DATA> lines = LayerRecords(ReadNative(FrameLayer("Top")));
-    ASSERT_EQ(lines.size(), 2 * 4 + LinesOf("12") + LinesOf("7"));
+    ASSERT_EQ(lines.size(), 2 * 4 + StrokeLinesOf("12") + StrokeLinesOf("7"));
     EXPECT_EQ(lines[0].SizeX, 2);
     Form1->ShowProgress(false, 0);
 }
@@ -296,7 +296,7 @@ protected:
     AnsiString CopySet() {
         const BoardFolder set = NewBoardFolder("PFSET");
         for (const char* name : {"PINS.ASC", "NETS.ASC"})
-            fs::copy_file(fs::path(WQ_TESTS_DIR) / "station/fixtures/PARTSFRAME" / name, fs::path(set.native) / name);
+            fs::copy_file(fs::path(WQ_TESTS_DIR) / "station/import/PARTSFRAME" / name, fs::path(set.native) / name);
         return set.windows + "\\PINS.ASC";
     }
     void Pick(const AnsiString& file) {

@@ -21,8 +21,8 @@ namespace {
 using namespace BoardFixture;
 using BoardRecords::TEST_POINT_DATA;
 
-constexpr int kFirstFormat = 0;
-constexpr int kSecondFormat = 1;
+constexpr int kReadFirstFormat = 0;
+constexpr int kReadSecondFormat = 1;
 
 // Three test point records in list order: channels 1 and 3 of net 5, then
 // channel 2 of net 9, so that net 5's channels are not next to each other.
@@ -82,11 +82,11 @@ TEST_F(PantechReadDataTest, ReadCountsTheNetsAndWritesOneEntryForEach) {
     };
     const std::vector<TEST_POINT_DATA> netsOf13And2 = {ListRecord(1, 5), ListRecord(3, 5), ListRecord(2, 9)};
     const std::vector<Case> cases = {
-        {"Format 1", netsOf13And2, kFirstFormat, '/', "READ-FORMAT1.NET"},
-        {"Format 2 leaves the single net out but counts it", netsOf13And2, kSecondFormat, '/', "READ-FORMAT2.NET"},
-        {"a long net cut at 80 characters, dated with \"-\"", OneNetList(1000, 1019), kFirstFormat, '-',
+        {"Format 1", netsOf13And2, kReadFirstFormat, '/', "READ-FORMAT1.NET"},
+        {"Format 2 leaves the single net out but counts it", netsOf13And2, kReadSecondFormat, '/', "READ-FORMAT2.NET"},
+        {"a long net cut at 80 characters, dated with \"-\"", OneNetList(1000, 1019), kReadFirstFormat, '-',
          "READ-LONG.NET"},
-        {"an empty list", {}, kSecondFormat, '/', "READ-EMPTY.NET"},
+        {"an empty list", {}, kReadSecondFormat, '/', "READ-EMPTY.NET"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -96,7 +96,7 @@ TEST_F(PantechReadDataTest, ReadCountsTheNetsAndWritesOneEntryForEach) {
 }
 
 TEST_F(PantechReadDataTest, ReadLinesNeverPass80CharactersWithTheirLastMark) {
-    const std::string text = RunRead(OneNetList(1, 400), kFirstFormat);
+    const std::string text = RunRead(OneNetList(1, 400), kReadFirstFormat);
     const std::size_t head = text.find("%OS_NET\r\n");
     ASSERT_NE(head, std::string::npos) << text;
     std::size_t lines = 0;
@@ -122,7 +122,7 @@ TEST_F(PantechReadDataTest, ReadWithoutMemoryToCountTheNetsSaysSoAndWritesNothin
     RecordBlockRefused = [](std::int64_t) { return true; };
     Script::expectMessageBox(IDOK, "Memory Error...");
     window->TestOutputFile = "C:\\OUT\\R.NET";
-    WriteReadNet(window, count, kFirstFormat);
+    WriteReadNet(window, count, kReadFirstFormat);
     EXPECT_EQ(Written("C:\\OUT\\R.NET"), "(no file)");
 }
 

@@ -90,7 +90,7 @@ TEST_F(MouseGestures, WithoutAToolADragShowsTheBandAndLeavesNoPixelBehind) {
     EXPECT_EQ(Window(), (std::vector<float>{0, 0, 200, 200}));
 }
 
-struct ZoomCase {
+struct ZoomWindowCase {
     const char* name;
     float extent;   // board units shown across the 200-pixel view
     int dx, dy;     // the drag in pixels
@@ -98,13 +98,13 @@ struct ZoomCase {
     int mode = kZoomIn;
 };
 
-void PrintTo(const ZoomCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ZoomWindowCase& c, std::ostream* os) { *os << c.name; }
 
-class ZoomWindowRule : public MouseGestures, public ::testing::WithParamInterface<ZoomCase> {};
+class ZoomWindowRule : public MouseGestures, public ::testing::WithParamInterface<ZoomWindowCase> {};
 
 // 40 board units in both directions make a zoom window, at any zoom.
 TEST_P(ZoomWindowRule, FortyBoardUnitsEachWayZoomSmallerDoesNothing) {
-    const ZoomCase& c = GetParam();
+    const ZoomWindowCase& c = GetParam();
     OpenView(200, c.mode);
     ShowBoardWindow(200, 200, c.extent);
     const float scale = window->ViewScale;
@@ -130,12 +130,12 @@ TEST_P(ZoomWindowRule, FortyBoardUnitsEachWayZoomSmallerDoesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ZoomWindowRule,
-                         ::testing::Values(ZoomCase{"Narrow39", 200, 39, 60, false},
-                                           ZoomCase{"Low39", 200, 60, 39, false},
-                                           ZoomCase{"Square40", 200, 40, 40, true},
-                                           ZoomCase{"HalfScaleLow", 400, 40, 19, false},
-                                           ZoomCase{"HalfScaleSquare", 400, 20, 20, true},
-                                           ZoomCase{"SecondPageButton", 200, 45, 45, true, 19}),
+                         ::testing::Values(ZoomWindowCase{"Narrow39", 200, 39, 60, false},
+                                           ZoomWindowCase{"Low39", 200, 60, 39, false},
+                                           ZoomWindowCase{"Square40", 200, 40, 40, true},
+                                           ZoomWindowCase{"HalfScaleLow", 400, 40, 19, false},
+                                           ZoomWindowCase{"HalfScaleSquare", 400, 20, 20, true},
+                                           ZoomWindowCase{"SecondPageButton", 200, 45, 45, true, 19}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MouseGestures, WithCtrlTheZoomToolLooksForANetInsteadOfZooming) {

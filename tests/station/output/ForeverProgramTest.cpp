@@ -22,7 +22,14 @@
 namespace {
 
 using namespace TesterFixture;
-using namespace UniversalTest;
+using UniversalTest::Failed;
+using UniversalTest::ForeverNetTableRefused;
+using UniversalTest::NothingToWrite;
+using UniversalTest::RecordFile;
+using UniversalTest::TesterFiles;
+using UniversalTest::TesterNotice;
+using UniversalTest::WriterResult;
+using UniversalTest::Written;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 
