@@ -10,7 +10,8 @@
 
 #include <algorithm>
 
-using namespace QzRdCad;
+using QzRdCad::ColumnChars;
+using QzRdCad::ColumnCharsCount;
 
 bool TfrmWork::ChooseFont(TControl* control) {
     DisableWorkControls();

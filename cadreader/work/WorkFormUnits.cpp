@@ -18,7 +18,11 @@
 #include <array>
 #include <vector>
 
-using namespace QzRdCad;
+using QzRdCad::ColumnChars;
+using QzRdCad::ColumnCharsCount;
+using QzRdCad::GridColumnOr;
+namespace GridTitle = QzRdCad::GridTitle;
+using QzRdCad::MessageText;
 
 namespace {
 

@@ -17,7 +17,18 @@
 #include "station/common/MessageRows.h"
 #include "station/common/KeyInItemLists.h"
 
-using namespace KeyInNoteGrid;
+using KeyInNoteGrid::CheckStateColumn;
+using KeyInNoteGrid::DispositionColumn;
+using KeyInNoteGrid::IsUsed;
+using KeyInNoteGrid::KindColumn;
+using KeyInNoteGrid::LastNoteColumn;
+using KeyInNoteGrid::OpenTextRow;
+using KeyInNoteGrid::QueryColumn;
+using KeyInNoteGrid::RepairTextRow;
+using KeyInNoteGrid::RowForQuery;
+using KeyInNoteGrid::ScrapTextRow;
+using KeyInNoteGrid::ShortTextRow;
+using KeyInNoteGrid::ShowingNote;
 
 namespace {
 

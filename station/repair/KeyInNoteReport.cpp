@@ -17,7 +17,14 @@
 #include <string>
 #include <vector>
 
-using namespace KeyInNoteGrid;
+using KeyInNoteGrid::CheckStateColumn;
+using KeyInNoteGrid::DispositionColumn;
+using KeyInNoteGrid::IsUsed;
+using KeyInNoteGrid::KindColumn;
+using KeyInNoteGrid::LastNoteColumn;
+using KeyInNoteGrid::OpenTextRow;
+using KeyInNoteGrid::QueryColumn;
+using KeyInNoteGrid::RepairTextRow;
 
 namespace {
 

@@ -13,7 +13,16 @@
 #include "station/shell/Form1.h"
 #include "station/common/KeyInState.h"
 
-using namespace KeyInNoteGrid;
+using KeyInNoteGrid::CheckStateColumn;
+using KeyInNoteGrid::DispositionColumn;
+using KeyInNoteGrid::IsUsed;
+using KeyInNoteGrid::KindColumn;
+using KeyInNoteGrid::OpenTextRow;
+using KeyInNoteGrid::QueryColumn;
+using KeyInNoteGrid::RepairTextRow;
+using KeyInNoteGrid::RowForQuery;
+using KeyInNoteGrid::SetShowingNote;
+using KeyInNoteGrid::ShortTextRow;
 
 namespace {
 

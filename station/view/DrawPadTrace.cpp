@@ -10,7 +10,18 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::HasSquareEnds;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRectangleAlt;
+using BoardRecords::ShapeRegularPolygon;
+using BoardRecords::ShapeRing;
+using BoardRecords::ShapeRingAlt;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
+using BoardRecords::ShapeThermal;
 using Ext = long double;
 
 TPoint ToPixel(const TForm2& form, float x, float y) {

@@ -21,8 +21,22 @@
 
 namespace {
 
-using namespace TesterFixture;
-using namespace UniversalTest;
+using TesterFixture::ExpectedHexFile;
+using TesterFixture::JapaneseName;
+using TesterFixture::kUp;
+using TesterFixture::Points;
+using TesterFixture::RunWriter;
+using TesterFixture::ShortName;
+using TesterFixture::TesterFileExists;
+using TesterFixture::TesterPoint;
+using TesterFixture::WrittenFile;
+using UniversalTest::CircuitLineFileName;
+using UniversalTest::CircuitLineHeaderSize;
+using UniversalTest::Failed;
+using UniversalTest::OutOfTesterRange;
+using UniversalTest::WriteCircuitLineHeader;
+using UniversalTest::WriterResult;
+using UniversalTest::Written;
 using BoardRecords::POINT_DATA;
 
 // Where the first of the head's three names lies: V13 at 87, its tag and

@@ -12,7 +12,9 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Zpc931IniTest;
+using Zpc931IniTest::EditorTest;
+using Zpc931IniTest::NativePath;
+using Zpc931IniTest::Row;
 
 using EditZpc931iniFile = EditorTest;
 

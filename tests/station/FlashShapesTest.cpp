@@ -9,8 +9,12 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardRecords::ImageClear;
+using BoardRecords::LayerPolarityPositive;
 
 constexpr TColor kLayer = clRed;
 

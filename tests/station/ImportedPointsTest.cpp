@@ -7,7 +7,9 @@
 
 namespace {
 
-using namespace ImportedPoints;
+using ImportedPoints::LeadingInt;
+using ImportedPoints::LeadingReal;
+using ImportedPoints::ShortLines;
 
 TEST(ImportedPoints, LinesEndAtLineFeedsAndLongOnesGoOnAsFurtherLines) {
     const std::string full(79, 'a');

@@ -25,8 +25,19 @@
 
 namespace {
 
-using namespace TesterFixture;
-using namespace UniversalTest;
+using TesterFixture::ExpectedHexFile;
+using TesterFixture::Points;
+using TesterFixture::RunWriter;
+using TesterFixture::SaveFolder;
+using TesterFixture::TesterPoint;
+using UniversalTest::DecodeTecnostBoardCount;
+using UniversalTest::EncodeTecnostBoardCount;
+using UniversalTest::Failed;
+using UniversalTest::TecnostUserDisk;
+using UniversalTest::TecnostWarning;
+using UniversalTest::TesterNotice;
+using UniversalTest::WriterResult;
+using UniversalTest::Written;
 using BoardRecords::POINT_DATA;
 namespace fs = std::filesystem;
 
