@@ -19,10 +19,10 @@ configure-test:
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWQ_SANITIZE=ON -DWQ_WERROR=$(WERROR) >/dev/null
 
 configure-run:
-	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_BENCH=ON -DWQ_CHECK_ALONE=OFF >/dev/null
 
 configure-fuzz:
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON -DWQ_CHECK_ALONE=OFF >/dev/null
 
 build-test: deps configure-test
 	@cmake --build $(BUILD_TEST) -j $(JOBS)

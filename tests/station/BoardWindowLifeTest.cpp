@@ -25,8 +25,13 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteBoard;
+using BoardRecords::LayerTypeSignalTop;
 
 // A top layer with one pad at the origin, where the overview looks while
 // the cursor has not moved, and its corners far apart.

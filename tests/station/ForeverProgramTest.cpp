@@ -21,8 +21,23 @@
 
 namespace {
 
-using namespace TesterFixture;
-using namespace UniversalTest;
+using TesterFixture::ExpectedFile;
+using TesterFixture::Points;
+using TesterFixture::RunWriter;
+using TesterFixture::SaveFolder;
+using TesterFixture::TesterFileExists;
+using TesterFixture::TesterPoint;
+using TesterFixture::WrittenFile;
+using TesterFixture::kDown;
+using UniversalTest::Failed;
+using UniversalTest::ForeverNetTableRefused;
+using UniversalTest::NothingToWrite;
+using UniversalTest::ShowTesterNotices;
+using UniversalTest::SideDown;
+using UniversalTest::SideUp;
+using UniversalTest::TesterNotice;
+using UniversalTest::WriterResult;
+using UniversalTest::Written;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 
