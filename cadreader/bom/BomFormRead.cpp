@@ -39,10 +39,10 @@ constexpr char kBomFilter[] =
 constexpr char kSpreadsheetExtension[] = ".XLS";
 constexpr char kPartsFileKind[] = "QRN Data";
 
-// The window's box for a file it cannot read: the path, then the reason when
-// there is more to say than that it failed.
-void ReportUnreadBomFile(const AnsiString& path, const std::string& reason) {
-    AnsiString text = MessageText(MessageRow::FileOpenFailure) + "\n" + path;
+// The window's box for a file it cannot read or refuses: the row's text, the
+// path, then the reason when there is more to say than that it failed.
+void ReportBomFile(int row, const AnsiString& path, const std::string& reason) {
+    AnsiString text = MessageText(row) + "\n" + path;
     if (!reason.empty()) text += "\n" + AnsiString(reason);
     Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONERROR);
 }
@@ -114,7 +114,7 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
         (check.kind != BomFileKind::Unreadable && ExtractFileExt(path).UpperCase() == kSpreadsheetExtension);
     if (!spreadsheet && check.kind != BomFileKind::Text) {
         // Why a file does not open is the box's own first line.
-        ReportUnreadBomFile(path, check.kind == BomFileKind::Binary ? check.reason : std::string());
+        ReportBomFile(MessageRow::FileOpenFailure, path, check.kind == BomFileKind::Binary ? check.reason : std::string());
         return;
     }
     if (spreadsheet) {
@@ -144,8 +144,12 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
     if (!spreadsheet) {
         try {
             RichEditBom->Lines->LoadFromFile(path);
-        } catch (const EFOpenError&) {
-            ReportUnreadBomFile(path, {});
+        } catch (const EFOpenError& refused) {
+            // No BOM holds a line too long to show: the text stays as it was.
+            if (dynamic_cast<const ELineTooLong*>(&refused))
+                ReportBomFile(MessageRow::FormatError, path, {});
+            else
+                ReportBomFile(MessageRow::FileOpenFailure, path, {});
             return;
         }
     }

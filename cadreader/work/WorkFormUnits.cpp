@@ -26,6 +26,8 @@ using QzRdCad::MessageText;
 
 namespace {
 
+constexpr int kUnitSwitchRow = 750;   // "Unit Switch"
+
 struct DisplayUnit {
     const char* name;
     int decimals;
@@ -86,8 +88,8 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
             const AnsiString& text = StrGrid->Cells[col][row];
             double value = 0;
             if (!TryStrToFloat(text, value)) {
-                const AnsiString message = "( " + text + " ) " + MessageText(692);   // "Is not a numeral"
-                Application->MessageBox(message.c_str(), MessageText(750).c_str(),  // "Unit Switch"
+                const AnsiString message = "( " + text + " ) " + MessageText(MessageRow::NotANumeral);
+                Application->MessageBox(message.c_str(), MessageText(kUnitSwitchRow).c_str(),
                                         MB_OK | MB_ICONWARNING);
                 return false;
             }
@@ -95,7 +97,6 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
         }
     }
     auto value = values.begin();
-    const int fontSize = StrGrid->Font->Size;
     for (const int col : columns) {
         int longest = kShortestColumnChars;
         for (int row = 1; row < rows; ++row, ++value) {
@@ -104,7 +105,7 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
             longest = std::max(longest, text.Length());
             StrGrid->Cells[col][row] = text;
         }
-        if (col < StrGrid->ColCount) StrGrid->ColWidths[col] = fontSize * longest;
+        if (col < StrGrid->ColCount) StrGrid->ColWidths[col] = GridColumnWidth(StrGrid, col, longest);
         if (col < ColumnCharsCount) ColumnChars[col] = longest;
     }
     labUnit->Visible = true;

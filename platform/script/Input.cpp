@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/MenuHost.h"
+#include "platform/forms/PlainTextWidget.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/graphics/Bitmap.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,8 +26,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWindow>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <utility>
 
 namespace Script {
 namespace {
@@ -111,11 +116,18 @@ std::string screenText(const TControl& control) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
     else if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
     else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) text = memo->toPlainText();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) text = Platform::Forms::PlainTextOf(*memo->document());
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
     else if (w->isWindow() || HostOf(control).IsWindow()) text = w->windowTitle();
     else text = w->property("caption").toString();
     return text.toStdString();
+}
+
+int screenScrollLines(const TControl& textBox) {
+    const auto* edit = qobject_cast<const QPlainTextEdit*>(HostOf(textBox).Widget());
+    if (!edit) return 0;
+    const QScrollBar* bar = edit->verticalScrollBar();
+    return bar->maximum() - bar->minimum() + bar->pageStep();
 }
 
 bool screenChecked(const TControl& control) {
@@ -187,6 +199,7 @@ std::vector<std::vector<ScreenFontRun>> screenFontRuns(const TControl& richEdit)
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
         // The empty block after the last line end is no line.
         if (!block.next().isValid() && block.length() == 1) break;
+        // A block holds lines parted by line separators.
         std::vector<ScreenFontRun> runs;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -195,9 +208,15 @@ std::vector<std::vector<ScreenFontRun>> screenFontRuns(const TControl& richEdit)
             const TColor color = RGB(c.red(), c.green(), c.blue());
             const QFont font = format.font().resolve(edit->font());
             const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-            const std::string text = fragment.text().toStdString();
-            if (!runs.empty() && runs.back().color == color && runs.back().pixelSize == pixelSize) runs.back().text += text;
-            else runs.push_back(ScreenFontRun{text, color, pixelSize});
+            const QStringList pieces = fragment.text().split(QChar::LineSeparator);
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0) lines.push_back(std::exchange(runs, {}));
+                if (pieces[i].isEmpty()) continue;
+                const std::string text = pieces[i].toStdString();
+                if (!runs.empty() && runs.back().color == color && runs.back().pixelSize == pixelSize)
+                    runs.back().text += text;
+                else runs.push_back(ScreenFontRun{text, color, pixelSize});
+            }
         }
         lines.push_back(std::move(runs));
     }

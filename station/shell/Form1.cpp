@@ -24,6 +24,9 @@
 #include "station/shell/FileVersionText.h"
 #include "station/shell/LanguageChoice.h"
 #include "station/shell/ParaForm.h"
+#include "station/common/MessageRows.h"
+
+#include <algorithm>
 
 TForm1* Form1 = nullptr;
 
@@ -177,14 +180,22 @@ void TForm1::WaitTimerTimer(TObject*) {
     WaitTimer->Enabled = false;
 }
 
+namespace {
+
+constexpr int kNoteColumnWidths[5] = {24, 64, 30, 36, 128};
+// The kind and disposition columns, whose titles join two captions.
+constexpr int kNoteKindColumn = 2;
+constexpr int kNoteDispositionColumn = 3;
+
+}  // namespace
+
 void TForm1::SetupKeyInNoteGrid() {
     TStringGrid* grid = KeyinNoteStringGrid;
     grid->ColCount = 5;
     grid->RowCount = 65;
     grid->DefaultColWidth = 64;
     grid->DefaultRowHeight = 17;
-    const int widths[5] = {24, 64, 30, 36, 128};
-    for (int col = 0; col < 5; ++col) grid->ColWidths[col] = widths[col];
+    for (int col = 0; col < 5; ++col) grid->ColWidths[col] = kNoteColumnWidths[col];
     grid->Cells[0][0] = "No";
     SetKeyInNoteGridHeader();
     for (int row = 1; row < 65; ++row) {
@@ -195,10 +206,13 @@ void TForm1::SetupKeyInNoteGrid() {
 
 void TForm1::SetKeyInNoteGridHeader() {
     TStringGrid* grid = KeyinNoteStringGrid;
-    grid->Cells[1][0] = MessageText(1187);
-    grid->Cells[2][0] = MessageText(1179) + "/" + MessageText(1180);
-    grid->Cells[3][0] = MessageText(1185) + "/" + MessageText(1186);
-    grid->Cells[4][0] = MessageText(1188);
+    grid->Cells[1][0] = MessageText(MessageRow::KeyInData);
+    grid->Cells[2][0] = MessageText(MessageRow::NoteOpen) + "/" + MessageText(MessageRow::NoteShort);
+    grid->Cells[3][0] = MessageText(MessageRow::NoteRepair) + "/" + MessageText(MessageRow::NoteScrap);
+    grid->Cells[4][0] = MessageText(MessageRow::CheckState);
+    // Their titles are longer than their marks: the columns show them whole.
+    for (int col : {kNoteKindColumn, kNoteDispositionColumn})
+        grid->ColWidths[col] = std::max(kNoteColumnWidths[col], grid->TextColumnWidth(grid->Cells[col][0]));
 }
 
 void TForm1::ClearKeyInNoteCells() {

@@ -71,15 +71,17 @@ void TParaForm::BuildLayout() {
     Caption = "Parameter Setup...";
     BorderStyle = bsDialog;
     Position = poScreenCenter;
-    SetBounds(0, 0, 440, 350);
+    // Wide enough for the row of tabs the dialog shows (the compare page's
+    // is hidden) in either language: the pages' controls keep their places.
+    SetBounds(0, 0, 700, 350);
 
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->Name = "ColorDialog1";
 
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 434, 282);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 694, 282);
     PageControl1->Align = alTop;
 
-    OKBtn = Place<TButton>(this, this, "OKBtn", 180, 290, 75, 25);
+    OKBtn = Place<TButton>(this, this, "OKBtn", 312, 290, 75, 25);
     OKBtn->Caption = "OK";
     OKBtn->Default = true;
     OKBtn->ModalResult = mrOk;
@@ -285,7 +287,8 @@ void TParaForm::BuildShowNetPage() {
     BigNetDefGBox = MakeGroupBox(this, ShowNetPage, "BigNetDefGBox", " Big Net Conditions ", 8, 8, 190, 56);
     LineCountLab = Place<TLabel>(this, BigNetDefGBox, "LineCountLab", 12, 26, 80, 16);
     LineCountLab->Caption = "Line Count > ";
-    LineCountEdit = Place<TEdit>(this, BigNetDefGBox, "LineCountEdit", 96, 22, 80, 21);
+    // Clear of "Line Count >" in the dialog's face.
+    LineCountEdit = Place<TEdit>(this, BigNetDefGBox, "LineCountEdit", 104, 22, 80, 21);
     LineCountEdit->Text = "100";
     ShowModeGroup = MakeRadioGroup(this, ShowNetPage, "ShowModeGroup", " Big Net Show Mode ",
                                    {"Show Full", "Show Thin Line", "Disable Show Line"}, 0, 8, 72, 190, 96);

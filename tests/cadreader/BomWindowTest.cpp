@@ -532,6 +532,43 @@ TEST_F(BomWindow, TextsInTheCodePagesOfBomFilesLoad) {
     });
 }
 
+// A BOM of thousands of lines is the text Data Trans reads, whole: a part
+// listed on its last line is paired. A line no BOM holds refuses the file
+// with the window's box, and the text stays.
+TEST_F(BomWindow, ALargeBomStaysWholeAndALineTooLongIsRefused) {
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) {
+        lines.push_back("X" + std::to_string(i) + ",Y" + std::to_string(i) + " " + std::to_string(i) + "K");
+        bytes += lines.back() + (i % 2 ? "\r\n" : "\n");
+    }
+    lines.push_back("R1 47K");
+    bytes += lines.back();
+    WithFilledWorkWindow(kPins, [&](TfrmWork& work) {
+        ExpectBomDialog(BomFile("MANY.BOM", bytes));
+        ShowBom(work, [&](TfrmBom& bom) {
+            EXPECT_EQ(PaneLines(bom), lines);
+
+            ExpectBomDialog(BomFile("WIDE.BOM", "R1 1K\r\n" + std::string(TRichEditStrings::LongestLine + 1, 'R')));
+            Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+                EXPECT_EQ(box.text, "File Version or Format Error.\nC:\\BOM\\WIDE.BOM");
+                EXPECT_EQ(box.caption, "Load BOM Data");
+                EXPECT_EQ(box.icon, MB_ICONERROR);
+            });
+            bom.btnBomRead->Click();
+            EXPECT_EQ(PaneLines(bom), lines);
+
+            bom.btnBomTran->Click();
+            bool paired = false;
+            for (int row = 1; row < bom.StrGridBom->RowCount; ++row)
+                paired = paired || (bom.StrGridBom->Cells[1][row] == "R1" && bom.StrGridBom->Cells[2][row] == "47K");
+            EXPECT_TRUE(paired);
+            Script::expectMessageBox(IDNO);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
 namespace {
 
 constexpr int kWorkNameColumn = 1;

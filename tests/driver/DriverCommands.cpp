@@ -10,6 +10,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/Paths.h"
 #include "platform/system/ProgramStandIns.h"
+#include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/output/ForeverTwoPoint.h"
@@ -88,9 +89,12 @@ void RunForeverTwoPoint(TForm2& b) {
     b.ForeverUseDefFile = true;
     b.ForeverDefFileName = AnsiString(kFolder) + "\\FOREVER.UGO";
     b.UnivOutputPath = AnsiString(kFolder) + "\\FOREVER\\FOREVER.FAT";
+    std::vector<AnsiString> lines;
+    const auto notice =
+        WriteForeverTwoPoint(ForeverTwoPointSettingsOf(b), static_cast<int>(records.size()), records.data(), &lines);
     Platform::TextWriter out;
     if (!out.Begin(b.UnivOutputPath)) return;
-    const auto notice = WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
+    for (const AnsiString& line : lines) out.WriteLine(line.str());
     out.Commit();
     if (notice) ShowForeverTwoPointNotice(*notice);
 }
@@ -143,7 +147,8 @@ const DriverCommand kCommands[] = {
     {"DedicatedOptions",
      [](TForm2& b) {
          if (TTPForm* options = ShowDedicatedOptions(&b)) {
-             TakeDedicatedOptions(&b, *options);
+             TakeDedicatedChoices(&b, *options);
+             TakeDedicatedOutputChoices(&b, *options);
              delete options;
          }
      }},
@@ -166,7 +171,7 @@ const DriverCommand kCommands[] = {
          Form1->DisplayUnit = LengthUnit::Mm;
          b.Fresh2Click(b.Fresh2);
      }},
-    {"InputAps", [](TForm2& b) { b.InputData(0); }},
+    {"InputAps", [](TForm2& b) { b.InputData(PointSets::Aps); }},
     // File > Output, hidden in this edition.
     {"OutputFile", [](TForm2& b) { b.OutputFile1Click(b.OutputFile1); }},
     // The function bar shown, as its Option item will show it, with the APS
@@ -199,7 +204,7 @@ const DriverCommand kCommands[] = {
          b.CompileApsParts1Click(nullptr);
      }},
     // The parts input: the CAD and BOM reader library's work window.
-    {"InputParts", [](TForm2& b) { b.InputData(1); }},
+    {"InputParts", [](TForm2& b) { b.InputData(PointSets::Parts); }},
     // The parts-ID tools' palette of numbering directions on its pages in turn.
     {"HandPalette", ShowHandPalettes},
     // The Normal parts-ID tool, as its hidden button would press it.

@@ -64,7 +64,7 @@ using BoardRecords::LayerTypeSilkTop;
 namespace fs = std::filesystem;
 using StationTest::FilesBelow;
 
-std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
+using Platform::NativePath;
 
 // The exit status of a program run in a folder and waited for.
 int Run(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
@@ -108,7 +108,7 @@ protected:
             }
         Form1->ProgramFolder = "C:\\WQZ";
         RegisterArchiverStandIns();
-        fs::create_directories(Native("C:\\OUT"));
+        fs::create_directories(NativePath("C:\\OUT"));
     }
 
     void TearDown() override { EXPECT_TRUE(NoChildProcessLeft()); }
@@ -225,10 +225,10 @@ protected:
     }
 
     static std::string FolderRecord() { return Platform::Testing::TestFolder() + "/archiver-folders"; }
-    static std::string Data() { return Native(kDataFolder); }
+    static std::string Data() { return NativePath(kDataFolder); }
 
     // The archive put in place as a file of these bytes.
-    static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(Native(path), bytes); }
+    static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(NativePath(path), bytes); }
 
     std::map<std::string, std::string> trees_;
     int treesMade_ = 0;
@@ -348,7 +348,7 @@ INSTANTIATE_TEST_SUITE_P(Archives, UnpackCases, ::testing::ValuesIn(kUnpackCases
 
 // Nothing of an archive refused reaches the data folder, and no board opens.
 void ExpectNothingUnpacked() {
-    const std::string data = Native(kDataFolder);
+    const std::string data = NativePath(kDataFolder);
     EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data));
     EXPECT_EQ(Form2, nullptr);
 }
@@ -384,7 +384,7 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
     }
     EXPECT_TRUE(parameters_.empty()) << parameters_.front();
     ExpectNothingUnpacked();
-    EXPECT_FALSE(fs::exists(Native("C:\\x")));
+    EXPECT_FALSE(fs::exists(NativePath("C:\\x")));
 }
 
 // The archiver opens the volumes after the first by names it derives from
@@ -402,7 +402,7 @@ TEST_F(RecordedUnpack, AnArjSetWithNamesInTwoLetterCasesIsRefusedBeforeTheArchiv
         {"C:\\IN\\set.a01", {{"set.a01", false}, {"set.arj", true}, {"SET.ARJ", true}}},
         {"C:\\IN\\set.arj", {{"set.arj", false}, {"SET.A01", false}}},
     };
-    const std::string folder = Native("C:\\IN");
+    const std::string folder = NativePath("C:\\IN");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volumes.back().name);
         fs::remove_all(folder);
@@ -504,7 +504,7 @@ long PeakKilobytes() {
 // The file of the head, then zeros (a hole, taking no disk) up to `size`,
 // then the tail.
 void WriteSparse(const AnsiString& path, const std::string& head, std::uint64_t size, const std::string& tail) {
-    const std::string native = Native(path);
+    const std::string native = NativePath(path);
     WriteNativeFile(native, head);
     fs::resize_file(native, size - tail.size());
     std::ofstream(native, std::ios::binary | std::ios::app) << tail;
@@ -536,7 +536,7 @@ TEST_F(RecordedUnpack, AnArchiveIsCheckedInMemoryThatDoesNotGrowWithItsSize) {
 }
 
 TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
-    const std::string source = Native("C:\\BOARDS") + "/SRC.V1";
+    const std::string source = NativePath("C:\\BOARDS") + "/SRC.V1";
     WriteBoard(source, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
                               Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 50, .y = 70, .net = 2})}}}});
     WriteNativeFile(source + "/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
@@ -546,13 +546,13 @@ TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
         return true;
     });
     Form1->PackBoard("C:\\BOARDS\\SRC.V1");
-    ASSERT_TRUE(fs::is_regular_file(Native("C:\\OUT\\COPY1.CAB")));
+    ASSERT_TRUE(fs::is_regular_file(NativePath("C:\\OUT\\COPY1.CAB")));
 
     ExpectOpen("C:\\OUT\\COPY1.CAB");
     ExpectLayerDialogOk();
     Form1->UnpackBoard();
 
-    const std::string copy = Native("C:\\WinQrnX.qzl\\COPY1");
+    const std::string copy = NativePath("C:\\WinQrnX.qzl\\COPY1");
     for (const char* file : {"TOP/QRNW.QZL", "BOTTOM/QRNW.QZL"})
         EXPECT_EQ(ReadNative(copy + "/" + file), ReadNative(source + "/" + file)) << file;
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\COPY1");
@@ -561,11 +561,11 @@ TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
 }
 
 TEST_F(BoardUnpack, AnArchiveThatIsNoCabinetIsRefusedBeforeAnyArchiverRuns) {
-    WriteNativeFile(Native("C:\\OUT") + "/BAD.CAB", "not a cabinet");
+    WriteNativeFile(NativePath("C:\\OUT") + "/BAD.CAB", "not a cabinet");
     ExpectOpen("C:\\OUT\\BAD.CAB");
     Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\OUT\\BAD.CAB");
     Form1->UnpackBoard();
-    EXPECT_FALSE(fs::exists(Native("C:\\WinQrnX.qzl\\BAD")));
+    EXPECT_FALSE(fs::exists(NativePath("C:\\WinQrnX.qzl\\BAD")));
     EXPECT_EQ(Form2, nullptr);
 }
 
@@ -574,8 +574,8 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     const Board board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}};
     WriteBoard(source + "/MERVEL/PCB/B7", board);
     WriteNativeFile(source + "/MERVEL/PCB/B7/LayerName.QRN", "TOP\r\n");
-    ASSERT_EQ(PackWithArj(source, "MERVEL", Native("C:\\OUT") + "/B7.ARJ"), 0);
-    const std::string data = Native("C:\\WinQrnX.qzl");
+    ASSERT_EQ(PackWithArj(source, "MERVEL", NativePath("C:\\OUT") + "/B7.ARJ"), 0);
+    const std::string data = NativePath("C:\\WinQrnX.qzl");
     WriteNativeFile(data + "/MERVEL/KEEP.TXT", "the data folder's own");
     WriteNativeFile(data + "/B7/OLD.TXT", "an older board of the name");
 
@@ -598,15 +598,15 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     // Bytes that do not compress spread the set over three volumes.
     const std::string noise = Noise(70000, 12345);
     WriteNativeFile(board + "/NOISE.BIN", noise);
-    ASSERT_EQ(PackWithArj(source, "MERVEL", Native("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
+    ASSERT_EQ(PackWithArj(source, "MERVEL", NativePath("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
     for (const char* volume : {"B8.ARJ", "B8.A01", "B8.A02"})
-        ASSERT_TRUE(fs::exists(Native("C:\\OUT") + "/" + volume)) << volume;
+        ASSERT_TRUE(fs::exists(NativePath("C:\\OUT") + "/" + volume)) << volume;
 
     ExpectOpen("C:\\OUT\\B8.A01");
     ExpectLayerDialogOk();
     Form1->UnpackBoard();
 
-    const std::string data = Native("C:\\WinQrnX.qzl");
+    const std::string data = NativePath("C:\\WinQrnX.qzl");
     EXPECT_EQ(ReadNative(data + "/B8/NOISE.BIN"), noise) << "the file that spans the volumes";
     EXPECT_EQ(ReadNative(data + "/B8/TOP/QRNW.QZL"), ReadNative(board + "/TOP/QRNW.QZL"));
     EXPECT_FALSE(fs::exists(data + "/MERVEL"));
@@ -623,14 +623,14 @@ TEST_F(BoardUnpack, AnArjSetInLowerCaseUnpacksAndWithAVolumeAlsoInUpperCaseIsRef
     // Bytes that do not compress spread the set over more than one volume.
     const std::string noise = Noise(50000, 777);
     WriteNativeFile(source + "/SET/NOISE.BIN", noise);
-    const std::string out = Native("C:\\OUT");
+    const std::string out = NativePath("C:\\OUT");
     ASSERT_EQ(PackWithArj(source, "SET", out + "/set.arj", {"-v30K"}), 0);
     for (const char* volume : {"set.arj", "set.a01"}) ASSERT_TRUE(fs::exists(out + "/" + volume)) << volume;
 
     ExpectOpen("C:\\OUT\\set.arj");
     ExpectLayerDialogOk();
     Form1->UnpackBoard();
-    const std::string data = Native(kDataFolder);
+    const std::string data = NativePath(kDataFolder);
     EXPECT_EQ(ReadNative(data + "/SET/NOISE.BIN"), noise);
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\SET");
     ASSERT_NE(Form2, nullptr);
@@ -653,8 +653,9 @@ TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
         WriteBoard(source + "/" + board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .net = 1})}}}});
     ASSERT_EQ(PackWithGcab(source, "TWO", source + "/first.cab"), 0);
     ASSERT_EQ(PackWithGcab(source, "OTHER", source + "/second.cab"), 0);
-    WriteNativeFile(Native("C:\\OUT") + "/TWO.CAB", ReadNative(source + "/first.cab") + ReadNative(source + "/second.cab"));
-    const std::string other = Native(kDataFolder) + "/OTHER/TOP/QRNW.QZL";
+    WriteNativeFile(NativePath("C:\\OUT") + "/TWO.CAB",
+                    ReadNative(source + "/first.cab") + ReadNative(source + "/second.cab"));
+    const std::string other = NativePath(kDataFolder) + "/OTHER/TOP/QRNW.QZL";
     WriteNativeFile(other, "the data folder's own board");
 
     ExpectOpen("C:\\OUT\\TWO.CAB");
@@ -662,7 +663,7 @@ TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
     Form1->UnpackBoard();
 
     EXPECT_EQ(ReadNative(other), "the data folder's own board");
-    EXPECT_FALSE(fs::exists(Native(kDataFolder) + "/TWO"));
+    EXPECT_FALSE(fs::exists(NativePath(kDataFolder) + "/TWO"));
     EXPECT_EQ(Form2, nullptr);
 }
 
@@ -708,7 +709,7 @@ protected:
         Pack();
     }
 
-    void Pack() { ASSERT_EQ(PackWithGcab(source_, "B7", Native("C:\\OUT") + "/B7.CAB"), 0); }
+    void Pack() { ASSERT_EQ(PackWithGcab(source_, "B7", NativePath("C:\\OUT") + "/B7.CAB"), 0); }
 
     // The older board under that name (the data folder's names are found
     // in any case).
@@ -736,7 +737,7 @@ protected:
         ASSERT_NE(Form2, nullptr);
     }
 
-    static std::string Data() { return Native(kDataFolder); }
+    static std::string Data() { return NativePath(kDataFolder); }
     std::string source_ = Platform::Testing::TestFolder() + "/source";
 };
 
@@ -794,7 +795,7 @@ TEST_F(BoardUnpackOverOldBoard, AnOpenBoardWhoseCloseIsCancelledKeepsItsFolder) 
     const std::map<std::string, std::string> before = FilesBelow(Data());
     OpenOldBoard();
     TForm2* board = Form2;
-    board->SetDataChanged(true, 0);
+    board->SetDataChanged(true, PointSets::Aps);
 
     ExpectOpen("C:\\OUT\\B7.CAB");
     Script::expectMessageBox(IDCANCEL, AnsiString("APS / PARTS Data\n\n") + MessageText(38));

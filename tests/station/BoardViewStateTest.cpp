@@ -1,11 +1,15 @@
 // Two boards opened one after the other into the one board window: what the
 // view and its tools kept for the first board (a measurement's rubber line, a
 // shift's reference, the net pair drawn, the drag preview's slices, the align
-// cross, the Ask Point sequence, what the overview follows) is gone when the
-// second arrives, and a tool left halfway on the first does not finish on it.
+// cross, the Ask Point sequence, what the overview follows, the answers a tool
+// offers again) is gone when the second arrives, and a tool left halfway on
+// the first does not finish on it.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/GroupBoxes.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/ModalDriver.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/Timer.h"
 #include "platform/script/Mouse.h"
@@ -14,15 +18,16 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
+#include "station/view/DeleteDataForm.h"
 #include "station/view/PointForm.h"
 #include "station/view/ShiftGesture.h"
 #include "station/view/TimeSlices.h"
 #include "station/view/ToolModes.h"
 #include "station/view/ViewTransform.h"
 #include "support/BoardFixture.h"
+#include "tests/station/support/OpenedBoard.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -41,6 +46,7 @@ using BoardFixture::WriteBoard;
 using BoardRecords::LayerTypeSignalBottom;
 using BoardRecords::LayerTypeSignalInner;
 using BoardRecords::LayerTypeSignalTop;
+using StationTest::OpenWithLayersOk;
 
 // A board of three layers around (x0, y0): on the top layer a pad of net 1
 // at the centre and two tiny pads at far corners for the extents, a trace of
@@ -90,7 +96,7 @@ protected:
         Form1->Show();
         WriteThreeLayerBoard("ONE", kFirst);
         WriteThreeLayerBoard("TWO", kSecond);
-        Open("C:\\WINQRNX.QZL\\ONE");
+        OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
         ASSERT_NE(Form2, nullptr);
         ASSERT_EQ(Form2->LayerCount, 3);
         ASSERT_EQ(Form2->ApsCount, 1);
@@ -102,15 +108,6 @@ protected:
     void TearDown() override {
         if (Form1 && Form1->DrawImageTimer) Form1->DrawImageTimer->Enabled = false;
         Platform::SetClock(std::make_unique<Platform::ManualClock>());
-    }
-
-    // File > Open on a board folder, OK in the layer dialog, and the event
-    // loop run until the board window has loaded and drawn it.
-    static void Open(const char* path) {
-        Form1->BoardPath = path;
-        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
-        Form1->OpenBoard();
-        Application->ProcessMessages();
     }
 
     static TPoint PixelOf(float x, float y) {
@@ -125,11 +122,55 @@ protected:
     }
     static void Move(TPoint p) { Script::mouseMove(Form2->PaintBox1, p.x, p.y); }
 
+    // The next "Delete" dialog: checks the choices it offers, then chooses
+    // `item` and `method` and presses OK, or Cancel.
+    static void ExpectDeleteDialog(int offeredItem, int offeredMethod, int item, int method, bool ok) {
+        Script::expectModal("DeleteDataForm", [=](TForm& f) {
+            auto& dialog = static_cast<TDeleteDataForm&>(f);
+            EXPECT_EQ(dialog.Item1->ItemIndex, offeredItem);
+            EXPECT_EQ(dialog.Method1->ItemIndex, offeredMethod);
+            dialog.Item1->ItemIndex = item;
+            dialog.Method1->ItemIndex = method;
+            (ok ? dialog.OKBtn : dialog.CancelBtn)->Click();
+        });
+    }
+    // A region around the board's pad dragged with the Add/Delete tool.
+    static void DragDeleteRegion(BoardPlace at) {
+        const TPoint pad = PixelOf(at.PadX(), at.PadY());
+        Form1->Tag = ToolMode::AddDelete;
+        Script::mouseDown(Form2->PaintBox1, mbLeft, pad.x - 40, pad.y - 40);
+        Script::mouseMove(Form2->PaintBox1, pad.x + 40, pad.y + 40, TShiftState{ssLeft});
+        Script::mouseUp(Form2->PaintBox1, mbLeft, pad.x + 40, pad.y + 40);
+        Form1->Tag = ToolMode::None;
+    }
+    // Adjust APS/Parts Size: checks the size it offers and types `typed`.
+    static void AdjustPadSize(const AnsiString& offered, const AnsiString& typed) {
+        Script::Expect<Script::InputCall>(
+            Script::kInputBox, {},
+            [offered, typed](Script::InputCall& call) {
+                EXPECT_EQ(call.value, offered);
+                call.value = typed;
+                call.accepted = true;
+            },
+            "size");
+        Form2->AdjustApsPartsSize1Click(Form2->AdjustApsPartsSize1);
+    }
+    // Answers that the tools offer again, given on the open board while no
+    // point set is shown, so that they change nothing of it: the parts and
+    // Delete (inside) in the "Delete" dialog, a pad size of 25.
+    static void GiveToolAnswers(BoardPlace at) {
+        ExpectDeleteDialog(TDeleteDataForm::ItemAps, TDeleteDataForm::MethodOutside, TDeleteDataForm::ItemParts,
+                           TDeleteDataForm::MethodInside, true);
+        DragDeleteRegion(at);
+        AdjustPadSize("10", "25");
+    }
+
     // Every tool that keeps something between events, used on the open board
     // as a user would; a measurement and a shift are left halfway.
     static void UseEveryTool(BoardPlace at) {
         const TPoint pad = PixelOf(at.PadX(), at.PadY());
         const TPoint point = PixelOf(at.PointX(), at.PointY());
+        GiveToolAnswers(at);
 
         Click(pad, ToolMode::ShowNet);
         Script::expectModal("PointForm", [](TForm& f) { static_cast<TPointForm&>(f).OKBtn->Click(); });
@@ -169,7 +210,8 @@ const Piece kPieces[] = {
     PieceOf("measure", &BoardViewState::measure),       PieceOf("shift", &BoardViewState::shift),
     PieceOf("align cross", &BoardViewState::alignCross), PieceOf("nets", &BoardViewState::nets),
     PieceOf("drag slices", &BoardViewState::slices),     PieceOf("ask point", &BoardViewState::askPoint),
-    PieceOf("small views", &BoardViewState::smallViews),
+    PieceOf("small views", &BoardViewState::smallViews), PieceOf("delete region", &BoardViewState::deleteRegion),
+    PieceOf("pad size", &BoardViewState::padSize),
 };
 
 TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecond) {
@@ -181,7 +223,7 @@ TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecon
     ASSERT_TRUE(window->MeasurePending);
     ASSERT_EQ(window->ShiftState, ShiftStep::ReferenceChosen);
 
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     ASSERT_EQ(Form2, window) << "the window is reused";
     ASSERT_EQ(window->BoardFolder, "C:\\WINQRNX.QZL\\TWO");
     for (const Piece& piece : kPieces) EXPECT_TRUE(piece.fresh(window->ViewState)) << piece.name;
@@ -192,9 +234,26 @@ TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecon
     EXPECT_FALSE(window->CancelShift1->Visible.get());
 }
 
+// The answers given on the first board are not offered on the second: the
+// "Delete" dialog opens with APS Data and Border, the pad size with 10.
+TEST_F(BoardViewStateTest, ToolsOfferTheirFirstAnswersOnTheSecondBoard) {
+    GiveToolAnswers(kFirst);
+    ExpectDeleteDialog(TDeleteDataForm::ItemParts, TDeleteDataForm::MethodInside, TDeleteDataForm::ItemParts,
+                       TDeleteDataForm::MethodInside, false);
+    DragDeleteRegion(kFirst);
+    AdjustPadSize("25", "0");
+
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
+    ExpectDeleteDialog(TDeleteDataForm::ItemAps, TDeleteDataForm::MethodOutside, TDeleteDataForm::ItemAps,
+                       TDeleteDataForm::MethodOutside, false);
+    DragDeleteRegion(kSecond);
+    AdjustPadSize("10", "0");
+    EXPECT_FALSE(Form2->ApsChanged || Form2->PartsChanged);
+}
+
 TEST_F(BoardViewStateTest, AShiftOrAMeasurementLeftHalfwayDoesNotFinishOnTheSecondBoard) {
     UseEveryTool(kFirst);
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
 
     // A shift click beside the point chooses nothing: the first board's
     // reference does not move the second board's points.

@@ -138,7 +138,7 @@ TEST_F(InputCommand, AStationApsFileIsCopiedLoadedAndMovedOntoTheBoard) {
     const std::string far = PointFileBytes({ApsPoint({.x = 2400, .y = 2500}), ApsPoint({.x = 2600, .y = 2500})});
     WriteNativeFile(folder.native + "/far.qrn", far);
     Choose({In("far.qrn")}, 15);
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     ASSERT_EQ(window->ApsCount, 2);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].X, 400);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].Y, 500);
@@ -156,12 +156,12 @@ TEST_F(InputCommand, AReaderThatFailsOrIsNotThereLoadsNothing) {
     Choose({In("a.an2"), In("b.qrn")}, 10);
     // The JMT reader's side chooser, cancelled.
     Script::expectModal("SelLoadSideForm", [](TForm& f) { static_cast<TSelLoadSideForm&>(f).CancelBtn->Click(); });
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     Choose({In("b.qrn")}, 15);
     ExpectBox(MessageText(11) + "\n\n" + In("b.qrn") + "  ", MessageText(10));
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog&) { return false; });
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     EXPECT_EQ(ApsFile(), kOldFile);
     EXPECT_EQ(window->ApsPoints, nullptr);
     EXPECT_FALSE(Form1->ShowAPSData1->Checked);
@@ -181,7 +181,7 @@ TEST_F(InputCommand, UcamFiltersSetTheDensityAndLeaveNoTemporaryFile) {
 
 TEST_F(InputCommand, PointTextIsAPrivateFileDeletedAfterTheConversion) {
     AnsiString used;
-    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), 0, [&](const AnsiString& text) {
+    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), PointSets::Aps, [&](const AnsiString& text) {
         used = text;
         struct stat st {};
         EXPECT_EQ(::stat(text.c_str(), &st), 0);
@@ -198,7 +198,7 @@ TEST_F(InputCommand, PointTextIsAPrivateFileDeletedAfterTheConversion) {
 
 TEST_F(InputCommand, PointTextOfAFailedReaderIsDeletedAndNotConverted) {
     AnsiString used;
-    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), 0, [&](const AnsiString& text) {
+    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), PointSets::Aps, [&](const AnsiString& text) {
         used = text;
         WriteNativeFile(text.c_str(), "100 200 0 0 5 1 2 0 12 8\n");
         return false;
@@ -211,7 +211,7 @@ TEST_F(InputCommand, PointTextOfAFailedReaderIsDeletedAndNotConverted) {
 
 // The CAD reader call against the stand-in library, which the test keeps
 // loaded too so that it can script it and read what it recorded.
-class CadReaderCall : public BoardWindowTest {
+class CadReaderCallOwnProcess : public BoardWindowTest {
 protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
@@ -254,13 +254,13 @@ protected:
     RdCadStubRecordFunction record_ = nullptr;
 };
 
-TEST_F(CadReaderCall, PassesThePartsPathTheFirstAndLastLayerBoxesAndTheModeText) {
+TEST_F(CadReaderCallOwnProcess, PassesThePartsPathTheFirstAndLastLayerBoxesAndTheModeText) {
     OpenWithParts({});
     window->LayerCount = 3;
     window->LayerTable[0] = LAYER_HEAD_DATA{.MinX = -100, .MinY = 50, .MaxX = 900, .MaxY = 800};
     window->LayerTable[1] = LAYER_HEAD_DATA{.MinX = -9000, .MinY = -9000, .MaxX = 9000, .MaxY = 9000};
     window->LayerTable[2] = LAYER_HEAD_DATA{.MinX = 0, .MinY = -20, .MaxX = 1200, .MaxY = 700};
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     ASSERT_EQ(Record().calls, 1);
     EXPECT_EQ(Record().path, (folder.windows + "\\PartsW.QRN").str());
     EXPECT_EQ(Record().maxX, 1200);
@@ -272,45 +272,45 @@ TEST_F(CadReaderCall, PassesThePartsPathTheFirstAndLastLayerBoxesAndTheModeText)
     window->LayerCount = 0;
     Form1->EnglishCaptions = 0;
     script_(RdCadStubScript{});
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().mode, "Chinese_non-Debug");
     EXPECT_EQ(Record().maxX, 0);
     EXPECT_EQ(Record().minY, 0);
     EXPECT_EQ(CadReaderModeText(), "Chinese_non-Debug");
 }
 
-TEST_F(CadReaderCall, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
+TEST_F(CadReaderCallOwnProcess, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
     OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})});
     ASSERT_EQ(window->LoadPartsData(), 1);
     WriteNativeFile(folder.native + "/PartsW.QRN", "the file as the library finds it");
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().partsFileBytes, "the file as the library finds it");
 
     window->PartsPoints[0].X = 77;
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     script_(RdCadStubScript{});
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     const PointFile saved = ParsePointFile(Record().partsFileBytes);
     ASSERT_EQ(saved.points.size(), 1u);
     EXPECT_EQ(saved.points[0].X, 77);
     EXPECT_FALSE(window->PartsChanged);
 }
 
-TEST_F(CadReaderCall, ChangedPartsThatCannotBeSavedKeepTheLibraryFromBeingCalled) {
+TEST_F(CadReaderCallOwnProcess, ChangedPartsThatCannotBeSavedKeepTheLibraryFromBeingCalled) {
     OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})});
     ASSERT_EQ(window->LoadPartsData(), 1);
     // A folder stands where the parts file is to be written.
     fs::remove(folder.native + "/PartsW.QRN");
     fs::create_directories(folder.native + "/PartsW.QRN/KEEP");
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\PartsW.QRN").UpperCase(), MessageText(10));
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().calls, 0);
     EXPECT_TRUE(window->PartsChanged);
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
 }
 
-TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
+TEST_F(CadReaderCallOwnProcess, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
     for (const int result : {1, 0, -1}) {
         SCOPED_TRACE(result);
         OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})}, "CAD" + std::to_string(result + 1));
@@ -318,7 +318,7 @@ TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
         const std::string saved =
             PointFileBytes({PartPin({.part = "U2", .pin = "1", .x = 1, .y = 2}), PartPin({.part = "U2", .pin = "2"})});
         script_(RdCadStubScript{.result = result, .writeParts = true, .newParts = saved});
-        window->InputData(1);
+        window->InputData(PointSets::Parts);
         ASSERT_EQ(Record().calls, 1);
         EXPECT_EQ(window->PartsCount, result > 0 ? 2 : 1);
         EXPECT_STREQ(window->PartsPoints[0].PartsId, result > 0 ? "U2.1" : "U1.1");
@@ -329,7 +329,7 @@ TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
     }
 }
 
-TEST_F(CadReaderCall, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
+TEST_F(CadReaderCallOwnProcess, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
     OpenWithParts({});
     // The library would not load: the refusal comes first.
     Platform::Testing::LibraryStandIn missing("QzRdCad.dll", "NoSuchRdCad.dll");
@@ -338,20 +338,20 @@ TEST_F(CadReaderCall, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
         EXPECT_NE(call.text.Pos("too long"), 0) << call.text.c_str();
         EXPECT_NE(call.text.Pos("\\PartsW.QRN"), 0);
     });
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     // One character less fits, and goes on to load the library.
     window->BoardFolder = "C:\\" + AnsiString(std::string(245, 'B').c_str());
     ExpectBox("QzRdCad.Dll  Error...", MessageText(10));
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().calls, 0);
 }
 
-TEST_F(CadReaderCall, NoLibraryOrNoExportIsAnError) {
+TEST_F(CadReaderCallOwnProcess, NoLibraryOrNoExportIsAnError) {
     OpenWithParts({});
     for (const char* library : {"NoSuchRdCad.dll", "DynLoadProbe.dll"}) {
         Platform::Testing::LibraryStandIn other("QzRdCad.dll", library);
         ExpectBox("QzRdCad.Dll  Error...", MessageText(10));
-        window->InputData(1);
+        window->InputData(PointSets::Parts);
     }
     EXPECT_EQ(Record().calls, 0);
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());

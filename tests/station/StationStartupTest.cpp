@@ -393,8 +393,11 @@ TEST(StationStartup, ShowingTheMainWindowShowsTheStoredKeyInModeAndCreatesTheDat
     TStringGrid* grid = Form1->KeyinNoteStringGrid;
     EXPECT_EQ(grid->ColCount.get(), 5);
     EXPECT_EQ(grid->RowCount.get(), 65);
+    // The kind and disposition columns grow past their design widths to show
+    // their titles (the caption check judges that they do).
     const int widths[5] = {24, 64, 30, 36, 128};
-    for (int col = 0; col < 5; ++col) EXPECT_EQ(grid->ColWidths[col], widths[col]) << col;
+    for (int col : {0, 1, 4}) EXPECT_EQ(grid->ColWidths[col], widths[col]) << col;
+    for (int col : {2, 3}) EXPECT_GE(grid->ColWidths[col], widths[col]) << col;
     EXPECT_EQ(grid->Cells[0][0], "No");
     EXPECT_EQ(grid->Cells[1][0], "Keyin Data");
     EXPECT_EQ(grid->Cells[2][0], "Open/Short");
