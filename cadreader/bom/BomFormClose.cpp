@@ -22,6 +22,7 @@
 using QzRdCad::DataModified;
 using QzRdCad::MessageText;
 using QzRdCad::SortWorkGrid;
+namespace MessageRow = QzRdCad::MessageRow;
 
 namespace {
 

@@ -13,6 +13,7 @@
 
 using QzRdCad::ColumnChars;
 using QzRdCad::ColumnCharsCount;
+using QzRdCad::GridColumnWidth;
 
 bool TfrmWork::ChooseFont(TControl* control) {
     DisableWorkControls();

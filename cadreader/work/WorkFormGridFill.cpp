@@ -16,6 +16,7 @@ using QzRdCad::ColumnChars;
 using QzRdCad::StartColumnChars;
 using QzRdCad::WorkGridColumns;
 using QzRdCad::WorkGridTitles;
+using QzRdCad::GridColumnWidth;
 
 namespace {
 

@@ -23,6 +23,7 @@ using QzRdCad::RdCadResult;
 using QzRdCad::SaveFromExit;
 using QzRdCad::TmpDatPath;
 using QzRdCad::TmpEdtPath;
+namespace MessageRow = QzRdCad::MessageRow;
 
 namespace {
 

@@ -23,6 +23,8 @@ using QzRdCad::ColumnCharsCount;
 using QzRdCad::GridColumnOr;
 namespace GridTitle = QzRdCad::GridTitle;
 using QzRdCad::MessageText;
+using QzRdCad::GridColumnWidth;
+namespace MessageRow = QzRdCad::MessageRow;
 
 namespace {
 

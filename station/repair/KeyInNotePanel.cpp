@@ -22,12 +22,8 @@ using KeyInNoteGrid::DispositionColumn;
 using KeyInNoteGrid::IsUsed;
 using KeyInNoteGrid::KindColumn;
 using KeyInNoteGrid::LastNoteColumn;
-using KeyInNoteGrid::OpenTextRow;
 using KeyInNoteGrid::QueryColumn;
-using KeyInNoteGrid::RepairTextRow;
 using KeyInNoteGrid::RowForQuery;
-using KeyInNoteGrid::ScrapTextRow;
-using KeyInNoteGrid::ShortTextRow;
 using KeyInNoteGrid::ShowingNote;
 
 namespace {

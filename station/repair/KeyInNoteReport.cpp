@@ -23,9 +23,7 @@ using KeyInNoteGrid::DispositionColumn;
 using KeyInNoteGrid::IsUsed;
 using KeyInNoteGrid::KindColumn;
 using KeyInNoteGrid::LastNoteColumn;
-using KeyInNoteGrid::OpenTextRow;
 using KeyInNoteGrid::QueryColumn;
-using KeyInNoteGrid::RepairTextRow;
 
 namespace {
 

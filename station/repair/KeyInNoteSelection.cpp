@@ -18,12 +18,9 @@ using KeyInNoteGrid::CheckStateColumn;
 using KeyInNoteGrid::DispositionColumn;
 using KeyInNoteGrid::IsUsed;
 using KeyInNoteGrid::KindColumn;
-using KeyInNoteGrid::OpenTextRow;
 using KeyInNoteGrid::QueryColumn;
-using KeyInNoteGrid::RepairTextRow;
 using KeyInNoteGrid::RowForQuery;
 using KeyInNoteGrid::SetShowingNote;
-using KeyInNoteGrid::ShortTextRow;
 
 namespace {
 

@@ -32,6 +32,7 @@ using CadReaderTest::WriteValue;
 using CadReaderTest::kIpcFilter;
 using CadReaderTest::kLanguageKey;
 using CadReaderTest::kStationMode;
+using CadReaderTest::ExpectFileChosen;
 using Platform::Testing::ClippedCaptionReport;
 
 namespace {

@@ -14,7 +14,6 @@
 
 namespace {
 
-using DirectAps::HeaderFor;
 using DirectAps::kMetricUnit;
 using DirectAps::kWideMargin;
 using DirectAps::POINT_DATA;

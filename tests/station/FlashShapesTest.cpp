@@ -16,8 +16,10 @@ using BoardFixture::BoardWindowTest;
 using BoardFixture::Flash;
 using BoardFixture::IMAGE_OBJ_DATA;
 using BoardFixture::Line;
+using BoardFixture::XY;
 using BoardRecords::ImageClear;
 using BoardRecords::LayerPolarityPositive;
+using BoardRecords::ImageKindFlash;
 
 constexpr TColor kLayer = clRed;
 

@@ -29,6 +29,7 @@ using TesterFixture::TesterFileExists;
 using TesterFixture::TesterPoint;
 using TesterFixture::WrittenFile;
 using TesterFixture::kDown;
+using TesterFixture::RecordFileOf;
 using UniversalTest::Failed;
 using UniversalTest::ForeverNetTableRefused;
 using UniversalTest::NothingToWrite;
@@ -38,6 +39,8 @@ using UniversalTest::SideUp;
 using UniversalTest::TesterNotice;
 using UniversalTest::WriterResult;
 using UniversalTest::Written;
+using UniversalTest::RecordFile;
+using UniversalTest::TesterFiles;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 

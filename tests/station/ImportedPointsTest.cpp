@@ -12,7 +12,7 @@ namespace {
 
 using ImportedPoints::LeadingInt;
 using ImportedPoints::LeadingReal;
-using ImportedPoints::ShortLines;
+using ImportedPoints::ShortLineReader;
 
 std::vector<std::string> ShortLines(std::string_view text) {
     ShortLineReader reader;

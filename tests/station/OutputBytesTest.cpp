@@ -15,8 +15,6 @@ using OutputBytes::AppendLittle16;
 using OutputBytes::AppendLittle32;
 using OutputBytes::Little16At;
 using OutputBytes::Little32At;
-using OutputBytes::StoreBig16;
-using OutputBytes::StoreBig32;
 using OutputBytes::StoreLittle16;
 using OutputBytes::StoreLittle32;
 

@@ -31,6 +31,7 @@ using UniversalTest::Failed;
 using UniversalTest::NothingToWrite;
 using UniversalTest::RecordFileName;
 using UniversalTest::ReportFileName;
+using UniversalTest::TesterFile;
 namespace fs = std::filesystem;
 
 TEST(TesterPrograms, WithoutRecordsEveryFileIsMadeEmpty) {
