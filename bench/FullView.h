@@ -1,6 +1,6 @@
 #pragma once
 // The heaviest view of a board: every layer, lines and outlines included.
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
 
 inline RenderOptions FullViewOptions() {
     RenderOptions options;

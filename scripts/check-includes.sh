@@ -7,9 +7,9 @@
 #   records         records/ includes only records/ and platform/
 #   libraries       cadreader/ and converter/ include nothing from station/
 #   bench           bench/ and support/ include nothing from tests/
-#   station-lower   station/document and station/view include nothing from
-#                   station/shell, station/import, station/output or station/repair
-#   common          station/common includes no other station folder
+#   station-order   a station sub-folder includes none above it in
+#                   common < document < view < {import, output, repair} < shell
+#                   (the three in braces stand level and may include each other)
 # Includes without a folder (the file's own folder, generated headers) are
 # not checked.
 #
@@ -20,8 +20,7 @@
 # shrinks.
 #
 # Prints every offending include as file:line, the counts by rule and by
-# exception, and the includes in station/ that run against the order
-# common < document < view < {import, output, repair} < shell.
+# exception, and how many includes pass between import, output and repair.
 set -u
 shopt -s extglob
 
@@ -30,24 +29,9 @@ exceptions=${2:-$root/scripts/include-exceptions.txt}
 cd "$root" || { echo "check-includes: no folder $root" >&2; exit 2; }
 [[ -r $exceptions ]] || { echo "check-includes: cannot read $exceptions" >&2; exit 2; }
 
-rules=(platform records libraries bench station-lower common)
+rules=(platform records libraries bench station-order)
 
 # The functions below answer in REPLY: a subshell per include would be slow.
-
-# The rule an include breaks, or nothing.
-rule_for() {
-    local from=$1 inc=$2
-    REPLY=
-    case $from in
-    platform/*) [[ $inc == platform/* ]] || REPLY=platform ;;
-    records/*) [[ $inc == @(records|platform)/* ]] || REPLY=records ;;
-    cadreader/* | converter/*) [[ $inc == station/* ]] && REPLY=libraries ;;
-    bench/* | support/*) [[ $inc == tests/* ]] && REPLY=bench ;;
-    station/@(document|view)/*) [[ $inc == station/@(shell|import|output|repair)/* ]] && REPLY=station-lower ;;
-    station/common/*) [[ $inc == station/* && $inc != station/common/* ]] && REPLY=common ;;
-    esac
-    return 0
-}
 
 # A station sub-folder's place in the order; nothing outside station/'s sub-folders.
 station_rank() {
@@ -59,6 +43,24 @@ station_rank() {
     station/shell/*) REPLY=4 ;;
     *) REPLY= ;;
     esac
+}
+
+# The rule an include breaks, or nothing.
+rule_for() {
+    local from=$1 inc=$2 from_rank
+    REPLY=
+    case $from in
+    platform/*) [[ $inc == platform/* ]] || REPLY=platform ;;
+    records/*) [[ $inc == @(records|platform)/* ]] || REPLY=records ;;
+    cadreader/* | converter/*) [[ $inc == station/* ]] && REPLY=libraries ;;
+    bench/* | support/*) [[ $inc == tests/* ]] && REPLY=bench ;;
+    station/*)
+        station_rank "$from"; from_rank=$REPLY
+        station_rank "$inc"
+        if [[ -n $from_rank && -n $REPLY ]] && ((REPLY > from_rank)); then REPLY=station-order; else REPLY=; fi
+        ;;
+    esac
+    return 0
 }
 
 # The exception blocks: include glob, reason, file globs (one string, newline
@@ -103,7 +105,7 @@ for d in platform records messages station cadreader converter lumivox support t
     [[ -d $d ]] && folders+=("$d")
 done
 
-declare -A offending=() excepted=() upward=()
+declare -A offending=() excepted=()
 failed=0 peer=0
 while IFS= read -r hit; do
     from=${hit%%:*}
@@ -116,15 +118,10 @@ while IFS= read -r hit; do
 
     station_rank "$from"; from_rank=$REPLY
     station_rank "$inc"; inc_rank=$REPLY
-    if [[ -n $from_rank && -n $inc_rank ]]; then
+    if [[ -n $from_rank && $from_rank == "$inc_rank" ]]; then
         from_dir=${from#station/}; from_dir=${from_dir%%/*}
         inc_dir=${inc#station/}; inc_dir=${inc_dir%%/*}
-        if ((inc_rank > from_rank)); then
-            key="$from_dir -> $inc_dir"
-            upward[$key]=$((${upward[$key]:-0} + 1))
-        elif ((inc_rank == from_rank)) && [[ $from_dir != "$inc_dir" ]]; then
-            ((++peer))
-        fi
+        [[ $from_dir != "$inc_dir" ]] && ((++peer))
     fi
 
     rule_for "$from" "$inc"; rule=$REPLY
@@ -164,13 +161,7 @@ for i in "${!ex_include[@]}"; do
     done <<<"${ex_files[i]}"
     printf '  %4d  [%s] %s\n' "$total" "${ex_include[i]}" "${ex_reason[i]}"
 done
-total=0
-for key in "${!upward[@]}"; do total=$((total + ${upward[$key]})); done
-echo "Includes in station/ against common < document < view < {import, output, repair} < shell: $total"
-for key in $(printf '%s\n' "${!upward[@]}" | tr ' ' '_' | sort); do
-    printf '  %-22s %4d\n' "${key//_/ }" "${upward[${key//_/ }]}"
-done
-echo "  (and $peer between import, output and repair)"
+echo "Includes between import, output and repair (level in the order): $peer"
 
 if ((failed)); then
     echo "Include check failed."

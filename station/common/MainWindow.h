@@ -1,10 +1,10 @@
 #pragma once
 // What the board window, its tools and the commands outside the shell need of
 // the main window; the shell's main window answers, through TheMainWindow().
-// The few files outside the shell that still include the main window's own
-// header (the include check counts them) read its values, never its controls.
+// Nothing outside the shell includes the main window's own header.
 #include "platform/graphics/Geometry.h"
 #include "platform/system/AnsiString.h"
+#include "station/common/ToolAnswers.h"
 
 #include <memory>
 #include <vector>
@@ -26,6 +26,7 @@ public:
     // Lengths: the unit they are shown in (LengthUnit), and a length in mils
     // shown in that unit (toMm) or a typed one taken back in mils.
     virtual int ShownUnit() const = 0;
+    virtual void SetShownUnit(int unit) = 0;
     virtual long double ConvertUnit(bool toMm, float value) const = 0;
 
     // The program's folder and the data folder; starting a program or document
@@ -35,6 +36,9 @@ public:
     virtual AnsiString DataFolderPath() const = 0;
     virtual bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) = 0;
     virtual bool MakeFolders(const AnsiString& path) = 0;
+
+    // Captions in English rather than the other language.
+    virtual bool EnglishCaptionsShown() const = 0;
 
     // The tool mode of the function bar, and where the main window stands on
     // the screen.
@@ -46,8 +50,13 @@ public:
     virtual TStringList* SharedLayerList() = 0;
     virtual AnsiString LayerListFileName() const = 0;
     virtual bool SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers) = 0;
-    // Keys go to the board again rather than to the layer check list.
+    // Whether keys go to the layer check list rather than to the board, and
+    // sending them to the board again.
+    virtual bool LayerCheckListActive() const = 0;
     virtual void LeaveLayerCheckList() = 0;
+    // The list, the check list and the active board window's list become the
+    // board's parts-frame layers that exist.
+    virtual void AddPartsFrameLayers() = 0;
     virtual bool LayersUnconverted() const = 0;
     virtual bool IsBaseEdition() const = 0;
 
@@ -68,7 +77,11 @@ public:
     virtual void ClearKeyInNoteCells() = 0;
     virtual void UpdateCheckStateList() = 0;
 
-    // Board windows and board archives.
+    // The key-in mode menu checks the mode's item.
+    virtual void CheckApsModeItem(int mode) = 0;
+
+    // Board windows, open ones first, and board archives.
+    virtual std::vector<TForm2*> BoardWindows() const = 0;
     virtual void BoardWindowsGone() = 0;
     virtual void ShowNoBoardTools() = 0;
     virtual void UnpackBoard() = 0;
@@ -89,6 +102,9 @@ public:
     virtual void ShowProgress(bool show, int maximum) = 0;
     virtual TProgressBar* ShownProgressBar() = 0;
     virtual std::unique_ptr<TProgressBar> NewBarOverStatusBar(int inset) = 0;
+
+    // What the board tools offer again at their next use, on any board.
+    virtual ToolAnswers& KeptToolAnswers() = 0;
 
 protected:
     MainWindowSeam() = default;

@@ -6,9 +6,9 @@
 #include "platform/system/StringList.h"
 #include "station/common/CopyStringList.h"
 #include "station/common/MainWindow.h"
+#include "station/common/MainWindowLists.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/LayerRewrite.h"
-#include "station/view/MainWindowLists.h"
 
 #include <utility>
 

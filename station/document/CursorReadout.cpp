@@ -1,7 +1,7 @@
 #include "station/document/CursorReadout.h"
 
+#include "station/common/DecimalCut.h"
 #include "station/common/LengthUnits.h"
-#include "station/view/DecimalCut.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/common/ParameterPages.h"
-#include "station/view/SmallViewShared.h"
+#include "station/common/SmallViewShared.h"
 
 TForm2* Form2 = nullptr;
 

@@ -12,7 +12,7 @@
 #include "records/BoardRecords.h"
 #include "station/common/PointSets.h"
 #include "station/common/ViewWindowWords.h"
-#include "station/view/BoardViewState.h"
+#include "station/document/BoardViewState.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -5,9 +5,9 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
-#include "station/view/HintPauses.h"
-#include "station/view/MainOptionItems.h"
-#include "station/view/MainWindowBars.h"
+#include "station/common/HintPauses.h"
+#include "station/common/MainOptionItems.h"
+#include "station/common/MainWindowBars.h"
 
 namespace {
 

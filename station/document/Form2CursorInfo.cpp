@@ -3,10 +3,10 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/PaintBox.h"
-#include "station/common/MainWindow.h"
-#include "station/common/LengthUnits.h"
 #include "station/common/KeyInState.h"
-#include "station/view/StatusPanels.h"
+#include "station/common/LengthUnits.h"
+#include "station/common/MainWindow.h"
+#include "station/common/StatusPanels.h"
 
 namespace {
 

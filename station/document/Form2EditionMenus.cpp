@@ -5,7 +5,7 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
 
 namespace {
 

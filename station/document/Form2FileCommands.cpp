@@ -4,7 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
 #include "station/common/MainWindow.h"
-#include "station/view/MainWindowLists.h"
+#include "station/common/MainWindowLists.h"
 
 void TForm2::SaveFile1Click(TObject*) {
     const TCursor saved = Screen->Cursor;

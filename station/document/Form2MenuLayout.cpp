@@ -8,7 +8,7 @@
 #include "platform/forms/MenuDesign.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
+#include "station/common/MainFileItems.h"
 #include "station/common/MainWindow.h"
-#include "station/view/MainFileItems.h"
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
 
 namespace {
 

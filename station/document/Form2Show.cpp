@@ -6,10 +6,10 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/SysText.h"
+#include "station/common/KeyInNotePanel.h"
+#include "station/common/MainOptionItems.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
-#include "station/view/KeyInNotePanel.h"
-#include "station/view/MainOptionItems.h"
 
 namespace {
 

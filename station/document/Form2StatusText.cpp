@@ -1,5 +1,5 @@
 #include "station/document/Form2.h"
 
-#include "station/view/StatusPanels.h"
+#include "station/common/StatusPanels.h"
 
 void TForm2::SetStatusText(const AnsiString& text) { SetStatusPanelText(kStatusTextPanel, text); }

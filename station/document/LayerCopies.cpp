@@ -1,8 +1,8 @@
 #include "station/document/LayerCopies.h"
 
-#include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
-#include "station/view/ZoomSteps.h"
+#include "station/document/Form2.h"
+#include "station/document/ViewSeam.h"
 
 #include <algorithm>
 #include <limits>

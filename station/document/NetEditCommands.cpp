@@ -9,8 +9,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/system/SysText.h"
+#include "station/document/EditNetForm.h"
 #include "station/document/LayerRewrite.h"
-#include "station/view/EditNetForm.h"
 
 #include <cstdint>
 #include <limits>

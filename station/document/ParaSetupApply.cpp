@@ -1,22 +1,20 @@
 // The board window's Para Setup: the parameter dialog shown, then what it
 // asked carried out on this board.
 #include "platform/forms/Menus.h"
+#include "station/common/MainWindow.h"
+#include "station/common/ParaSetupRequest.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/FixtureTransforms.h"
 #include "station/document/Form2.h"
-#include "station/common/ParaSetupRequest.h"
-#include "station/common/MainWindow.h"
-#include "station/view/Renderer.h"
-#include "station/view/SmallViews.h"
-#include "station/view/ViewTransform.h"
+#include "station/document/ViewSeam.h"
 
 namespace {
 
-enum PointOperation { Rotate = 0, Mirror = 1, Change = 2 };
+enum PointOperation { RotatePoints = 0, MirrorPoints = 1, ChangePointSides = 2 };
 
 void TransformSide(TForm2& form, PointSets which, const SideTransform& side) {
-    for (int turn = 0; turn < side.quarterTurns; ++turn) form.TransformPoints(Rotate, which);
-    if (side.mirror) form.TransformPoints(Mirror, which);
+    for (int turn = 0; turn < side.quarterTurns; ++turn) form.TransformPoints(RotatePoints, which);
+    if (side.mirror) form.TransformPoints(MirrorPoints, which);
 }
 
 // The rotate, mirror and change operations act on the viewed side, so the
@@ -26,7 +24,7 @@ void RunPointTransforms(TForm2& form, PointSets which, const ParaSetupRequest& r
     TransformSide(form, which, request.firstSide);
     form.Side = -form.Side;
     TransformSide(form, which, request.secondSide);
-    if (request.changeSides) form.TransformPoints(Change, which);
+    if (request.changeSides) form.TransformPoints(ChangePointSides, which);
     form.Side = -form.Side;
     form.RedrawEnabled = true;
     form.Fresh2Click(form.Fresh2);

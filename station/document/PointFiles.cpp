@@ -6,10 +6,10 @@
 #include "platform/system/SysFiles.h"
 #include "records/PointFileIO.h"
 #include "records/RecordBlocks.h"
+#include "station/common/ChannelRangePanel.h"
 #include "station/common/FileErrorBox.h"
-#include "station/view/ChannelRangePanel.h"
-#include "station/view/PointSetItems.h"
-#include "station/view/RenderOptions.h"
+#include "station/common/PointSetItems.h"
+#include "station/common/RenderOptions.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "station/document/Form2.h"
 #include "station/document/LayerRewrite.h"
 #include "station/document/UnitAdjForm.h"
-#include "station/view/ViewCaches.h"
+#include "station/document/ViewSeam.h"
 
 #include <algorithm>
 #include <cstdint>

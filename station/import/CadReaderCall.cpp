@@ -4,11 +4,11 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/DynLoad.h"
+#include "station/common/MainWindow.h"
+#include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
 #include "station/import/BoardBox.h"
 #include "station/import/RdCadBinding.h"
-#include "station/shell/Form1.h"
-#include "station/common/MessageRows.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ bool FitsTheLibrary(const TForm2& form, const AnsiString& path, const AnsiString
 }  // namespace
 
 AnsiString CadReaderModeText() {
-    const bool english = Form1 && Form1->EnglishCaptions != 0;
+    const MainWindowSeam* mainWindow = TheMainWindow();
+    const bool english = mainWindow && mainWindow->EnglishCaptionsShown();
     return AnsiString(english ? "English_" : "Chinese_") + "non-Debug";
 }
 

@@ -9,12 +9,11 @@
 #include "platform/forms/ProgressBar.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/Form2.h"
 #include "records/FrameLayers.h"
-#include "station/import/PartsFrameGroups.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MainWindow.h"
-#include "station/shell/Form1.h"
+#include "station/document/Form2.h"
+#include "station/import/PartsFrameGroups.h"
 
 #include <new>
 #include <span>
@@ -133,7 +132,7 @@ void TForm2::GeneratePartsFrame1Click(TObject*) {
 
 void TForm2::ShowPartsFrameLayers() {
     if (LayerCount == 0 && (!LayerList || LayerList->Count == 0)) {
-        if (Form1) Form1->AddPartsFrameLayers();
+        if (MainWindowSeam* mainWindow = TheMainWindow()) mainWindow->AddPartsFrameLayers();
         SwapSideLayers();
         ApplyLayerColors();
         for (std::uint8_t& flag : LayerFlag) flag = 1;

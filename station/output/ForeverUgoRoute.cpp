@@ -2,12 +2,12 @@
 // folder, "UF.EXE" run on it and waited for, its result copied back beside
 // the chosen file.
 #include "platform/system/SysFiles.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MainWindow.h"
+#include "station/common/ShellRunAndWait.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedWriters.h"
 #include "station/output/ForeverData.h"
-#include "station/common/FileErrorBox.h"
-#include "station/common/MainWindow.h"
-#include "station/shell/ShellRunAndWait.h"
 
 namespace ForeverData {
 namespace {

@@ -4,10 +4,11 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Format.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/FileErrorBox.h"
 #include "station/document/Form2.h"
 #include "station/output/PointReportWriters.h"
 #include "station/output/UniversalWriters.h"
-#include "station/common/FileErrorBox.h"
 
 #include <cstring>
 #include <string>
@@ -70,6 +71,8 @@ void WriteQznReport(const AnsiString& fileName, int mode, POINT_DATA* points, in
     TForm2::UpdateDataHeader(header, count, points);
     text += LocationBlock(header);
     // Written whole or not at all; success shows nothing.
-    if (!Platform::WriteFileAtomically(fileName, UniversalTest::TextModeBytes(text)))
-        ShowFileErrorBox(Form2 ? Form2->Handle.get() : nullptr, fileName);
+    if (!Platform::WriteFileAtomically(fileName, UniversalTest::TextModeBytes(text))) {
+        const TForm2* board = ActiveBoardWindow();
+        ShowFileErrorBox(board ? board->Handle.get() : nullptr, fileName);
+    }
 }

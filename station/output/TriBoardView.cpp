@@ -10,10 +10,10 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysFiles.h"
-#include "station/output/UniversalWriters.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MainWindow.h"
-#include "station/view/MainWindowLists.h"
+#include "station/common/MainWindowLists.h"
+#include "station/output/UniversalWriters.h"
 
 #include <new>
 #include <string>

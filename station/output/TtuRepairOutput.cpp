@@ -3,13 +3,13 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/AtomicFile.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MainWindow.h"
+#include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
-#include "station/shell/Form1.h"
 #include "station/output/PointReportWriters.h"
 #include "station/output/TtuRepairData.h"
 #include "station/output/UniversalWriters.h"
-#include "station/common/FileErrorBox.h"
-#include "station/common/MessageRows.h"
 
 #include <new>
 #include <string>
@@ -34,10 +34,8 @@ TtuRepairData::ImageBuffer BufferOf(const BoardRecords::IMAGE_OBJ_DATA* records,
 // to, which need not be the last one opened; Form2 when none holds them.
 const TForm2* BoardHolding(const BoardRecords::POINT_DATA* points, const BoardRecords::IMAGE_OBJ_DATA* topImage,
                            const BoardRecords::IMAGE_OBJ_DATA* bottomImage) {
-    if (Form1) {
-        for (int i = 0; i < Form1->MDIChildCount; ++i) {
-            const auto* board = dynamic_cast<const TForm2*>(Form1->MDIChildren[i]);
-            if (!board) continue;
+    if (const MainWindowSeam* mainWindow = TheMainWindow()) {
+        for (const TForm2* board : mainWindow->BoardWindows()) {
             const bool holdsImages = (topImage && board->TopImage == topImage) ||
                                      (bottomImage && board->BottomImage == bottomImage);
             if (holdsImages || (!topImage && !bottomImage && board->ApsPoints == points)) return board;

@@ -6,10 +6,10 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/ProgressBar.h"
 #include "station/common/MessageRows.h"
+#include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"
 #include "station/repair/CheckCompileForm.h"
 #include "station/repair/ReportBox.h"
-#include "station/view/RenderOptions.h"
 
 namespace {
 

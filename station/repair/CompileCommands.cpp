@@ -5,10 +5,10 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/SysFiles.h"
+#include "station/common/MessageRows.h"
+#include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"
 #include "station/repair/CompileForm.h"
-#include "station/common/MessageRows.h"
-#include "station/view/RenderOptions.h"
 
 #include <memory>
 

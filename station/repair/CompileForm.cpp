@@ -3,11 +3,11 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/ProgressBar.h"
-#include "station/document/Form2.h"
-#include "station/repair/ReportBox.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/MessageRows.h"
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/Form2.h"
+#include "station/repair/ReportBox.h"
 
 TCompileForm* CompileForm = nullptr;
 

@@ -1,25 +1,26 @@
 // The board window's way into the Key In window: the window is shown with a
 // first entry, and the entry it closes with is located on this board.
 #include "platform/forms/BasicControls.h"
+#include "station/common/KeyInNotePanel.h"
+#include "station/common/MainWindow.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/Form1.h"
-#include "station/view/KeyInNotePanel.h"
 
 void TForm2::ShowKeyInDialog(const AnsiString& entry) {
     if (!KeyInForm) return;
     const int modeBefore = KeyInForm->Label1->Tag;
     KeyInForm->BoardFolder = BoardFolder;
     KeyInForm->Edit1->Text = entry;
-    if (Form1) KeyInForm->Label2->Tag = Form1->DisplayUnit;
+    MainWindowSeam* mainWindow = TheMainWindow();
+    if (mainWindow) KeyInForm->Label2->Tag = mainWindow->ShownUnit();
     KeyInForm->ShowModal();
-    if (Form1) Form1->DisplayUnit = KeyInForm->Label2->Tag;
+    if (mainWindow) mainWindow->SetShownUnit(KeyInForm->Label2->Tag);
 
     const int mode = KeyInForm->Label1->Tag;
     // The mode menu follows a mode changed in the window, whatever the query did.
     auto finish = [&] {
         KeyInFromDialog = 0;
-        if (mode != modeBefore && Form1) Form1->CheckApsModeItem(mode);
+        if (mode != modeBefore && mainWindow) mainWindow->CheckApsModeItem(mode);
     };
     if (KeyInForm->Tag > 0) {
         const AnsiString query = KeyInForm->Edit1->Text;

@@ -9,8 +9,8 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
+#include "station/common/ChannelRangePanel.h"
 #include "station/common/MessageRows.h"
-#include "station/view/ChannelRangePanel.h"
 
 TKeyInForm* KeyInForm = nullptr;
 

@@ -13,8 +13,8 @@
 #include "platform/forms/MenuDesign.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
+#include "station/common/KeyInModeMenu.h"
 #include "station/repair/KeyInFormGlyphs.h"
-#include "station/view/KeyInModeMenu.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
-#include "station/repair/KeyInForm.h"
-#include "station/repair/KeyInNoteHandOver.h"
-#include "station/repair/KeyInQuery.h"
+#include "station/common/KeyInNoteHandOver.h"
 #include "station/common/KeyInSettings.h"
-#include "station/repair/KeyInView.h"
 #include "station/common/MessageRows.h"
-#include "station/view/SmallViewShared.h"
+#include "station/common/SmallViewShared.h"
+#include "station/repair/KeyInForm.h"
+#include "station/repair/KeyInQuery.h"
+#include "station/repair/KeyInView.h"
 #include "station/view/SmallViews.h"
 
 namespace {

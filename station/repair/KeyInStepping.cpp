@@ -5,19 +5,20 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Menus.h"
+#include "station/common/KeyInNotePanel.h"
+#include "station/common/KeyInState.h"
+#include "station/common/MainWindow.h"
+#include "station/common/MainWindowLists.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
-#include "station/shell/Form1.h"
-#include "station/view/KeyInNotePanel.h"
-#include "station/common/KeyInState.h"
-#include "station/view/MainWindowLists.h"
 
 void TForm2::ShiftUp2Click(TObject* Sender) {
     const auto* item = dynamic_cast<const TComponent*>(Sender);
     if (!item) return;
     const int step = item->Tag;
     TCheckListBox* layers = LayerCheckList();
-    if (layers && layers->Visible && Form1->LayerListActive) {
+    const MainWindowSeam* mainWindow = TheMainWindow();
+    if (layers && layers->Visible && mainWindow && mainWindow->LayerCheckListActive()) {
         CtrlPgUp1Click(step <= 0 ? CtrlPgUp1 : CtrlPgDn1);
         return;
     }

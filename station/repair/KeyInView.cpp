@@ -4,14 +4,14 @@
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
+#include "station/common/KeyInSettings.h"
+#include "station/common/StatusPanels.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInQuery.h"
-#include "station/common/KeyInSettings.h"
 #include "station/view/Renderer.h"
 #include "station/view/ShowNetItems.h"
 #include "station/view/SmallViews.h"
-#include "station/view/StatusPanels.h"
 #include "station/view/ViewTransform.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include "station/document/Form2.h"
 
 #include "records/FieldCopy.h"
-#include "station/repair/KeyInForm.h"
 #include "station/common/KeyInState.h"
-#include "station/view/StatusPanels.h"
+#include "station/common/StatusPanels.h"
+#include "station/repair/KeyInForm.h"
 
 namespace {
 

@@ -16,17 +16,17 @@
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
 #include "records/BoardRecords.h"
-#include "station/common/CopyStringList.h"
-#include "station/document/Form2.h"
 #include "records/PointFileIO.h"
+#include "station/common/CopyStringList.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
+#include "station/common/SmallViewShared.h"
+#include "station/document/BoardViewState.h"
+#include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
 #include "station/repair/KeyInForm.h"
-#include "station/common/FileErrorBox.h"
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelBoardName.h"
-#include "station/view/BoardViewState.h"
-#include "station/view/SmallViewShared.h"
-#include "station/common/MessageRows.h"
 
 #include <string>
 

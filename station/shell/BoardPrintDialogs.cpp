@@ -1,4 +1,4 @@
-#include "station/view/BoardPrintDialogs.h"
+#include "station/common/BoardPrintDialogs.h"
 
 #include "platform/dialogs/PrintDialogs.h"
 #include "station/shell/Form1.h"

@@ -1,9 +1,10 @@
-#include "station/view/BorrowedView.h"
+#include "station/common/BorrowedView.h"
 
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
+#include "station/view/ViewRecord.h"
 
 namespace {
 

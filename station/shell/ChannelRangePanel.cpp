@@ -1,4 +1,4 @@
-#include "station/view/ChannelRangePanel.h"
+#include "station/common/ChannelRangePanel.h"
 
 #include "platform/forms/BasicControls.h"
 #include "station/shell/Form1.h"

@@ -1,4 +1,4 @@
-#include "station/view/DragPreviewControls.h"
+#include "station/common/DragPreviewControls.h"
 
 #include "platform/forms/Menus.h"
 #include "platform/forms/Timer.h"

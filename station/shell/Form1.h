@@ -391,7 +391,7 @@ public:
     void StatusBar1DrawPanel(TStatusBar* StatusBar, TStatusPanel* Panel, const TRect& Rect);
     void APSModeClick(TObject* Sender);
     void Dedicated1Click(TObject* Sender);
-    void CheckApsModeItem(int mode);
+    void CheckApsModeItem(int mode) override;
     void UnitModeClick(TObject* Sender);
 
     // Board commands of the tool bar and its menus, forwarded to the active
@@ -502,7 +502,7 @@ public:
     void UnPack1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
     // The layer list, the check list and the board window's layer list
     // become the board's parts-frame layers that exist.
-    void AddPartsFrameLayers();
+    void AddPartsFrameLayers() override;
 
     // Shared shell routines.
     // A length in mils shown in the display unit (toMm), or a typed value in
@@ -541,6 +541,10 @@ public:
     AnsiString DataFolderPath() const override;
     bool MakeFolders(const AnsiString& path) override;
     int ShownUnit() const override;
+    void SetShownUnit(int unit) override;
+    bool EnglishCaptionsShown() const override;
+    bool LayerCheckListActive() const override;
+    std::vector<TForm2*> BoardWindows() const override;
     int CurrentToolMode() const override;
     TRect WindowBounds() const override;
     TStringList* SharedLayerList() override;
@@ -564,8 +568,10 @@ public:
     void SetPackFolder(const AnsiString& folder) override;
     TProgressBar* ShownProgressBar() override;
     std::unique_ptr<TProgressBar> NewBarOverStatusBar(int inset) override;
+    ToolAnswers& KeptToolAnswers() override;
 
 private:
+    ToolAnswers toolAnswers_;
     void BuildLayout();
     // Steps of the layout, in the order BuildLayout runs them.
     void BuildMenus();

@@ -8,7 +8,7 @@
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
-#include "station/view/HintPauses.h"
+#include "station/common/HintPauses.h"
 
 namespace {
 

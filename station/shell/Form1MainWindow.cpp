@@ -3,6 +3,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
+#include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 
 MainWindowSeam* TheMainWindow() { return Form1; }
@@ -14,6 +15,19 @@ AnsiString TForm1::DataFolderPath() const { return DataFolder; }
 bool TForm1::MakeFolders(const AnsiString& path) { return ForceFolders(path); }
 
 int TForm1::ShownUnit() const { return DisplayUnit; }
+
+void TForm1::SetShownUnit(int unit) { DisplayUnit = unit; }
+
+bool TForm1::EnglishCaptionsShown() const { return EnglishCaptions != 0; }
+
+bool TForm1::LayerCheckListActive() const { return LayerListActive != 0; }
+
+std::vector<TForm2*> TForm1::BoardWindows() const {
+    std::vector<TForm2*> boards;
+    for (int i = 0; i < MDIChildCount; ++i)
+        if (auto* board = dynamic_cast<TForm2*>(MDIChildren[i])) boards.push_back(board);
+    return boards;
+}
 
 int TForm1::CurrentToolMode() const { return Tag; }
 
@@ -52,6 +66,8 @@ TSaveDialog* TForm1::ExportDialog() { return SaveDialog2; }
 TOpenDialog* TForm1::DataInputDialog() { return OpenDialog2; }
 
 TOpenDialog* TForm1::PartsFrameDialog() { return OpenDialog3; }
+
+ToolAnswers& TForm1::KeptToolAnswers() { return toolAnswers_; }
 
 AnsiString TForm1::PackFolder() const { return OpenDialog1 ? OpenDialog1->InitialDir : AnsiString(); }
 

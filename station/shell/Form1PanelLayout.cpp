@@ -3,8 +3,8 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/BasicControls.h"
-#include "platform/forms/CheckListBox.h"
 #include "platform/forms/Buttons.h"
+#include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/PaintBox.h"
@@ -12,8 +12,8 @@
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
-#include "station/view/SmallViewShared.h"
-#include "station/view/StatusPanels.h"
+#include "station/common/SmallViewShared.h"
+#include "station/common/StatusPanels.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/Timer.h"
-#include "station/document/Form2.h"
-#include "station/repair/KeyInForm.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/LengthUnits.h"
-#include "station/view/StatusPanels.h"
+#include "station/common/StatusPanels.h"
+#include "station/document/Form2.h"
+#include "station/repair/KeyInForm.h"
 
 namespace {
 

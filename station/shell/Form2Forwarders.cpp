@@ -1,12 +1,12 @@
 // Board window items whose command is the main window's: each calls it with
 // the clicked item as the sender (Close All and Save All take none), and
 // nothing else happens. Without the main window they do nothing.
-#include "station/document/Form2Forwarders.h"
+#include "station/common/Form2Forwarders.h"
 
 #include "platform/forms/Menus.h"
+#include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
-#include "station/view/RenderOptions.h"
 
 namespace {
 

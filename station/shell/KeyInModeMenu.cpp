@@ -1,4 +1,4 @@
-#include "station/view/KeyInModeMenu.h"
+#include "station/common/KeyInModeMenu.h"
 
 #include "station/shell/Form1.h"
 

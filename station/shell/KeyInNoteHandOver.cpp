@@ -1,4 +1,4 @@
-#include "station/repair/KeyInNoteHandOver.h"
+#include "station/common/KeyInNoteHandOver.h"
 
 #include "platform/forms/Checks.h"
 #include "station/shell/Form1.h"

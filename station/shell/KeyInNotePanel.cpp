@@ -1,4 +1,4 @@
-#include "station/view/KeyInNotePanel.h"
+#include "station/common/KeyInNotePanel.h"
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"

@@ -1,7 +1,7 @@
 #include "station/document/Form2.h"
 
+#include "station/common/SmallViewShared.h"
 #include "station/shell/Form1.h"
-#include "station/view/SmallViewShared.h"
 
 void TForm2::ApplyLayerColors() {
     if (!Form1) return;

@@ -1,4 +1,4 @@
-#include "station/view/MainFileItems.h"
+#include "station/common/MainFileItems.h"
 
 #include "station/shell/Form1.h"
 

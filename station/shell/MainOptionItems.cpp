@@ -1,4 +1,4 @@
-#include "station/view/MainOptionItems.h"
+#include "station/common/MainOptionItems.h"
 
 #include "station/shell/Form1.h"
 

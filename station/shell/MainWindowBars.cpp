@@ -1,4 +1,4 @@
-#include "station/view/MainWindowBars.h"
+#include "station/common/MainWindowBars.h"
 
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"

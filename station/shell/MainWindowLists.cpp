@@ -1,4 +1,4 @@
-#include "station/view/MainWindowLists.h"
+#include "station/common/MainWindowLists.h"
 
 #include "platform/forms/CheckListBox.h"
 #include "platform/system/StringList.h"

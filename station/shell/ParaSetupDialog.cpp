@@ -8,9 +8,9 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
-#include "station/shell/ParaForm.h"
+#include "station/common/RenderOptions.h"
 #include "station/common/ValueText.h"
-#include "station/view/RenderOptions.h"
+#include "station/shell/ParaForm.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "station/view/PartsIdOptions.h"
+#include "station/common/PartsIdOptions.h"
 
 #include "station/shell/ControlReading.h"
 #include "station/shell/Form1.h"

@@ -1,4 +1,4 @@
-#include "station/view/PointSetItems.h"
+#include "station/common/PointSetItems.h"
 
 #include "platform/forms/Menus.h"
 #include "station/shell/Form1.h"

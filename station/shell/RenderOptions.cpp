@@ -1,4 +1,4 @@
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
 
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"

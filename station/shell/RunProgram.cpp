@@ -1,7 +1,7 @@
 // Outside programs and documents, started with an argument vector; no shell
 // ever sees a file name or a parameter.
+#include "station/common/ShellRunAndWait.h"
 #include "station/shell/Form1.h"
-#include "station/shell/ShellRunAndWait.h"
 
 #include "platform/forms/Application.h"
 #include "platform/system/Shell.h"

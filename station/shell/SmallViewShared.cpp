@@ -1,4 +1,4 @@
-#include "station/view/SmallViewShared.h"
+#include "station/common/SmallViewShared.h"
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"

@@ -1,4 +1,4 @@
-#include "station/view/StatusPanels.h"
+#include "station/common/StatusPanels.h"
 
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"

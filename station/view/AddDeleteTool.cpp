@@ -6,14 +6,14 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
-#include "station/document/LayerRewrite.h"
+#include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/LayerRewrite.h"
 #include "station/view/AddPoint.h"
-#include "station/view/BoardViewState.h"
 #include "station/view/DeleteDataForm.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointHits.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ViewCaches.h"
 #include "station/view/ZoomSteps.h"
 
@@ -29,8 +29,8 @@ namespace {
 
 constexpr int kAddDeleteRow = 96;
 
-static_assert(BoardViewState::DeleteRegion{}.item == TDeleteDataForm::ItemAps);
-static_assert(BoardViewState::DeleteRegion{}.method == TDeleteDataForm::MethodOutside);
+static_assert(ToolAnswers::DeleteRegion{}.item == TDeleteDataForm::ItemAps);
+static_assert(ToolAnswers::DeleteRegion{}.method == TDeleteDataForm::MethodOutside);
 
 struct Region {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -68,10 +68,9 @@ void EraseRubberBand(TForm2* form) {
     form->RubberRectShown = false;
 }
 
-// Asks what to delete, offering the board's last choices; false on anything
-// but OK.
-bool AskWhatToDelete(TForm2* form) {
-    BoardViewState::DeleteRegion& kept = form->ViewState.deleteRegion;
+// Asks what to delete, offering the last choices given on any board; false
+// on anything but OK. `kept` takes the new choices.
+bool AskWhatToDelete(TForm2* form, ToolAnswers::DeleteRegion& kept) {
     auto dialog = std::make_unique<TDeleteDataForm>(form);
     dialog->Caption = MessageText(kAddDeleteRow);
     dialog->OKBtn->Caption = MessageText(MessageRow::DialogOk);
@@ -116,11 +115,14 @@ void AddDeletePoints(TForm2* form) {
     // The region stays marked while the dialog asks.
     form->RubberRectShown = true;
     form->DrawXorRect(form->DragStartX, form->DragStartY, form->DragEndX, form->DragEndY);
-    const bool confirmed = AskWhatToDelete(form);
+    // Without a main window the answers last for this use only.
+    ToolAnswers alone;
+    MainWindowSeam* mainWindow = TheMainWindow();
+    ToolAnswers::DeleteRegion& chosen = (mainWindow ? mainWindow->KeptToolAnswers() : alone).deleteRegion;
+    const bool confirmed = AskWhatToDelete(form, chosen);
     EraseRubberBand(form);
     if (!confirmed) return;
 
-    const BoardViewState::DeleteRegion& chosen = form->ViewState.deleteRegion;
     const bool inside = chosen.method == TDeleteDataForm::MethodInside;
     switch (chosen.item) {
     case TDeleteDataForm::ItemAps:

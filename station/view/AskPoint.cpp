@@ -7,10 +7,10 @@
 #include "platform/forms/Menus.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
+#include "station/common/RenderOptions.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointForm2.h"
 #include "station/view/PointHits.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ViewCaches.h"
 #include "station/view/ViewTransform.h"
 

@@ -3,7 +3,7 @@
 // home view and the time-sliced preview draw them: the bottom buffer, then
 // the middle layers streamed from their files, counted down in steps from
 // `firstStep` to 1. The preview resumes the count where a slice stopped.
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
 
 class TForm2;
 

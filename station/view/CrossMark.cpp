@@ -3,9 +3,9 @@
 // overview towards the overview's corner on that window's side.
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
+#include "station/common/SmallViewShared.h"
 #include "station/document/Form2.h"
 #include "station/view/MarkColours.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 

@@ -4,9 +4,9 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/system/StringList.h"
-#include "station/document/Form2.h"
 #include "station/common/MainWindow.h"
-#include "station/view/MainWindowLists.h"
+#include "station/common/MainWindowLists.h"
+#include "station/document/Form2.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewCaches.h"
 

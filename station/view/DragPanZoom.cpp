@@ -5,8 +5,8 @@
 // the view and renders it whole.
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
+#include "station/common/DragPreviewControls.h"
 #include "station/document/Form2.h"
-#include "station/view/DragPreviewControls.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 

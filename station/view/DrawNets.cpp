@@ -3,10 +3,10 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
-#include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
+#include "station/common/SmallViewShared.h"
+#include "station/document/Form2.h"
 #include "station/view/Renderer.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
 

@@ -2,11 +2,11 @@
 // is inverted so that drawing it again removes it; in the board view it is
 // drawn at twice the size.
 #include "platform/forms/PaintBox.h"
-#include "station/document/Form2.h"
 #include "station/common/MainWindow.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/Form2.h"
 #include "station/view/MarkColours.h"
 #include "station/view/MarkStyle.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/SmallViews.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"

@@ -8,15 +8,15 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/StringList.h"
-#include "station/document/LayerCopies.h"
-#include "station/document/LayerRewrite.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
+#include "station/common/RenderOptions.h"
 #include "station/common/ValueText.h"
+#include "station/document/LayerCopies.h"
+#include "station/document/LayerRewrite.h"
 #include "station/view/MouseTools.h"
 #include "station/view/MultiBoard.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ZoomSteps.h"
 
 #include <memory>

@@ -5,9 +5,9 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
+#include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"
 #include "station/view/PointCleanup.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ViewCaches.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "platform/system/Format.h"
 #include "records/FieldCopy.h"
+#include "station/common/DecimalCut.h"
 #include "station/common/KeyInModes.h"
 #include "station/common/LengthUnits.h"
-#include "station/view/DecimalCut.h"
 #include "station/view/Geometry.h"
 
 #include <cmath>

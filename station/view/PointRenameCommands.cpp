@@ -5,8 +5,9 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/SysText.h"
+#include "station/common/MainWindow.h"
+#include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/RoundPadSize.h"
 #include "station/view/TransistorPins.h"
 #include "station/view/ViewCaches.h"
@@ -31,7 +32,10 @@ void TForm2::ChangePins1Click(TObject*) {
 }
 
 void TForm2::AdjustApsPartsSize1Click(TObject*) {
-    float& lastSize = ViewState.padSize.last;
+    // Without a main window the size lasts for this use only.
+    ToolAnswers alone;
+    MainWindowSeam* mainWindow = TheMainWindow();
+    float& lastSize = (mainWindow ? mainWindow->KeptToolAnswers() : alone).padSize.last;
     AnsiString answer = FloatToStr(lastSize);
     // Cancel changes nothing, rather than resizing with the offered size.
     if (!InputQuery(AdjustApsPartsSize1->Caption, MessageText(kCircleSizeRow) + " : ", answer)) return;

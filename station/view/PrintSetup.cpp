@@ -2,9 +2,9 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/graphics/Printer.h"
-#include "station/document/Form2.h"
-#include "station/view/BoardPrintDialogs.h"
+#include "station/common/BoardPrintDialogs.h"
 #include "station/common/MessageRows.h"
+#include "station/document/Form2.h"
 
 void TForm2::PrintSetup1Click(TObject*) {
     if (Platform::InstalledPrinters().empty()) {

@@ -1,6 +1,6 @@
 #include "station/view/RenderProgress.h"
 
-#include "station/view/StatusPanels.h"
+#include "station/common/StatusPanels.h"
 #include "station/view/Truncate.h"
 
 #include <algorithm>

@@ -4,7 +4,8 @@
 // entry point takes one reading of the drawing options; the overloads with
 // RenderOptions draw with the options given.
 #include "records/BoardRecords.h"
-#include "station/view/RenderOptions.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/ViewSeam.h"
 
 class TCanvas;
 class TForm2;
@@ -12,8 +13,7 @@ struct TPoint;
 struct TRect;
 namespace Platform { class File; }
 
-// The full render of the board window's view.
-void DrawBoard(TForm2* form);
+// The full render with the options given (DrawBoard(TForm2*) reads them).
 void DrawBoard(TForm2* form, const RenderOptions& options);
 
 // An area filled with the board window's colour, solid pen of width 1 and

@@ -2,12 +2,12 @@
 // the outer layers exchanged so that the viewed side is drawn last.
 #include "platform/forms/Menus.h"
 #include "platform/system/StringList.h"
-#include "station/document/Form2.h"
 #include "station/common/KeyInState.h"
+#include "station/common/StatusPanels.h"
+#include "station/document/Form2.h"
 #include "station/view/Renderer.h"
 #include "station/view/SideColour.h"
 #include "station/view/SmallViews.h"
-#include "station/view/StatusPanels.h"
 #include "station/view/ViewCaches.h"
 #include "station/view/ViewTransform.h"
 

@@ -5,13 +5,13 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/system/SysText.h"
-#include "station/document/Form2.h"
 #include "station/common/KeyInSettings.h"
+#include "station/common/SmallViewShared.h"
 #include "station/common/ValueText.h"
+#include "station/document/Form2.h"
 #include "station/view/GetDataInput.h"
 #include "station/view/Renderer.h"
 #include "station/view/ShowNetItems.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 
 namespace {

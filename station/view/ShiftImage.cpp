@@ -3,10 +3,10 @@
 // With Ctrl first, a dragged area limits the move to what lies inside it.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
+#include "station/common/RenderOptions.h"
 #include "station/document/LayerRewrite.h"
 #include "station/view/Geometry.h"
 #include "station/view/MouseTools.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ShiftGesture.h"
 #include "station/view/ShiftTools.h"
 #include "station/view/ViewCaches.h"

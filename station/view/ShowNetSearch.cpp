@@ -1,10 +1,10 @@
 #include "station/view/ShowNetSearch.h"
 
-#include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/Form2.h"
 #include "station/view/Geometry.h"
 #include "station/view/PolygonOutline.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/ZoomSteps.h"
 

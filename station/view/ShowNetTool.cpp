@@ -5,14 +5,14 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/system/SysText.h"
+#include "station/common/SmallViewShared.h"
+#include "station/common/StatusPanels.h"
 #include "station/document/Form2.h"
 #include "station/view/MouseTools.h"
 #include "station/view/Renderer.h"
 #include "station/view/ShowNetItems.h"
 #include "station/view/ShowNetSearch.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
-#include "station/view/StatusPanels.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // Back to the top-side view of the board.
 #include "platform/forms/Menus.h"
+#include "station/common/SmallViewShared.h"
 #include "station/document/Form2.h"
 #include "station/document/SavedPointSets.h"
 #include "station/view/SideColour.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 
 void TForm2::SideHome(SideHomeMode mode, bool clearMarks) {

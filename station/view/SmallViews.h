@@ -1,6 +1,8 @@
 #pragma once
 // The main window's overview and its two zoom windows, and the marks drawn
 // in them and in the board view.
+#include "station/document/ViewSeam.h"
+
 class TForm2;
 class TPaintBox;
 
@@ -15,6 +17,3 @@ void DrawCrossMark(TForm2* form, int mode, int index, float markX, float markY, 
 // At a board point of a small view, or at a pixel point of the board view.
 void DrawMarkSymbol(TForm2* form, TPaintBox* box, float x, float y);
 void ClearZoomMarks(TForm2* form);
-// The overview and both zoom windows drawn again from the board as it is now:
-// after it was loaded or turned over, they must not go on showing the old one.
-void RedrawSmallViews(TForm2* form);

@@ -6,9 +6,9 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Clock.h"
+#include "station/common/DragPreviewControls.h"
 #include "station/document/Form2.h"
 #include "station/view/BackLayers.h"
-#include "station/view/DragPreviewControls.h"
 #include "station/view/Renderer.h"
 
 namespace {

@@ -1,11 +1,11 @@
 #include "station/view/ToolDispatch.h"
 
-#include "station/document/Form2.h"
 #include "station/common/KeyInState.h"
 #include "station/common/MainWindow.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/Form2.h"
 #include "station/view/MeasureTool.h"
 #include "station/view/MouseTools.h"
-#include "station/view/RenderOptions.h"
 #include "station/view/ToolModes.h"
 #include "station/view/ZoomSteps.h"
 

@@ -3,6 +3,8 @@
 // board window and the whole-board overview. Each is a bitmap with its
 // recorded size and a valid flag, all members of the board window; a dropped
 // cache keeps its bitmap until it is replaced.
+#include "station/document/ViewSeam.h"
+
 class TBitmap;
 class TCanvas;
 class TForm2;
@@ -27,7 +29,6 @@ void StoreViewCache(ViewCache cache, TCanvas* source, int width, int height);
 // Dropping leaves the bitmaps: only the valid flags go. The home image of the
 // side being viewed:
 void DropViewedHomeCache(TForm2* form);
-// The home images of both sides, after a change of the points they show.
-void DropHomeCaches(TForm2* form);
+// The home images of both sides: DropHomeCaches (document/ViewSeam.h).
 // The home and overview images of both sides.
 void DropAllViewCaches(TForm2* form);

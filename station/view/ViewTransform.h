@@ -2,6 +2,7 @@
 // The board window's view: paint-box pixels to board units and back, the
 // board window that the view covers and its fitted scale and origin.
 #include "station/common/ViewWindowWords.h"
+#include "station/document/ViewSeam.h"
 
 class TForm2;
 
@@ -11,8 +12,6 @@ void BoardToScreen(const TForm2* form, int* screenX, int* screenY, float boardX,
 // The four window bounds around a centre for a scale; neither the scale nor
 // the centre is stored.
 void SetViewWindow(TForm2* form, float scale, float centreX, float centreY);
-// Scale, centre and origin from the window bounds and the surface size.
-void FitViewScale(TForm2* form);
 // The window bounds of the whole board: the first layer's extents widened by
 // the last layer's; without layers the point files' boxes, kept as the first
 // layer's extents.

@@ -1,12 +1,12 @@
 #pragma once
 // Zoom and recentre steps shared by the menus, the keys, the mouse tools and
 // the small views.
+#include "station/document/ViewSeam.h"
+
 class TForm2;
 
 // Afterwards first <= second.
 void OrderPair(float& first, float& second);
-// The mouse gesture's corners (DragStart, DragEnd) in board units, ordered.
-void GestureBox(const TForm2* form, float& minX, float& minY, float& maxX, float& maxY);
 // A gesture box at least this many board units wide and high is a region,
 // a smaller one a click.
 inline constexpr float kRegionSize = 20;

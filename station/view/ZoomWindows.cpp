@@ -1,11 +1,11 @@
 // The two zoom windows of the main window: the neighbourhood of a zoom mark
 // at a fixed magnification, and the board view's jump to a mark.
 #include "platform/forms/PaintBox.h"
-#include "station/document/Form2.h"
+#include "station/common/BorrowedView.h"
 #include "station/common/MainWindow.h"
-#include "station/view/BorrowedView.h"
+#include "station/common/SmallViewShared.h"
+#include "station/document/Form2.h"
 #include "station/view/Renderer.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/ZoomSteps.h"

@@ -30,11 +30,20 @@ put "$tree/cadreader/C.cpp" '#include "station/document/BoardRecords.h"'
 put "$tree/converter/V.cpp" '#include <vector>' '#include "Local.h"' '#include "station/view/X.h"'
 put "$tree/bench/B.cpp" '#include "support/S.h"' '#include "tests/station/T.h"'
 put "$tree/support/S.cpp" '#include "tests/station/T.h"'
+# Every step up the station order once, and the includes it allows: down,
+# within a folder, and between the three folders that stand level.
 put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"' '#include "station/view/V.h"' \
-    '#include "station/import/I.h"'
-put "$tree/station/view/V.cpp" '#include "station/document/D.h"' '#include "station/repair/K.h"'
-put "$tree/station/import/I.cpp" '#include "station/output/O.h"' '#include "station/shell/S.h"'
-put "$tree/station/common/M.h" '#include "records/BoardRecords.h"' '#include "station/shell/Form1.h"'
+    '#include "station/import/I.h"' '#include "station/common/C.h"'
+put "$tree/station/view/V.cpp" '#include "station/document/D.h"' '#include "station/repair/K.h"' \
+    '#include "station/view/W.h"'
+put "$tree/station/import/I.cpp" '#include "station/output/O.h"' '#include "station/shell/S.h"' \
+    '#include "station/view/V.h"'
+put "$tree/station/output/O.cpp" '#include "station/repair/K.h"' '#include "station/common/C.h"'
+put "$tree/station/repair/K.cpp" '#include "station/import/I.h"' '#include "station/shell/Form1.h"'
+put "$tree/station/shell/S.cpp" '#include "station/repair/K.h"' '#include "station/document/D.h"'
+put "$tree/station/common/M.h" '#include "records/BoardRecords.h"' '#include "station/shell/Form1.h"' \
+    '#include "station/document/D.h"' '#include "station/common/C.h"'
+put "$tree/station/main.cpp" '#include "station/shell/S.h"'
 put "$tree/tests/station/T.cpp" '#include "station/shell/Form1.h"' '#include "bench/B.h"'
 put "$tree/exceptions.txt" '# comment' '' \
     '[station/document/@(BoardRecords|FieldCopy).h] records still live in station/document' 'cadreader/*' '' \
@@ -48,17 +57,20 @@ expect_line "$out" 'records/R.cpp:2: includes "station/document/D.h" (records)'
 expect_line "$out" 'converter/V.cpp:3: includes "station/view/X.h" (libraries)'
 expect_line "$out" 'bench/B.cpp:2: includes "tests/station/T.h" (bench)'
 expect_line "$out" 'support/S.cpp:1: includes "tests/station/T.h" (bench)'
-expect_line "$out" 'station/document/D.cpp:3: includes "station/import/I.h" (station-lower)'
-expect_line "$out" 'station/view/V.cpp:2: includes "station/repair/K.h" (station-lower)'
-expect_line "$out" 'station/common/M.h:2: includes "station/shell/Form1.h" (common)'
+expect_line "$out" 'station/document/D.cpp:2: includes "station/view/V.h" (station-order)'
+expect_line "$out" 'station/document/D.cpp:3: includes "station/import/I.h" (station-order)'
+expect_line "$out" 'station/view/V.cpp:2: includes "station/repair/K.h" (station-order)'
+expect_line "$out" 'station/import/I.cpp:2: includes "station/shell/S.h" (station-order)'
+expect_line "$out" 'station/repair/K.cpp:2: includes "station/shell/Form1.h" (station-order)'
+expect_line "$out" 'station/common/M.h:2: includes "station/shell/Form1.h" (station-order)'
+expect_line "$out" 'station/common/M.h:3: includes "station/document/D.h" (station-order)'
 expect_line "$out" "$tree/exceptions.txt:9: [station/shell/Gone.h] station/view/* allows nothing any more: remove it"
-expect_line "$out" '  station-lower     2 /    1'
+expect_line "$out" '  station-order     7 /    1'
 expect_line "$out" '  libraries         1 /    1'
 expect_line "$out" '     1  [station/shell/MessageRows.h] helpers still live in shell/'
-expect_line "$out" 'Includes in station/ against common < document < view < {import, output, repair} < shell: 6'
-expect_line "$out" '  (and 1 between import, output and repair)'
+expect_line "$out" 'Includes between import, output and repair (level in the order): 3'
 offending=$(grep -c ': includes "' <<<"$out")
-[[ $offending == 8 ]] || fail "broken tree: $offending offending includes reported, expected 8"$'\n'"$out"
+[[ $offending == 12 ]] || fail "broken tree: $offending offending includes reported, expected 12"$'\n'"$out"
 
 # The same tree with the offending includes and the stale exception gone passes.
 put "$tree/platform/system/P.h" '#include "platform/system/Q.h"'
@@ -66,9 +78,11 @@ put "$tree/records/R.cpp" '#include "platform/system/P.h"'
 put "$tree/converter/V.cpp" '#include "Local.h"'
 put "$tree/bench/B.cpp" '#include "support/S.h"'
 put "$tree/support/S.cpp" '#include "platform/system/P.h"'
-put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"'
-put "$tree/station/view/V.cpp" '#include "station/document/D.h"'
-put "$tree/station/common/M.h" '#include "records/BoardRecords.h"'
+put "$tree/station/document/D.cpp" '#include "station/shell/MessageRows.h"' '#include "station/common/C.h"'
+put "$tree/station/view/V.cpp" '#include "station/document/D.h"' '#include "station/view/W.h"'
+put "$tree/station/import/I.cpp" '#include "station/output/O.h"' '#include "station/view/V.h"'
+put "$tree/station/repair/K.cpp" '#include "station/import/I.h"'
+put "$tree/station/common/M.h" '#include "records/BoardRecords.h"' '#include "station/common/C.h"'
 head -n 7 "$tree/exceptions.txt" >"$tree/kept.txt"
 out=$(bash "$check" "$tree" "$tree/kept.txt")
 rc=$?

@@ -13,12 +13,12 @@
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "platform/system/SysText.h"
-#include "station/document/Form2.h"
-#include "station/document/Form2Forwarders.h"
-#include "station/shell/Form1.h"
+#include "station/common/Form2Forwarders.h"
 #include "station/common/MessageRows.h"
+#include "station/common/RenderOptions.h"
+#include "station/document/Form2.h"
+#include "station/shell/Form1.h"
 #include "station/shell/SelBoardName.h"
-#include "station/view/RenderOptions.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <gtest/gtest.h>

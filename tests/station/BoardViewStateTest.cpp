@@ -1,9 +1,9 @@
 // Two boards opened one after the other into the one board window: what the
 // view and its tools kept for the first board (a measurement's rubber line, a
 // shift's reference, the net pair drawn, the drag preview's slices, the align
-// cross, the Ask Point sequence, what the overview follows, the answers a tool
-// offers again) is gone when the second arrives, and a tool left halfway on
-// the first does not finish on it.
+// cross, the Ask Point sequence, what the overview follows) is gone when the
+// second arrives, and a tool left halfway on the first does not finish on it;
+// the answers a tool offers again stay for the next board.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
@@ -210,8 +210,7 @@ const Piece kPieces[] = {
     PieceOf("measure", &BoardViewState::measure),       PieceOf("shift", &BoardViewState::shift),
     PieceOf("align cross", &BoardViewState::alignCross), PieceOf("nets", &BoardViewState::nets),
     PieceOf("drag slices", &BoardViewState::slices),     PieceOf("ask point", &BoardViewState::askPoint),
-    PieceOf("small views", &BoardViewState::smallViews), PieceOf("delete region", &BoardViewState::deleteRegion),
-    PieceOf("pad size", &BoardViewState::padSize),
+    PieceOf("small views", &BoardViewState::smallViews),
 };
 
 TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecond) {
@@ -234,22 +233,45 @@ TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecon
     EXPECT_FALSE(window->CancelShift1->Visible.get());
 }
 
-// The answers given on the first board are not offered on the second: the
-// "Delete" dialog opens with APS Data and Border, the pad size with 10.
-TEST_F(BoardViewStateTest, ToolsOfferTheirFirstAnswersOnTheSecondBoard) {
-    GiveToolAnswers(kFirst);
-    ExpectDeleteDialog(TDeleteDataForm::ItemParts, TDeleteDataForm::MethodInside, TDeleteDataForm::ItemParts,
-                       TDeleteDataForm::MethodInside, false);
-    DragDeleteRegion(kFirst);
-    AdjustPadSize("25", "0");
+struct NextBoard {
+    const char* name;
+    std::function<void()> open;
+};
 
-    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
-    ExpectDeleteDialog(TDeleteDataForm::ItemAps, TDeleteDataForm::MethodOutside, TDeleteDataForm::ItemAps,
+class ToolAnswersOnTheNextBoard : public BoardViewStateTest, public ::testing::WithParamInterface<NextBoard> {};
+
+// The answers given on the first board are offered again on the next one,
+// whether it replaces the first in its window or opens after File > Close:
+// the "Delete" dialog with the parts and Delete (inside), the pad size 25.
+TEST_P(ToolAnswersOnTheNextBoard, AreTheLastGivenOnTheFirst) {
+    GiveToolAnswers(kFirst);
+    GetParam().open();
+    ASSERT_NE(Form2, nullptr);
+    ASSERT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\TWO");
+
+    ExpectDeleteDialog(TDeleteDataForm::ItemParts, TDeleteDataForm::MethodInside, TDeleteDataForm::ItemAps,
                        TDeleteDataForm::MethodOutside, false);
     DragDeleteRegion(kSecond);
-    AdjustPadSize("10", "0");
+    AdjustPadSize("25", "0");
     EXPECT_FALSE(Form2->ApsChanged || Form2->PartsChanged);
+
+    // A cancelled dialog keeps the answers it offered.
+    ExpectDeleteDialog(TDeleteDataForm::ItemParts, TDeleteDataForm::MethodInside, TDeleteDataForm::ItemParts,
+                       TDeleteDataForm::MethodInside, false);
+    DragDeleteRegion(kSecond);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, ToolAnswersOnTheNextBoard,
+    ::testing::Values(NextBoard{"InTheSameWindow", [] { OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO"); }},
+                      NextBoard{"AfterFileClose",
+                                [] {
+                                    Form2->CloseFile1Click(Form2->CloseFile1);
+                                    Application->ProcessMessages();
+                                    ASSERT_EQ(Form2, nullptr);
+                                    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
+                                }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardViewStateTest, AShiftOrAMeasurementLeftHalfwayDoesNotFinishOnTheSecondBoard) {
     UseEveryTool(kFirst);

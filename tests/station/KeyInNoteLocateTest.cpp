@@ -11,11 +11,11 @@
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Mouse.h"
+#include "station/common/StatusPanels.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
-#include "station/view/StatusPanels.h"
 #include "tests/station/support/RepairBoardFixture.h"
 
 #include <gtest/gtest.h>

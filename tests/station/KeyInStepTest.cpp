@@ -15,9 +15,9 @@
 #include "platform/script/Script.h"
 #include "platform/system/StringList.h"
 #include "platform/system/SysErrors.h"
+#include "station/common/StatusPanels.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
-#include "station/view/StatusPanels.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 

@@ -4,8 +4,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/PaintBox.h"
+#include "station/common/SmallViewShared.h"
 #include "station/shell/Form1.h"
-#include "station/view/SmallViewShared.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/GestureFixture.h"
 

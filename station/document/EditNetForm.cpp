@@ -1,4 +1,4 @@
-#include "station/view/EditNetForm.h"
+#include "station/document/EditNetForm.h"
 
 #include "messages/MessageTables.h"
 #include "platform/forms/BasicControls.h"

@@ -6,13 +6,13 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysFiles.h"
-#include "station/document/Form2.h"
-#include "station/repair/KeyInNoteGrid.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/FileErrorBox.h"
-#include "station/shell/Form1.h"
 #include "station/common/KeyInItemLists.h"
 #include "station/common/MessageRows.h"
+#include "station/document/Form2.h"
+#include "station/repair/KeyInNoteGrid.h"
+#include "station/shell/Form1.h"
 
 #include <ctime>
 #include <string>

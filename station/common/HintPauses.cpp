@@ -1,4 +1,4 @@
-#include "station/view/HintPauses.h"
+#include "station/common/HintPauses.h"
 
 #include "platform/forms/Application.h"
 

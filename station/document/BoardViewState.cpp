@@ -1,4 +1,4 @@
-#include "station/view/BoardViewState.h"
+#include "station/document/BoardViewState.h"
 
 #include "platform/forms/Menus.h"
 #include "station/document/Form2.h"

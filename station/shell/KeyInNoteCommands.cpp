@@ -10,12 +10,12 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/system/Clock.h"
 #include "platform/system/SysText.h"
+#include "station/common/ActiveBoardWindow.h"
+#include "station/common/KeyInItemLists.h"
+#include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInNoteGrid.h"
-#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
-#include "station/common/MessageRows.h"
-#include "station/common/KeyInItemLists.h"
 
 using KeyInNoteGrid::CheckStateColumn;
 using KeyInNoteGrid::DispositionColumn;

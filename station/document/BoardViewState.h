@@ -2,14 +2,12 @@
 // What the board view and its tools carry from one event to the next for the
 // board in the window: the overlays drawn with an inverting pen, a pending
 // shift's reference, the drag preview's slices, the net pair drawn last, the
-// Ask Point sequence of the last click, what the small views follow, and the
-// answers a tool offers again (the "Delete" dialog's choices, the last pad
-// size). The board window holds one value; a board loaded into the window
+// Ask Point sequence of the last click and what the small views follow. The
+// board window holds one value; a board loaded into the window
 // starts from a fresh one, so nothing of the board before it reaches the next.
 #include "platform/graphics/Geometry.h"
-#include "station/view/GerberSearch.h"
-#include "station/view/SmallViewShared.h"
-#include "station/view/TimeSlices.h"
+#include "station/common/SmallViewShared.h"
+#include "station/document/AskPointSequence.h"
 
 class TForm2;
 
@@ -17,6 +15,9 @@ class TForm2;
 // tool leaves the shift pending, since that tool's own reference was never
 // chosen for this shift.
 enum class ShiftTool { Points, Image };
+
+// A drag preview's drawing stage once every stage is drawn.
+inline constexpr int kDrawStagesDone = 999;
 
 struct BoardViewState {
     // A line drawn with an inverting pen, in paint-box pixels, kept so that
@@ -79,21 +80,6 @@ struct BoardViewState {
         bool operator==(const SmallViews&) const = default;
     };
 
-    struct DeleteRegion {
-        // The "Delete" dialog's choices (its Item1 and Method1 indexes),
-        // offered again at the next region: first APS Data and Border.
-        int item = 0;
-        int method = 1;
-        bool operator==(const DeleteRegion&) const = default;
-    };
-
-    struct PadSize {
-        // Adjust APS/Parts Size offers the size given last.
-        static constexpr float first = 10;
-        float last = first;
-        bool operator==(const PadSize&) const = default;
-    };
-
     Measure measure;
     Shift shift;
     AlignCross alignCross;
@@ -101,8 +87,6 @@ struct BoardViewState {
     DragSlices slices;
     AskPointSearch askPoint;
     SmallViews smallViews;
-    DeleteRegion deleteRegion;
-    PadSize padSize;
 };
 
 // For a board loaded into the window: a shift or a measurement still pending

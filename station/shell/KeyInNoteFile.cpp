@@ -11,10 +11,10 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/SysText.h"
-#include "station/document/Form2.h"
-#include "station/repair/KeyInNoteGrid.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/FileErrorBox.h"
+#include "station/document/Form2.h"
+#include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/Form1.h"
 
 #include <string>

@@ -7,12 +7,12 @@
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/Clock.h"
-#include "station/document/Form2.h"
-#include "station/repair/KeyInNoteGrid.h"
 #include "station/common/ActiveBoardWindow.h"
-#include "station/shell/Form1.h"
 #include "station/common/KeyInState.h"
 #include "station/common/MessageRows.h"
+#include "station/document/Form2.h"
+#include "station/repair/KeyInNoteGrid.h"
+#include "station/shell/Form1.h"
 
 using KeyInNoteGrid::CheckStateColumn;
 using KeyInNoteGrid::DispositionColumn;

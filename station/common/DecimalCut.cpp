@@ -1,4 +1,4 @@
-#include "station/view/DecimalCut.h"
+#include "station/common/DecimalCut.h"
 
 #include <charconv>
 #include <string>

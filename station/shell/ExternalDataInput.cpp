@@ -7,11 +7,11 @@
 #include "platform/system/DynLoad.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 #include "station/import/AscBoardText.h"
 #include "station/import/Ext2QrnBinding.h"
-#include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
-#include "station/common/MessageRows.h"
 
 #include <array>
 #include <cstring>

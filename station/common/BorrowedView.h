@@ -3,7 +3,7 @@
 // window's view options. For one drawing it points the record at its own
 // paint box and puts its own options into the main items, which the renderer
 // reads; when the borrow ends both are as they were.
-#include "station/view/ViewRecord.h"
+#include "station/common/SavedViewRecord.h"
 
 class TForm2;
 class TMenuItem;

@@ -5,9 +5,9 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Application.h"
 #include "platform/system/SysFiles.h"
+#include "station/common/ActiveBoardWindow.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"
-#include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 
 #include <memory>

@@ -5,7 +5,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/MaskEdit.h"
 #include "station/common/PlaceControl.h"
-#include "station/view/EditNetForm.h"
+#include "station/document/EditNetForm.h"
 
 namespace {
 
