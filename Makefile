@@ -22,13 +22,13 @@ configure-test:
 # that either may follow the other. run builds the station, its libraries and
 # nothing else.
 configure-run:
-	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=OFF >/dev/null
+	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=OFF -DWQ_CHECK_ALONE=OFF >/dev/null
 
 configure-bench:
-	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=ON -DWQ_CHECK_ALONE=OFF >/dev/null
 
 configure-fuzz:
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON -DWQ_CHECK_ALONE=OFF >/dev/null
 
 build-test: deps configure-test
 	@cmake --build $(BUILD_TEST) -j $(JOBS)

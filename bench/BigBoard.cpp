@@ -8,8 +8,26 @@
 
 namespace BigBoard {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardFixture::XY;
+using BoardRecords::ImageClear;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRing;
+using BoardRecords::ShapeRingAlt;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
 
 namespace {
 

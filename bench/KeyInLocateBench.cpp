@@ -28,7 +28,9 @@
 
 namespace {
 
-using namespace KeyInModes;
+using KeyInModes::Dedicated;
+using KeyInModes::PartsId;
+using KeyInModes::Universal;
 
 constexpr int kTestPoints = 100000;
 constexpr int kPartsPins = 200000;

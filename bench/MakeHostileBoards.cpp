@@ -13,8 +13,16 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 constexpr int kSparseFlashes = 60000;
 constexpr int kNetStride = 35000;   // past the 1,000-net blocks: one block per flash

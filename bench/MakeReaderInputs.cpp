@@ -18,7 +18,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace ReaderInputs;
+using ReaderInputs::CadFormats;
+using ReaderInputs::Format;
+using ReaderInputs::InputText;
+using ReaderInputs::kLongLineBytes;
+using ReaderInputs::kMillionLines;
+using ReaderInputs::Shape;
+using ReaderInputs::StationFormats;
 
 void WriteFormat(const fs::path& folder, const char* kind, const Format& format, Shape shape, std::size_t target,
                  std::ofstream& list) {

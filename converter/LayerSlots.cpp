@@ -10,7 +10,11 @@
 #include <algorithm>
 #include <vector>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerPolarityPositive;
 
 LayerSlot LayerSlotTable[kLayerSlotMax];
 int LayerSlotCount = 0;

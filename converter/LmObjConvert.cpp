@@ -22,7 +22,7 @@
 #include <string>
 #include <utility>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
 
 namespace {
 

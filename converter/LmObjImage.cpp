@@ -6,7 +6,15 @@
 
 #include <algorithm>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::ShapeRound;
 
 namespace {
 

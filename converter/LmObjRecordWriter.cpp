@@ -10,7 +10,8 @@
 
 #include "platform/system/SysFiles.h"
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::LAYER_HEAD_DATA;
 
 AnsiString LmObjJobFolder;
 

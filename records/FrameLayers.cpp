@@ -9,7 +9,18 @@
 
 namespace FrameLayers {
 
-using namespace BoardRecords;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::LayerTypeSilkBottom;
+using BoardRecords::LayerTypeSilkTop;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRound;
 
 namespace {
 

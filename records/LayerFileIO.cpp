@@ -8,7 +8,11 @@
 
 namespace LayerFiles {
 
-using namespace BoardRecords;
+using BoardRecords::CountsAsFlash;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::LayerBoxMargin;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::ShapeDeleted;
 
 namespace {
 constexpr std::int64_t kHeaderSize = sizeof(LAYER_HEAD_DATA);

@@ -12,7 +12,22 @@
 
 namespace PointFiles {
 
-using namespace BoardRecords;
+using BoardRecords::NoHighestChnb;
+using BoardRecords::NoLowestChnb;
+using BoardRecords::OLD_POINT_DATA;
+using BoardRecords::OLD_POINT_FILE_HEADER;
+using BoardRecords::OldApsFileName;
+using BoardRecords::OldPartsFileName;
+using BoardRecords::POINT_DATA_1999;
+using BoardRecords::PointBox;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointFileVersion1999Year;
+using BoardRecords::PointShapeMask;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 
 namespace {
 

@@ -12,7 +12,9 @@
 
 namespace PointText {
 
-using namespace BoardRecords;
+using BoardRecords::PointFileVersion;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRound;
 
 namespace {
 

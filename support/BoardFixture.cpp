@@ -11,7 +11,31 @@
 
 namespace BoardFixture {
 
-using namespace BoardRecords;
+using BoardRecords::ApsFileName;
+using BoardRecords::CountsAsFlash;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::LayerBoxMargin;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerListFileName;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::NoHighestChnb;
+using BoardRecords::NoLowestChnb;
+using BoardRecords::OLD_POINT_DATA;
+using BoardRecords::OLD_POINT_FILE_HEADER;
+using BoardRecords::PartsFileName;
+using BoardRecords::PartsFrameFileName;
+using BoardRecords::POINT_DATA_1999;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointShapeMask;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRound;
 
 namespace {
 

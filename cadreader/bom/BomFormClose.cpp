@@ -19,7 +19,10 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SysText.h"
 
-using namespace QzRdCad;
+using QzRdCad::DataModified;
+using QzRdCad::MessageText;
+using QzRdCad::SortWorkGrid;
+namespace MessageRow = QzRdCad::MessageRow;
 
 namespace {
 

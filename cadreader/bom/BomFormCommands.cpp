@@ -21,7 +21,17 @@
 
 #include <algorithm>
 
-using namespace QzRdCad;
+using QzRdCad::DeleteSelectedRows;
+using QzRdCad::FindInGrid;
+using QzRdCad::FindInPane;
+using QzRdCad::GridFindDialogPlace;
+using QzRdCad::kPinsColumn;
+using QzRdCad::kRecNoColumn;
+using QzRdCad::MarkStringInPane;
+using QzRdCad::MessageText;
+using QzRdCad::PaneRank;
+using QzRdCad::SortWorkGrid;
+using QzRdCad::UnMarkPane;
 
 namespace {
 

@@ -19,7 +19,23 @@
 #include <algorithm>
 #include <optional>
 
-using namespace QzRdCad;
+using QzRdCad::BomConversionSettings;
+using QzRdCad::BomGridCells;
+using QzRdCad::BomGridRow;
+using QzRdCad::BomParts;
+namespace GridTitle = QzRdCad::GridTitle;
+using QzRdCad::kBomColumns;
+using QzRdCad::kBomContentsColumn;
+using QzRdCad::kContentsColumn;
+using QzRdCad::kItemColumn;
+using QzRdCad::kNameColumn;
+using QzRdCad::kPinsColumn;
+using QzRdCad::kRecNoColumn;
+using QzRdCad::LastGridColumnOr;
+using QzRdCad::MessageText;
+using QzRdCad::SeparatorCharacters;
+using QzRdCad::SortWorkGrid;
+using QzRdCad::WorkRowCells;
 
 namespace {
 

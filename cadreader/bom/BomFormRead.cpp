@@ -25,7 +25,12 @@
 #include <algorithm>
 #include <string>
 
-using namespace QzRdCad;
+using QzRdCad::BomAtFirstPaint;
+using QzRdCad::BomFileCheck;
+using QzRdCad::BomFileKind;
+using QzRdCad::CheckBomFile;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
 
 namespace {
 

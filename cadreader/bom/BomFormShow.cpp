@@ -18,7 +18,15 @@
 
 #include <algorithm>
 
-using namespace QzRdCad;
+using QzRdCad::BindMessageTables;
+using QzRdCad::ChooseMessageTable;
+using QzRdCad::FontMode;
+using QzRdCad::FontModeChinese;
+using QzRdCad::FontModeDefault;
+using QzRdCad::KeepOnScreen;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
+using QzRdCad::ReadLangMode;
 
 TfrmBom* frmBom = nullptr;
 

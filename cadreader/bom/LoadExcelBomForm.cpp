@@ -14,7 +14,8 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace QzRdCad;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
 
 TLoadExcelBomForm* LoadExcelBomForm = nullptr;
 

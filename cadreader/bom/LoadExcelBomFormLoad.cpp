@@ -18,7 +18,8 @@
 #include <string_view>
 #include <vector>
 
-using namespace QzRdCad;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
 
 namespace {
 

@@ -8,7 +8,18 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/SysFiles.h"
 
-using namespace QzRdCad;
+using QzRdCad::BindMessageTables;
+using QzRdCad::BoardMaxX;
+using QzRdCad::BoardMaxY;
+using QzRdCad::BoardMinX;
+using QzRdCad::BoardMinY;
+using QzRdCad::ChooseMessageTable;
+using QzRdCad::MessageText;
+using QzRdCad::PartsFilePath;
+using QzRdCad::RdCadResult;
+using QzRdCad::ReadLangMode;
+using QzRdCad::ResetCallState;
+using QzRdCad::TakeModeText;
 
 namespace {
 

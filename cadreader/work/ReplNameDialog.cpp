@@ -11,7 +11,12 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 
-using namespace QzRdCad;
+using QzRdCad::FontMode;
+using QzRdCad::FontModeChinese;
+using QzRdCad::FontModeDefault;
+using QzRdCad::MessageText;
+using QzRdCad::ScreenHeight;
+using QzRdCad::ScreenWidth;
 
 namespace {
 

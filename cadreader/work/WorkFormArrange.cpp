@@ -14,7 +14,13 @@
 #include <cmath>
 #include <initializer_list>
 
-using namespace QzRdCad;
+using QzRdCad::BomAtFirstPaint;
+using QzRdCad::CloseAtFirstPaint;
+using QzRdCad::DataModified;
+using QzRdCad::FirstPaint;
+using QzRdCad::LayoutEnabled;
+using QzRdCad::SplitterDragging;
+using QzRdCad::SplitterGrabPos;
 
 namespace {
 

@@ -9,7 +9,12 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/RichEdit.h"
 
-using namespace QzRdCad;
+using QzRdCad::FindInGrid;
+using QzRdCad::FindInPane;
+using QzRdCad::GridFindDialogPlace;
+using QzRdCad::MarkStringInPane;
+using QzRdCad::PaneRank;
+using QzRdCad::UnMarkPane;
 
 namespace {
 

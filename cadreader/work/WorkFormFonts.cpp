@@ -11,7 +11,9 @@
 
 #include <algorithm>
 
-using namespace QzRdCad;
+using QzRdCad::ColumnChars;
+using QzRdCad::ColumnCharsCount;
+using QzRdCad::GridColumnWidth;
 
 bool TfrmWork::ChooseFont(TControl* control) {
     DisableWorkControls();

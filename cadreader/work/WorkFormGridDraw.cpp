@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-using namespace QzRdCad;
+namespace GridTitle = QzRdCad::GridTitle;
 
 namespace {
 

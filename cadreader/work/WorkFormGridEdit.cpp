@@ -12,7 +12,18 @@
 
 #include <initializer_list>
 
-using namespace QzRdCad;
+using QzRdCad::CellSelectCount;
+using QzRdCad::DataModified;
+using QzRdCad::DeleteSelectedRows;
+using QzRdCad::EditCellCol;
+using QzRdCad::EditCellRow;
+using QzRdCad::EditCellText;
+using QzRdCad::IsNameColumn;
+using QzRdCad::SelectedCellCol;
+using QzRdCad::SelectedCellRow;
+using QzRdCad::SelectedCellText;
+using QzRdCad::SortByColumn;
+using QzRdCad::SortWorkGrid;
 
 namespace {
 constexpr int kLoadOrderColumn = 0;

@@ -12,7 +12,11 @@
 #include <algorithm>
 #include <initializer_list>
 
-using namespace QzRdCad;
+using QzRdCad::ColumnChars;
+using QzRdCad::StartColumnChars;
+using QzRdCad::WorkGridColumns;
+using QzRdCad::WorkGridTitles;
+using QzRdCad::GridColumnWidth;
 
 namespace {
 

@@ -7,7 +7,10 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 
-using namespace QzRdCad;
+using QzRdCad::CellSelectCount;
+using QzRdCad::SelectedCellCol;
+using QzRdCad::SelectedCellRow;
+using QzRdCad::SelectedCellText;
 
 namespace {
 

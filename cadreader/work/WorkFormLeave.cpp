@@ -16,7 +16,14 @@
 #include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
 
-using namespace QzRdCad;
+using QzRdCad::DataModified;
+using QzRdCad::DebugMode;
+using QzRdCad::MessageText;
+using QzRdCad::RdCadResult;
+using QzRdCad::SaveFromExit;
+using QzRdCad::TmpDatPath;
+using QzRdCad::TmpEdtPath;
+namespace MessageRow = QzRdCad::MessageRow;
 
 namespace {
 

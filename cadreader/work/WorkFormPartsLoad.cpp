@@ -22,7 +22,14 @@
 #include <string>
 #include <string_view>
 
-using namespace QzRdCad;
+using QzRdCad::AppendRecordLine;
+using QzRdCad::DataModified;
+using QzRdCad::EditCellCol;
+using QzRdCad::EditCellRow;
+using QzRdCad::EditCellText;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
+using QzRdCad::WorkGridColumns;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 

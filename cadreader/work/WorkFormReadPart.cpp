@@ -20,7 +20,20 @@
 
 #include <algorithm>
 
-using namespace QzRdCad;
+using QzRdCad::BomAtFirstPaint;
+using QzRdCad::CellSelectCount;
+using QzRdCad::CloseAtFirstPaint;
+namespace FileKind = QzRdCad::FileKind;
+using QzRdCad::FileKindCaption;
+using QzRdCad::FileKindFilter;
+using QzRdCad::FirstChosenFolder;
+using QzRdCad::FirstPaint;
+using QzRdCad::kPartsFileCaption;
+using QzRdCad::LoadsPartsFile;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
+using QzRdCad::PartsFilePath;
+using QzRdCad::TmpDatPath;
 
 namespace {
 

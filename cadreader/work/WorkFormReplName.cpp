@@ -16,7 +16,11 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/system/SysText.h"
 
-using namespace QzRdCad;
+using QzRdCad::DataModified;
+using QzRdCad::GridColumnOr;
+namespace GridTitle = QzRdCad::GridTitle;
+using QzRdCad::LeadingName;
+using QzRdCad::MessageText;
 
 namespace {
 

@@ -24,7 +24,21 @@
 #include <limits>
 #include <string>
 
-using namespace QzRdCad;
+using QzRdCad::BoardMaxX;
+using QzRdCad::BoardMaxY;
+using QzRdCad::BoardMinX;
+using QzRdCad::BoardMinY;
+using QzRdCad::ConvertTextToPartsFile;
+using QzRdCad::DataModified;
+namespace GridTitle = QzRdCad::GridTitle;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
+using QzRdCad::MilsPerUnit;
+using QzRdCad::PartsFilePath;
+using QzRdCad::RdCadResult;
+using QzRdCad::RecordFile;
+using QzRdCad::SaveFromExit;
+using QzRdCad::TmpEdtPath;
 
 namespace {
 

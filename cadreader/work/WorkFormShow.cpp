@@ -19,7 +19,19 @@
 #include <algorithm>
 #include <cstdint>
 
-using namespace QzRdCad;
+using QzRdCad::BindMessageTables;
+using QzRdCad::ChooseMessageTable;
+using QzRdCad::ColumnChars;
+using QzRdCad::FirstPaint;
+using QzRdCad::FontMode;
+using QzRdCad::FontModeChinese;
+using QzRdCad::FontModeDefault;
+using QzRdCad::ReadLangMode;
+using QzRdCad::ResetWorkState;
+using QzRdCad::ScreenHeight;
+using QzRdCad::ScreenWidth;
+using QzRdCad::StartColumnChars;
+using QzRdCad::WorkFolder;
 
 TfrmWork* frmWork = nullptr;
 

@@ -27,7 +27,15 @@
 #include <optional>
 #include <vector>
 
-using namespace QzRdCad;
+using QzRdCad::FirstChosenFolder;
+using QzRdCad::GridColumnOr;
+namespace GridTitle = QzRdCad::GridTitle;
+using QzRdCad::LeadingName;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
+using QzRdCad::MilsPerUnit;
+using QzRdCad::TesterPointFileName;
+using QzRdCad::TesterPointRow;
 
 namespace {
 

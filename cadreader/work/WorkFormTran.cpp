@@ -24,7 +24,18 @@
 #include <string_view>
 #include <vector>
 
-using namespace QzRdCad;
+using QzRdCad::CellSelectCount;
+using QzRdCad::DataModified;
+using QzRdCad::EditCellCol;
+using QzRdCad::EditCellRow;
+using QzRdCad::EditCellText;
+namespace FileKind = QzRdCad::FileKind;
+using QzRdCad::FileKindCadType;
+using QzRdCad::IsDigit;
+namespace MessageRow = QzRdCad::MessageRow;
+using QzRdCad::MessageText;
+using QzRdCad::RunCadImport;
+using QzRdCad::TmpDatPath;
 
 namespace {
 

@@ -18,7 +18,13 @@
 #include <array>
 #include <vector>
 
-using namespace QzRdCad;
+using QzRdCad::ColumnChars;
+using QzRdCad::ColumnCharsCount;
+using QzRdCad::GridColumnOr;
+namespace GridTitle = QzRdCad::GridTitle;
+using QzRdCad::MessageText;
+using QzRdCad::GridColumnWidth;
+namespace MessageRow = QzRdCad::MessageRow;
 
 namespace {
 

@@ -9,7 +9,13 @@
 
 #include "platform/system/SysFiles.h"
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerTypeEdge;
+using BoardRecords::ShapeRound;
 
 namespace {
 

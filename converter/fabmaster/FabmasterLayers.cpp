@@ -6,7 +6,11 @@
 
 #include <algorithm>
 
-using namespace BoardRecords;
+using BoardRecords::CountsAsFlash;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerPolarityPositive;
 
 namespace {
 // The box is widened on every side by this share of its height.

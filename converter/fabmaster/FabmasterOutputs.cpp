@@ -12,7 +12,12 @@
 #include <string>
 #include <vector>
 
-using namespace BoardRecords;
+using BoardRecords::ApsFileName;
+using BoardRecords::FrameNameFileName;
+using BoardRecords::PartsFileName;
+using BoardRecords::PartsFrameFileName;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
 
 namespace {
 

@@ -9,7 +9,9 @@
 #include <limits>
 #include <new>
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
 
 namespace {
 

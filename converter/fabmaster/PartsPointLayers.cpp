@@ -8,7 +8,17 @@
 
 #include <algorithm>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerTypeSilkBottom;
+using BoardRecords::LayerTypeSilkTop;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRound;
 
 namespace {
 

@@ -12,7 +12,13 @@
 
 #include <algorithm>
 
-using namespace BoardRecords;
+using BoardRecords::ApsFileName;
+using BoardRecords::PartsFileName;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 namespace {
 

@@ -6,7 +6,10 @@
 
 namespace Ipc356 {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ShapeRound;
 
 namespace {
 

@@ -17,7 +17,10 @@
 
 namespace IpcNtd {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ShapeRound;
 using InchUnits::Mils;
 
 namespace {
@@ -150,7 +153,12 @@ int FinishNetPass() {
 
 }  // namespace IpcNtd
 
-using namespace IpcNtd;
+using IpcNtd::FinishNetPass;
+using IpcNtd::kNoPosition;
+using IpcNtd::kShortestTaggedLine;
+using IpcNtd::kTag;
+using IpcNtd::NtdInput;
+using IpcNtd::Segment;
 
 bool NtdHasTaggedNets() {
     TextPieceReader& ntd = NtdInput();

@@ -18,7 +18,12 @@
 
 namespace IpcNtd {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 using InchUnits::Mils;
 
 namespace {

@@ -62,7 +62,21 @@ QFont CanvasFont(const TCanvas::Impl& d, const TFont& font) {
 
 }  // namespace Platform::Graphics
 
-using namespace Platform::Graphics;
+using Platform::Graphics::CoverageMask;
+using Platform::Graphics::DashState;
+using Platform::Graphics::FromPixel;
+using Platform::Graphics::GrownBox;
+using Platform::Graphics::ImageDrawCall;
+using Platform::Graphics::Normalized;
+using Platform::Graphics::PixelRect;
+using Platform::Graphics::PixelWriter;
+using Platform::Graphics::RoundedBoxBounds;
+using Platform::Graphics::Sector;
+using Platform::Graphics::ShapeSink;
+using Platform::Graphics::SpanPainter;
+using Platform::Graphics::SurfaceOf;
+using Platform::Graphics::ToPixel;
+using Platform::Graphics::ToQColor;
 
 namespace {
 

@@ -13,7 +13,9 @@
 #include <system_error>
 #include <thread>
 
-using namespace Platform::Graphics;
+using Platform::Graphics::ImageSurface;
+using Platform::Graphics::PixelRect;
+using Platform::Graphics::SurfaceOf;
 
 namespace {
 

@@ -9,7 +9,13 @@
 
 #include <cstring>
 
-using namespace Platform::Graphics;
+using Platform::Graphics::ApplyRop3;
+using Platform::Graphics::ImageSurface;
+using Platform::Graphics::kOpaque;
+using Platform::Graphics::Normalized;
+using Platform::Graphics::PixelRect;
+using Platform::Graphics::SurfaceOf;
+using Platform::Graphics::ToPixel;
 
 namespace {
 

@@ -10,7 +10,9 @@
 
 #include <QFontMetrics>
 
-using namespace Platform::Graphics;
+using Platform::Graphics::CanvasFont;
+using Platform::Graphics::PixelRect;
+using Platform::Graphics::ToQColor;
 
 namespace {
 

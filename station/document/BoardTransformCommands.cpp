@@ -12,7 +12,8 @@
 
 #include <utility>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::LAYER_HEAD_DATA;
 
 int TransformGerberImage(TForm2* form, int mode, float centreX, float centreYOrSum) {
     return RewriteEveryLayer(*form, [&](IMAGE_OBJ_DATA* records, int count) {

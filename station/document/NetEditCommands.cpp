@@ -18,7 +18,9 @@
 #include <set>
 #include <vector>
 
-using namespace BoardRecords;
+using BoardRecords::ImageKindLine;
+using BoardRecords::PointShapeFlag;
+using BoardRecords::ShapeDeleted;
 
 namespace {
 

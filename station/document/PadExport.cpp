@@ -2,7 +2,12 @@
 
 #include "platform/system/Format.h"
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageFlagNoTestPoint;
+using BoardRecords::ImageFlagResisted;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeRoundedRectangle;
 
 namespace {
 

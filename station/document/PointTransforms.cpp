@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <utility>
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
 
 namespace {
 

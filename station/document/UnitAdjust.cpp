@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <limits>
 
-using namespace BoardRecords;
+using BoardRecords::ImageKindFlash;
 
 namespace {
 

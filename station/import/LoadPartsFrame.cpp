@@ -22,7 +22,11 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::PartsFileName;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
+using BoardRecords::ShapeRound;
 
 constexpr char kPinsFile[] = "PINS.ASC";
 constexpr char kNetsFile[] = "NETS.ASC";

@@ -21,7 +21,10 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::PartsFrameFileName;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
 
 constexpr int kMessageCaptionRow = 13;   // "Message..."
 constexpr char kWarningCaption[] = "Waring";

@@ -9,7 +9,8 @@
 
 namespace PartsFrames {
 
-using namespace BoardRecords;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
 
 namespace {
 

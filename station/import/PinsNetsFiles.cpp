@@ -10,7 +10,10 @@
 
 namespace PinsNets {
 
-using namespace BoardRecords;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 
 namespace {
 

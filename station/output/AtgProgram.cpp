@@ -60,7 +60,8 @@ std::vector<TesterFile> AtgFiles(RecordFile& file, const AnsiString& fileName, s
 
 }  // namespace UniversalTest
 
-using namespace UniversalTest;
+using UniversalTest::RecordFile;
+using UniversalTest::WriteTesterProgram;
 
 UniversalTest::WriterResult WriteAtgProgram(const AnsiString& saveDir, const AnsiString& fileName, int count,
                                             BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,

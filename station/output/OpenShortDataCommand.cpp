@@ -17,7 +17,12 @@
 
 namespace {
 
-using namespace OpenShortData;
+using OpenShortData::ADJACENT_RECORD;
+using OpenShortData::AdjacentFile;
+using OpenShortData::AdjacentRead;
+using OpenShortData::POINT_DATA;
+using OpenShortData::SideNets;
+using OpenShortData::TestLine;
 
 constexpr int kSides = 2;
 constexpr const char* kOpenFiles[kSides] = {"//OPEN1.CAD", "//OPEN2.CAD"};

@@ -11,7 +11,16 @@
 #include <new>
 #include <string>
 
-using namespace UniversalTest;
+using UniversalTest::AdaptorName;
+using UniversalTest::CollectRecords;
+using UniversalTest::Failed;
+using UniversalTest::NameBufferSize;
+using UniversalTest::OrderRecords;
+using UniversalTest::RecordFileName;
+using UniversalTest::ReportFileName;
+using UniversalTest::ReportText;
+using UniversalTest::TesterFolder;
+using UniversalTest::Written;
 
 namespace {
 

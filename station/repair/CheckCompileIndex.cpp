@@ -9,7 +9,12 @@
 
 namespace CheckCompile {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 namespace {
 

@@ -13,7 +13,9 @@ int AutoNetCounter = -999;
 
 namespace PointCompile {
 
-using namespace BoardRecords;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
 
 namespace {
 

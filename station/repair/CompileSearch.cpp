@@ -10,7 +10,13 @@
 
 namespace PointCompile {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeRing;
+using BoardRecords::ShapeRingAlt;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 namespace {
 

@@ -17,7 +17,11 @@
 
 namespace {
 
-using namespace KeyInModes;
+using KeyInModes::ApsNet;
+using KeyInModes::Dedicated;
+using KeyInModes::PanelDistance;
+using KeyInModes::Read;
+using KeyInModes::RealDistance;
 
 // Reader numbers become channels (mode 0) and panel positions board positions
 // (mode 2); then the decimal point and the factor of the Key In window.

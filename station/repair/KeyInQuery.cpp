@@ -13,7 +13,11 @@
 
 namespace {
 
-using namespace KeyInModes;
+using KeyInModes::ApsNet;
+using KeyInModes::DownUpD;
+using KeyInModes::PartsId;
+using KeyInModes::RealDistance;
+using KeyInModes::Universal;
 
 enum class Halves { None, Whole, Two };
 

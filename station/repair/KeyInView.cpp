@@ -16,7 +16,9 @@
 
 namespace {
 
-using namespace KeyInModes;
+using KeyInModes::ApsNet;
+using KeyInModes::Dedicated;
+using KeyInModes::PartsId;
 
 constexpr int kNamedPointsStatusWidth = 250;   // room left for the point information text
 constexpr int kStatusWidth = 300;

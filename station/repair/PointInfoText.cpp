@@ -9,7 +9,9 @@
 
 namespace {
 
-using namespace KeyInModes;
+using KeyInModes::ApsNet;
+using KeyInModes::Dedicated;
+using KeyInModes::PartsId;
 
 constexpr int kStatusWidth = 300;
 constexpr int kMostListedPins = 9;

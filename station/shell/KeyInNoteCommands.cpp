@@ -17,7 +17,14 @@
 #include "station/repair/KeyInNoteGrid.h"
 #include "station/shell/Form1.h"
 
-using namespace KeyInNoteGrid;
+using KeyInNoteGrid::CheckStateColumn;
+using KeyInNoteGrid::DispositionColumn;
+using KeyInNoteGrid::IsUsed;
+using KeyInNoteGrid::KindColumn;
+using KeyInNoteGrid::LastNoteColumn;
+using KeyInNoteGrid::QueryColumn;
+using KeyInNoteGrid::RowForQuery;
+using KeyInNoteGrid::ShowingNote;
 
 namespace {
 

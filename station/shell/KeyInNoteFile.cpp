@@ -19,7 +19,14 @@
 
 #include <string>
 
-using namespace KeyInNoteGrid;
+using KeyInNoteGrid::CheckStateColumn;
+using KeyInNoteGrid::DispositionColumn;
+using KeyInNoteGrid::GrowthRows;
+using KeyInNoteGrid::GrowTo;
+using KeyInNoteGrid::IsUsed;
+using KeyInNoteGrid::KindColumn;
+using KeyInNoteGrid::LastNoteColumn;
+using KeyInNoteGrid::QueryColumn;
 
 namespace {
 

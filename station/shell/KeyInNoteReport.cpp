@@ -18,7 +18,12 @@
 #include <string>
 #include <vector>
 
-using namespace KeyInNoteGrid;
+using KeyInNoteGrid::CheckStateColumn;
+using KeyInNoteGrid::DispositionColumn;
+using KeyInNoteGrid::IsUsed;
+using KeyInNoteGrid::KindColumn;
+using KeyInNoteGrid::LastNoteColumn;
+using KeyInNoteGrid::QueryColumn;
 
 namespace {
 

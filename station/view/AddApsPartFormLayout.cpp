@@ -7,7 +7,15 @@
 #include "station/view/AddApsPartForm.h"
 #include "station/view/PointInspectorDesign.h"
 
-using namespace PointInspectorDesign;
+using PointInspectorDesign::kButtonHeight;
+using PointInspectorDesign::kClientWidth;
+using PointInspectorDesign::kMargin;
+using PointInspectorDesign::kPanelGap;
+using PointInspectorDesign::kPanelWidth;
+using PointInspectorDesign::NewPointTextRows;
+using PointInspectorDesign::NewRowBox;
+using PointInspectorDesign::PanelHeight;
+using PointInspectorDesign::PointTextRows;
 
 namespace {
 

@@ -19,7 +19,11 @@
 
 #include <memory>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeDeleted;
 
 namespace {
 

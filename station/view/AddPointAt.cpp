@@ -18,7 +18,6 @@
 
 namespace {
 
-using namespace BoardRecords;
 
 constexpr int kAddPointRow = 453;
 constexpr int kNotGerberRow = 454;

@@ -9,7 +9,9 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointStateDeleted;
 
 // A deleted point this close to the new one in X and in Y is overwritten.
 constexpr float kReuseDistance = 1;

@@ -8,7 +8,14 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 // Half sizes of a point put on a trace.
 constexpr int kTraceHalfMin = 2;

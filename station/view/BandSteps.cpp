@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
 
 // What BoxShows(StepBoxOf(...)) says, without building the box of a flash
 // or a line: most steps of a layer are one of those.

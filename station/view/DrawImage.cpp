@@ -19,7 +19,13 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::ShapeRoundedRectangle;
 constexpr int kLayerCodeStep = 1000;
 
 int ActionLayers(const TForm2& form, const RenderOptions& options) {

@@ -14,7 +14,13 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::HasSquareEnds;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
 using Ext = long double;
 
 void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const RenderOptions& options) {

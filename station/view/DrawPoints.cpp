@@ -14,7 +14,14 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointShapeMask;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
 using Ext = long double;
 
 // A parts point without a parts ID: an empty name or one holding "==".

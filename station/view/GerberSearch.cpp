@@ -6,7 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::LAYER_HEAD_DATA;
 
 // Pixels added around a canvas: a coordinate is truncated on its way to a
 // pixel, and a one-pixel pen reaches past it.

@@ -4,7 +4,12 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
 
 bool IsLineOrVertex(std::int16_t kind) { return (kind & 7) == 1; }
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
 
 // About this many steps share a bin on a layer of evenly spread figures.
 constexpr double kStepsPerBin = 2;

@@ -14,7 +14,24 @@
 namespace {
 
 using Ext = long double;
-using namespace BoardRecords;
+using BoardRecords::FirstMarkedShape;
+using BoardRecords::HasSquareEnds;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeCircle;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeHalfSquaredCircle;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRectangleAlt;
+using BoardRecords::ShapeRegularPolygon;
+using BoardRecords::ShapeRing;
+using BoardRecords::ShapeRingAlt;
+using BoardRecords::ShapeRingWithCross;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
+using BoardRecords::ShapeThermal;
+using BoardRecords::ShapeTripleRing;
 
 }  // namespace
 

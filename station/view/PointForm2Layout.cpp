@@ -8,7 +8,13 @@
 #include "station/view/PointForm2.h"
 #include "station/view/PointInspectorDesign.h"
 
-using namespace PointInspectorDesign;
+using PointInspectorDesign::kButtonHeight;
+using PointInspectorDesign::kClientWidth;
+using PointInspectorDesign::kMargin;
+using PointInspectorDesign::NewPointTextRows;
+using PointInspectorDesign::NewRowBox;
+using PointInspectorDesign::PanelHeight;
+using PointInspectorDesign::PointTextRows;
 
 namespace {
 

@@ -5,7 +5,10 @@
 #include "station/view/PointForm.h"
 #include "station/view/PointInspectorDesign.h"
 
-using namespace PointInspectorDesign;
+using PointInspectorDesign::kButtonHeight;
+using PointInspectorDesign::kClientWidth;
+using PointInspectorDesign::kMargin;
+using PointInspectorDesign::PanelHeight;
 
 namespace {
 

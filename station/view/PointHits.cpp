@@ -9,7 +9,12 @@
 
 #include <cmath>
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointShapeMask;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRound;
 
 namespace {
 

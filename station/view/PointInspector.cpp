@@ -5,7 +5,17 @@
 #include "station/common/MessageRows.h"
 #include "station/view/PointInspectorDesign.h"
 
-using namespace PointInspectorDesign;
+using PointInspectorDesign::kButtonWidth;
+using PointInspectorDesign::kClientWidth;
+using PointInspectorDesign::kFieldRight;
+using PointInspectorDesign::kMargin;
+using PointInspectorDesign::kPanelGap;
+using PointInspectorDesign::kPanelWidth;
+using PointInspectorDesign::NewButton;
+using PointInspectorDesign::NewCoordinateRow;
+using PointInspectorDesign::NewFieldPanel;
+using PointInspectorDesign::NewNumberRow;
+using PointInspectorDesign::NewRowLabel;
 
 namespace {
 

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
 
 int PolygonOutline::Collect(const IMAGE_OBJ_DATA* records, int marker) {
     count_ = 0;

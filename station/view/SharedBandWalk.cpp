@@ -12,7 +12,8 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindPolygonEnd;
 
 // Which bands each step's box meets, a bit each. Bands are rows of the
 // picture: their boxes share their sides and follow each other up or down,

@@ -11,7 +11,8 @@
 
 #include <cmath>
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointStateDeleted;
 
 namespace {
 

@@ -13,7 +13,10 @@
 
 #include <cmath>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeRotatedRectangle;
 
 namespace {
 

@@ -10,7 +10,15 @@
 
 #include <cmath>
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointShapeMask;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRectangleAlt;
+using BoardRecords::ShapeRingAlt;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
 
 namespace {
 

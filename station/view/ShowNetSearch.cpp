@@ -14,7 +14,14 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
 
 // Added to a trace's smaller aperture size: a click that close hits it.
 constexpr int kLineTolerance = 4;

@@ -7,7 +7,15 @@
 #include <string>
 #include <vector>
 
-using namespace QzRdCad;
+using QzRdCad::BomConversionSettings;
+using QzRdCad::BomGridCells;
+using QzRdCad::BomGridRow;
+using QzRdCad::ConvertBomText;
+using QzRdCad::MustSortWorkGrid;
+using QzRdCad::PairWithWorkGrid;
+using QzRdCad::SeparatorCharacters;
+using QzRdCad::WorkRowCells;
+using QzRdCad::WriteBackCells;
 
 namespace {
 

@@ -8,7 +8,13 @@
 
 #include <utility>
 
-using namespace BomSheet;
+using BomSheet::ColumnLetters;
+using BomSheet::IsDesignator;
+using BomSheet::IsValue;
+using BomSheet::SheetCell;
+using BomSheet::SheetTextInCodePage;
+using BomSheet::ValueMarksInField;
+using BomSheet::WithOhmWritten;
 
 TEST(BomSheetRules, ColumnLettersRunFromAToZThenTwoLetters) {
     const std::pair<int, const char*> cases[] = {{1, "A"},   {26, "Z"},  {27, "AA"}, {52, "AZ"},

@@ -46,7 +46,11 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ColumnTexts;
+using CadReaderTest::ConvertWithSoffice;
+using CadReaderTest::PinRow;
+using CadReaderTest::WithFilledWorkWindow;
+using CadReaderTest::WriteValue;
 
 namespace {
 

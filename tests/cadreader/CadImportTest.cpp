@@ -18,8 +18,28 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
-using namespace QzRdCad;
+using CadReaderTest::IpcFile;
+using CadReaderTest::IpcLine;
+using CadReaderTest::ReadRecordLines;
+using CadReaderTest::WriteImportFile;
+using QzRdCad::AppendRecordLine;
+using QzRdCad::CadTypeNames;
+using QzRdCad::CadTypeSlots;
+using QzRdCad::CountTokens;
+using QzRdCad::GetNetNumber;
+using QzRdCad::ImportRecordCount;
+using QzRdCad::LeadingNumber;
+using QzRdCad::MaxNetRec;
+using QzRdCad::NetCount;
+using QzRdCad::NetTableScope;
+using QzRdCad::NextToken;
+using QzRdCad::PadsPartNameWidth;
+using QzRdCad::RecordFile;
+using QzRdCad::ResetCallState;
+using QzRdCad::RunCadImport;
+using QzRdCad::SetNetRow;
+using QzRdCad::SkipToNextToken;
+using QzRdCad::TrimReaderLine;
 
 namespace {
 

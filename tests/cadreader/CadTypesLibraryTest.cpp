@@ -19,7 +19,23 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ExpectedRows;
+using CadReaderTest::GridRows;
+using CadReaderTest::LoadedLibrary;
+using CadReaderTest::MakeBoard;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::WithCrLf;
+using CadReaderTest::WriteImportFile;
+using CadReaderTest::kAllegroFilter;
+using CadReaderTest::kCadenceFilter;
+using CadReaderTest::kFabmasterFilter;
+using CadReaderTest::kIpcFilter;
+using CadReaderTest::kMentorFilter;
+using CadReaderTest::kPadsFilter;
+using CadReaderTest::kPcadFilter;
+using CadReaderTest::kProtelFilter;
+using CadReaderTest::kStationMode;
+using CadReaderTest::kZukenFilter;
 
 namespace {
 

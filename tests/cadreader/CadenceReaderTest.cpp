@@ -11,7 +11,14 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::CrLfText;
+using CadReaderTest::FieldOf;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReaderRun;
+using CadReaderTest::RecordFields;
+using CadReaderTest::RunImport;
+using CadReaderTest::RunReader;
+using CadReaderTest::WithCrLf;
 
 namespace {
 

@@ -14,7 +14,14 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::CrLfText;
+using CadReaderTest::FieldOf;
+using CadReaderTest::Points;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReaderRun;
+using CadReaderTest::RecordFields;
+using CadReaderTest::RunReader;
+using CadReaderTest::WithCrLf;
 
 namespace {
 

@@ -25,7 +25,10 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::Named;
+using CadReaderTest::PinRow;
+using CadReaderTest::WithFilledWorkWindow;
+namespace WorkColumn = CadReaderTest::WorkColumn;
 using QzRdCad::PaneRank;
 
 namespace {

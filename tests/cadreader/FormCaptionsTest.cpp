@@ -24,7 +24,15 @@
 
 #include <string>
 
-using namespace CadReaderTest;
+using CadReaderTest::IpcFile;
+using CadReaderTest::IpcLine;
+using CadReaderTest::MakeBoard;
+using CadReaderTest::WriteImportFile;
+using CadReaderTest::WriteValue;
+using CadReaderTest::kIpcFilter;
+using CadReaderTest::kLanguageKey;
+using CadReaderTest::kStationMode;
+using CadReaderTest::ExpectFileChosen;
 using Platform::Testing::ClippedCaptionReport;
 
 namespace {

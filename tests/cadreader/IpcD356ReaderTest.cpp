@@ -12,7 +12,13 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ConvertIpc;
+using CadReaderTest::FieldOf;
+using CadReaderTest::IpcFile;
+using CadReaderTest::IpcLine;
+using CadReaderTest::IpcRecord;
+namespace RecordField = CadReaderTest::RecordField;
+using CadReaderTest::WriteImportFile;
 
 namespace {
 

@@ -13,7 +13,12 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::CrLfText;
+using CadReaderTest::Points;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReaderRun;
+using CadReaderTest::RunReader;
+using CadReaderTest::WithCrLf;
 
 namespace {
 

@@ -15,7 +15,14 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::IpcFile;
+using CadReaderTest::IpcLine;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReaderRun;
+using CadReaderTest::RecordFields;
+using CadReaderTest::RunImport;
+using CadReaderTest::RunReader;
+using CadReaderTest::WriteImportFile;
 
 namespace {
 

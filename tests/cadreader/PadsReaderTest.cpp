@@ -14,7 +14,16 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::FieldOf;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReadRecordLines;
+using CadReaderTest::ReaderRun;
+namespace RecordField = CadReaderTest::RecordField;
+using CadReaderTest::RecordFields;
+using CadReaderTest::RunReader;
+using CadReaderTest::WithCrLf;
+using CadReaderTest::WriteImportFile;
+using CadReaderTest::kImportOutput;
 
 namespace {
 

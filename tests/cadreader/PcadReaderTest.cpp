@@ -18,8 +18,12 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
-using namespace QzRdCad;
+using CadReaderTest::Points;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::WithCrLf;
+using CadReaderTest::WriteImportFile;
+using CadReaderTest::kImportOutput;
+using QzRdCad::RunCadImport;
 
 namespace {
 
@@ -79,8 +83,8 @@ void ExpectPadViaQuestion(int answer) {
 class PcadReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        BindMessageTables();
-        CurMessageTable = MessageTableEng;
+        QzRdCad::BindMessageTables();
+        QzRdCad::CurMessageTable = QzRdCad::MessageTableEng;
     }
 };
 

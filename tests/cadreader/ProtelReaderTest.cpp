@@ -15,7 +15,15 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::CrLfText;
+using CadReaderTest::FieldOf;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReaderRun;
+namespace RecordField = CadReaderTest::RecordField;
+using CadReaderTest::RecordFields;
+using CadReaderTest::RunReader;
+using CadReaderTest::WithCrLf;
+using CadReaderTest::kImportOutput;
 
 namespace {
 

@@ -23,7 +23,14 @@
 #include <ostream>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ExpectStartDialogChooses;
+using CadReaderTest::LoadedLibrary;
+using CadReaderTest::MakeBoard;
+using CadReaderTest::ReadValue;
+using CadReaderTest::WriteValue;
+using CadReaderTest::kLanguageKey;
+using CadReaderTest::kSettingsKey;
+using CadReaderTest::kStationMode;
 
 namespace {
 

@@ -33,7 +33,18 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::FillWorkGrid;
+using CadReaderTest::IpcFile;
+using CadReaderTest::IpcLine;
+using CadReaderTest::MakeBoard;
+using CadReaderTest::PinRow;
+using CadReaderTest::WriteImportFile;
+using CadReaderTest::kFabmasterFilter;
+using CadReaderTest::kIpcFilter;
+using CadReaderTest::kPartsFilter;
+using CadReaderTest::kPcadFilter;
+using CadReaderTest::kStationMode;
+using CadReaderTest::kZukenFilter;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 

@@ -15,7 +15,10 @@
 #include <string_view>
 #include <vector>
 
-using namespace QzRdCad;
+using QzRdCad::CutAt;
+using QzRdCad::CutTo;
+using QzRdCad::DropLeadingBlanks;
+using QzRdCad::ReaderStream;
 
 namespace {
 

@@ -26,7 +26,16 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ColumnTexts;
+using CadReaderTest::Named;
+using CadReaderTest::PinRow;
+using CadReaderTest::QzfField;
+using CadReaderTest::QzfFloats;
+namespace QzfHeaderAt = CadReaderTest::QzfHeaderAt;
+using CadReaderTest::QzfRecord;
+namespace QzfRecordAt = CadReaderTest::QzfRecordAt;
+using CadReaderTest::WithFilledWorkWindow;
+namespace WorkColumn = CadReaderTest::WorkColumn;
 using QzRdCad::DataModified;
 
 namespace {

@@ -7,7 +7,12 @@
 #include <cstdint>
 #include <limits>
 
-using namespace CadReaderTest;
+using CadReaderTest::QzfField;
+using CadReaderTest::QzfFloats;
+namespace QzfHeaderAt = CadReaderTest::QzfHeaderAt;
+using CadReaderTest::QzfRecord;
+namespace QzfRecordAt = CadReaderTest::QzfRecordAt;
+using CadReaderTest::kQzfHeaderSize;
 using QzRdCad::TesterPointFileBytes;
 using QzRdCad::TesterPointRow;
 

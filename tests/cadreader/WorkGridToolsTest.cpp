@@ -27,7 +27,11 @@
 #include <string>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ColumnTexts;
+using CadReaderTest::Named;
+using CadReaderTest::PinRow;
+using CadReaderTest::WithFilledWorkWindow;
+namespace WorkColumn = CadReaderTest::WorkColumn;
 using QzRdCad::DataModified;
 
 namespace {

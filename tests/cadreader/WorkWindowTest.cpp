@@ -34,7 +34,12 @@
 #include <ostream>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::ExpectStartDialogChooses;
+using CadReaderTest::MakeBoard;
+using CadReaderTest::ReadValue;
+using CadReaderTest::WriteValue;
+using CadReaderTest::kSettingsKey;
+using CadReaderTest::kStationMode;
 
 namespace {
 

@@ -19,7 +19,16 @@
 #include <string_view>
 #include <vector>
 
-using namespace CadReaderTest;
+using CadReaderTest::CrLfText;
+using CadReaderTest::FieldOf;
+using CadReaderTest::ReadFixture;
+using CadReaderTest::ReadRecordLines;
+using CadReaderTest::ReaderRun;
+using CadReaderTest::RecordFields;
+using CadReaderTest::RunImport;
+using CadReaderTest::WithCrLf;
+using CadReaderTest::WriteImportFile;
+using CadReaderTest::kImportOutput;
 
 namespace {
 

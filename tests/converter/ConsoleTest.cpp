@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::ConverterFixture;
 using Script::ScreenLine;
 
 // A window of its own as the console's window.

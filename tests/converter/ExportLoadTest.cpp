@@ -11,7 +11,14 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CallExport;
+using ConverterTest::CancelDialog;
+using ConverterTest::ConverterFixture;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportFunction;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::RecordingConverters;
+using ConverterTest::Touch;
 
 class ExportLoadOwnProcess : public ConverterFixture {
 protected:

@@ -10,7 +10,15 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CallExport;
+using ConverterTest::ChooseFile;
+using ConverterTest::ConverterFixture;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::MakeLayer;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::Touch;
 namespace fs = std::filesystem;
 
 constexpr const char* kJobFolder = "C:\\MERVEL\\PCB\\BOARD7_BV";

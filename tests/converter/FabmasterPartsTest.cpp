@@ -24,8 +24,16 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::kWriterJob;
+using ConverterTest::LayerImage;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::Touch;
+using ConverterTest::WriterFixture;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
 namespace fs = std::filesystem;
 
 constexpr const char* kSets = "D:\\CAD\\";

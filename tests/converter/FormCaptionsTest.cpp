@@ -12,7 +12,12 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CallExport;
+using ConverterTest::CancelDialog;
+using ConverterTest::ConverterFixture;
+using ConverterTest::Ipc356Test;
+using ConverterTest::kInput;
+using ConverterTest::kJob;
 using Platform::Testing::ClippedCaptionReport;
 
 TEST_F(ConverterFixture, TheImportWindowShowsItsDesignCaptionsWhole) {

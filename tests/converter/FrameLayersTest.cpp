@@ -15,8 +15,30 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::Describe;
+using ConverterTest::kWriterJob;
+using ConverterTest::LayerImage;
+using ConverterTest::Line;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::Touch;
+using ConverterTest::WriterFixture;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::LayerTypeSilkBottom;
+using BoardRecords::LayerTypeSilkTop;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 constexpr float kNear = 0.01f;

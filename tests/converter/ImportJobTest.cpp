@@ -17,7 +17,16 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CallExport;
+using ConverterTest::CancelDialog;
+using ConverterTest::ChooseFile;
+using ConverterTest::ConverterFixture;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::RecordingConverters;
+using ConverterTest::Touch;
 namespace fs = std::filesystem;
 
 constexpr const char* kTranslation = "SoftWare\\Corvane\\WQZQRN\\Translation";
@@ -300,7 +309,16 @@ TEST_F(ConverterFixture, AnInputWhosePathDoesNotFitTheCallersBufferIsRefused) {
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CallExport;
+using ConverterTest::CancelDialog;
+using ConverterTest::ChooseFile;
+using ConverterTest::ConverterFixture;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::RecordingConverters;
+using ConverterTest::Touch;
 
 TEST_F(ConverterFixture, AFailureInsideTheJobIsShownAndTheWindowCanBeLeft) {
     Touch("C:\\DATA\\A.IPC");

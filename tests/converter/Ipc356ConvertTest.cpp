@@ -11,8 +11,31 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::CallExport;
+using ConverterTest::Conductor;
+using ConverterTest::Describe;
+using ConverterTest::ExpectErrorBox;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::Flash;
+using ConverterTest::Ipc356Test;
+using ConverterTest::kDrilled;
+using ConverterTest::kInput;
+using ConverterTest::kJob;
+using ConverterTest::kPlain;
+using ConverterTest::LayerImage;
+using ConverterTest::Line;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::SlotHeader;
+using ConverterTest::Touch;
+using BoardRecords::LayerTypeEdge;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 constexpr std::uint8_t kMidPointDrilled = 0x34;

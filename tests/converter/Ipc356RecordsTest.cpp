@@ -10,8 +10,22 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::Conductor;
+using ConverterTest::Describe;
+using ConverterTest::Flash;
+using ConverterTest::Ipc356Test;
+using ConverterTest::kJob;
+using ConverterTest::Line;
+using ConverterTest::Native;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::TestRecord;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 // The flashes of one test record converted beside the given conductors.

@@ -19,8 +19,30 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::CallExport;
+using ConverterTest::Describe;
+using ConverterTest::ExpectErrorBox;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::Flash;
+using ConverterTest::Ipc356Test;
+using ConverterTest::kDrilled;
+using ConverterTest::kJob;
+using ConverterTest::kPlain;
+using ConverterTest::LayerImage;
+using ConverterTest::Line;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::SlotHeader;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 constexpr std::uint8_t kMidPoint = 0x14;

@@ -14,7 +14,10 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::ConverterFixture;
+using ConverterTest::MakeLayer;
+using ConverterTest::Native;
+using ConverterTest::Touch;
 namespace fs = std::filesystem;
 
 std::vector<std::string> Entries(const AnsiString& folder) {

@@ -7,7 +7,12 @@
 
 namespace ConverterTest {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::ShapeRound;
 
 LayerImage ReadLayerImage(const AnsiString& layerFolder) {
     LayerImage image;

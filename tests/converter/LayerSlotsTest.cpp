@@ -13,8 +13,22 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::ConverterFixture;
+using ConverterTest::Describe;
+using ConverterTest::Flash;
+using ConverterTest::LayerImage;
+using ConverterTest::Line;
+using ConverterTest::MakeLayer;
+using ConverterTest::Native;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::SlotHeader;
+using ConverterTest::Touch;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 class LayerSlotsTest : public ConverterFixture {

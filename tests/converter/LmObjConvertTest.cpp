@@ -19,8 +19,30 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::Describe;
+using ConverterTest::kObjInput;
+using ConverterTest::kObjJob;
+using ConverterTest::LayerImage;
+using ConverterTest::LmObjTest;
+using ConverterTest::Native;
+using ConverterTest::PutObjFixture;
+using ConverterTest::ReadFile;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::SlotHeader;
+using ConverterTest::Touch;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 enum class Mode { None, Select, Reload };

@@ -13,7 +13,17 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CallExport;
+using ConverterTest::ChooseFile;
+using ConverterTest::ExpectFinished;
+using ConverterTest::ExportResultTexts;
+using ConverterTest::kObjJob;
+using ConverterTest::LayerImage;
+using ConverterTest::LmObjTest;
+using ConverterTest::Native;
+using ConverterTest::PutObjFixture;
+using ConverterTest::ReadFile;
+using ConverterTest::ReadLayerImage;
 namespace fs = std::filesystem;
 
 void ExpectTwoLayers(const AnsiString& job) {

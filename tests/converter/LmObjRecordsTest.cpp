@@ -16,7 +16,8 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CancelDialog;
+using ConverterTest::ConverterFixture;
 using Script::ScreenLine;
 
 // The tables as the conversion allocates them, and a window for the log.

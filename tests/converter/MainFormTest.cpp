@@ -12,7 +12,10 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::CancelDialog;
+using ConverterTest::ConverterFixture;
+using ConverterTest::Native;
+using ConverterTest::RecordingConverters;
 namespace fs = std::filesystem;
 
 TEST_F(ConverterFixture, OnAScreenOf1024By768TheWindowIs820By588At102And76) {

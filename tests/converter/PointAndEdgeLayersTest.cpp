@@ -11,8 +11,25 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::Describe;
+using ConverterTest::Flash;
+using ConverterTest::kWriterJob;
+using ConverterTest::LayerImage;
+using ConverterTest::Line;
+using ConverterTest::Native;
+using ConverterTest::ReadLayerImage;
+using ConverterTest::SlotHeader;
+using ConverterTest::Touch;
+using ConverterTest::WriterFixture;
+using BoardRecords::LayerTypeEdge;
+using BoardRecords::LayerTypeSilkBottom;
+using BoardRecords::LayerTypeSilkTop;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 constexpr const char* kOutline = "D:\\CAD\\POINTS\\FORMAT.ASC";

@@ -14,8 +14,18 @@
 
 namespace {
 
-using namespace ConverterTest;
-using namespace BoardRecords;
+using ConverterTest::kWriterJob;
+using ConverterTest::Native;
+using ConverterTest::ReadFile;
+using ConverterTest::Touch;
+using ConverterTest::WriterFixture;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 

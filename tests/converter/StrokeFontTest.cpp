@@ -10,7 +10,16 @@
 
 namespace {
 
-using namespace FrameLayers;
+using FrameLayers::Glyph;
+using FrameLayers::GlyphRows;
+using FrameLayers::StrokeFont;
+using FrameLayers::StrokeFontRows;
+using FrameLayers::StrokeMaxRowsPerGlyph;
+using FrameLayers::StrokeMaxX;
+using FrameLayers::StrokeMaxY;
+using FrameLayers::StrokePenDraw;
+using FrameLayers::StrokePenMove;
+using FrameLayers::StrokeRow;
 
 struct Point {
     int x, y, pen;

@@ -7,7 +7,8 @@
 
 namespace {
 
-using namespace ConverterTest;
+using ConverterTest::ConverterFixture;
+using ConverterTest::Touch;
 
 std::vector<std::string> Pieces(TextPieceReader& reader) {
     std::vector<std::string> pieces;

@@ -11,7 +11,13 @@
 #include <memory>
 #include <gtest/gtest.h>
 
-using namespace CanvasTest;
+using CanvasTest::Box;
+using CanvasTest::Fill;
+using CanvasTest::FillPattern;
+using CanvasTest::PixelSet;
+using CanvasTest::PixelsNot;
+using CanvasTest::PixelsOf;
+using CanvasTest::Snapshot;
 
 TEST(Bitmap, ResizingKeepsThePixelsThatFitAndPaintsNewOnesWhite) {
     TBitmap b;

@@ -22,7 +22,9 @@
 #include <unistd.h>
 #include <vector>
 
-using namespace CanvasTest;
+using CanvasTest::Fill;
+using CanvasTest::FillPattern;
+using CanvasTest::Snapshot;
 
 namespace {
 

@@ -4,7 +4,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace CanvasTest;
+using CanvasTest::Box;
+using CanvasTest::Fill;
+using CanvasTest::FillPattern;
+using CanvasTest::PixelsNot;
+using CanvasTest::PixelsOf;
+using CanvasTest::Snapshot;
 
 TEST(CanvasCopy, CopyRectLandsOnTheDestinationRectangleOnly) {
     TBitmap src;

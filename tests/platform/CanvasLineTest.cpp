@@ -6,7 +6,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-using namespace CanvasTest;
+using CanvasTest::Box;
+using CanvasTest::Fill;
+using CanvasTest::PixelSet;
+using CanvasTest::PixelsNot;
+using CanvasTest::PixelsOf;
 
 namespace {
 

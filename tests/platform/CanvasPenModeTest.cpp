@@ -6,7 +6,12 @@
 #include <string>
 #include <gtest/gtest.h>
 
-using namespace CanvasTest;
+using CanvasTest::Box;
+using CanvasTest::Fill;
+using CanvasTest::FillPattern;
+using CanvasTest::PixelSet;
+using CanvasTest::PixelsOf;
+using CanvasTest::Snapshot;
 
 namespace {
 

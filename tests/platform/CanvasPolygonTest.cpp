@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
-using namespace CanvasTest;
+using CanvasTest::Box;
+using CanvasTest::Fill;
+using CanvasTest::PixelSet;
+using CanvasTest::PixelsNot;
+using CanvasTest::PixelsOf;
 
 TEST(CanvasPolygon, FillWithoutPenCoversThePixelsInsideLeavingOutRightAndBottom) {
     TBitmap b;

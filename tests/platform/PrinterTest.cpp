@@ -11,7 +11,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
-using namespace CanvasTest;
+using CanvasTest::Fill;
 namespace fs = std::filesystem;
 
 namespace {

@@ -11,8 +11,42 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardFolder;
+using BoardFixture::Flash;
+using BoardFixture::HostileFile;
+using BoardFixture::HostileLayerNames;
+using BoardFixture::HostilePointFiles;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Line;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::OldPointFileBytes;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFile1999Bytes;
+using BoardFixture::PointFileBytes;
+using BoardFixture::PointFileHeaderFor;
+using BoardFixture::Polygon;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::LayerTypeEdge;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::NoHighestChnb;
+using BoardRecords::NoLowestChnb;
+using BoardRecords::OLD_POINT_DATA;
+using BoardRecords::OLD_POINT_FILE_HEADER;
+using BoardRecords::POINT_DATA_1999;
+using BoardRecords::PointFileVersion1999Year;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
 
 template <typename T>
 T RecordAt(const std::string& bytes, std::size_t offset) {

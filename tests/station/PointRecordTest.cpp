@@ -11,8 +11,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFile;
+using BoardFixture::PointFileBytes;
+using BoardFixture::PointFileHeader;
+using BoardFixture::PointRecord;
+using BoardFixture::XY;
+using BoardRecords::PointSideBottom;
 
 bool SameBytes(const POINT_DATA& a, const POINT_DATA& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 

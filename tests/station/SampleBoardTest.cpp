@@ -17,8 +17,25 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFileHeaderFor;
+using BoardFixture::WriteBoard;
+using BoardFixture::XY;
+using BoardRecords::ImageFlagNoTestPoint;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
 namespace fs = std::filesystem;
 
 std::map<std::string, std::string> FilesBelow(const fs::path& root) {

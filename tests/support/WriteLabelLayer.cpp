@@ -12,7 +12,14 @@
 #include <string>
 #include <vector>
 
-using namespace BoardRecords;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerListFileName;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
 
 namespace {
 

@@ -14,7 +14,8 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
 
 TEST(CursorReadout, ValuesAreCutNeverRoundedAndTheNetShowsWhenAskedOrKnown) {
     using LengthUnit::Mils;

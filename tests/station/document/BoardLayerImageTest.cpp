@@ -17,8 +17,21 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::HostileFile;
+using BoardFixture::HostileLayerNames;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::Line;
+using BoardFixture::PatchInt32;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::ShapeDeleted;
 namespace fs = std::filesystem;
 
 // Layer n: n + 1 flashes of net 10 n + k at (100 n + k, k).

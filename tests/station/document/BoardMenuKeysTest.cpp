@@ -19,7 +19,13 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardFolder;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::NavigationTest;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::WriteNativeFile;
 
 class BoardMenuKeys : public NavigationTest {
 protected:

@@ -15,8 +15,11 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
 
 Board TwoSets() {
     Board board;

@@ -28,7 +28,12 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::WriteNativeFile;
 
 constexpr int kFixed = -1;   // the item keeps the caption given as its text
 enum State : unsigned { Shown = 0, Hidden = 1, Disabled = 2 };

@@ -16,8 +16,26 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::HostileFile;
+using BoardFixture::HostilePointFiles;
+using BoardFixture::OldPointFileBytes;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PartPin;
+using BoardFixture::PatchInt32;
+using BoardFixture::PointFile;
+using BoardFixture::PointFile1999Bytes;
+using BoardFixture::PointFileBytes;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
 namespace fs = std::filesystem;
 
 std::vector<POINT_DATA> ApsPoints() {

@@ -11,8 +11,14 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::ParsePointFile;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFile;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::PointFileVersion;
 namespace fs = std::filesystem;
 
 using BoardPointText = BoardWindowTest;

@@ -25,8 +25,29 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::ExpectBox;
+using BoardFixture::ExpectChangedRecords;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeader;
+using BoardFixture::LayerRecords;
+using BoardFixture::Line;
+using BoardFixture::NavigationTest;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRotatedRectangle;
 
 Board TransformBoard() {
     Layer top{"TOP", LayerTypeSignalTop, {}};

@@ -19,7 +19,8 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
 
 struct BarPair {
     TMenuItem* board;   // the board window's item

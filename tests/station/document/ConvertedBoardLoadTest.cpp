@@ -18,7 +18,8 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
 namespace fs = std::filesystem;
 
 // The size of each of the five texts the export takes.

@@ -26,8 +26,13 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
 
 constexpr char kOne[] = "C:\\WINQRNX.QZL\\ONE";
 constexpr char kTwo[] = "C:\\WINQRNX.QZL\\TWO";

@@ -18,8 +18,20 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Line;
+using BoardFixture::Polygon;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRectangle;
 
 struct Written {
     LAYER_HEAD_DATA header;

@@ -16,7 +16,10 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::WriteNativeFile;
 namespace fs = std::filesystem;
 
 using Counts = std::array<std::string, 4>;

@@ -35,8 +35,32 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::ExpectChangedRecords;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeader;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::LayerRecords;
+using BoardFixture::Line;
+using BoardFixture::NavigationTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointShapeFlag;
+using BoardRecords::PointShapeMask;
+using BoardRecords::PointSideBottom;
+using BoardRecords::ShapeRound;
 
 constexpr int kNet = 17;
 constexpr int kMiddleOnlyNet = 23;   // disabled, its lines in the middle layer only

@@ -20,8 +20,28 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::Line;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageFlagResisted;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 
 using StationTest::FilesLeftInTestFolder;

@@ -9,8 +9,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageFlagNoTestPoint;
+using BoardRecords::ImageFlagResisted;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
 
 std::string ExportOne(const IMAGE_OBJ_DATA& pad, std::int32_t layerPolarity, bool objectBoard,
                       PadExportOptions options) {

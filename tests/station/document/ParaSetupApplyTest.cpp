@@ -31,7 +31,13 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::NavigationTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteNativeFile;
 using BoardRecords::PointSideBottom;
 using BoardRecords::PointSideTop;
 namespace fs = std::filesystem;

@@ -14,8 +14,19 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointRecord;
+using BoardFixture::XY;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
 
 constexpr std::int16_t kSideInBetween = -1;
 

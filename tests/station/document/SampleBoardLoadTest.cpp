@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
 namespace fs = std::filesystem;
 
 TEST(SampleBoardLoad, TheDemoBoardOpensWithItsLayersPointsAndPins) {

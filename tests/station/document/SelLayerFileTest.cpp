@@ -29,8 +29,25 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardFolder;
+using BoardFixture::Flash;
+using BoardFixture::HostileLayerNames;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::WriteBoard;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::LayerTypeSilkTop;
 namespace fs = std::filesystem;
 
 std::vector<std::string> Names(const TStringList* list) {

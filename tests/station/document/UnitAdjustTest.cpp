@@ -20,8 +20,21 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::ExpectChangedRecords;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerRecords;
+using BoardFixture::Line;
+using BoardFixture::NavigationTest;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
 
 constexpr std::int16_t kHalfSizeLimit = 32767;
 

@@ -14,7 +14,11 @@
 
 namespace {
 
-using namespace DirectAps;
+using DirectAps::kMetricUnit;
+using DirectAps::kWideMargin;
+using DirectAps::POINT_DATA;
+using DirectAps::POINT_FILE_HEADER;
+using DirectAps::ReadProbotNets;
 using BoardFixture::PointFileHeader;
 using BoardFixture::PointFileHeaderFields;
 using BoardFixture::PointRecord;

@@ -21,8 +21,13 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFileBytes;
+using BoardFixture::WriteNativeFile;
 
 constexpr char kOldApsFile[] = "old working point file";
 

@@ -29,7 +29,9 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
 namespace fs = std::filesystem;
 
 constexpr char kJob[] = "C:\\WinQrnX.qzl\\JOB1";

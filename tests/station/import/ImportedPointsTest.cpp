@@ -10,7 +10,9 @@
 
 namespace {
 
-using namespace ImportedPoints;
+using ImportedPoints::LeadingInt;
+using ImportedPoints::LeadingReal;
+using ImportedPoints::ShortLineReader;
 
 std::vector<std::string> ShortLines(std::string_view text) {
     ShortLineReader reader;

@@ -27,8 +27,18 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFile;
+using BoardFixture::PointFileBytes;
+using BoardFixture::WriteNativeFile;
 namespace fs = std::filesystem;
 
 // Files of the test's temporary folder other than those every test has.

@@ -19,8 +19,14 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ParsePointFile;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointFile;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::PointFileVersion;
 
 constexpr float kMilsPerHundredth = 39.370079f * 0.01f;
 

@@ -14,7 +14,9 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::BoardFolder;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::WriteNativeFile;
 
 class PanelDataFile : public ::testing::Test {
 protected:

@@ -33,8 +33,31 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardFolder;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::LayerRecords;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::ParsePointFile;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFileHeaderFor;
+using BoardFixture::PointRecord;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::ImageFlagNoTestPoint;
+using BoardRecords::ImageFlagResisted;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::LayerTypeSilkBottom;
+using BoardRecords::LayerTypeSilkTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 using StationTest::FilesLeftInTestFolder;
 

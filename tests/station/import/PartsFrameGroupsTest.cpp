@@ -11,7 +11,11 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 using BoardFixture::PointRecord;
 using PartsFrames::PartGrouping;
 

@@ -17,8 +17,10 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteNativeFile;
 namespace fs = std::filesystem;
 
 // The library's buttons, reached by their names as a user reaches them.

@@ -7,8 +7,14 @@
 
 namespace {
 
-using namespace BoardRecords;
-using namespace PinsNets;
+using BoardRecords::POINT_DATA;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
+using PinsNets::Lines;
+using PinsNets::NetsRead;
+using PinsNets::NetTable;
 
 TEST(PinsNetsFiles, LinesAreReadInPiecesOfAtMost249Characters) {
     const std::string long249(249, 'a');

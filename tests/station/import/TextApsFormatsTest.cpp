@@ -11,7 +11,12 @@
 
 namespace {
 
-using namespace TextAps;
+using TextAps::kFirstSide;
+using TextAps::kSecondSide;
+using TextAps::LineSink;
+using TextAps::Scanner;
+using TextAps::UdlDialect;
+using TextAps::WholeInteger;
 
 using StationTest::ImportFixture;
 std::string HexFixture(const std::string& name) { return BytesOfHexText(ImportFixture(name + ".hex")); }

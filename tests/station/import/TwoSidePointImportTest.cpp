@@ -29,8 +29,20 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardFolder;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::NavigationTest;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PointFile;
+using BoardFixture::PointFileHeader;
+using BoardFixture::PointRecord;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::XY;
+using BoardRecords::PointFileVersion;
 namespace fs = std::filesystem;
 
 constexpr char kOldFile[] = "the old working file";

@@ -20,8 +20,22 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PartPin;
+using BoardFixture::PatchInt32;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFile;
+using BoardFixture::PointFileBytes;
+using BoardFixture::PointFileHeader;
+using BoardFixture::PointFileHeaderFor;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::PointFileVersion;
+using BoardRecords::ShapeRound;
 
 // The header an importer writes: count, channel bounds and version, all else zero.
 void ExpectImportHeader(const POINT_FILE_HEADER& h, int count) {

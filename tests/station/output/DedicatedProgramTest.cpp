@@ -37,7 +37,12 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::kErrorCaption;
+using BoardFixture::POINT_DATA;
 using BoardRecords::TEST_POINT_DATA;
 
 constexpr char kBoardPath[] = "C:\\WinQrnX.qzl\\AB12.V2";

@@ -14,7 +14,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Zpc931IniTest;
+using Zpc931IniTest::EditorTest;
+using Zpc931IniTest::NativePath;
 
 constexpr char kLoaded[] = "//Use_Zpc931.INI:=False\r\n//Parts Act Unit Mode Rng\r\n//----- --- ---- ---- ---\r\nR1  10K\r\n";
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-using namespace Zpc931IniTest;
+using Zpc931IniTest::EditorTest;
 
 using EditZpc931iniDraw = EditorTest;
 

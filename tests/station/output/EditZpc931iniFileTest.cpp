@@ -12,11 +12,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace Zpc931IniTest;
+using Zpc931IniTest::EditorTest;
+using Zpc931IniTest::NativePath;
+using IniRow = Zpc931IniTest::Row;
 
 using EditZpc931iniFile = EditorTest;
 
-const Row kNoRow{};
+const IniRow kNoRow{};
 
 TEST_F(EditZpc931iniFile, ReadingTable) {
     CodePageScope japanese(932);
@@ -25,7 +27,7 @@ TEST_F(EditZpc931iniFile, ReadingTable) {
         const char* what;
         std::string file;
         bool ticked;
-        std::vector<Row> rows;
+        std::vector<IniRow> rows;
     } cases[] = {
         {"blanks and tabs between the fields",
          "//Use_Zpc931.INI:=False\r\n//Parts Act Unit Mode Rng\r\n  R1   10K \t\tOHM \t\r\n",
@@ -88,8 +90,8 @@ TEST_F(EditZpc931iniFile, PartsPastTheNumberedRowsGetRowsOfTheirOwnWithoutNumber
     TEditZpc931iniForm form(nullptr);
     form.FormShow(&form);
     ASSERT_EQ(form.StringGrid1->RowCount.get(), 131);
-    EXPECT_EQ(RowOf(form, 128), (Row{"P128", "128K", "", "", ""}));
-    EXPECT_EQ(RowOf(form, 130), (Row{"P130", "130K", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 128), (IniRow{"P128", "128K", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 130), (IniRow{"P130", "130K", "", "", ""}));
     EXPECT_EQ(form.StringGrid1->Cells[0][128], "128");
     EXPECT_EQ(form.StringGrid1->Cells[0][129], "");
     EXPECT_EQ(form.StringGrid1->Cells[0][130], "");
@@ -154,7 +156,7 @@ TEST_F(EditZpc931iniFile, TheTickedBoxSavesTrueAndWhatWasSavedReadsBack) {
     TEditZpc931iniForm again(nullptr);
     again.FormShow(&again);
     EXPECT_TRUE(again.UseZpc931iniFileCkBox->Checked);
-    EXPECT_EQ(RowOf(again, 1), (Row{"R1", "10K", "OHM", "", ""}));
+    EXPECT_EQ(RowOf(again, 1), (IniRow{"R1", "10K", "OHM", "", ""}));
 }
 
 TEST_F(EditZpc931iniFile, SortOrdersByTrimmedPartNameInByteOrderWithEmptyRowsLast) {
@@ -168,13 +170,13 @@ TEST_F(EditZpc931iniFile, SortOrdersByTrimmedPartNameInByteOrderWithEmptyRowsLas
     SetRow(form, 5, {"\x95\x5C", "high bytes", "", "", ""});
     SetRow(form, 6, {"ZZ", "", "", "", ""});
     form.SortBtnClick(form.SortBtn);
-    EXPECT_EQ(RowOf(form, 1), (Row{" C10", "10P", "", "", "R"}));
-    EXPECT_EQ(RowOf(form, 2), (Row{"C2", "2P", "", "", ""}));
-    EXPECT_EQ(RowOf(form, 3), (Row{"R1", "1K", "OHM", "", ""}));
-    EXPECT_EQ(RowOf(form, 4), (Row{"ZZ", "", "", "", ""}));
-    EXPECT_EQ(RowOf(form, 5), (Row{"\x95\x5C", "high bytes", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 1), (IniRow{" C10", "10P", "", "", "R"}));
+    EXPECT_EQ(RowOf(form, 2), (IniRow{"C2", "2P", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 3), (IniRow{"R1", "1K", "OHM", "", ""}));
+    EXPECT_EQ(RowOf(form, 4), (IniRow{"ZZ", "", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 5), (IniRow{"\x95\x5C", "high bytes", "", "", ""}));
     // An empty name sorts after any byte, even a lead byte of code page 932.
-    EXPECT_EQ(RowOf(form, 6), (Row{"", "orphan", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 6), (IniRow{"", "orphan", "", "", ""}));
     for (int row = 1; row <= 128; ++row) ASSERT_EQ(form.StringGrid1->Cells[0][row], std::to_string(row));
     EXPECT_EQ(form.SaveBtn->Tag, 1);
 }
@@ -185,12 +187,12 @@ TEST_F(EditZpc931iniFile, SortSetsTheChangedFlagOnlyWhenRowsChangePlaces) {
     form.FormShow(&form);
     form.SortBtnClick(form.SortBtn);
     EXPECT_EQ(form.SaveBtn->Tag, 0);
-    EXPECT_EQ(RowOf(form, 1), (Row{"A1", "1", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 1), (IniRow{"A1", "1", "", "", ""}));
 
     SetRow(form, 3, {"A0", "0", "", "", ""});
     form.SortBtnClick(form.SortBtn);
     EXPECT_EQ(form.SaveBtn->Tag, 1);
-    EXPECT_EQ(RowOf(form, 1), (Row{"A0", "0", "", "", ""}));
+    EXPECT_EQ(RowOf(form, 1), (IniRow{"A0", "0", "", "", ""}));
 }
 
 }  // namespace

@@ -21,15 +21,26 @@
 
 namespace {
 
-using namespace TesterFixture;
+using TesterFixture::ExpectedFile;
+using TesterFixture::Points;
+using TesterFixture::RunWriter;
+using TesterFixture::SaveFolder;
+using TesterFixture::TesterFileExists;
+using TesterFixture::TesterPoint;
+using TesterFixture::WrittenFile;
+using TesterFixture::kDown;
+using TesterFixture::RecordFileOf;
 using UniversalTest::Failed;
 using UniversalTest::ForeverNetTableRefused;
 using UniversalTest::NothingToWrite;
-using UniversalTest::RecordFile;
-using UniversalTest::TesterFiles;
+using UniversalTest::ShowTesterNotices;
+using UniversalTest::SideDown;
+using UniversalTest::SideUp;
 using UniversalTest::TesterNotice;
 using UniversalTest::WriterResult;
 using UniversalTest::Written;
+using UniversalTest::RecordFile;
+using UniversalTest::TesterFiles;
 using BoardRecords::POINT_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 

@@ -26,8 +26,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace OpenShortData;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
+using BoardFixture::WriteNativeFile;
+using OpenShortData::ADJACENT_FILE_HEADER;
+using OpenShortData::ADJACENT_RECORD;
+using OpenShortData::kAdjacentMagic;
+using OpenShortData::kAdjacentVersion;
+using OpenShortData::kFractionDigits;
+using OpenShortData::kIntegerDigits;
 namespace fs = std::filesystem;
 
 constexpr std::int16_t kSide1 = 1;

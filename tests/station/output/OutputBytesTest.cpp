@@ -9,7 +9,14 @@
 
 namespace {
 
-using namespace OutputBytes;
+using OutputBytes::AppendBig16;
+using OutputBytes::AppendBig32;
+using OutputBytes::AppendLittle16;
+using OutputBytes::AppendLittle32;
+using OutputBytes::Little16At;
+using OutputBytes::Little32At;
+using OutputBytes::StoreLittle16;
+using OutputBytes::StoreLittle32;
 
 TEST(OutputBytes, WordsAreWrittenInTheirByteOrderWithTheLowBitsOfTheValue) {
     struct Case {

@@ -26,7 +26,12 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace BoardFixture;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectSave;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::POINT_FILE_HEADER;
 

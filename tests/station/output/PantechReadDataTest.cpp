@@ -18,7 +18,9 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::DedicatedListTest;
+using BoardFixture::ListRecord;
+using BoardFixture::OneNetList;
 using BoardRecords::TEST_POINT_DATA;
 
 constexpr int kReadFirstFormat = 0;

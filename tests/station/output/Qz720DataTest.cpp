@@ -23,7 +23,20 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::HostileFile;
+using BoardFixture::HostileLayerFiles;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::Line;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::kErrorCaption;
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::LAYER_HEAD_DATA;
 

@@ -14,7 +14,10 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::kErrorCaption;
 
 constexpr char kPath[] = "C:\\WQZ\\TCRT\\A.TCR";
 

@@ -9,7 +9,15 @@
 
 namespace {
 
-using namespace UniversalTest;
+using UniversalTest::AssignTecnostPinAddresses;
+using UniversalTest::GridAddress32;
+using UniversalTest::GridAddress3264;
+using UniversalTest::GridAddress64;
+using UniversalTest::GridAddress6464;
+using UniversalTest::TecnostAdaptor32;
+using UniversalTest::TecnostAdaptor3264;
+using UniversalTest::TecnostAdaptor64;
+using UniversalTest::TecnostAdaptor6464;
 
 constexpr int kNoRaw = -99999;
 

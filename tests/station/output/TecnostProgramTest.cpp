@@ -5,6 +5,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
+#include "station/output/TecnostAddresses.h"
 #include "station/output/TecnostProgram.h"
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalWriters.h"
@@ -25,9 +26,26 @@
 
 namespace {
 
-using namespace TesterFixture;
-using namespace UniversalTest;
 using BoardRecords::POINT_DATA;
+using TesterFixture::ExpectedHexFile;
+using TesterFixture::Points;
+using TesterFixture::RecordFileOf;
+using TesterFixture::RunWriter;
+using TesterFixture::SaveFolder;
+using TesterFixture::TesterPoint;
+using UniversalTest::DecodeTecnostBoardCount;
+using UniversalTest::EncodeTecnostBoardCount;
+using UniversalTest::Failed;
+using UniversalTest::RecordFile;
+using UniversalTest::TecnostAdaptor32;
+using UniversalTest::TecnostAdaptor6464;
+using UniversalTest::TecnostUserDisk;
+using UniversalTest::TecnostWarning;
+using UniversalTest::TesterFile;
+using UniversalTest::TesterFiles;
+using UniversalTest::TesterNotice;
+using UniversalTest::WriterResult;
+using UniversalTest::Written;
 namespace fs = std::filesystem;
 
 constexpr char kDisk[] = "C:\\OUT\\WPV68US\\";

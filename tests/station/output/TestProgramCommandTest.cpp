@@ -33,7 +33,13 @@
 namespace {
 
 namespace fs = std::filesystem;
-using namespace BoardFixture;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::ExpectSave;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
 
 constexpr char kFilter[] =
     "Corvane (*.ITP,*.PRO)|*.ITP;*.PRO|Corvane (*.QZN,*.PRO)|*.QZN;*.PRO|OKANO-ZPC1000 (*.TX1)|*.TX1|"

@@ -14,7 +14,13 @@ namespace {
 
 using BoardRecords::POINT_DATA;
 using BoardFixture::PointRecord;
-using namespace TestProgramOrder;
+using TestProgramOrder::KeyOf;
+using TestProgramOrder::NameOf;
+using TestProgramOrder::POINT_DATA;
+using TestProgramOrder::PartNameKey;
+using TestProgramOrder::SelectByTrimmedName;
+using TestProgramOrder::SortByChannel;
+using TestProgramOrder::SortByPartName;
 
 std::vector<POINT_DATA> NamedList(const std::vector<std::string>& names) {
     std::vector<POINT_DATA> records;

@@ -30,7 +30,11 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::BoardFolder;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
 namespace fs = std::filesystem;
 
 constexpr char kChosenFile[] = "C:\\OUT\\ict.tx1";

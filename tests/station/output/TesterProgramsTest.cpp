@@ -19,8 +19,19 @@
 
 namespace {
 
-using namespace TesterFixture;
-using namespace UniversalTest;
+using TesterFixture::FileOf;
+using TesterFixture::Points;
+using TesterFixture::RunWriter;
+using TesterFixture::SaveFolder;
+using TesterFixture::TesterFileExists;
+using TesterFixture::TesterOutput;
+using TesterFixture::Testers;
+using TesterFixture::WrittenFile;
+using UniversalTest::Failed;
+using UniversalTest::NothingToWrite;
+using UniversalTest::RecordFileName;
+using UniversalTest::ReportFileName;
+using UniversalTest::TesterFile;
 namespace fs = std::filesystem;
 
 TEST(TesterPrograms, WithoutRecordsEveryFileIsMadeEmpty) {

@@ -10,7 +10,9 @@
 
 namespace {
 
-using namespace UniversalTest;
+using UniversalTest::RecordFile;
+using UniversalTest::SideDown;
+using UniversalTest::SideUp;
 
 struct Rec {
     std::int32_t side = SideDown;

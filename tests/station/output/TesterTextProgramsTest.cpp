@@ -14,8 +14,16 @@
 
 namespace {
 
-using namespace TesterFixture;
-using namespace UniversalTest;
+using TesterFixture::ExpectedFile;
+using TesterFixture::FileOf;
+using TesterFixture::JapaneseName;
+using TesterFixture::LongName;
+using TesterFixture::RunWriter;
+using TesterFixture::ShortName;
+using TesterFixture::TesterOutput;
+using TesterFixture::Testers;
+using TesterFixture::WrittenFile;
+using UniversalTest::Written;
 namespace fs = std::filesystem;
 
 // The expected file for another name: only ATG's two name lines carry it.

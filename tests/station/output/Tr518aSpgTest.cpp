@@ -24,7 +24,12 @@
 namespace {
 
 using BoardRecords::POINT_DATA;
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardFolder;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
 namespace fs = std::filesystem;
 
 constexpr char kHead[] = " No: SPG /net= chnb... ... ... ... ... \n---- --- ----- --- --- --- --- --- --- \n";

@@ -34,7 +34,11 @@
 namespace {
 
 using BoardRecords::POINT_DATA;
-using namespace BoardFixture;
+using BoardFixture::BoardFolder;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::PointRecord;
 namespace fs = std::filesystem;
 
 // Thu Dec 03 20:15:01 2026 in the zone UTC.

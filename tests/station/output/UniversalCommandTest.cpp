@@ -33,7 +33,10 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::POINT_DATA;
 namespace fs = std::filesystem;
 
 constexpr char kOptionsKey[] = "SOFTWARE\\Corvane\\WQZ730\\Universal";

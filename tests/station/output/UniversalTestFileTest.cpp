@@ -29,9 +29,23 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
-using namespace UniversalTest;
+using BoardFixture::ApsPoint;
+using BoardFixture::BoardFolder;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::PatchInt32;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFileHeader;
+using BoardFixture::PointRecord;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::XY;
+using BoardRecords::PointSideTop;
+using UniversalTest::CollectRecords;
+using UniversalTest::Failed;
+using UniversalTest::OrderRecords;
+using UniversalTest::SideDown;
+using UniversalTest::SideUp;
+using UniversalTest::Written;
 namespace fs = std::filesystem;
 
 constexpr std::size_t kHeaderBytes = sizeof(UNIV_TEST_HEADER);

@@ -8,7 +8,7 @@
 
 namespace {
 
-using namespace UniversalTest;
+using UniversalTest::ForEachNet;
 
 TEST(UniversalWriters, NetWalkTakesEachNetWholeInTheOrderOfItsFirstRecord) {
     const std::vector<std::int32_t> nets = {5, 8, 5, 0, 8, 5, -2};

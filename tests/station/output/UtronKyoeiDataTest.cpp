@@ -23,7 +23,9 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::DedicatedListTest;
+using BoardFixture::ListRecord;
+using BoardFixture::OneNetList;
 using BoardRecords::TEST_POINT_DATA;
 namespace fs = std::filesystem;
 

@@ -12,7 +12,28 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::COMPILE_DATA_INDEX;
+using BoardRecords::CountsAsFlash;
+using BoardRecords::FLOAT_XYVAL;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerTypeName;
+using BoardRecords::LayerTypeNames;
+using BoardRecords::NET_CHNB_DATA;
+using BoardRecords::OLD_POINT_DATA;
+using BoardRecords::OLD_POINT_FILE_HEADER;
+using BoardRecords::OUT_FOREVER_DATA;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_DATA_1999;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::POLYGON_DATA_INDEX;
+using BoardRecords::QZL_DCODE;
+using BoardRecords::TEST_POINT_DATA;
 
 TEST(BoardRecords, LayerTypeNameCountsOutOfRangeTypesAs15) {
     const struct { std::int32_t type; const char* name; } cases[] = {

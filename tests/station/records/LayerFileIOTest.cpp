@@ -12,8 +12,24 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::BoardFolder;
+using BoardFixture::Flash;
+using BoardFixture::HostileFile;
+using BoardFixture::HostileLayerFiles;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::Line;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::ImageFlagResisted;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRectangle;
 namespace fs = std::filesystem;
 
 LAYER_HEAD_DATA HeaderOf(const std::string& bytes) {

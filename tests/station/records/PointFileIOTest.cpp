@@ -12,8 +12,26 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::BoardFolder;
+using BoardFixture::HostileFile;
+using BoardFixture::HostilePointFiles;
+using BoardFixture::NewBoardFolder;
+using BoardFixture::OldPointFileBytes;
+using BoardFixture::PatchInt32;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFile1999Bytes;
+using BoardFixture::PointFileBytes;
+using BoardFixture::PointFileHeaderFor;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::PointFileVersion;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 namespace fs = std::filesystem;
 using PointFiles::UpgradeStatus;
 

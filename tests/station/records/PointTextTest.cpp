@@ -5,7 +5,11 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::POINT_DATA;
+using BoardRecords::POINT_FILE_HEADER;
+using BoardRecords::PointFileVersion;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRound;
 
 TEST(PointText, PartsFormBuildsNamedPinsNumberedFromZero) {
     const auto points = PointText::ParsePoints(

@@ -14,7 +14,10 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
 using POINT_DATA = TForm2::POINT_DATA;
 using POINT_LINK_DATA = TForm2::POINT_LINK_DATA;
 

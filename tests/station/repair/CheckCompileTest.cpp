@@ -26,8 +26,23 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardFixture::Polygon;
+using BoardFixture::RepairBoardTest;
+using BoardFixture::XY;
+using BoardRecords::ImageClear;
+using BoardRecords::PointSideBottom;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRing;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
 using PointCompile::Scan;
 
 IMAGE_OBJ_DATA Pad(std::int16_t shape, float x, float y, std::int16_t halfX, std::int16_t halfY, int net = 1,

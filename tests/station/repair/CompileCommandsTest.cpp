@@ -23,8 +23,16 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Flash;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::RepairBoardTest;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
 
 constexpr int SetSize = 30;   // one bar step per point
 constexpr int PadNet = 5;

@@ -33,9 +33,28 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
-using namespace KeyInModes;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::XY;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using KeyInModes::ApsNet;
+using KeyInModes::Dedicated;
+using KeyInModes::DownUpD;
+using KeyInModes::PanelDistance;
+using KeyInModes::PartsId;
+using KeyInModes::Read;
+using KeyInModes::RealDistance;
+using KeyInModes::Universal;
 
 constexpr TColor kSentinel = clBlue;
 

@@ -21,7 +21,10 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::RepairBoardTest;
+using BoardFixture::WriteNativeFile;
 
 class KeyInNoteFile : public RepairBoardTest {
 protected:

@@ -24,8 +24,11 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace KeyInModes;
+using BoardFixture::ApsPoint;
+using BoardFixture::Flash;
+using BoardFixture::RepairBoardTest;
+using KeyInModes::Dedicated;
+using KeyInModes::Universal;
 
 class KeyInNoteLocate : public RepairBoardTest {
 protected:

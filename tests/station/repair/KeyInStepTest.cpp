@@ -25,8 +25,14 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
 
 // Channels 12 and 56 on net 5, channel 34 on net 9, on a two-layer board.
 Board StepBoard() {

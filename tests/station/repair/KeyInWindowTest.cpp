@@ -29,7 +29,11 @@
 
 namespace {
 
-using namespace KeyInModes;
+using KeyInModes::ApsNet;
+using KeyInModes::Dedicated;
+using KeyInModes::PartsId;
+using KeyInModes::Read;
+using KeyInModes::Universal;
 using Lines = std::vector<std::string>;
 
 const Lines kMarkedList = {"###3", "12+34", "56"};

@@ -31,7 +31,11 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
 namespace fs = std::filesystem;
 using Lines = std::vector<std::string>;
 

@@ -18,7 +18,9 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::WriteNativeFile;
 
 struct Placed {
     float x;

@@ -22,8 +22,15 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::RepairBoardTest;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::ICT_GRID_DATA;
+using BoardRecords::PointStateDeleted;
 
 constexpr int kA = 'A';
 

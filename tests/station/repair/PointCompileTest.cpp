@@ -22,8 +22,26 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsFields;
+using BoardFixture::ApsPoint;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardFixture::XY;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageDark;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
+using BoardRecords::ShapeThermal;
 using PointCompile::Scan;
 
 constexpr std::int16_t RingShape = 8;

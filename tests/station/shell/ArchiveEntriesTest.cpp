@@ -19,8 +19,12 @@
 
 namespace {
 
-using namespace ArchiveEntries;
-using namespace CraftedArchives;
+using ArchiveEntries::ReadArjNames;
+using ArchiveEntries::ReadCabinetNames;
+using ArchiveEntries::StaysInside;
+using CraftedArchives::Arj;
+using CraftedArchives::ArjHeader;
+using CraftedArchives::Cabinet;
 
 std::string FileOf(const std::string& bytes) {
     const std::string path = Platform::Testing::TestFolder() + "/archive";

@@ -17,8 +17,15 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Layer;
+using BoardFixture::ParsePointFile;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointFile;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
 
 using BoardWindowCommands = BoardWindowTest;
 

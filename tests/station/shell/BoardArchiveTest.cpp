@@ -35,8 +35,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::kMissingCabinetArchiver;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteNativeFile;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
 namespace fs = std::filesystem;
 
 using BoardArchive = BoardWindowTest;

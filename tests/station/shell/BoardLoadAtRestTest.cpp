@@ -33,9 +33,12 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::WriteBoard;
 using StationTest::OpenWithLayersOk;
-using namespace BoardRecords;
+using BoardRecords::LayerTypeSignalTop;
 
 // The overview looks at the board's origin while no cursor has moved over
 // the board: a pad of net `net` lies there, its corners far apart.

@@ -29,8 +29,11 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
 namespace fs = std::filesystem;
 
 Layer TypedLayer(const std::string& name, std::int32_t type) {

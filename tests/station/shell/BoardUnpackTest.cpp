@@ -50,8 +50,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::WriteBoard;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::kMissingCabinetArchiver;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::LayerTypeSilkTop;
 namespace fs = std::filesystem;
 using StationTest::FilesBelow;
 

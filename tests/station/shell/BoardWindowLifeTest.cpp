@@ -25,9 +25,14 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteBoard;
+using BoardRecords::LayerTypeSignalTop;
 using StationTest::OpenWithLayersOk;
-using namespace BoardRecords;
 
 // A top layer with one pad at the origin, where the overview looks while
 // the cursor has not moved, and its corners far apart.

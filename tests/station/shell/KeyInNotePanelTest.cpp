@@ -22,7 +22,9 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::RepairBoardTest;
 using Note = std::array<const char*, 4>;
 
 class KeyInNotePanel : public RepairBoardTest {

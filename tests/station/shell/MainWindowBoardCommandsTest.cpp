@@ -29,7 +29,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::NavigationTest;
 using StationTest::Find;
 
 // What a board command could change on the board window and the main window.

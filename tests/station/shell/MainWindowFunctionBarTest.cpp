@@ -18,7 +18,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::NavigationTest;
 
 // The board window's page switch: the notebook turns, then the main window
 // is told.

@@ -18,7 +18,11 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::NavigationTest;
+using BoardFixture::POINT_DATA;
 
 TEST(LayerListRows, TheLayerNameIsTheRowBeforeItsSeparator) {
     const struct { const char* row; const char* name; } cases[] = {

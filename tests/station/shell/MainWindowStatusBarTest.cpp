@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::NavigationTest;
 
 constexpr int kModePanel = 3;
 constexpr int kUnitPanel = 4;

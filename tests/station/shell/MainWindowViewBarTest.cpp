@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::NavigationTest;
 
 class MainWindowViewBar : public ::testing::Test {
 protected:

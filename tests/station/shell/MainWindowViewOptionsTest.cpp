@@ -17,7 +17,10 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::Line;
+using BoardFixture::NavigationTest;
+using BoardFixture::TwoLayerBoard;
 
 constexpr TColor kUntouched = clGray;
 

@@ -19,8 +19,14 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardFixture::WriteBoard;
+using BoardRecords::LayerTypeSignalTop;
 
 struct ItemState {
     bool enabled;

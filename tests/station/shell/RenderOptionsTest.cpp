@@ -20,8 +20,21 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::kBottomLayerColour;
+using BoardFixture::kMiddleLayerColour;
+using BoardFixture::kTopLayerColour;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
 
 class RenderOptionControls : public BoardWindowTest {
 protected:

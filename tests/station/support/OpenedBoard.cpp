@@ -1,6 +1,7 @@
 #include "tests/station/support/OpenedBoard.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/BasicControls.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/script/Script.h"
 #include "station/document/SelLayerFile.h"

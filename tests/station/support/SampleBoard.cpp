@@ -7,8 +7,24 @@
 
 namespace SampleBoard {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardFixture::Polygon;
+using BoardFixture::XY;
+using BoardRecords::ImageFlagNoTestPoint;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 
 namespace {
 

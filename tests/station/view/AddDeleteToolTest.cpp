@@ -25,8 +25,19 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::GestureTest;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
 using StationTest::Retype;
 
 // Pads at (40, 40) and (160, 40), a net-0 pad at (100, 160) above a pad of

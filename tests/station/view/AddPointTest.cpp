@@ -11,8 +11,24 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::POINT_FILE_HEADER;
+using BoardFixture::PointFileHeaderFor;
+using BoardRecords::ImageClear;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 POINT_DATA NewRecord(float x, float y) {
     POINT_DATA r;

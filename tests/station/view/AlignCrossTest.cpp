@@ -12,7 +12,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::GestureTest;
 
 class AlignCross : public GestureTest {
 protected:

@@ -14,8 +14,22 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::PointShapeFlag;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
 
 struct HitCase {
     const char* what;

@@ -28,8 +28,21 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::GestureTest;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardFixture::Polygon;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRotatedRectangle;
 using StationTest::Retype;
 
 const TColor kRed = RGB(255, 0, 0), kYellow = RGB(255, 255, 0), kBlue = RGB(0, 0, 255), kGreen = RGB(0, 128, 0),

@@ -23,7 +23,8 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ExpectBox;
+using BoardFixture::NavigationTest;
 
 class BoardKeys : public NavigationTest {
 protected:

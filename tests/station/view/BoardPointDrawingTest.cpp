@@ -11,8 +11,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PartPin;
+using BoardFixture::PointRecord;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
 
 class PointDrawing : public BoardWindowTest {
 protected:

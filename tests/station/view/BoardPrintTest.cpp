@@ -23,7 +23,8 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::ExpectBox;
 namespace fs = std::filesystem;
 
 constexpr TColor kCopper = clRed;

@@ -20,8 +20,27 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::kBottomLayerColour;
+using BoardFixture::kMiddleLayerColour;
+using BoardFixture::kTopLayerColour;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRectangle;
 
 class BoardRenderer : public BoardWindowTest {
 protected:

@@ -20,7 +20,11 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::NavigationTest;
+using BoardFixture::TwoLayerBoard;
 
 constexpr TColor kYellowBar = static_cast<TColor>(0x0000FFFF);
 

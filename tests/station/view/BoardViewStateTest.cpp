@@ -36,9 +36,17 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::WriteBoard;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
 using StationTest::OpenWithLayersOk;
-using namespace BoardRecords;
 
 // A board of three layers around (x0, y0): on the top layer a pad of net 1
 // at the centre and two tiny pads at far corners for the extents, a trace of

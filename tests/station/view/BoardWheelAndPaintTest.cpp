@@ -15,7 +15,8 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::NavigationTest;
+using BoardFixture::TwoLayerBoard;
 
 void Advance(std::uint64_t ms) { Platform::CurrentManualClock()->Advance(ms); }
 

@@ -27,8 +27,12 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::GestureTest;
+using BoardFixture::Layer;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;

@@ -12,8 +12,14 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Line;
+using BoardFixture::XY;
+using BoardRecords::ImageClear;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::ImageKindFlash;
 
 constexpr TColor kLayer = clRed;
 

@@ -26,8 +26,41 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::LayerFileBytes;
+using BoardFixture::LayerHeaderFor;
+using BoardFixture::LayerRecords;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardFixture::WriteNativeFile;
+using BoardFixture::XY;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageDark;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::LayerPolarityPositive;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeCircle;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeHalfSquaredCircle;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRegularPolygon;
+using BoardRecords::ShapeRing;
+using BoardRecords::ShapeRingWithCross;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeRoundedRectangle;
+using BoardRecords::ShapeThermal;
+using BoardRecords::ShapeTripleRing;
 
 constexpr float kBoardWidth = 1000;
 constexpr float kBoardHeight = 750;

@@ -17,7 +17,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::GestureTest;
 
 constexpr int kRuler = 1;
 constexpr int kRulerSecondPage = 11;

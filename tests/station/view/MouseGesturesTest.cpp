@@ -16,7 +16,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::GestureTest;
 
 constexpr int kNoTool = -1;
 constexpr int kZoomIn = 9;

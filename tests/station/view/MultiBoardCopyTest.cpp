@@ -27,8 +27,13 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::LayerRecords;
+using BoardRecords::ImageKindFlash;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::ShapeDeleted;
 using StationTest::Retype;
 
 bool Kept(const IMAGE_OBJ_DATA& r) { return (r.Shape & ImageShapeMask) != ShapeDeleted; }

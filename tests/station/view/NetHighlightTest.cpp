@@ -11,8 +11,17 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::kMiddleLayerColour;
+using BoardFixture::kTopLayerColour;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
 
 class NetHighlight : public BoardWindowTest {
 protected:

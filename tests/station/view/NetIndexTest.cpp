@@ -18,8 +18,20 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
+using BoardFixture::Polygon;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeDeleted;
 
 struct Box {
     float minX, minY, maxX, maxY;

@@ -32,8 +32,18 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::GestureTest;
+using BoardFixture::Layer;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
 
 TEST(NextPartName, CountsOnTheDigitsAfterTheLastDelimiter) {
     struct Case {

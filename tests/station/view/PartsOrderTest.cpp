@@ -16,8 +16,10 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
 
 struct Pin {
     const char* id;

@@ -19,8 +19,15 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::ExpectBox;
+using BoardFixture::NavigationTest;
+using BoardFixture::ParsePointFile;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::TwoLayerBoard;
+using BoardRecords::PointStateDeleted;
 namespace fs = std::filesystem;
 
 constexpr int kFileErrorRow = 9;

@@ -9,8 +9,16 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::POINT_DATA;
+using BoardRecords::PointShapeFlag;
+using BoardRecords::PointSideBoth;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
 
 constexpr std::int32_t kNet = 7;
 

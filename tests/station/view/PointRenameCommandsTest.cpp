@@ -16,8 +16,16 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::NavigationTest;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::TwoLayerBoard;
+using BoardRecords::PointShapeFlag;
+using BoardRecords::PointSideBottom;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRound;
 
 std::vector<POINT_DATA> Named(const std::vector<std::string>& names) {
     std::vector<POINT_DATA> points;

@@ -28,8 +28,29 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::ExpectBox;
+using BoardFixture::Flash;
+using BoardFixture::GestureTest;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LayerRecords;
+using BoardFixture::Line;
+using BoardFixture::PartPin;
+using BoardFixture::POINT_DATA;
+using BoardFixture::PointRecord;
+using BoardFixture::XY;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::PointSideAll;
+using BoardRecords::PointSideBottom;
+using BoardRecords::PointSideTop;
+using BoardRecords::PointStateDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRound;
+using BoardRecords::ShapeThermal;
 
 // The points, by index.
 enum { Reference, PadA, PadB, Underneath, Deleted, InArea, AreaTwin };

@@ -26,8 +26,23 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::Board;
+using BoardFixture::Flash;
+using BoardFixture::GestureTest;
+using BoardFixture::IMAGE_OBJ_DATA;
+using BoardFixture::Layer;
+using BoardFixture::LAYER_HEAD_DATA;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardFixture::Polygon;
+using BoardFixture::XY;
+using BoardRecords::ImageClear;
+using BoardRecords::LayerTypeSignalBottom;
+using BoardRecords::LayerTypeSignalInner;
+using BoardRecords::LayerTypeSignalTop;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRotatedRectangle;
+using BoardRecords::ShapeRoundedRectangle;
 
 constexpr int kNone = -1;   // a pair entry that holds no net
 constexpr TColor kSentinel = static_cast<TColor>(0x00123456);

@@ -23,8 +23,15 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::kTopLayerColour;
+using BoardFixture::Layer;
+using BoardFixture::Line;
+using BoardFixture::POINT_DATA;
+using BoardRecords::LayerTypeSignalTop;
 
 // Board 0..400 in both axes: a big pad in the middle, a trace along Y = 300,
 // a small pad at (100, 100), an APS point at (300, 100).

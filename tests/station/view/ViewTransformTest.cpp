@@ -10,8 +10,14 @@
 
 namespace {
 
-using namespace BoardFixture;
-using namespace BoardRecords;
+using BoardFixture::ApsPoint;
+using BoardFixture::Board;
+using BoardFixture::BoardWindowTest;
+using BoardFixture::Flash;
+using BoardFixture::Layer;
+using BoardFixture::POINT_DATA;
+using BoardFixture::XY;
+using BoardRecords::LayerTypeSignalInner;
 
 class ViewTransform : public BoardWindowTest {
 protected:

@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace BoardFixture;
+using BoardFixture::GestureTest;
 
 struct StepCase {
     const char* name;
