@@ -3,14 +3,13 @@
 #include "platform/system/AtomicFile.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/SysErrors.h"
+#include "platform/system/SysText.h"
 #include "platform/system/TextFiles.h"
 
 #include <algorithm>
 #include <fmt/format.h>
 
 namespace {
-
-int CompareText(const AnsiString& a, const AnsiString& b) { return a.AnsiCompareIC(b); }
 
 // The part before the first "=", or empty when there is none.
 AnsiString NameOf(const AnsiString& s) {
