@@ -60,7 +60,7 @@ bool ReadEveryRecord(Platform::File& file, OwnedRecordBlock<IMAGE_OBJ_DATA>& rec
     const std::int64_t records64 = size > kHeaderSize ? (size - kHeaderSize) / kRecordSize : 0;
     if (records64 > std::numeric_limits<int>::max() || !file.Seek(kHeaderSize)) return false;
     if (records64 == 0) return true;
-    OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlock<IMAGE_OBJ_DATA>(records64));
+    OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlockToFill<IMAGE_OBJ_DATA>(records64));
     const auto bytes = static_cast<std::size_t>(records64 * kRecordSize);
     if (!block || file.Read(block.get(), bytes) != bytes) return false;
     records = std::move(block);

@@ -2,6 +2,9 @@
 // The board document's record arrays: one zero-initialised block each, its
 // size fixed when it is allocated. A block is released with FreeRecordBlock;
 // tools that grow an array allocate the new block, copy, then free the old.
+// A large block has its pages filled at once (platform/system/LargeBlocks.h).
+#include "platform/system/LargeBlocks.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
@@ -21,7 +24,18 @@ T* AllocateRecordBlock(std::int64_t count) {
     if (RecordBlockRefused && RecordBlockRefused(count)) return nullptr;
     if (count <= 0 || static_cast<std::uint64_t>(count) > std::numeric_limits<std::size_t>::max() / sizeof(T))
         return nullptr;
-    return static_cast<T*>(std::calloc(static_cast<std::size_t>(count), sizeof(T)));
+    return static_cast<T*>(Platform::AllocateClearedLargeBlock(static_cast<std::size_t>(count) * sizeof(T)));
+}
+
+// The same, not cleared: for a block that a read fills whole before it is
+// used, and that is freed when the read falls short.
+template <typename T>
+T* AllocateRecordBlockToFill(std::int64_t count) {
+    static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
+    if (RecordBlockRefused && RecordBlockRefused(count)) return nullptr;
+    if (count <= 0 || static_cast<std::uint64_t>(count) > std::numeric_limits<std::size_t>::max() / sizeof(T))
+        return nullptr;
+    return static_cast<T*>(Platform::AllocateLargeBlock(static_cast<std::size_t>(count) * sizeof(T)));
 }
 
 inline void FreeRecordBlock(void* block) { std::free(block); }

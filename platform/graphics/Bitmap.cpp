@@ -1,5 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
+#include "platform/graphics/SurfaceImage.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 
@@ -43,7 +44,7 @@ void TBitmap::SetSize(int width, int height) {
     if (width == image_->width() && height == image_->height()) return;
     QImage next;
     if (width > 0 && height > 0) {
-        next = QImage(width, height, QImage::Format_RGB32);
+        next = Platform::Graphics::NewSurfaceImage(QSize(width, height));
         if (next.isNull()) throw EOutOfMemory("Out of memory for a bitmap");
         next.fill(Qt::white);
         if (!image_->isNull()) {

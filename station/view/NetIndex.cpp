@@ -1,6 +1,7 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
 #include "platform/graphics/CanvasBands.h"
+#include "platform/system/LargeBlocks.h"
 #include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
@@ -17,6 +18,7 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -218,18 +220,16 @@ bool TForm2::BuildNetIndex() {
     for (std::size_t& b : bytes) b = (b + kSliceAlign - 1) / kSliceAlign * kSliceAlign;
     std::size_t total = 0;
     for (const std::size_t b : bytes) total += b;
-    // Zeroed here, so that its pages come in on this thread at once instead
-    // of fault by fault on the band threads side by side; a line longer, so
-    // that the slices begin on lines. Without it each layer's memory is mapped
-    // for it.
-    std::vector<unsigned char> block;
+    // Its pages come in here at once instead of fault by fault on the band
+    // threads side by side; a line longer, so that the slices begin on lines.
+    // Without it each layer's memory is mapped for it.
+    const std::unique_ptr<void, decltype(&std::free)> block(Platform::AllocateClearedLargeBlock(total + kSliceAlign),
+                                                            &std::free);
     unsigned char* first = nullptr;
-    try {
-        block.resize(total + kSliceAlign);
-        void* start = block.data();
-        std::size_t room = block.size();
+    if (block) {
+        void* start = block.get();
+        std::size_t room = total + kSliceAlign;
         first = static_cast<unsigned char*>(std::align(kSliceAlign, total, start, room));
-    } catch (const std::bad_alloc&) {
     }
     std::deque<LayerNets> layers;
     for (std::size_t layer = 0, at = 0; layer < bytes.size(); at += bytes[layer++])

@@ -141,6 +141,25 @@ TEST(Bitmap, AssignMakesAnIndependentCopy) {
     EXPECT_EQ(b.Canvas->Pixels[1][1], clBlack);
 }
 
+// A picture of a board view's size has its pixels in a block of its own:
+// copies of it, and pictures drawn on after a copy, still part ways.
+TEST(Bitmap, ALargePictureAndItsCopyPartWaysWhenEitherIsDrawnOn) {
+    TBitmap a, b;
+    a.SetSize(1200, 900);
+    a.Canvas->Pixels[1199][899] = clRed;
+    b.Assign(&a);
+    b.Canvas->Pixels[1199][899] = clBlue;
+    a.Canvas->Pixels[0][0] = clLime;
+    EXPECT_EQ(a.Canvas->Pixels[1199][899], clRed);
+    EXPECT_EQ(b.Canvas->Pixels[1199][899], clBlue);
+    EXPECT_EQ(b.Canvas->Pixels[0][0], clWhite);
+    // Grown, it keeps what it held and paints the new part white.
+    a.SetSize(1300, 950);
+    EXPECT_EQ(a.Canvas->Pixels[1199][899], clRed);
+    EXPECT_EQ(a.Canvas->Pixels[0][0], clLime);
+    EXPECT_EQ(a.Canvas->Pixels[1299][949], clWhite);
+}
+
 TEST(Bitmap, ACopyKeepsABoardSizedPictureAfterItsSourceGoes) {
     auto bitmap = std::make_unique<TBitmap>();
     bitmap->SetSize(1920, 1080);
