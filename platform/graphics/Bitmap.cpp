@@ -19,6 +19,29 @@ bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
     return true;
 }
 
+// A picture of at most 256 colours as Qt's palette picture of it, when
+// that holds every pixel's colour exactly; else null. Qt's PNG writer writes
+// it in a quarter of the bytes and without its row filters, which cost most
+// of the time of a truecolour PNG.
+QImage ExactPaletteCopy(const QImage& image) {
+    if (image.format() != QImage::Format_RGB32) return {};
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (indexed.isNull()) return {};
+    // Only the colour counts: the fourth byte of an RGB32 pixel is no part of it.
+    constexpr QRgb kColour = 0xffffff;
+    const QList<QRgb> table = indexed.colorTable();
+    const QRgb* colours = table.constData();
+    const qsizetype colourCount = table.size();
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* indexes = indexed.constScanLine(y);
+        for (int x = 0; x < width; ++x)
+            if (indexes[x] >= colourCount || ((colours[indexes[x]] ^ pixels[x]) & kColour) != 0) return {};
+    }
+    return indexed;
+}
+
 }  // namespace
 
 void TBitmap::SetPixelFormat(const TPixelFormat& f) {
@@ -80,7 +103,9 @@ void TBitmap::SaveToFile(const AnsiString& fileName) const {
     // view is written in a fraction of the default time.
     constexpr int kPngQuality = 80;
     const bool png = EndsWithNoCase(path, ".png");
-    if (!image_->save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
+    const QImage palette = png ? ExactPaletteCopy(*image_) : QImage();
+    const QImage& written = palette.isNull() ? *image_ : palette;
+    if (!written.save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
         throw EInvalidGraphic("Cannot encode the bitmap");
     std::string error;
     if (!Platform::ReplaceFileContents(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
