@@ -12,10 +12,16 @@ namespace Platform {
 // are plain allocations.
 inline constexpr std::size_t kLargeBlockBytes = std::size_t{1} << 20;
 
+// Whether a large block's pages are filled as it is made, or later by the
+// thread that uses it (several threads filling theirs side by side).
+enum class LargeBlockPages { Now, Later };
+
 // `bytes` of memory, not cleared: for a block that is filled whole next (a
 // file read into it, a picture painted over). Null when the memory is not there.
-void* AllocateLargeBlock(std::size_t bytes);
+void* AllocateLargeBlock(std::size_t bytes, LargeBlockPages pages = LargeBlockPages::Now);
 // The same, cleared.
 void* AllocateClearedLargeBlock(std::size_t bytes);
+// Fills the pages of a block made with LargeBlockPages::Later; on any thread.
+void FillLargeBlockPages(void* block, std::size_t bytes);
 
 }  // namespace Platform

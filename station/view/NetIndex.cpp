@@ -83,10 +83,12 @@ std::size_t IndexParts() {
 }
 
 // A middle layer's records read whole (from the header's end to the file's,
-// as a drawing reads them), into a block made on the calling thread: they
-// enter the index and are then held for the drawings (ImageIndexes::Hold).
+// as a drawing reads them), into a block made on the calling thread (a band
+// thread's heap would keep it) whose pages its band thread fills: they enter
+// the index and are then held for the drawings (ImageIndexes::Hold).
 struct WholeLayer {
     OwnedRecordBlock<BoardRecords::IMAGE_OBJ_DATA> records;
+    std::size_t bytes = 0;
     std::int64_t count = 0;
     std::int64_t fileSize = 0;
     TForm2::LAYER_HEAD_DATA header;
@@ -115,8 +117,10 @@ struct LayerPlan {
         if (!streamed || !file.IsOpen() || header.FirstOffset != sizeof(TForm2::LAYER_HEAD_DATA)) return;
         whole.fileSize = file.Size();
         whole.count = LayerFiles::EveryRecordCount(whole.fileSize);
-        if (whole.count >= count && whole.count > 0 && whole.count <= std::numeric_limits<int>::max())
-            whole.records.reset(AllocateRecordBlockToFill<BoardRecords::IMAGE_OBJ_DATA>(whole.count));
+        if (whole.count >= count && whole.count <= std::numeric_limits<int>::max() &&
+            RecordBlockBytes<BoardRecords::IMAGE_OBJ_DATA>(whole.count, whole.bytes))
+            whole.records.reset(static_cast<BoardRecords::IMAGE_OBJ_DATA*>(
+                Platform::AllocateLargeBlock(whole.bytes, Platform::LargeBlockPages::Later)));
     }
 
     // The memory the layer's part takes to begin with: its table, its read
@@ -175,6 +179,7 @@ void EnterLayer(TForm2& form, int layer, LayerPlan& plan, LayerNets& nets) {
     }
     Platform::File& file = form.LayerFile[layer];
     WholeLayer& whole = plan.whole;
+    if (whole.records) Platform::FillLargeBlockPages(whole.records.get(), whole.bytes);
     if (whole.records && LayerFiles::ReadHeader(file, whole.header) &&
         LayerFiles::ReadEveryRecordInto(file, whole.records.get(), whole.count)) {
         whole.read = true;

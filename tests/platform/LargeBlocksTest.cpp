@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,11 +39,16 @@ TEST(LargeBlocks, AClearedBlockHoldsZerosAfterTheMemoryWasUsed) {
     }
 }
 
+// Its pages filled as it is made, or later on another thread.
 TEST(LargeBlocks, ABlockToFillTakesItsBytesToTheLast) {
-    for (const std::size_t bytes : {std::size_t{1}, Platform::kLargeBlockBytes, (std::size_t{3} << 20) + 5}) {
-        LargeBlock block(static_cast<unsigned char*>(Platform::AllocateLargeBlock(bytes)), &std::free);
-        ASSERT_NE(block, nullptr);
-        std::memset(block.get(), 0x5A, bytes);
-        EXPECT_EQ(block.get()[bytes - 1], 0x5A);
+    for (const auto pages : {Platform::LargeBlockPages::Now, Platform::LargeBlockPages::Later}) {
+        for (const std::size_t bytes : {std::size_t{1}, Platform::kLargeBlockBytes, (std::size_t{3} << 20) + 5}) {
+            LargeBlock block(static_cast<unsigned char*>(Platform::AllocateLargeBlock(bytes, pages)), &std::free);
+            ASSERT_NE(block, nullptr);
+            if (pages == Platform::LargeBlockPages::Later)
+                std::thread([&] { Platform::FillLargeBlockPages(block.get(), bytes); }).join();
+            std::memset(block.get(), 0x5A, bytes);
+            EXPECT_EQ(block.get()[bytes - 1], 0x5A);
+        }
     }
 }
