@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
@@ -30,14 +32,22 @@ QImage ExactPaletteCopy(const QImage& image) {
     // Only the colour counts: the fourth byte of an RGB32 pixel is no part of it.
     constexpr QRgb kColour = 0xffffff;
     const QList<QRgb> table = indexed.colorTable();
-    const QRgb* colours = table.constData();
-    const qsizetype colourCount = table.size();
+    constexpr int kPaletteSize = 256;
+    QRgb colours[kPaletteSize] = {};
+    std::copy_n(table.constData(), std::min<qsizetype>(table.size(), kPaletteSize), colours);
+    // Each row is compared whole, without a branch per pixel; an index past
+    // the table fails the picture after its row.
     const int width = image.width(), height = image.height();
     for (int y = 0; y < height; ++y) {
         const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         const uchar* indexes = indexed.constScanLine(y);
-        for (int x = 0; x < width; ++x)
-            if (indexes[x] >= colourCount || ((colours[indexes[x]] ^ pixels[x]) & kColour) != 0) return {};
+        QRgb differ = 0;
+        uchar highest = 0;
+        for (int x = 0; x < width; ++x) {
+            differ |= colours[indexes[x]] ^ pixels[x];
+            highest = std::max(highest, indexes[x]);
+        }
+        if ((differ & kColour) != 0 || highest >= table.size()) return {};
     }
     return indexed;
 }
