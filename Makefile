@@ -10,7 +10,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS ?=
 WERROR := $(if $(CI),ON,OFF)
 
-.PHONY: deps configure-test configure-run configure-fuzz build-test build-run test run bench fuzz clean
+.PHONY: deps configure-test configure-run configure-bench configure-fuzz build-test build-run build-bench test run bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -18,8 +18,14 @@ deps:
 configure-test:
 	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWQ_SANITIZE=ON -DWQ_WERROR=$(WERROR) >/dev/null
 
+# run and bench share the release build; each names every option it sets, so
+# that either may follow the other. run builds the station, its libraries and
+# nothing else.
 configure-run:
-	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_BENCH=ON >/dev/null
+	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=OFF >/dev/null
+
+configure-bench:
+	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=ON >/dev/null
 
 configure-fuzz:
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON >/dev/null
@@ -30,13 +36,16 @@ build-test: deps configure-test
 build-run: deps configure-run
 	@cmake --build $(BUILD_RUN) -j $(JOBS)
 
+build-bench: deps configure-bench
+	@cmake --build $(BUILD_RUN) -j $(JOBS)
+
 test: build-test
 	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 run: build-run
 	@bash scripts/run-station.sh $(BUILD_RUN)/bin
 
-bench: build-run
+bench: build-bench
 	@for b in $(BUILD_RUN)/bin/*_bench; do [ -x "$$b" ] && "$$b"; done; true
 
 # Each fuzz target for FUZZ_SECONDS (one process each, three at a time);

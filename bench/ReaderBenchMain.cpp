@@ -1,15 +1,14 @@
 #include "bench/ReaderBenchMain.h"
 
+#include "bench/BenchScratch.h"
 #include "platform/app/AppHost.h"
 #include "platform/forms/ModalDriver.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
+#include <exception>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -30,27 +29,18 @@ public:
 
 int RunReaderBenchmarks(int argc, char** argv, const char* folder) {
     benchmark::Initialize(&argc, argv);
-    // Files go to a private drive C and work folder, never the user's.
-    std::string scratch = (std::filesystem::temp_directory_path() / "wqzqrnx-cad-XXXXXX").string();
-    if (!::mkdtemp(scratch.data())) {
-        std::fprintf(stderr, "cannot create a scratch folder\n");
+    try {
+        const BenchScratch scratch(folder);
+        Platform::CreateApplicationObject(argc, argv);
+        AnswerFirst driver;
+        Script::SetDriver(&driver);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        Script::SetDriver(nullptr);
+        Platform::DestroyApplicationObject();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("WQZQRNX_DRIVES", (scratch + "/drives").c_str(), 1);
-    ::setenv("WQZQRNX_REGISTRY", (scratch + "/registry").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", scratch.c_str(), 1);
-    std::filesystem::create_directories(scratch + "/drives/c/" + folder);
-    std::filesystem::current_path(scratch);
-    Platform::CreateApplicationObject(argc, argv);
-    AnswerFirst driver;
-    Script::SetDriver(&driver);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    Script::SetDriver(nullptr);
-    Platform::DestroyApplicationObject();
-    std::filesystem::current_path(std::filesystem::temp_directory_path());
-    std::error_code ignored;
-    std::filesystem::remove_all(scratch, ignored);
     return 0;
 }

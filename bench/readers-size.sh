@@ -13,14 +13,7 @@
 # picks the readers to run by name (all unless set).
 set -euo pipefail
 
-if [[ $# -lt 2 ]]; then
-    echo "usage: $0 BIN_DIR WORK_FOLDER [LINES [BYTES]]" >&2
-    exit 2
-fi
-bin=$(cd "$1" && pwd)
-work=$2
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+source "$(dirname "$0")/size-script-args.sh"
 
 export QT_QPA_PLATFORM=offscreen
 export WQZQRNX_DRIVES="$work/drives"

@@ -13,7 +13,8 @@
 #   - A suite whose name ends in "OwnProcess" keeps one entry, and so one
 #     process, per case, named "<suite>.<case>": its cases change what a
 #     process cannot take back (the locale, the process's environment as the
-#     program first reads it, a library that stays loaded).
+#     program first reads it, a library that stays loaded), or count on what
+#     loading and unloading a library does.
 #
 # GoogleTest's output within an entry names the failing case.
 #

@@ -24,6 +24,9 @@ constexpr int kButtonLefts[] = {4, 84, 164, 244};
 constexpr int kControlPanelWidth = 330;
 constexpr int kEditHeight = 21;
 constexpr int kFieldEditWidth = 40;
+// Two radio buttons to a row, each wide enough for "Delete Original Contents".
+constexpr int kRadioWidth = 156;
+constexpr int kRadioRowLeft = 8;
 
 using QzRdCad::Make;
 
@@ -54,7 +57,7 @@ TButton* MakeButton(TfrmBom* form, TButton*& member, const char* name, TWinContr
 TRadioButton* MakeRadio(TfrmBom* form, TRadioButton*& member, const char* name, TWinControl* parent, int left,
                         const char* caption) {
     Make(form, member, name, parent);
-    member->SetBounds(left, 0, 150, 18);
+    member->SetBounds(left, 0, kRadioWidth, 18);
     member->Caption = caption;
     return member;
 }
@@ -64,7 +67,7 @@ TPanel* MakeRadioRow(TfrmBom* form, const char* name, TWinControl* parent, int t
     auto* row = new TPanel(form);
     row->Name = name;
     row->Parent = parent;
-    row->SetBounds(16, top, 300, 18);
+    row->SetBounds(kRadioRowLeft, top, 2 * kRadioWidth, 18);
     row->BevelOuter = bvNone;
     return row;
 }
@@ -178,13 +181,13 @@ void TfrmBom::BuildSettingsPanel() {
     labPartDispMode->Width = 200;
     TPanel* displayRow = MakeRadioRow(this, "PanelPartDisp", Panel1, 122);
     MakeRadio(this, RBtnFullPart, "RBtnFullPart", displayRow, 0, "Display Full Name");
-    MakeRadio(this, RBtnMainPart, "RBtnMainPart", displayRow, 150, "Display Main Name");
+    MakeRadio(this, RBtnMainPart, "RBtnMainPart", displayRow, kRadioWidth, "Display Main Name");
     RBtnFullPart->Checked = true;
     MakeLabel(this, labBomNotSetData, "labBomNotSetData", Panel1, 8, 146, "BOM File Not Set Data:");
     labBomNotSetData->Width = 200;
     TPanel* contentsRow = MakeRadioRow(this, "PanelNotSet", Panel1, 164);
     MakeRadio(this, RBtnNoReplCont, "RBtnNoReplCont", contentsRow, 0, "Retain Original Contents");
-    MakeRadio(this, RBtnReplCont, "RBtnReplCont", contentsRow, 150, "Delete Original Contents");
+    MakeRadio(this, RBtnReplCont, "RBtnReplCont", contentsRow, kRadioWidth, "Delete Original Contents");
     RBtnNoReplCont->Checked = true;
 
     Make(this, UseFileTranPanel, "UseFileTranPanel", PanelBomCtl);

@@ -1,8 +1,11 @@
 // Reading a BOM file into the text pane: the file chosen in the work
-// window's own dialog, or one from this window's dialog; a spreadsheet goes
-// through the spreadsheet BOM loader. The choice is kept in the settings.
+// window's own dialog, or one from this window's dialog; a workbook, known by
+// its content or its name, goes through the spreadsheet BOM loader, and a
+// file that cannot be read or holds binary data is refused. The choice is
+// kept in the settings.
 #include "cadreader/bom/BomForm.h"
 
+#include "cadreader/bom/BomFileKind.h"
 #include "cadreader/bom/BomSettings.h"
 #include "cadreader/bom/LoadExcelBomForm.h"
 #include "cadreader/entry/LibraryTables.h"
@@ -20,6 +23,7 @@
 #include "platform/system/SysFiles.h"
 
 #include <algorithm>
+#include <string>
 
 using namespace QzRdCad;
 
@@ -29,6 +33,14 @@ constexpr char kBomFilter[] =
     "BOM Data (*.BOM, *.TXT)|*.BOM;*.TXT|EXCEL BOM Data (*.XLS)|*.XLS|ALL Files (*.*)|*.*";
 constexpr char kSpreadsheetExtension[] = ".XLS";
 constexpr char kPartsFileKind[] = "QRN Data";
+
+// The window's box for a file it cannot read or refuses: the row's text, the
+// path, then the reason when there is more to say than that it failed.
+void ReportBomFile(int row, const AnsiString& path, const std::string& reason) {
+    AnsiString text = MessageText(row) + "\n" + path;
+    if (!reason.empty()) text += "\n" + AnsiString(reason);
+    Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONERROR);
+}
 
 // The workbook through the loader: true when its text was taken.
 bool LoadSpreadsheet(const AnsiString& path, TRichEdit* pane) {
@@ -85,9 +97,21 @@ void TfrmBom::btnBomReadClick(TObject*) {
 }
 
 // Steps after a file was chosen: the spreadsheet through its loader, the
-// choice stored, the layout, the text, the grid emptied and the caption.
+// choice stored, the layout, the text, the grid emptied and the caption. A
+// file that cannot be read, or that no text pane should show, leaves the
+// window as it was.
 void TfrmBom::ShowReadFile(const AnsiString& path) {
-    const bool spreadsheet = ExtractFileExt(path).UpperCase() == kSpreadsheetExtension;
+    const BomFileCheck check = CheckBomFile(path);
+    // A workbook by its name is the spreadsheet program's to read, whatever
+    // it holds: the oldest binary workbooks carry no signature.
+    const bool spreadsheet =
+        check.kind == BomFileKind::Workbook ||
+        (check.kind != BomFileKind::Unreadable && ExtractFileExt(path).UpperCase() == kSpreadsheetExtension);
+    if (!spreadsheet && check.kind != BomFileKind::Text) {
+        // Why a file does not open is the box's own first line.
+        ReportBomFile(MessageRow::FileOpenFailure, path, check.kind == BomFileKind::Binary ? check.reason : std::string());
+        return;
+    }
     if (spreadsheet) {
         const bool loaded = LoadSpreadsheet(path, RichEditBom);
         if (CanFocus()) SetFocus();
@@ -115,9 +139,12 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
     if (!spreadsheet) {
         try {
             RichEditBom->Lines->LoadFromFile(path);
-        } catch (const EFOpenError&) {
-            const AnsiString text = MessageText(MessageRow::FileOpenFailure) + "\n" + path;
-            Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONERROR);
+        } catch (const EFOpenError& refused) {
+            // No BOM holds a line too long to show: the text stays as it was.
+            if (dynamic_cast<const ELineTooLong*>(&refused))
+                ReportBomFile(MessageRow::FormatError, path, {});
+            else
+                ReportBomFile(MessageRow::FileOpenFailure, path, {});
             return;
         }
     }

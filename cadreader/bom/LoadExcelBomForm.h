@@ -42,11 +42,13 @@ public:
     void PartsColChange(TObject* sender);
 
     // 1 when the workbook's first sheet is in the grid, 0 when the file is
-    // missing or could not be read (then told in a box).
+    // missing or could not be read or its first sheet is empty (each but
+    // the missing file told in a box).
     int LoadWorkbook(const AnsiString& workbook);
     // Sheet text in the library's code page, a line per row and tabs between
-    // the cells, into the grid as a read workbook fills it.
-    void LoadSheetText(const AnsiString& text);
+    // the cells, into the grid as a read workbook fills it; false when no
+    // cell holds anything.
+    bool LoadSheetText(const AnsiString& text);
     // Counts that include the letter row and the number column.
     void SetGridSize(int columns, int rows);
     void GuessColumns();

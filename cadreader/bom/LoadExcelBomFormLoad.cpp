@@ -30,6 +30,9 @@ constexpr int kMostRows = 65536;
 
 constexpr char kQuote = '"';
 
+// A sheet of empty cells gives no BOM, and says so rather than an empty grid.
+constexpr char kEmptyFirstSheet[] = "Its first sheet is empty (only the first sheet is read).";
+
 // A line ends at LF, at CR LF, or at a CR that ends the text.
 bool EndsLine(std::string_view text, std::size_t at) {
     return text[at] == '\n' || (text[at] == '\r' && (at + 1 == text.size() || text[at + 1] == '\n'));
@@ -86,24 +89,26 @@ std::vector<std::vector<std::string_view>> SheetRows(std::string_view text) {
 
 int TLoadExcelBomForm::LoadWorkbook(const AnsiString& workbook) {
     if (!FileExists(workbook)) return 0;
-    Platform::SheetText sheet;
+    bool loaded = false;
+    std::string failure;
     {
         HourGlass hourglass;
         EmptyGrid();
         StringGrid1->Invalidate();
         BomDataRichEdit1->Lines->Clear();
-        sheet = Platform::ReadFirstSheetAsText(Platform::NativePath(workbook));
-        if (sheet.failure == Platform::SheetTextFailure::None)
-            LoadSheetText(BomSheet::SheetTextInCodePage(sheet.text));
+        const Platform::SheetText sheet = Platform::ReadFirstSheetAsText(Platform::NativePath(workbook));
+        if (sheet.failure != Platform::SheetTextFailure::None)
+            failure = sheet.detail;
+        else if (!LoadSheetText(BomSheet::SheetTextInCodePage(sheet.text)))
+            failure = kEmptyFirstSheet;
+        else
+            loaded = true;
     }
-    if (sheet.failure != Platform::SheetTextFailure::None) {
-        ReportUnreadWorkbook(workbook, sheet.detail);
-        return 0;
-    }
-    return 1;
+    if (!loaded) ReportUnreadWorkbook(workbook, failure);
+    return loaded ? 1 : 0;
 }
 
-void TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
+bool TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
     const std::vector<std::vector<std::string_view>> rows = SheetRows(text.str());
     int usedColumns = 0;
     for (const auto& fields : rows) usedColumns = std::max(usedColumns, static_cast<int>(fields.size()));
@@ -113,6 +118,7 @@ void TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
 
     int lastColumn = 1;
     int lastRow = 1;
+    bool anyCell = false;
     const int rowsRead = std::min(static_cast<int>(rows.size()), sheetRows);
     for (int row = 1; row <= rowsRead; ++row) {
         const auto& fields = rows[row - 1];
@@ -121,6 +127,7 @@ void TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
             const AnsiString cell = BomSheet::SheetCell(AnsiString(fields[col - 1]));
             StringGrid1->Cells[col][row] = cell;
             if (cell.IsEmpty()) continue;
+            anyCell = true;
             lastColumn = std::max(lastColumn, col);
             lastRow = std::max(lastRow, row);
         }
@@ -129,6 +136,7 @@ void TLoadExcelBomForm::LoadSheetText(const AnsiString& text) {
     StringGrid1->ColCount = lastColumn + 1;
     for (int row = lastRow + 1; row < StringGrid1->RowCount; ++row) StringGrid1->Cells[0][row] = "";
     StringGrid1->RowCount = lastRow + 1;
+    return anyCell;
 }
 
 void TLoadExcelBomForm::ReportUnreadWorkbook(const AnsiString& workbook, const std::string& detail) {

@@ -34,6 +34,7 @@ AnsiString MessageText(int n);
 // Rows that several places of the library show. A row shown in one place
 // keeps its number there, beside its use.
 namespace MessageRow {
+inline constexpr int FormatError = 11;       // "File Version or Format Error."
 inline constexpr int FileOpenFailure = 565; // "File Open Failure"
 inline constexpr int LoadPartsData = 674;   // "Load Parts data"
 inline constexpr int OpenFile = 687;        // "Open File"

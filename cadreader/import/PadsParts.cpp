@@ -12,7 +12,7 @@ namespace QzRdCad {
 namespace {
 
 constexpr std::size_t kPartSectionPiece = 119;
-constexpr std::size_t kRestLimit = 129;
+constexpr std::size_t kPartLineRestLimit = 129;
 // Reference, part type, X, Y, orientation, glue, mirror.
 constexpr int kPartWords = 7;
 constexpr int kMirrorWord = 6;
@@ -66,7 +66,7 @@ void ReadPartLines(ReaderStream& in, std::vector<PadsPinRecord>& pins) {
     for (std::size_t order = 0;; ++order) {
         for (std::string& word : words) in.ReadWord(word);
         if (words[0].empty()) break;   // the end of the file
-        in.ReadRest(rest, kRestLimit);
+        in.ReadRest(rest, kPartLineRestLimit);
         if (words[0].front() == '*') break;   // the next section
         if (words[1].empty() || !BeginsAsName(words[0].front())) continue;
         PartLine& line = lines[words[0].substr(0, PadsNameLength)];

@@ -27,7 +27,7 @@ namespace QzRdCad {
 namespace {
 
 constexpr std::size_t kHeaderPiece = 119;
-constexpr std::size_t kRestLimit = 127;
+constexpr std::size_t kSignalRestLimit = 127;
 // Longer words and rests are not taken as a group of the signal section.
 constexpr std::size_t kGroupTextLimit = 118;
 constexpr std::size_t kShortestKeyword = 2;
@@ -131,7 +131,7 @@ private:
         if (word.empty()) return false;
         std::string name, rest;
         in.ReadWord(name);
-        in.ReadRest(rest, kRestLimit);
+        in.ReadRest(rest, kSignalRestLimit);
         StartSignal(name);
         return ordinal_ != 0 && !Holds(rest, "*REMARK*");
     }
@@ -147,7 +147,7 @@ private:
         if (!in.ReadWord(a)) return false;
         in.ReadWord(b);
         in.ReadWord(c);
-        in.ReadRest(rest, kRestLimit);
+        in.ReadRest(rest, kSignalRestLimit);
         if (a.size() > kGroupTextLimit || b.empty() || c.empty() || rest.size() > kGroupTextLimit) return true;
         a = Cut(a);
         b = Cut(b);

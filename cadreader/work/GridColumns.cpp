@@ -2,6 +2,8 @@
 
 #include "platform/forms/StringGrid.h"
 
+#include <algorithm>
+
 namespace QzRdCad {
 
 int GridColumnTitled(TStringGrid* grid, const char* title, int from) {
@@ -24,6 +26,10 @@ int LastGridColumnOr(TStringGrid* grid, const char* title, int defaultColumn) {
 bool IsNameColumn(TStringGrid* grid, int column) {
     const AnsiString& title = grid->Cells[column][0];
     return title == GridTitle::PartsPins || title == GridTitle::Contents;
+}
+
+int GridColumnWidth(TStringGrid* grid, int column, int chars) {
+    return std::max(chars * grid->Font->Size, grid->TextColumnWidth(grid->Cells[column][0]));
 }
 
 }  // namespace QzRdCad

@@ -37,4 +37,8 @@ int LastGridColumnOr(TStringGrid* grid, const char* title, int defaultColumn);
 // Whether the column holds names (natural order, editable in modify mode).
 bool IsNameColumn(TStringGrid* grid, int column);
 
+// The pixel width of a column `chars` characters wide, a character counting
+// as the grid's font size; never narrower than the column's title shows whole.
+int GridColumnWidth(TStringGrid* grid, int column, int chars);
+
 }  // namespace QzRdCad

@@ -19,7 +19,9 @@ constexpr int kDialogWidth = 215;
 constexpr int kDialogHeight = 190;
 constexpr int kFontSize = 10;
 constexpr int kDefaultFontsSize = 8;
-constexpr int kDefaultFontsCheckWidth = 112;
+// The names' edits stand clear of their labels' texts.
+constexpr int kEditLeft = 80;
+constexpr int kEditWidth = 116;
 
 template <class C>
 C* Place(TForm* dialog, C*& member, const char* name, int left, int top, int width, int height) {
@@ -45,8 +47,8 @@ void TfrmWork::BuildReplNameDialog() {
 
     Place(frmReplName, labOldName, "labOldName", 12, 20, 56, 16)->Caption = MessageText(679);   // "Old Name: "
     Place(frmReplName, labNewName, "labNewName", 12, 50, 56, 16)->Caption = MessageText(680);   // "New Name: "
-    Place(frmReplName, edtOldName, "edtOldName", 72, 16, 120, 22);
-    Place(frmReplName, edtNewName, "edtNewName", 72, 46, 120, 22);
+    Place(frmReplName, edtOldName, "edtOldName", kEditLeft, 16, kEditWidth, 22);
+    Place(frmReplName, edtNewName, "edtNewName", kEditLeft, 46, kEditWidth, 22);
     Place(frmReplName, chkUpperCase, "chkUpperCase", 12, 80, 132, 24);
     chkUpperCase->Caption = MessageText(718);   // "Disable UpperCase:"
     chkUpperCase->Alignment = taLeftJustify;
@@ -58,9 +60,8 @@ void TfrmWork::BuildReplNameDialog() {
     Place(frmReplName, btnReplExit, "btnReplExit", 112, 120, 70, 25)->Caption = MessageText(720);  // "Exit"
     btnReplOk->OnClick = [this](TObject* s) { btnReplClick(s); };
     btnReplExit->OnClick = [this](TObject* s) { btnCancClick(s); };
-    if (FontMode == FontModeDefault) {
+    // The box keeps its width: its caption needs it in the default face too.
+    if (FontMode == FontModeDefault)
         for (TControl* control : std::initializer_list<TControl*>{labOldName, labNewName, chkUpperCase})
             control->Font->Size = kDefaultFontsSize;
-        chkUpperCase->Width = kDefaultFontsCheckWidth;
-    }
 }

@@ -3,6 +3,7 @@
 // and rows to it.
 #include "cadreader/work/WorkForm.h"
 
+#include "cadreader/work/GridColumns.h"
 #include "cadreader/work/WorkState.h"
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FontDialog.h"
@@ -32,10 +33,9 @@ bool TfrmWork::ChooseColor(TControl* control) {
 
 void TfrmWork::pop1FontClick(TObject*) {
     if (ChooseFont(StrGrid)) {
-        const int size = StrGrid->Font->Size;
         for (int col = 0; col < std::min<int>(StrGrid->ColCount, ColumnCharsCount); ++col)
-            StrGrid->ColWidths[col] = size * ColumnChars[col];
-        StrGrid->DefaultRowHeight = 2 * size;
+            StrGrid->ColWidths[col] = GridColumnWidth(StrGrid, col, ColumnChars[col]);
+        StrGrid->DefaultRowHeight = 2 * StrGrid->Font->Size;
     }
     if (CanFocus()) SetFocus();
 }

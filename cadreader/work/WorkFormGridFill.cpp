@@ -45,8 +45,8 @@ void TfrmWork::WidenColumnsFor(int row) {
 }
 
 void TfrmWork::FinishGridFill() {
-    const int fontSize = StrGrid->Font->Size;
-    for (int col = 0; col < WorkGridColumns; ++col) StrGrid->ColWidths[col] = ColumnChars[col] * fontSize;
+    for (int col = 0; col < WorkGridColumns; ++col)
+        StrGrid->ColWidths[col] = GridColumnWidth(StrGrid, col, ColumnChars[col]);
     PanelMove->Left = std::max(Width - kPaneReserve, kMinFilledGridWidth);
     ArrangeControls();
 }

@@ -18,6 +18,8 @@
 #include "platform/system/Registry.h"
 #include "platform/system/SysErrors.h"
 
+#include <algorithm>
+
 using namespace QzRdCad;
 
 namespace {
@@ -39,10 +41,12 @@ SplitPath Split(const AnsiString& path) {
     return {path.SubString(1, at), path.SubString(at + 1, path.Length() - at)};
 }
 
-// The pane shows the file as text; one that cannot be read leaves it empty.
+// The pane shows the file as text, each line up to the longest a pane
+// shows (Data Trans reads the file itself); one that cannot be read leaves
+// it empty.
 void LoadPane(TRichEdit* pane, const AnsiString& file) {
     try {
-        pane->Lines->LoadFromFile(file);
+        pane->Lines->LoadFromFile(file, TRichEditStrings::LongLines::Cut);
     } catch (const Exception&) {
         pane->Lines->Clear();
     }
@@ -161,5 +165,8 @@ void TfrmWork::ShowChosenFile(const AnsiString& folder, const AnsiString& name) 
     labPathCap->Caption = folder;
     labFileCap->Caption = name;
     StatusBar1->Panels[3]->Text = labPath->Caption + " " + labPathCap->Caption;
-    StatusBar1->Panels[2]->Text = labFile->Caption + " " + labFileCap->Caption;
+    TStatusPanel* filePanel = StatusBar1->Panels[2];
+    filePanel->Text = labFile->Caption + " " + labFileCap->Caption;
+    // A long name widens its panel; the path's panel takes what is left.
+    filePanel->Width = std::max(filePanel->Width.get(), StatusBar1->TextPanelWidth(filePanel->Text));
 }

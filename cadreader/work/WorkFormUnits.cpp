@@ -91,7 +91,6 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
         }
     }
     auto value = values.begin();
-    const int fontSize = StrGrid->Font->Size;
     for (const int col : columns) {
         int longest = kShortestColumnChars;
         for (int row = 1; row < rows; ++row, ++value) {
@@ -100,7 +99,7 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
             longest = std::max(longest, text.Length());
             StrGrid->Cells[col][row] = text;
         }
-        if (col < StrGrid->ColCount) StrGrid->ColWidths[col] = fontSize * longest;
+        if (col < StrGrid->ColCount) StrGrid->ColWidths[col] = GridColumnWidth(StrGrid, col, longest);
         if (col < ColumnCharsCount) ColumnChars[col] = longest;
     }
     labUnit->Visible = true;

@@ -9,10 +9,14 @@
 // from UTF-8 to <encoding> ("ASCII" accepts plain ASCII only, any other name
 // is an iconv code page such as "CP932") and written as a C++ array.
 // Anything wrong with the input fails the build; nothing is guessed.
-#include "platform/system/AtomicFile.h"
-
+//
+// It stands on the standard library alone: built before anything else, it
+// lets every library that includes a message table start compiling without
+// waiting for the platform layer. The build renames its output into place,
+// so a table is there whole or not at all.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iconv.h>
 #include <sstream>
@@ -161,8 +165,11 @@ void Run(int argc, char** argv) {
 
     for (Row& row : rows) row.text = ConvertFromUtf8(row.text, encoding, row.origin);
 
-    std::string error;
-    if (!Platform::ReplaceFileContents(output, WriteTableSource(rows), &error)) Fail(output + ": " + error);
+    const std::string source = WriteTableSource(rows);
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    if (file) file.write(source.data(), static_cast<std::streamsize>(source.size()));
+    if (file) file.close();
+    if (!file) Fail(output + ": cannot write: " + std::strerror(errno));
 }
 
 }  // namespace

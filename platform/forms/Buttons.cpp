@@ -1,19 +1,32 @@
 #include "platform/forms/Buttons.h"
 
 #include "platform/forms/Form.h"
+#include "platform/forms/ProgramPictures.h"
 #include "platform/forms/WidgetHost.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 using Platform::Forms::MakeHost;
+using Platform::Forms::ProgramPicture;
 using Platform::Forms::ToQt;
 
 namespace {
+
+// The face of a speed button that is down: a light blue that sets the
+// chosen tool apart at a glance, as the class library's lighter down face does.
+constexpr QRgb kDownFace = 0xFFA9C8EF;
+
+// A named picture's side on a button, smaller only where the button is.
+constexpr int kPictureSide = 24;
+constexpr int kPictureMargin = 4;
 
 // The glyph's fields can change at any time (LoadFromFile, drawing on its
 // canvas), so the button looks at it before each paint, as it does for the font.
@@ -22,15 +35,31 @@ class GlyphButton : public Base {
 public:
     // Set by the control once its glyph exists.
     TBitmap* glyph = nullptr;
+    // A program picture shown in place of the glyph, when not empty.
+    QString pictureName;
 
 protected:
     void paintEvent(QPaintEvent* event) override {
-        ShowGlyph();
+        if (pictureName.isEmpty()) ShowGlyph();
+        else ShowPicture();
         Base::paintEvent(event);
     }
 
 private:
+    // Drawn again only when the name or the size it is drawn at changes.
+    void ShowPicture() {
+        const int side = std::min(kPictureSide, std::min(this->width(), this->height()) - 2 * kPictureMargin);
+        if (pictureName == shownName_ && side == shownSide_) return;
+        shownName_ = pictureName;
+        shownSide_ = side;
+        shownKey_ = -1;   // the glyph shows again once the name is cleared
+        const QPixmap picture = ProgramPicture(pictureName, side, this->devicePixelRatioF());
+        this->setIcon(picture.isNull() ? QIcon() : QIcon(picture));
+        this->setIconSize(QSize(side, side));
+    }
+
     void ShowGlyph() {
+        shownName_.clear();
         if (!glyph) return;
         const QImage* image = glyph->Image();
         const qint64 key = image->isNull() ? 0 : image->cacheKey();
@@ -48,6 +77,8 @@ private:
     }
 
     qint64 shownKey_ = 0;
+    QString shownName_;
+    int shownSide_ = 0;
 };
 
 using BitButtonWidget = GlyphButton<QPushButton>;
@@ -151,7 +182,13 @@ void TSpeedButton::UserClicked() {
     Click();
 }
 
-void TSpeedButton::ShowState() { SpeedButtonOf(*this)->setChecked(down_); }
+void TSpeedButton::ShowState() {
+    SpeedButtonWidget* button = SpeedButtonOf(*this);
+    button->setChecked(down_);
+    QPalette palette = button->palette();
+    palette.setColor(QPalette::Button, down_ ? QColor(kDownFace) : QApplication::palette(button).color(QPalette::Button));
+    button->setPalette(palette);
+}
 
 void TSpeedButton::SetGroupIndex(const int& value) {
     groupIndex_ = value;
@@ -162,6 +199,12 @@ void TSpeedButton::SetGroupIndex(const int& value) {
 void TSpeedButton::SetAllowAllUp(const bool& value) {
     allowAllUp_ = value;
     for (TSpeedButton* other : GroupSiblings()) other->allowAllUp_ = value;
+}
+
+void TSpeedButton::SetGlyphName(const AnsiString& value) {
+    glyphName_ = value;
+    SpeedButtonOf(*this)->pictureName = ToQt(value);
+    SpeedButtonOf(*this)->update();
 }
 
 void TSpeedButton::SetFlat(const bool& value) {

@@ -46,6 +46,10 @@ public:
     Property<bool> AllowAllUp = BindProperty<&TSpeedButton::GetAllowAllUp, &TSpeedButton::SetAllowAllUp>(this);
     Property<bool> Flat = BindProperty<&TSpeedButton::GetFlat, &TSpeedButton::SetFlat>(this);
     TBitmap* const Glyph = glyph_.get();
+    // One of the program's own pictures by name ("zoom-in"), drawn sharp at
+    // the button's size in place of Glyph; "" shows Glyph, and a name the
+    // program holds no picture of shows none.
+    Property<AnsiString> GlyphName = BindProperty<&TSpeedButton::GetGlyphName, &TSpeedButton::SetGlyphName>(this);
 
     bool GetDown() const { return down_; }
     // A program change moves the group but fires no click.
@@ -56,6 +60,8 @@ public:
     void SetAllowAllUp(const bool& value);
     bool GetFlat() const { return flat_; }
     void SetFlat(const bool& value);
+    AnsiString GetGlyphName() const { return glyphName_; }
+    void SetGlyphName(const AnsiString& value);
 
 protected:
     void TextChanged() override;
@@ -70,4 +76,5 @@ private:
     int groupIndex_ = 0;
     bool allowAllUp_ = false;
     bool flat_ = false;
+    AnsiString glyphName_;
 };

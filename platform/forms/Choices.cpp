@@ -142,6 +142,14 @@ void TComboBox::ItemsChanged(ListChange change, int index, int other) {
         if (style_ != csDropDownList) box->setEditText(typed);
     }
     if (change == ListChange::Reset && style_ != csDropDownList) text_ = FromQt(box->currentText());
+    // Qt chooses the first item put into an empty list and shows it in the
+    // edit; a text typed or set before the items came stays the one shown,
+    // and no item is chosen.
+    if (style_ != csDropDownList && change != ListChange::Reset && chosen < 0 && box->currentIndex() >= 0 &&
+        !text_.IsEmpty()) {
+        box->setCurrentIndex(-1);
+        box->setEditText(ToQt(text_));
+    }
 }
 
 // List box --------------------------------------------------------------------

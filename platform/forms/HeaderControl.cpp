@@ -11,7 +11,6 @@ using Platform::Forms::SurfaceWidget;
 
 namespace {
 constexpr int kDefaultHeight = 17;
-constexpr int kTextMargin = 4;
 }  // namespace
 
 // Section -----------------------------------------------------------------
@@ -176,8 +175,8 @@ void THeaderControl::DrawSections() {
         Canvas->Font->Assign(Font);
         Canvas->Brush->Style = bsClear;
         const int width = Canvas->TextWidth(text);
-        int x = r.Left + kTextMargin;
-        if (section->GetAlignment() == taRightJustify) x = r.Right - kTextMargin - width;
+        int x = r.Left + TextMargin;
+        if (section->GetAlignment() == taRightJustify) x = r.Right - TextMargin - width;
         else if (section->GetAlignment() == taCenter) x = r.Left + (r.Width() - width) / 2;
         const TRect inside(r.Left + 1, r.Top + 1, std::max(r.Left + 1, r.Right - 1), std::max(r.Top + 1, r.Bottom - 1));
         Canvas->TextRect(inside, x, r.Top + (height - Canvas->TextHeight(text)) / 2, text);

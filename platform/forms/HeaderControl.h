@@ -102,6 +102,8 @@ public:
 
     TCanvas* const Canvas = canvas_.get();
     SectionsProperty Sections{sections_.get()};
+    // A section's text stands this far inside its edge.
+    static constexpr int TextMargin = 4;
     Property<THeaderStyle> Style = BindProperty<&THeaderControl::GetStyle, &THeaderControl::SetStyle>(this);
 
     THeaderStyle GetStyle() const { return style_; }

@@ -1,59 +1,134 @@
 #include "platform/forms/RichEdit.h"
 
 #include "platform/forms/PlainTextWidget.h"
+#include "platform/forms/RichEditLines.h"
+#include "platform/forms/RichEditLoad.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/SysErrors.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/TextWindow.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 #include <optional>
+#include <string>
 #include <vector>
 #include <fmt/format.h>
 
 using Platform::Forms::EditOf;
 using Platform::Forms::FromQt;
+using Platform::Forms::LineIndex;
 using Platform::Forms::ToQt;
 
 namespace {
 
 QTextDocument* DocumentOf(const TControl& c) { return EditOf(c)->document(); }
 
+// The plain-text editor of a rich edit. A change of its width lays every
+// block out anew and counts one line for each until it is drawn; the
+// callback then tells the scroll bar the lines each block holds again.
+class PaneEdit : public QPlainTextEdit {
+public:
+    std::function<void()> widthChanged;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QPlainTextEdit::resizeEvent(event);
+        if (event->oldSize().width() != event->size().width() && widthChanged) widthChanged();
+    }
+};
+
 class RichHost : public Platform::Forms::WidgetHost {
 public:
-    explicit RichHost(QPlainTextEdit* edit) : WidgetHost(edit), edit_(edit) {
+    explicit RichHost(PaneEdit* edit) : WidgetHost(edit), edit_(edit) {
         watch_ = QObject::connect(edit->document(), &QTextDocument::contentsChange, edit, [this] {
-            if (!formatOnly_) textValid_ = startsValid_ = false;
+            if (formatOnly_) return;
+            if (knownEdit_) DropTextCopies();
+            else TextChanged();
         });
+        edit->widthChanged = [this] { EstimateLineCounts(); };
     }
     // The widget may outlive its host by a little.
-    ~RichHost() override { QObject::disconnect(watch_); }
+    ~RichHost() override {
+        QObject::disconnect(watch_);
+        edit_->widthChanged = nullptr;
+    }
     QWidget* Client() const override { return edit_->viewport(); }
 
     // The document's plain text, kept between searches until the text changes.
+    // Every line end is one LF, every other character as it stands (the
+    // document's own plain text would make a no-break space a blank).
     const QString& PlainText() {
         if (!textValid_) {
-            text_ = edit_->document()->toPlainText();
+            text_ = edit_->document()->toRawText();
+            for (QChar& c : text_)
+                if (Platform::Forms::EndsLine(c)) c = QLatin1Char('\n');
             textValid_ = true;
         }
         return text_;
     }
 
-    // The document position of each block, kept like the text.
-    const std::vector<int>& BlockStarts() {
-        if (!startsValid_) {
-            blockStarts_.clear();
-            blockStarts_.reserve(static_cast<std::size_t>(edit_->document()->blockCount()));
-            for (QTextBlock b = edit_->document()->begin(); b.isValid(); b = b.next()) blockStarts_.push_back(b.position());
-            startsValid_ = true;
+    // Where each line starts, kept like the text.
+    const LineIndex& Lines() {
+        if (!lines_.Valid()) lines_.Rebuild(*edit_->document());
+        return lines_;
+    }
+    void AssignLines(std::vector<int> starts) { lines_.Assign(std::move(starts)); }
+
+    // A position of the system counts each line end as two characters: it
+    // is the document's position plus the lines before it.
+    int PositionOf(int documentPosition) { return documentPosition + Lines().LineOf(documentPosition); }
+    // A position inside a line end lands at the end of its line.
+    int DocumentPositionOf(int position) {
+        const std::vector<int>& starts = Lines().Starts();
+        if (position <= 0) return 0;
+        int low = 0;
+        int high = static_cast<int>(starts.size()) - 1;
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (starts[static_cast<std::size_t>(mid)] + mid <= position) low = mid;
+            else high = mid - 1;
         }
-        return blockStarts_;
+        const int start = starts[static_cast<std::size_t>(low)];
+        return start + std::min(position - (start + low), LineEnd(low) - start);
+    }
+    // The document position of the line's end (its line end, or the end of
+    // the text after the last line).
+    int LineEnd(int line) {
+        const std::vector<int>& starts = Lines().Starts();
+        const std::size_t next = static_cast<std::size_t>(line) + 1;
+        return next < starts.size() ? starts[next] - 1 : edit_->document()->characterCount() - 1;
+    }
+    // The lines, the empty one after a last line end not counted.
+    int LineCount() {
+        const std::vector<int>& starts = Lines().Starts();
+        const bool endsWithLineEnd = starts.back() == edit_->document()->characterCount() - 1;
+        return static_cast<int>(starts.size()) - (endsWithLineEnd ? 1 : 0);
+    }
+    bool LastLineEnded() {
+        const std::vector<int>& starts = Lines().Starts();
+        return starts.back() == edit_->document()->characterCount() - 1;
+    }
+    // The text of a line. The text of its block is kept, so that reading
+    // the lines in turn copies each block once.
+    QString LineText(int line) {
+        const int start = Lines().Starts()[static_cast<std::size_t>(line)];
+        const int end = LineEnd(line);
+        if (!blockTextValid_ || start < blockStart_ || end > blockStart_ + blockText_.size()) {
+            const QTextBlock block = edit_->document()->findBlock(start);
+            blockStart_ = block.position();
+            blockText_ = block.text();
+            blockTextValid_ = true;
+        }
+        return blockText_.mid(start - blockStart_, end - start);
     }
 
     // The caret and selection. While redrawing is held back the editor does
@@ -94,8 +169,48 @@ public:
         formatOnly_ = false;
     }
 
-    // The searches' copies are out of date.
-    void TextChanged() { textValid_ = startsValid_ = false; }
+    // The searches' copies and the lines are out of date.
+    void TextChanged() {
+        DropTextCopies();
+        lines_.Invalidate();
+    }
+    // A change of the program that replaced the characters [position,
+    // position + removed) by `inserted`: the lines follow it.
+    template <class F>
+    void KnownEdit(int position, int removed, const QString& inserted, F&& edit) {
+        knownEdit_ = true;
+        try {
+            edit();
+        } catch (...) {
+            knownEdit_ = false;
+            TextChanged();
+            throw;
+        }
+        knownEdit_ = false;
+        DropTextCopies();
+        lines_.Replaced(position, removed, inserted);
+    }
+
+    // A block not yet laid out counts as one line, so that the scroll bar of
+    // a loaded text would cover a line per block: each is told its lines.
+    void EstimateLineCounts() {
+        QTextDocument* doc = edit_->document();
+        const std::vector<int>& starts = Lines().Starts();
+        auto line = starts.begin();
+        bool told = false;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+            const int end = block.position() + block.length();
+            int lines = 0;
+            for (; line != starts.end() && *line < end; ++line) ++lines;
+            if (lines > 1 && block.lineCount() <= 1) {
+                block.setLineCount(lines);
+                told = true;
+            }
+        }
+        if (!told) return;
+        QAbstractTextDocumentLayout* layout = doc->documentLayout();
+        emit layout->documentSizeChanged(layout->documentSize());
+    }
 
     // While redrawing is held back the changes form one edit of the
     // document: the caret's place on the screen and the layout wait for its
@@ -114,15 +229,24 @@ public:
     int updateDepth = 0;
 
 private:
-    QPlainTextEdit* edit_;
+    void DropTextCopies() {
+        textValid_ = false;
+        text_ = QString();
+        blockTextValid_ = false;
+    }
+
+    PaneEdit* edit_;
     QMetaObject::Connection watch_;
     std::optional<QTextCursor> heldCursor_;
     QTextCursor editBlock_;
     QString text_;
     bool textValid_ = false;
-    std::vector<int> blockStarts_;
-    bool startsValid_ = false;
+    LineIndex lines_;
+    QString blockText_;
+    int blockStart_ = 0;
+    bool blockTextValid_ = false;
     bool formatOnly_ = false;
+    bool knownEdit_ = false;
 };
 
 RichHost& RichHostOf(const TControl& c) { return static_cast<RichHost&>(HostOf(c)); }
@@ -137,31 +261,6 @@ QString AsShown(const AnsiString& text) {
     s.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     s.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return s;
-}
-
-// The document holds one block per line, and a last, empty block after the
-// last line end. A position of the system counts each block end as two
-// characters, so it is the document's position plus the block number.
-int PositionOf(const QTextDocument* doc, int documentPosition) {
-    const QTextBlock block = doc->findBlock(documentPosition);
-    return documentPosition + (block.isValid() ? block.blockNumber() : doc->blockCount() - 1);
-}
-
-// A position inside a line end lands at the end of its line. `starts` holds
-// the document position of each block.
-int DocumentPositionOf(const QTextDocument* doc, const std::vector<int>& starts, int position) {
-    if (position <= 0 || starts.empty()) return 0;
-    int low = 0;
-    int high = static_cast<int>(starts.size()) - 1;
-    while (low < high) {
-        const int mid = (low + high + 1) / 2;
-        if (starts[static_cast<std::size_t>(mid)] + mid <= position) low = mid;
-        else high = mid - 1;
-    }
-    const int start = starts[static_cast<std::size_t>(low)];
-    const bool last = low + 1 == static_cast<int>(starts.size());
-    const int length = (last ? doc->characterCount() : starts[static_cast<std::size_t>(low) + 1]) - start;
-    return start + std::min(position - (start + low), length - 1);
 }
 
 TColor ColorOfFormat(const QTextCharFormat& format, TColor fallback) {
@@ -248,22 +347,23 @@ void TTextAttributes::Assign(const TTextAttributes* source) {
 
 // Lines -------------------------------------------------------------------
 
-int TRichEditStrings::GetCount() const {
-    const QTextDocument* doc = DocumentOf(*edit_);
-    return doc->blockCount() - (doc->lastBlock().length() == 1 ? 1 : 0);
-}
+int TRichEditStrings::GetCount() const { return RichHostOf(*edit_).LineCount(); }
 
 AnsiString TRichEditStrings::Get(int index) const {
     CheckIndex(index, GetCount());
-    return FromQt(DocumentOf(*edit_)->findBlockByNumber(index).text());
+    return FromQt(RichHostOf(*edit_).LineText(index));
 }
 
 void TRichEditStrings::Put(int index, const AnsiString& s) {
     CheckIndex(index, GetCount());
-    const QTextBlock block = DocumentOf(*edit_)->findBlockByNumber(index);
-    QTextCursor cursor(block);
-    cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-    edit_->ProgramChange([&] { cursor.insertText(AsShown(s)); });
+    RichHost& host = RichHostOf(*edit_);
+    const int start = host.Lines().Starts()[static_cast<std::size_t>(index)];
+    const int end = host.LineEnd(index);
+    QTextCursor cursor(DocumentOf(*edit_));
+    cursor.setPosition(start);
+    cursor.setPosition(end, QTextCursor::KeepAnchor);
+    const QString text = AsShown(s);
+    edit_->ProgramChange([&] { host.KnownEdit(start, end - start, text, [&] { cursor.insertText(text); }); }, false);
 }
 
 int TRichEditStrings::Add(const AnsiString& s) {
@@ -274,32 +374,40 @@ int TRichEditStrings::Add(const AnsiString& s) {
 void TRichEditStrings::Insert(int index, const AnsiString& s) {
     const int count = GetCount();
     if (index != count) CheckIndex(index, count);
+    RichHost& host = RichHostOf(*edit_);
     QTextDocument* doc = DocumentOf(*edit_);
     QString text = AsShown(s) + QLatin1Char('\n');
     QTextCursor cursor(doc);
     if (index < count) {
-        cursor.setPosition(doc->findBlockByNumber(index).position());
+        cursor.setPosition(host.Lines().Starts()[static_cast<std::size_t>(index)]);
     } else {
         cursor.movePosition(QTextCursor::End);
         // A last line typed without a line end gets one first.
-        if (doc->lastBlock().length() > 1) text.prepend(QLatin1Char('\n'));
+        if (!host.LastLineEnded()) text.prepend(QLatin1Char('\n'));
     }
-    edit_->ProgramChange([&] { cursor.insertText(text, QTextCharFormat()); });
-    RichHostOf(*edit_).SetCursor(cursor);
+    const int at = cursor.position();
+    edit_->ProgramChange(
+        [&] { host.KnownEdit(at, 0, text, [&] { cursor.insertText(text, QTextCharFormat()); }); }, false);
+    host.SetCursor(cursor);
 }
 
 void TRichEditStrings::Delete(int index) {
     CheckIndex(index, GetCount());
-    const QTextBlock block = DocumentOf(*edit_)->findBlockByNumber(index);
-    QTextCursor cursor(block);
-    if (block.next().isValid()) {
-        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    RichHost& host = RichHostOf(*edit_);
+    const std::vector<int>& starts = host.Lines().Starts();
+    int from = starts[static_cast<std::size_t>(index)];
+    int to = host.LineEnd(index);
+    if (static_cast<std::size_t>(index) + 1 < starts.size()) {
+        to = starts[static_cast<std::size_t>(index) + 1];
     } else {
         // The last line has no line end of its own: the one before it goes.
-        cursor.setPosition(std::max(0, block.position() - 1));
-        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        from = std::max(0, from - 1);
     }
-    edit_->ProgramChange([&] { cursor.removeSelectedText(); });
+    QTextCursor cursor(DocumentOf(*edit_));
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
+    edit_->ProgramChange([&] { host.KnownEdit(from, to - from, QString(), [&] { cursor.removeSelectedText(); }); },
+                         false);
 }
 
 void TRichEditStrings::Clear() { edit_->Clear(); }
@@ -333,21 +441,35 @@ void TRichEditStrings::EndUpdate() {
 
 AnsiString TRichEditStrings::GetTextStr() const {
     AnsiString text = edit_->GetText();
-    if (DocumentOf(*edit_)->lastBlock().length() > 1) text += "\r\n";
+    if (!RichHostOf(*edit_).LastLineEnded()) text += "\r\n";
     return text;
 }
 
-void TRichEditStrings::SetTextStr(const AnsiString& text) {
-    AnsiString lines = text;
-    if (!lines.IsEmpty() && lines[lines.Length()] != '\n' && lines[lines.Length()] != '\r') lines += "\r\n";
-    edit_->LoadPlainText(lines);
-}
+void TRichEditStrings::SetTextStr(const AnsiString& text) { edit_->LoadPlainText(text, true); }
 
-void TRichEditStrings::LoadFromFile(const AnsiString& fileName) {
-    std::string bytes, error;
-    if (!Platform::ReadWholeFile(fileName, bytes, &error))
-        throw EFOpenError(fmt::format("Cannot open file {}. {}", fileName.str(), error));
-    SetTextStr(AnsiString(std::move(bytes)));
+void TRichEditStrings::LoadFromFile(const AnsiString& fileName, LongLines longLines) {
+    Platform::TextWindow in;
+    if (!in.Open(fileName)) throw EFOpenError(fmt::format("Cannot open file {}. {}", fileName.str(), in.Error()));
+    const auto readFailure = [&] {
+        return EFOpenError(fmt::format("Cannot read file {}. {}", fileName.str(), in.Error()));
+    };
+    // The file is read through once before the box changes, so that a file
+    // it refuses leaves the box as it was.
+    if (longLines == LongLines::Refuse) {
+        if (Platform::Forms::HasLineLongerThan(in, LongestLine)) {
+            if (in.Failed()) throw readFailure();
+            throw ELineTooLong(fmt::format("Cannot show file {}: a line of it is longer than {} bytes.",
+                                           fileName.str(), LongestLine));
+        }
+        if (in.Failed()) throw readFailure();
+        in.MoveTo(0);
+    }
+    edit_->LoadLines(in, LongestLine, true);
+    if (in.Failed()) {
+        // What was read is not the file.
+        edit_->Clear();
+        throw readFailure();
+    }
 }
 
 void TRichEditStrings::SaveToFile(const AnsiString& fileName) const {
@@ -359,7 +481,7 @@ void TRichEditStrings::SaveToFile(const AnsiString& fileName) const {
 // Rich edit ---------------------------------------------------------------
 
 TRichEdit::TRichEdit(TComponent* owner)
-    : TWinControl(owner, new RichHost(new QPlainTextEdit)),
+    : TWinControl(owner, new RichHost(new PaneEdit)),
       lines_(std::make_unique<TRichEditStrings>(this)),
       selAttributes_(std::make_unique<TTextAttributes>(this, TTextAttributes::Kind::Selection)),
       defAttributes_(std::make_unique<TTextAttributes>(this, TTextAttributes::Kind::Default)) {
@@ -420,25 +542,21 @@ void TRichEdit::SelectAll() {
     RichHostOf(*this).SetCursor(all);
 }
 
-int TRichEdit::GetTextLen() const {
-    const QTextDocument* doc = DocumentOf(*this);
-    return PositionOf(doc, doc->characterCount() - 1);
-}
+int TRichEdit::GetTextLen() const { return RichHostOf(*this).PositionOf(DocumentOf(*this)->characterCount() - 1); }
 
 int TRichEdit::FindText(const AnsiString& search, int startPos, int length, TSearchTypes options) const {
     const QString needle = AsShown(search);
     if (needle.isEmpty() || length <= 0) return -1;
-    const QTextDocument* doc = DocumentOf(*this);
-    const QString& text = RichHostOf(*this).PlainText();
+    RichHost& host = RichHostOf(*this);
+    const QString& text = host.PlainText();
     const long long end = static_cast<long long>(std::max(0, startPos)) + length;
-    const std::vector<int>& starts = RichHostOf(*this).BlockStarts();
-    const qsizetype from = DocumentPositionOf(doc, starts, std::max(0, startPos));
-    const qsizetype to = DocumentPositionOf(doc, starts, static_cast<int>(std::min<long long>(end, GetTextLen())));
+    const qsizetype from = host.DocumentPositionOf(std::max(0, startPos));
+    const qsizetype to = host.DocumentPositionOf(static_cast<int>(std::min<long long>(end, GetTextLen())));
     const Qt::CaseSensitivity cs = options.Contains(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (qsizetype at = text.indexOf(needle, from, cs); at >= 0 && at + needle.size() <= to;
          at = text.indexOf(needle, at + 1, cs)) {
         if (!options.Contains(stWholeWord) || StandsAsWord(text, at, needle.size()))
-            return PositionOf(doc, static_cast<int>(at));
+            return host.PositionOf(static_cast<int>(at));
     }
     return -1;
 }
@@ -451,7 +569,7 @@ int TRichEdit::ReplaceText(const AnsiString& search, const AnsiString& replaceme
     QTextDocument* doc = DocumentOf(*this);
     const QString text = host.PlainText();   // shared, and unchanged by the edits below
     const QString with = AsShown(replacement);
-    const qsizetype from = DocumentPositionOf(doc, host.BlockStarts(), std::max(0, startPos));
+    const qsizetype from = host.DocumentPositionOf(std::max(0, startPos));
     const Qt::CaseSensitivity cs = options.Contains(stMatchCase) ? Qt::CaseSensitive : Qt::CaseInsensitive;
 
     // A whole word is judged against the text as the replacements before it
@@ -505,65 +623,118 @@ int TRichEdit::PositionLength(const AnsiString& text) {
     return static_cast<int>(shown.size() + shown.count(QLatin1Char('\n')));
 }
 
-AnsiString TRichEdit::GetText() const {
-    QString text = DocumentOf(*this)->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return FromQt(text);
+namespace {
+
+// The text with each line end as CR LF, built in one pass.
+AnsiString WithCrLf(const QString& text) {
+    QString crLf;
+    crLf.reserve(text.size() + text.count(QLatin1Char('\n')));
+    for (const QChar c : text) {
+        if (Platform::Forms::EndsLine(c)) crLf += QLatin1String("\r\n");
+        else crLf += c;
+    }
+    return FromQt(crLf);
 }
 
-void TRichEdit::SetText(const AnsiString& value) { LoadPlainText(value); }
+// The text is converted a piece of about this many characters at a time,
+// so that a large text is not held twice more in its wide form.
+constexpr qsizetype kTextPieceCharacters = 64 * 1024;
 
-void TRichEdit::LoadPlainText(const AnsiString& text) {
+}  // namespace
+
+int TRichEdit::LineOfPosition(int position) const {
+    RichHost& host = RichHostOf(*this);
+    return host.Lines().LineOf(host.DocumentPositionOf(position));
+}
+
+int TRichEdit::LineStart(int line) const {
+    RichHost& host = RichHostOf(*this);
+    const std::vector<int>& starts = host.Lines().Starts();
+    if (line < 0) return 0;
+    if (static_cast<std::size_t>(line) >= starts.size()) return GetTextLen();
+    return host.PositionOf(starts[static_cast<std::size_t>(line)]);
+}
+
+AnsiString TRichEdit::GetText() const {
+    std::string text;
+    QString piece;
+    for (QTextBlock block = DocumentOf(*this)->begin(); block.isValid(); block = block.next()) {
+        piece += block.text();
+        if (block.next().isValid()) piece += QLatin1Char('\n');
+        if (piece.size() < kTextPieceCharacters) continue;
+        text += WithCrLf(piece).str();
+        piece.clear();
+    }
+    text += WithCrLf(piece).str();
+    return AnsiString(std::move(text));
+}
+
+void TRichEdit::SetText(const AnsiString& value) { LoadPlainText(value, false); }
+
+void TRichEdit::LoadPlainText(const AnsiString& text, bool endLastLine) {
+    Platform::TextWindow in;
+    in.View(text.str());
+    LoadLines(in, std::numeric_limits<std::size_t>::max(), endLastLine);
+}
+
+void TRichEdit::LoadLines(Platform::TextWindow& in, std::size_t longest, bool endLastLine) {
     QPlainTextEdit* edit = EditOf(*this);
     RichHost& host = RichHostOf(*this);
-    // The editor would give the new text the format at the caret.
+    std::vector<int> starts;
     ProgramChange([&] {
         const bool held = host.EndEditBlock();
         edit->clear();
+        // The editor would give the new text the format at the caret.
         edit->setCurrentCharFormat(QTextCharFormat());
-        edit->setPlainText(AsShown(text));
+        QTextCursor cursor(edit->document());
+        cursor.beginEditBlock();
+        starts = Platform::Forms::InsertLines(cursor, in, longest, endLastLine);
+        cursor.endEditBlock();
         if (held) host.BeginEditBlock();
     });
+    host.AssignLines(std::move(starts));
+    host.EstimateLineCounts();
+    // The caret at the start, as after the class library's load.
+    host.SetCursor(QTextCursor(edit->document()));
 }
 
 int TRichEdit::GetSelStart() const {
-    return PositionOf(DocumentOf(*this), RichHostOf(*this).Cursor().selectionStart());
+    RichHost& host = RichHostOf(*this);
+    return host.PositionOf(host.Cursor().selectionStart());
 }
 
 void TRichEdit::SetSelStart(const int& value) {
     RichHost& host = RichHostOf(*this);
     QTextCursor cursor = host.Cursor();
-    cursor.setPosition(DocumentPositionOf(DocumentOf(*this), host.BlockStarts(), value));
+    cursor.setPosition(host.DocumentPositionOf(value));
     host.SetCursor(cursor);
 }
 
 int TRichEdit::GetSelLength() const {
-    const QTextCursor cursor = RichHostOf(*this).Cursor();
-    const QTextDocument* doc = DocumentOf(*this);
-    return PositionOf(doc, cursor.selectionEnd()) - PositionOf(doc, cursor.selectionStart());
+    RichHost& host = RichHostOf(*this);
+    const QTextCursor cursor = host.Cursor();
+    return host.PositionOf(cursor.selectionEnd()) - host.PositionOf(cursor.selectionStart());
 }
 
 void TRichEdit::SetSelLength(const int& value) {
     RichHost& host = RichHostOf(*this);
-    const QTextDocument* doc = DocumentOf(*this);
     QTextCursor cursor = host.Cursor();
     const int start = cursor.selectionStart();
-    const int end = DocumentPositionOf(doc, host.BlockStarts(), PositionOf(doc, start) + std::max(0, value));
+    const int end = host.DocumentPositionOf(host.PositionOf(start) + std::max(0, value));
     cursor.setPosition(start);
     cursor.setPosition(end, QTextCursor::KeepAnchor);
     host.SetCursor(cursor);
 }
 
-AnsiString TRichEdit::GetSelText() const {
-    QString text = RichHostOf(*this).Cursor().selectedText();
-    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
-    return FromQt(text);
-}
+AnsiString TRichEdit::GetSelText() const { return WithCrLf(RichHostOf(*this).Cursor().selectedText()); }
 
 void TRichEdit::SetSelText(const AnsiString& value) {
     RichHost& host = RichHostOf(*this);
     QTextCursor cursor = host.Cursor();
-    ProgramChange([&] { cursor.insertText(AsShown(value)); });
+    const QString text = AsShown(value);
+    const int start = cursor.selectionStart();
+    const int removed = cursor.selectionEnd() - start;
+    ProgramChange([&] { host.KnownEdit(start, removed, text, [&] { cursor.insertText(text); }); }, false);
     host.SetCursor(cursor);
 }
 
@@ -578,6 +749,8 @@ void TRichEdit::SetReadOnly(const bool& value) {
 void TRichEdit::SetWordWrap(const bool& value) {
     wordWrap_ = value;
     EditOf(*this)->setLineWrapMode(value ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    // The new mode laid every block out anew.
+    RichHostOf(*this).EstimateLineCounts();
 }
 
 void TRichEdit::SetScrollBars(const TScrollStyle& value) {

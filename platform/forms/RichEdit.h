@@ -12,10 +12,20 @@
 #include "platform/forms/Control.h"
 #include "platform/forms/Memo.h"
 #include "platform/system/StringList.h"
+#include "platform/system/SysErrors.h"
 
+#include <cstddef>
 #include <memory>
 
 class TRichEdit;
+
+namespace Platform {
+class TextWindow;
+}
+
+// A file refused by LoadFromFile because a line of it is longer than any
+// file a pane shows holds; caught as EFOpenError by those that do not ask.
+class ELineTooLong : public EFOpenError { using EFOpenError::EFOpenError; };
 
 // FindText's options: without stMatchCase letters match in either case;
 // with stWholeWord a match must not touch a letter, digit or "_" on
@@ -56,7 +66,10 @@ private:
 };
 
 // The rich edit's lines as a string list: changes go straight to the text,
-// keeping the colours of the lines they do not touch.
+// keeping the colours of the lines they do not touch. Count and a line by
+// its index cost no walk over the lines before it, so a loop over every
+// line is linear (after a change the box's own editing made, the next call
+// finds the lines again once).
 class TRichEditStrings {
 public:
     explicit TRichEditStrings(TRichEdit* edit) : edit_(edit) {}
@@ -100,10 +113,20 @@ public:
     void BeginUpdate();
     void EndUpdate();
 
+    // A line longer than this many bytes is more than a pane shows: its
+    // layout alone would take seconds and hundreds of megabytes.
+    static constexpr std::size_t LongestLine = 64 * 1024;
+    // What LoadFromFile does with a longer line: refuse the file (the lines
+    // are the data of a command), or show the line's start (the command
+    // reads the file itself).
+    enum class LongLines { Refuse, Cut };
+
     // The file's bytes as text (lines end in CR LF, LF or CR), in one change
-    // of the box, so that a large file loads quickly. EFOpenError when it
-    // cannot be read; EFCreateError when it cannot be written (whole or not at all).
-    void LoadFromFile(const AnsiString& fileName);
+    // of the box, read a piece at a time, so that a file of a million lines
+    // loads in a second. EFOpenError when it cannot be read, ELineTooLong
+    // when it is refused, the box unchanged either way; EFCreateError when it
+    // cannot be written (whole or not at all).
+    void LoadFromFile(const AnsiString& fileName, LongLines longLines = LongLines::Refuse);
     void SaveToFile(const AnsiString& fileName) const;
 
     int GetCount() const;
@@ -159,6 +182,13 @@ public:
     int ReplaceText(const AnsiString& search, const AnsiString& replacement, int startPos, TSearchTypes options);
     // How many positions a text takes in the box (a line end counts two).
     static int PositionLength(const AnsiString& text);
+    // The line that holds a position (a position inside a line end, the
+    // line it ends; the end of a text that ends with a line end, Count), and
+    // where a line starts (line Count: the end of the text), as the class
+    // library's EM_LINEFROMCHAR and EM_LINEINDEX answer. Each is a search
+    // among the lines, not a walk over them.
+    int LineOfPosition(int position) const;
+    int LineStart(int line) const;
 
     bool WantsReturnKey() const override { return WantReturns; }
 
@@ -188,8 +218,11 @@ private:
     // the searches keep it.
     template <class F>
     void ProgramChange(F&& change, bool textChanges = true);
-    // The new text in plain form, without runs.
-    void LoadPlainText(const AnsiString& text);
+    // The new text in plain form, without runs: its lines, each cut to
+    // `longest` bytes, with a line end after the last unless it had none
+    // and `endLastLine` is false.
+    void LoadPlainText(const AnsiString& text, bool endLastLine);
+    void LoadLines(Platform::TextWindow& in, std::size_t longest, bool endLastLine);
     void DocumentChanged();
 
     bool readOnly_ = false;

@@ -14,7 +14,6 @@ constexpr int kDefaultHeight = 19;
 // Panels stand this far apart, and their bevels this far below the top.
 constexpr int kPanelGap = 2;
 constexpr int kPanelTop = 2;
-constexpr int kTextMargin = 2;
 }  // namespace
 
 // Panel -------------------------------------------------------------------
@@ -151,6 +150,13 @@ TRect TStatusBar::PanelRect(int index) const {
     return TRect(left + 1, kPanelTop + 1, std::max(left + 1, right - 1), std::max(kPanelTop + 1, GetClientHeight() - 1));
 }
 
+int TStatusBar::TextPanelWidth(const AnsiString& text) {
+    SyncFont();
+    Canvas->Font->Assign(Font);
+    constexpr int kBevels = 2;
+    return Canvas->TextWidth(text) + 2 * TextMargin + kBevels + kPanelGap;
+}
+
 void TStatusBar::DrawBevel(const TRect& inner) {
     const TRect outer(inner.Left - 1, inner.Top - 1, inner.Right + 1, inner.Bottom + 1);
     Canvas->Pen->Mode = pmCopy;
@@ -172,7 +178,7 @@ void TStatusBar::DrawPanels() {
     Canvas->Brush->Color = GetColor();
     Canvas->FillRect(TRect(0, 0, GetClientWidth(), GetClientHeight()));
     if (simplePanel_) {
-        const TRect r(kTextMargin, kPanelTop, GetClientWidth(), GetClientHeight());
+        const TRect r(TextMargin, kPanelTop, GetClientWidth(), GetClientHeight());
         Canvas->TextRect(r, r.Left, r.Top + (r.Height() - Canvas->TextHeight(simpleText_)) / 2, simpleText_);
         return;
     }
@@ -196,8 +202,8 @@ void TStatusBar::DrawPanel(TStatusPanel* panel, const TRect& r) {
     }
     const AnsiString text = panel->GetText();
     const int width = Canvas->TextWidth(text);
-    int x = r.Left + kTextMargin;
-    if (panel->GetAlignment() == taRightJustify) x = r.Right - kTextMargin - width;
+    int x = r.Left + TextMargin;
+    if (panel->GetAlignment() == taRightJustify) x = r.Right - TextMargin - width;
     else if (panel->GetAlignment() == taCenter) x = r.Left + (r.Width() - width) / 2;
     Canvas->TextRect(r, x, r.Top + (r.Height() - Canvas->TextHeight(text)) / 2, text);
 }

@@ -107,10 +107,15 @@ public:
     Property<AnsiString> SimpleText = BindProperty<&TStatusBar::GetSimpleText, &TStatusBar::SetSimpleText>(this);
 
     TDrawPanelEvent OnDrawPanel;
+    // A panel's text stands this far inside its bevel.
+    static constexpr int TextMargin = 2;
 
     // The rectangle inside the panel's bevel, in the bar's pixels; the last
     // panel reaches the right edge of the bar.
     TRect PanelRect(int index) const;
+    // The width of a panel that shows the text whole in the bar's font,
+    // bevel, margin and the gap to the next panel included.
+    int TextPanelWidth(const AnsiString& text);
 
     bool GetSimplePanel() const { return simplePanel_; }
     void SetSimplePanel(const bool& value);

@@ -621,6 +621,12 @@ void TStringGrid::DrawCell(int col, int row, const TRect& rect) {
     if (OnDrawCell) OnDrawCell(this, col, row, rect, state);
 }
 
+int TStringGrid::TextColumnWidth(const AnsiString& text) {
+    SyncFont();
+    Canvas->Font->Assign(Font);
+    return Canvas->TextWidth(text) + 2 * TextMargin;
+}
+
 // Keys, mouse and the editor --------------------------------------------------
 
 void TStringGrid::GridKey(WORD key, TShiftState shift) {

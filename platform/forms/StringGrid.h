@@ -141,6 +141,9 @@ public:
     void Repaint() override;
     // The client rectangle of a cell; empty when it is scrolled out of view.
     TRect CellRect(int ACol, int ARow) const;
+    // The column width that shows the text whole in the grid's font: the
+    // text and the margin on both sides of it.
+    int TextColumnWidth(const AnsiString& text);
 
     int GetColCount() const { return colCount_; }
     void SetColCount(const int& value);

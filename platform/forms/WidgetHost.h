@@ -31,6 +31,9 @@ class EventBridge : public QObject {
 public:
     EventBridge(TControl* control, QObject* parent) : QObject(parent), control_(control) {}
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Shows the control's font on its widget now, as its next paint would
+    // (for a test that measures what the widget shows).
+    static void ShowFontNow(TControl& control) { control.SyncFont(); }
     // Whether a press and release inside the widget make a click; widgets
     // with a clicked signal of their own (buttons) turn it off.
     bool synthesizeClick = true;

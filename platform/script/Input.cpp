@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -24,8 +25,11 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QWindow>
+#include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <utility>
 
 namespace Script {
 namespace {
@@ -118,6 +122,13 @@ std::string screenText(const TControl& control) {
     return text.toStdString();
 }
 
+int screenScrollLines(const TControl& textBox) {
+    const auto* edit = qobject_cast<const QPlainTextEdit*>(HostOf(textBox).Widget());
+    if (!edit) return 0;
+    const QScrollBar* bar = edit->verticalScrollBar();
+    return bar->maximum() - bar->minimum() + bar->pageStep();
+}
+
 bool screenChecked(const TControl& control) {
     QWidget* w = HostOf(control).Widget();
     if (auto* box = qobject_cast<QCheckBox*>(w)) return box->checkState() == Qt::Checked;
@@ -187,6 +198,7 @@ std::vector<std::vector<ScreenFontRun>> screenFontRuns(const TControl& richEdit)
     for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
         // The empty block after the last line end is no line.
         if (!block.next().isValid() && block.length() == 1) break;
+        // A block holds lines parted by line separators.
         std::vector<ScreenFontRun> runs;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
@@ -195,9 +207,15 @@ std::vector<std::vector<ScreenFontRun>> screenFontRuns(const TControl& richEdit)
             const TColor color = RGB(c.red(), c.green(), c.blue());
             const QFont font = format.font().resolve(edit->font());
             const int pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
-            const std::string text = fragment.text().toStdString();
-            if (!runs.empty() && runs.back().color == color && runs.back().pixelSize == pixelSize) runs.back().text += text;
-            else runs.push_back(ScreenFontRun{text, color, pixelSize});
+            const QStringList pieces = fragment.text().split(QChar::LineSeparator);
+            for (qsizetype i = 0; i < pieces.size(); ++i) {
+                if (i > 0) lines.push_back(std::exchange(runs, {}));
+                if (pieces[i].isEmpty()) continue;
+                const std::string text = pieces[i].toStdString();
+                if (!runs.empty() && runs.back().color == color && runs.back().pixelSize == pixelSize)
+                    runs.back().text += text;
+                else runs.push_back(ScreenFontRun{text, color, pixelSize});
+            }
         }
         lines.push_back(std::move(runs));
     }

@@ -54,6 +54,9 @@ struct ScreenRun {
 };
 using ScreenLine = std::vector<ScreenRun>;
 std::vector<ScreenLine> screenRuns(const TControl& richEdit);
+// How many lines a text box's vertical scroll bar takes the view across:
+// the lines it scrolls by and the lines of a page.
+int screenScrollLines(const TControl& textBox);
 // The same runs with the pixel size of their characters as drawn.
 struct ScreenFontRun {
     std::string text;

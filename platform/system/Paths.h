@@ -6,6 +6,8 @@
 #include "platform/system/AnsiString.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -33,6 +35,14 @@ AnsiString WindowsPath(const std::string& nativePath);
 // control character, and at most maxLen bytes when maxLen > 0. Only such names
 // may be joined to a folder; dots inside a name ("PCB..V2") leave no folder.
 bool IsPlainComponent(const AnsiString& name, int maxLen = 0);
+
+// True when two native (UTF-8) names are the same without regard to case,
+// as the mapping above matches them.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// Every name in the native folder that is `name` without regard to case, in
+// byte order: none, the one, or the same name in more than one letter case.
+std::vector<std::string> NamesInAnyCase(const std::string& folder, const std::string& name);
 
 // Native folder of the running program (no trailing slash).
 std::string ProgramFolder();

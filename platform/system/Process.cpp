@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -12,6 +13,9 @@ extern char** environ;
 namespace Platform {
 namespace {
 
+// Only the user reads what the program said.
+constexpr mode_t kOutputFileMode = 0600;
+
 int StatusOf(int raw) {
     if (WIFEXITED(raw)) return WEXITSTATUS(raw);
     if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
@@ -19,7 +23,7 @@ int StatusOf(int raw) {
 }
 
 int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-          int* errorNumber, bool ownGroup) {
+          int* errorNumber, bool ownGroup, const std::string& outputFile = {}) {
     std::vector<std::string> words;
     words.reserve(args.size() + 1);
     words.push_back(program);
@@ -31,6 +35,11 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    if (!outputFile.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         kOutputFileMode);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    }
     // The child starts with default signal handling and nothing blocked,
     // whatever this process (Qt, the sanitizers) changed.
     posix_spawnattr_t attr;
@@ -68,8 +77,8 @@ int StartProcess(const std::string& program, const std::vector<std::string>& arg
 }
 
 int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                      int* errorNumber) {
-    return Spawn(program, args, folder, errorNumber, true);
+                      int* errorNumber, const std::string& outputFile) {
+    return Spawn(program, args, folder, errorNumber, true, outputFile);
 }
 
 void EndProcessGroup(int pid) {

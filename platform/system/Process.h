@@ -14,9 +14,11 @@ int StartProcess(const std::string& program, const std::vector<std::string>& arg
                  int* errorNumber = nullptr);
 
 // As StartProcess, with the child leading a process group of its own, so
-// that EndProcessGroup reaches whatever it starts in turn.
+// that EndProcessGroup reaches whatever it starts in turn. With an output
+// file (a native path), the child's standard output and error go into it,
+// created new or emptied: what the program said, for the user when it fails.
 int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                      int* errorNumber = nullptr);
+                      int* errorNumber = nullptr, const std::string& outputFile = {});
 
 // Kills the group a StartProcessGroup child leads and waits for the child.
 void EndProcessGroup(int pid);

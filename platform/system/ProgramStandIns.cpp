@@ -16,13 +16,13 @@ struct StandIn {
     CommandMapper command;
 };
 
-std::mutex& StandInLock() {
+std::mutex& StandInsLock() {
     static std::mutex m;
     return m;
 }
 
 // Keyed by the upper-cased Windows file name.
-std::map<std::string, StandIn>& StandInTable() {
+std::map<std::string, StandIn>& StandIns() {
     static std::map<std::string, StandIn> table;
     return table;
 }
@@ -48,38 +48,38 @@ std::vector<std::string> AsUtf8(const std::vector<AnsiString>& args) {
 }  // namespace
 
 void RegisterProgramStandIn(const AnsiString& windowsName, const std::string& nativeProgram, ArgumentMapper mapper) {
-    std::lock_guard guard(StandInLock());
-    StandInTable()[windowsName.UpperCase().str()] = StandIn{nativeProgram, std::move(mapper), {}};
+    std::lock_guard guard(StandInsLock());
+    StandIns()[windowsName.UpperCase().str()] = StandIn{nativeProgram, std::move(mapper), {}};
 }
 
 void RegisterProgramStandIn(const AnsiString& windowsName, CommandMapper mapper) {
-    std::lock_guard guard(StandInLock());
-    StandInTable()[windowsName.UpperCase().str()] = StandIn{{}, {}, std::move(mapper)};
+    std::lock_guard guard(StandInsLock());
+    StandIns()[windowsName.UpperCase().str()] = StandIn{{}, {}, std::move(mapper)};
 }
 
 bool HasProgramStandIn(const AnsiString& windowsName) {
-    std::lock_guard guard(StandInLock());
-    return StandInTable().count(LastPart(windowsName).UpperCase().str()) > 0;
+    std::lock_guard guard(StandInsLock());
+    return StandIns().count(LastPart(windowsName).UpperCase().str()) > 0;
 }
 
 void RemoveProgramStandIn(const AnsiString& windowsName) {
-    std::lock_guard guard(StandInLock());
-    StandInTable().erase(LastPart(windowsName).UpperCase().str());
+    std::lock_guard guard(StandInsLock());
+    StandIns().erase(LastPart(windowsName).UpperCase().str());
 }
 
 namespace Detail {
 void ForgetProgramStandIns() {
-    std::lock_guard guard(StandInLock());
-    StandInTable().clear();
+    std::lock_guard guard(StandInsLock());
+    StandIns().clear();
 }
 }  // namespace Detail
 
 bool NativeCommandFor(const AnsiString& windowsProgram, const std::vector<AnsiString>& args, NativeCommand& out) {
     StandIn standIn;
     {
-        std::lock_guard guard(StandInLock());
-        const auto it = StandInTable().find(LastPart(windowsProgram).UpperCase().str());
-        if (it != StandInTable().end()) standIn = it->second;
+        std::lock_guard guard(StandInsLock());
+        const auto it = StandIns().find(LastPart(windowsProgram).UpperCase().str());
+        if (it != StandIns().end()) standIn = it->second;
     }
     if (standIn.command) {
         out = standIn.command(args);

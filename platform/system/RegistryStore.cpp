@@ -45,7 +45,7 @@ struct State {
     std::optional<Key> pending;   // the open batch's tree, once it changed
 };
 
-std::mutex& Lock() {
+std::mutex& StoreLock() {
     static std::mutex m;
     return m;
 }
@@ -143,7 +143,7 @@ std::string RegistryFilePath() {
 }
 
 LONG Read(const std::function<LONG(const Key& root)>& look) {
-    std::lock_guard guard(Lock());
+    std::lock_guard guard(StoreLock());
     State& s = Current();
     return look(s.pending ? *s.pending : s.root);
 }
@@ -171,7 +171,7 @@ LONG WriteTree(State& s, Key&& tree) {
 }  // namespace
 
 LONG Change(const std::function<LONG(Key& root)>& change) {
-    std::lock_guard guard(Lock());
+    std::lock_guard guard(StoreLock());
     State& s = Current();
     if (!s.damage.empty()) return ERROR_REGISTRY_CORRUPT;
     Key copy = s.pending ? *s.pending : s.root;
@@ -185,14 +185,14 @@ LONG Change(const std::function<LONG(Key& root)>& change) {
 }
 
 Batch::Batch() {
-    std::lock_guard guard(Lock());
+    std::lock_guard guard(StoreLock());
     Current();
     ++TheState().batchDepth;
 }
 
 Batch::~Batch() {
     if (!open_) return;
-    std::lock_guard guard(Lock());
+    std::lock_guard guard(StoreLock());
     State& s = TheState();
     if (--s.batchDepth == 0) s.pending.reset();
 }
@@ -200,7 +200,7 @@ Batch::~Batch() {
 LONG Batch::Commit() {
     if (!open_) return ERROR_SUCCESS;
     open_ = false;
-    std::lock_guard guard(Lock());
+    std::lock_guard guard(StoreLock());
     State& s = TheState();
     if (--s.batchDepth > 0 || !s.pending) return ERROR_SUCCESS;
     Key tree = std::move(*s.pending);
@@ -213,7 +213,7 @@ LONG Batch::Commit() {
 namespace Platform {
 
 std::string RegistryProblem() {
-    std::lock_guard guard(Registry::Lock());
+    std::lock_guard guard(Registry::StoreLock());
     const auto& s = Registry::Current();
     return !s.damage.empty() ? s.damage : s.writeFailure;
 }

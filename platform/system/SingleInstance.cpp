@@ -1,7 +1,9 @@
 #include "platform/system/SingleInstance.h"
 
+#include <QGuiApplication>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -21,6 +23,10 @@ namespace Platform {
 namespace {
 
 constexpr std::string_view kActivate = "activate";
+// A display's name is short; a longer record is not one.
+constexpr std::size_t kLongestDisplayRecord = 255;
+// Qt's Wayland client takes this socket when WAYLAND_DISPLAY is unset.
+constexpr char kDefaultWaylandDisplay[] = "wayland-0";
 
 // A folder that only this user can reach: created 0700 when missing, and
 // refused when it is a link, someone else's, or open to others.
@@ -51,7 +57,31 @@ bool SocketAddress(const std::string& path, sockaddr_un& address) {
     return true;
 }
 
+// The holder's record, written whole over what an earlier holder left.
+void RecordDisplay(int lockFd) {
+    const std::string display = ThisDisplay();
+    if (::ftruncate(lockFd, 0) != 0 ||
+        ::pwrite(lockFd, display.data(), display.size(), 0) != static_cast<ssize_t>(display.size()))
+        std::fprintf(stderr, "Cannot record the display in the lock file: %s\n", std::strerror(errno));
+}
+
+// Plain printable characters only: the record is shown on a console.
+bool PlainRecord(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
 }  // namespace
+
+std::string DisplayName(std::string_view platform, const char* x11Display, const char* waylandDisplay) {
+    if (platform == "xcb") return x11Display ? x11Display : "";
+    if (platform.starts_with("wayland")) return waylandDisplay && *waylandDisplay ? waylandDisplay : kDefaultWaylandDisplay;
+    return std::string(platform);
+}
+
+std::string ThisDisplay() {
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    return DisplayName(platform, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
+}
 
 std::string UserRuntimeFolder() {
     if (const char* x = std::getenv("XDG_RUNTIME_DIR"); x && *x == '/') {
@@ -158,6 +188,7 @@ SingleInstance::SingleInstance(const std::string& mutexName) : impl_(std::make_u
     do rc = ::flock(impl_->lockFd, LOCK_EX | LOCK_NB);
     while (rc != 0 && errno == EINTR);
     impl_->first = rc == 0;
+    if (impl_->first) RecordDisplay(impl_->lockFd);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -208,6 +239,17 @@ bool SingleInstance::ActivateFirst() {
                           static_cast<ssize_t>(kActivate.size());
     ::close(fd);
     return sent;
+}
+
+std::string SingleInstance::FirstDisplay() const {
+    if (impl_->first || impl_->lockFd < 0) return {};
+    char record[kLongestDisplayRecord + 1];
+    ssize_t n;
+    do n = ::pread(impl_->lockFd, record, sizeof record, 0);
+    while (n < 0 && errno == EINTR);
+    if (n <= 0 || static_cast<std::size_t>(n) > kLongestDisplayRecord) return {};
+    const std::string_view text(record, static_cast<std::size_t>(n));
+    return PlainRecord(text) ? std::string(text) : std::string();
 }
 
 }  // namespace Platform

@@ -13,7 +13,7 @@ namespace Platform {
 inline constexpr char kSpreadsheetPackage[] = "libreoffice-calc-nogui";
 inline constexpr std::chrono::seconds kSpreadsheetTimeLimit{120};
 
-enum class SheetTextFailure { None, ProgramMissing, ProgramFailed, TimedOut, NoOutput, NoTempFolder };
+enum class SheetTextFailure { None, ProgramMissing, ProgramFailed, TimedOut, NoOutput, NoTempFolder, TooLarge };
 
 struct SheetText {
     SheetTextFailure failure = SheetTextFailure::None;
@@ -21,7 +21,8 @@ struct SheetText {
     // separated by tabs; a cell holding a tab, a line break or a double
     // quote is quoted, its quotes doubled.
     std::string text;
-    // What went wrong, in English, for the user.
+    // What went wrong, in English, for the user, with the last thing the
+    // program said about it when it said anything.
     std::string detail;
 };
 

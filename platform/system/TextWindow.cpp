@@ -57,11 +57,22 @@ void TextWindow::Restart(std::int64_t position) {
 }
 
 void TextWindow::MoveTo(std::int64_t position) {
+    position = std::max<std::int64_t>(position, 0);
     if (position >= base_ && position <= base_ + static_cast<std::int64_t>(window_.size())) {
         at_ = static_cast<std::size_t>(position - base_);
         return;
     }
-    Restart(std::max<std::int64_t>(position, 0));
+    if (ends_ == LineEnds::AsTheyAre) {
+        Restart(position);
+        return;
+    }
+    // A converted place is found by converting from the start (or from the
+    // window on, when it lies ahead), dropping what is passed.
+    if (position < base_) Restart(0);
+    while (Position() < position) {
+        if (Left() == 0 && !Fill()) return;
+        Skip(static_cast<std::size_t>(std::min<std::int64_t>(position - Position(), static_cast<std::int64_t>(Left()))));
+    }
 }
 
 void TextWindow::AddConverted(const char* bytes, std::size_t count) {

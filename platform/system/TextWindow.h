@@ -56,11 +56,15 @@ public:
 
     // The read place, counted from the start of the (converted) text.
     std::int64_t Position() const { return base_ + static_cast<std::int64_t>(at_); }
-    // Back or on to a place Position gave; the start of the file is always one.
+    // Back or on to a place Position gave; the start of the file is always
+    // one. With converted line ends a place behind the window is reached by
+    // reading again from the start.
     void MoveTo(std::int64_t position);
 
     // A read of the file failed part-way: what was read is not the file.
     bool Failed() const { return failed_; }
+    // Why the file could not be opened or read, as text.
+    const std::string& Error() const { return file_.Error(); }
 
 private:
     void ReadFromMemory(LineEnds ends);

@@ -26,7 +26,7 @@ TForm2::TForm2(TComponent* owner) : TForm(owner) {
     Side = ViewTopSide;
     RedrawEnabled = true;
     MaxNetNumber = -999;
-    ShowCursorInfo(-1, "-1", 0, 0, 0);
+    ShowCursorAtRest();
 
     ApplyEditionMenus();
     HideComparePage();
@@ -100,7 +100,7 @@ void TForm2::FormClose(TObject*, TCloseAction& Action) {
     CloseGerberImage(1);
     FreeApsData();
     FreePartsData();
-    ShowCursorInfo(-1, "-1", 0, 0, 0);
+    ShowCursorAtRest();
     Action = caFree;
 
     FreeViewResources();

@@ -362,6 +362,9 @@ public:
 
     // Status bar and view.
     void ShowCursorInfo(int net, const AnsiString& info, float x, float y, std::uint8_t showNet);
+    // The readout with no cursor over the board: position 0, 0, no net, the
+    // key-in mode's name.
+    void ShowCursorAtRest();
     // Status panel 5.
     void SetStatusText(const AnsiString& text);
     void SwapLayerOrder();

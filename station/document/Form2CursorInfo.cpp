@@ -25,3 +25,5 @@ void TForm2::ShowCursorInfo(int net, const AnsiString& info, float x, float y, s
     if (PaintBox1) PaintBox1->Hint = modeName ? AnsiString() : info;
     SetStatusPanelText(kUnitPanel, r.unit);
 }
+
+void TForm2::ShowCursorAtRest() { ShowCursorInfo(-1, kKeyInModeInfo, 0, 0, 0); }

@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace AtgAtfData {
 
@@ -71,7 +72,7 @@ float MilsPerUnit(std::string_view line, float current) {
 // How many panels a row's count places after its first position: the
 // steps k = 1, 2, ... while k is less than the count. A count whose text
 // is not wholly a number places none, so that nothing repeats without end;
-// one beyond the point arrays is refused.
+// one beyond the most points an import makes is refused.
 struct RowSteps {
     std::int64_t steps = 0;
     bool beyond = false;
@@ -86,7 +87,7 @@ RowSteps StepsOf(const std::string& text) {
     // the C library tells which.
     if (ec == std::errc::result_out_of_range) count = ::strtod_l(text.c_str(), nullptr, Platform::ClassicLocale());
     if (std::isnan(count) || count <= 1) return {};
-    if (count > static_cast<double>(kMostPoints)) return {0, true};
+    if (count > static_cast<double>(kMostImportedPoints)) return {0, true};
     return {static_cast<std::int64_t>(std::ceil(count)) - 1, false};
 }
 
@@ -150,9 +151,10 @@ bool HeadLines::Read(std::string_view line) {
     return true;
 }
 
-const StepLine* StepBeyondThePointArrays(const Head& head, std::int64_t points) {
-    // Panel 1 with the panels so far, as many as the arrays hold.
-    const std::int64_t mostPanels = kMostPoints / std::max<std::int64_t>(points, 1);
+const StepLine* StepBeyondTheMostPoints(const Head& head, std::int64_t points) {
+    // Panel 1 with the panels so far: panels * points stays within the most
+    // points exactly when panels stays within this.
+    const std::int64_t mostPanels = kMostImportedPoints / std::max<std::int64_t>(points, 1);
     std::int64_t panels = 1;
     for (const StepLine& step : head.steps) {
         const RowSteps row = StepsOf(step.count);

@@ -8,7 +8,6 @@
 #include "station/import/PanelDataFile.h"
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +15,10 @@
 
 namespace AtgAtfData {
 
-// The most points the board's point arrays hold: their counts are 32-bit.
-inline constexpr std::int64_t kMostPoints = std::numeric_limits<std::int32_t>::max();
+// The most points one import makes, every panel's copies counted: far past
+// any tester's fixture, while the station loads every point it imports (at
+// this count about 1.5 GB of point file).
+inline constexpr std::int64_t kMostImportedPoints = 10'000'000;
 
 // A data line longer than this, its line end counted as one character, is
 // passed over: no more of a line than this need be read.
@@ -56,11 +57,11 @@ private:
     Head head_;
 };
 
-// The first step line whose count goes beyond what the point arrays can
-// hold: by itself, or with the copies of the first panel's `points` points
-// that the panels up to it make; null when every count fits. A count that
-// is no number places no panel.
-const StepLine* StepBeyondThePointArrays(const Head& head, std::int64_t points);
+// The first step line whose count goes beyond kMostImportedPoints: by
+// itself, or with the copies of the first panel's `points` points that the
+// panels up to it make; null when every count fits. A count that is no
+// number places no panel.
+const StepLine* StepBeyondTheMostPoints(const Head& head, std::int64_t points);
 
 // Panel 1, where the points lie as they were read.
 PanelEntry FirstPanel();

@@ -47,7 +47,8 @@ private:
     Platform::File file_;
 };
 
-// A STEP count or a point's number beyond what the point arrays hold.
+// A STEP count beyond the most points an import makes, or a point's net or
+// channel number beyond 32 bits.
 void Refuse(std::string_view what) {
     ShowMessage(MessageText(kDataErrorRow) + "\n\n" + AnsiString(std::string(what.substr(0, AtgAtfData::kShownLine))));
 }
@@ -73,8 +74,9 @@ struct FirstPanel {
     std::int64_t points = 0;
 };
 
-// False after the user was told why: a number beyond the point arrays, a
-// file that cannot be read, a record file that cannot be written.
+// False after the user was told why: a number beyond 32 bits, more points
+// than an import makes, a file that cannot be read, a record file that
+// cannot be written.
 bool ReadFirstPanel(TForm2& form, const AnsiString& file, RecordFile& records, FirstPanel& first) {
     Platform::TextReader in;
     if (!in.Open(file)) {
@@ -87,7 +89,7 @@ bool ReadFirstPanel(TForm2& form, const AnsiString& file, RecordFile& records, F
     while (in.ReadLineStart(line, AtgAtfData::kLongestDataLine, length)) {
         const auto outcome = first.lines.Read(line, length, point);
         if (outcome == AtgAtfData::PointLines::Outcome::NoPoint) continue;
-        if (outcome == AtgAtfData::PointLines::Outcome::OutOfRange || first.points == AtgAtfData::kMostPoints) {
+        if (outcome == AtgAtfData::PointLines::Outcome::OutOfRange || first.points == AtgAtfData::kMostImportedPoints) {
             Refuse(line);
             return false;
         }
@@ -161,8 +163,8 @@ bool TForm2::ImportAtgAtfData(const AnsiString& file, const AnsiString& output) 
     }
     FirstPanel first(head.milsPerUnit);
     if (!ReadFirstPanel(*this, file, records, first)) return false;
-    // Counts beyond the point arrays are refused before any copy is made.
-    if (const AtgAtfData::StepLine* step = AtgAtfData::StepBeyondThePointArrays(head, first.points)) {
+    // Counts beyond the most points are refused before any copy is made.
+    if (const AtgAtfData::StepLine* step = AtgAtfData::StepBeyondTheMostPoints(head, first.points)) {
         Refuse(step->text);
         return false;
     }

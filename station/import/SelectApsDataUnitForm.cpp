@@ -6,13 +6,11 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/system/Clock.h"
+#include "platform/system/SysErrors.h"
 #include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
 #include "station/import/DirectApsFormats.h"
-#include "station/import/TextApsScan.h"
 
 #include <memory>
-#include <string>
 
 namespace {
 
@@ -41,17 +39,12 @@ void TSelectApsDataUnitForm::FormShow(TObject*) {
 
     const AnsiString path = ApsDataFileName->Caption;
     if (!FileExists(path)) return;
+    // The file's lines as text, each up to the longest a pane shows: the
+    // reader reads the file itself. One that cannot be read leaves the box
+    // empty; the reader reports it.
     try {
-        ApsData1->Lines->LoadFromFile(path);
-    } catch (...) {
-        // Whatever can still be read is shown line by line.
-        std::string bytes;
-        Platform::ReadWholeFile(path, bytes);
-        TextAps::Scanner scanner(bytes);
-        std::string_view line;
-        ApsData1->Lines->BeginUpdate();
-        while (scanner.NextLine(line)) ApsData1->Lines->Add(AnsiString(std::string(line).c_str()));
-        ApsData1->Lines->EndUpdate();
+        ApsData1->Lines->LoadFromFile(path, TRichEditStrings::LongLines::Cut);
+    } catch (const EFOpenError&) {
     }
 }
 

@@ -22,7 +22,8 @@ void TSelectApsDataUnitForm::BuildLayout() {
 
     ApsDataFileName = new TLabel(this);
     ApsDataFileName->Name = "ApsDataFileName";
-    ApsDataFileName->SetBounds(52, 10, 460, 13);
+    // Clear of the caption before it in every language.
+    ApsDataFileName->SetBounds(64, 10, 448, 13);
     ApsDataFileName->Caption = "";
     ApsDataFileName->Font->Color = clMaroon;
 

@@ -47,7 +47,7 @@ TesterFiles CircuitLineFiles(RecordFile& file, const AnsiString& fileName, std::
         return std::array{static_cast<double>(r.UX), static_cast<double>(r.UY)};
     });
     if (fault) {
-        result.refusal = *fault;
+        result.Refuse(*fault);
         return result;
     }
 

@@ -7,6 +7,8 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/system/SysText.h"
 
+#include <algorithm>
+
 TEditZpc931iniForm* EditZpc931iniForm = nullptr;
 
 namespace {
@@ -16,8 +18,15 @@ constexpr int kGridColumns = 6;
 // The title row and 128 numbered part rows; a longer file adds rows.
 constexpr int kGridRows = 129;
 const char* const kColumnTitles[kGridColumns] = {"", "Part", "Act(Content)", "Unit", "Mode", "Rng"};
-// Each column is as wide as its sample text in the dialog's font.
+// Each column is as wide as its sample text in the dialog's font, or as its
+// title where that is wider.
 const char* const kColumnWidthSamples[kGridColumns] = {"1234", "12345678", "12345678", "123456", "1234567", "1234567"};
+
+constexpr int kMargin = 8;
+constexpr int kDesignGridWidth = 422;
+constexpr int kButtonWidth = 75;
+// From one button's left edge to the next one's.
+constexpr int kButtonStep = 141;
 
 }  // namespace
 
@@ -27,7 +36,6 @@ void TEditZpc931iniForm::BuildLayout() {
     Name = "EditZpc931iniForm";
     BorderStyle = bsDialog;
     Position = poScreenCenter;
-    ClientWidth = 438;
     ClientHeight = 375;
     Font->Name = "MS Sans Serif";
     Font->Height = kFontHeight;
@@ -40,29 +48,36 @@ void TEditZpc931iniForm::BuildLayout() {
 
     StringGrid1 = new TStringGrid(this);
     StringGrid1->Name = "StringGrid1";
-    StringGrid1->SetBounds(8, 34, 422, 296);
+    StringGrid1->SetBounds(kMargin, 34, kDesignGridWidth, 296);
     StringGrid1->Options = TGridOptions{goFixedVertLine, goFixedHorzLine, goVertLine, goHorzLine,
                                         goRangeSelect,   goColSizing,     goEditing,  goTabs};
     StringGrid1->OnDrawCell = [this](TObject* s, int col, int row, TRect rect, TGridDrawState state) {
         StringGrid1DrawCell(s, col, row, rect, state);
     };
     SetUpGrid();
+    // A column widened for its title widens the grid and the dialog with it.
+    int titleAllowance = 0;
+    for (int col = 0; col < kGridColumns; ++col)
+        titleAllowance += StringGrid1->ColWidths[col] - Canvas->TextWidth(kColumnWidthSamples[col]);
+    StringGrid1->Width = kDesignGridWidth + titleAllowance;
+    ClientWidth = StringGrid1->Width + 2 * kMargin;
+    const int middleButtonLeft = (ClientWidth - kButtonWidth) / 2;
 
     SortBtn = new TButton(this);
     SortBtn->Name = "SortBtn";
-    SortBtn->SetBounds(40, 340, 75, 25);
+    SortBtn->SetBounds(middleButtonLeft - kButtonStep, 340, kButtonWidth, 25);
     SortBtn->Caption = "Sort";
     SortBtn->OnClick = [this](TObject* s) { SortBtnClick(s); };
 
     SaveBtn = new TButton(this);
     SaveBtn->Name = "SaveBtn";
-    SaveBtn->SetBounds(181, 340, 75, 25);
+    SaveBtn->SetBounds(middleButtonLeft, 340, kButtonWidth, 25);
     SaveBtn->Caption = "Save";
     SaveBtn->OnClick = [this](TObject* s) { SaveBtnClick(s); };
 
     ExitBtn = new TButton(this);
     ExitBtn->Name = "ExitBtn";
-    ExitBtn->SetBounds(322, 340, 75, 25);
+    ExitBtn->SetBounds(middleButtonLeft + kButtonStep, 340, kButtonWidth, 25);
     ExitBtn->Caption = "Exit";
     ExitBtn->OnClick = [this](TObject* s) { ExitBtnClick(s); };
 
@@ -78,7 +93,8 @@ void TEditZpc931iniForm::SetUpGrid() {
     StringGrid1->FixedRows = 1;
     for (int col = 0; col < kGridColumns; ++col) {
         StringGrid1->Cells[col][0] = kColumnTitles[col];
-        StringGrid1->ColWidths[col] = Canvas->TextWidth(kColumnWidthSamples[col]);
+        StringGrid1->ColWidths[col] =
+            std::max(Canvas->TextWidth(kColumnWidthSamples[col]), StringGrid1->TextColumnWidth(kColumnTitles[col]));
     }
     for (int row = 1; row < kGridRows; ++row) StringGrid1->Cells[0][row] = IntToStr(row);
 }

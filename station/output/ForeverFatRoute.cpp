@@ -1,6 +1,7 @@
 // The FOREVER ".FAT" or ".BLK" file: the universal test records of every APS
 // point made in the tester's data folder, the Forever file written beside
 // them under the FOREVER head and copied beside the chosen file.
+#include "platform/system/AtomicFile.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/ForeverData.h"
@@ -37,9 +38,11 @@ void WriteFatRoute(TForm2* board, const AnsiString& chosenPath, int formatIndex)
 
     const auto head = ForeverFile::DedicatedHead(file.header, fileName, PinCodeLetter(board->PinCodeIndex),
                                                  TestValuesOf(formatIndex));
-    const WriterResult written = ForeverFile::WriteFile(board->TestOutputFile, head, file, board);
-    ShowTesterNotices(board->Handle, written.notices);
-    if (written.code != Written) return;
+    const TesterFiles made = ForeverFile::Build(fileName, head, file, ForeverFile::OptionsOf(board));
+    const bool written =
+        !made.refused && Platform::WriteFileAtomically(board->TestOutputFile, made.files.front().bytes);
+    ShowTesterNotices(board->Handle, made.notices);
+    if (!written) return;
     const AnsiString copy = ExtractFilePath(chosenPath) + fileName;
     if (!CopyFile(board->TestOutputFile, copy, false)) ShowFileErrorBox(board->Handle, copy);
 }

@@ -1,10 +1,8 @@
 #include "station/output/ForeverFile.h"
 
 #include "platform/system/Format.h"
-#include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "records/RecordBlocks.h"
-#include "station/output/ForeverTwoPoint.h"
 #include "station/view/Truncate.h"
 
 #include <algorithm>
@@ -194,25 +192,38 @@ std::vector<AnsiString> SectionLines(std::int32_t blockCount, const std::vector<
     return out.Take();
 }
 
-UniversalTest::WriterResult WriteFile(const AnsiString& path, const std::vector<AnsiString>& head,
-                                      UniversalTest::RecordFile& file, TForm2* board) {
-    using namespace UniversalTest;
+Options OptionsOf(const TForm2* board) {
+    Options options;
+    if (!board) return options;
+    options.mirrorX = board->ForeverMirrorX;
+    if (board->ForeverTwoPoint) options.twoPoint = ForeverTwoPointSettingsOf(*board);
+    return options;
+}
+
+UniversalTest::TesterFiles Build(const AnsiString& name, const std::vector<AnsiString>& head,
+                                 UniversalTest::RecordFile& file, const Options& options) {
+    using UniversalTest::ForeverNetTableRefused;
+    using UniversalTest::TesterFiles;
     std::vector<UNIV_TEST_RECORD>& records = file.records;
     UsedNets used;
-    if (!used.Allocate(LargestNet(records))) return RefusedWith(ForeverNetTableRefused{});
+    if (!used.Allocate(LargestNet(records))) {
+        TesterFiles refused({});
+        refused.Refuse(ForeverNetTableRefused{});
+        return refused;
+    }
     const int count = static_cast<int>(records.size());
-    if (board && board->ForeverMirrorX) MirrorTesterRecordsX(board, count, records.data());
+    if (options.mirrorX) MirrorTesterRecordsX(nullptr, count, records.data());
 
-    Platform::TextWriter out;
-    if (!out.Begin(path)) return {Failed};
-    for (const AnsiString& line : head) out.WriteLine(line.str());
-    for (const AnsiString& line : SectionLines(file.header.BlockCount, records, used)) out.WriteLine(line.str());
-    WriterResult result;
-    if (board && board->ForeverTwoPoint)
-        if (auto notice = WriteForeverTwoPoint(board, count, records.data(), &out))
-            result.notices.push_back(std::move(*notice));
-    result.code = out.Commit() ? Written : Failed;
-    return result;
+    std::vector<AnsiString> lines = head;
+    for (AnsiString& line : SectionLines(file.header.BlockCount, records, used)) lines.push_back(std::move(line));
+    TesterFiles made({});
+    if (options.twoPoint)
+        if (auto notice = WriteForeverTwoPoint(*options.twoPoint, count, records.data(), &lines))
+            made.notices.push_back(std::move(*notice));
+    std::string bytes;
+    for (const AnsiString& line : lines) bytes += line.str() + "\r\n";
+    made.files.push_back({name, std::move(bytes)});
+    return made;
 }
 
 }  // namespace ForeverFile

@@ -6,11 +6,13 @@
 // blocks and section B + 1 for the records of block 0.
 #include "platform/system/AnsiString.h"
 #include "records/BoardRecords.h"
+#include "station/output/ForeverTwoPoint.h"
 #include "station/output/UniversalTestFile.h"
 #include "station/output/UniversalWriters.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -74,12 +76,20 @@ std::vector<AnsiString> DedicatedHead(const UNIV_TEST_HEADER& header, const Ansi
 std::vector<AnsiString> SectionLines(std::int32_t blockCount, const std::vector<UNIV_TEST_RECORD>& records,
                                      UsedNets& used);
 
-// The file at `path` from the records read back: the used-net table (refused
-// when it cannot be had), the X mirror and the two-point table when the board
-// window asks for them, the head and the sections, put in place whole.
-// UniversalTest::Written, or Failed; with the table's notice, for the caller
-// to show.
-UniversalTest::WriterResult WriteFile(const AnsiString& path, const std::vector<AnsiString>& head,
-                                      UniversalTest::RecordFile& file, TForm2* board);
+// The Forever choices of the tester type dialog, as a board window holds
+// them: the X mirror, and the two-point table with its own choices.
+struct Options {
+    bool mirrorX = false;
+    std::optional<ForeverTwoPointSettings> twoPoint;
+};
+// Read once from the board window; none without one.
+Options OptionsOf(const TForm2* board);
+
+// The file `name` from the records read back: the used-net table (the
+// records are refused, with its notice, when it cannot be had), the X mirror
+// and the two-point table as the options ask, the head and the sections. The
+// two-point table writes its report; its notice goes with the file.
+UniversalTest::TesterFiles Build(const AnsiString& name, const std::vector<AnsiString>& head,
+                                 UniversalTest::RecordFile& file, const Options& options);
 
 }  // namespace ForeverFile

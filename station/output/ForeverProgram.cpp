@@ -8,16 +8,16 @@ UniversalTest::WriterResult WriteForeverProgram(const AnsiString& saveDir, const
                                                 BoardRecords::POINT_FILE_HEADER& header,
                                                 BoardRecords::POINT_DATA* points, float downXShift, float downYShift,
                                                 float upXShift, float upYShift) {
-    using namespace UniversalTest;
     ForeverFile::CheckBlockCount(header, count, points);
-    RecordFile file;
-    const int start =
-        ReadBackRecordFile({saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift}, file);
-    if (start != Written) return {start};
-    if (file.records.empty()) return {NothingToWrite};
-    const bool panel = ForeverFile::IsPanel(file.header.BlockCount);
-    const AnsiString path = TesterFolder(saveDir, fileName) + "\\" + fileName +
-                            (panel ? ForeverFile::PanelExtension : ForeverFile::SingleBoardExtension);
-    return ForeverFile::WriteFile(path, ForeverFile::UniversalHead(file.header, fileName, panel), file,
-                                  ActiveBoardWindow());
+    const ForeverFile::Options options = ForeverFile::OptionsOf(ActiveBoardWindow());
+    return UniversalTest::WriteTesterProgram(
+        {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},
+        [&](UniversalTest::RecordFile& file) {
+            // Without records there is no file at all.
+            if (file.records.empty()) return UniversalTest::TesterFiles({});
+            const bool panel = ForeverFile::IsPanel(file.header.BlockCount);
+            const AnsiString name =
+                fileName + (panel ? ForeverFile::PanelExtension : ForeverFile::SingleBoardExtension);
+            return ForeverFile::Build(name, ForeverFile::UniversalHead(file.header, fileName, panel), file, options);
+        });
 }

@@ -1,5 +1,5 @@
-// The Forever two-point table: definition lines, checks, rows appended to the
-// caller's file and the report of what did not fit.
+// The Forever two-point table: definition lines, checks, rows added to the
+// caller's lines and the report of what did not fit.
 #include "station/output/ForeverTwoPoint.h"
 
 #include "messages/MessageTables.h"
@@ -8,6 +8,7 @@
 #include "platform/system/DateTimeSeparators.h"
 #include "platform/system/Format.h"
 #include "platform/system/SysFiles.h"
+#include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/ForeverPairs.h"
 #include "station/common/ActiveBoardWindow.h"
@@ -133,7 +134,7 @@ AnsiString DateLine() {
 
 // The active board window's caption after its last "\"; empty when the
 // active window is no board window.
-AnsiString BoardName() {
+AnsiString ActiveBoardName() {
     TForm2* board = ActiveBoardWindow();
     if (!board) return "";
     const AnsiString caption = board->Caption;
@@ -148,14 +149,14 @@ void WriteSection(Platform::TextWriter& report, const char* title, const std::ve
 }
 
 // False when the report could not be put in place.
-bool WriteReport(const AnsiString& path, const Findings& found, const TForm2& board) {
+bool WriteReport(const Findings& found, const ForeverTwoPointSettings& settings) {
     Platform::TextWriter report;
-    if (report.Begin(path)) {
+    if (report.Begin(settings.reportPath)) {
         if (!found.notFound.empty() || !found.repeated.empty() || !found.differentNets.empty() ||
             !found.onlyPairOnNet.empty()) {
             report.WriteLine(DateLine().str());
-            report.WriteLine((board.ForeverUseDefFile ? "File Name =:  " + board.ForeverDefFileName
-                                                      : "Board Name =: " + BoardName())
+            report.WriteLine((settings.useDefinitionFile ? "File Name =:  " + settings.definitionFile
+                                                         : "Board Name =: " + settings.boardName)
                                  .str());
         }
         WriteSection(report, "Error Format Data :", found.formatErrors);
@@ -175,14 +176,19 @@ bool ReportHoldsLines(const Findings& found) {
 
 }  // namespace
 
-std::optional<ForeverTwoPointNotice> WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* records,
-                                                          Platform::TextWriter* out) {
-    if (!board || !out || !records || count < 1) return std::nullopt;
-    const AnsiString reportPath = IncludeTrailingBackslash(ExtractFilePath(board->UnivOutputPath)) + ForeverReportName;
+ForeverTwoPointSettings ForeverTwoPointSettingsOf(const TForm2& board) {
+    return {board.ForeverUseDefFile, board.ForeverDefFileName, board.ForeverGenAllPoint,
+            IncludeTrailingBackslash(ExtractFilePath(board.UnivOutputPath)) + ForeverReportName, ActiveBoardName()};
+}
+
+std::optional<ForeverTwoPointNotice> WriteForeverTwoPoint(const ForeverTwoPointSettings& settings, int count,
+                                                          const UNIV_TEST_RECORD* records,
+                                                          std::vector<AnsiString>* lines) {
+    if (!lines || !records || count < 1) return std::nullopt;
 
     Definitions d;
-    if (board->ForeverUseDefFile) {
-        const AnsiString& path = board->ForeverDefFileName;
+    if (settings.useDefinitionFile) {
+        const AnsiString& path = settings.definitionFile;
         DefinitionFile file = DefinitionFileLines(path);
         if (file.state == DefinitionFile::State::Missing) return std::nullopt;
         if (file.state == DefinitionFile::State::Unreadable) return Notice{Notice::Kind::DefinitionUnreadable, path};
@@ -194,17 +200,18 @@ std::optional<ForeverTwoPointNotice> WriteForeverTwoPoint(TForm2* board, int cou
         if (d.lines.empty()) return Notice{Notice::Kind::NoSplitPoints, {}};
     }
 
-    Findings found = ForeverPairs::CheckPairs(d.pairs, d.lines, TestPoints(count, records), board->ForeverGenAllPoint);
+    Findings found =
+        ForeverPairs::CheckPairs(d.pairs, d.lines, TestPoints(count, records), settings.allCombinations);
     found.formatErrors = std::move(d.formatErrors);
-    const bool reportWritten = WriteReport(reportPath, found, *board);
+    const bool reportWritten = WriteReport(found, settings);
 
     if (!found.rows.empty()) {
-        out->WriteLine(kHeaderLine);
-        for (const ForeverPairs::OUT_FOREVER_DATA& row : found.rows) out->WriteLine(ForeverPairs::RowLine(row).str());
+        lines->push_back(kHeaderLine);
+        for (const ForeverPairs::OUT_FOREVER_DATA& row : found.rows) lines->push_back(ForeverPairs::RowLine(row));
     }
-    if (!reportWritten) return Notice{Notice::Kind::ReportNotWritten, reportPath};
+    if (!reportWritten) return Notice{Notice::Kind::ReportNotWritten, settings.reportPath};
     if (!ReportHoldsLines(found)) return std::nullopt;
-    return Notice{Notice::Kind::ReportHoldsFindings, reportPath};
+    return Notice{Notice::Kind::ReportHoldsFindings, settings.reportPath};
 }
 
 void ShowForeverTwoPointNotice(const ForeverTwoPointNotice& notice) {

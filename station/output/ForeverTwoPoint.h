@@ -3,14 +3,14 @@
 // point, taken from the definition file (*.UGO) or from the split-group
 // numbers of the records. The pairs are looked up among the records and
 // checked; each combination of two good pairs on one net becomes a four-node
-// row appended to the caller's open Forever file, and the findings go to
-// "Forever_Report.txt" beside the run's output. What the user is to be told
-// comes back to the caller, which shows it once the file is written.
+// row appended to the lines of the caller's Forever file, and the findings go
+// to "Forever_Report.txt" beside the run's output. What the user is to be
+// told comes back to the caller, which shows it once the file is written.
 #include "platform/system/AnsiString.h"
-#include "platform/system/TextFiles.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <optional>
+#include <vector>
 
 class TForm2;
 
@@ -30,11 +30,27 @@ struct ForeverTwoPointNotice {
     bool operator==(const ForeverTwoPointNotice&) const = default;
 };
 
-// Nothing happens without a writer or records, or with a count below 1. The
-// writer stays open; the caller commits it. The result, when there is one,
-// is for ShowForeverTwoPointNotice.
-std::optional<ForeverTwoPointNotice> WriteForeverTwoPoint(TForm2* board, int count, const UNIV_TEST_RECORD* records,
-                                                          Platform::TextWriter* out);
+// The board window's two-point choices, read once: where the pairs come
+// from, whether every combination of pairs makes a row, the report's path
+// (beside the run's output) and the board name it carries (the active board
+// window's caption after its last "\", empty when the active window is no
+// board window).
+struct ForeverTwoPointSettings {
+    bool useDefinitionFile = false;
+    AnsiString definitionFile;
+    bool allCombinations = false;
+    AnsiString reportPath;
+    AnsiString boardName;
+};
+ForeverTwoPointSettings ForeverTwoPointSettingsOf(const TForm2& board);
+
+// The table's lines (its title, then one per row; none without a row) are
+// added to `lines`, and the report is written. Nothing happens without lines
+// or records, or with a count below 1. The result, when there is one, is for
+// ShowForeverTwoPointNotice.
+std::optional<ForeverTwoPointNotice> WriteForeverTwoPoint(const ForeverTwoPointSettings& settings, int count,
+                                                          const UNIV_TEST_RECORD* records,
+                                                          std::vector<AnsiString>* lines);
 
 // The notice's box: an error box under row 10, or a warning under row 229;
 // a report with findings is then opened in the text editor.

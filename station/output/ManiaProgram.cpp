@@ -58,7 +58,7 @@ TesterFiles ManiaFiles(RecordFile& file, const AnsiString& fileName) {
         return std::array{Quotient(r.X + dX), Quotient(r.Y + dY), Quotient(r.UX), Quotient(r.UY)};
     });
     if (fault) {
-        made.refusal = *fault;
+        made.Refuse(*fault);
         return made;
     }
 

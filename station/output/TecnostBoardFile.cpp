@@ -1,6 +1,5 @@
 // The board file of a TECNOST user disk, and the converter file of the 6464
 // adaptor.
-#include "platform/system/AtomicFile.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/TecnostAddresses.h"
 #include "station/output/TecnostProgram.h"
@@ -45,13 +44,11 @@ std::string Table(std::uint32_t points, std::uint32_t singles, std::uint32_t net
     return table;
 }
 
-struct TecnostBoardBytes {
-    std::string board;
-    std::string converter;
-};
+}  // namespace
 
-TecnostBoardBytes MakeTecnostBoardFile(const AnsiString& boardName, const UNIV_TEST_HEADER& header,
-                                       const std::vector<UNIV_TEST_RECORD>& records, bool converter) {
+TecnostBoardBytes TecnostBoardFileBytes(int adaptor, const AnsiString& boardName, const UNIV_TEST_HEADER& header,
+                                        const std::vector<UNIV_TEST_RECORD>& records) {
+    const bool converter = adaptor == TecnostAdaptor6464;
     const auto points = static_cast<std::uint32_t>(header.TotalPoints);
     const auto singles = static_cast<std::uint32_t>(header.SingleNets);
     const auto nets = static_cast<std::uint32_t>(header.Networks);
@@ -81,24 +78,6 @@ TecnostBoardBytes MakeTecnostBoardFile(const AnsiString& boardName, const UNIV_T
     for (const UNIV_TEST_RECORD& r : records)
         if (r.SingleNet == 0) address(r);
     return out;
-}
-
-}  // namespace
-
-int WriteTecnostBoardFile(int adaptor, const AnsiString& boardName, const AnsiString& boardPath,
-                          const AnsiString& converterPath, const UNIV_TEST_HEADER& header,
-                          const std::vector<UNIV_TEST_RECORD>& records) {
-    const bool withConverter = adaptor == TecnostAdaptor6464;
-    const TecnostBoardBytes bytes = MakeTecnostBoardFile(boardName, header, records, withConverter);
-    Platform::AtomicFileWriter board;
-    Platform::AtomicFileWriter converter;
-    bool written = board.Begin(boardPath) && (!withConverter || converter.Begin(converterPath));
-    if (written) {
-        board.Write(bytes.board);
-        if (withConverter) converter.Write(bytes.converter);
-        written = board.Commit() && (!withConverter || converter.Commit());
-    }
-    return written ? Written : Failed;
 }
 
 }  // namespace UniversalTest

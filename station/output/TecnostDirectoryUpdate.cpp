@@ -1,6 +1,4 @@
 // Recording a board in the directory of a TECNOST user disk.
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Files.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalTestFile.h"
@@ -16,17 +14,6 @@ constexpr std::size_t kCounterZeroAt = 2;
 constexpr std::size_t kBlanksAt = 6;
 constexpr std::size_t kBlanks = 36;
 
-// The directory's bytes, from a file that can be opened for update: a
-// directory that is read-only stays as it is.
-bool ReadForUpdate(const AnsiString& path, std::string& bytes) {
-    Platform::File file;
-    if (!file.Open(path, Platform::File::Access::ReadWrite)) return false;
-    const std::int64_t size = file.Size();
-    if (size < 0) return false;
-    bytes.resize(static_cast<std::size_t>(size));
-    return file.Read(bytes.data(), bytes.size()) == bytes.size();
-}
-
 std::string Entry(const AnsiString& boardName, std::uint32_t diskWord, int boardNumber) {
     std::string entry(TecnostEntrySize, '\0');
     OutputBytes::StoreLittle16(entry, 0, diskWord);
@@ -41,26 +28,21 @@ std::string Entry(const AnsiString& boardName, std::uint32_t diskWord, int board
 
 }  // namespace
 
-std::optional<TecnostWarning> UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath,
-                                                    std::uint32_t diskWord, std::size_t entryOffset, int boardNumber,
-                                                    bool newBoard) {
-    std::string directory;
-    if (!ReadForUpdate(directoryPath, directory) || directory.size() < TecnostShortestDirectory)
-        return TecnostWarning::DirectoryNotWritten;
-    const int count = DecodeTecnostBoardCount(OutputBytes::Little16At(directory, TecnostCountAt));
-    if (newBoard && !TecnostRoomForBoard(count)) return TecnostWarning::DiskFull;
-    const std::string entry = Entry(boardName, diskWord, boardNumber);
-    if (directory.size() < entryOffset + TecnostEntrySize) directory.resize(entryOffset + TecnostEntrySize, '\0');
-    directory.replace(entryOffset, TecnostEntrySize, entry);
-    if (newBoard) {
+std::string TecnostDirectoryWith(const AnsiString& boardName, const TecnostUserDisk& disk) {
+    std::string directory = disk.directory;
+    const std::string entry = Entry(boardName, disk.diskWord, disk.boardNumber);
+    if (directory.size() < disk.entryOffset + TecnostEntrySize)
+        directory.resize(disk.entryOffset + TecnostEntrySize, '\0');
+    directory.replace(disk.entryOffset, TecnostEntrySize, entry);
+    if (disk.newBoard) {
         std::string block = entry;
         OutputBytes::StoreLittle16(block, kCounterZeroAt, 0);
-        OutputBytes::StoreLittle16(block, TecnostCountAt - TecnostCounterAt, EncodeTecnostBoardCount(count + 1));
+        OutputBytes::StoreLittle16(block, TecnostCountAt - TecnostCounterAt,
+                                   EncodeTecnostBoardCount(disk.boardCount + 1));
         block.replace(kBlanksAt, kBlanks, kBlanks, ' ');
         directory.replace(TecnostCounterAt, TecnostEntrySize, block);
     }
-    if (!Platform::WriteFileAtomically(directoryPath, directory)) return TecnostWarning::DirectoryNotWritten;
-    return std::nullopt;
+    return directory;
 }
 
 }  // namespace UniversalTest

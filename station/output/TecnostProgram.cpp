@@ -6,38 +6,52 @@
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalWriters.h"
 
+#include <optional>
+#include <utility>
+
 namespace UniversalTest {
+
+TesterFiles TecnostFiles(RecordFile& file, const AnsiString& boardName, const TecnostOptions& options,
+                         const TecnostUserDisk& disk) {
+    TesterFiles made({});
+    const auto refused = [&made](std::optional<TesterNotice> why) {
+        made.Refuse(std::move(why));
+        return made;
+    };
+    if (!disk.readable) return refused(TecnostWarning::DirectoryUnreadable);
+    if (disk.model == Failed) return refused(std::nullopt);
+    if (disk.model != options.adaptor) return refused(TecnostWarning::ModelMismatch);
+    if (!TecnostBoardNameAllowed(boardName)) return refused(TecnostWarning::NameNotAllowed);
+    if (disk.newBoard && !TecnostRoomForBoard(disk.boardCount)) return refused(TecnostWarning::DiskFull);
+
+    AssignTecnostPinAddresses(options.adaptor, file.records, options.downXShift, options.downYShift,
+                              options.upXShift, options.upYShift);
+    TecnostBoardBytes bytes = TecnostBoardFileBytes(options.adaptor, boardName, file.header, file.records);
+    // The directory goes last: when a board file cannot be written the
+    // directory stays as it was, and when the directory cannot be updated
+    // the board files are taken back.
+    made.files.push_back(
+        {ExtractFileName(disk.boardPath), std::move(bytes.board), true, TecnostWarning::BoardFileNotWritten});
+    if (options.adaptor == TecnostAdaptor6464)
+        made.files.push_back({ExtractFileName(disk.converterPath), std::move(bytes.converter), true,
+                              TecnostWarning::BoardFileNotWritten});
+    made.files.push_back(
+        {TecnostDirectoryName, TecnostDirectoryWith(boardName, disk), true, TecnostWarning::DirectoryNotWritten});
+    made.folder = disk.folder;
+    made.madeWithoutRecords = true;
+    return made;
+}
 
 WriterResult WriteTecnostProgram(int adaptor, const AnsiString& saveDir, const AnsiString& fileName, int count,
                                  BoardRecords::POINT_FILE_HEADER& header, BoardRecords::POINT_DATA* points,
                                  float downXShift, float downYShift, float upXShift, float upYShift) {
-    RecordFile file;
-    const int start = ReadBackRecordFile(
-        {saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift}, file);
-    if (start != Written) return {start};
-
-    TecnostUserDisk disk;
-    const int model = ReadTecnostUserDisk(saveDir, fileName, disk);
-    if (!disk.readable) return RefusedWith(TecnostWarning::DirectoryUnreadable);
-    if (model == Failed) return {Failed};
-    if (model != adaptor) return RefusedWith(TecnostWarning::ModelMismatch);
-    if (!TecnostBoardNameAllowed(fileName)) return RefusedWith(TecnostWarning::NameNotAllowed);
-    if (disk.newBoard && !TecnostRoomForBoard(disk.boardCount)) return RefusedWith(TecnostWarning::DiskFull);
-
-    AssignTecnostPinAddresses(adaptor, file.records, downXShift, downYShift, upXShift, upYShift);
-    if (WriteTecnostBoardFile(adaptor, fileName, disk.boardPath, disk.converterPath, file.header, file.records) !=
-        Written)
-        return RefusedWith(TecnostWarning::BoardFileNotWritten);
-    const std::optional<TecnostWarning> notRecorded = UpdateTecnostUserDisk(
-        fileName, disk.directoryPath, disk.diskWord, disk.entryOffset, disk.boardNumber, disk.newBoard);
-    if (!notRecorded) return {Written};
-    // The files of a new board that the directory does not name would only
-    // be in the way of the next board of that number.
-    if (disk.newBoard) {
-        DeleteFile(disk.boardPath);
-        if (adaptor == TecnostAdaptor6464) DeleteFile(disk.converterPath);
-    }
-    return RefusedWith(*notRecorded);
+    const TecnostOptions options{adaptor, downXShift, downYShift, upXShift, upYShift};
+    return WriteTesterProgram({saveDir, fileName, count, header, points, downXShift, downYShift, upXShift, upYShift},
+                              [&](RecordFile& file) {
+                                  TecnostUserDisk disk;
+                                  ReadTecnostUserDisk(saveDir, fileName, disk);
+                                  return TecnostFiles(file, fileName, options, disk);
+                              });
 }
 
 }  // namespace UniversalTest

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace UniversalTest {
 namespace {
@@ -49,6 +50,8 @@ AnsiString EntryName(const std::string& directory, std::size_t entry) {
     return AnsiString(field.substr(0, field.find_first_of(std::string_view(" \0", 2))));
 }
 
+AnsiString DirectoryPathIn(const AnsiString& diskFolder) { return diskFolder + "\\" + TecnostDirectoryName; }
+
 }  // namespace
 
 std::uint16_t EncodeTecnostBoardCount(int count) {
@@ -68,12 +71,18 @@ int DecodeTecnostBoardCount(std::uint32_t word) {
 }
 
 int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, TecnostUserDisk& disk) {
-    disk = TecnostUserDisk{};
-    const AnsiString folder = saveDir + TecnostDiskFolder;
-    disk.directoryPath = folder + TecnostDirectoryName;
     std::string directory;
-    if (!Platform::ReadWholeFile(disk.directoryPath, directory) || directory.size() < TecnostShortestDirectory)
-        return Failed;
+    if (!Platform::ReadWholeFile(DirectoryPathIn(saveDir + TecnostDiskFolder), directory))
+        directory.clear();
+    return ScanTecnostUserDisk(std::move(directory), saveDir, boardName, disk);
+}
+
+int ScanTecnostUserDisk(std::string directory, const AnsiString& saveDir, const AnsiString& boardName,
+                        TecnostUserDisk& disk) {
+    disk = TecnostUserDisk{};
+    disk.folder = saveDir + TecnostDiskFolder;
+    disk.directoryPath = DirectoryPathIn(disk.folder);
+    if (directory.size() < TecnostShortestDirectory) return Failed;
     disk.readable = true;
     disk.diskWord = OutputBytes::Little32At(directory, 0);
     const int adaptor = ModelAdaptor(directory);
@@ -82,6 +91,7 @@ int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, 
         std::fflush(stdout);
         return Failed;
     }
+    disk.model = adaptor;
     disk.boardCount = DecodeTecnostBoardCount(OutputBytes::Little16At(directory, TecnostCountAt));
 
     // The entries run until one is not whole, is not marked used or has no
@@ -106,8 +116,9 @@ int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, 
         ++disk.boardNumber;
     }
     const AnsiString number(disk.boardNumber);
-    disk.boardPath = folder + "BOARD" + number + ".DAT";
-    disk.converterPath = folder + "CNV" + number + ".DAT";
+    disk.boardPath = disk.folder + "\\BOARD" + number + ".DAT";
+    disk.converterPath = disk.folder + "\\CNV" + number + ".DAT";
+    disk.directory = std::move(directory);
     return adaptor;
 }
 

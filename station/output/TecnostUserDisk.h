@@ -5,14 +5,15 @@
 // makes a user disk; it reads the directory and records boards in it,
 // keeping every other byte of the file. Numbers are little-endian.
 #include "platform/system/AnsiString.h"
+#include "station/output/UniversalTestFile.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <optional>
+#include <string>
 
 namespace UniversalTest {
 
-inline constexpr char TecnostDiskFolder[] = "\\WPV68US\\";
+inline constexpr char TecnostDiskFolder[] = "\\WPV68US";
 inline constexpr char TecnostDirectoryName[] = "UDIR";
 // The directory: the disk word at 0, the model text at 66, the counter block
 // at 256 with the board count at 260, the entries from 576 on.
@@ -53,9 +54,12 @@ int DecodeTecnostBoardCount(std::uint32_t word);
 
 // What the directory says about a board.
 struct TecnostUserDisk {
-    AnsiString boardPath;      // <disk>BOARD<n>.DAT
-    AnsiString converterPath;  // <disk>CNV<n>.DAT
-    AnsiString directoryPath;  // <disk>UDIR
+    AnsiString folder;         // <save folder>\WPV68US
+    AnsiString boardPath;      // <disk>\BOARD<n>.DAT
+    AnsiString converterPath;  // <disk>\CNV<n>.DAT
+    AnsiString directoryPath;  // <disk>\UDIR
+    std::string directory;     // its bytes as read
+    int model = Failed;        // the adaptor code of the disk's model
     std::uint32_t diskWord = 0;
     std::size_t entryOffset = 0;  // the board's own entry, or where a new one goes
     int boardNumber = 0;
@@ -71,6 +75,9 @@ struct TecnostUserDisk {
 // a directory that is missing or too short (`readable` stays false), or for
 // an unknown model, which is told on standard output.
 int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, TecnostUserDisk& disk);
+// The same for the directory's bytes as read; none when it could not be.
+int ScanTecnostUserDisk(std::string directory, const AnsiString& saveDir, const AnsiString& boardName,
+                        TecnostUserDisk& disk);
 
 // A name the directory can hold: at most 40 bytes and no blank (read back, a
 // name ends at its first blank).
@@ -79,13 +86,10 @@ bool TecnostBoardNameAllowed(const AnsiString& boardName);
 // True while a new board may still be recorded beside `boardCount` others.
 bool TecnostRoomForBoard(int boardCount);
 
-// Records the board in the directory: its entry at the offset and, for a new
-// board, the counter block raised by one. Every other byte stays. Nothing
-// when recorded; otherwise why not (the directory cannot be updated, or is
-// full), with the directory as it was.
-std::optional<TecnostWarning> UpdateTecnostUserDisk(const AnsiString& boardName, const AnsiString& directoryPath,
-                                                    std::uint32_t diskWord, std::size_t entryOffset, int boardNumber,
-                                                    bool newBoard);
+// The whole directory with the board recorded: its entry at the offset and,
+// for a new board, the counter block raised by one. Every other byte of the
+// directory read stays.
+std::string TecnostDirectoryWith(const AnsiString& boardName, const TecnostUserDisk& disk);
 
 // The box of a warning: plain, with the caption "Warning" (the model's own
 // box differs).

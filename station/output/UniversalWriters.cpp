@@ -1,6 +1,7 @@
 #include "station/output/UniversalWriters.h"
 
 #include "platform/system/AtomicFile.h"
+#include "platform/system/Files.h"
 #include "platform/system/SysFiles.h"
 
 #include <array>
@@ -36,8 +37,6 @@ UniversalTest::WriterResult WriteCorvaneProgram(const AnsiString& saveDir, const
 }
 
 namespace UniversalTest {
-
-WriterResult RefusedWith(TesterNotice why) { return {Failed, {std::move(why)}}; }
 
 int ReadBackRecordFile(const WriterArguments& a, RecordFile& file) {
     if (a.saveDir.IsEmpty() || a.fileName.IsEmpty() || !DirectoryExists(a.saveDir)) return Failed;
@@ -83,6 +82,11 @@ std::string TextModeBytes(std::string_view text) {
     return out;
 }
 
+void TesterFiles::Refuse(std::optional<TesterNotice> why) {
+    refused = true;
+    if (why) notices.push_back(std::move(*why));
+}
+
 namespace {
 
 // The files' paths in the folder, with the files of an earlier run deleted.
@@ -90,27 +94,57 @@ std::vector<AnsiString> DeleteOldFiles(const AnsiString& folder, const std::vect
     std::vector<AnsiString> paths;
     for (const TesterFile& f : files) {
         paths.push_back(folder + "\\" + f.name);
-        if (FileExists(paths.back())) DeleteFile(paths.back());
+        if (!f.updatedInPlace && FileExists(paths.back())) DeleteFile(paths.back());
     }
     return paths;
 }
 
+// The bytes of a file updated in place, to put back when the run fails;
+// none for a new file. False when the file is there but cannot be read or
+// written where it lies.
+bool KeepOldBytes(const AnsiString& path, std::optional<std::string>& old) {
+    if (!FileExists(path)) return true;
+    Platform::File file;
+    if (!file.Open(path, Platform::File::Access::ReadWrite)) return false;
+    const std::int64_t size = file.Size();
+    if (size < 0) return false;
+    old.emplace(static_cast<std::size_t>(size), '\0');
+    return file.Read(old->data(), old->size()) == old->size();
+}
+
+// The files put in place before `failedAt` go again: a new file is deleted,
+// an updated one gets its old bytes back.
+void TakeBack(const std::vector<AnsiString>& paths, const std::vector<std::optional<std::string>>& old,
+              std::size_t failedAt) {
+    for (std::size_t done = 0; done < failedAt; ++done) {
+        if (old[done]) Platform::WriteFileAtomically(paths[done], *old[done]);
+        else DeleteFile(paths[done]);
+    }
+}
+
 }  // namespace
 
-bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files) {
+bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files, const TesterFile** failed) {
     const std::vector<AnsiString> paths = DeleteOldFiles(folder, files);
-    // Every file written before the first is put in place; the writers that
-    // are left discard their temporary files.
+    std::vector<std::optional<std::string>> old(files.size());
+    const auto fail = [&](std::size_t i) {
+        if (failed) *failed = &files[i];
+        return false;
+    };
+    // Every file is written and sealed before the first is put in place; the
+    // writers that are left discard their temporary files.
     std::vector<std::unique_ptr<Platform::AtomicFileWriter>> writers;
     for (std::size_t i = 0; i < files.size(); ++i) {
+        if (files[i].updatedInPlace && !KeepOldBytes(paths[i], old[i])) return fail(i);
         writers.push_back(std::make_unique<Platform::AtomicFileWriter>());
-        if (!writers.back()->Begin(paths[i])) return false;
+        if (!writers.back()->Begin(paths[i])) return fail(i);
         writers.back()->Write(files[i].bytes);
+        if (!writers.back()->Seal()) return fail(i);
     }
     for (std::size_t i = 0; i < writers.size(); ++i) {
         if (writers[i]->Commit()) continue;
-        for (std::size_t done = 0; done < i; ++done) DeleteFile(paths[done]);
-        return false;
+        TakeBack(paths, old, i);
+        return fail(i);
     }
     return true;
 }
@@ -120,15 +154,22 @@ WriterResult WriteTesterProgram(const WriterArguments& args, const TesterFilesBu
     const int start = ReadBackRecordFile(args, file);
     if (start != Written) return {start};
     TesterFiles made = build(file);
-    const AnsiString folder = TesterFolder(args.saveDir, args.fileName);
-    if (made.refusal) {
+    const AnsiString folder = made.folder.value_or(TesterFolder(args.saveDir, args.fileName));
+    WriterResult result{Failed, std::move(made.notices)};
+    if (made.refused) {
         DeleteOldFiles(folder, made.files);
-        return RefusedWith(std::move(*made.refusal));
+        return result;
     }
-    if (file.records.empty())
+    const bool nothing = file.records.empty() && !made.madeWithoutRecords;
+    if (nothing)
         for (TesterFile& f : made.files) f.bytes.clear();
-    if (!WriteTesterFiles(folder, made.files)) return {Failed};
-    return {file.records.empty() ? NothingToWrite : Written};
+    const TesterFile* failed = nullptr;
+    if (!WriteTesterFiles(folder, made.files, &failed)) {
+        if (failed && failed->notWritten) result.notices.push_back(*failed->notWritten);
+        return result;
+    }
+    result.code = nothing ? NothingToWrite : Written;
+    return result;
 }
 
 }  // namespace UniversalTest

@@ -30,9 +30,6 @@ struct WriterResult {
     std::vector<TesterNotice> notices;
 };
 
-// Failed, for the reason given.
-WriterResult RefusedWith(TesterNotice why);
-
 }  // namespace UniversalTest
 
 using UniversalWriterFunction = UniversalTest::WriterResult(const AnsiString& saveDir, const AnsiString& fileName,
@@ -126,31 +123,48 @@ std::string TextModeBytes(std::string_view text);
 struct TesterFile {
     AnsiString name;
     std::string bytes;
+    // A file of the tester's own that the run rewrites (a user disk's
+    // directory and board files): an old one is not deleted first, one that
+    // is read-only is not replaced, and when the run fails the old bytes stay.
+    bool updatedInPlace = false;
+    // What the user is told when this file cannot be put in place.
+    std::optional<TesterNotice> notWritten;
 };
 
-// Puts the files into the folder together. Old files of these names are
-// deleted first, as the writers always did, so a failed run leaves none of
-// them and never half a file; each new file goes through a temporary file and
-// all are put in place only when all were written. True when every file is
-// in place.
-bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files);
+// Puts the files into the folder together. Old files of these names (but
+// those updated in place) are deleted first, as the writers always did, so a
+// failed run leaves none of them and never half a file; each new file goes
+// through a temporary file and all are put in place only when all were
+// written. When one cannot be put in place, those put there before go again
+// and an updated one gets its old bytes back. True when every file is in
+// place; otherwise `failed`, when given, names the file that stopped it.
+bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files,
+                      const TesterFile** failed = nullptr);
 
 // A tester's files made from the records read back. A tester that cannot
-// take the records gives its files' names alone and the reason it refused:
-// none of them is left and the writer fails with that reason.
+// take the records refuses them: none of its files is left and the writer
+// fails, with the reason when there is one.
 struct TesterFiles {
     TesterFiles(std::vector<TesterFile> made) : files(std::move(made)) {}
+    void Refuse(std::optional<TesterNotice> why = std::nullopt);
+
     std::vector<TesterFile> files;
-    std::optional<TesterNotice> refusal;
+    bool refused = false;
+    // For the command, in order, whatever the outcome.
+    std::vector<TesterNotice> notices;
+    // The files' folder when it is not the tester's own <save folder>\<file name>.
+    std::optional<AnsiString> folder;
+    // A board without records still gets these files, and is Written.
+    bool madeWithoutRecords = false;
 };
 using TesterFilesBuilder = std::function<TesterFiles(RecordFile& file)>;
 
-// The whole writer for a tester whose output is a fixed set of files in its
-// folder: the common start, the files that `build` makes, written together.
-// Without records every file is still made, empty, and the result is
-// NothingToWrite; Written when the files are in place; Failed when one could
-// not be written or the records were refused (none of them is left, and the
-// refusal goes to the command).
+// The whole writer of a tester: the common start, the files that `build`
+// makes, written together. Without records every file is still made, empty
+// (unless the builder makes them whole), and the result is NothingToWrite;
+// Written when the files are in place; Failed when one could not be written
+// (with that file's notice) or the records were refused (none of them is
+// left, and the refusal goes to the command).
 WriterResult WriteTesterProgram(const WriterArguments& args, const TesterFilesBuilder& build);
 
 }  // namespace UniversalTest

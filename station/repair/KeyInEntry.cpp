@@ -96,33 +96,17 @@ void TKeyInForm::RichEdit1MouseDown(TObject*, TMouseButton Button, TShiftState, 
 
 // A step puts the caret at the start of the line it reaches, so that the
 // next step starts from that line wherever a click had left the caret.
+// Past the last line end the caret is on the line after the last.
 void TKeyInForm::StepLine(int step) {
     const TRichEditStrings& lines = *RichEdit1->Lines;
     const int count = lines.GetCount();
-    const int caret = RichEdit1->SelStart;
-    auto length = [&](int line) { return TRichEdit::PositionLength(lines.Get(line)); };
-
-    int line = 0;
-    int lineStart = 0;
-    while (line < count && caret - lineStart > length(line) + 1) {
-        lineStart += length(line) + 2;
-        ++line;
-    }
+    int line = RichEdit1->LineOfPosition(RichEdit1->SelStart);
     if (step > 0) {
-        if (line + 1 >= count) {
-            line = 0;
-            lineStart = 0;
-        } else {
-            lineStart += length(line) + 2;
-            ++line;
-        }
-        RichEdit1->SelStart = lineStart;
+        line = line + 1 >= count ? 0 : line + 1;
+        RichEdit1->SelStart = RichEdit1->LineStart(line);
     } else if (step < 0) {
-        if (line > 0) {
-            --line;
-            lineStart -= length(line) + 2;
-        }
-        RichEdit1->SelStart = lineStart;
+        if (line > 0) --line;
+        RichEdit1->SelStart = RichEdit1->LineStart(line);
     }
     Edit1->Text = line < count ? lines.Get(line) : AnsiString();
 }

@@ -10,6 +10,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MainWindow.h"
+#include "station/common/MessageRows.h"
 
 void TKeyInForm::SpeedButton11Click(TObject*) {
     OpenDialog1->InitialDir = BoardFolder;
@@ -48,6 +49,10 @@ void TKeyInForm::LoadErrorFile(int fileType, const AnsiString& fileName) {
     default:
         try {
             RichEdit1->Lines->LoadFromFile(fileName);
+        } catch (const ELineTooLong&) {
+            // No key-in list holds such a line: the list stays as it was.
+            ShowFileErrorBox(GetHandle(), MessageRow::FormatError, fileName);
+            return;
         } catch (const EFOpenError&) {
             ShowFileErrorBox(GetHandle(), fileName);
             return;

@@ -1,26 +1,21 @@
 #include "station/shell/ArchiveCheck.h"
 
 #include "platform/system/Files.h"
-#include "platform/system/Format.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/Paths.h"
 #include "station/shell/ArchiveEntries.h"
-#include "station/shell/BoardArchivers.h"
+#include "station/shell/ArjVolumes.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace ArchiveCheck {
 namespace {
 
-// X.A01 to X.A99, then X.100 to X.999.
-constexpr int kLastLetteredVolume = 99;
-constexpr int kLastVolume = 999;
+namespace fs = std::filesystem;
 
 ArchiveEntries::NameVisitor StayingInside(const ArchiveEntries::NameVisitor& seen) {
     return [&seen](const std::string& name) { return ArchiveEntries::StaysInside(name) && (!seen || seen(name)); };
-}
-
-AnsiString VolumePath(const AnsiString& archive, int volume) {
-    if (volume == 0) return ChangeFileExt(archive, kArjExtension);
-    return ChangeFileExt(archive, volume <= kLastLetteredVolume ? Platform::Format(".A%02d", volume)
-                                                                : Platform::Format(".%03d", volume));
 }
 
 }  // namespace
@@ -32,21 +27,27 @@ bool CabinetStaysInside(const AnsiString& path, const ArchiveEntries::NameVisito
 }
 
 bool ArjSetStaysInside(const AnsiString& archive, const ArchiveEntries::NameVisitor& seen) {
-    const AnsiString ext = ExtractFileExt(archive).UpperCase();
-    int volume = 0;
-    if (ext == kArjVolumeOne && !FileExists(VolumePath(archive, 0))) volume = 1;
-    else if (ext != kArjExtension && ext != kArjVolumeOne) return false;
+    ArjVolumes::Set set;
+    if (!ArjVolumes::SetOf(Platform::NativePath(archive), set)) return false;
+    const std::string folder = fs::path(set.first).parent_path().string();
     // Volumes that lie beside the set are read too, whether or not the set
     // says it goes on to them.
-    for (bool next = true; next; ++volume) {
+    for (int volume = set.firstVolume;; ++volume) {
+        const std::string path = ArjVolumes::VolumePath(set, volume);
+        const std::string name = fs::path(path).filename().string();
+        // Read by the very name the archiver opens: one that is on disk in
+        // another letter case, as well or instead, leaves it unclear which
+        // file a volume is.
+        if (volume > ArjVolumes::kLastVolume || Platform::NamesInAnyCase(folder, name) != std::vector{name})
+            return false;
         Platform::File file;
         bool continues = false;
-        if (volume > kLastVolume || !file.Open(VolumePath(archive, volume), Platform::File::Access::Read) ||
+        if (!file.OpenNative(path, Platform::File::Access::Read) ||
             !ArchiveEntries::ReadArjNames(file, StayingInside(seen), continues))
             return false;
-        next = continues || FileExists(VolumePath(archive, volume + 1));
+        const std::string next = fs::path(ArjVolumes::VolumePath(set, volume + 1)).filename().string();
+        if (!continues && Platform::NamesInAnyCase(folder, next).empty()) return true;
     }
-    return true;
 }
 
 }  // namespace ArchiveCheck

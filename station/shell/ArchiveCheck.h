@@ -15,10 +15,11 @@ namespace ArchiveCheck {
 bool CabinetStaysInside(const AnsiString& path, const ArchiveEntries::NameVisitor& seen = nullptr);
 
 // An ARJ archive or set: every name of every volume the archiver reads when
-// given `archive`. It starts at X.ARJ (also for X.A01 with X.ARJ beside it)
-// and goes on to X.A01, X.A02... X.A99, X.100... as long as a volume says the
-// set continues or the next volume exists; a volume the set needs that is
-// missing refuses it.
+// given `archive`, by the names it opens them under (ArjVolumes.h). It
+// starts at X.ARJ (also for X.A01 with X.ARJ beside it) and goes on to
+// X.A01, X.A02... X.A99, X.100... as long as a volume says the set continues
+// or the next volume exists; a volume the set needs that is missing refuses
+// it, as does a volume name on disk in another letter case or in two.
 bool ArjSetStaysInside(const AnsiString& archive, const ArchiveEntries::NameVisitor& seen = nullptr);
 
 }  // namespace ArchiveCheck

@@ -83,9 +83,11 @@ constexpr std::uint16_t kReservePresent = 0x0004;
 // Folder indexes from here on name a folder continued from or into another
 // cabinet of a spanning set.
 constexpr std::uint16_t kFirstContinuedFolder = 0xFFFD;
-// The extractor keeps a name in 256 bytes with its NUL; a longer one, or an
-// empty one, makes it drop the cabinet and look for another further on.
-constexpr std::size_t kLongestCabinetName = 255;
+// The cabinet extractor keeps a name in 256 bytes with its NUL; a longer
+// one, or an empty one, makes it drop the cabinet and look for another
+// further on. The ARJ archiver overruns its buffers on longer names, or
+// writes them cut: a name it was never shown.
+constexpr std::size_t kLongestEntryName = 255;
 
 constexpr unsigned char kArjMark[2] = {0x60, 0xEA};
 constexpr std::size_t kLongestArjHeader = 2600;
@@ -167,7 +169,7 @@ bool ReadCabinetNames(Platform::File& file, const NameVisitor& take) {
         if (!in.ReadAt(at, record) || record.folder >= header.folders || record.folder >= kFirstContinuedFolder)
             return false;
         at += sizeof record;
-        if (!in.TextAt(at, in.Size(), kLongestCabinetName, name) || name.empty() || !take(name)) return false;
+        if (!in.TextAt(at, in.Size(), kLongestEntryName, name) || name.empty() || !take(name)) return false;
     }
     return true;
 }
@@ -211,7 +213,7 @@ bool ReadArjNames(Platform::File& file, const NameVisitor& take, bool& continues
             continue;
         }
         if ((fixed.flags & kArjVolumeContinues) != 0) continues = true;
-        if (!take(name) || !in.Holds(at, fixed.compressedSize)) return false;
+        if (name.size() > kLongestEntryName || !take(name) || !in.Holds(at, fixed.compressedSize)) return false;
         at += fixed.compressedSize;
     }
 }

@@ -26,7 +26,8 @@ bool ReadCabinetNames(Platform::File& file, const NameVisitor& take);
 
 // The names of the local headers of one ARJ volume (the archive's own header
 // left out). False when the file is no ARJ archive, a header's CRC fails, a
-// header or its data lies beyond the file, or `take` refuses a name.
+// header or its data lies beyond the file, a name is longer than 255 bytes,
+// or `take` refuses a name.
 // `continues` tells whether the volume says the set goes on in the next one.
 bool ReadArjNames(Platform::File& file, const NameVisitor& take, bool& continues);
 

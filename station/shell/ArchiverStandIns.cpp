@@ -2,7 +2,7 @@
 
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "station/shell/ArjVolumes.h"
 #include "station/shell/BoardArchivers.h"
 
 #include <string>
@@ -37,12 +37,10 @@ Platform::NativeCommand CabarcCommand(const std::vector<AnsiString>& args) {
 
 Platform::NativeCommand ArjCommand(const std::vector<AnsiString>& args) {
     if (args.size() != 5 || !Is(args, 0, "x") || !Is(args, 1, "-y") || !Is(args, 2, "-va")) return {};
-    AnsiString archive = args[3];
-    if (ExtractFileExt(archive).UpperCase() == kArjVolumeOne) {
-        const AnsiString first = ChangeFileExt(archive, kArjExtension);
-        if (FileExists(first)) archive = first;
-    }
-    return {kArjProgram, {"x", "-y", "-va", Platform::NativePath(archive), Platform::NativePath(args[4]) + "/"}};
+    std::string archive = Platform::NativePath(args[3]);
+    ArjVolumes::Set set;
+    if (ArjVolumes::SetOf(archive, set)) archive = set.first;
+    return {kArjProgram, {"x", "-y", "-va", archive, Platform::NativePath(args[4]) + "/"}};
 }
 
 void RegisterArchiverStandIns() {

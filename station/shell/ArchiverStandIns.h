@@ -14,7 +14,8 @@
 Platform::NativeCommand CabarcCommand(const std::vector<AnsiString>& args);
 
 // "x -y -va <archive> <folder>" -> arj x -y -va <archive> <folder>/. A set
-// starts at its first volume: X.A01 with X.ARJ beside it is read from X.ARJ.
+// starts at its first volume: X.A01 with X.ARJ beside it is read from X.ARJ,
+// by its name on disk (ArjVolumes::SetOf).
 Platform::NativeCommand ArjCommand(const std::vector<AnsiString>& args);
 
 // Both stand-ins, under their Windows names.

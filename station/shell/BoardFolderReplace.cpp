@@ -3,6 +3,7 @@
 #include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
+#include "station/shell/KeptBoardFiles.h"
 
 #include <filesystem>
 #include <memory>
@@ -16,9 +17,6 @@ namespace fs = std::filesystem;
 // Hidden folders of the data folder, for the moment of the swap only.
 constexpr char kIncomingPrefix[] = ".wq-unpacked-";
 constexpr char kAsidePrefix[] = ".wq-replaced-";
-
-// Names of the data folder are found without regard to case.
-AnsiString Key(const fs::path& name) { return Platform::WindowsPath(name.string()).UpperCase(); }
 
 // Renamed; or, from another file system, copied whole to a path that did
 // not exist.
@@ -66,7 +64,8 @@ private:
 
 }  // namespace
 
-bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, std::string& failed) {
+bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const std::string& keptFrom,
+                        std::string& failed) {
     const fs::path name = fs::path(fresh).filename();
     const fs::path target = fs::path(data) / name;
     failed = target.string();
@@ -76,12 +75,12 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, std::
     if (incoming.Path().empty()) return false;
     const fs::path arrived = fs::path(incoming.Path()) / name;
     if (!MoveFolder(fresh, arrived)) return false;
+    if (!keptFrom.empty() && !CopyKeptBoardFiles(keptFrom, arrived.string(), failed)) return false;
+    failed = target.string();
 
     std::error_code error;
     std::vector<fs::path> old;
-    for (const fs::directory_entry& entry : fs::directory_iterator(data, error))
-        if (Key(entry.path().filename()) == Key(name)) old.push_back(entry.path());
-    if (error) return false;
+    for (const std::string& entry : Platform::NamesInAnyCase(data, name.string())) old.push_back(fs::path(data) / entry);
     std::vector<std::unique_ptr<SetAside>> aside;
     const auto putBack = [&aside] {
         for (auto it = aside.rbegin(); it != aside.rend(); ++it) (*it)->PutBack();

@@ -25,6 +25,7 @@
 #include "station/shell/ParaForm.h"
 #include "station/shell/SelBoardName.h"
 #include "station/view/BoardViewState.h"
+#include "station/view/SmallViewShared.h"
 
 #include <string>
 
@@ -162,6 +163,11 @@ void TForm1::LoadBoard() {
     Form2->UpdateLayerMenu();
     Form2->LoadSaveLayerCount(false);
     Form2->SideHome(firstLoad ? TForm2::SideHomeMode::NewWindow : TForm2::SideHomeMode::Reload, true);
+    // Nothing of the board before stays on show until the mouse moves: the
+    // readout is that of no cursor over the board, and the zoom windows,
+    // their marks gone, carry their titles again.
+    Form2->ShowCursorAtRest();
+    ShowZoomWindowTitles();
     Screen->Cursor = saved;
 
     Form2->LoadFrameNames();

@@ -19,6 +19,7 @@
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/BoardArchivers.h"
+#include "station/shell/PackedBoardFiles.h"
 #include "station/common/FileErrorBox.h"
 
 #include <string>
@@ -27,9 +28,7 @@
 namespace {
 
 constexpr char kTempPrefix[] = "wq-pack-";
-constexpr char kLayerListFile[] = "\\LayerName.QRN";
-constexpr const char* kCopiedFiles[] = {"\\ApsW.QRN", "\\PartsW.QRN", "\\Panel_Data.ini"};
-constexpr char kObjectSettings[] = "\\LayerIn1.ini";
+constexpr const char* kCopiedFiles[] = {BoardRecords::ApsFileName, BoardRecords::PartsFileName, kPanelDataFileName};
 // The packed board names no object file of this station.
 constexpr char kObjectSettingsStub[] = "Obj_File_path: ***.OBJ\r\n";
 
@@ -50,16 +49,20 @@ AnsiString CopyBoardTree(const AnsiString& board, const AnsiString& tree, const 
     TStringList packed;
     for (int i = 0; i < layers.Count; ++i)
         if (Platform::IsPlainComponent(layers[i])) packed.Add(layers[i]);
+    const AnsiString layerList = "\\" + AnsiString(BoardRecords::LayerListFileName);
     try {
-        packed.SaveToFile(tree + kLayerListFile);
+        packed.SaveToFile(tree + layerList);
     } catch (const EFCreateError&) {
-        return tree + kLayerListFile;
+        return tree + layerList;
     }
-    for (const char* file : kCopiedFiles)
+    for (const char* name : kCopiedFiles) {
+        const AnsiString file = "\\" + AnsiString(name);
         if (FileExists(board + file) && !CopyFile(board + file, tree + file, false)) return board + file;
-    if (FileExists(board + kObjectSettings) &&
-        !Platform::WriteFileAtomically(tree + kObjectSettings, kObjectSettingsStub))
-        return tree + kObjectSettings;
+    }
+    const AnsiString objectSettings = "\\" + AnsiString(kLayerInputListFile);
+    if (FileExists(board + objectSettings) &&
+        !Platform::WriteFileAtomically(tree + objectSettings, kObjectSettingsStub))
+        return tree + objectSettings;
     for (int i = 0; i < packed.Count; ++i) {
         const AnsiString layer = "\\" + packed[i];
         if (!DirectoryExists(tree + layer) && !CreateDir(tree + layer)) return tree + layer;

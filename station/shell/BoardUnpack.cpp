@@ -4,7 +4,9 @@
 // refused unopened. The archiver extracts into a private folder, where the
 // older layouts are tidied; what is left there must be the one board folder
 // of the archive's name, which then takes the place of the data folder's
-// board of that name whole. No other folder of the data folder is touched.
+// board of that name: the board data all the archive's, the technician's
+// own files of the older board carried over. No other folder of the data
+// folder is touched.
 #include "station/shell/Form1.h"
 
 #include "platform/dialogs/FileDialogs.h"
@@ -62,6 +64,9 @@ void TForm1::UnpackBoard() {
     OpenDialog1->FileName = "";
     if (!OpenDialog1->Execute()) return;
     const AnsiString archive = OpenDialog1->FileName.UpperCase();
+    // The ARJ archiver opens the volumes after the first by names it derives
+    // from the name it is given: it gets the chosen file's name on disk.
+    const AnsiString arjArchive = Platform::WindowsPath(Platform::NativePath(OpenDialog1->FileName));
     OpenDialog1->InitialDir = ExtractFilePath(archive);
     AnsiString ext = ExtractFileExt(archive).UpperCase();
     AnsiString name = ExtractFileName(archive);
@@ -69,7 +74,7 @@ void TForm1::UnpackBoard() {
 
     if (ext == kCabinet || ext == kArjExtension || ext == kArjVolumeOne) {
         const bool inside =
-            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(archive);
+            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(arjArchive);
         if (!inside) return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
         const Platform::PrivateTempFolder work(kUnpackTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
@@ -85,7 +90,7 @@ void TForm1::UnpackBoard() {
         if (ext == kCabinet) {
             if (!extract(kCabinetArchiver, {"-p", "x", archive})) return;
         } else {
-            if (!extract(kArjArchiver, {"x", "-y", "-va", archive, windowsFolder})) return;
+            if (!extract(kArjArchiver, {"x", "-y", "-va", arjArchive, windowsFolder})) return;
             const std::string board = Platform::ToUtf8(name.str());
             if (ext == kArjVolumeOne) {
                 // A self-extracting copy of the board is left out.
@@ -131,9 +136,15 @@ void TForm1::UnpackBoard() {
         }
         const std::string data = Platform::NativePath(DataFolder);
         fs::create_directories(data, error);
-        if (!CloseBoardOf(*this, Platform::NativePath(DataFolder + "\\" + name))) return;
+        // The board of the name as the station opens it: closed first, so
+        // that its notes and layer list are written before its own files
+        // are carried over.
+        const std::string old = Platform::NativePath(DataFolder + "\\" + name);
+        if (!CloseBoardOf(*this, old)) return;
+        const bool oldBoard = fs::is_directory(fs::symlink_status(old, error));
         std::string failed;
-        if (!ReplaceBoardFolder(board, data, failed)) return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
+        if (!ReplaceBoardFolder(board, data, oldBoard ? old : std::string(), failed))
+            return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
     }
     BoardPath = (DataFolder + "\\" + name).UpperCase();
     OpenBoard();

@@ -25,6 +25,8 @@
 #include "station/shell/LanguageChoice.h"
 #include "station/shell/ParaForm.h"
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 static_assert(TForm1::LayerColorCount == TSelLayerFile::ColorCount);
@@ -177,14 +179,22 @@ void TForm1::WaitTimerTimer(TObject*) {
     WaitTimer->Enabled = false;
 }
 
+namespace {
+
+constexpr int kNoteColumnWidths[5] = {24, 64, 30, 36, 128};
+// The kind and disposition columns, whose titles join two captions.
+constexpr int kNoteKindColumn = 2;
+constexpr int kNoteDispositionColumn = 3;
+
+}  // namespace
+
 void TForm1::SetupKeyInNoteGrid() {
     TStringGrid* grid = KeyinNoteStringGrid;
     grid->ColCount = 5;
     grid->RowCount = 65;
     grid->DefaultColWidth = 64;
     grid->DefaultRowHeight = 17;
-    const int widths[5] = {24, 64, 30, 36, 128};
-    for (int col = 0; col < 5; ++col) grid->ColWidths[col] = widths[col];
+    for (int col = 0; col < 5; ++col) grid->ColWidths[col] = kNoteColumnWidths[col];
     grid->Cells[0][0] = "No";
     SetKeyInNoteGridHeader();
     for (int row = 1; row < 65; ++row) {
@@ -199,6 +209,9 @@ void TForm1::SetKeyInNoteGridHeader() {
     grid->Cells[2][0] = MessageText(1179) + "/" + MessageText(1180);
     grid->Cells[3][0] = MessageText(1185) + "/" + MessageText(1186);
     grid->Cells[4][0] = MessageText(1188);
+    // Their titles are longer than their marks: the columns show them whole.
+    for (int col : {kNoteKindColumn, kNoteDispositionColumn})
+        grid->ColWidths[col] = std::max(kNoteColumnWidths[col], grid->TextColumnWidth(grid->Cells[col][0]));
 }
 
 void TForm1::ClearKeyInNoteCells() {

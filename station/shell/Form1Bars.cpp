@@ -21,7 +21,7 @@ enum CoolBarAlignType { kAlignTop, kAlignLeft, kAlignBottom, kAlignRight };
 // Buttons without captions; with captions they have the design size.
 constexpr int kPlainButtonWidth = 27;
 constexpr int kPlainButtonHeight = 26;
-constexpr int kCaptionButtonWidth = 57;
+constexpr int kCaptionButtonWidth = 60;
 constexpr int kCaptionButtonHeight = 48;
 
 }  // namespace

@@ -25,38 +25,39 @@ struct ToolButtonDesign {
     int tag;
     const char* hint;
     unsigned flags;
+    const char* picture;   // among the station's pictures (shell/pictures)
     TPopupMenu* TForm1::*popup;
 };
 
 constexpr ToolButtonDesign kWirePage[] = {
-    {&TForm1::WireMap1, "WireMap1", ToolMode::AreaCopy, "Area Copy", 0, nullptr},
-    {&TForm1::SMDWireMap1, "SMDWireMap1", ToolMode::Ruler, "Ruler", 0, nullptr},
-    {&TForm1::WireCopy1, "WireCopy1", ToolMode::ShiftImage, "Shift Gerber Image", 0, nullptr},
-    {&TForm1::WireInsert1, "WireInsert1", ToolMode::ShiftAps, "Shift APS Data", 0, nullptr},
-    {&TForm1::ReverseWire1, "ReverseWire1", ToolMode::ShiftParts, "Shift Parts Data", 0, nullptr},
-    {&TForm1::ClearWire1, "ClearWire1", ToolMode::AddDelete, "Add/Delete", 0, nullptr},
-    {&TForm1::IndexLine1, "IndexLine1", ToolMode::ShowNet, "Show Net", 0, nullptr},
-    {&TForm1::SpeedWire1, "SpeedWire1", ToolMode::SetProbeCoordinate, "Set Coordinate for Probe", 0, &TForm1::RotMirFixture1},
-    {&TForm1::AskPoint1, "AskPoint1", ToolMode::AskPoint, "Ask Point", 0, nullptr},
-    {&TForm1::Tcode1, "Tcode1", ToolMode::ZoomIn, "Zoom In", Down, nullptr},
-    {&TForm1::ShiftMap, "ShiftMap", ToolMode::DragPan, "Shift Any Map", 0, &TForm1::MoveImagePopupMenu},
-    {&TForm1::AnyZoomMap, "AnyZoomMap", ToolMode::DragZoom, "Zoom Any Map", 0, &TForm1::MoveImagePopupMenu},
-    {&TForm1::NormalPartsIdEdit, "NormalPartsIdEdit", ToolMode::NormalPartsId, "Normal Parts ID Edit", 0, &TForm1::PartsIdPopupMenu},
-    {&TForm1::SmdPartsIdEdit, "SmdPartsIdEdit", ToolMode::SmdPartsId, "SMD Parts ID Edit", 0, nullptr},
-    {&TForm1::CheckPartsId, "CheckPartsId", ToolMode::CheckPartsId, "Check Parts ID", Toggle, &TForm1::PopupMenu8},
+    {&TForm1::WireMap1, "WireMap1", ToolMode::AreaCopy, "Area Copy", 0, "area-copy", nullptr},
+    {&TForm1::SMDWireMap1, "SMDWireMap1", ToolMode::Ruler, "Ruler", 0, "ruler", nullptr},
+    {&TForm1::WireCopy1, "WireCopy1", ToolMode::ShiftImage, "Shift Gerber Image", 0, "shift-image", nullptr},
+    {&TForm1::WireInsert1, "WireInsert1", ToolMode::ShiftAps, "Shift APS Data", 0, "shift-aps", nullptr},
+    {&TForm1::ReverseWire1, "ReverseWire1", ToolMode::ShiftParts, "Shift Parts Data", 0, "shift-parts", nullptr},
+    {&TForm1::ClearWire1, "ClearWire1", ToolMode::AddDelete, "Add/Delete", 0, "add-delete", nullptr},
+    {&TForm1::IndexLine1, "IndexLine1", ToolMode::ShowNet, "Show Net", 0, "show-net", nullptr},
+    {&TForm1::SpeedWire1, "SpeedWire1", ToolMode::SetProbeCoordinate, "Set Coordinate for Probe", 0, "probe-coordinate", &TForm1::RotMirFixture1},
+    {&TForm1::AskPoint1, "AskPoint1", ToolMode::AskPoint, "Ask Point", 0, "ask-point", nullptr},
+    {&TForm1::Tcode1, "Tcode1", ToolMode::ZoomIn, "Zoom In", Down, "zoom-in", nullptr},
+    {&TForm1::ShiftMap, "ShiftMap", ToolMode::DragPan, "Shift Any Map", 0, "shift-map", &TForm1::MoveImagePopupMenu},
+    {&TForm1::AnyZoomMap, "AnyZoomMap", ToolMode::DragZoom, "Zoom Any Map", 0, "zoom-map", &TForm1::MoveImagePopupMenu},
+    {&TForm1::NormalPartsIdEdit, "NormalPartsIdEdit", ToolMode::NormalPartsId, "Normal Parts ID Edit", 0, "normal-parts-id", &TForm1::PartsIdPopupMenu},
+    {&TForm1::SmdPartsIdEdit, "SmdPartsIdEdit", ToolMode::SmdPartsId, "SMD Parts ID Edit", 0, "smd-parts-id", nullptr},
+    {&TForm1::CheckPartsId, "CheckPartsId", ToolMode::CheckPartsId, "Check Parts ID", Toggle, "check-parts-id", &TForm1::PopupMenu8},
 };
 
 constexpr ToolButtonDesign kChnbPage[] = {
-    {&TForm1::WireMap2, "WireMap2", ToolMode::NormalPartsId, "Normal Parts ID Edit", 0, nullptr},
-    {&TForm1::SMDWireMap2, "SMDWireMap2", ToolMode::Ruler2, "Ruler", 0, nullptr},
-    {&TForm1::WireCopy2, "WireCopy2", ToolMode::SmdPartsId, "SMD Parts ID Edit", 0, nullptr},
-    {&TForm1::WireInsert2, "WireInsert2", ToolMode::Hidden13, "", HiddenDisabled, nullptr},
-    {&TForm1::ReverseWire2, "ReverseWire2", ToolMode::Hidden14, "", HiddenDisabled, nullptr},
-    {&TForm1::ClearWire2, "ClearWire2", ToolMode::AddDelete2, "Add/Delete", 0, nullptr},
-    {&TForm1::IndexLine2, "IndexLine2", ToolMode::ShowNet2, "Show Net", 0, nullptr},
-    {&TForm1::SpeedWire2, "SpeedWire2", ToolMode::CheckPartsId, "Check Parts ID", Toggle, &TForm1::PopupMenu8},
-    {&TForm1::AskPoint2, "AskPoint2", ToolMode::AskPoint2, "Ask Point", 0, nullptr},
-    {&TForm1::Tcode2, "Tcode2", ToolMode::ZoomIn2, "Zoom In", Down, nullptr},
+    {&TForm1::WireMap2, "WireMap2", ToolMode::NormalPartsId, "Normal Parts ID Edit", 0, "normal-parts-id", nullptr},
+    {&TForm1::SMDWireMap2, "SMDWireMap2", ToolMode::Ruler2, "Ruler", 0, "ruler", nullptr},
+    {&TForm1::WireCopy2, "WireCopy2", ToolMode::SmdPartsId, "SMD Parts ID Edit", 0, "smd-parts-id", nullptr},
+    {&TForm1::WireInsert2, "WireInsert2", ToolMode::Hidden13, "", HiddenDisabled, "", nullptr},
+    {&TForm1::ReverseWire2, "ReverseWire2", ToolMode::Hidden14, "", HiddenDisabled, "", nullptr},
+    {&TForm1::ClearWire2, "ClearWire2", ToolMode::AddDelete2, "Add/Delete", 0, "add-delete", nullptr},
+    {&TForm1::IndexLine2, "IndexLine2", ToolMode::ShowNet2, "Show Net", 0, "show-net", nullptr},
+    {&TForm1::SpeedWire2, "SpeedWire2", ToolMode::CheckPartsId, "Check Parts ID", Toggle, "check-parts-id", &TForm1::PopupMenu8},
+    {&TForm1::AskPoint2, "AskPoint2", ToolMode::AskPoint2, "Ask Point", 0, "ask-point", nullptr},
+    {&TForm1::Tcode2, "Tcode2", ToolMode::ZoomIn2, "Zoom In", Down, "zoom-in", nullptr},
 };
 
 }  // namespace
@@ -85,7 +86,7 @@ void TForm1::BuildFunctionBar() {
             button->Tag = d.tag;
             button->Hint = d.hint;
             button->ShowHint = true;
-            button->Flat = true;
+            button->GlyphName = d.picture;
             if (d.flags & Toggle) {
                 button->GroupIndex = 10;
                 button->AllowAllUp = true;

@@ -12,6 +12,7 @@
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
+#include "station/view/SmallViewShared.h"
 #include "station/view/StatusPanels.h"
 
 namespace {
@@ -109,7 +110,7 @@ void TForm1::BuildViewBar() {
     Label1->Alignment = taCenter;
     Label1->Color = clNavy;
     Label1->Font->Color = clWhite;
-    Label1->Caption = "Window 1";
+    Label1->Caption = kZoomWindowTitles[0];
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->Name = "PaintBox1";
@@ -143,7 +144,7 @@ void TForm1::BuildViewBar() {
     Label2->Alignment = taCenter;
     Label2->Color = clNavy;
     Label2->Font->Color = clWhite;
-    Label2->Caption = "Window 2";
+    Label2->Caption = kZoomWindowTitles[1];
 
     PaintBox2 = new TPaintBox(this);
     PaintBox2->Name = "PaintBox2";

@@ -43,7 +43,8 @@ void TForm1::BuildToolBar() {
     ToolBar2 = new TToolBar(this);
     ToolBar2->Name = "ToolBar2";
     ToolBar2->Parent = CoolBar1;
-    ToolBar2->ButtonWidth = 57;
+    // Wide enough for "Zoom Out" in the program's face.
+    ToolBar2->ButtonWidth = 60;
     ToolBar2->ButtonHeight = 48;
     ToolBar2->ShowCaptions = true;
     ToolBar2->Wrapable = false;

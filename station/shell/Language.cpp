@@ -193,6 +193,7 @@ void TForm1::ApplyLanguage() {
     };
     for (const auto& t : twins) {
         t.copy->Glyph->Assign(t.original->Glyph);
+        t.copy->GlyphName = t.original->GlyphName.get();
         if (t.hint) t.copy->Hint = t.original->Hint.get();
     }
 

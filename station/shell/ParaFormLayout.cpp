@@ -285,7 +285,8 @@ void TParaForm::BuildShowNetPage() {
     BigNetDefGBox = MakeGroupBox(this, ShowNetPage, "BigNetDefGBox", " Big Net Conditions ", 8, 8, 190, 56);
     LineCountLab = Place<TLabel>(this, BigNetDefGBox, "LineCountLab", 12, 26, 80, 16);
     LineCountLab->Caption = "Line Count > ";
-    LineCountEdit = Place<TEdit>(this, BigNetDefGBox, "LineCountEdit", 96, 22, 80, 21);
+    // Clear of "Line Count >" in the dialog's face.
+    LineCountEdit = Place<TEdit>(this, BigNetDefGBox, "LineCountEdit", 104, 22, 80, 21);
     LineCountEdit->Text = "100";
     ShowModeGroup = MakeRadioGroup(this, ShowNetPage, "ShowModeGroup", " Big Net Show Mode ",
                                    {"Show Full", "Show Thin Line", "Disable Show Line"}, 0, 8, 72, 190, 96);

@@ -19,6 +19,7 @@
 #include "station/view/PointForm2.h"
 #include "station/view/WireHand.h"
 
+#include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <string>
@@ -66,12 +67,25 @@ void ActivateRunningCopy() {
     Application->BringToFront();
 }
 
+std::string AlreadyRunningLine(const std::string& display, bool broughtForward) {
+    // Started from another display, the user would otherwise see nothing.
+    const std::string where = display.empty() ? "on a display it did not name" : "on display " + display;
+    const std::string outcome = broughtForward ? "; its window was brought forward there."
+                                               : ", but its window could not be brought forward.";
+    return "WQzQrnX is already running " + where + outcome;
+}
+
+std::string HandOverToRunningCopy(Platform::SingleInstance& instance) {
+    const bool broughtForward = instance.ActivateFirst();
+    return AlreadyRunningLine(instance.FirstDisplay(), broughtForward);
+}
+
 int RunStation() {
     Platform::SingleInstance instance(StationMutexName);
     if (!instance.IsFirst()) {
         // Not found by the search for the running copy's window.
         Application->Title = "";
-        instance.ActivateFirst();
+        std::fprintf(stderr, "%s\n", HandOverToRunningCopy(instance).c_str());
         return 0;
     }
     try {

@@ -1,9 +1,21 @@
 #pragma once
 // The station's entry: one running copy per user, the forms, the message loop.
+#include <string>
+
+namespace Platform {
+class SingleInstance;
+}
 
 // Runs the program and returns its exit code (0). A second copy only brings
-// the first copy's window forward.
+// the first copy's window forward and says on the console where it runs.
 int RunStation();
+
+// A later copy's one console line: a station runs already, on `display`
+// (empty when not known), and whether its window came forward.
+std::string AlreadyRunningLine(const std::string& display, bool broughtForward);
+
+// A later copy: asks the running station to come forward; the console line.
+std::string HandOverToRunningCopy(Platform::SingleInstance& instance);
 
 // The forms of the run, in their order; the first is the main window.
 void CreateStationForms();

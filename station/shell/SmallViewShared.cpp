@@ -31,6 +31,11 @@ void ClearZoomWindowCaptions() {
     SetZoomWindowCaption(1, "");
 }
 
+void ShowZoomWindowTitles() {
+    SetZoomWindowCaption(0, kZoomWindowTitles[0]);
+    SetZoomWindowCaption(1, kZoomWindowTitles[1]);
+}
+
 void SetViewBarColour(TColor colour) {
     if (Form1 && Form1->PanelBar1) Form1->PanelBar1->Color = colour;
 }

@@ -44,8 +44,14 @@ void TForm2::FormPaint(TObject*) {
         return;
     }
     Drawing = true;
-    if (BackBuffer) Fresh2Click(Fresh3);
-    else LoadBoardView(this, true);
+    if (BackBuffer) {
+        Fresh2Click(Fresh3);
+    } else {
+        // The first paint of a new window loads its board: the small views
+        // show it from now on, not only once the mouse moves over it.
+        LoadBoardView(this, true);
+        if (BackBuffer) RedrawSmallViews(this);
+    }
     AlignCrossShown = false;
     Drawing = false;
 }

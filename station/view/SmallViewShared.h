@@ -27,10 +27,14 @@ TPaintBox* OverviewBox();
 // Half the height of a zoom window's panel: a leader line in the board view
 // ends at that height from the window's end of the view bar.
 int ZoomPanelHalfHeight(int index);
-// The caption above a zoom window ("Window 1", "Window 2" at start).
+// The caption above a zoom window: its title at start, a located point's
+// name after a key-in query.
+inline constexpr const char* kZoomWindowTitles[2] = {"Window 1", "Window 2"};
 void SetZoomWindowCaption(int index, const AnsiString& text);
 // Both captions emptied.
 void ClearZoomWindowCaptions();
+// Both captions back to the windows' titles.
+void ShowZoomWindowTitles();
 // The view bar's background, which follows the board's.
 void SetViewBarColour(TColor colour);
 

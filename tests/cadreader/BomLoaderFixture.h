@@ -14,7 +14,7 @@
 
 namespace CadReaderTest {
 
-using Texts = std::vector<std::string>;
+using BomTextLines = std::vector<std::string>;
 
 class BomLoaderTest : public ::testing::Test {
 protected:
@@ -26,8 +26,8 @@ protected:
     }
     void TearDown() override { Screen->SetSizeForTests(0, 0); }
 
-    Texts Lines() const {
-        Texts lines;
+    BomTextLines Lines() const {
+        BomTextLines lines;
         for (int i = 0; i < form.BomDataRichEdit1->Lines->Count; ++i)
             lines.push_back(form.BomDataRichEdit1->Lines->Get(i).str());
         return lines;

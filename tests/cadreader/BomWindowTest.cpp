@@ -1,9 +1,11 @@
 // The BOM window opened from a work window with a loaded grid, driven
 // through the scripted driver: where it opens, its first read and the
-// cancels, spreadsheets through the loader, the field-number checks, the
-// questions while a conversion waits, the stored settings, the work grid's
-// order after closing, an unreadable BOM file, Data Trans with OK, and the
-// warning of a missing part drawn in Chinese under the English language.
+// cancels, workbooks through the loader by name or by content (an ".xlsx"
+// LibreOffice wrote among them), the field-number checks, the questions
+// while a conversion waits, the stored settings, the work grid's order after
+// closing, unreadable and binary files refused, texts of the BOM files' code
+// pages, Data Trans with OK, and the warning of a missing part drawn in
+// Chinese under the English language.
 #include "cadreader/bom/BomConversion.h"
 #include "cadreader/bom/BomForm.h"
 #include "cadreader/bom/BomSettings.h"
@@ -17,19 +19,28 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
+#include "platform/forms/Choices.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Script.h"
 #include "platform/system/AtomicFile.h"
+#include "platform/system/Paths.h"
 #include "platform/system/Registry.h"
 #include "platform/system/SysFiles.h"
+#include "platform/testing/TestEnvironment.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
+#include "tests/cadreader/SofficeConversion.h"
 #include "tests/platform/CodePageScope.h"
+#include "tests/support/NativeFile.h"
+#include "tests/support/SofficeStandIn.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <random>
 #include <set>
 #include <utility>
 #include <string>
@@ -176,14 +187,15 @@ TEST_F(BomWindow, ABomChosenInTheWorkWindowIsReadWithoutADialogOnce) {
 }
 
 TEST_F(BomWindow, ASpreadsheetIsReadThroughTheLoader) {
+    SofficeStandIn soffice;
+    soffice.Converting("Ref\\tValue\\nR1\\t10K\\n");
     WithFilledWorkWindow(kPins, [](TfrmWork& work) {
-        // No such workbook: the loader shows an empty sheet without asking
-        // the spreadsheet program; its text is filled as the user's choice.
-        ExpectBomDialog("C:\\BOM\\GONE.XLS");
-        Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+        const AnsiString workbook = BomFile("PARTS.XLS", "any");
+        ExpectBomDialog(workbook);
+        Script::expectModal("LoadExcelBomForm", [workbook](TForm& form) {
             auto& loader = static_cast<TLoadExcelBomForm&>(form);
-            EXPECT_EQ(loader.Hint.get(), "C:\\BOM\\GONE.XLS");
-            loader.BomDataRichEdit1->Lines->Add("R1         10K");
+            EXPECT_EQ(loader.Hint, workbook);
+            EXPECT_EQ(loader.StringGrid1->Cells[1][2], "R1");
             loader.OkButton->Click();
         });
         ShowBom(work, [](TfrmBom& bom) {
@@ -193,13 +205,37 @@ TEST_F(BomWindow, ASpreadsheetIsReadThroughTheLoader) {
         });
 
         // Its Cancel at the first read closes the window.
-        ExpectBomDialog("C:\\BOM\\GONE.XLS");
+        ExpectBomDialog(workbook);
         Script::expectModal("LoadExcelBomForm", [](TForm& form) {
             static_cast<TLoadExcelBomForm&>(form).CancelButton->Click();
         });
         work.pop1RdBom->Click();
         EXPECT_EQ(frmBom, nullptr);
     });
+}
+
+TEST_F(BomWindow, AWorkbookIsKnownByItsContentWhateverItsName) {
+    SofficeStandIn soffice;
+    soffice.Converting("R1\\t10K\\n");
+    const std::string compoundFile("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    const std::string zip("PK\x03\x04", 4);
+    const std::pair<const char*, std::string> files[] = {
+        {"PARTS.XLSX", zip}, {"PARTS.ODS", zip}, {"PARTS.BOM", compoundFile}, {"PARTS", compoundFile}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.first);
+        WithFilledWorkWindow(kPins, [&file](TfrmWork& work) {
+            const AnsiString workbook = BomFile(file.first, file.second + std::string(64, '\0'));
+            ExpectBomDialog(workbook);
+            Script::expectModal("LoadExcelBomForm", [workbook](TForm& form) {
+                EXPECT_EQ(form.Hint, workbook);
+                static_cast<TLoadExcelBomForm&>(form).OkButton->Click();
+            });
+            ShowBom(work, [](TfrmBom& bom) {
+                EXPECT_EQ(PaneLines(bom), std::vector<std::string>{"R1         10K"});
+                bom.btnBomCancel->Click();
+            });
+        });
+    }
 }
 
 TEST_F(BomWindow, FieldNumbersAreWholeNumbersAboveZero) {
@@ -363,6 +399,167 @@ TEST_F(BomWindow, AnUnreadableBomFileIsToldAndTheTextStays) {
             });
             bom.btnBomRead->Click();
             EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+// LibreOffice itself writes the workbook and reads it again for the loader.
+TEST_F(BomWindow, AnXlsxOfLibreOfficeReachesTheLoadersGrid) {
+    const std::string csv = Platform::Testing::TestFolder() + "/bom.csv";
+    std::ofstream(csv) << "Designator,Value\nR1,10K\nR2,4.7K\nC5,0.1UF\n";
+    const std::string xlsx = ConvertWithSoffice(csv, "xlsx");
+    ASSERT_TRUE(std::filesystem::exists(xlsx));
+    WithFilledWorkWindow(kPins, [&xlsx](TfrmWork& work) {
+        ExpectBomDialog(Platform::WindowsPath(xlsx));
+        Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+            auto& loader = static_cast<TLoadExcelBomForm&>(form);
+            EXPECT_EQ(loader.StringGrid1->Cells[1][1], "Designator");
+            EXPECT_EQ(loader.StringGrid1->Cells[2][3], "4.7K");
+            EXPECT_EQ(loader.StartRow->Text.get(), "2");
+            loader.OkButton->Click();
+        });
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_EQ(PaneLines(bom),
+                      (std::vector<std::string>{"R1         10K", "R2         4.7K", "C5         0.1UF"}));
+            EXPECT_TRUE(bom.Caption.get().str().ends_with("] - [ bom.xlsx ]")) << bom.Caption.get();
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, AZipThatIsNoWorkbookIsToldByTheLoaderAndNothingTaken) {
+    // A zip holding one empty text file "a.txt".
+    const std::string zip = BytesOfHexText(R"(
+        50 4B 03 04  0A 00  00 00  00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00
+        05 00  00 00  61 2E 74 78 74                                    # its local header
+        50 4B 01 02  14 00  0A 00  00 00  00 00  00 00 00 00  00 00 00 00  00 00 00 00
+        00 00 00 00  05 00  00 00  00 00  00 00  00 00  00 00 00 00  00 00 00 00
+        61 2E 74 78 74                                                  # the central directory
+        50 4B 05 06  00 00  00 00  01 00  01 00  33 00 00 00  23 00 00 00  00 00   # its end
+    )");
+    WithFilledWorkWindow(kPins, [&zip](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PARTS.BOM"));
+        ShowBom(work, [&zip](TfrmBom& bom) {
+            const AnsiString caption = bom.Caption;
+            ExpectBomDialog(BomFile("NOTES.XLSX", zip));
+            Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+                EXPECT_NE(box.text.str().find("NOTES.XLSX"), std::string::npos) << box.text;
+                EXPECT_NE(box.text.str().find("could not read it as a workbook"), std::string::npos) << box.text;
+                EXPECT_EQ(box.icon, MB_ICONERROR);
+            });
+            Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+                auto& loader = static_cast<TLoadExcelBomForm&>(form);
+                EXPECT_EQ(loader.BomDataRichEdit1->Lines->Count, 0);
+                loader.CancelButton->Click();
+            });
+            bom.btnBomRead->Click();
+            EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
+            EXPECT_EQ(bom.Caption.get(), caption);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, AMissingWorkbookIsToldWithoutTheLoader) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
+        // The first read, of a name typed for a workbook that is not there.
+        ExpectBomDialog("C:\\BOM\\GONE.XLS");
+        Script::expectMessageBox(IDOK, "File Open Failure\nC:\\BOM\\GONE.XLS");
+        ShowBom(work, [](TfrmBom& bom) {
+            EXPECT_TRUE(PaneLines(bom).empty());
+            EXPECT_EQ(bom.Caption.get(), "Load BOM Data");
+            EXPECT_FALSE(bom.btnBomTran->Enabled);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, BinaryDataIsRefusedAndNothingLoaded) {
+    std::mt19937 bytes(7);
+    std::string noise;
+    for (int i = 0; i < 3000; ++i) noise += static_cast<char>(bytes() & 0xFF);
+    const struct {
+        const char* name;
+        std::string content;
+        const char* reason;
+    } files[] = {
+        {"RANDOM.XLSX", noise, "It holds binary data: it is neither a BOM text nor a workbook."},
+        {"PARTS.BOM", "R1 10K\r\n" + std::string(8, '\0'), "It holds binary data"},
+        {"UNICODE.TXT", std::string("\xFF\xFER\0001\0 \0001\0K\0", 12), "It is a UTF-16 text"},
+    };
+    WithFilledWorkWindow(kPins, [&files](TfrmWork& work) {
+        ExpectBomDialog(BomFile("PARTS.TXT"));
+        ShowBom(work, [&files](TfrmBom& bom) {
+            const AnsiString caption = bom.Caption;
+            for (const auto& file : files) {
+                SCOPED_TRACE(file.name);
+                const AnsiString path = BomFile(file.name, file.content);
+                ExpectBomDialog(path);
+                const std::string reason = file.reason;
+                Script::expectMessageBox(IDOK, [path, reason](const Script::MessageBoxCall& box) {
+                    EXPECT_TRUE(box.text.str().starts_with("File Open Failure\n" + path.str() + "\n")) << box.text;
+                    EXPECT_NE(box.text.str().find(reason), std::string::npos) << box.text;
+                    EXPECT_EQ(box.caption, "Load BOM Data");
+                    EXPECT_EQ(box.icon, MB_ICONERROR);
+                });
+                bom.btnBomRead->Click();
+                EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
+                EXPECT_EQ(bom.Caption.get(), caption);
+            }
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+TEST_F(BomWindow, TextsInTheCodePagesOfBomFilesLoad) {
+    // Code page 1252 and 932 lines; the pane shows them in the library's code
+    // page, which the language chooses.
+    const std::vector<std::string> lines = {"R1 10\xB5" "F", "R2 4.7k\xA6", "R3 \x93\x64\x8C\xB9 4.7K",
+                                            "C1 \x83\x52\x83\x93\x83\x66\x83\x93\x83\x54"};
+    WithFilledWorkWindow(kPins, [&lines](TfrmWork& work) {
+        std::string text;
+        for (const std::string& line : lines) text += line + "\r\n";
+        ExpectBomDialog(BomFile("MIXED.TXT", text));
+        ShowBom(work, [&lines](TfrmBom& bom) {
+            EXPECT_EQ(PaneLines(bom), lines);
+            bom.btnBomCancel->Click();
+        });
+    });
+}
+
+// A BOM of thousands of lines is the text Data Trans reads, whole: a part
+// listed on its last line is paired. A line no BOM holds refuses the file
+// with the window's box, and the text stays.
+TEST_F(BomWindow, ALargeBomStaysWholeAndALineTooLongIsRefused) {
+    std::vector<std::string> lines;
+    std::string bytes;
+    for (int i = 0; i < 3000; ++i) {
+        lines.push_back("X" + std::to_string(i) + ",Y" + std::to_string(i) + " " + std::to_string(i) + "K");
+        bytes += lines.back() + (i % 2 ? "\r\n" : "\n");
+    }
+    lines.push_back("R1 47K");
+    bytes += lines.back();
+    WithFilledWorkWindow(kPins, [&](TfrmWork& work) {
+        ExpectBomDialog(BomFile("MANY.BOM", bytes));
+        ShowBom(work, [&](TfrmBom& bom) {
+            EXPECT_EQ(PaneLines(bom), lines);
+
+            ExpectBomDialog(BomFile("WIDE.BOM", "R1 1K\r\n" + std::string(TRichEditStrings::LongestLine + 1, 'R')));
+            Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+                EXPECT_EQ(box.text, "File Version or Format Error.\nC:\\BOM\\WIDE.BOM");
+                EXPECT_EQ(box.caption, "Load BOM Data");
+                EXPECT_EQ(box.icon, MB_ICONERROR);
+            });
+            bom.btnBomRead->Click();
+            EXPECT_EQ(PaneLines(bom), lines);
+
+            bom.btnBomTran->Click();
+            bool paired = false;
+            for (int row = 1; row < bom.StrGridBom->RowCount; ++row)
+                paired = paired || (bom.StrGridBom->Cells[1][row] == "R1" && bom.StrGridBom->Cells[2][row] == "47K");
+            EXPECT_TRUE(paired);
+            Script::expectMessageBox(IDNO);
             bom.btnBomCancel->Click();
         });
     });

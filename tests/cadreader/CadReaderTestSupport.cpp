@@ -61,14 +61,17 @@ void ExpectStartDialogCancelled() {
     Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog&) { return false; }, "OpenFile1");
 }
 
-void ExpectStartDialogChooses(const AnsiString& file) {
+void ExpectStartDialogChooses(const AnsiString& file) { ExpectFileChosen("OpenFile1", file); }
+
+void ExpectFileChosen(const char* dialog, const AnsiString& file, int filterIndex) {
     Script::expectDialog<TOpenDialog>(
         Script::kOpenDialog,
-        [file](TOpenDialog& d) {
+        [file, filterIndex](TOpenDialog& d) {
             d.FileName = file;
+            if (filterIndex > 0) d.FilterIndex = filterIndex;
             return true;
         },
-        "OpenFile1");
+        dialog);
 }
 
 void WithFilledWorkWindow(const std::vector<PinRow>& rows, const std::function<void(TfrmWork&)>& body) {

@@ -53,6 +53,9 @@ private:
 // file chosen (the window then stays open for the modal script).
 void ExpectStartDialogCancelled();
 void ExpectStartDialogChooses(const AnsiString& file);
+// The next open dialog of that name chooses the file, under the filter
+// entry when one is given (counted from 1).
+void ExpectFileChosen(const char* dialog, const AnsiString& file, int filterIndex = 0);
 
 // The work window shown by RdCad with the grid filled; the body works on
 // it, and the window is left without saving.

@@ -4,6 +4,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/StringGrid.h"
+#include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "tests/cadreader/BomLoaderFixture.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-using CadReaderTest::Texts;
+using CadReaderTest::BomTextLines;
 
 struct LoadExcelBom : CadReaderTest::BomLoaderTest {
     // The rows as tab-separated lines, loaded, guessed and built as showing does.
@@ -34,7 +35,7 @@ struct LoadExcelBom : CadReaderTest::BomLoaderTest {
         form.StartRow->Text = startRow;
         form.BuildBomData();
     }
-    Texts Settings() const {
+    BomTextLines Settings() const {
         return {form.PartsCol->Text.get().str(),   form.PartSpaceMark->Text.get().str(),
                 form.ContentCol->Text.get().str(), form.ContentSpaceMark->Text.get().str(),
                 form.StartRow->Text.get().str(),   form.ContentPosition->Text.get().str()};
@@ -131,8 +132,19 @@ TEST_F(LoadExcelBom, GridSizeSetsLettersNumbersAndWidthsAndRefusesTooFew) {
 TEST_F(LoadExcelBom, GuessFindsDesignatorsAndValuesBelowTheTitleRows) {
     form.ContentSpaceMark->Text = ";";   // no separator among the values: the text stays
     Show({"Bill of materials", "No\tQty\tRef\tValue", "1\t2\tR1,R2\t10K", "2\t1\tC5\t0.1UF", "3\t1\tU1\tLM358"});
-    EXPECT_EQ(Settings(), (Texts{"C", ",", "D", ";", "3", "0"}));
-    EXPECT_EQ(Lines(), (Texts{"R1         10K", "R2         10K", "C5         0.1UF", "U1         LM358"}));
+    EXPECT_EQ(Settings(), (BomTextLines{"C", ",", "D", ";", "3", "0"}));
+    EXPECT_EQ(Lines(), (BomTextLines{"R1         10K", "R2         10K", "C5         0.1UF", "U1         LM358"}));
+}
+
+// A guess equal to a box's first text (contents "B") is what the box shows.
+TEST_F(LoadExcelBom, TheBoxesShowTheGuessedSettings) {
+    Show({"Ref\tValue", "R1\t10K", "C5\t0.1UF"});
+    ASSERT_EQ(Settings(), (BomTextLines{"A", ",", "B", ",", "2", "0"}));
+    BomTextLines shown;
+    for (TComboBox* box : {form.PartsCol, form.PartSpaceMark, form.ContentCol, form.ContentSpaceMark, form.StartRow,
+                           form.ContentPosition})
+        shown.push_back(Script::screenText(*box));
+    EXPECT_EQ(shown, Settings());
 }
 
 TEST_F(LoadExcelBom, GuessSeparatesColumnsThatWinTogether) {
@@ -152,7 +164,7 @@ TEST_F(LoadExcelBom, GuessSeparatesColumnsThatWinTogether) {
 
 TEST_F(LoadExcelBom, GuessTakesTheMostUsedSeparatorsTheStartRowAndTheValueField) {
     Show({"Title", "R1;R2\tCAP/10UF/16V", "R3;R4\tCAP/22UF/10V", "R5/R6\tRES/4.7K/1%", "R7\tCAP,1UF"});
-    EXPECT_EQ(Settings(), (Texts{"A", ";", "B", "/", "2", "2"}));
+    EXPECT_EQ(Settings(), (BomTextLines{"A", ";", "B", "/", "2", "2"}));
 
     // No designator: the first value row starts; neither: row 1.
     Show({"x\ty", "z\tw", "a\t10K"});
@@ -173,31 +185,31 @@ TEST_F(LoadExcelBom, ValueFieldsPastTheFifteenthDoNotCount) {
 TEST_F(LoadExcelBom, BuildWritesALinePerPartWithTheContentOfItsRow) {
     Show({"R1,R2\t10K", "C5\t0.1UF"});
     Choose("A", ",", "B", ",", "0", "1");
-    EXPECT_EQ(Lines(), (Texts{"R1         10K", "R2         10K", "C5         0.1UF"}));
+    EXPECT_EQ(Lines(), (BomTextLines{"R1         10K", "R2         10K", "C5         0.1UF"}));
 
     Show({"R1; R2; R7\t100R"});
     Choose("a", ";", "b", ",", "0", "1");   // letters are taken in either case
-    EXPECT_EQ(Lines(), (Texts{"R1         100R", "R2         100R", "R7         100R"}));
+    EXPECT_EQ(Lines(), (BomTextLines{"R1         100R", "R2         100R", "R7         100R"}));
 }
 
 TEST_F(LoadExcelBom, ContentPositionPicksAFieldOrTheLastOne) {
     Show({"C1\tCAP,10UF,16V"});
     Choose("A", ",", "B", ",", "2", "1");
-    EXPECT_EQ(Lines(), Texts{"C1         10UF"});
+    EXPECT_EQ(Lines(), BomTextLines{"C1         10UF"});
     Choose("A", ",", "B", ",", "5", "1");
-    EXPECT_EQ(Lines(), Texts{"C1         16V"});
+    EXPECT_EQ(Lines(), BomTextLines{"C1         16V"});
     Choose("A", ",", "B", ",", "0", "1");
-    EXPECT_EQ(Lines(), Texts{"C1         CAP,10UF,16V"});
+    EXPECT_EQ(Lines(), BomTextLines{"C1         CAP,10UF,16V"});
     Choose("A", ",", "B", "", "2", "1");   // an empty separator is a blank
-    EXPECT_EQ(Lines(), Texts{"C1         CAP,10UF,16V"});
+    EXPECT_EQ(Lines(), BomTextLines{"C1         CAP,10UF,16V"});
 }
 
 TEST_F(LoadExcelBom, ContentIsCarriedDownAndEmptyNamesAndOhmSignsAreKept) {
     Show({"\t100NF", "C1,C2\t", "\t", "R1,,R2\t4.7K\xA3\x5B", "LongPartName12\t1K"});
     Choose("A", ",", "B", ",", "0", "1");
     const std::string emptyName(10, ' ');
-    EXPECT_EQ(Lines(), (Texts{"C1         100NF", "C2         100NF", "R1         4.7K [Ohm]", emptyName + " 4.7K [Ohm]",
-                              "R2         4.7K [Ohm]", "LongPartName12 1K"}));
+    EXPECT_EQ(Lines(), (BomTextLines{"C1         100NF", "C2         100NF", "R1         4.7K [Ohm]",
+                                     emptyName + " 4.7K [Ohm]", "R2         4.7K [Ohm]", "LongPartName12 1K"}));
 }
 
 TEST_F(LoadExcelBom, AStartRowPastTheLastRowOrAColumnNotThereGivesWhatTheGridHas) {
@@ -207,7 +219,7 @@ TEST_F(LoadExcelBom, AStartRowPastTheLastRowOrAColumnNotThereGivesWhatTheGridHas
     Choose("A", ",", "B", ",", "0", "x");   // not a number: row 1
     EXPECT_EQ(Lines().size(), 2u);
     Choose("Q", ",", "Z", ",", "0", "2");   // no such columns: A and B
-    EXPECT_EQ(Lines(), Texts{"R2         22K"});
+    EXPECT_EQ(Lines(), BomTextLines{"R2         22K"});
 }
 
 TEST_F(LoadExcelBom, EachSettingChangedRebuildsTheText) {
@@ -215,14 +227,14 @@ TEST_F(LoadExcelBom, EachSettingChangedRebuildsTheText) {
     const std::vector<TComboBox*> boxes = {form.PartsCol,         form.PartSpaceMark,   form.ContentCol,
                                            form.ContentSpaceMark, form.ContentPosition, form.StartRow};
     form.ContentCol->Text = "C";
-    EXPECT_EQ(Lines(), (Texts{"R1         1%", "R2         5%"}));
+    EXPECT_EQ(Lines(), (BomTextLines{"R1         1%", "R2         5%"}));
     form.StartRow->Text = "2";
-    EXPECT_EQ(Lines(), Texts{"R2         5%"});
+    EXPECT_EQ(Lines(), BomTextLines{"R2         5%"});
     // Each box is bound to the rebuild.
     for (TComboBox* box : boxes) {
         form.BomDataRichEdit1->Lines->Clear();
         box->OnChange(box);
-        EXPECT_EQ(Lines(), Texts{"R2         5%"}) << box->Name.str();
+        EXPECT_EQ(Lines(), BomTextLines{"R2         5%"}) << box->Name.str();
     }
 }
 

@@ -10,25 +10,23 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
-#include "platform/system/Process.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/cadreader/BomLoaderFixture.h"
+#include "tests/cadreader/SofficeConversion.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-using CadReaderTest::Texts;
+using CadReaderTest::BomTextLines;
 
 constexpr char kCaption[] = "Load BOM Data";
 
@@ -37,29 +35,7 @@ protected:
     // The hand-written sheet saved as a binary workbook by the program
     // itself, with a profile of the test's own.
     static std::string MakeWorkbook() {
-        const std::string folder = Platform::Testing::TestFolder();
-        const std::string fixture = std::string(WQ_CADREADER_FIXTURES) + "/bom-two-sheets.fods";
-        const int pid = Platform::StartProcessGroup(
-            "soffice",
-            {"--headless", "--norestore", "-env:UserInstallation=file://" + folder + "/profile", "--convert-to", "xls",
-             "--outdir", folder, fixture},
-            folder);
-        EXPECT_GT(pid, 0) << "soffice is not installed (scripts/install-deps.sh installs it)";
-        if (pid > 0) {
-            // A hung conversion fails this test instead of holding the whole binary.
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-            int status = 0;
-            while (!Platform::ProcessHasEnded(pid, status)) {
-                if (std::chrono::steady_clock::now() >= deadline) {
-                    Platform::EndProcessGroup(pid);
-                    ADD_FAILURE() << "soffice did not convert the fixture within 120 s";
-                    break;
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
-            EXPECT_EQ(status, 0);
-        }
-        return folder + "/bom-two-sheets.xls";
+        return CadReaderTest::ConvertWithSoffice(std::string(WQ_CADREADER_FIXTURES) + "/bom-two-sheets.fods", "xls");
     }
 
     // A file of the test's own folder with these bytes.
@@ -113,8 +89,8 @@ TEST_F(LoadExcelBomWorkbook, TheFirstSheetIsReadAsShownAndTheBomTextBuilt) {
         EXPECT_EQ(form.ContentCol->Text.get(), "D");
         EXPECT_EQ(form.StartRow->Text.get(), "3");
         EXPECT_EQ(form.ContentPosition->Text.get(), "0");
-        EXPECT_EQ(Lines(), (Texts{"R1         10K", "R2         10K", "R3         4.7K [Ohm]",
-                                      "C5         0.1UF \"X7R\"", "U1         LM358"}));
+        EXPECT_EQ(Lines(), (BomTextLines{"R1         10K", "R2         10K", "R3         4.7K [Ohm]",
+                                         "C5         0.1UF \"X7R\"", "U1         LM358"}));
         form.OkButton->Click();
     });
     form.ShowModal();

@@ -5,6 +5,7 @@
 #include "cadreader/work/WorkForm.h"
 #include "cadreader/work/WorkState.h"
 #include "platform/dialogs/FileDialogs.h"
+#include "platform/dialogs/FindDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
@@ -12,6 +13,7 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
+#include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -200,6 +203,59 @@ TEST_F(ReadAndSave, AConvertedIpcFileFillsTheGridAndSaveWritesThePartsFile) {
         EXPECT_EQ(ReadNative(Native(parts)), PointFileBytes(header, {r1, r2}));
         EXPECT_FALSE(FileExists(QzRdCad::TmpDatPath()) || FileExists(QzRdCad::TmpEdtPath()));
     }
+}
+
+// A CAD export of thousands of lines shows whole in the pane, a line longer
+// than a pane shows cut to its start (Data Trans reads the file itself);
+// Mark String marks every occurrence red and larger, Find goes from one to
+// the next.
+TEST_F(ReadAndSave, ALargeExportShowsInThePaneWhereItsStringsAreMarkedAndFound) {
+    constexpr int kRecords = 3000;
+    std::vector<std::string> lines = {"C  " + std::string(TRichEditStrings::LongestLine + 500, 'c')};
+    for (int i = 0; i < kRecords; ++i)
+        lines.push_back(IpcLine({.kind = "317", .net = i % 3 ? "SIG" + std::to_string(i) : "GND",
+                                 .reference = "R" + std::to_string(i + 1) + "-1", .access = "01", .x = "+010000",
+                                 .y = "+020000", .sizeX = "0600", .sizeY = "0200"}));
+    lines.push_back("999");
+    const AnsiString ipc = WriteImportFile("BIG.IPC", IpcFile(lines));
+    Call(ipc, kIpcFilter, [&](TfrmWork& work) {
+        TRichEdit* pane = work.RichEdit1;
+        ASSERT_EQ(pane->Lines->Count.get(), static_cast<int>(lines.size()));
+        EXPECT_EQ(pane->Lines->Get(0).str(), lines[0].substr(0, TRichEditStrings::LongestLine));
+        for (std::size_t i = 1; i < lines.size(); ++i) ASSERT_EQ(pane->Lines->Get(static_cast<int>(i)).str(), lines[i]);
+
+        Script::expectInput("gnd");
+        ExpectBox(IDOK, "[ gnd ] String Count: 1000", "Mark String");
+        work.popR1MkStr->Click();
+        const int height = std::abs(static_cast<int>(pane->Font->Height * 1.2));
+        const auto runs = Script::screenFontRuns(*pane);
+        ASSERT_EQ(runs.size(), lines.size());
+        int marked = 0;
+        for (std::size_t i = 1; i <= kRecords; ++i) {
+            if ((i - 1) % 3 != 0) continue;
+            ASSERT_EQ(runs[i].size(), 3u) << i;
+            EXPECT_EQ(runs[i][1], (Script::ScreenFontRun{"GND", 255, height})) << i;
+            ++marked;
+        }
+        EXPECT_EQ(marked, 1000);
+
+        // Find goes on from the hit Mark String left selected.
+        const int first = pane->SelStart;
+        Script::expectDialog<TFindDialog>(Script::kFindDialog, [](TFindDialog& d) {
+            d.FindText = "GND";
+            d.Options = TFindOptions{frDown, frMatchCase};
+            d.ClickFindNext();
+            return true;
+        });
+        work.popR1Find->Click();
+        EXPECT_EQ(pane->SelText.get(), "GND");
+        EXPECT_EQ(pane->SelStart.get() - first, 3 * static_cast<int>(lines[1].size() + 2));
+
+        work.btnTran->Click();
+        EXPECT_EQ(work.StrGrid->RowCount.get(), kRecords + 1);
+        ExpectBox(IDNO, "Data has not save,   Save To QRN (Y/N) ?", "EXIT");
+        work.btnExit->Click();
+    });
 }
 
 TEST_F(ReadAndSave, ThePartsPointFileLoadsTheRecordsItHolds) {

@@ -264,11 +264,11 @@ TEST_F(WorkWindow, ThePartNameDialogIsBuiltOnShowAndFreedOnClose) {
                           EXPECT_EQ(dialog->Width.get(), 215) << "fixed size";
                           EXPECT_EQ(dialog->Caption.get(), "Change Parts name: ");
                           EXPECT_EQ(work.labOldName->Caption.get(), "Old Name: ");
-                          EXPECT_EQ(Bounds(work.edtNewName), TRect(72, 46, 192, 68));
+                          EXPECT_EQ(Bounds(work.edtNewName), TRect(80, 46, 196, 68));
                           EXPECT_EQ(work.chkUpperCase->Caption.get(), "Disable UpperCase:");
                           EXPECT_EQ(work.chkUpperCase->Alignment.get(), taLeftJustify);
                           EXPECT_FALSE(work.chkUpperCase->Checked);
-                          EXPECT_EQ(work.chkUpperCase->Width.get(), chinese ? 132 : 112);
+                          EXPECT_EQ(work.chkUpperCase->Width.get(), 132);
                           EXPECT_EQ(work.chkUpperCase->Font->Size.get(), chinese ? 10 : 8);
                           EXPECT_EQ(work.chkUpperCase->Font->Name == kChineseFace, chinese);
                           EXPECT_EQ(work.edtOldName->Font->Size.get(), 10);

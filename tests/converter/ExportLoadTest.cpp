@@ -13,7 +13,7 @@ namespace {
 
 using namespace ConverterTest;
 
-class ExportLoad : public ConverterFixture {
+class ExportLoadOwnProcess : public ConverterFixture {
 protected:
     void SetUp() override {
         ConverterFixture::SetUp();
@@ -32,12 +32,12 @@ protected:
     ExportFunction call = nullptr;
 };
 
-TEST_F(ExportLoad, TheWindowVariableIsExportedByItsDecoratedName) {
+TEST_F(ExportLoadOwnProcess, TheWindowVariableIsExportedByItsDecoratedName) {
     EXPECT_NE(GetProcAddress(module, "_MainForm"), nullptr);
     EXPECT_EQ(GetProcAddress(module, "MainForm"), nullptr);
 }
 
-TEST_F(ExportLoad, ACancelledDialogReturnsZeroAndEmptiesTheLastTwoBuffers) {
+TEST_F(ExportLoadOwnProcess, ACancelledDialogReturnsZeroAndEmptiesTheLastTwoBuffers) {
     CancelDialog();
     const ExportResultTexts empty = CallExport({"", "", "", "", ""}, call);
     EXPECT_EQ(empty.result, 0);
@@ -53,7 +53,7 @@ TEST_F(ExportLoad, ACancelledDialogReturnsZeroAndEmptiesTheLastTwoBuffers) {
     EXPECT_EQ(named.fifth, "");
 }
 
-TEST_F(ExportLoad, ATypeKeyInTheFirstTextNamesTheReturnPathFile) {
+TEST_F(ExportLoadOwnProcess, ATypeKeyInTheFirstTextNamesTheReturnPathFile) {
     RecordingConverters converters;
     Touch("C:\\DATA\\BOARD.IPC");
     ExpectFinished("Igi To Qrn");
@@ -67,7 +67,7 @@ TEST_F(ExportLoad, ATypeKeyInTheFirstTextNamesTheReturnPathFile) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "C:\\MERVEL\\PCB\\JOB7\r\n");
 }
 
-TEST_F(ExportLoad, ATextWithNoEndInItsBufferIsRefusedWithoutReadingOrWritingPastIt) {
+TEST_F(ExportLoadOwnProcess, ATextWithNoEndInItsBufferIsRefusedWithoutReadingOrWritingPastIt) {
     for (int index = 0; index < 5; ++index) {
         std::array<std::string, 5> texts{"", "", "", "C:\\OLD", "C:\\OLD.TXT"};
         texts[static_cast<std::size_t>(index)] = std::string(kArgTextSize, 'A');

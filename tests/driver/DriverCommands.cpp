@@ -10,6 +10,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/system/Paths.h"
 #include "platform/system/ProgramStandIns.h"
+#include "platform/system/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/output/ForeverTwoPoint.h"
@@ -88,9 +89,12 @@ void RunForeverTwoPoint(TForm2& b) {
     b.ForeverUseDefFile = true;
     b.ForeverDefFileName = AnsiString(kFolder) + "\\FOREVER.UGO";
     b.UnivOutputPath = AnsiString(kFolder) + "\\FOREVER\\FOREVER.FAT";
+    std::vector<AnsiString> lines;
+    const auto notice =
+        WriteForeverTwoPoint(ForeverTwoPointSettingsOf(b), static_cast<int>(records.size()), records.data(), &lines);
     Platform::TextWriter out;
     if (!out.Begin(b.UnivOutputPath)) return;
-    const auto notice = WriteForeverTwoPoint(&b, static_cast<int>(records.size()), records.data(), &out);
+    for (const AnsiString& line : lines) out.WriteLine(line.str());
     out.Commit();
     if (notice) ShowForeverTwoPointNotice(*notice);
 }

@@ -10,6 +10,7 @@
 #include "station/shell/ArchiverStandIns.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -26,6 +29,37 @@ namespace fs = std::filesystem;
 constexpr char kPrefix[] = "wq-fuzz-archive-";
 // BOARD.A01 to BOARD.A99 after BOARD.ARJ.
 constexpr int kLastVolume = 99;
+// Each volume may come twice, once in each case.
+constexpr int kMostVolumeFiles = 2 * (kLastVolume + 1);
+
+// How the mark before a piece of an ARJ input names it.
+enum class VolumeMark { NextUpper, NextLower, OtherCase };
+
+// The first mark at or after `at` (npos when none), which it is and its
+// length.
+std::size_t NextVolumeMark(std::string_view input, std::size_t at, VolumeMark& kind, std::size_t& length) {
+    const std::pair<VolumeMark, std::string_view> marks[] = {{VolumeMark::NextUpper, kArjVolumeMark},
+                                                             {VolumeMark::NextLower, kArjLowerVolumeMark},
+                                                             {VolumeMark::OtherCase, kArjOtherCaseMark}};
+    std::size_t first = std::string_view::npos;
+    for (const auto& [mark, text] : marks) {
+        const std::size_t found = input.find(text, at);
+        if (found < first) {
+            first = found;
+            kind = mark;
+            length = text.size();
+        }
+    }
+    return first;
+}
+
+// "BOARD.ARJ", "BOARD.A01"... or the same in lower case.
+std::string VolumeFileName(int volume, bool lower) {
+    std::string name = volume == 0 ? "BOARD.ARJ" : (volume < 10 ? "BOARD.A0" : "BOARD.A") + std::to_string(volume);
+    if (lower)
+        for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -127,12 +161,21 @@ int FuzzArchiveArj(const std::uint8_t* data, std::size_t size) {
     const fs::path out = fs::path(work.Path()) / "out";
     fs::create_directory(out);
     int volume = 0;
-    for (std::size_t at = 0;; ++volume) {
-        const std::size_t mark = input.find(kArjVolumeMark, at);
-        const std::string ext = volume == 0 ? "ARJ" : (volume < 10 ? "A0" : "A") + std::to_string(volume);
-        WriteFile(fs::path(work.Path()) / ("BOARD." + ext), input.substr(at, mark - at));
-        if (mark == std::string_view::npos || volume == kLastVolume) break;
-        at = mark + kArjVolumeMark.size();
+    bool lower = input.starts_with(kArjLowerVolumeMark);
+    std::size_t at = lower ? kArjLowerVolumeMark.size() : 0;
+    for (int files = 1;; ++files) {
+        VolumeMark kind = VolumeMark::NextUpper;
+        std::size_t length = 0;
+        const std::size_t mark = NextVolumeMark(input, at, kind, length);
+        WriteFile(fs::path(work.Path()) / VolumeFileName(volume, lower), input.substr(at, mark - at));
+        if (mark == std::string_view::npos || files == kMostVolumeFiles) break;
+        at = mark + length;
+        if (kind == VolumeMark::OtherCase) {
+            lower = !lower;
+        } else {
+            lower = kind == VolumeMark::NextLower;
+            if (++volume > kLastVolume) break;
+        }
     }
     Seen seen;
     const AnsiString path = Platform::WindowsPath((fs::path(work.Path()) / "BOARD.ARJ").string());

@@ -5,6 +5,7 @@
 #include "tests/fuzz/FuzzEntries.h"
 
 #include "cadreader/bom/BomConversion.h"
+#include "cadreader/bom/BomFileKind.h"
 #include "cadreader/entry/CallState.h"
 #include "cadreader/entry/LibraryTables.h"
 #include "cadreader/import/CadImport.h"
@@ -69,8 +70,11 @@ int FuzzBomText(const std::uint8_t* data, std::size_t size) {
     const AnsiString folder = FuzzFiles::EmptyFolder(kWorkFolder);
     // The BOM window's text pane, which the conversion reads line by line.
     static TRichEdit* const pane = new TRichEdit(Form1);
+    const AnsiString file = FuzzFiles::Put(folder, "BOM.TXT", Bytes(data, size));
+    // The window refuses binary data and hands a workbook to the loader.
+    if (QzRdCad::CheckBomFile(file).kind != QzRdCad::BomFileKind::Text) return 0;
     try {
-        pane->Lines->LoadFromFile(FuzzFiles::Put(folder, "BOM.TXT", Bytes(data, size)));
+        pane->Lines->LoadFromFile(file);
     } catch (const EFOpenError&) {
         return 0;   // the window's box: "File Open Failure"
     }

@@ -2,7 +2,8 @@
 //   fuzz_replay TARGET PATH...           every file of the folders (and each file) named
 //   fuzz_replay --list                   the targets' names, one a line
 //   fuzz_replay --seeds TARGET FOLDER    the target's seeds written into the folder
-// Under the sanitizers any finding ends the program with a failure status.
+// Each input is named before it runs and timed after. Under the sanitizers
+// any finding ends the program with a failure status.
 #include "tests/fuzz/FuzzBoard.h"
 #include "tests/fuzz/FuzzSeeds.h"
 #include "tests/fuzz/FuzzTargets.h"
@@ -47,6 +48,9 @@ int Replay(const FuzzTarget& target, const std::vector<fs::path>& paths) {
         return 1;
     }
     for (const fs::path& input : inputs) {
+        // Named before it runs: a crash or a hang ends the output here, and
+        // its report must say which input it was.
+        std::fprintf(stderr, "replaying %s\n", input.c_str());
         std::ifstream in(input, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const auto start = std::chrono::steady_clock::now();

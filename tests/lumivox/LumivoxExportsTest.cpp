@@ -29,7 +29,7 @@ std::string LabelText(TForm* form, const char* name) {
     return label ? label->Caption.get().str() : "(no label)";
 }
 
-class LumivoxExports : public ::testing::Test {
+class LumivoxExportsOwnProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         library_ = LoadLibraryA("Lumivox.DLL");
@@ -66,7 +66,7 @@ protected:
     TForm* main_ = nullptr;
 };
 
-TEST_F(LumivoxExports, TheAboutBoxShowsTheFiveTextsAndOkClosesIt) {
+TEST_F(LumivoxExportsOwnProcess, TheAboutBoxShowsTheFiveTextsAndOkClosesIt) {
     bool seen = false;
     Script::expectModal("DAboutQZForm", [&](TForm& box) {
         seen = true;
@@ -84,7 +84,7 @@ TEST_F(LumivoxExports, TheAboutBoxShowsTheFiveTextsAndOkClosesIt) {
     EXPECT_EQ(FormNamed("DAboutQZForm"), nullptr);
 }
 
-TEST_F(LumivoxExports, MissingTextsShowAsEmptyLines) {
+TEST_F(LumivoxExportsOwnProcess, MissingTextsShowAsEmptyLines) {
     Script::expectModal("DAboutQZForm", [](TForm& box) {
         EXPECT_EQ(LabelText(&box, "TitleLabel"), "");
         EXPECT_EQ(LabelText(&box, "CompanyLabel"), "");
@@ -93,7 +93,7 @@ TEST_F(LumivoxExports, MissingTextsShowAsEmptyLines) {
     about_(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
-TEST_F(LumivoxExports, TheHeaderShowsTitleAndVersionWithoutTakingTheActivationAndHidesAfterItsTime) {
+TEST_F(LumivoxExportsOwnProcess, TheHeaderShowsTitleAndVersionWithoutTakingTheActivationAndHidesAfterItsTime) {
     header_(2000);
     Application->ProcessMessages();
     ASSERT_TRUE(HeaderUp());
@@ -114,7 +114,7 @@ TEST_F(LumivoxExports, TheHeaderShowsTitleAndVersionWithoutTakingTheActivationAn
     EXPECT_EQ(Header(), nullptr);
 }
 
-TEST_F(LumivoxExports, UnloadingTheLibraryTakesDownAHeaderStillUp) {
+TEST_F(LumivoxExportsOwnProcess, UnloadingTheLibraryTakesDownAHeaderStillUp) {
     header_(2000);
     Advance(500);
     ASSERT_TRUE(HeaderUp());
@@ -125,7 +125,7 @@ TEST_F(LumivoxExports, UnloadingTheLibraryTakesDownAHeaderStillUp) {
     Application->ProcessMessages();
 }
 
-TEST_F(LumivoxExports, AHeaderFreedWithTheApplicationsFormsLeavesTheLibraryNothingToFree) {
+TEST_F(LumivoxExportsOwnProcess, AHeaderFreedWithTheApplicationsFormsLeavesTheLibraryNothingToFree) {
     header_(2000);
     ASSERT_TRUE(HeaderUp());
     Header()->Free();
@@ -139,14 +139,14 @@ TEST_F(LumivoxExports, AHeaderFreedWithTheApplicationsFormsLeavesTheLibraryNothi
     EXPECT_TRUE(HeaderUp());
 }
 
-TEST_F(LumivoxExports, NoTimeShowsNoHeader) {
+TEST_F(LumivoxExportsOwnProcess, NoTimeShowsNoHeader) {
     for (int ms : {0, -5}) {
         header_(ms);
         EXPECT_FALSE(HeaderUp()) << ms;
     }
 }
 
-TEST_F(LumivoxExports, ASecondHeaderStartsItsTimeAgain) {
+TEST_F(LumivoxExportsOwnProcess, ASecondHeaderStartsItsTimeAgain) {
     header_(2000);
     Advance(1500);
     header_(2000);

@@ -21,7 +21,7 @@ const LoadCase kCases[] = {
     {"LangQzJPN.dll", "GetLanguageAddressJpn", GetLanguageAddressJpn},
 };
 
-TEST(LanguageLibraryLoad, EachLibraryExportsItsOwnTableByName) {
+TEST(LanguageLibraryLoadOwnProcess, EachLibraryExportsItsOwnTableByName) {
     for (const LoadCase& c : kCases) {
         HMODULE module = LoadLibraryA(c.library);
         ASSERT_NE(module, nullptr) << c.library;

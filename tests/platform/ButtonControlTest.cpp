@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -253,31 +254,91 @@ TEST(BitBtn, CloseKindClosesTheFormWithoutItsClick) {
     EXPECT_FALSE(form.Visible);
 }
 
+// The pixels of each colour that the screen shows for the control.
+std::map<TColor, int> ColourCounts(const TControl& control) {
+    TBitmap shot;
+    Script::screenPixels(control, &shot);
+    std::map<TColor, int> counts;
+    for (int y = 0; y < shot.Height; ++y)
+        for (int x = 0; x < shot.Width; ++x) ++counts[static_cast<TColor>(shot.Canvas->Pixels[x][y])];
+    return counts;
+}
+
+// An 8-pixel glyph: a 4-pixel square of the colour on fuchsia.
+void DrawSquareGlyph(TSpeedButton* button, TColor square) {
+    button->Glyph->Width = 8;
+    button->Glyph->Height = 8;
+    TCanvas& c = *button->Glyph->Canvas;
+    c.Brush->Color = clFuchsia;
+    c.FillRect(Rect(0, 0, 8, 8));
+    c.Brush->Color = square;
+    c.FillRect(Rect(2, 2, 6, 6));
+}
+
 // A glyph shows in the middle of its button; the colour of its bottom-left
 // pixel is see-through.
 TEST(SpeedButton, ShowsItsGlyphWithTheBottomLeftColourSeeThrough) {
     TForm form(nullptr);
     auto* button = new TSpeedButton(&form);
     button->SetBounds(0, 0, 24, 24);
-    button->Glyph->Width = 8;
-    button->Glyph->Height = 8;
-    TCanvas& c = *button->Glyph->Canvas;
-    c.Brush->Color = clFuchsia;
-    c.FillRect(Rect(0, 0, 8, 8));
-    c.Brush->Color = clRed;
-    c.FillRect(Rect(2, 2, 6, 6));
+    DrawSquareGlyph(button, clRed);
     form.Show();
-    TBitmap shot;
-    Script::screenPixels(*button, &shot);
-    int red = 0;
-    int fuchsia = 0;
-    for (int y = 0; y < shot.Height; ++y)
-        for (int x = 0; x < shot.Width; ++x) {
-            red += shot.Canvas->Pixels[x][y] == clRed;
-            fuchsia += shot.Canvas->Pixels[x][y] == clFuchsia;
-        }
-    EXPECT_EQ(red, 16);
-    EXPECT_EQ(fuchsia, 0);
+    std::map<TColor, int> counts = ColourCounts(*button);
+    EXPECT_EQ(counts[clRed], 16);
+    EXPECT_EQ(counts[clFuchsia], 0);
+}
+
+// A picture by name is drawn from the program's SVG (a 16-pixel red square in
+// a 24-pixel picture) in place of the glyph; a name the program holds no
+// picture of shows nothing, and clearing the name brings the glyph back.
+TEST(SpeedButton, ShowsTheNamedPictureInPlaceOfItsGlyph) {
+    TForm form(nullptr);
+    auto* button = new TSpeedButton(&form);
+    button->SetBounds(0, 0, 36, 36);
+    DrawSquareGlyph(button, clBlue);
+    form.Show();
+    const struct { const char* name; int red; int blue; } steps[] = {
+        {"", 0, 16}, {"red-square", 256, 0}, {"no-such-picture", 0, 0}, {"", 0, 16},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        button->GlyphName = step.name;
+        EXPECT_EQ(button->GlyphName.get(), step.name);
+        std::map<TColor, int> counts = ColourCounts(*button);
+        EXPECT_EQ(counts[clRed], step.red);
+        EXPECT_EQ(counts[clBlue], step.blue);
+    }
+    // Pressed, the button still shows its picture.
+    button->GroupIndex = 1;
+    button->GlyphName = "red-square";
+    button->Down = true;
+    EXPECT_EQ(ColourCounts(*button)[clRed], 256);
+}
+
+// Pixels of the control's face that are plainly blue rather than grey.
+int TintedPixels(const TControl& control) {
+    constexpr int kLeastTint = 40;
+    int tinted = 0;
+    for (const auto& [colour, count] : ColourCounts(control))
+        if (GetBValue(colour) - GetRValue(colour) >= kLeastTint) tinted += count;
+    return tinted;
+}
+
+// The down button of a group shows a tinted face, flat or raised, so that the
+// chosen one reads at a glance; the up ones stay grey.
+TEST(SpeedButton, TheDownButtonShowsATintedFace) {
+    for (const bool flat : {false, true}) {
+        SCOPED_TRACE(flat ? "flat" : "raised");
+        SpeedBar bar(true);
+        for (TSpeedButton* b : bar.b) b->Flat = flat;
+        bar.form.Show();
+        bar.b[1]->Down = true;
+        const int face = bar.b[1]->Width * bar.b[1]->Height;
+        EXPECT_GT(TintedPixels(*bar.b[1]), face / 2);
+        EXPECT_EQ(TintedPixels(*bar.b[0]), 0);
+        bar.b[1]->Down = false;
+        EXPECT_EQ(TintedPixels(*bar.b[1]), 0);
+    }
 }
 
 }  // namespace

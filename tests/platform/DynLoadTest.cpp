@@ -6,7 +6,7 @@ namespace {
 using Answer = int (*)(int);
 }
 
-TEST(DynLoad, WindowsNamesFindTheLibraryInTheProgramFolder) {
+TEST(DynLoadOwnProcess, WindowsNamesFindTheLibraryInTheProgramFolder) {
     const char* const names[] = {"DynLoadProbe.dll", "DYNLOADPROBE.DLL", "dynloadprobe", "C:\\WINDOWS\\DynLoadProbe.dll",
                                  "DynLoadProbeBare.dll", "dynloadprobebare.Dll"};
     for (const char* name : names) {
@@ -21,7 +21,7 @@ TEST(DynLoad, WindowsNamesFindTheLibraryInTheProgramFolder) {
     }
 }
 
-TEST(DynLoad, FailuresGiveNullAndAReason) {
+TEST(DynLoadOwnProcess, FailuresGiveNullAndAReason) {
     const char* const missing[] = {"QzRdMissing.dll", "", ".dll", "../DynLoadProbe.dll/x"};
     for (const char* name : missing) {
         EXPECT_EQ(LoadLibraryA(name), nullptr) << name;
@@ -33,7 +33,7 @@ TEST(DynLoad, FailuresGiveNullAndAReason) {
     EXPECT_FALSE(FreeLibrary(&notALibrary));
 }
 
-TEST(DynLoad, EachLoadIsFreedOnce) {
+TEST(DynLoadOwnProcess, EachLoadIsFreedOnce) {
     HMODULE first = LoadLibraryA("DynLoadProbe.dll");
     HMODULE second = LoadLibraryA("DynLoadProbe.dll");
     ASSERT_NE(first, nullptr);

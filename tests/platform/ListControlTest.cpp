@@ -126,6 +126,20 @@ TEST(ComboBox, TheUsersPickClicksThenChangesAndTypingChanges) {
     EXPECT_EQ(f.log, (Rows{"Change a", "Change ab"}));
 }
 
+TEST(ComboBox, ItemsPutInAfterATextKeepItShownWithNoneChosen) {
+    TForm form(nullptr);
+    auto* combo = new TComboBox(&form);
+    combo->SetBounds(0, 0, 120, 24);
+    combo->Text = "B";
+    for (const char* letter : {"A", "B", "C"}) combo->Items->Add(letter);
+    EXPECT_EQ(Script::screenText(*combo), "B");
+    EXPECT_EQ(combo->Text.get(), AnsiString("B"));
+    EXPECT_EQ(combo->ItemIndex.get(), -1);
+    Script::pressKey(combo, VK_DOWN);   // the first item, as from an empty choice
+    EXPECT_EQ(combo->Text.get(), AnsiString("A"));
+    EXPECT_EQ(Script::screenText(*combo), "A");
+}
+
 TEST(ComboBox, DeletingTheChosenItemLeavesNoneChosenAndInsertingBeforeItKeepsIt) {
     ComboFixture f(csDropDownList);
     f.combo->ItemIndex = 1;

@@ -56,7 +56,7 @@ locale_t GermanLocale() {
     return german;
 }
 
-TEST(NumberLocale, DecimalPointStaysAPointUnderACommaLocale) {
+TEST(NumberLocaleOwnProcess, DecimalPointStaysAPointUnderACommaLocale) {
     locale_t german = GermanLocale();
     if (german == nullptr) GTEST_SKIP() << "no German locale can be built here (locales package missing)";
     ASSERT_STREQ(nl_langinfo_l(RADIXCHAR, german), ",");

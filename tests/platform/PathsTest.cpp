@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -85,6 +87,18 @@ TEST(Paths, TheExactNameWinsOverOtherCases) {
     EXPECT_EQ(Platform::NativePath("C:\\A.TXT"), d + "/c/A.TXT");
     EXPECT_EQ(Platform::NativePath("C:\\a.txt"), d + "/c/a.txt");
     EXPECT_EQ(Platform::NativePath("C:\\A.txt"), d + "/c/A.TXT") << "the first in byte order";
+}
+
+TEST(Paths, EveryNameOfAFolderInAnyCaseIsListed) {
+    const std::string d = Drives();
+    for (const char* name : {"set.a01", "SET.A01", "Set.A01x", "\xC3\xA9t\xC3\xA9.arj"}) Touch(d + "/c/In/" + name);
+    const std::vector<std::string> both = {"SET.A01", "set.a01"};
+    EXPECT_EQ(Platform::NamesInAnyCase(d + "/c/In", "Set.A01"), both) << "in byte order";
+    EXPECT_EQ(Platform::NamesInAnyCase(d + "/c/In", "\xC3\x89T\xC3\x89.ARJ"),
+              std::vector<std::string>{"\xC3\xA9t\xC3\xA9.arj"})
+        << "letters beyond ASCII too";
+    EXPECT_TRUE(Platform::NamesInAnyCase(d + "/c/In", "set.a02").empty());
+    EXPECT_TRUE(Platform::NamesInAnyCase(d + "/c/Missing", "set.a01").empty());
 }
 
 TEST(Paths, RenameTargetKeepsTheGivenCase) {

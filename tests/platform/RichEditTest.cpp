@@ -8,6 +8,9 @@
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysErrors.h"
+#include "platform/forms/VirtualKeys.h"
+#include "tests/platform/CodePageScope.h"
+#include "tests/platform/TestDrives.h"
 
 #include <filesystem>
 #include <fstream>
@@ -339,6 +342,247 @@ TEST(RichEdit, ReplaceTextIsOneChangeByTheProgram) {
     EXPECT_EQ((*edit->Lines)[3998], "###1999");
     EXPECT_EQ(edit->SelText.get(), "###");
     EXPECT_EQ(edit->FindText("#### ", 0, edit->GetTextLen(), {}), -1);
+}
+
+// A file on drive C, by its Windows path.
+AnsiString PaneFile(const char* name, const std::string& bytes) {
+    WriteNative(Drive() + "/PANES/" + name, bytes);
+    return AnsiString("C:\\PANES\\") + name;
+}
+
+// A line no pane shows whole refuses the file, unless the pane only shows
+// what its command reads itself: the line is then cut, never inside a
+// double-byte character.
+TEST(RichEdit, ALineLongerThanAPaneShowsRefusesTheFileOrIsCut) {
+    const CodePageScope japanese(932);
+    const std::size_t longest = TRichEditStrings::LongestLine;
+    const std::string fits(longest, 'a');
+    const std::string cutInside = std::string(longest - 1, 'b') + "\x83\x5C" + std::string(3 * longest, 'c');
+    const AnsiString file = PaneFile("WIDE.TXT", "first\r\n" + cutInside + "\r\n" + fits + "\nlast");
+
+    RichForm f;
+    f.edit->Lines->Text = "kept\r\nlines\r\n";
+    Colour(f.edit, 0, 4, clRed);
+    EXPECT_THROW(f.edit->Lines->LoadFromFile(file), ELineTooLong);
+    EXPECT_THROW(f.edit->Lines->LoadFromFile(file), EFOpenError) << "for those that do not ask why";
+    EXPECT_EQ(f.edit->Lines->Text.get(), "kept\r\nlines\r\n");
+    EXPECT_EQ(Script::screenRuns(*f.edit), (Runs{{{"kept", clRed}}, {{"lines", clBlack}}}));
+
+    f.edit->Lines->LoadFromFile(file, TRichEditStrings::LongLines::Cut);
+    ASSERT_EQ(f.edit->Lines->Count.get(), 4);
+    EXPECT_EQ((*f.edit->Lines)[0], "first");
+    EXPECT_EQ((*f.edit->Lines)[1].str(), std::string(longest - 1, 'b'));
+    EXPECT_EQ((*f.edit->Lines)[2].str(), fits);
+    EXPECT_EQ((*f.edit->Lines)[3], "last");
+
+    // A line as long as a pane shows is no reason to refuse.
+    f.edit->Lines->LoadFromFile(PaneFile("FITS.TXT", "x\r" + fits + "\r\n"));
+    ASSERT_EQ(f.edit->Lines->Count.get(), 2);
+    EXPECT_EQ((*f.edit->Lines)[1].str(), fits);
+}
+
+// The text comes back as it went in, a no-break space (0xA0 in code page
+// 1252) too: in the whole text, a saved file and what a search finds.
+TEST(RichEdit, TextKeepsEveryCharacterItWasGiven) {
+    const CodePageScope western(1252);
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    const AnsiString text = "a\xA0" "b\r\nc d\r\n";
+    edit->Text = text;
+    EXPECT_EQ(edit->Text.get(), text);
+    EXPECT_EQ(edit->Lines->Text.get(), text);
+    EXPECT_EQ((*edit->Lines)[0], "a\xA0" "b");
+    std::filesystem::create_directories(Drive() + "/PANES");
+    edit->Lines->SaveToFile("C:\\PANES\\NBSP.TXT");
+    std::ifstream in(Drive() + "/PANES/NBSP.TXT", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text.str());
+    EXPECT_EQ(edit->FindText("\xA0", 0, edit->GetTextLen(), {}), 1);
+    EXPECT_EQ(edit->FindText(" ", 0, edit->GetTextLen(), {}), 6);
+}
+
+namespace {
+
+// Lines of every kind a loaded text puts in one block of the document or
+// across two: empty, long enough to end a block on their own, double-byte.
+std::vector<std::string> VariedLines(int count) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < count; ++i) {
+        std::string line = "L" + std::to_string(i) + " ";
+        if (i % 97 == 5) line.clear();
+        else if (i % 250 == 130) line += std::string(9000, 'w');
+        else if (i % 7 == 0) line += "\x83\x5C\x8E\x9A";
+        else line += std::string(static_cast<std::size_t>(i % 40), 'x');
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// The characters of a line in the current code page: a double-byte
+// character is one position.
+int Characters(const std::string& line) {
+    int count = 0;
+    for (std::size_t i = 0; i < line.size(); ++count)
+        i += Platform::IsLeadByte(Platform::CurrentCodePage(), static_cast<unsigned char>(line[i])) ? 2 : 1;
+    return count;
+}
+
+// The position where each line starts, every line end counting two.
+std::vector<int> LineStarts(const std::vector<std::string>& lines) {
+    std::vector<int> starts;
+    int at = 0;
+    for (const std::string& line : lines) {
+        starts.push_back(at);
+        at += Characters(line) + 2;
+    }
+    return starts;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+void ExpectLines(TRichEdit* edit, const std::vector<std::string>& lines) {
+    ASSERT_EQ(edit->Lines->Count.get(), static_cast<int>(lines.size()));
+    for (std::size_t i = 0; i < lines.size(); ++i) ASSERT_EQ((*edit->Lines)[static_cast<int>(i)].str(), lines[i]) << i;
+    EXPECT_EQ(edit->Lines->Text.get().str(), Joined(lines));
+    EXPECT_EQ(edit->GetTextLen(), LineStarts(lines).back() + Characters(lines.back()) + 2);
+}
+
+}  // namespace
+
+// A loaded file is the data of the commands that read the pane: every line
+// and every position stays, through the program's line changes and the
+// user's typing.
+TEST(RichEdit, ALoadedFileKeepsEveryLineAndPositionThroughChanges) {
+    const CodePageScope japanese(932);
+    std::vector<std::string> lines = VariedLines(2000);
+    std::string bytes;
+    for (std::size_t i = 0; i < lines.size(); ++i) bytes += lines[i] + (i % 5 == 1 ? "\n" : i % 11 == 3 ? "\r" : "\r\n");
+    bytes.resize(bytes.size() - 2);   // the last line without its end
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    edit->WordWrap = false;
+    edit->Lines->LoadFromFile(PaneFile("MANY.TXT", bytes));
+    ExpectLines(edit, lines);
+
+    const std::vector<int> starts = LineStarts(lines);
+    for (const int line : {0, 62, 63, 64, 65, 130, 131, 1999}) {
+        SCOPED_TRACE(line);
+        const std::size_t i = static_cast<std::size_t>(line);
+        edit->SelStart = starts[i];
+        edit->SelLength = Characters(lines[i]);
+        EXPECT_EQ(edit->SelText.get().str(), lines[i]);
+        EXPECT_EQ(edit->SelStart.get(), starts[i]);
+        EXPECT_EQ(edit->LineStart(line), starts[i]);
+        EXPECT_EQ(edit->LineOfPosition(starts[i] + Characters(lines[i])), line);
+        EXPECT_EQ(edit->LineOfPosition(starts[i] + Characters(lines[i]) + 1), line) << "inside its line end";
+        const AnsiString marker = ("L" + std::to_string(line) + " ").c_str();
+        if (!lines[i].empty()) EXPECT_EQ(edit->FindText(marker, 0, edit->GetTextLen(), {stMatchCase}), starts[i]);
+    }
+    EXPECT_EQ(edit->LineOfPosition(edit->GetTextLen()), edit->Lines->Count.get()) << "after the last line end";
+    EXPECT_EQ(edit->LineStart(edit->Lines->Count), edit->GetTextLen());
+    // Across the end of a line, wherever the line lies in the document.
+    for (const int next : {63, 128}) EXPECT_EQ(edit->FindText(("xx\r\nL" + std::to_string(next) + " ").c_str(), 0, edit->GetTextLen(), {}), starts[static_cast<std::size_t>(next)] - 4) << next;
+
+    const auto change = [&](const char* what, const std::function<void()>& act) {
+        SCOPED_TRACE(what);
+        act();
+        ExpectLines(edit, lines);
+    };
+    change("insert inside a block", [&] {
+        edit->Lines->Insert(64, "new");
+        lines.insert(lines.begin() + 64, "new");
+    });
+    change("put", [&] {
+        edit->Lines->Strings[100] = "put\r\ntwo";
+        lines[100] = "put";
+        lines.insert(lines.begin() + 101, "two");
+    });
+    change("delete", [&] {
+        edit->Lines->Delete(65);
+        lines.erase(lines.begin() + 65);
+        edit->Lines->Delete(0);
+        lines.erase(lines.begin());
+    });
+    change("add and delete the last", [&] {
+        edit->Lines->Add("added");
+        lines.push_back("added");
+        edit->Lines->Delete(edit->Lines->Count - 1);
+        lines.pop_back();
+    });
+    change("selection replaced", [&] {
+        edit->SelStart = LineStarts(lines)[300] + 1;
+        edit->SelLength = Characters(lines[300]) - 1 + 2;
+        edit->SelText = "x";
+        lines[300] = lines[300].substr(0, 1) + "x" + lines[301];
+        lines.erase(lines.begin() + 301);
+    });
+
+    // The user's Enter, and Shift+Enter, end a line where the caret stands.
+    f.form.Show();
+    change("typed line ends", [&] {
+        edit->SelStart = LineStarts(lines)[500] + 2;
+        Script::pressKey(edit, VK_RETURN);
+        lines.insert(lines.begin() + 501, lines[500].substr(2));
+        lines[500] = lines[500].substr(0, 2);
+        edit->SelStart = LineStarts(lines)[700] + 1;
+        Script::pressKey(edit, VK_RETURN, TShiftState{ssShift});
+        lines.insert(lines.begin() + 701, lines[700].substr(1));
+        lines[700] = lines[700].substr(0, 1);
+    });
+}
+
+// Colours, searches and replacements cross the lines of a loaded text, and
+// the scroll bar takes the view across all of them.
+TEST(RichEdit, ColoursSearchesAndTheScrollBarCoverALoadedText) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 5000; ++i) lines.push_back("N" + std::to_string(i) + (i % 100 == 64 ? " AB" : " cd"));
+    RichForm f;
+    TRichEdit* edit = f.edit;
+    edit->WordWrap = false;
+    edit->ScrollBars = ssBoth;
+    edit->Lines->Text = Joined(lines).c_str();
+    const std::vector<int> starts = LineStarts(lines);
+
+    // Mark every "AB" as Mark String does, each one after the last.
+    edit->Lines->BeginUpdate();
+    int marked = 0;
+    for (int at = edit->FindText("ab", 0, edit->GetTextLen(), {}); at >= 0;
+         at = edit->FindText("ab", at + 2, edit->GetTextLen() - at - 2, {})) {
+        edit->SelStart = at;
+        edit->SelLength = 2;
+        edit->SelAttributes->Color = clRed;
+        ++marked;
+    }
+    edit->Lines->EndUpdate();
+    EXPECT_EQ(marked, 50);
+    // A selection across a line end inside a block and across blocks.
+    Colour(edit, starts[10] + 1, static_cast<int>(lines[10].size() - 1 + 2 + lines[11].size()), clBlue);
+    Colour(edit, starts[63], static_cast<int>(lines[63].size()) + 4, clLime);
+    const Runs runs = Script::screenRuns(*edit);
+    ASSERT_EQ(runs.size(), lines.size());
+    EXPECT_EQ(runs[10], (Script::ScreenLine{{"N", clBlack}, {"10 cd", clBlue}}));
+    EXPECT_EQ(runs[11], (Script::ScreenLine{{"N11 cd", clBlue}}));
+    EXPECT_EQ(runs[63], (Script::ScreenLine{{"N63 cd", clLime}}));
+    EXPECT_EQ(runs[64], (Script::ScreenLine{{"N6", clLime}, {"4 ", clBlack}, {"AB", clRed}}));
+    EXPECT_EQ(runs[4964], (Script::ScreenLine{{"N4964 ", clBlack}, {"AB", clRed}}));
+
+    int joins = 0;
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) joins += lines[i].ends_with(" cd") && lines[i + 1][1] == '1';
+    EXPECT_EQ(edit->ReplaceText(" cd\r\nN1", "|", 0, {stMatchCase}), joins);
+    EXPECT_EQ((*edit->Lines)[0], "N0| cd");
+    EXPECT_EQ(edit->Lines->Count.get(), 5000 - joins);
+
+    // Shown, and after a change of width, which lays the text out anew.
+    edit->Lines->Text = Joined(lines).c_str();
+    f.form.Show();
+    Application->ProcessMessages();
+    EXPECT_GE(Script::screenScrollLines(*edit), 4990);
+    edit->Width = edit->Width + 40;
+    Application->ProcessMessages();
+    EXPECT_GE(Script::screenScrollLines(*edit), 4990);
 }
 
 }  // namespace

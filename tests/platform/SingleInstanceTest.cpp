@@ -5,10 +5,12 @@
 #include "tests/support/PumpEvents.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -21,6 +23,12 @@ const char* const kName = "WQZQrnX.EXE_Program";
 std::string PrivateFolder() { return Platform::Testing::TestFolder() + "/wqzqrnx"; }
 std::string SocketPath() { return PrivateFolder() + "/WQZQrnX.EXE_Program.socket"; }
 std::string LockPath() { return PrivateFolder() + "/WQZQrnX.EXE_Program.lock"; }
+
+// The folder as the program makes it, for files put there before it starts.
+void MakePrivateFolder() {
+    std::filesystem::create_directories(PrivateFolder());
+    ::chmod(PrivateFolder().c_str(), 0700);
+}
 
 // A socket connected to the first copy's, as another program could make.
 void Connect(int& fd) {
@@ -60,6 +68,72 @@ TEST(SingleInstance, TheSecondCopyIsRefusedAndItsActivateReachesTheFirst) {
     EXPECT_TRUE(other.IsFirst()) << "another name is another lock";
 }
 
+TEST(SingleInstance, ALaterCopyReadsTheDisplayTheFirstRecorded) {
+    MakePrivateFolder();
+    // An earlier holder's longer record is replaced whole.
+    std::ofstream(LockPath()) << "an earlier holder's display, longer than this one's";
+    Platform::SingleInstance first(kName);
+    ASSERT_TRUE(first.IsFirst());
+    ASSERT_FALSE(Platform::ThisDisplay().empty());
+    EXPECT_EQ(first.FirstDisplay(), "") << "the first copy asks nobody";
+
+    Platform::SingleInstance second(kName);
+    ASSERT_FALSE(second.IsFirst());
+    EXPECT_EQ(second.FirstDisplay(), Platform::ThisDisplay());
+}
+
+TEST(SingleInstance, ARecordThatIsNotAShortPlainNameIsNotShown) {
+    MakePrivateFolder();
+    // The lock held as another copy would hold it, with a record of our own.
+    const int holder = ::open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+    struct Case {
+        std::string record;
+        std::string shown;
+    };
+    const Case cases[] = {
+        {":99", ":99"},
+        {"localhost:10.0", "localhost:10.0"},
+        {"", ""},
+        {std::string(255, 'a'), std::string(255, 'a')},
+        {std::string(256, 'a'), ""},
+        {":0\n", ""},
+        {"\x1b]0;title\x07", ""},
+        {std::string(":0\0", 3), ""},
+        {"\xe3\x81\x82", ""},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(::ftruncate(holder, 0), 0);
+        ASSERT_EQ(::pwrite(holder, c.record.data(), c.record.size(), 0), static_cast<ssize_t>(c.record.size()));
+        Platform::SingleInstance later(kName);
+        ASSERT_FALSE(later.IsFirst());
+        EXPECT_EQ(later.FirstDisplay(), c.shown) << c.record;
+    }
+    ::close(holder);
+}
+
+TEST(SingleInstance, TheDisplayIsTheOneTheWindowSystemPluginUses) {
+    struct Case {
+        const char* platform;
+        const char* display;
+        const char* waylandDisplay;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"xcb", ":99", "wayland-1", ":99"},
+        {"xcb", "localhost:10.0", nullptr, "localhost:10.0"},
+        {"xcb", nullptr, "wayland-1", ""},
+        {"wayland", ":0", "wayland-1", "wayland-1"},
+        {"wayland-egl", ":0", nullptr, "wayland-0"},
+        {"wayland", nullptr, "", "wayland-0"},
+        {"offscreen", ":0", "wayland-1", "offscreen"},
+        {"", ":0", nullptr, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Platform::DisplayName(c.platform, c.display, c.waylandDisplay), c.name) << c.platform;
+}
+
 TEST(SingleInstance, OnlyTheExactMessageActivates) {
     Platform::SingleInstance first(kName);
     int activations = 0;
@@ -85,8 +159,7 @@ TEST(SingleInstance, TheLockIsHeldAgainstOtherProcessesAndFreedAtTheEnd) {
 }
 
 TEST(SingleInstance, AStaleSocketIsRemovedOnlyByTheLockHolder) {
-    std::filesystem::create_directories(PrivateFolder());
-    ::chmod(PrivateFolder().c_str(), 0700);
+    MakePrivateFolder();
     std::ofstream(SocketPath()) << "left behind";
     {
         Platform::SingleInstance holder(kName);

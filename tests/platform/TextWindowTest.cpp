@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,4 +125,76 @@ TEST(TextWindow, AMissingFileCannotBeOpened) {
     Platform::TextWindow in;
     EXPECT_FALSE(in.Open("C:\\NOT-THERE.TXT"));
     EXPECT_TRUE(in.AtEnd());
+}
+
+namespace {
+
+using LineEnds = Platform::TextWindow::LineEnds;
+
+// The text as a window reading with these line ends gives it.
+std::string Converted(const std::string& bytes, LineEnds ends) {
+    std::string text;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (ends == LineEnds::CrLf && c == '\n' && (i == 0 || bytes[i - 1] != '\r')) text += '\r';
+        if (ends == LineEnds::Lf && c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+        text += c;
+    }
+    return text;
+}
+
+}  // namespace
+
+// MoveTo goes to the place asked for in every mode, whether it lies in the
+// window, behind it or ahead of it, also beside a CR LF pair that the
+// window's blocks cut in two.
+TEST(TextWindow, MoveToGoesWhereAskedInEveryMode) {
+    std::string bytes;
+    for (int i = 0; bytes.size() < kBlock - 20; ++i) bytes += "line " + std::to_string(i) + (i % 3 ? "\r\n" : "\n");
+    bytes += "bare\rcr\n";
+    bytes.resize(kBlock - 5, '.');
+    bytes += "EDGE\r\n";   // the CR ends the first block, the LF starts the second
+    for (int i = 0; bytes.size() < 3 * kBlock; ++i) bytes += "row " + std::to_string(i) + (i % 2 ? "\n" : "\r\n");
+    ASSERT_EQ(bytes.substr(kBlock - 1, 2), "\r\n");
+
+    // Where the window stands when MoveTo is called: fresh, or moved on by reading.
+    enum class Before { Fresh, ReadFar };
+    struct Case {
+        const char* name;
+        Before before;
+        // The place, from the converted text.
+        std::function<std::int64_t(const std::string&)> place;
+    };
+    const auto edge = [](const std::string& text) { return static_cast<std::int64_t>(text.find("EDGE")) + 4; };
+    const Case cases[] = {
+        {"inside the window", Before::Fresh, [](const std::string&) { return 7; }},
+        {"behind the window", Before::ReadFar, [](const std::string&) { return 12; }},
+        {"ahead of the window", Before::Fresh, [](const std::string& t) { return static_cast<std::int64_t>(t.size()) - 40; }},
+        {"at the pair cut by the blocks", Before::Fresh, edge},
+        {"after the pair", Before::Fresh, [&](const std::string& t) { return edge(t) + 1; }},
+        {"before the pair, from behind", Before::ReadFar, [&](const std::string& t) { return edge(t) - 2; }},
+        {"at the pair, from behind", Before::ReadFar, edge},
+    };
+    const AnsiString file = WriteFile(bytes);
+    for (const LineEnds ends : {LineEnds::AsTheyAre, LineEnds::CrLf, LineEnds::Lf}) {
+        const std::string text = Converted(bytes, ends);
+        for (const bool fromFile : {true, false}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + ", line ends " + std::to_string(static_cast<int>(ends)) +
+                             (fromFile ? ", file" : ", memory"));
+                Platform::TextWindow in;
+                if (fromFile) ASSERT_TRUE(in.Open(file, ends));
+                else in.Assign(bytes, ends);
+                in.Ahead(1);
+                if (c.before == Before::ReadFar) {
+                    while (in.Position() < static_cast<std::int64_t>(2 * kBlock + 10)) in.Skip(in.Ahead(1000).size());
+                }
+                const std::int64_t place = c.place(text);
+                in.MoveTo(place);
+                EXPECT_EQ(in.Position(), place);
+                const std::string_view ahead = in.Ahead(64);
+                EXPECT_EQ(ahead.substr(0, 64), std::string_view(text).substr(static_cast<std::size_t>(place), 64));
+            }
+        }
+    }
 }

@@ -15,9 +15,7 @@ program="$driver"
 source "$(dirname "$0")/smoke-lib.sh"
 source "$(dirname "$0")/converter-smoke-lib.sh"
 
-mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
-cp -r "$fixtures/FABMASTER/MIXED" "$work/drives/c/DATA/MIXED"
-ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
+place_input "$fixtures/FABMASTER/MIXED" MIXED
 # "F" picks "Fabmaster Parts Data".
 convert_by_keys F MIXED/PINS.ASC 'Fabmaster Parts Data To Qrn'
 focus_window "$box"

@@ -2,25 +2,30 @@
 # converter library's window and open the job folder in the station. Source
 # it after smoke-lib.sh, with `driver` and `station_program` set.
 
-# The input copied to C:\DATA\<name>. This edition's station keeps its boards
-# in C:\WinQrnX.qzl, the converter writes its jobs into C:\MERVEL\PCB: here
-# they are one folder.
+# The input (a file, or a folder of a set) copied to C:\DATA\<name>. This
+# edition's station keeps its boards in C:\WinQrnX.qzl, the converter writes
+# its jobs into C:\MERVEL\PCB: here they are one folder.
 place_input() {
   local fixture="$1" name="$2"
   mkdir -p "$work/drives/c/DATA" "$work/drives/c/MERVEL/PCB"
-  cp "$fixture" "$work/drives/c/DATA/$name"
+  cp -r "$fixture" "$work/drives/c/DATA/$name"
   ln -s MERVEL/PCB "$work/drives/c/WinQrnX.qzl"
 }
 
 # read_file_by_keys DIALOG TYPE_KEY PATH BOX_TITLE: in the converter's open
 # dialog (the window DIALOG), the file type picked by its first letter and
 # PATH typed, up to the finish box, which is left in `box`. Should a key be
-# lost on a busy display, the converter finds no file at the path and says
-# so in a box of its own, then asks again: that box is answered and the keys
-# go in again, up to three tries, so a converter that never finds the file
-# still fails here.
+# lost on a busy display, the converter finds no file at the path, says so
+# in its not-found box ("Data or File Error") and asks again: that box is
+# answered and the keys go in again, up to three tries, so a converter that
+# never finds the file still fails here. Any other box in place of the
+# finish box fails at once, named by its title.
 read_file_by_keys() {
-  local dialog="$1" key="$2" path="$3" box_title="$4" try before other
+  local dialog="$1" key="$2" path="$3" box_title="$4" try before other other_title not_found_title
+  # The not-found box has no caption of its own: it takes the calling
+  # program's title, or its file's name when it has none (the station's
+  # title is its file's name too).
+  not_found_title="$(basename "$program")"
   for try in 1 2 3; do
     focus_window "$dialog"
     settle
@@ -37,7 +42,10 @@ read_file_by_keys() {
     window_came_within 120 "$before" || fail "no finish box"
     box="$(wait_window_for 2 "$box_title")" && return 0
     other="$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)"
-    echo "try $try: \"$(xdotool getwindowname "$other" 2>/dev/null)\" came in place of the finish box"
+    other_title="$(xdotool getwindowname "$other" 2>/dev/null)"
+    [ -n "$other" ] && [ "$other_title" = "$not_found_title" ] ||
+      fail "a box titled \"$other_title\" came in place of the finish box \"$box_title\""
+    echo "try $try: the converter found no file at the typed path"
     focus_window "$other"
     xdotool key Return
     dialog="$(wait_window 'Read File')" || fail "no finish box, and the dialog did not ask again"

@@ -20,8 +20,6 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 mx=$X my=$Y
 at() { xdotool mousemove --sync $((mx + $1)) $((my + $2)) click "${3:-1}"; }
 panel() { echo "150x320+$((mx + 873))+$((my + 237))"; }
-# The query cell of note 1: white text on the selection's blue once it holds one.
-note_text() { count_in "$1" "60x14+$((mx + 902))+$((my + 349))" '#FFFFFF'; }
 key_in() {
   xdotool mousemove --sync $((mx + 400)) $((my + 400))
   settle
@@ -35,10 +33,7 @@ key_in() {
 }
 
 shot board
-open_menu "$main" alt+o || fail "Alt+O opened no menu"
-open_menu_with key Down Down Down Down Down Right || fail "no Layer Selection Window On/Off submenu"
-xdotool key Down Down Return                 # Show Keyin Note
-settle
+show_keyin_note
 shot shown
 [ "$(differ_in board shown "$(panel)")" -gt 5000 ] || fail "Show Keyin Note showed no note panel"
 

@@ -108,10 +108,10 @@ shot top-on
 [ "$(differ_in board top-on "$view")" -lt 50 ] || fail "checking the top layer again did not bring it back"
 
 # Layer's drop-down arrow, then Line Switch: the traces join the pads.
-click_in "$main" 416 42
+click_in "$main" 437 42
 settle
 shot layer-menu
-click_in "$main" 428 142
+click_in "$main" 446 142
 settle
 shot lines
 pads="$(count_in top-on "$view" '#00FFFF')"

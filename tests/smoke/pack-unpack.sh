@@ -5,10 +5,12 @@
 # COPY1.CAB; a left click unpacks that cabinet through the open dialog,
 # which opens in the cabinet's folder, and the board window then shows the
 # copy, C:\WINQRNX.QZL\COPY1, with the sample's copper. Then COPY1 is made
-# an older version of itself (its top layer the bottom's, a layer folder and
-# a file the cabinet lacks) and COPY1.CAB is unpacked over it while it is
-# open: the board window closes, and the board that opens again is exactly
-# the cabinet's. Alt+X ends the station.
+# an older version of itself (its top layer the bottom's, a layer folder the
+# cabinet lacks) that holds the technician's own files (a repair note with
+# its backup, a file of notes), and COPY1.CAB is unpacked over it while it
+# is open: the board window closes, and the board that opens again holds
+# the cabinet's board data and the older version's own files, its note shown
+# in the note panel. Alt+X ends the station.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -119,10 +121,15 @@ echo "unpacked: copper $copper pixels, title $changed pixels changed"
 # The files below a folder, one path a line, sorted.
 files_below() { (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort); }
 cabinet_files() { gcab -l "$1" | awk '{ print $1 }' | tr '\\' '/' | sed 's|^COPY1/||' | LC_ALL=C sort; }
-# Waits until the board folder holds exactly the cabinet's files.
-wait_cabinet_files() {
+# The older version's own files, which an unpack over it keeps.
+own_files=(KeyInNoteData.bak1 KeyInNoteData.dat NOTES.TXT)
+# Waits until the board folder holds exactly the cabinet's files and the
+# older version's own.
+wait_unpacked_files() {
+  local expected
+  expected="$( (cabinet_files "$out/COPY1.CAB"; printf '%s\n' "${own_files[@]}") | LC_ALL=C sort)"
   for _ in $(seq 1 100); do
-    [ "$(files_below "$data/COPY1")" = "$(cabinet_files "$out/COPY1.CAB")" ] && return 0
+    [ "$(files_below "$data/COPY1")" = "$expected" ] && return 0
     sleep 0.1
   done
   return 1
@@ -132,16 +139,27 @@ cp "$data/COPY1/BOTTOM/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL"
 mkdir -p "$data/COPY1/EXTRA"
 cp "$data/COPY1/BOTTOM/QRNW.QZL" "$data/COPY1/EXTRA/QRNW.QZL"
 echo "the older version's own" > "$data/COPY1/NOTES.TXT"
-[ "$(files_below "$data/COPY1")" != "$(cabinet_files "$out/COPY1.CAB")" ] || fail "COPY1 was not made older"
+# A repair note as the station writes it, and its backup.
+printf '%s\r\n' '*** Key In Note Data ***' '' 'OpenCheckBox:=true' 'ShortCheckBox:=false' \
+  'RepairCheckBox:=true' 'ScrapCheckBox:=false' 'OpenHint:=' 'ShortHint:=' 'CheckState:=' '' \
+  '=== Data_Start ===' $'1+5\tOpen\tRepair\t' '=== Data_End ===' >"$data/COPY1/KeyInNoteData.dat"
+cp "$data/COPY1/KeyInNoteData.dat" "$data/COPY1/KeyInNoteData.bak1"
+for f in "${own_files[@]}"; do cp "$data/COPY1/$f" "$work/$f"; done
+eval "$(xdotool getwindowgeometry --shell "$main")"
+mx=$X my=$Y
+show_keyin_note
 click_unpack_for 1 'UnPack'
 open_first_file 'UnPack' unpack-again
 confirm_layers
-wait_cabinet_files || fail "the board folder is not exactly the cabinet's: $(files_below "$data/COPY1" | tr '\n' ' ')"
+wait_unpacked_files || fail "the board folder is not the cabinet's with the older version's own files: $(files_below "$data/COPY1" | tr '\n' ' ')"
+for f in "${own_files[@]}"; do cmp -s "$work/$f" "$data/COPY1/$f" || fail "$f is not the older version's"; done
 cmp -s "$data/DEMO/TOP/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL" || fail "the top layer is the older version's"
 [ -z "$(find "$data" -maxdepth 1 -name '.*' ! -name . -print -quit)" ] || fail "a hidden folder was left in the data folder"
 copper="$(wait_colour '#00FFFF' 2000)"
+settle
 keep replaced
 [ "$copper" -gt 2000 ] || fail "no copper of the replaced board on the screen ($copper pixels)"
-echo "unpacked over the open board: $(files_below "$data/COPY1" | tr '\n' ' ')"
+[ "$(note_text replaced)" -gt 20 ] || fail "the kept note is not shown in the note panel"
+echo "unpacked over the open board: $(files_below "$data/COPY1" | tr '\n' ' '); note $(note_text replaced) text pixels"
 end_station "$main"
 echo "1 passed, 0 failed"

@@ -36,7 +36,7 @@ settle
 click_in "$main" 104 8; settle                                       # Options > Layer Selection ... > Show Layer Name
 xdotool mousemove --sync 120 140; settle
 xdotool mousemove --sync 380 140 mousemove --sync 380 162 click 1; settle
-click_in "$main" 416 42; settle; click_in "$main" 428 142; settle  # Layer > Line Switch
+click_in "$main" 437 42; settle; click_in "$main" 446 142; settle  # Layer > Line Switch
 click_in "$main" 210 8; settle; click_in "$main" 240 94; settle    # Language > Japanese
 main="$(wait_window "$title_ja")" || fail "Japanese did not change the main window's title"
 shot japanese

@@ -491,6 +491,19 @@ open_sample_board() {
   confirm_layers
 }
 
+# Options > Layer Selection Window On/Off > Show Keyin Note on the main
+# window $main: the note panel in place of the small board view.
+show_keyin_note() {
+  open_menu "$main" alt+o || fail "Alt+O opened no menu"
+  open_menu_with key Down Down Down Down Down Right || fail "no Layer Selection Window On/Off submenu"
+  xdotool key Down Down Return
+  settle
+}
+# The query cell of note 1 in the note panel of the shot NAME: white text on
+# the selection's blue once it holds one; mx and my are the main window's
+# place.
+note_text() { count_in "$1" "60x14+$((mx + 902))+$((my + 349))" '#FFFFFF'; }
+
 # The sample board ($sample) seeded ($seed) into the data folder, the
 # station started and the board opened; sets main.
 start_on_sample_board() {
@@ -594,12 +607,14 @@ click_work_button() {
 }
 
 # The BOM window by Load BOM in the work window of a driver (open_work_window)
-# with the BOM text at a native path typed into its file dialog. Keeps the
-# looks "work" and "read"; sets work_x, work_y, work_width and work_height
-# (the work window), edge (its splitter), and window with X, Y, WIDTH and
-# HEIGHT (the BOM window, once it names the file).
+# with the BOM file at a native path typed into its file dialog; with a 4th
+# argument the file is a workbook, whose text the spreadsheet BOM loader
+# gives (take_loader_text). Keeps the looks "work" and "read"; sets work_x,
+# work_y, work_width and work_height (the work window), edge (its splitter),
+# and window with X, Y, WIDTH and HEIGHT (the BOM window, once it names the
+# file).
 open_bom_window() {
-  local program="$1" sample="$2" bom="$3" name dialog
+  local program="$1" sample="$2" bom="$3" through_loader="${4:-}" name dialog
   name="$(basename "$bom")"
   open_work_window "$program" "$sample"
   work_x=$X work_y=$Y work_width=$WIDTH work_height=$HEIGHT
@@ -614,7 +629,8 @@ open_bom_window() {
   for _ in 1 2 3; do
     # Keys go to the dialog only while it is still there; once it is gone the
     # window may just be slow to show its caption.
-    xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null | grep -qx "$dialog" || {
+    bom_dialog_gone "$dialog" && {
+      [ -n "$through_loader" ] && take_loader_text
       window="$(wait_window_for 10 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")"
       break
     }
@@ -624,12 +640,64 @@ open_bom_window() {
     xdotool type --delay 10 "$bom"
     settle
     xdotool key Return
+    # The loader comes only once LibreOffice has read the workbook.
+    [ -n "$through_loader" ] && { wait_for 5 bom_dialog_gone "$dialog"; continue; }
     window="$(wait_window_for 5 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")" && break
   done
   [ -n "$window" ] || fail "the BOM window did not read the file"
   settle
   eval "$(xdotool getwindowgeometry --shell "$window")"
   keep read
+}
+bom_dialog_gone() { ! xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null | grep -qx "$1"; }
+# The spreadsheet BOM loader over the BOM window, which shares its title: the
+# one as wide as 95 % of the screen, shown once LibreOffice has read the
+# workbook. Its look is kept as "loader"; then OK, which on a 1280 x 800
+# screen lies 32 right of the pane's left edge (946) and 130 below its top.
+take_loader_text() {
+  local loader="" id WIDTH HEIGHT X Y SCREEN WINDOW
+  for _ in $(seq 1 1200); do
+    for id in $(xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null); do
+      eval "$(xdotool getwindowgeometry --shell "$id")"
+      [ "$WIDTH" -ge 1200 ] && loader="$id"
+    done
+    [ -n "$loader" ] && break
+    sleep 0.1
+  done
+  [ -n "$loader" ] || fail "the spreadsheet BOM loader did not show within 120 s"
+  settle
+  keep loader
+  click_in "$loader" 1015 666
+}
+# In the BOM window (window, X, Y, WIDTH, HEIGHT; its look "read") that read
+# the file named $1: Data Trans fills the grid without a question, OK
+# writes the contents into the work grid and closes the window, and Save QRN
+# writes the parts point file and leaves the work window with the result 1.
+# The four buttons stand in a row under the pane, 80 pixels apart, Cancel
+# the last, whatever the splitter does.
+convert_bom_and_save() {
+  local name="$1" button_y=$((Y + HEIGHT - 270)) cancel_x=$((X + WIDTH - 58)) changed=0
+  local grid_crop="$((WIDTH / 2))x$((HEIGHT / 3))+$X+$Y"
+  xdotool mousemove --sync $((cancel_x - 160)) $button_y click 1   # Data Trans
+  for _ in $(seq 1 40); do
+    settle
+    keep converted
+    changed="$(differ_in read converted "$grid_crop")"
+    [ "${changed%.*}" -gt 2000 ] && break
+  done
+  [ "${changed%.*}" -gt 2000 ] || fail "Data Trans drew no grid ($changed pixels changed)"
+  xdotool search --onlyvisible --name '^BOM Data (Transform|Unusual)$' >/dev/null 2>&1 &&
+    fail "Data Trans asked a question"
+
+  xdotool mousemove --sync $((cancel_x - 80)) $button_y click 1   # OK
+  wait_gone "Load BOM Data - \\[ .* \\] - \\[ $name \\]" || fail "OK did not close the BOM window"
+  settle
+  X=$work_x Y=$work_y WIDTH=$work_width HEIGHT=$work_height
+  keep written
+
+  save_work_grid
+  wait_exit "the work window stayed open after the save"
+  grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
 }
 # The BOM window and its file dialog share the title; the dialog is the
 # narrower one, and without a window manager it may lie under the window.

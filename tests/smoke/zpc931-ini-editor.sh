@@ -22,6 +22,8 @@ confirm_layers
 dialog="$(wait_window 'Edit ZPC931\.INI')" || fail "no editor under the item's caption"
 settle
 eval "$(xdotool getwindowgeometry --shell "$dialog")"
+# Save in the middle of the dialog's bottom row, Sort and Exit a step either side.
+save_x=$((WIDTH / 2)) buttons_y=352
 shot loaded
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/loaded.png" "$WQ_SMOKE_KEEP"
 
@@ -43,10 +45,10 @@ xdotool type --delay 50 '22P'
 xdotool key Return
 settle
 
-click_in "$dialog" 77 352   # Sort
+click_in "$dialog" $((save_x - 141)) $buttons_y   # Sort
 settle
 shot sorted
-click_in "$dialog" 218 352  # Save
+click_in "$dialog" $save_x $buttons_y  # Save
 wait_window ' Data Save To File ' >/dev/null || fail "Save showed no box"
 settle
 shot saved
@@ -57,7 +59,7 @@ expected="$(printf '%s\r\n' '//Use_Zpc931.INI:=False' '//Parts Act Unit Mode Rng
   'C10  10P  F  M1  R3' 'C2  22P' 'R1  10K  OHM')"
 [ "$(cat "$ini")" = "$expected" ] || fail "the file holds $(od -c "$ini" | head -20)"
 
-click_in "$dialog" 359 352  # Exit
+click_in "$dialog" $((save_x + 141)) $buttons_y  # Exit
 wait_gone 'Edit ZPC931\.INI' || fail "Exit left the editor open"
 xdotool search --onlyvisible --name '^Message\.\.\.$' >/dev/null 2>&1 && fail "Exit asked after the save"
 

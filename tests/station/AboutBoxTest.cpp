@@ -54,7 +54,7 @@ void ExpectPlainErrorBox() {
     });
 }
 
-class AboutBoxTest : public ::testing::Test {
+class AboutBoxOwnProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(LoadStub());
@@ -91,7 +91,7 @@ protected:
     LumivoxStubRecord* record_ = nullptr;
 };
 
-TEST_F(AboutBoxTest, AboutHandsOverTheCaptionTitleVersionCompanyAndDataFolderAndUnloads) {
+TEST_F(AboutBoxOwnProcess, AboutHandsOverTheCaptionTitleVersionCompanyAndDataFolderAndUnloads) {
     Form1->DataFolder = "C:\\WinQrnX.qzl";
     Form1->AboutQZ7101Click(Form1->AboutQZ7101);
     ASSERT_EQ(record_->aboutCalls.size(), 1u);
@@ -104,13 +104,13 @@ TEST_F(AboutBoxTest, AboutHandsOverTheCaptionTitleVersionCompanyAndDataFolderAnd
     EXPECT_TRUE(record_->headerCalls.empty());
 }
 
-TEST_F(AboutBoxTest, TheBoardWindowsAboutForwardsToTheMainWindow) {
+TEST_F(AboutBoxOwnProcess, TheBoardWindowsAboutForwardsToTheMainWindow) {
     auto* window = new TForm2(Form1);
     window->AboutQZ7101Click(nullptr);
     EXPECT_EQ(record_->aboutCalls.size(), 1u);
 }
 
-TEST_F(AboutBoxTest, NoLibraryNoExportOrAFailingCallGiveTheErrorBox) {
+TEST_F(AboutBoxOwnProcess, NoLibraryNoExportOrAFailingCallGiveTheErrorBox) {
     for (const Failure& c : kFailures) {
         SCOPED_TRACE(c.library);
         Platform::Testing::LibraryStandIn other("Lumivox.DLL", c.library);
@@ -123,7 +123,7 @@ TEST_F(AboutBoxTest, NoLibraryNoExportOrAFailingCallGiveTheErrorBox) {
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
 }
 
-TEST_F(AboutBoxTest, TheHeaderShowsForTwoSecondsAndItsLibraryGoesAtTheFirstTimer3Tick) {
+TEST_F(AboutBoxOwnProcess, TheHeaderShowsForTwoSecondsAndItsLibraryGoesAtTheFirstTimer3Tick) {
     Form1->ShowSplash(true);
     EXPECT_EQ(record_->headerCalls, std::vector<int>{2000});
     ASSERT_NE(Form1->SplashLibrary, nullptr);
@@ -141,7 +141,7 @@ TEST_F(AboutBoxTest, TheHeaderShowsForTwoSecondsAndItsLibraryGoesAtTheFirstTimer
     EXPECT_EQ(record_->headerCalls.size(), 1u);
 }
 
-TEST_F(AboutBoxTest, TheMainWindowsShowEndsWithTheHeaderAndItsDestructionUnloadsTheLibrary) {
+TEST_F(AboutBoxOwnProcess, TheMainWindowsShowEndsWithTheHeaderAndItsDestructionUnloadsTheLibrary) {
     Form1->Show();
     EXPECT_EQ(record_->headerCalls, std::vector<int>{2000});
     EXPECT_NE(Form1->SplashLibrary, nullptr);
@@ -149,7 +149,7 @@ TEST_F(AboutBoxTest, TheMainWindowsShowEndsWithTheHeaderAndItsDestructionUnloads
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
 }
 
-TEST_F(AboutBoxTest, AHeaderThatCannotShowGivesAPlainBoxAndNoTimer) {
+TEST_F(AboutBoxOwnProcess, AHeaderThatCannotShowGivesAPlainBoxAndNoTimer) {
     for (const Failure& c : kFailures) {
         SCOPED_TRACE(c.library);
         Platform::Testing::LibraryStandIn other("Lumivox.DLL", c.library);
@@ -163,7 +163,7 @@ TEST_F(AboutBoxTest, AHeaderThatCannotShowGivesAPlainBoxAndNoTimer) {
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
 }
 
-TEST_F(AboutBoxTest, ASecondHeaderReplacesTheFirstAndItsLibrary) {
+TEST_F(AboutBoxOwnProcess, ASecondHeaderReplacesTheFirstAndItsLibrary) {
     Form1->ShowSplash(true);
     Advance(3000);
     Form1->ShowSplash(true);

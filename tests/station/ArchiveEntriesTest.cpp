@@ -118,6 +118,21 @@ TEST(ArchiveEntries, OnlyACabinetThatStandsAloneAndFillsItsFileIsRead) {
     for (const Case& c : cases) EXPECT_FALSE(CabinetNames(c.bytes)) << c.what;
 }
 
+// The ARJ archiver overruns its buffers on longer names, or writes them cut:
+// a name the check never saw.
+TEST(ArchiveEntries, ArjNamesOver255BytesAreRefused) {
+    EXPECT_TRUE(ArjNames(Arj({"B7/A", "B7/" + std::string(252, 'N')}))) << "255 bytes is the longest name";
+    const struct {
+        const char* what;
+        std::string name;
+    } cases[] = {
+        {"256 bytes", "B7/" + std::string(253, 'N')},
+        {"496 bytes in one part", std::string(496, 'N')},
+        {"614 bytes in three parts", std::string(204, 'A') + "/" + std::string(204, 'B') + "/" + std::string(204, 'C')},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(ArjNames(Arj({"B7/A", c.name}))) << c.what;
+}
+
 TEST(ArchiveEntries, AnArjHeaderWhoseCrcFailsRefusesTheVolume) {
     const std::string arj = Arj({"B7/ApsW.QRN"});
     std::string renamed = arj;
@@ -162,6 +177,42 @@ TEST(ArchiveCheck, AnArjSetIsFollowedToEveryVolumeTheArchiverReads) {
     BoardFixture::WriteNativeFile(volume(".100"), Arj({"../x"}));
     EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ"))));
     EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".A01"))));
+}
+
+// The archiver opens the volumes after the first by the names it derives
+// from the first one's name on disk; the check reads the very same files and
+// refuses a set whose names are on disk in two letter cases, or a volume
+// only in a case the archiver would not open.
+TEST(ArchiveCheck, AnArjSetIsReadByTheNamesTheArchiverOpens) {
+    struct Case {
+        const char* what;
+        const char* chosen;
+        std::vector<CraftedArchives::ArjVolume> volumes;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"all in lower case", "set.arj", {{"set.arj", true}, {"set.a01", false}}, true},
+        {"chosen in upper case, on disk in lower", "SET.ARJ", {{"set.arj", true}, {"set.a01", false}}, true},
+        {"the volumes take the case of the extension's first letter", "Set.ArJ",
+         {{"Set.ArJ", true}, {"Set.A01", false}}, true},
+        {"the first volume chosen in another case, its archive beside it", "set.a01",
+         {{"SET.ARJ", true}, {"SET.A01", false}}, true},
+        {"a volume in two cases", "set.arj", {{"set.arj", true}, {"set.a01", false}, {"SET.A01", false}}, false},
+        {"the archive in two cases", "set.arj", {{"set.arj", false}, {"SET.ARJ", false}}, false},
+        {"a volume only in a case the archiver does not open", "set.arj", {{"set.arj", false}, {"SET.A01", false}},
+         false},
+        {"the first volume chosen, its archive beside it in two cases", "set.a01",
+         {{"set.a01", false}, {"set.arj", true}, {"SET.ARJ", true}}, false},
+        {"the first volume in two cases, no archive beside it", "set.a01", {{"set.a01", false}, {"SET.A01", false}},
+         false},
+    };
+    int made = 0;
+    for (const Case& c : cases) {
+        const std::string folder = Platform::Testing::TestFolder() + "/case-" + std::to_string(made++);
+        for (const CraftedArchives::ArjVolume& volume : c.volumes)
+            BoardFixture::WriteNativeFile(folder + "/" + volume.name, Arj({"SET/A"}, volume.continues));
+        EXPECT_EQ(ArchiveCheck::ArjSetStaysInside(Windows(folder + "/" + c.chosen)), c.passes) << c.what;
+    }
 }
 
 }  // namespace

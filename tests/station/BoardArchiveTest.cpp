@@ -40,11 +40,11 @@ namespace fs = std::filesystem;
 
 using BoardArchive = BoardWindowTest;
 
-std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
+using Platform::NativePath;
 
 TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
-    fs::create_directories(Native("C:\\IN"));
-    WriteNativeFile(Native("C:\\IN\\SET.ARJ"), "first volume");
+    fs::create_directories(NativePath("C:\\IN"));
+    WriteNativeFile(NativePath("C:\\IN\\SET.ARJ"), "first volume");
     const std::string codePage = "CP" + std::to_string(Platform::CurrentCodePage());
     struct Case {
         const char* what;
@@ -54,16 +54,16 @@ TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
     };
     const std::vector<Case> cases = {
         {"pack", CabarcCommand, {"-r", "-p", "-P", "C:\\Temp\\", "n", "C:\\OUT\\PCB.CAB", "PCB\\*.*"},
-         {"gcab", {"-c", "-z", Native("C:\\OUT\\PCB.CAB"), "PCB"}}},
+         {"gcab", {"-c", "-z", NativePath("C:\\OUT\\PCB.CAB"), "PCB"}}},
         {"unpack", CabarcCommand, {"-p", "x", "C:\\IN\\BOARD7.CAB"},
-         {"cabextract", {"-q", "-e", codePage, "-d", ".", Native("C:\\IN\\BOARD7.CAB")}}},
+         {"cabextract", {"-q", "-e", codePage, "-d", ".", NativePath("C:\\IN\\BOARD7.CAB")}}},
         {"a cabarc command of another kind", CabarcCommand, {"-p", "l", "C:\\IN\\BOARD7.CAB"}, {}},
         {"an ARJ archive", ArjCommand, {"x", "-y", "-va", "C:\\IN\\B1.ARJ", "C:\\DATA"},
-         {"arj", {"x", "-y", "-va", Native("C:\\IN\\B1.ARJ"), Native("C:\\DATA") + "/"}}},
+         {"arj", {"x", "-y", "-va", NativePath("C:\\IN\\B1.ARJ"), NativePath("C:\\DATA") + "/"}}},
         {"a second volume with its first beside it", ArjCommand, {"x", "-y", "-va", "C:\\IN\\SET.A01", "C:\\DATA"},
-         {"arj", {"x", "-y", "-va", Native("C:\\IN\\SET.ARJ"), Native("C:\\DATA") + "/"}}},
+         {"arj", {"x", "-y", "-va", NativePath("C:\\IN\\SET.ARJ"), NativePath("C:\\DATA") + "/"}}},
         {"a second volume alone", ArjCommand, {"x", "-y", "-va", "C:\\IN\\B1.A01", "C:\\DATA"},
-         {"arj", {"x", "-y", "-va", Native("C:\\IN\\B1.A01"), Native("C:\\DATA") + "/"}}},
+         {"arj", {"x", "-y", "-va", NativePath("C:\\IN\\B1.A01"), NativePath("C:\\DATA") + "/"}}},
         {"an ARJ command of another kind", ArjCommand, {"l", "C:\\IN\\B1.ARJ"}, {}},
     };
     for (const Case& c : cases) {
@@ -75,13 +75,13 @@ TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
 }
 
 TEST_F(BoardArchive, DeleteFolderRefusesRootsAndRemovesATree) {
-    fs::create_directories(Native("C:\\GONE\\SUB"));
-    WriteNativeFile(Native("C:\\GONE\\SUB\\FILE.TXT"), "x");
+    fs::create_directories(NativePath("C:\\GONE\\SUB"));
+    WriteNativeFile(NativePath("C:\\GONE\\SUB\\FILE.TXT"), "x");
     EXPECT_FALSE(Form1->DeleteFolder("C:\\"));
     EXPECT_FALSE(Form1->DeleteFolder("C:"));
-    EXPECT_TRUE(fs::exists(Native("C:\\GONE\\SUB\\FILE.TXT")));
+    EXPECT_TRUE(fs::exists(NativePath("C:\\GONE\\SUB\\FILE.TXT")));
     EXPECT_TRUE(Form1->DeleteFolder(" C:\\GONE "));
-    EXPECT_FALSE(fs::exists(Native("C:\\GONE")));
+    EXPECT_FALSE(fs::exists(NativePath("C:\\GONE")));
     EXPECT_TRUE(Form1->DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
 }
 
@@ -191,10 +191,10 @@ protected:
             const std::string script = "pwd -P > '" + Record() + ".folder'; find \"$2\" -type f | sort > '" +
                                        Record() + ".tree'; printf CAB > \"$1\"; exit " + std::to_string(status_);
             const std::string tree = args.size() == 7 ? args[6].str().substr(0, args[6].Length() - 4) : "";
-            return Platform::NativeCommand{"/bin/sh", {"-c", script, "sh", Native(args.at(5)), tree}};
+            return Platform::NativeCommand{"/bin/sh", {"-c", script, "sh", NativePath(args.at(5)), tree}};
         });
-        fs::create_directories(Native("C:\\OUT"));
-        const std::string board = Native("C:\\BOARDS") + "/PCB.V2";
+        fs::create_directories(NativePath("C:\\OUT"));
+        const std::string board = NativePath("C:\\BOARDS") + "/PCB.V2";
         fs::create_directories(board);
         WriteBoard(board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 1, .y = 1, .net = 1})}},
                                  Layer{"MID", LayerTypeSignalTop, {Flash({.x = 2, .y = 2, .net = 1})}},
@@ -255,19 +255,19 @@ TEST_F(BoardPack, PackCopiesTheChosenLayersIntoAPrivateTreeAndPutsTheCabinetOver
     EXPECT_EQ(ReadNative(Record() + ".tree"),
               "PCB/ApsW.QRN\nPCB/BOT/QRNW.QZL\nPCB/LayerIn1.ini\nPCB/LayerName.QRN\nPCB/Panel_Data.ini\n"
               "PCB/PartsW.QRN\nPCB/TOP/QRNW.QZL\n");
-    EXPECT_FALSE(fs::exists(Native(args[3]))) << "the private folder is gone";
-    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "CAB");
+    EXPECT_FALSE(fs::exists(NativePath(args[3]))) << "the private folder is gone";
+    EXPECT_EQ(ReadNative(NativePath("C:\\OUT\\PCB.CAB")), "CAB");
     EXPECT_EQ(Form1->OpenDialog1->InitialDir, "C:\\OUT\\");
 }
 
 TEST_F(BoardPack, AFailedArchiverKeepsTheOlderArchiveAndSaysSo) {
-    WriteNativeFile(Native("C:\\OUT") + "/PCB.CAB", "OLD");
+    WriteNativeFile(NativePath("C:\\OUT") + "/PCB.CAB", "OLD");
     status_ = 1;
     ExpectLayersWithoutMid();
     ExpectSaveAs("C:\\OUT\\PCB.CAB");
     Script::expectMessageBox(IDOK, "File Open Error.\nC:\\OUT\\PCB.CAB");
     Form1->PackBoard("C:\\BOARDS\\PCB.V2");
-    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
+    EXPECT_EQ(ReadNative(NativePath("C:\\OUT\\PCB.CAB")), "OLD");
 }
 
 TEST_F(BoardPack, CancelInEitherDialogPacksNothing) {
@@ -277,12 +277,12 @@ TEST_F(BoardPack, CancelInEitherDialogPacksNothing) {
     Script::expectDialog<TSaveDialog>(Script::kSaveDialog, [](TSaveDialog&) { return false; });
     Form1->PackBoard("C:\\BOARDS\\PCB.V2");
     EXPECT_TRUE(calls_.empty());
-    EXPECT_TRUE(fs::is_empty(Native("C:\\OUT")));
+    EXPECT_TRUE(fs::is_empty(NativePath("C:\\OUT")));
 }
 
 TEST_F(BoardPack, ABoardFileThatCannotBeCopiedFailsThePackAndKeepsTheOlderArchive) {
-    WriteNativeFile(Native("C:\\OUT") + "/PCB.CAB", "OLD");
-    WriteNativeFile(Native("C:\\BOARDS") + "/PCB.V2/PartsW.QRN", std::string(64 * 1024, 'p'));
+    WriteNativeFile(NativePath("C:\\OUT") + "/PCB.CAB", "OLD");
+    WriteNativeFile(NativePath("C:\\BOARDS") + "/PCB.V2/PartsW.QRN", std::string(64 * 1024, 'p'));
     ExpectLayersWithoutMid();
     ExpectSaveAs("C:\\OUT\\PCB.CAB");
     Script::expectMessageBox(IDOK, "File Open Error.\nC:\\BOARDS\\PCB.V2\\PartsW.QRN");
@@ -292,17 +292,17 @@ TEST_F(BoardPack, ABoardFileThatCannotBeCopiedFailsThePackAndKeepsTheOlderArchiv
         Form1->PackBoard("C:\\BOARDS\\PCB.V2");
     }
     EXPECT_TRUE(calls_.empty()) << "no cabinet of a board that lacks a file";
-    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
+    EXPECT_EQ(ReadNative(NativePath("C:\\OUT\\PCB.CAB")), "OLD");
 }
 
 TEST_F(BoardPack, AMissingArchiverIsNamedWithTheReasonAndTheOlderArchiveStays) {
-    WriteNativeFile(Native("C:\\OUT") + "/PCB.CAB", "OLD");
+    WriteNativeFile(NativePath("C:\\OUT") + "/PCB.CAB", "OLD");
     Platform::RemoveProgramStandIn(kCabinetArchiver);
     ExpectLayersWithoutMid();
     ExpectSaveAs("C:\\OUT\\PCB.CAB");
     Script::expectMessageBox(IDOK, kMissingCabinetArchiver);
     Form1->PackBoard("C:\\BOARDS\\PCB.V2");
-    EXPECT_EQ(ReadNative(Native("C:\\OUT\\PCB.CAB")), "OLD");
+    EXPECT_EQ(ReadNative(NativePath("C:\\OUT\\PCB.CAB")), "OLD");
 }
 
 }  // namespace

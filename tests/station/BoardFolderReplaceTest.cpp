@@ -1,16 +1,19 @@
 // An unpacked board put in place of the data folder's board of its name:
 // whole, also over a board that cannot be written and across file systems;
-// a move that fails half-way leaves the data folder as it was.
+// the old board's own files carried into it; a move or a copy that fails
+// half-way leaves the data folder as it was.
 #include "station/shell/BoardFolderReplace.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/testing/TestEnvironment.h"
 #include "support/BoardFixture.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/station/support/FilesBelow.h"
 #include "tests/support/NativeFile.h"
 
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <iterator>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -19,13 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using BoardFixture::WriteNativeFile;
-
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
-    return files;
-}
+using StationTest::FilesBelow;
 
 const std::map<std::string, std::string> kNewBoard = {{"B7/LayerName.QRN", "TOP\r\n"},
                                                       {"B7/TOP/QRNW.QZL", std::string(4096, 'n')}};
@@ -61,7 +58,7 @@ TEST_F(BoardFolderReplace, TheOldBoardGoesWholeEvenWhenItCannotBeWritten) {
     for (const char* path : {"B7/TOP/QRNW.QZL", "B7/TOP", "B7"})
         fs::permissions(data_ + "/" + path, fs::perms::owner_read | fs::perms::owner_exec);
     std::string failed;
-    ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, failed)) << failed;
+    ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, "", failed)) << failed;
     std::map<std::string, std::string> expected = kNewBoard;
     expected["B8/TOP/QRNW.QZL"] = "another board";
     EXPECT_EQ(FilesBelow(data_), expected);
@@ -78,14 +75,44 @@ TEST_F(BoardFolderReplace, ACopyFromAnotherFileSystemThatFailsLeavesTheDataFolde
         FileSizeLimit limit(1024);   // the new layer file is larger
         ASSERT_TRUE(limit.Set());
         std::string failed;
-        EXPECT_FALSE(ReplaceBoardFolder(far.Path() + "/B7", data_, failed));
+        EXPECT_FALSE(ReplaceBoardFolder(far.Path() + "/B7", data_, "", failed));
         EXPECT_EQ(failed, data_ + "/B7");
     }
     EXPECT_EQ(FilesBelow(data_), kOldBoard) << "no half board, nothing hidden left";
 
     std::string failed;
-    ASSERT_TRUE(ReplaceBoardFolder(far.Path() + "/B7", data_, failed)) << failed;
+    ASSERT_TRUE(ReplaceBoardFolder(far.Path() + "/B7", data_, "", failed)) << failed;
     EXPECT_EQ(FilesBelow(data_), kNewBoard);
+}
+
+TEST_F(BoardFolderReplace, TheOldBoardsOwnFilesAreCarriedIntoTheNewOne) {
+    Write(staging_, kNewBoard);
+    Write(data_, kOldBoard);
+    WriteNativeFile(data_ + "/B7/KeyInNoteData.dat", "notes");
+    std::string failed;
+    ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, data_ + "/B7", failed)) << failed;
+    std::map<std::string, std::string> expected = kNewBoard;
+    expected["B7/KeyInNoteData.dat"] = "notes";
+    EXPECT_EQ(FilesBelow(data_), expected);
+}
+
+// A pipe holds no file to carry: the copy stops there, and neither the
+// half-made board nor anything set aside is left.
+TEST_F(BoardFolderReplace, AFileThatCannotBeCarriedLeavesTheDataFolderAsItWas) {
+    Write(staging_, kNewBoard);
+    Write(data_, kOldBoard);
+    WriteNativeFile(data_ + "/B7/KeyInNoteData.dat", "notes");
+    const std::string pipe = data_ + "/B7/TESTER/PIPE";
+    fs::create_directories(data_ + "/B7/TESTER");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    std::string failed;
+    EXPECT_FALSE(ReplaceBoardFolder(staging_ + "/B7", data_, data_ + "/B7", failed));
+    EXPECT_EQ(failed, pipe);
+    fs::remove(pipe);
+    std::map<std::string, std::string> expected = kOldBoard;
+    expected["B7/KeyInNoteData.dat"] = "notes";
+    EXPECT_EQ(FilesBelow(data_), expected);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_), fs::directory_iterator()), 1) << "B7 alone";
 }
 
 }  // namespace

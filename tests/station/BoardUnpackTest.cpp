@@ -32,6 +32,7 @@
 #include "tests/station/support/CraftedArchives.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/station/support/FilesBelow.h"
 #include "tests/support/NativeFile.h"
 
 #include <sys/resource.h>
@@ -52,8 +53,9 @@ namespace {
 using namespace BoardFixture;
 using namespace BoardRecords;
 namespace fs = std::filesystem;
+using StationTest::FilesBelow;
 
-std::string Native(const AnsiString& path) { return Platform::NativePath(path); }
+using Platform::NativePath;
 
 // The exit status of a program run in a folder and waited for.
 int Run(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
@@ -61,12 +63,13 @@ int Run(const std::string& program, const std::vector<std::string>& args, const 
     return pid < 0 ? -1 : Platform::WaitForProcess(pid);
 }
 
-// Debian's arj packs the MERVEL folder of `source` into `archive` (a native
-// path), with `options` after the usual ones; its exit status.
-int PackMervelWithArj(const std::string& source, const std::string& archive, std::vector<std::string> options = {}) {
+// Debian's arj packs the folder `folder` of `source` into `archive` (a
+// native path), with `options` after the usual ones; its exit status.
+int PackWithArj(const std::string& source, const std::string& folder, const std::string& archive,
+                std::vector<std::string> options = {}) {
     std::vector<std::string> args = {"a", "-r", "-y"};
     args.insert(args.end(), options.begin(), options.end());
-    args.insert(args.end(), {archive, "MERVEL"});
+    args.insert(args.end(), {archive, folder});
     return Run("arj", args, source);
 }
 
@@ -76,13 +79,11 @@ int PackWithGcab(const std::string& parent, const std::string& board, const std:
     return Run("gcab", {"-c", "-z", archive, board}, parent);
 }
 
-// Every file below a folder, by its path from there, with its bytes; the
-// folders are seen through the files they hold, hidden ones too.
-std::map<std::string, std::string> FilesBelow(const std::string& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder))
-        if (!entry.is_directory()) files[fs::relative(entry.path(), folder).string()] = ReadNative(entry.path());
-    return files;
+// Bytes that do not compress, the same for the same seed.
+std::string Noise(std::size_t size, std::uint32_t seed) {
+    std::string noise(size, '\0');
+    for (char& c : noise) c = static_cast<char>((seed = seed * 1103515245 + 12345) >> 24);
+    return noise;
 }
 
 class BoardUnpack : public ::testing::Test {
@@ -98,7 +99,7 @@ protected:
             }
         Form1->ProgramFolder = "C:\\WQZ";
         RegisterArchiverStandIns();
-        fs::create_directories(Native("C:\\OUT"));
+        fs::create_directories(NativePath("C:\\OUT"));
     }
 
     void TearDown() override { EXPECT_TRUE(NoChildProcessLeft()); }
@@ -215,10 +216,10 @@ protected:
     }
 
     static std::string FolderRecord() { return Platform::Testing::TestFolder() + "/archiver-folders"; }
-    static std::string Data() { return Native(kDataFolder); }
+    static std::string Data() { return NativePath(kDataFolder); }
 
     // The archive put in place as a file of these bytes.
-    static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(Native(path), bytes); }
+    static void Archive(const AnsiString& path, const std::string& bytes) { WriteNativeFile(NativePath(path), bytes); }
 
     std::map<std::string, std::string> trees_;
     int treesMade_ = 0;
@@ -287,15 +288,23 @@ const UnpackCase kUnpackCases[] = {
      .board = "C:\\WINQRNX.QZL\\B2",
      .present = {"B2/" + kOneLayer},
      .absent = {"B2.CAB"}},
-    {.what = "the older layout: the board moves up over the board of its name, the data folder's MERVEL stays",
+    {.what = "the older layout: the board moves up over the board of its name, keeping that board's own files; "
+             "the data folder's MERVEL stays",
      .chosen = "C:\\X\\PACK7.ARJ",
      .archives = {{"C:\\X\\PACK7.ARJ", Arj({"MERVEL/PCB/B7/TOP/QRNW.QZL"})}},
      .arjWrites = {{"MERVEL/PCB/B7/"}},
      .dataBefore = {{"B7/OLD.TXT"}, {"MERVEL/KEEP.TXT"}},
      .calls = {"ARJ.EXE x -y -va C:\\X\\PACK7.ARJ <work>"},
      .board = "C:\\WINQRNX.QZL\\B7",
-     .present = {"B7/" + kOneLayer, "MERVEL/KEEP.TXT"},
-     .absent = {"B7/OLD.TXT", "MERVEL/PCB", "PACK7"}},
+     .present = {"B7/" + kOneLayer, "B7/OLD.TXT", "MERVEL/KEEP.TXT"},
+     .absent = {"MERVEL/PCB", "PACK7"}},
+    {.what = "an ARJ archive chosen by its name in another case: the archiver is given its name on disk",
+     .chosen = "C:\\X\\SET.ARJ",
+     .archives = {{"C:\\X\\set.arj", Arj({"SET/TOP/QRNW.QZL"})}},
+     .arjWrites = {{"SET/"}},
+     .calls = {"ARJ.EXE x -y -va C:\\X\\set.arj <work>"},
+     .board = "C:\\WINQRNX.QZL\\SET",
+     .present = {"SET/" + kOneLayer}},
     {.what = "another extension: nothing extracted, the board of the name opened",
      .chosen = "C:\\X\\B9.ZIP",
      .archives = {{"C:\\X\\B9.ZIP", "PK"}},
@@ -330,7 +339,7 @@ INSTANTIATE_TEST_SUITE_P(Archives, UnpackCases, ::testing::ValuesIn(kUnpackCases
 
 // Nothing of an archive refused reaches the data folder, and no board opens.
 void ExpectNothingUnpacked() {
-    const std::string data = Native(kDataFolder);
+    const std::string data = NativePath(kDataFolder);
     EXPECT_TRUE(!fs::exists(data) || fs::is_empty(data));
     EXPECT_EQ(Form2, nullptr);
 }
@@ -366,7 +375,36 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
     }
     EXPECT_TRUE(parameters_.empty()) << parameters_.front();
     ExpectNothingUnpacked();
-    EXPECT_FALSE(fs::exists(Native("C:\\x")));
+    EXPECT_FALSE(fs::exists(NativePath("C:\\x")));
+}
+
+// The archiver opens the volumes after the first by names it derives from
+// the name on disk of the one it is given: a set whose names are on disk in
+// two letter cases, or with a volume only in a case it would not open, is
+// refused before it runs.
+TEST_F(RecordedUnpack, AnArjSetWithNamesInTwoLetterCasesIsRefusedBeforeTheArchiverRuns) {
+    struct Case {
+        const char* chosen;
+        std::vector<CraftedArchives::ArjVolume> volumes;
+    };
+    const Case cases[] = {
+        {"C:\\IN\\set.arj", {{"set.arj", true}, {"set.a01", false}, {"SET.A01", false}}},
+        {"C:\\IN\\set.arj", {{"set.arj", false}, {"SET.ARJ", false}}},
+        {"C:\\IN\\set.a01", {{"set.a01", false}, {"set.arj", true}, {"SET.ARJ", true}}},
+        {"C:\\IN\\set.arj", {{"set.arj", false}, {"SET.A01", false}}},
+    };
+    const std::string folder = NativePath("C:\\IN");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volumes.back().name);
+        fs::remove_all(folder);
+        for (const CraftedArchives::ArjVolume& volume : c.volumes)
+            WriteNativeFile(folder + "/" + volume.name, Arj({"SET/TOP/QRNW.QZL"}, volume.continues));
+        ExpectOpen(c.chosen);
+        Script::expectMessageBox(IDOK, "File Version or Format Error.\n" + AnsiString(c.chosen).UpperCase());
+        Form1->UnpackBoard();
+    }
+    EXPECT_TRUE(parameters_.empty()) << parameters_.front();
+    ExpectNothingUnpacked();
 }
 
 TEST_F(RecordedUnpack, ALinkOrAPipeLeftByTheArchiverRefusesTheArchive) {
@@ -457,7 +495,7 @@ long PeakKilobytes() {
 // The file of the head, then zeros (a hole, taking no disk) up to `size`,
 // then the tail.
 void WriteSparse(const AnsiString& path, const std::string& head, std::uint64_t size, const std::string& tail) {
-    const std::string native = Native(path);
+    const std::string native = NativePath(path);
     WriteNativeFile(native, head);
     fs::resize_file(native, size - tail.size());
     std::ofstream(native, std::ios::binary | std::ios::app) << tail;
@@ -489,7 +527,7 @@ TEST_F(RecordedUnpack, AnArchiveIsCheckedInMemoryThatDoesNotGrowWithItsSize) {
 }
 
 TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
-    const std::string source = Native("C:\\BOARDS") + "/SRC.V1";
+    const std::string source = NativePath("C:\\BOARDS") + "/SRC.V1";
     WriteBoard(source, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
                               Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 50, .y = 70, .net = 2})}}}});
     WriteNativeFile(source + "/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
@@ -499,13 +537,13 @@ TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
         return true;
     });
     Form1->PackBoard("C:\\BOARDS\\SRC.V1");
-    ASSERT_TRUE(fs::is_regular_file(Native("C:\\OUT\\COPY1.CAB")));
+    ASSERT_TRUE(fs::is_regular_file(NativePath("C:\\OUT\\COPY1.CAB")));
 
     ExpectOpen("C:\\OUT\\COPY1.CAB");
     ExpectLayerDialogOk();
     Form1->UnpackBoard();
 
-    const std::string copy = Native("C:\\WinQrnX.qzl\\COPY1");
+    const std::string copy = NativePath("C:\\WinQrnX.qzl\\COPY1");
     for (const char* file : {"TOP/QRNW.QZL", "BOTTOM/QRNW.QZL"})
         EXPECT_EQ(ReadNative(copy + "/" + file), ReadNative(source + "/" + file)) << file;
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\COPY1");
@@ -514,11 +552,11 @@ TEST_F(BoardUnpack, APackedBoardUnpacksUnderTheDataFolderByteForByteAndOpens) {
 }
 
 TEST_F(BoardUnpack, AnArchiveThatIsNoCabinetIsRefusedBeforeAnyArchiverRuns) {
-    WriteNativeFile(Native("C:\\OUT") + "/BAD.CAB", "not a cabinet");
+    WriteNativeFile(NativePath("C:\\OUT") + "/BAD.CAB", "not a cabinet");
     ExpectOpen("C:\\OUT\\BAD.CAB");
     Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\OUT\\BAD.CAB");
     Form1->UnpackBoard();
-    EXPECT_FALSE(fs::exists(Native("C:\\WinQrnX.qzl\\BAD")));
+    EXPECT_FALSE(fs::exists(NativePath("C:\\WinQrnX.qzl\\BAD")));
     EXPECT_EQ(Form2, nullptr);
 }
 
@@ -527,8 +565,8 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     const Board board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}};
     WriteBoard(source + "/MERVEL/PCB/B7", board);
     WriteNativeFile(source + "/MERVEL/PCB/B7/LayerName.QRN", "TOP\r\n");
-    ASSERT_EQ(PackMervelWithArj(source, Native("C:\\OUT") + "/B7.ARJ"), 0);
-    const std::string data = Native("C:\\WinQrnX.qzl");
+    ASSERT_EQ(PackWithArj(source, "MERVEL", NativePath("C:\\OUT") + "/B7.ARJ"), 0);
+    const std::string data = NativePath("C:\\WinQrnX.qzl");
     WriteNativeFile(data + "/MERVEL/KEEP.TXT", "the data folder's own");
     WriteNativeFile(data + "/B7/OLD.TXT", "an older board of the name");
 
@@ -537,7 +575,7 @@ TEST_F(BoardUnpack, AnArjArchiveOfTheOlderLayoutMovesItsBoardUpAndKeepsTheDataFo
     Form1->UnpackBoard();
 
     EXPECT_EQ(ReadNative(data + "/B7/TOP/QRNW.QZL"), ReadNative(source + "/MERVEL/PCB/B7/TOP/QRNW.QZL"));
-    EXPECT_FALSE(fs::exists(data + "/B7/OLD.TXT")) << "the board of the name is replaced";
+    EXPECT_EQ(ReadNative(data + "/B7/OLD.TXT"), "an older board of the name") << "the older board's own file";
     EXPECT_TRUE(fs::exists(data + "/MERVEL/KEEP.TXT")) << "the data folder's MERVEL is not the archive's";
     EXPECT_FALSE(fs::exists(data + "/MERVEL/PCB"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B7");
@@ -549,23 +587,53 @@ TEST_F(BoardUnpack, AThreeVolumeArjSetOfTheOlderLayoutUnpacksWhenItsSecondVolume
     WriteBoard(board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
     WriteNativeFile(board + "/LayerName.QRN", "TOP\r\n");
     // Bytes that do not compress spread the set over three volumes.
-    std::string noise(70000, '\0');
-    std::uint32_t state = 12345;
-    for (char& c : noise) c = static_cast<char>((state = state * 1103515245 + 12345) >> 24);
+    const std::string noise = Noise(70000, 12345);
     WriteNativeFile(board + "/NOISE.BIN", noise);
-    ASSERT_EQ(PackMervelWithArj(source, Native("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
+    ASSERT_EQ(PackWithArj(source, "MERVEL", NativePath("C:\\OUT") + "/B8.ARJ", {"-v30K"}), 0);
     for (const char* volume : {"B8.ARJ", "B8.A01", "B8.A02"})
-        ASSERT_TRUE(fs::exists(Native("C:\\OUT") + "/" + volume)) << volume;
+        ASSERT_TRUE(fs::exists(NativePath("C:\\OUT") + "/" + volume)) << volume;
 
     ExpectOpen("C:\\OUT\\B8.A01");
     ExpectLayerDialogOk();
     Form1->UnpackBoard();
 
-    const std::string data = Native("C:\\WinQrnX.qzl");
+    const std::string data = NativePath("C:\\WinQrnX.qzl");
     EXPECT_EQ(ReadNative(data + "/B8/NOISE.BIN"), noise) << "the file that spans the volumes";
     EXPECT_EQ(ReadNative(data + "/B8/TOP/QRNW.QZL"), ReadNative(board + "/TOP/QRNW.QZL"));
     EXPECT_FALSE(fs::exists(data + "/MERVEL"));
     EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\B8");
+}
+
+// arj opens set.a01 after set.arj: a set made in lower case unpacks. The
+// same set with SET.A01 beside set.a01 is refused, since which of the two
+// is the second volume depends on who looks.
+TEST_F(BoardUnpack, AnArjSetInLowerCaseUnpacksAndWithAVolumeAlsoInUpperCaseIsRefused) {
+    const std::string source = Platform::Testing::TestFolder() + "/arj-lower";
+    WriteBoard(source + "/SET", Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
+    WriteNativeFile(source + "/SET/LayerName.QRN", "TOP\r\n");
+    // Bytes that do not compress spread the set over more than one volume.
+    const std::string noise = Noise(50000, 777);
+    WriteNativeFile(source + "/SET/NOISE.BIN", noise);
+    const std::string out = NativePath("C:\\OUT");
+    ASSERT_EQ(PackWithArj(source, "SET", out + "/set.arj", {"-v30K"}), 0);
+    for (const char* volume : {"set.arj", "set.a01"}) ASSERT_TRUE(fs::exists(out + "/" + volume)) << volume;
+
+    ExpectOpen("C:\\OUT\\set.arj");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+    const std::string data = NativePath(kDataFolder);
+    EXPECT_EQ(ReadNative(data + "/SET/NOISE.BIN"), noise);
+    EXPECT_EQ(Form1->BoardPath, "C:\\WINQRNX.QZL\\SET");
+    ASSERT_NE(Form2, nullptr);
+    Form2->Close();
+    Application->ProcessMessages();
+    fs::remove_all(data);
+
+    fs::copy_file(out + "/set.a01", out + "/SET.A01");
+    ExpectOpen("C:\\OUT\\set.arj");
+    Script::expectMessageBox(IDOK, "File Version or Format Error.\nC:\\OUT\\SET.ARJ");
+    Form1->UnpackBoard();
+    ExpectNothingUnpacked();
 }
 
 // A file of two cabinets: the extractor would extract both, the second
@@ -576,8 +644,9 @@ TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
         WriteBoard(source + "/" + board, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .net = 1})}}}});
     ASSERT_EQ(PackWithGcab(source, "TWO", source + "/first.cab"), 0);
     ASSERT_EQ(PackWithGcab(source, "OTHER", source + "/second.cab"), 0);
-    WriteNativeFile(Native("C:\\OUT") + "/TWO.CAB", ReadNative(source + "/first.cab") + ReadNative(source + "/second.cab"));
-    const std::string other = Native(kDataFolder) + "/OTHER/TOP/QRNW.QZL";
+    WriteNativeFile(NativePath("C:\\OUT") + "/TWO.CAB",
+                    ReadNative(source + "/first.cab") + ReadNative(source + "/second.cab"));
+    const std::string other = NativePath(kDataFolder) + "/OTHER/TOP/QRNW.QZL";
     WriteNativeFile(other, "the data folder's own board");
 
     ExpectOpen("C:\\OUT\\TWO.CAB");
@@ -585,12 +654,42 @@ TEST_F(BoardUnpack, AFileOfTwoCabinetsIsRefusedAndTheOtherBoardKept) {
     Form1->UnpackBoard();
 
     EXPECT_EQ(ReadNative(other), "the data folder's own board");
-    EXPECT_FALSE(fs::exists(Native(kDataFolder) + "/TWO"));
+    EXPECT_FALSE(fs::exists(NativePath(kDataFolder) + "/TWO"));
     EXPECT_EQ(Form2, nullptr);
 }
 
+constexpr const char* kNotes =
+    "*** Key In Note Data ***\r\n\r\n"
+    "OpenCheckBox:=true\r\nShortCheckBox:=false\r\nRepairCheckBox:=true\r\nScrapCheckBox:=false\r\n"
+    "OpenHint:=open\r\nShortHint:=short\r\nCheckState:=OK\r\n\r\n"
+    "=== Data_Start ===\r\n1+2\tOpen\tRepair\tOK\r\n=== Data_End ===\r\n";
+
+// What an older B7 of the data folder holds beside its layers TOP and EXTRA
+// (listed in its LayerName.QRN) and its APS points: board data, which the
+// archive's board replaces whole, and the technician's own files, which go
+// on into it byte for byte.
+struct OldBoardFile {
+    const char* path;
+    std::string bytes;
+    bool kept;
+};
+const OldBoardFile kOldBoardFiles[] = {
+    {"EXTRA/LAYERW.DAT", "a tester file in a layer folder", false},
+    {"SILK/QRNW.QZL", LayerFileBytes(Layer{"SILK", LayerTypeSilkTop, {Flash({.x = 7, .net = 5})}}), false},
+    {"Panel_Data.ini", "MIN:0,0;\r\nMAX:100,100;\r\n1:0,0;O\r\n", false},
+    {"LayerIn1.ini", "Obj_File_path: C:\\CAD\\B7.OBJ\r\n", false},
+    {"KeyInNoteData.dat", kNotes, true},
+    {"KeyInNoteData.bak1", kNotes, true},
+    {"KeyInNoteReport.txt", "the repair report", true},
+    {"LayerCnt.ini", "2\r\n1\r\n1\r\n1\r\n", true},
+    {"B7.ncl", "the board's colours", true},
+    {"COMPARE_NET.TXT", "the nets that differ", true},
+    {"TR518/NAILS.ASC", "a tester's nails", true},
+    {"TR518/PINS.ASC", "a tester's pins", true},
+};
+
 // The board B7 packed with gcab (two layers) and an older B7 of the data
-// folder, with a layer folder and a file the archive does not have.
+// folder.
 class BoardUnpackOverOldBoard : public BoardUnpack {
 protected:
     void SetUp() override {
@@ -598,17 +697,28 @@ protected:
         WriteBoard(source_ + "/B7", Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 100, .y = 100, .net = 1})}},
                                            Layer{"BOTTOM", LayerTypeSignalBottom, {Flash({.x = 5, .net = 2})}}}});
         WriteNativeFile(source_ + "/B7/LayerName.QRN", "TOP\r\nBOTTOM\r\n");
-        ASSERT_EQ(PackWithGcab(source_, "B7", Native("C:\\OUT") + "/B7.CAB"), 0);
+        Pack();
     }
+
+    void Pack() { ASSERT_EQ(PackWithGcab(source_, "B7", NativePath("C:\\OUT") + "/B7.CAB"), 0); }
 
     // The older board under that name (the data folder's names are found
     // in any case).
     void WriteOldBoard(const std::string& name) {
         const std::string old = Data() + "/" + name;
         WriteBoard(old, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 40, .y = 40, .net = 3})}},
-                               Layer{"EXTRA", LayerTypeSignalBottom, {Flash({.x = 9, .net = 4})}}}});
+                               Layer{"EXTRA", LayerTypeSignalBottom, {Flash({.x = 9, .net = 4})}}},
+                              std::vector{ApsPoint({.x = 40, .y = 40, .chnb = 1, .net = 3})}});
         WriteNativeFile(old + "/LayerName.QRN", "TOP\r\nEXTRA\r\n");
-        WriteNativeFile(old + "/NOTES.TXT", "the older version's own");
+        for (const OldBoardFile& file : kOldBoardFiles) WriteNativeFile(old + "/" + file.path, file.bytes);
+    }
+
+    // The archive's board with the older board's own files.
+    std::map<std::string, std::string> ArchiveWithKeptFiles() const {
+        std::map<std::string, std::string> files = FilesBelow(source_);
+        for (const OldBoardFile& file : kOldBoardFiles)
+            if (file.kept) files.emplace(std::string("B7/") + file.path, file.bytes);
+        return files;
     }
 
     static void OpenOldBoard() {
@@ -618,11 +728,11 @@ protected:
         ASSERT_NE(Form2, nullptr);
     }
 
-    static std::string Data() { return Native(kDataFolder); }
+    static std::string Data() { return NativePath(kDataFolder); }
     std::string source_ = Platform::Testing::TestFolder() + "/source";
 };
 
-TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) {
+TEST_F(BoardUnpackOverOldBoard, TheBoardDataIsTheArchivesAndTheTechniciansOwnFilesStay) {
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "the old board open" : "the old board closed, named in lower case");
         fs::remove_all(Data());
@@ -634,7 +744,7 @@ TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) 
         Form1->UnpackBoard();
         Application->ProcessMessages();
 
-        EXPECT_EQ(FilesBelow(Data()), FilesBelow(source_)) << "exactly the archive's files, nothing set aside left";
+        EXPECT_EQ(FilesBelow(Data()), ArchiveWithKeptFiles()) << "nothing else of the old board, nothing set aside";
         ASSERT_NE(Form2, nullptr);
         EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\B7");
         EXPECT_EQ(Form2->LayerList->CommaText.get(), "TOP,BOTTOM");
@@ -644,6 +754,29 @@ TEST_F(BoardUnpackOverOldBoard, TheArchivesBoardReplacesTheOldOneWholeAndOpens) 
         Application->ProcessMessages();
         ASSERT_EQ(Form2, nullptr);
     }
+}
+
+// A file of the archive wins over the older board's of that name, in any
+// case: the two are never merged.
+TEST_F(BoardUnpackOverOldBoard, AFileOfTheArchiveWinsOverTheOldBoardsOfItsName) {
+    WriteNativeFile(source_ + "/B7/compare_net.txt", "the archive's differences");
+    WriteNativeFile(source_ + "/B7/TR518/FORMAT.ASC", "the archive's tester format");
+    Pack();
+    WriteOldBoard("B7");
+
+    ExpectOpen("C:\\OUT\\B7.CAB");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+    Application->ProcessMessages();
+
+    std::map<std::string, std::string> expected = ArchiveWithKeptFiles();
+    expected.erase("B7/COMPARE_NET.TXT");
+    expected.erase("B7/TR518/NAILS.ASC");
+    expected.erase("B7/TR518/PINS.ASC");
+    EXPECT_EQ(FilesBelow(Data()), expected);
+    ASSERT_NE(Form2, nullptr);
+    Form2->Close();
+    Application->ProcessMessages();
 }
 
 // The open board is closed as its own Close closes it: cancelling its save

@@ -14,7 +14,6 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
 #include "station/view/PointForm.h"
@@ -23,6 +22,7 @@
 #include "station/view/ToolModes.h"
 #include "station/view/ViewTransform.h"
 #include "support/BoardFixture.h"
+#include "tests/station/support/OpenedBoard.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -32,6 +32,7 @@
 namespace {
 
 using namespace BoardFixture;
+using StationTest::OpenWithLayersOk;
 using namespace BoardRecords;
 
 // A board of three layers around (x0, y0): on the top layer a pad of net 1
@@ -82,7 +83,7 @@ protected:
         Form1->Show();
         WriteThreeLayerBoard("ONE", kFirst);
         WriteThreeLayerBoard("TWO", kSecond);
-        Open("C:\\WINQRNX.QZL\\ONE");
+        OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
         ASSERT_NE(Form2, nullptr);
         ASSERT_EQ(Form2->LayerCount, 3);
         ASSERT_EQ(Form2->ApsCount, 1);
@@ -94,15 +95,6 @@ protected:
     void TearDown() override {
         if (Form1 && Form1->DrawImageTimer) Form1->DrawImageTimer->Enabled = false;
         Platform::SetClock(std::make_unique<Platform::ManualClock>());
-    }
-
-    // File > Open on a board folder, OK in the layer dialog, and the event
-    // loop run until the board window has loaded and drawn it.
-    static void Open(const char* path) {
-        Form1->BoardPath = path;
-        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
-        Form1->OpenBoard();
-        Application->ProcessMessages();
     }
 
     static TPoint PixelOf(float x, float y) {
@@ -173,7 +165,7 @@ TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecon
     ASSERT_TRUE(window->MeasurePending);
     ASSERT_EQ(window->ShiftState, ShiftStep::ReferenceChosen);
 
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     ASSERT_EQ(Form2, window) << "the window is reused";
     ASSERT_EQ(window->BoardFolder, "C:\\WINQRNX.QZL\\TWO");
     for (const Piece& piece : kPieces) EXPECT_TRUE(piece.fresh(window->ViewState)) << piece.name;
@@ -186,7 +178,7 @@ TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecon
 
 TEST_F(BoardViewStateTest, AShiftOrAMeasurementLeftHalfwayDoesNotFinishOnTheSecondBoard) {
     UseEveryTool(kFirst);
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
 
     // A shift click beside the point chooses nothing: the first board's
     // reference does not move the second board's points.

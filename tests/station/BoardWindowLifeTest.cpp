@@ -14,10 +14,10 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
 #include "support/BoardFixture.h"
+#include "tests/station/support/OpenedBoard.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -26,6 +26,7 @@
 namespace {
 
 using namespace BoardFixture;
+using StationTest::OpenWithLayersOk;
 using namespace BoardRecords;
 
 // A top layer with one pad at the origin, where the overview looks while
@@ -46,29 +47,13 @@ protected:
         ASSERT_TRUE(ForceDirectories("C:\\"));
         Form1->Show();
         WriteBoardWithPad("ONE", 200);
-        Open("C:\\WINQRNX.QZL\\ONE");
+        OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
         ASSERT_NE(Form2, nullptr);
         ASSERT_GT(Form2->LayerCount, 0);
         ASSERT_TRUE(Form1->ViewPaintBox1->Visible.get());
     }
 
-    // File > Open on a board folder, OK in the layer dialog, and the event
-    // loop run until the board window has loaded and drawn it.
-    static void Open(const char* path) {
-        Form1->BoardPath = path;
-        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
-        Form1->OpenBoard();
-        Application->ProcessMessages();
-    }
-
-    static int OverviewCopper() {
-        const TPaintBox& box = *Form1->ViewPaintBox1;
-        const TColor copper = Form2->LayerColor[0];
-        int count = 0;
-        for (int y = 0; y < box.Height; ++y)
-            for (int x = 0; x < box.Width; ++x) count += box.SurfacePixel(x, y) == copper;
-        return count;
-    }
+    static int OverviewCopper() { return StationTest::OverviewPixels(Form2->LayerColor[0]); }
 
     // The board window is gone, and the main window is back to no board.
     static void ExpectNoBoard() {
@@ -144,7 +129,7 @@ TEST_F(BoardWindowLife, ASecondBoardOpenedOverTheFirstIsShownInTheOverviewAtOnce
     EXPECT_GT(OverviewCopper(), 1000) << "the first board's big pad";
     TForm2* window = Form2;
     WriteBoardWithPad("TWO", 8);
-    Open("C:\\WINQRNX.QZL\\TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
     ASSERT_EQ(Form2, window);
     const int copper = OverviewCopper();
     EXPECT_GT(copper, 0) << "the second board's small pad";

@@ -29,7 +29,8 @@ TEST_POINT_DATA Record(std::int32_t chnb, std::int32_t net, float x = 0, float y
     return ListRecord(chnb, net, x, y, side);
 }
 
-// The Parts' three records: channels 1 and 3 of net 5, channel 2 of net 9.
+// Three test point records in list order: channels 1 and 3 of net 5, then
+// channel 2 of net 9, so that net 5's channels are not next to each other.
 const std::vector<TEST_POINT_DATA>& ThreeRecords() {
     static const std::vector<TEST_POINT_DATA> records = {Record(1, 5), Record(3, 5), Record(2, 9)};
     return records;

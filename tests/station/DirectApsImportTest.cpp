@@ -201,6 +201,22 @@ TEST_F(ProbotImport, TheUnitDialogShowsTheFileAndItsCaptions) {
     EXPECT_EQ(ApsFile(), kOldApsFile);
 }
 
+// The dialog shows the file, which the reader reads itself: a line longer
+// than a pane shows only its start, the other lines whole.
+TEST_F(ProbotImport, TheUnitDialogShowsTheStartOfALineTooLongToShow) {
+    const std::string wide(TRichEditStrings::LongestLine + 100, '7');
+    WriteNativeFile(folder.native + "/WIDE.HLS", "PROBOT HLS\r\n" + wide + "\r\n10 20\r\n");
+    Script::expectModal("SelectApsDataUnitForm", [&](TForm& f) {
+        auto& form = static_cast<TSelectApsDataUnitForm&>(f);
+        ASSERT_EQ(form.ApsData1->Lines->Count.get(), 3);
+        EXPECT_EQ(form.ApsData1->Lines->Get(1).str(), wide.substr(0, TRichEditStrings::LongestLine));
+        EXPECT_EQ(form.ApsData1->Lines->Get(2), "10 20");
+        form.CancelBtn->Click();
+    });
+    double unit = 0;
+    EXPECT_FALSE(AskApsDataUnit(window, In("WIDE.HLS"), unit));
+}
+
 TEST_F(ProbotImport, TheUnitBoxesActAsRadioButtons) {
     Script::expectModal("SelectApsDataUnitForm", [&](TForm& f) {
         auto& form = static_cast<TSelectApsDataUnitForm&>(f);

@@ -68,9 +68,12 @@ TEST_F(EditZpc931iniFile, TheGridHasItsTitlesRowNumbersAndSampleWidths) {
     EXPECT_EQ(grid->FixedRows.get(), 1);
     const char* titles[] = {"", "Part", "Act(Content)", "Unit", "Mode", "Rng"};
     const char* samples[] = {"1234", "12345678", "12345678", "123456", "1234567", "1234567"};
+    // As wide as its sample, or wider for its title (the caption check
+    // judges the titles): "Act(Content)" is wider than its digits.
     for (int col = 0; col < 6; ++col) {
         EXPECT_EQ(grid->Cells[col][0], titles[col]);
-        EXPECT_EQ(grid->ColWidths[col], form.Canvas->TextWidth(samples[col])) << col;
+        if (col == 2) EXPECT_GT(grid->ColWidths[col], form.Canvas->TextWidth(samples[col]));
+        else EXPECT_EQ(grid->ColWidths[col], form.Canvas->TextWidth(samples[col])) << col;
     }
     EXPECT_EQ(grid->Cells[0][1], "1");
     EXPECT_EQ(grid->Cells[0][128], "128");

@@ -144,7 +144,7 @@ TEST(AscBoardText, ASetWithoutAFolderNameWritesNothing) {
 
 // The call against the stand-in, which the test keeps loaded too so that it
 // can script it and count its calls.
-class ExternalDataInput : public ::testing::Test {
+class ExternalDataInputOwnProcess : public ::testing::Test {
 protected:
     void SetUp() override {
         Application->CreateForm(Form1);
@@ -178,7 +178,7 @@ protected:
     Ext2QrnStubCallsFunction calls_ = nullptr;
 };
 
-TEST_F(ExternalDataInput, TheJobOpensAndAnAscInputLeavesItsBoardText) {
+TEST_F(ExternalDataInputOwnProcess, TheJobOpensAndAnAscInputLeavesItsBoardText) {
     // ".asc" spanning the last byte of a full text is cut to ".as" before it is read.
     const std::string full = std::string(kSetFolder) + "\\" + std::string(128 - 12 - 4, 'p') + ".asc";
     ASSERT_EQ(full.size(), 128u);
@@ -217,7 +217,7 @@ TEST_F(ExternalDataInput, TheJobOpensAndAnAscInputLeavesItsBoardText) {
     }
 }
 
-TEST_F(ExternalDataInput, NoLibraryOrNoExportIsAnErrorAndNothingOpens) {
+TEST_F(ExternalDataInputOwnProcess, NoLibraryOrNoExportIsAnErrorAndNothingOpens) {
     for (const char* library : {"NoSuchExt2Qrn.dll", "DynLoadProbe.dll"}) {
         SCOPED_TRACE(library);
         Platform::Testing::LibraryStandIn other("Ext2QrnD.dll", library);

@@ -124,6 +124,37 @@ TEST(ForeverProgram, EveryFileMatchesTheFileWorkedOutByHand) {
     }
 }
 
+// The builder alone: records made in memory and the options as a value, no
+// folder and no board window.
+TEST(ForeverFiles, TheBuiltFileMatchesTheFileWorkedOutByHand) {
+    struct Case {
+        const char* what;
+        std::vector<std::int32_t> blocks;   // of the eight fixture points
+        std::int32_t blockCount;
+        ForeverFile::Options options;
+        const char* file;
+        const char* expected;
+    };
+    const std::vector<Case> cases = {
+        {"a single board", {}, 0, {}, "P1.FAT", "FOREVER-P1.FAT"},
+        {"the X mirror asked for", {}, 0, {.mirrorX = true}, "P1.FAT", "FOREVER-P1-MIRROR.FAT"},
+        {"2 blocks and records of block 0 in the last section", {1, 1, 2, 0, 2, 0, 0, 1}, 2, {}, "P1.BLK",
+         "FOREVER-P1-BLOCK0.BLK"},
+        {"2 blocks and no record of block 0", {1, 1, 2, 2, 2, 0, 0, 1}, 2, {}, "P1.BLK", "FOREVER-P1-BLOCKS12.BLK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RecordFile file = RecordFileOf(PointsInBlocks(c.blocks), c.blockCount);
+        const auto head = ForeverFile::UniversalHead(file.header, kName, ForeverFile::IsPanel(c.blockCount));
+        const TesterFiles made = ForeverFile::Build(c.file, head, file, c.options);
+        EXPECT_FALSE(made.refused);
+        EXPECT_TRUE(made.notices.empty());
+        ASSERT_EQ(made.files.size(), 1u);
+        EXPECT_EQ(made.files[0].name, c.file);
+        EXPECT_EQ(made.files[0].bytes, ExpectedFile(c.expected));
+    }
+}
+
 TEST(ForeverProgram, NoRecordsWriteNoFile) {
     std::vector<POINT_DATA> points = Points();
     for (POINT_DATA& p : points) p.State = BoardRecords::PointStateDeleted;

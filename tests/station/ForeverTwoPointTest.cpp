@@ -30,6 +30,7 @@ constexpr char kOutputFile[] = "C:\\OUT\\P.FAT";
 constexpr char kDefinitionFile[] = "C:\\OUT\\TWO.UGO";
 constexpr char kReport[] = "C:\\OUT\\Forever_Report.txt";
 constexpr char kBoardCaption[] = "C:\\WinQrnX.qzl\\AB12.V2";
+constexpr char kCallersLine[] = "CALLER";
 constexpr char kCallersSection[] = "CALLER\r\n";
 constexpr char kCreated[] = "Create Date: 2023/11/14 22:13:20\r\n";   // TesterFixture::MadeAt in UTC
 constexpr char kHeader[] =
@@ -116,11 +117,9 @@ protected:
     std::string Run(const std::vector<Rec>& recs, std::vector<Box>& boxes, int expectedBoxes) {
         const std::vector<UNIV_TEST_RECORD> records = Records(recs);
         const std::size_t opened = OpenedFiles().size();
-        Platform::TextWriter out;
-        EXPECT_TRUE(out.Begin(kOutputFile));
-        out.Write(kCallersSection);
-        const auto notice = WriteForeverTwoPoint(window, static_cast<int>(records.size()), records.data(), &out);
-        EXPECT_TRUE(out.Commit());
+        std::vector<AnsiString> lines = {kCallersLine};
+        const auto notice = WriteForeverTwoPoint(ForeverTwoPointSettingsOf(*window), static_cast<int>(records.size()),
+                                                 records.data(), &lines);
         EXPECT_EQ(OpenedFiles().size(), opened) << "the editor opens only with the notice";
         for (int i = 0; i < expectedBoxes; ++i)
             Script::expectMessageBox(IDOK, [&boxes](const Script::MessageBoxCall& call) {
@@ -128,10 +127,16 @@ protected:
             });
         if (notice) ShowForeverTwoPointNotice(*notice);
         Script::verifyAndReset();
-        std::string bytes;
-        EXPECT_TRUE(Platform::ReadWholeFile(kOutputFile, bytes));
+        const std::string bytes = Text(lines);
         EXPECT_EQ(bytes.rfind(kCallersSection, 0), 0u);
         return bytes.substr(std::string(kCallersSection).size());
+    }
+
+    // The lines as the file holds them.
+    static std::string Text(const std::vector<AnsiString>& lines) {
+        std::string text;
+        for (const AnsiString& line : lines) text += line.str() + "\r\n";
+        return text;
     }
 
     static std::optional<std::string> Report() {
@@ -322,16 +327,13 @@ TEST_F(ForeverTwoPointTest, FailuresAppendNothingAndWriteNoReport) {
 
 TEST_F(ForeverTwoPointTest, NoWriterNoRecordsOrNoCountDoNothing) {
     window->ForeverUseDefFile = false;
+    const ForeverTwoPointSettings settings = ForeverTwoPointSettingsOf(*window);
     const std::vector<UNIV_TEST_RECORD> records = Records({{10, 5, 1}, {20, 5, 1}});
-    Platform::TextWriter out;
-    ASSERT_TRUE(out.Begin(kOutputFile));
-    EXPECT_FALSE(WriteForeverTwoPoint(window, 2, records.data(), nullptr));
-    EXPECT_FALSE(WriteForeverTwoPoint(window, 2, nullptr, &out));
-    EXPECT_FALSE(WriteForeverTwoPoint(window, 0, records.data(), &out));
-    ASSERT_TRUE(out.Commit());
-    std::string bytes;
-    EXPECT_TRUE(Platform::ReadWholeFile(kOutputFile, bytes));
-    EXPECT_EQ(bytes, "");
+    std::vector<AnsiString> lines;
+    EXPECT_FALSE(WriteForeverTwoPoint(settings, 2, records.data(), nullptr));
+    EXPECT_FALSE(WriteForeverTwoPoint(settings, 2, nullptr, &lines));
+    EXPECT_FALSE(WriteForeverTwoPoint(settings, 0, records.data(), &lines));
+    EXPECT_EQ(Text(lines), "");
     EXPECT_FALSE(Report());
 }
 

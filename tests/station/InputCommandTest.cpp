@@ -201,7 +201,7 @@ TEST_F(InputCommand, PointTextOfAFailedReaderIsDeletedAndNotConverted) {
 
 // The CAD reader call against the stand-in library, which the test keeps
 // loaded too so that it can script it and read what it recorded.
-class CadReaderCall : public BoardWindowTest {
+class CadReaderCallOwnProcess : public BoardWindowTest {
 protected:
     void SetUp() override {
         BoardWindowTest::SetUp();
@@ -244,7 +244,7 @@ protected:
     RdCadStubRecordFunction record_ = nullptr;
 };
 
-TEST_F(CadReaderCall, PassesThePartsPathTheFirstAndLastLayerBoxesAndTheModeText) {
+TEST_F(CadReaderCallOwnProcess, PassesThePartsPathTheFirstAndLastLayerBoxesAndTheModeText) {
     OpenWithParts({});
     window->LayerCount = 3;
     window->LayerTable[0] = LAYER_HEAD_DATA{.MinX = -100, .MinY = 50, .MaxX = 900, .MaxY = 800};
@@ -269,7 +269,7 @@ TEST_F(CadReaderCall, PassesThePartsPathTheFirstAndLastLayerBoxesAndTheModeText)
     EXPECT_EQ(CadReaderModeText(), "Chinese_non-Debug");
 }
 
-TEST_F(CadReaderCall, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
+TEST_F(CadReaderCallOwnProcess, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
     OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})});
     ASSERT_EQ(window->LoadPartsData(), 1);
     WriteNativeFile(folder.native + "/PartsW.QRN", "the file as the library finds it");
@@ -286,7 +286,7 @@ TEST_F(CadReaderCall, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot) {
     EXPECT_FALSE(window->PartsChanged);
 }
 
-TEST_F(CadReaderCall, ChangedPartsThatCannotBeSavedKeepTheLibraryFromBeingCalled) {
+TEST_F(CadReaderCallOwnProcess, ChangedPartsThatCannotBeSavedKeepTheLibraryFromBeingCalled) {
     OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})});
     ASSERT_EQ(window->LoadPartsData(), 1);
     // A folder stands where the parts file is to be written.
@@ -300,7 +300,7 @@ TEST_F(CadReaderCall, ChangedPartsThatCannotBeSavedKeepTheLibraryFromBeingCalled
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
 }
 
-TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
+TEST_F(CadReaderCallOwnProcess, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
     for (const int result : {1, 0, -1}) {
         SCOPED_TRACE(result);
         OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})}, "CAD" + std::to_string(result + 1));
@@ -319,7 +319,7 @@ TEST_F(CadReaderCall, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
     }
 }
 
-TEST_F(CadReaderCall, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
+TEST_F(CadReaderCallOwnProcess, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
     OpenWithParts({});
     // The library would not load: the refusal comes first.
     Platform::Testing::LibraryStandIn missing("QzRdCad.dll", "NoSuchRdCad.dll");
@@ -336,7 +336,7 @@ TEST_F(CadReaderCall, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
     EXPECT_EQ(Record().calls, 0);
 }
 
-TEST_F(CadReaderCall, NoLibraryOrNoExportIsAnError) {
+TEST_F(CadReaderCallOwnProcess, NoLibraryOrNoExportIsAnError) {
     OpenWithParts({});
     for (const char* library : {"NoSuchRdCad.dll", "DynLoadProbe.dll"}) {
         Platform::Testing::LibraryStandIn other("QzRdCad.dll", library);

@@ -427,7 +427,46 @@ TEST_F(JmtAtgAtfImport, AtgAtfFailureLeavesTheOldFiles) {
     EXPECT_FALSE(std::filesystem::exists(Native("$tmp_tmp.tmp")));
 }
 
-TEST_F(JmtAtgAtfImport, AtgAtfRefusesCountsAndNumbersBeyondThePointArrays) {
+// The copies the step lines make against the most points an import makes,
+// at the edge: the panels times the first panel's points, exactly the most
+// or one panel (or one point) past it.
+TEST(AtgAtfSteps, CopiesUpToTheMostImportedPointsAreTakenAndOneMoreIsRefused) {
+    ASSERT_EQ(AtgAtfData::kMostImportedPoints, 10'000'000);
+    struct Case {
+        const char* what;
+        std::string head;
+        std::int64_t points;   // of the first panel
+        const char* refused;   // the step line refused, or null
+    };
+    const Case cases[] = {
+        {"4 points in 2,500,000 panels", "STEP:2500000:O:0,0:1,0\n%\n", 4, nullptr},
+        {"4 points in 2,500,001 panels", "STEP:2500001:O:0,0:1,0\n%\n", 4, "STEP:2500001:O:0,0:1,0"},
+        {"10 points in 1,000,000 panels", "STEP:1000000:O:0,0:1,0\n%\n", 10, nullptr},
+        {"11 points in 909,091 panels: one point past", "STEP:909091:O:0,0:1,0\n%\n", 11, "STEP:909091:O:0,0:1,0"},
+        {"one point in 10,000,000 panels", "STEP:10000000:O:0,0:1,0\n%\n", 1, nullptr},
+        {"a count one past by itself", "STEP:10000001:O:0,0:1,0\n%\n", 1, "STEP:10000001:O:0,0:1,0"},
+        {"a fraction past the count", "STEP:10000000.5:O:0,0:1,0\n%\n", 1, "STEP:10000000.5:O:0,0:1,0"},
+        // A row that starts away from panel 1 places its start as a panel too.
+        {"a row start and 4,999,998 steps of 2 points", "STEP:4999999:O:5,0:1,0\n%\n", 2, nullptr},
+        {"a row start and 4,999,999 steps of 2 points", "STEP:5000000:O:5,0:1,0\n%\n", 2, "STEP:5000000:O:5,0:1,0"},
+        {"two rows that reach the most together", "STEP:5000000:O:0,0:1,0\nSTEP:5000000:O:0,1:1,0\n%\n", 1, nullptr},
+        {"two rows one panel past it together", "STEP:5000000:O:0,0:1,0\nSTEP:5000001:O:0,1:1,0\n%\n", 1,
+         "STEP:5000001:O:0,1:1,0"},
+        {"4 points in 10,000,000 panels: 40,000,000 points", "STEP:10000000:O:0,0:1,0\n%\n", 4, "STEP:10000000:O:0,0:1,0"},
+    };
+    for (const Case& c : cases) {
+        const AtgAtfData::Head head = HeadOf(c.head);
+        const AtgAtfData::StepLine* step = AtgAtfData::StepBeyondTheMostPoints(head, c.points);
+        if (!c.refused) {
+            EXPECT_EQ(step, nullptr) << c.what << ": refused " << (step ? step->text : "");
+            continue;
+        }
+        ASSERT_NE(step, nullptr) << c.what;
+        EXPECT_EQ(step->text, c.refused) << c.what;
+    }
+}
+
+TEST_F(JmtAtgAtfImport, AtgAtfRefusesCountsBeyondTheMostPointsAndNumbersBeyond32Bits) {
     const std::string oldPanels = "MIN:0,0; \r\nMAX:1,1; \r\n1:0,0;O\r\n2:5,0;O\r\n";
     WriteNativeFile(Native("Panel_Data.ini"), oldPanels);
     struct Case {
@@ -441,9 +480,11 @@ TEST_F(JmtAtgAtfImport, AtgAtfRefusesCountsAndNumbersBeyondThePointArrays) {
         {"an endless count", "STEP:inf:O:0,0:1,0\n%\nX0Y0\n", "STEP:inf:O:0,0:1,0"},
         {"a count without a stride", "STEP:3e9:O:0,0:0,0\n%\nX0Y0\n", "STEP:3e9:O:0,0:0,0"},
         {"copies beyond the arrays", "STEP:1073741824:O:0,0:1,0\n%\nX0Y0\nX1Y1\n", "STEP:1073741824:O:0,0:1,0"},
-        {"copies beyond the arrays over two rows",
-         "STEP:1000000000:O:0,0:1,0\nSTEP:1000000000:O:0,0:0,1\nSTEP:2:O:0,0:1,1\n%\nX0Y0\nX1Y1\n",
-         "STEP:1000000000:O:0,0:0,1"},
+        {"copies one panel past the most points", "STEP:2500001:O:0,0:1,0\n%\nX0Y0\nX1Y1\nX2Y2\nX3Y3\n",
+         "STEP:2500001:O:0,0:1,0"},
+        {"copies beyond the most points over two rows",
+         "STEP:2500000:O:0,0:1,0\nSTEP:2500002:O:0,0:0,1\nSTEP:2:O:0,0:1,1\n%\nX0Y0\nX1Y1\n",
+         "STEP:2500002:O:0,0:0,1"},
         {"a net beyond 32 bits", "%\nX1Y1@99999999999\n", "X1Y1@99999999999"},
         {"a net counted on past 32 bits", "%\nX1Y1@2147483647\nX2Y2@0\n", "X2Y2@0"},
         {"a negative net beyond 32 bits", "%\nX1Y1@-2147483649\n", "X1Y1@-2147483649"},

@@ -378,6 +378,40 @@ TEST_F(KeyInWindow, ListFilesSaveAsNerAndLoadBackByteForByte) {
     EXPECT_EQ(Entry(), "");
 }
 
+// A key-in list of thousands of lines is the list, whole: every line, and
+// steps that cross them. A line no key-in list holds refuses the file with
+// the window's box, and the list stays as it was.
+TEST_F(KeyInWindow, ALargeListLoadsWholeAndALineTooLongIsRefused) {
+    Lines lines;
+    std::string bytes;
+    for (int i = 0; i < 5000; ++i) {
+        lines.push_back(i % 500 == 0 ? "###" + std::to_string(i / 500) : std::to_string(i) + "+" + std::to_string(2 * i));
+        bytes += lines.back() + "\r\n";
+    }
+    BoardFixture::WriteNativeFile(Platform::NativePath("C:\\BOARD\\MANY.NER"), bytes);
+    form->LoadErrorFile(KeyInFileTypes::KeyInList, "C:\\BOARD\\MANY.NER");
+    EXPECT_EQ(List(), lines);
+
+    int start = 0;
+    for (int i = 0; i < 130; ++i) start += static_cast<int>(lines[static_cast<std::size_t>(i)].size()) + 2;
+    form->RichEdit1->SelStart = start - 2;   // the end of line 129
+    form->StepLine(1);
+    EXPECT_EQ(Entry(), lines[130]);
+    EXPECT_EQ(form->RichEdit1->SelStart.get(), start);
+    form->StepLine(-1);
+    EXPECT_EQ(Entry(), lines[129]);
+
+    const std::string tooLong(TRichEditStrings::LongestLine + 1, '1');
+    BoardFixture::WriteNativeFile(Platform::NativePath("C:\\BOARD\\WIDE.NER"), "1+2\r\n" + tooLong + "\r\n");
+    Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
+        EXPECT_EQ(box.text, "File Version or Format Error.\nC:\\BOARD\\WIDE.NER");
+        EXPECT_EQ(box.caption, "Error Message");
+        EXPECT_EQ(box.icon, MB_ICONERROR);
+    });
+    form->LoadErrorFile(KeyInFileTypes::KeyInList, "C:\\BOARD\\WIDE.NER");
+    EXPECT_EQ(List(), lines);
+}
+
 TEST_F(KeyInWindow, TheScalingBoxesExcludeEachOther) {
     TCheckBox* boxes[] = {form->Div1000, form->MultiplicatorCkBox, form->DivisorCkBox};
     for (TCheckBox* checked : boxes) {

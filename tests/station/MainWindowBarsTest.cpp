@@ -98,7 +98,7 @@ TEST_F(MainWindowBars, ShowTextOffGivesSmallButtonsWithoutCaptions) {
     // With the captions back the buttons fit them again.
     Form1->ShowText1->Click();
     EXPECT_TRUE(bar->ShowCaptions.get());
-    EXPECT_EQ(bar->ButtonWidth.get(), 57);
+    EXPECT_EQ(bar->ButtonWidth.get(), 60);
     EXPECT_EQ(bar->ButtonHeight.get(), 48);
 }
 

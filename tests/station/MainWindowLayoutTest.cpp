@@ -125,7 +125,7 @@ TEST(MainWindowLayout, ToolBarButtonsInOrderInTheCoolBar) {
     EXPECT_EQ(cool->Align.get(), alTop);
     ASSERT_EQ(cool->Bands->Count.get(), 1);
     EXPECT_EQ(cool->Bands->Items[0]->Control.get(), bar);
-    EXPECT_EQ(bar->ButtonWidth.get(), 57);
+    EXPECT_EQ(bar->ButtonWidth.get(), 60);
     EXPECT_EQ(bar->ButtonHeight.get(), 48);
     EXPECT_TRUE(bar->ShowCaptions.get());
     EXPECT_EQ(bar->PopupMenu, form->PopupMenu1);

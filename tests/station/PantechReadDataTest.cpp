@@ -24,7 +24,8 @@ using BoardRecords::TEST_POINT_DATA;
 constexpr int kFirstFormat = 0;
 constexpr int kSecondFormat = 1;
 
-// The Parts' three records: channels 1 and 3 of net 5, channel 2 of net 9.
+// Three test point records in list order: channels 1 and 3 of net 5, then
+// channel 2 of net 9, so that net 5's channels are not next to each other.
 std::vector<TEST_POINT_DATA> ThreeRecords() { return {ListRecord(1, 5), ListRecord(3, 5), ListRecord(2, 9)}; }
 
 class PantechReadDataTest : public DedicatedListTest {

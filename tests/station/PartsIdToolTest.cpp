@@ -78,7 +78,7 @@ TEST(NextPartName, CountsOnTheDigitsAfterTheLastDelimiter) {
 // them; two pins at x 185 and 190 for the visible window's edge; a pin named
 // r1-1 far off; an SMD quad of eight pins around a centre pad at (100, 130).
 // Quad is the first of the quad's eight side pins; its centre pad comes last.
-enum Pin { U1, U2, U3, U4, BottomPin, DeletedPin, EdgePin, BeyondPin, NamedR1, Quad };
+enum PartsBoardPin { U1, U2, U3, U4, BottomPin, DeletedPin, EdgePin, BeyondPin, NamedR1, Quad };
 
 std::vector<POINT_DATA> PartsBoard() {
     const POINT_DATA pin =
@@ -172,12 +172,12 @@ protected:
     std::unique_ptr<TWireHand> hand;
 };
 
-using Names = std::vector<std::string>;
+using PinNames = std::vector<std::string>;
 
 TEST_F(PartsIdTool, FourPinsTakeNumberedNamesAndTheNextRunGoesOn) {
     AnswerNormal("U5", "10K", "===");
     DragRow();
-    EXPECT_EQ(RowNames(), (Names{"U5-1", "U5-2", "U5-3", "U5-4"}));
+    EXPECT_EQ(RowNames(), (PinNames{"U5-1", "U5-2", "U5-3", "U5-4"}));
     EXPECT_EQ(Contents(0), "10K");
     EXPECT_EQ(window->NumberingPartsId, AnsiString("U5-5"));
     EXPECT_EQ(window->NumberingContents, AnsiString("10K"));
@@ -201,7 +201,7 @@ TEST_F(PartsIdTool, ThePinSuffixNeedsTheOptionTwoPinsAndABareName) {
         bool capital;
         const char* typed;
         bool onePin;
-        Names names;
+        PinNames names;
         const char* next;
     };
     const Case cases[] = {
@@ -234,7 +234,7 @@ TEST_F(PartsIdTool, ATransistorTakesThreePinsAndTheNextRunStartsAtTheEmitter) {
     CopyTextField(window->PartsPoints[U4].PartsId, "OLD4");
     Answer(TWireHand::PageTransistorParts, "Q7", "BC547", [](TWireHand& h) { return h.TransistorPartBtn[4]; });
     DragRow();
-    EXPECT_EQ(RowNames(), (Names{"Q7-E", "Q7-B", "Q7-C", "OLD4"}));
+    EXPECT_EQ(RowNames(), (PinNames{"Q7-E", "Q7-B", "Q7-C", "OLD4"}));
     EXPECT_EQ(ContentsAt(90, 40), "===");
     EXPECT_EQ(window->NumberingPartsId, AnsiString("Q7-E"));
     EXPECT_TRUE(window->PartsChanged);
@@ -245,7 +245,7 @@ TEST_F(PartsIdTool, PermuteOpensItsPageAndNamesInRasterOrder) {
     // Direction 3: rows from the top, each right to left.
     Answer(TWireHand::PagePermuteParts, "RN1", "8x10K", [](TWireHand& h) { return h.PermutePartsBtn[3]; });
     DragRow();
-    EXPECT_EQ(RowNames(), (Names{"RN1-4", "RN1-3", "RN1-2", "RN1-1"}));
+    EXPECT_EQ(RowNames(), (PinNames{"RN1-4", "RN1-3", "RN1-2", "RN1-1"}));
     EXPECT_EQ(window->NumberingPartsId, AnsiString("RN1-5"));
 }
 
@@ -261,14 +261,14 @@ TEST_F(PartsIdTool, ADuplicateNameWarnsCancelNamesNothingOkNames) {
     AnswerNormal("R1", "100");
     expectWarning(IDCANCEL);
     DragRow();
-    EXPECT_EQ(RowNames(), (Names{"===", "===", "===", "==="}));
+    EXPECT_EQ(RowNames(), (PinNames{"===", "===", "===", "==="}));
     EXPECT_FALSE(window->PartsChanged);
     EXPECT_EQ(Screen->Cursor, crDefault);
 
     AnswerNormal("R1", "100");
     expectWarning(IDOK);
     DragRow();
-    EXPECT_EQ(RowNames(), (Names{"R1-1", "R1-2", "R1-3", "R1-4"}));
+    EXPECT_EQ(RowNames(), (PinNames{"R1-1", "R1-2", "R1-3", "R1-4"}));
     EXPECT_TRUE(window->PartsChanged);
 }
 
@@ -279,9 +279,9 @@ TEST_F(PartsIdTool, AnSmdQuadKeepsItsCentrePad) {
     EXPECT_EQ(NameAt(100, 130), "CENTRE");
     EXPECT_EQ(ContentsAt(100, 130), "GND PAD");
     // Button 0: the top side first, from its left pin, clockwise.
-    EXPECT_EQ((Names{NameAt(90, 170), NameAt(110, 170), NameAt(140, 140), NameAt(140, 120), NameAt(110, 90),
+    EXPECT_EQ((PinNames{NameAt(90, 170), NameAt(110, 170), NameAt(140, 140), NameAt(140, 120), NameAt(110, 90),
                      NameAt(90, 90), NameAt(60, 120), NameAt(60, 140)}),
-              (Names{"U1-1", "U1-2", "U1-3", "U1-4", "U1-5", "U1-6", "U1-7", "U1-8"}));
+              (PinNames{"U1-1", "U1-2", "U1-3", "U1-4", "U1-5", "U1-6", "U1-7", "U1-8"}));
     EXPECT_EQ(window->NumberingPartsId, AnsiString("U1-9"));
 }
 
@@ -309,7 +309,7 @@ TEST_F(PartsIdTool, TwentyBoardUnitsMakeARegionLessIsAClickAtThePress) {
     // 20 pixels are 20 board units: a region over U1 and U2.
     AnswerNormal("A1");
     Drag(30, Row(45), 50, Row(25));
-    EXPECT_EQ(RowNames(), (Names{"A1-1", "A1-2", "===", "==="}));
+    EXPECT_EQ(RowNames(), (PinNames{"A1-1", "A1-2", "===", "==="}));
 
     // At 0.995 units a pixel the same drag spans 19.9 units: a click at the
     // press point, which lies on U3 only.
@@ -328,7 +328,7 @@ TEST_F(PartsIdTool, TwentyBoardUnitsMakeARegionLessIsAClickAtThePress) {
     BoardToScreen(window, &x, &y, 70, 42);
     AnswerNormal("A1");
     Drag(x, y, x + 20, y + 20);
-    EXPECT_EQ(RowNames(), (Names{"===", "===", "A1", "==="}));
+    EXPECT_EQ(RowNames(), (PinNames{"===", "===", "A1", "==="}));
 }
 
 TEST_F(PartsIdTool, ACancelledPaletteKeepsTheMembersAndTheView) {
@@ -344,7 +344,7 @@ TEST_F(PartsIdTool, ACancelledPaletteKeepsTheMembersAndTheView) {
     DragRow();
     EXPECT_EQ(window->NumberingPartsId, AnsiString("K1"));
     EXPECT_EQ(window->NumberingContents, AnsiString("1uF"));
-    EXPECT_EQ(RowNames(), (Names{"===", "===", "===", "==="}));
+    EXPECT_EQ(RowNames(), (PinNames{"===", "===", "===", "==="}));
     EXPECT_FALSE(window->PartsChanged);
     EXPECT_FALSE(window->RubberRectShown);
     EXPECT_EQ(Surface(), before);

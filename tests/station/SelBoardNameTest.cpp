@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Native(const AnsiString& windowsPath) { return Platform::NativePath(windowsPath); }
+using Platform::NativePath;
 
 void Touch(const std::string& native) {
     fs::create_directories(fs::path(native).parent_path());
@@ -42,8 +42,9 @@ class SelBoardNameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Application->CreateForm(Form1);
-        for (const char* name : {"Alpha", "BOARD2", "apex", "Zulu"}) fs::create_directories(Native("C:\\WinQrnX.qzl\\") + "/" + name);
-        Touch(Native("C:\\WinQrnX.qzl") + "/NOTES.TXT");   // files are not listed
+        for (const char* name : {"Alpha", "BOARD2", "apex", "Zulu"})
+            fs::create_directories(NativePath("C:\\WinQrnX.qzl\\") + "/" + name);
+        Touch(NativePath("C:\\WinQrnX.qzl") + "/NOTES.TXT");   // files are not listed
     }
 
     // Shows the picker on the data folder; `inside` sees it shown.
@@ -96,7 +97,7 @@ TEST_F(SelBoardNameTest, AWildcardFiltersTheListAndClearsTheName) {
 }
 
 TEST_F(SelBoardNameTest, ATypedNameThatLeavesTheDataFolderIsRefused) {
-    fs::create_directories(Native("C:\\OTHER"));
+    fs::create_directories(NativePath("C:\\OTHER"));
     for (const char* typed : {"..\\OTHER", "../OTHER", "A\\B", "..", "C:\\OTHER", "..\\*"}) {
         EXPECT_FALSE(Run([typed](TSelBoardName& p) {
             Script::expectMessageBox(IDOK, [typed](const Script::MessageBoxCall& box) {
@@ -113,7 +114,7 @@ TEST_F(SelBoardNameTest, ATypedNameThatLeavesTheDataFolderIsRefused) {
 
 // Dots inside a name leave no folder: such a board is opened like any other.
 TEST_F(SelBoardNameTest, ANameWithDotsInsideIsABoardOfTheDataFolder) {
-    fs::create_directories(Native("C:\\WINQRNX.QZL\\PCB..V2"));
+    fs::create_directories(NativePath("C:\\WINQRNX.QZL\\PCB..V2"));
     EXPECT_TRUE(Run([](TSelBoardName& p) {
         p.FileEdit1->Text = "PCB..V2";
         p.OKBtn->Click();
@@ -122,12 +123,12 @@ TEST_F(SelBoardNameTest, ANameWithDotsInsideIsABoardOfTheDataFolder) {
 }
 
 TEST_F(SelBoardNameTest, ChoosingAnotherDriveShowsTheSameFolderThere) {
-    fs::create_directories(Native("D:\\WINQRNX.QZL\\ONDRIVED"));
+    fs::create_directories(NativePath("D:\\WINQRNX.QZL\\ONDRIVED"));
     EXPECT_FALSE(Run([](TSelBoardName& p) {
         p.DriveComboBox1->Drive = 'd';
         EXPECT_EQ(p.DataFolder, "D:\\WINQRNX.QZL");
         EXPECT_EQ(Captions(p.ListView1), (std::vector<std::string>{"ONDRIVED"}));
-        fs::create_directories(Native("E:\\"));
+        fs::create_directories(NativePath("E:\\"));
         p.DriveComboBox1->Drive = 'e';   // mapped, but without the folder
         EXPECT_EQ(p.DataFolder, "E:\\WINQRNX.QZL");
         EXPECT_TRUE(p.ListView1->Items->Count == 0);
@@ -152,7 +153,7 @@ TEST_F(SelBoardNameTest, RenameTakesAPlainNameAndRefusesOneThatLeavesTheFolder) 
         {"sub/dir", "Alpha", false},
         {"BOARD2", "Alpha", false},   // exists already
     };
-    fs::create_directories(Native("C:\\WinQrnX.qzl\\Alpha") + "/inner");
+    fs::create_directories(NativePath("C:\\WinQrnX.qzl\\Alpha") + "/inner");
     for (const auto& c : cases) {
         EXPECT_FALSE(Run([&c](TSelBoardName& p) {
             p.ListView1->Selected = p.ListView1->Items->Item[0];
@@ -166,16 +167,16 @@ TEST_F(SelBoardNameTest, RenameTakesAPlainNameAndRefusesOneThatLeavesTheFolder) 
             EXPECT_NE(std::find(captions.begin(), captions.end(), c.caption), captions.end()) << c.typed;
             p.CancelBtn->Click();
         })) << c.typed;
-        EXPECT_EQ(fs::exists(Native("C:\\WinQrnX.qzl\\Beta") + "/inner"), c.moved) << c.typed;
-        EXPECT_EQ(fs::exists(Native("C:\\WinQrnX.qzl\\Alpha") + "/inner"), !c.moved) << c.typed;
-        EXPECT_FALSE(fs::exists(Native("C:\\WinQrnX.qzl") + "/../Escaped"));
-        EXPECT_FALSE(fs::exists(Native("C:\\WinQrnX.qzl") + "/sub"));
-        if (c.moved) fs::rename(Native("C:\\WinQrnX.qzl\\Beta"), Native("C:\\WinQrnX.qzl") + "/Alpha");
+        EXPECT_EQ(fs::exists(NativePath("C:\\WinQrnX.qzl\\Beta") + "/inner"), c.moved) << c.typed;
+        EXPECT_EQ(fs::exists(NativePath("C:\\WinQrnX.qzl\\Alpha") + "/inner"), !c.moved) << c.typed;
+        EXPECT_FALSE(fs::exists(NativePath("C:\\WinQrnX.qzl") + "/../Escaped"));
+        EXPECT_FALSE(fs::exists(NativePath("C:\\WinQrnX.qzl") + "/sub"));
+        if (c.moved) fs::rename(NativePath("C:\\WinQrnX.qzl\\Beta"), NativePath("C:\\WinQrnX.qzl") + "/Alpha");
     }
 }
 
 TEST_F(SelBoardNameTest, DeleteAsksFirstAndRemovesTheItemOnlyWhenTheFolderWent) {
-    Touch(Native("C:\\WinQrnX.qzl\\Zulu") + "/A/B/file.txt");
+    Touch(NativePath("C:\\WinQrnX.qzl\\Zulu") + "/A/B/file.txt");
     EXPECT_FALSE(Run([](TSelBoardName& p) {
         p.ListView1->Selected = p.ListView1->Items->Item[3];
         Script::expectMessageBox(IDNO, "C:\\WINQRNX.QZL\\ZULU\nAre you sure ???");
@@ -189,11 +190,11 @@ TEST_F(SelBoardNameTest, DeleteAsksFirstAndRemovesTheItemOnlyWhenTheFolderWent) 
         EXPECT_EQ(Captions(p.ListView1), (std::vector<std::string>{"Alpha", "apex", "BOARD2"}));
         p.CancelBtn->Click();
     }));
-    EXPECT_FALSE(fs::exists(Native("C:\\WinQrnX.qzl") + "/Zulu"));
+    EXPECT_FALSE(fs::exists(NativePath("C:\\WinQrnX.qzl") + "/Zulu"));
 }
 
 TEST_F(SelBoardNameTest, DeleteRemovesReadOnlyContentsAndNeverFollowsALink) {
-    const std::string board = Native("C:\\WinQrnX.qzl\\Alpha");
+    const std::string board = NativePath("C:\\WinQrnX.qzl\\Alpha");
     Touch(board + "/ro/file.txt");
     ::chmod((board + "/ro/file.txt").c_str(), 0444);
     ::chmod((board + "/ro").c_str(), 0555);
@@ -206,28 +207,28 @@ TEST_F(SelBoardNameTest, DeleteRemovesReadOnlyContentsAndNeverFollowsALink) {
     EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
 
     // The picked folder itself a link: the link goes, its target stays.
-    fs::create_directory_symlink(outside, Native("C:\\WinQrnX.qzl") + "/Linked");
+    fs::create_directory_symlink(outside, NativePath("C:\\WinQrnX.qzl") + "/Linked");
     EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\Linked"));
-    EXPECT_FALSE(fs::is_symlink(Native("C:\\WinQrnX.qzl") + "/Linked"));
+    EXPECT_FALSE(fs::is_symlink(NativePath("C:\\WinQrnX.qzl") + "/Linked"));
     EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
 }
 
 TEST_F(SelBoardNameTest, DeleteRefusesDriveRoots) {
-    fs::create_directories(Native("D:\\"));
-    const std::vector<std::string> before{fs::exists(Native("C:\\WinQrnX.qzl")) ? "there" : "gone"};
+    fs::create_directories(NativePath("D:\\"));
+    const std::vector<std::string> before{fs::exists(NativePath("C:\\WinQrnX.qzl")) ? "there" : "gone"};
     for (const char* root : {"C:\\", "C:", "  C:\\  ", "c:/", "D:\\", "\\", "/", "C:\\WinQrnX.qzl\\..",
                              "C:\\.", "C:\\WinQrnX.qzl\\..\\..", ""})
         EXPECT_FALSE(TSelBoardName::DeleteFolder(root)) << root;
-    EXPECT_TRUE(fs::exists(Native("C:\\WinQrnX.qzl") + "/Alpha"));
-    EXPECT_TRUE(fs::exists(Native("D:\\")));
+    EXPECT_TRUE(fs::exists(NativePath("C:\\WinQrnX.qzl") + "/Alpha"));
+    EXPECT_TRUE(fs::exists(NativePath("D:\\")));
 }
 
 TEST_F(SelBoardNameTest, AVeryFullFolderTakesTheSecondAttempt) {
-    const std::string board = Native("C:\\WinQrnX.qzl\\BOARD2");
+    const std::string board = NativePath("C:\\WinQrnX.qzl\\BOARD2");
     for (int i = 0; i < 1500; ++i) std::ofstream(board + "/f" + std::to_string(i)) << "";
     EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\BOARD2"));
     EXPECT_FALSE(fs::exists(board));
-    const std::string full = Native("C:\\WinQrnX.qzl\\Zulu");
+    const std::string full = NativePath("C:\\WinQrnX.qzl\\Zulu");
     for (int i = 0; i < 2100; ++i) std::ofstream(full + "/f" + std::to_string(i)) << "";
     EXPECT_FALSE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\Zulu"));
     EXPECT_EQ(std::distance(fs::directory_iterator(full), {}), 2100 - 2 * 1022);

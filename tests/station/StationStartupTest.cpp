@@ -261,6 +261,34 @@ TEST(StationStartup, TheFirstCopyComesForwardWhenAnotherStarts) {
     EXPECT_TRUE(Form1->Visible.get());
 }
 
+TEST(StationStartup, TheSecondCopySaysOnTheConsoleWhereTheFirstRuns) {
+    struct Case {
+        const char* display;
+        bool broughtForward;
+        const char* line;
+    };
+    const Case cases[] = {
+        {":99", true, "WQzQrnX is already running on display :99; its window was brought forward there."},
+        {"wayland-0", false,
+         "WQzQrnX is already running on display wayland-0, but its window could not be brought forward."},
+        {"", true, "WQzQrnX is already running on a display it did not name; its window was brought forward there."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(AlreadyRunningLine(c.display, c.broughtForward), c.line) << c.display;
+
+    // The path a later copy takes: the display comes from the running copy.
+    Platform::SingleInstance first(StationMutexName);
+    ASSERT_TRUE(first.IsFirst());
+    Platform::SingleInstance second(StationMutexName);
+    ASSERT_FALSE(second.IsFirst());
+    const std::string display = Platform::ThisDisplay();
+    ASSERT_FALSE(display.empty());
+    EXPECT_EQ(HandOverToRunningCopy(second), AlreadyRunningLine(display, false)) << "the first copy is not listening";
+    int activations = 0;
+    ASSERT_TRUE(first.Listen([&] { ++activations; }));
+    EXPECT_EQ(HandOverToRunningCopy(second), AlreadyRunningLine(display, true));
+    EXPECT_TRUE(PumpUntil([&] { return activations == 1; }));
+}
+
 TEST(KeyInForm, ModeLabelStepsThroughTheEightModes) {
     LocaleScope locale("C");
     CreateStationForms();
@@ -365,8 +393,11 @@ TEST(StationStartup, ShowingTheMainWindowShowsTheStoredKeyInModeAndCreatesTheDat
     TStringGrid* grid = Form1->KeyinNoteStringGrid;
     EXPECT_EQ(grid->ColCount.get(), 5);
     EXPECT_EQ(grid->RowCount.get(), 65);
+    // The kind and disposition columns grow past their design widths to show
+    // their titles (the caption check judges that they do).
     const int widths[5] = {24, 64, 30, 36, 128};
-    for (int col = 0; col < 5; ++col) EXPECT_EQ(grid->ColWidths[col], widths[col]) << col;
+    for (int col : {0, 1, 4}) EXPECT_EQ(grid->ColWidths[col], widths[col]) << col;
+    for (int col : {2, 3}) EXPECT_GE(grid->ColWidths[col], widths[col]) << col;
     EXPECT_EQ(grid->Cells[0][0], "No");
     EXPECT_EQ(grid->Cells[1][0], "Keyin Data");
     EXPECT_EQ(grid->Cells[2][0], "Open/Short");

@@ -200,13 +200,15 @@ std::string BoardFileUnder(const std::string& expected, const std::string& name)
     return Changed(ExpectedHexFile(expected), {{1, name}});
 }
 
+// The builder alone: the directory's bytes and the records made in memory,
+// the files' bytes as built, no folder.
 TEST(TecnostProgram, TheFilesMatchTheBytesWorkedOutByHand) {
     const std::string newOnEmpty = ExpectedHexFile("TECNOST-UDIR-EMPTY-DISK");
     const std::string newAfterThree = ExpectedHexFile("TECNOST-UDIR-AFTER-THREE");
     const std::vector<HandEntry> three = {{"A1", 1}, {"B2", 2}, {"C3", 5}};
     struct Case {
         const char* what;
-        UniversalWriter writer;
+        int adaptor;
         HandDisk disk;
         AnsiString board;
         const char* boardFile;
@@ -215,40 +217,42 @@ TEST(TecnostProgram, TheFilesMatchTheBytesWorkedOutByHand) {
         std::vector<std::pair<std::size_t, std::string>> directoryChanges;
     };
     const Case cases[] = {
-        {"adaptor 32, a new board on an empty disk", WriteTecnostWpv680SdProgram, {}, "P1", "BOARD1.DAT",
+        {"adaptor 32, a new board on an empty disk", TecnostAdaptor32, {}, "P1", "BOARD1.DAT",
          ExpectedHexFile("TECNOST32-BOARD1.DAT"), "",
          {{256, newOnEmpty.substr(0, 64)}, {576, newOnEmpty.substr(64)}}},
-        {"adaptor 6464, a new board on an empty disk", WriteTecnostWpv6800DdProgram, {.model = k6800Sc}, "P1",
-         "BOARD1.DAT", ExpectedHexFile("TECNOST6464-BOARD1.DAT"), ExpectedHexFile("TECNOST6464-CNV1.DAT"),
+        {"adaptor 6464, a new board on an empty disk", TecnostAdaptor6464, {.model = k6800Sc}, "P1", "BOARD1.DAT",
+         ExpectedHexFile("TECNOST6464-BOARD1.DAT"), ExpectedHexFile("TECNOST6464-CNV1.DAT"),
          {{256, newOnEmpty.substr(0, 64)}, {576, newOnEmpty.substr(64)}}},
         {"the same name in other letter case on a full disk: its entry and number, the counter block as it was",
-         WriteTecnostWpv680SdProgram, {.entries = {{"A1", 1}, {"P1", 2}, {"C3", 5}}, .counter = 0x8800}, "p1",
-         "BOARD2.DAT", BoardFileUnder("TECNOST32-BOARD1.DAT", "p1"), "",
-         {{640, ExpectedHexFile("TECNOST-UDIR-REUSED")}}},
-        {"a new board after three entries", WriteTecnostWpv680SdProgram, {.entries = three, .counter = 0x8240}, "P1",
+         TecnostAdaptor32, {.entries = {{"A1", 1}, {"P1", 2}, {"C3", 5}}, .counter = 0x8800}, "p1", "BOARD2.DAT",
+         BoardFileUnder("TECNOST32-BOARD1.DAT", "p1"), "", {{640, ExpectedHexFile("TECNOST-UDIR-REUSED")}}},
+        {"a new board after three entries", TecnostAdaptor32, {.entries = three, .counter = 0x8240}, "P1",
          "BOARD6.DAT", ExpectedHexFile("TECNOST32-BOARD1.DAT"), "",
          {{256, newAfterThree.substr(0, 64)}, {768, newAfterThree.substr(64)}}},
-        {"a new board on a disk that ends right after its last entry keeps that entry", WriteTecnostWpv680SdProgram,
+        {"a new board on a disk that ends right after its last entry keeps that entry", TecnostAdaptor32,
          {.entries = three, .counter = 0x8240, .endsAfterEntries = true}, "P1", "BOARD6.DAT",
          ExpectedHexFile("TECNOST32-BOARD1.DAT"), "",
          {{256, newAfterThree.substr(0, 64)}, {768, newAfterThree.substr(64)}}},
     };
     for (const Case& c : cases) {
-        FreshOutFolder();
         const std::string before = Directory(c.disk);
-        PutDirectory(before);
-        ASSERT_EQ(RunWriter(c.writer, c.board).code, Written) << c.what;
-        EXPECT_EQ(ReadNative(Native(c.boardFile)), c.boardBytes) << c.what;
-        std::vector<std::string> files = {c.boardFile};
-        if (!c.converterBytes.empty()) {
-            const std::string converter = "CNV" + std::string(c.boardFile).substr(5);
-            EXPECT_EQ(ReadNative(Native(converter.c_str())), c.converterBytes) << c.what;
-            files.push_back(converter);
-        }
-        EXPECT_EQ(ReadNative(Native("UDIR")), Changed(before, c.directoryChanges)) << c.what;
-        std::vector<std::string> found = ProgramFiles();
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, files) << c.what;
+        TecnostUserDisk disk;
+        ASSERT_EQ(ScanTecnostUserDisk(before, SaveFolder, c.board, disk), c.adaptor) << c.what;
+        RecordFile file = RecordFileOf(Points());
+        const TesterFiles made = TecnostFiles(file, c.board, {.adaptor = c.adaptor}, disk);
+        ASSERT_FALSE(made.refused) << c.what;
+        EXPECT_TRUE(made.madeWithoutRecords) << c.what;
+        EXPECT_EQ(made.folder.value_or(""), "C:\\OUT\\WPV68US") << c.what;
+        std::vector<std::string> expected = {c.boardFile};
+        if (!c.converterBytes.empty()) expected.push_back("CNV" + std::string(c.boardFile).substr(5));
+        expected.push_back("UDIR");
+        std::vector<std::string> names;
+        for (const TesterFile& f : made.files) names.push_back(f.name.str());
+        ASSERT_EQ(names, expected) << c.what;
+        EXPECT_EQ(made.files.front().bytes, c.boardBytes) << c.what;
+        if (!c.converterBytes.empty()) EXPECT_EQ(made.files[1].bytes, c.converterBytes) << c.what;
+        EXPECT_EQ(made.files.back().bytes, Changed(before, c.directoryChanges)) << c.what;
+        for (const TesterFile& f : made.files) EXPECT_TRUE(f.updatedInPlace) << c.what << ": " << f.name.c_str();
     }
 }
 
@@ -305,6 +309,9 @@ TEST(TecnostProgram, EachWrapperWritesOnlyOnADiskOfItsModel) {
                                                       : std::vector<TesterNotice>{TecnostWarning::ModelMismatch})
                 << own << " on " << model;
             EXPECT_EQ(fs::exists(Native("BOARD1.DAT")), writer == other) << own << " on " << model;
+            EXPECT_EQ(fs::exists(Native("CNV1.DAT")), writer == other && own == k6800Sc) << own << " on " << model;
+            if (writer == other && own == k6800Sc)
+                EXPECT_EQ(ReadNative(Native("CNV1.DAT")), ExpectedHexFile("TECNOST6464-CNV1.DAT"));
         }
     }
     Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
+#include <map>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -92,6 +94,78 @@ TEST(TesterPrograms, FailuresReturnMinusOneAndLeaveNoFile) {
             ::chmod((out.native + "/P1").c_str(), 0755);
             fs::remove_all(out.native);
         }
+    }
+}
+
+// WriteTesterFiles alone. Files of the run: a new one, an old one of the
+// run's own (deleted first), one updated in place over its old bytes, one
+// updated in place that is new, and a last one.
+struct FilesPartWay {
+    std::vector<TesterFile> files = {{"NEW.DAT", "new"},
+                                     {"OLD.DAT", "old made again"},
+                                     {"KEPT.DAT", "kept made again", true},
+                                     {"FRESH.DAT", "fresh", true},
+                                     {"LAST.DAT", "last"}};
+    BoardFixture::BoardFolder out = BoardFixture::NewBoardFolder("OUT");
+
+    FilesPartWay() {
+        std::ofstream(out.native + "/OLD.DAT") << "old";
+        std::ofstream(out.native + "/KEPT.DAT") << "kept";
+    }
+    ~FilesPartWay() {
+        ::chmod((out.native + "/KEPT.DAT").c_str(), 0644);
+        fs::remove_all(out.native);
+    }
+    // Every file and folder in the folder with its bytes ("/" for a folder).
+    std::map<std::string, std::string> Left() const {
+        std::map<std::string, std::string> left;
+        for (const auto& entry : fs::directory_iterator(out.native)) {
+            std::ifstream in(entry.path());
+            left[entry.path().filename().string()] =
+                entry.is_directory() ? "/" : std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        return left;
+    }
+};
+
+TEST(TesterFiles, AllArePutInPlaceTogether) {
+    const FilesPartWay run;
+    const TesterFile* failed = nullptr;
+    ASSERT_TRUE(WriteTesterFiles(run.out.windows, run.files, &failed));
+    EXPECT_EQ(failed, nullptr);
+    EXPECT_EQ(run.Left(), (std::map<std::string, std::string>{{"NEW.DAT", "new"},
+                                                             {"OLD.DAT", "old made again"},
+                                                             {"KEPT.DAT", "kept made again"},
+                                                             {"FRESH.DAT", "fresh"},
+                                                             {"LAST.DAT", "last"}}));
+}
+
+TEST(TesterFiles, AFailurePartWayTakesBackWhatWasPutInPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(const FilesPartWay& run)> prepare;
+        std::size_t failedAt;
+        std::map<std::string, std::string> left;
+    };
+    std::vector<Case> cases = {
+        // Every temporary file is written; the last rename fails.
+        {"the last name is a folder",
+         [](const FilesPartWay& run) { fs::create_directories(run.out.native + "/LAST.DAT/busy"); }, 4,
+         {{"KEPT.DAT", "kept"}, {"LAST.DAT", "/"}}},
+    };
+    // A read-only file stops everyone but the superuser.
+    if (::geteuid() != 0)
+        cases.push_back({"a file to update in place is read-only",
+                         [](const FilesPartWay& run) { ::chmod((run.out.native + "/KEPT.DAT").c_str(), 0444); }, 2,
+                         {{"KEPT.DAT", "kept"}}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FilesPartWay run;
+        c.prepare(run);
+        const TesterFile* failed = nullptr;
+        EXPECT_FALSE(WriteTesterFiles(run.out.windows, run.files, &failed));
+        EXPECT_EQ(failed, &run.files[c.failedAt]);
+        EXPECT_EQ(run.Left(), c.left) << "no new file, no temporary file, the updated file as it was";
     }
 }
 

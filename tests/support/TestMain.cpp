@@ -1,7 +1,8 @@
 // The main of every test binary: the offscreen platform is forced before the
 // application object exists, and every test gets its own drive root, registry
 // file and manual clock; print jobs go to a PDF file in that folder. The
-// program stand-ins a test registered are forgotten at its end.
+// program stand-ins a test registered are forgotten at its end. A filter that
+// selects no case fails the run.
 #include "platform/app/AppHost.h"
 #include "platform/graphics/Printer.h"
 #include "platform/script/Script.h"
@@ -15,6 +16,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -29,6 +31,9 @@
 
 namespace Platform::Testing {
 namespace {
+
+// GoogleTest's filter when none is given.
+constexpr char kEveryCase[] = "*";
 
 // The case that runs, for a report that ends the process: many cases share a
 // process, and the sanitizer's report alone would not say whose fault it was.
@@ -87,6 +92,16 @@ public:
 // running test.
 void ReportScriptFailure(const std::string& message) { ADD_FAILURE() << message; }
 
+// A filter that selects no case is a mistake (a renamed suite, a typing
+// error), and GoogleTest would pass it as if its cases had run.
+bool FilterSelectedNothing() {
+    const std::string filter = GTEST_FLAG_GET(filter);
+    if (GTEST_FLAG_GET(list_tests) || filter == kEveryCase) return false;
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() > 0) return false;
+    std::fprintf(stderr, "The filter \"%s\" selects no test case.\n", filter.c_str());
+    return true;
+}
+
 }  // namespace
 
 }  // namespace Platform::Testing
@@ -104,7 +119,8 @@ int main(int argc, char** argv) {
 #ifdef WQ_SANITIZER_DEATH_CALLBACK
     __sanitizer_set_death_callback(&Platform::Testing::NameTheCaseOnDeath);
 #endif
-    const int rc = RUN_ALL_TESTS();
+    int rc = RUN_ALL_TESTS();
+    if (Platform::Testing::FilterSelectedNothing()) rc = 1;
     Platform::DestroyApplicationObject();
     std::error_code ec;
     std::filesystem::remove_all(runtime, ec);

@@ -81,4 +81,11 @@ inline std::string Arj(const std::vector<std::string>& names, bool continues = f
     return out + "\x60\xEA" + std::string(2, '\0');
 }
 
+// A volume of an ARJ set by its name on disk, and whether it says the set
+// goes on in the next one.
+struct ArjVolume {
+    const char* name;
+    bool continues;
+};
+
 }  // namespace CraftedArchives

@@ -3,6 +3,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "station/output/UniversalRecordOrder.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"
 #include "tests/station/support/PointFile.h"
@@ -117,6 +118,14 @@ UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& 
     Platform::CurrentManualClock()->SetWallTime(MadeAt);
     if (!DirectoryExists(SaveFolder)) ForceDirectories(SaveFolder);
     return writer(SaveFolder, fileName, static_cast<int>(points.size()), header, points.data(), 0, 0, 0, 0);
+}
+
+UniversalTest::RecordFile RecordFileOf(const std::vector<POINT_DATA>& points, std::int32_t blockCount) {
+    UniversalTest::RecordFile file;
+    UniversalTest::CollectRecords(static_cast<int>(points.size()), points.data(), file.header, file.records);
+    UniversalTest::OrderRecords(file.header, file.records);
+    file.header.BlockCount = blockCount;
+    return file;
 }
 
 const std::vector<TesterOutput>& Testers() {

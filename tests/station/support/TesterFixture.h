@@ -96,6 +96,11 @@ UniversalTest::WriterResult RunWriter(UniversalWriter writer, const AnsiString& 
                                       std::vector<BoardRecords::POINT_DATA> points,
                                       BoardRecords::POINT_FILE_HEADER& header);
 
+// The records of the points as a writer reads "TEST_OUT.BIN" back, with the
+// block count given, made in memory: a builder's files need no folder.
+UniversalTest::RecordFile RecordFileOf(const std::vector<BoardRecords::POINT_DATA>& points,
+                                       std::int32_t blockCount = 0);
+
 // The bytes of a file in the tester's folder SaveFolder\<file name>; empty
 // when there is no such file.
 std::string WrittenFile(const AnsiString& fileName, const AnsiString& file);
