@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -371,6 +372,18 @@ TEST(ImageIndexes, ALayerHeldAtOpeningIsHandedOutForItsOwnFileOnly) {
     LAYER_HEAD_DATA rewritten = header;
     rewritten.MaxNet += 1;
     EXPECT_NE(indexes.ForFile(1, file, rewritten, rules, true).records, held);
+
+    // Cut short by another program under the same header: the records still
+    // in the file are read again, none past its end.
+    constexpr int kLeft = 100;
+    std::filesystem::resize_file(path, sizeof(LAYER_HEAD_DATA) + kLeft * sizeof(IMAGE_OBJ_DATA) + 20);
+    const ImageIndexes::Layer cut = indexes.ForFile(1, file, rewritten, rules, true);
+    ASSERT_NE(cut.records, nullptr);
+    EXPECT_EQ(cut.count, kLeft);
+    EXPECT_TRUE(std::equal(cut.records, cut.records + kLeft, layer.records.begin(),
+                           [](const IMAGE_OBJ_DATA& a, const IMAGE_OBJ_DATA& b) {
+                               return std::memcmp(&a, &b, sizeof a) == 0;
+                           }));
     std::filesystem::remove(path);
 }
 
