@@ -56,7 +56,7 @@ void BM_CheckCompile(benchmark::State& state) {
         window->CheckCompileText = "";
         CheckCompileForm->Memo1->Clear();
         state.ResumeTiming();
-        CheckCompile::CheckPoints(*window, static_cast<int>(testPoints.size()), testPoints.data(), 1, 0,
+        CheckCompile::CheckPoints(*window, static_cast<int>(testPoints.size()), testPoints.data(), 1, PointSets::Aps,
                                   Scan::Indexed);
     }
     state.counters["points"] = static_cast<double>(testPoints.size());

@@ -32,11 +32,11 @@ struct SetResult {
     double milliseconds = 0;
 };
 
-// which 0: the APS points, 1: the parts points.
-SetResult CompileSet(TForm2* window, int which) {
-    SetResult r {which == 1 ? "parts" : "APS"};
-    TForm2::POINT_DATA* points = which == 1 ? window->PartsPoints : window->ApsPoints;
-    const int count = which == 1 ? window->PartsCount : window->ApsCount;
+SetResult CompileSet(TForm2* window, PointSets which) {
+    const bool parts = which == PointSets::Parts;
+    SetResult r {parts ? "parts" : "APS"};
+    TForm2::POINT_DATA* points = parts ? window->PartsPoints : window->ApsPoints;
+    const int count = parts ? window->PartsCount : window->ApsCount;
     if (!points) return r;
     r.loaded = true;
     std::vector<int> nets;
@@ -64,14 +64,14 @@ int main(int argc, char** argv) {
         const double load = MillisecondsSince(start);
 
         CompileRecorder channel;
-        const SetResult sets[] = {CompileSet(window, 0), CompileSet(window, 1)};
+        const SetResult sets[] = {CompileSet(window, PointSets::Aps), CompileSet(window, PointSets::Parts)};
         bool written = true;
         if (window->ApsPoints)
-            written &= window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, 0,
+            written &= window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, PointSets::Aps,
                                              Platform::WindowsPath((out / "ApsW.QRN").string()));
         if (window->PartsPoints)
-            written &= window->SavePointFile(window->PartsHeader, window->PartsCount, window->PartsPoints, 1,
-                                             Platform::WindowsPath((out / "PartsW.QRN").string()));
+            written &= window->SavePointFile(window->PartsHeader, window->PartsCount, window->PartsPoints,
+                                             PointSets::Parts, Platform::WindowsPath((out / "PartsW.QRN").string()));
 
         std::printf("image records %d, load %.1f ms\n", window->TopImageCount, load);
         for (const SetResult& s : sets) {

@@ -40,7 +40,8 @@ void BM_CompilePoints(benchmark::State& state) {
         AutoNetCounter = -999;
         channel.report = "";
         state.ResumeTiming();
-        benchmark::DoNotOptimize(window->CompilePointNets(static_cast<int>(points.size()), points.data(), 0));
+        benchmark::DoNotOptimize(
+            window->CompilePointNets(static_cast<int>(points.size()), points.data(), PointSets::Aps));
     }
     int moved = 0;
     int unusual = 0;

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 
 constexpr int kPoints = 100000;
 constexpr unsigned kSeed = 61;
-constexpr int kApsData = 0;
 constexpr int kGridMode = 1;
 
 TForm2* window = nullptr;
@@ -62,7 +61,7 @@ void Import(benchmark::State& state, const std::function<bool()>& read) {
 }
 
 void BM_Hioki(benchmark::State& state) {
-    Import(state, [] { return ReadHiokiSpdData(window, topSpd, bottomSpd, output, kApsData); });
+    Import(state, [] { return ReadHiokiSpdData(window, topSpd, bottomSpd, output, PointSets::Aps); });
 }
 void BM_QtFat(benchmark::State& state) {
     Import(state, [] { return ReadQtFatData(window, fatFile, output, kGridMode); });

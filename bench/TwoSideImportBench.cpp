@@ -52,7 +52,7 @@ void WritePair(const fs::path& first, const fs::path& second) {
 
 void BM_TwoSideImport(benchmark::State& state) {
     for (auto _ : state)
-        if (!window->ImportBoardPointFiles(firstFile, secondFile, output, 0, 0))
+        if (!window->ImportBoardPointFiles(firstFile, secondFile, output, 0, PointSets::Aps))
             throw std::runtime_error("the two-side import failed");
     const auto expected =
         sizeof(BoardRecords::POINT_FILE_HEADER) + 2 * kPointsPerSide * sizeof(BoardRecords::POINT_DATA);

@@ -24,7 +24,6 @@ using namespace QzRdCad;
 namespace {
 
 constexpr int kPendingQuestionRow = 716;   // "Data has not transform to Parts data, Do transform (Y/N)? "
-constexpr int kExitCaptionRow = 685;       // "EXIT"
 constexpr int kWorkLoadOrderColumn = 0;
 
 }  // namespace
@@ -43,7 +42,7 @@ void TfrmBom::btnBomOkClick(TObject*) {
 bool TfrmBom::SettlePendingConversion() {
     if (!ConversionPending) return true;
     const int answer =
-        Application->MessageBox(MessageText(kPendingQuestionRow).c_str(), MessageText(kExitCaptionRow).c_str(),
+        Application->MessageBox(MessageText(kPendingQuestionRow).c_str(), MessageText(MessageRow::Exit).c_str(),
                                 MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON3);
     if (answer == IDCANCEL) return false;
     if (answer == IDYES) btnBomOkClick(this);

@@ -36,6 +36,8 @@ AnsiString MessageText(int n);
 namespace MessageRow {
 inline constexpr int FormatError = 11;       // "File Version or Format Error."
 inline constexpr int FileOpenFailure = 565; // "File Open Failure"
+inline constexpr int Exit = 685;            // "EXIT"
+inline constexpr int NotANumeral = 692;     // "Is not a numeral"
 inline constexpr int LoadPartsData = 674;   // "Load Parts data"
 inline constexpr int OpenFile = 687;        // "Open File"
 inline constexpr int LoadBomData = 710;     // "Load BOM Data"

@@ -12,6 +12,8 @@ using namespace QzRdCad;
 
 namespace {
 
+constexpr int kQrnFileNotFoundRow = 681;   // "QrnFile Not Found"
+
 // The library shows its texts in its own language's code page; the caller
 // gets its own back however the call ends.
 class CallerCodePage {
@@ -36,7 +38,7 @@ AnsiString FolderOf(const AnsiString& path) {
 // storing anything.
 void ReportMissingFolder(const AnsiString& folder) {
     if (BindMessageTables()) ChooseMessageTable(ReadLangMode(false));
-    Application->MessageBox(folder.c_str(), MessageText(681).c_str(), MB_ICONERROR);   // "QrnFile Not Found"
+    Application->MessageBox(folder.c_str(), MessageText(kQrnFileNotFoundRow).c_str(), MB_ICONERROR);
 }
 
 int RunWorkWindow(const char* partsFilePath, float maxX, float maxY, float minX, float minY, const char* modeText) {

@@ -10,9 +10,16 @@
 
 namespace QzRdCad {
 
+namespace {
+
+constexpr int kDeleteSelectedRow = 701;   // "Delete Select Data ?"
+constexpr int kDeleteDataRow = 702;       // "Delete Data"
+
+}  // namespace
+
 bool DeleteSelectedRows(TStringGrid* grid) {
-    const int answer = Application->MessageBox(MessageText(701).c_str(),   // "Delete Select Data ?"
-                                               MessageText(702).c_str(),   // "Delete Data"
+    const int answer = Application->MessageBox(MessageText(kDeleteSelectedRow).c_str(),
+                                               MessageText(kDeleteDataRow).c_str(),
                                                MB_OKCANCEL | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
     if (answer != IDOK) return false;
     const TGridRect selection = grid->Selection;

@@ -21,6 +21,12 @@ namespace {
 // Each run of a natural key takes this many characters.
 constexpr std::size_t kRunChars = 16;
 
+constexpr int kUseZeroRow = 693;          // "Use zero to replace"
+constexpr int kAskNoMoreRow = 694;        // "Don't Query, The same state of affairs, To Continue ? "
+constexpr int kYesAsksNoMoreRow = 695;    // "Yes(Y): Don't Query, To Continue. "
+constexpr int kNoKeepsAskingRow = 696;    // "No(N): Continue Showing The Message Box. "
+constexpr int kTextToNumeralRow = 697;    // "String transform numeral"
+
 // The cell cut into maximal runs of digits and of other characters, each
 // padded to kRunChars: digits right-aligned (only the last kRunChars kept),
 // other text left-aligned (only the first kRunChars kept). Keys compare byte
@@ -87,12 +93,10 @@ int DataRows(TStringGrid* grid) { return std::max(0, grid->RowCount - 1); }
 
 // The question about a cell that is not a numeral; its answer.
 int AskAboutText(const AnsiString& text) {
-    const AnsiString question = "( " + text + " ) " + MessageText(692) +   // "Is not a numeral"
-                                "\n\n" + MessageText(693) +                 // "Use zero to replace"
-                                "\n\n    " + MessageText(694) +             // "Don't Query, ..., To Continue ? "
-                                "\n\n\n    " + MessageText(695) +           // "Yes(Y): Don't Query, To Continue. "
-                                "\n\n    " + MessageText(696);              // "No(N): Continue Showing The Message Box. "
-    return Application->MessageBox(question.c_str(), MessageText(697).c_str(),   // "String transform numeral"
+    const AnsiString question = "( " + text + " ) " + MessageText(MessageRow::NotANumeral) + "\n\n" +
+                                MessageText(kUseZeroRow) + "\n\n    " + MessageText(kAskNoMoreRow) + "\n\n\n    " +
+                                MessageText(kYesAsksNoMoreRow) + "\n\n    " + MessageText(kNoKeepsAskingRow);
+    return Application->MessageBox(question.c_str(), MessageText(kTextToNumeralRow).c_str(),
                                    MB_YESNOCANCEL | MB_ICONWARNING | MB_DEFBUTTON2);
 }
 

@@ -23,6 +23,13 @@ constexpr int kDefaultFontsSize = 8;
 constexpr int kEditLeft = 80;
 constexpr int kEditWidth = 116;
 
+constexpr int kReplNameCaptionRow = 676;   // "Change Parts name: "
+constexpr int kOldNameRow = 679;           // "Old Name: "
+constexpr int kNewNameRow = 680;           // "New Name: "
+constexpr int kDisableUpperCaseRow = 718;  // "Disable UpperCase:"
+constexpr int kReplOkRow = 719;            // "OK"
+constexpr int kReplExitRow = 720;          // "Exit"
+
 template <class C>
 C* Place(TForm* dialog, C*& member, const char* name, int left, int top, int width, int height) {
     member = new C(dialog);
@@ -43,21 +50,21 @@ void TfrmWork::BuildReplNameDialog() {
     frmReplName->Constraints->MaxWidth = kDialogWidth;
     frmReplName->Constraints->MinHeight = kDialogHeight;
     frmReplName->Constraints->MaxHeight = kDialogHeight;
-    frmReplName->Caption = MessageText(676);   // "Change Parts name: "
+    frmReplName->Caption = MessageText(kReplNameCaptionRow);
 
-    Place(frmReplName, labOldName, "labOldName", 12, 20, 56, 16)->Caption = MessageText(679);   // "Old Name: "
-    Place(frmReplName, labNewName, "labNewName", 12, 50, 56, 16)->Caption = MessageText(680);   // "New Name: "
+    Place(frmReplName, labOldName, "labOldName", 12, 20, 56, 16)->Caption = MessageText(kOldNameRow);
+    Place(frmReplName, labNewName, "labNewName", 12, 50, 56, 16)->Caption = MessageText(kNewNameRow);
     Place(frmReplName, edtOldName, "edtOldName", kEditLeft, 16, kEditWidth, 22);
     Place(frmReplName, edtNewName, "edtNewName", kEditLeft, 46, kEditWidth, 22);
     Place(frmReplName, chkUpperCase, "chkUpperCase", 12, 80, 132, 24);
-    chkUpperCase->Caption = MessageText(718);   // "Disable UpperCase:"
+    chkUpperCase->Caption = MessageText(kDisableUpperCaseRow);
     chkUpperCase->Alignment = taLeftJustify;
     if (FontMode == FontModeChinese) {
         chkUpperCase->Font->Name = kChineseFace;
         chkUpperCase->Font->Charset = CHINESEBIG5_CHARSET;
     }
-    Place(frmReplName, btnReplOk, "btnReplOk", 22, 120, 70, 25)->Caption = MessageText(719);      // "OK"
-    Place(frmReplName, btnReplExit, "btnReplExit", 112, 120, 70, 25)->Caption = MessageText(720);  // "Exit"
+    Place(frmReplName, btnReplOk, "btnReplOk", 22, 120, 70, 25)->Caption = MessageText(kReplOkRow);
+    Place(frmReplName, btnReplExit, "btnReplExit", 112, 120, 70, 25)->Caption = MessageText(kReplExitRow);
     btnReplOk->OnClick = [this](TObject* s) { btnReplClick(s); };
     btnReplExit->OnClick = [this](TObject* s) { btnCancClick(s); };
     // The box keeps its width: its caption needs it in the default face too.

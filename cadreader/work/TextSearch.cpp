@@ -24,12 +24,25 @@ namespace {
 constexpr TColor kMarkerColor = 255;   // red
 constexpr double kMarkerGrowth = 1.2;
 
+constexpr int kSearchStringRow = 698;       // "Search String"
+constexpr int kDownwardSearchOverRow = 699; // " Downward Search Over. "
+constexpr int kUpwardSearchOverRow = 700;   // " Upward Search Over. "
+constexpr int kStringCountRow = 703;        // "String Count: "
+constexpr int kStringNotFoundRow = 704;     // "String Not Found !"
+constexpr int kMarkStringCaptionRow = 705;  // "Mark String"
+constexpr int kStringMarkingRow = 721;      // "String Marking ..."
+constexpr int kAchievedPercentageRow = 722; // "Achieved Percentage: "
+constexpr int kPercentSignRow = 723;        // " %"
+constexpr int kMarkStringInputRow = 755;    // "Mark String"
+constexpr int kInputMarkStringRow = 803;    // "Input Mark String"
+
 void ShowSearchMessage(const AnsiString& text, int captionRow) {
     Application->MessageBox(text.c_str(), MessageText(captionRow).c_str(), MB_OK | MB_ICONEXCLAMATION);
 }
 
-// " Downward Search Over. " or " Upward Search Over. " under "Search String".
-void ReportSearchOver(bool down) { ShowSearchMessage(MessageText(down ? 699 : 700), 698); }
+void ReportSearchOver(bool down) {
+    ShowSearchMessage(MessageText(down ? kDownwardSearchOverRow : kUpwardSearchOverRow), kSearchStringRow);
+}
 
 bool MatchCase(const TFindDialog* dialog) { return dialog->Options.Contains(frMatchCase); }
 bool Downward(const TFindDialog* dialog) { return dialog->Options.Contains(frDown); }
@@ -76,7 +89,8 @@ int FindUpward(const TRichEdit* pane, const AnsiString& needle, int start, bool 
 }
 
 void ShowPercentage(const MarkProgress& progress, int percent) {
-    progress.percentage->Caption = MessageText(722) + IntToStr(percent) + MessageText(723);   // "Achieved Percentage: ", " %"
+    progress.percentage->Caption =
+        MessageText(kAchievedPercentageRow) + IntToStr(percent) + MessageText(kPercentSignRow);
     progress.bar->Position = percent;
     progress.panel->Repaint();
 }
@@ -123,7 +137,7 @@ int MarkEveryOccurrence(TRichEdit* pane, const AnsiString& text, const MarkProgr
     const int length = pane->GetTextLen();
     const int textLength = TRichEdit::PositionLength(text);
     progress.panel->Visible = true;
-    progress.title->Caption = MessageText(721);   // "String Marking ..."
+    progress.title->Caption = MessageText(kStringMarkingRow);
     int count = 0;
     // An empty pane holds nothing to mark, and its percentage would divide
     // by its length.
@@ -150,7 +164,7 @@ int MarkEveryOccurrence(TRichEdit* pane, const AnsiString& text, const MarkProgr
 
 void MarkStringInPane(TRichEdit* pane, TMenuItem* unMark, const MarkProgress& progress, TPoint panelPlace) {
     pane->Enabled = false;
-    const AnsiString text = InputBox(MessageText(755), MessageText(803), "");   // "Mark String", "Input Mark String"
+    const AnsiString text = InputBox(MessageText(kMarkStringInputRow), MessageText(kInputMarkStringRow), "");
     if (text.IsEmpty()) {
         pane->Enabled = true;
         return;
@@ -164,12 +178,12 @@ void MarkStringInPane(TRichEdit* pane, TMenuItem* unMark, const MarkProgress& pr
         pane->Enabled = true;
     }
     const AnsiString quoted = "[ " + text + " ] ";
-    if (count == 0) return ShowSearchMessage(quoted + MessageText(704), 705);   // "String Not Found !", "Mark String"
+    if (count == 0) return ShowSearchMessage(quoted + MessageText(kStringNotFoundRow), kMarkStringCaptionRow);
     pane->SelStart = pane->FindText(text, 0, pane->GetTextLen(), TSearchTypes{});
     pane->SelLength = TRichEdit::PositionLength(text);
     FocusPane(pane);
     unMark->Enabled = true;
-    ShowSearchMessage(quoted + MessageText(703) + IntToStr(count), 705);   // "String Count: "
+    ShowSearchMessage(quoted + MessageText(kStringCountRow) + IntToStr(count), kMarkStringCaptionRow);
 }
 
 void UnMarkPane(TRichEdit* pane, TMenuItem* unMark) {

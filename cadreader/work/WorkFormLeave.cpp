@@ -18,6 +18,12 @@
 
 using namespace QzRdCad;
 
+namespace {
+
+constexpr int kUnsavedQuestionRow = 682;   // "Data has not save,   Save To QRN (Y/N) ?"
+
+}  // namespace
+
 void TfrmWork::btnExitClick(TObject*) {
     if (AskToLeave()) Close();
     if (CanFocus()) SetFocus();
@@ -25,9 +31,8 @@ void TfrmWork::btnExitClick(TObject*) {
 
 bool TfrmWork::AskToLeave() {
     if (!DataModified) return true;
-    const int answer = Application->MessageBox(MessageText(682).c_str(),   // "Data has not save,   Save To QRN (Y/N) ?"
-                                               MessageText(685).c_str(),   // "EXIT"
-                                               MB_YESNOCANCEL | MB_DEFBUTTON3);
+    const int answer = Application->MessageBox(MessageText(kUnsavedQuestionRow).c_str(),
+                                               MessageText(MessageRow::Exit).c_str(), MB_YESNOCANCEL | MB_DEFBUTTON3);
     if (answer == IDYES) {
         SaveFromExit = true;
         btnSaveClick(this);

@@ -36,7 +36,6 @@ constexpr char kWarningCaption[] = "Warning";
 constexpr char kSavedAs[] = "File Saved As";
 constexpr char kRemindCaption[] = "Remind";
 constexpr char kFileOpenError[] = "File Open Error...";
-constexpr int kNotANumeralRow = 692;   // "Is not a numeral"
 
 // The columns read, found by their titles; where none has the title, the
 // column a fill puts it in.
@@ -91,7 +90,7 @@ private:
     double NotANumber(int row, const ReadColumn& column) {
         if (!fault_)
             fault_ = "Item " + grid_->Cells[0][row] + ", " + column.title + ": ( " + Cell(row, column) + " ) " +
-                     MessageText(kNotANumeralRow);
+                     MessageText(MessageRow::NotANumeral);
         return 0;
     }
 

@@ -22,6 +22,8 @@ using namespace QzRdCad;
 
 namespace {
 
+constexpr int kUnitSwitchRow = 750;   // "Unit Switch"
+
 struct DisplayUnit {
     const char* name;
     int decimals;
@@ -82,8 +84,8 @@ bool TfrmWork::ConvertGridUnits(const AnsiString& unit, float factor, int decima
             const AnsiString& text = StrGrid->Cells[col][row];
             double value = 0;
             if (!TryStrToFloat(text, value)) {
-                const AnsiString message = "( " + text + " ) " + MessageText(692);   // "Is not a numeral"
-                Application->MessageBox(message.c_str(), MessageText(750).c_str(),  // "Unit Switch"
+                const AnsiString message = "( " + text + " ) " + MessageText(MessageRow::NotANumeral);
+                Application->MessageBox(message.c_str(), MessageText(kUnitSwitchRow).c_str(),
                                         MB_OK | MB_ICONWARNING);
                 return false;
             }

@@ -91,12 +91,12 @@ private:
     TListView* list_;
 };
 
-namespace {
-
 // Asks OnEditing before a caption editor opens. The click on a selected item
 // first arms a timer and then edits with AllEditTriggers: asked once, then.
+// Not in an unnamed namespace: the stack below, named in the header, holds
+// its views.
 template <class View>
-class EditingView : public View {
+class ListEditingView : public View {
 public:
     std::function<bool(int row)> mayEdit;
 
@@ -119,18 +119,16 @@ protected:
     }
 };
 
-using ReportView = EditingView<QTreeView>;
-using IconView = EditingView<QListView>;
-
-}  // namespace
+using ListReportView = ListEditingView<QTreeView>;
+using ListIconView = ListEditingView<QListView>;
 
 // The report view and the icon/list view share one model and one selection;
 // the stack shows the one the view style asks for.
 class ListViewStack : public QStackedWidget {
 public:
     ListViewStack() {
-        report = new ReportView;
-        icons = new IconView;
+        report = new ListReportView;
+        icons = new ListIconView;
         addWidget(icons);
         addWidget(report);
         report->setRootIsDecorated(false);
@@ -156,8 +154,8 @@ public:
         else icons->FinishEdit();
     }
 
-    ReportView* report;
-    IconView* icons;
+    ListReportView* report;
+    ListIconView* icons;
 
 protected:
     // Keys sent to the list (a script's) go where a user's would: to the

@@ -88,7 +88,7 @@ void TMemo::UserEdited() {
     // The edit is kept and the lines still to be shown follow it.
     ShowAppendedLines();
     showing_ = true;
-    Lines->Text = FromQt(EditOf(*this)->toPlainText());
+    Lines->Text = FromQt(Platform::Forms::PlainTextOf(*EditOf(*this)->document()));
     showing_ = false;
     Modified = true;
     Change();

@@ -64,13 +64,9 @@ public:
     QWidget* Client() const override { return edit_->viewport(); }
 
     // The document's plain text, kept between searches until the text changes.
-    // Every line end is one LF, every other character as it stands (the
-    // document's own plain text would make a no-break space a blank).
     const QString& PlainText() {
         if (!textValid_) {
-            text_ = edit_->document()->toRawText();
-            for (QChar& c : text_)
-                if (Platform::Forms::EndsLine(c)) c = QLatin1Char('\n');
+            text_ = Platform::Forms::PlainTextOf(*edit_->document());
             textValid_ = true;
         }
         return text_;

@@ -1,5 +1,7 @@
 #include "platform/forms/RichEditLines.h"
 
+#include "platform/forms/PlainTextWidget.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -8,10 +10,6 @@
 #include <utility>
 
 namespace Platform::Forms {
-
-bool EndsLine(QChar c) {
-    return c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
 
 void LineIndex::Invalidate() {
     valid_ = false;

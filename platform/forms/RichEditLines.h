@@ -11,9 +11,6 @@ class QTextDocument;
 
 namespace Platform::Forms {
 
-// A character that ends a line, in the document or in text put into it.
-bool EndsLine(QChar c);
-
 class LineIndex {
 public:
     bool Valid() const { return valid_; }

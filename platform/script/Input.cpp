@@ -4,6 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/MenuHost.h"
+#include "platform/forms/PlainTextWidget.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/graphics/Bitmap.h"
@@ -115,7 +116,7 @@ std::string screenText(const TControl& control) {
     if (auto* edit = qobject_cast<QLineEdit*>(w)) text = edit->text();
     else if (auto* combo = qobject_cast<QComboBox*>(w)) text = combo->currentText();
     else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) text = memo->toPlainText();
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) text = Platform::Forms::PlainTextOf(*memo->document());
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
     else if (w->isWindow() || HostOf(control).IsWindow()) text = w->windowTitle();
     else text = w->property("caption").toString();

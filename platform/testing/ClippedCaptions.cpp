@@ -26,6 +26,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTabBar>
 #include <QToolButton>
 
 #include <algorithm>
@@ -250,6 +251,41 @@ void AddColumnTitles(QWidget* widget, std::vector<CaptionRoom>& rooms) {
     }
 }
 
+// A page control's tabs. Each needs the width that a bar which neither
+// elides nor scrolls gives it; it has what is left of the bar from its left
+// end on (less the scroll buttons, which show once the tabs overflow), and
+// no more than the shown bar gives it when that elides its text.
+void AddTabCaptions(QWidget* widget, std::vector<CaptionRoom>& rooms) {
+    for (QTabBar* bar : widget->findChildren<QTabBar*>(Qt::FindDirectChildrenOnly)) {
+        QTabBar whole;
+        whole.setStyle(bar->style());
+        whole.setFont(bar->font());
+        whole.setShape(bar->shape());
+        whole.setDocumentMode(bar->documentMode());
+        whole.setExpanding(false);
+        whole.setElideMode(Qt::ElideNone);
+        whole.setUsesScrollButtons(false);
+        for (int i = 0; i < bar->count(); ++i) whole.addTab(bar->tabText(i));
+        whole.resize(whole.sizeHint());
+        int room = widget->width();
+        const bool overflows = whole.sizeHint().width() > room;
+        if (overflows && bar->usesScrollButtons())
+            room -= 2 * bar->style()->pixelMetric(QStyle::PM_TabBarScrollButtonWidth, nullptr, bar);
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect full = whole.tabRect(i);
+            CaptionRoom r;
+            r.part = " tab " + std::to_string(i);
+            r.text = bar->tabText(i);
+            r.needed = full.width();
+            r.room = std::clamp(room - full.left(), 0, full.width());
+            if (bar->isVisible() && bar->elideMode() != Qt::ElideNone)
+                r.room = std::min(r.room, bar->tabRect(i).width());
+            r.area = QRect(bar->pos() + full.topLeft(), QSize(r.room, full.height()));
+            rooms.push_back(r);
+        }
+    }
+}
+
 // A radio group's buttons are widgets of its box, not controls of their own.
 void AddGroupItems(QWidget* box, std::vector<CaptionRoom>& rooms) {
     int index = 0;
@@ -280,6 +316,7 @@ std::optional<CaptionRoom> OwnRoom(TControl& control, QWidget* widget) {
 // The captions of the control's parts: items, panels, sections and titles.
 void AddPartRooms(TControl& control, QWidget* widget, std::vector<CaptionRoom>& rooms) {
     if (qobject_cast<QGroupBox*>(widget)) AddGroupItems(widget, rooms);
+    if (dynamic_cast<TPageControl*>(&control)) AddTabCaptions(widget, rooms);
     if (auto* bar = dynamic_cast<TStatusBar*>(&control)) AddStatusPanels(*bar, rooms);
     if (auto* header = dynamic_cast<THeaderControl*>(&control)) AddHeaderSections(*header, rooms);
     if (auto* grid = dynamic_cast<TStringGrid*>(&control)) AddGridTitles(*grid, rooms);

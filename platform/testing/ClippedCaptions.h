@@ -1,9 +1,10 @@
 #pragma once
 // Captions that the screen cuts. A test walks a form's controls and asks of
 // every caption (label, button, check box, radio button, group box, panel,
-// radio group item, status bar panel, header section, the titles of a grid's
-// fixed rows and of a report's columns) whether it fits the room its control
-// gives it, measured with the font the control shows it in. Hidden controls
+// radio group item, status bar panel, header section, page control tab, the
+// titles of a grid's fixed rows and of a report's columns) whether it fits the
+// room its control gives it, measured with the font the control shows it in
+// (a tab bar with more tabs than room cuts those past its end). Hidden controls
 // are judged too, since the program shows them in some state. A caption of a
 // control that shows (a page counting as shown when the user can turn to it)
 // is also cut where it runs past the edge of its parent or under a shown

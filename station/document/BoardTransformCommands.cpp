@@ -52,11 +52,11 @@ void TransformChosenLayers(TForm2* form, int mode) {
     // The reference box is the first layer's as shown before the choice.
     const LAYER_HEAD_DATA box = form->LayerTable[0];
     if (mode == GerberTransform::Mirror) {
-        form->MirrorPoints(form->ApsCount, form->ApsPoints, 0, true);
-        form->MirrorPoints(form->PartsCount, form->PartsPoints, 1, true);
+        form->MirrorPoints(form->ApsCount, form->ApsPoints, PointSets::Aps, true);
+        form->MirrorPoints(form->PartsCount, form->PartsPoints, PointSets::Parts, true);
     } else {
-        form->RotatePoints(form->ApsCount, form->ApsPoints, 0, true);
-        form->RotatePoints(form->PartsCount, form->PartsPoints, 1, true);
+        form->RotatePoints(form->ApsCount, form->ApsPoints, PointSets::Aps, true);
+        form->RotatePoints(form->PartsCount, form->PartsPoints, PointSets::Parts, true);
     }
     form->OpenGerberImage();
     if (mode == GerberTransform::Mirror)
@@ -79,10 +79,10 @@ void TForm2::Mirror1Click(TObject*) { TransformChosenLayers(this, GerberTransfor
 void TForm2::Reverse1Click(TObject*) {
     HourGlass wait;
     const float sum = LayerTable[0].MinX + LayerTable[0].MaxX;
-    MirrorPoints(ApsCount, ApsPoints, 0, true);
-    ReverseSidePoints(ApsCount, ApsPoints, 0, true);
-    MirrorPoints(PartsCount, PartsPoints, 1, true);
-    ReverseSidePoints(PartsCount, PartsPoints, 1, true);
+    MirrorPoints(ApsCount, ApsPoints, PointSets::Aps, true);
+    ReverseSidePoints(ApsCount, ApsPoints, PointSets::Aps, true);
+    MirrorPoints(PartsCount, PartsPoints, PointSets::Parts, true);
+    ReverseSidePoints(PartsCount, PartsPoints, PointSets::Parts, true);
     OpenGerberImage();
     TransformGerberImage(this, GerberTransform::Mirror, 0, sum);
     // With no layer open there is no last entry to exchange.

@@ -1,10 +1,12 @@
 #pragma once
 // Whole-board transforms that are plain functions of the board window.
+#include "station/common/PointSets.h"
+
 class TForm2;
 
 // The fixture positions of every APS point: type 0 rotates them a quarter
-// turn, 1 mirrors them, about (500, 500); which is the point set's code.
-void TransformFixture(TForm2* form, int type, int which);
+// turn, 1 mirrors them, about (500, 500); the set `which` is marked changed.
+void TransformFixture(TForm2* form, int type, PointSets which);
 
 namespace GerberTransform {
 inline constexpr int Rotate = 0;

@@ -14,7 +14,7 @@ void TForm2::RotatePoint(float& x, float& y, int s, int c, float centreX, float 
     y = centreY + static_cast<float>(s) * dx + static_cast<float>(c) * dy;
 }
 
-void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, int which, int type, int sideSelector,
+void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, PointSets which, int type, int sideSelector,
                      float x, float y) {
     if (!records) return;
     if (type != FixtureTransform::Rotate && type != FixtureTransform::Mirror && type != FixtureTransform::Shift)
@@ -36,7 +36,7 @@ void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, int w
     form->SetDataChanged(true, which);
 }
 
-void TransformFixture(TForm2* form, int type, int which) {
+void TransformFixture(TForm2* form, int type, PointSets which) {
     TransformPoints(form, form->ApsCount, form->ApsPoints, which, type, BoardRecords::PointSideAll, kFixtureCentre,
                     kFixtureCentre);
 }

@@ -2,6 +2,7 @@
 // The fixture pair (UX, UY) of point records turned, mirrored or shifted,
 // for the fixture commands and Set Coordinate for Probe.
 #include "station/document/Form2.h"
+#include "station/common/PointSets.h"
 
 namespace FixtureTransform {
 inline constexpr int Rotate = 0;   // a quarter turn about (x, y)
@@ -10,7 +11,7 @@ inline constexpr int Shift = 2;    // UX += x, UY += y
 }  // namespace FixtureTransform
 
 // The records whose side equals sideSelector (PointSideAll: every record) take
-// the transform `type`; the set (which 0 APS, 1 parts) is then marked
-// changed. An unknown type, or no records, changes and marks nothing.
-void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, int which, int type, int sideSelector,
+// the transform `type`; the set `which` is then marked changed. An unknown
+// type, or no records, changes and marks nothing.
+void TransformPoints(TForm2* form, int count, TForm2::POINT_DATA* records, PointSets which, int type, int sideSelector,
                      float x, float y);

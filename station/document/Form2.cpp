@@ -57,15 +57,15 @@ void TForm2::FormCreate(TObject*) {
     PanWorkImage = nullptr;
 }
 
-void TForm2::SetDataChanged(bool value, int which) {
-    if (which == 1) PartsChanged = value;
+void TForm2::SetDataChanged(bool value, PointSets which) {
+    if (which == PointSets::Parts) PartsChanged = value;
     else ApsChanged = value;
 }
 
 void TForm2::FormCloseQuery(TObject*, bool& CanClose) {
     CanClose = true;
     if (ApsChanged || PartsChanged) {
-        const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(38);
+        const AnsiString text = AnsiString("APS / PARTS Data") + "\n\n" + MessageText(MessageRow::SaveChangedFile);
         const int answer = MessageBox(Handle, text.c_str(), MessageText(MessageRow::MessageCaption).c_str(),
                                       MB_YESNOCANCEL | MB_ICONEXCLAMATION);
         if (answer == IDCANCEL) {

@@ -10,6 +10,8 @@
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
 #include "records/BoardRecords.h"
+#include "station/common/PointSets.h"
+#include "station/common/ViewWindowWords.h"
 #include "station/view/BoardViewState.h"
 
 #include <cstddef>
@@ -143,7 +145,7 @@ public:
     int ViewOriginX {};
     int ViewOriginY {};
     float ViewScale {};
-    float ViewWindow[11] {};
+    float ViewWindow[ViewWindowWords] {};
     TRect BackBufferRect {};
     TBitmap* BackBuffer {};
 
@@ -195,7 +197,7 @@ public:
     bool PaintDuringPrint {};
     AnsiString CheckCompileText;
     short PanSavedCursor {};
-    float PanSavedWindow[11] {};
+    float PanSavedWindow[ViewWindowWords] {};
     float PanSavedScale {};
     bool PanRedrawPending {};
     TRect PanRect {};
@@ -286,16 +288,16 @@ public:
     void FormClose(TObject* Sender, TCloseAction& Action);
     void FormDestroy(TObject* Sender);
 
-    // which 1: the parts set; any other value: the APS set.
-    void SetDataChanged(bool value, int which);
+    // The parts set's flag for PointSets::Parts, else the APS set's.
+    void SetDataChanged(bool value, PointSets which);
 
     // The layer list file "LayerName.QRN" of the board folder, one name per
     // CR LF line. An empty list never replaces a file that holds names.
     // False when the file could not be written.
     bool SaveLayerListFile(const AnsiString& path) const;
 
-    // Working point files. which 1: the parts set; any other value: the APS
-    // set. Loads return the records loaded, 0 on any failure (reported).
+    // Working point files: the parts set's for PointSets::Parts, else the
+    // APS set's. Loads return the records loaded, 0 on any failure (reported).
     int LoadApsData();
     int LoadPartsData();
     void FreeApsData();
@@ -306,10 +308,11 @@ public:
     // An empty path saves the set's own file, only when it changed, and clears
     // its flag; a given path is written as it stands. False (reported) when
     // the file could not be written: the old one and the flag are kept.
-    bool SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which, const AnsiString& path);
+    bool SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* records, PointSets which,
+                       const AnsiString& path);
     // True when every changed set was written; clears only their flags.
     bool SaveAllPointFiles();
-    int ReloadPointData(int which);
+    int ReloadPointData(PointSets which);
     static void UpdateDataHeader(POINT_FILE_HEADER& header, int count, const POINT_DATA* records);
     static void UpdateChnbRange(POINT_FILE_HEADER& header, int count, const POINT_DATA* records);
     void ShowChnbRange();
@@ -417,10 +420,10 @@ public:
     // One slice of the time-sliced drawing that follows a drag.
     void DrawImageStep();
 
-    // Board transforms of one point set (which 0: APS, 1: parts): type 0
+    // Board transforms of one point set: type 0
     // rotates, 1 mirrors, 2 turns the set over to the other side (the APS
     // set only when the user agrees). Rotate and mirror take the viewed side.
-    void TransformPoints(int type, int which);
+    void TransformPoints(int type, PointSets which);
 
     // Board transforms. (x, y) turned about the centre by the integer sine s
     // and cosine c; every turn of the board is s = -1, c = 0, a quarter turn
@@ -428,21 +431,22 @@ public:
     static constexpr int QuarterTurnSine = -1;
     static constexpr int QuarterTurnCosine = 0;
     static void RotatePoint(float& x, float& y, int s, int c, float centreX, float centreY);
-    // The records of a point set (which 0: APS, 1: parts) turned a quarter
+    // The records of a point set turned a quarter
     // turn about the first layer's box centre, or mirrored across it, and
     // the set marked changed. all: every record, no redraw; otherwise those
     // of the viewed side, then a full redraw. Null records: nothing.
-    void RotatePoints(int count, POINT_DATA* records, int which, bool all);
-    void MirrorPoints(int count, POINT_DATA* records, int which, bool all);
+    void RotatePoints(int count, POINT_DATA* records, PointSets which, bool all);
+    void MirrorPoints(int count, POINT_DATA* records, PointSets which, bool all);
     // Every record of the set changes side (top and bottom exchange; side -1
     // becomes the bottom), and the set's header takes the channel ranges of
     // the records that changed. all: no redraw.
-    void ReverseSidePoints(int count, POINT_DATA* records, int which, bool all);
+    void ReverseSidePoints(int count, POINT_DATA* records, PointSets which, bool all);
     // Unit adjust: coordinates and half sizes multiplied or divided by the
     // factor of `index` (UnitFactors); fixture positions stay.
     static constexpr float UnitFactors[] = {2.54f, 10.0f, 100.0f, 1000.0f};
     static constexpr int UnitFactorCount = sizeof(UnitFactors) / sizeof(UnitFactors[0]);
-    void ScalePoints(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which, bool divide, int index);
+    void ScalePoints(POINT_FILE_HEADER& header, int count, POINT_DATA* records, PointSets which, bool divide,
+                     int index);
     // Every open layer file rewritten: its flashes when `flashes`, its other
     // records when `lines`; then the layers reopened and drawn.
     void ScaleImage(bool divide, int index, bool flashes, bool lines);
@@ -456,8 +460,8 @@ public:
     void MultiBoard1Click(TObject* Sender);
     void SetPowerNet1Click(TObject* Sender);
     // Sets the power flag on the points of `net`, or clears every flag with
-    // clearAll; marks the set (which: 0 APS, 1 parts) changed.
-    void MarkPowerNet(int count, POINT_DATA* points, int which, bool clearAll, int net);
+    // clearAll; marks the set `which` changed.
+    void MarkPowerNet(int count, POINT_DATA* points, PointSets which, bool clearAll, int net);
     void NetCompare1Click(TObject* Sender);
     void ViewReport1Click(TObject* Sender);
     void CloseNet1Click(TObject* Sender);
@@ -468,17 +472,17 @@ public:
     void DeleteDPoint1Click(TObject* Sender);
     void DeleteCoverPoint1Click(TObject* Sender);
     void DeleteNoPartIdPoint1Click(TObject* Sender);
-    // Point clean-up of one set (which 0: APS, 1: parts): the points the rule
+    // Point clean-up of one set: the points the rule
     // removes are marked deleted, then the set's file is written without them
     // and read back. Null points: nothing. A failed write reloads nothing, so
     // the marks and the changed flag stay for a later save.
     static void DeleteDoublePoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
-                                   int which);
+                                   PointSets which);
     static void DeleteCoverPoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
-                                  int which);
+                                  PointSets which);
     // The parts set only: another set is left as it is.
     static void DeleteNoPartIdPoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
-                                     int which);
+                                     PointSets which);
 
     // Marks and printing.
     void DrawMark2Click(TObject* Sender);
@@ -513,8 +517,6 @@ public:
     void PackData();
     // The main window's Open(External), with the sender.
     void InputGerber1Click(TObject* Sender);
-    // The main window's About box, with the sender.
-    void AboutQZ7101Click(TObject* Sender);
     // Option menu: the main window's bars and hints, and parameter setup.
     void SwitchBar1Click(TObject* Sender);
     void Enable1Click(TObject* Sender);
@@ -588,10 +590,10 @@ public:
     void CompileApsParts1Click(TObject* Sender);
     void CheckCompile_PartialDataClick(TObject* Sender);
     void CheckCompile_FullDataClick(TObject* Sender);
-    // Compiles one shown set (which 1: the parts points, any other value the
-    // APS points): the compile's result, 1 or -1.
-    int CompileData(int which);
-    int RunCompile(int count, POINT_DATA* points, int which);
+    // Compiles one shown set (the parts points, or else the APS points): the
+    // compile's result, 1 or -1.
+    int CompileData(PointSets which);
+    int RunCompile(int count, POINT_DATA* points, PointSets which);
     // Gives each APS point of the shown side the name and contents of the
     // part pins on its pad, and those pins its channel; copyNets also gives
     // the APS point the pin's net. Deleted points take no part.
@@ -600,37 +602,33 @@ public:
     // layer in CheckCompileText and reports them: full 0 in a box, stopping
     // early; full 1 also line by line in the check dialog.
     void CheckCompile(int full);
-    void CheckCompileData(int count, POINT_DATA* points, int full, int which);
-    // Binds the points of the shown side (which 0: APS, 1: parts) to the
+    void CheckCompileData(int count, POINT_DATA* points, int full, PointSets which);
+    // Binds the points of the shown side of the set `which` to the
     // first layer's pads, traces and polygons, exchanging nets with them.
     // 1 when the run went through; -1 without points or when Esc ended it.
-    int CompilePointNets(int count, POINT_DATA* points, int which);
+    int CompilePointNets(int count, POINT_DATA* points, PointSets which);
     // vertices: count (X, Y) pairs.
     static bool PointInPolygon(const double (*vertices)[2], int count, double x, double y);
     static bool SegmentsIntersect(double& outX, double& outY, double a1X, double a1Y, double a2X, double a2Y,
                                   double b1X, double b1Y, double b2X, double b2Y);
 
     // Data import, conversion and parts frames.
-    int ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which);
-    // The image's pads as the working point file pointPath (which 1 parts,
-    // 0 APS), reloaded and redrawn; 1 when the file was written.
-    int GeneratePartsDataFromPads(const AnsiString& pointPath, int which, PadExportOptions options);
+    int ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, PointSets which);
+    // The image's pads as the working point file pointPath of the set
+    // `which`, reloaded and redrawn; 1 when the file was written.
+    int GeneratePartsDataFromPads(const AnsiString& pointPath, PointSets which, PadExportOptions options);
     void SwapSideLayers();
     int FindFrameNetSide(int net, int* side) const;
     void LoadFrameNames();
     void FreeFrameNames();
-    // The Input command: which 1 hands the parts point file to the CAD and
-    // BOM reader library; any other value imports an APS file of the format
+    // The Input command: the parts set hands the parts point file to the CAD
+    // and BOM reader library; any other set imports an APS file of the format
     // chosen in the input dialog.
-    void InputData(int which);
+    void InputData(PointSets which);
     // Load Parts Frame: the pins and part frames of a Fabmaster PINS.ASC
     // (nets from the NETS.ASC beside it) as the frame point file and layers,
     // and the pins as the board's parts point file.
     void LoadPartsFrame();
-    // Clears record `index` and makes it a point of the name, centred on the
-    // box with half its size (truncated), numbered index + 1.
-    void MakePointRecord(int index, POINT_DATA* records, const AnsiString& name, float minX, float minY,
-                         float maxX, float maxY, int side, int net, int shape);
     // The pins (shape 2) among the records as the board's parts point file,
     // through the parts form of the point text; the pins written, 0 on failure.
     int WritePinsAsPartsText(int count, const POINT_DATA* records, const AnsiString& boardFolder);
@@ -651,18 +649,18 @@ public:
     bool ImportNxyMap(const AnsiString& first, const AnsiString& second, const AnsiString& output);
     // The two-side board point files, first and second (side 0 and 1; an
     // empty name is passed over). modelFlag 1: the QZL-760 tester's files.
-    // which: the data the output holds (0 APS, 1 parts), marked changed when
-    // no point was found.
+    // which: the set the output holds, marked changed when no point was
+    // found.
     bool ImportBoardPointFiles(const AnsiString& first, const AnsiString& second, const AnsiString& output,
-                               int modelFlag, int which);
+                               int modelFlag, PointSets which);
     // A copy of a two-side board point file with its second X and Y ten
     // times as large, as an older tester generation needs them.
     bool RescaleBoardPointFile(const AnsiString& source, const AnsiString& destination);
     bool ImportJmtData(const AnsiString& file, const AnsiString& output);
     bool ImportAtgAtfData(const AnsiString& file, const AnsiString& output);
-    // Reloads a point set (which 0 APS, 1 parts) after an import and moves it
+    // Reloads a point set after an import and moves it
     // onto the board when it lies 1000 mils or more off the board's centre.
-    void LoadWorkingData(int which);
+    void LoadWorkingData(PointSets which);
 
     // Tester output.
     static int RoundCoordinate(float x);
@@ -693,7 +691,7 @@ public:
     void DataStatistic1Click(TObject* Sender);
 
 private:
-    int LoadPointSet(int which);
+    int LoadPointSet(PointSets which);
     int ReadOuterImageBuffer(bool top, int index, int& count);
     void BuildLayout();
     void BuildMenus();

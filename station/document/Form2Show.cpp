@@ -133,7 +133,7 @@ constexpr struct {
 }  // namespace
 
 void TForm2::FormShow(TObject*) {
-    UnPack1->Caption = MessageText(258) + "...";
+    UnPack1->Caption = MessageText(MessageRow::UnPack) + "...";
     Mirror1->Visible = false;
     Mirror1->Enabled = false;
 

@@ -124,7 +124,8 @@ int TForm2::OpenGerberImage() {
     clearCaches();
 
     if ((LayerCount >= 1 && !TopImage) || (LayerCount >= 2 && !BottomImage)) {
-        const AnsiString text = MessageText(456) + "\n\n" + MessageText(457);
+        const AnsiString text =
+            MessageText(MessageRow::GerberImageLoading) + "\n\n" + MessageText(MessageRow::MemoryFailure);
         MessageBox(Handle, text.c_str(), MessageText(MessageRow::ErrorCaption).c_str(), MB_OK | MB_ICONERROR);
         FreeImageBuffers();
         TopImageCount = BottomImageCount = 0;

@@ -131,11 +131,11 @@ void TForm2::SetPowerNet1Click(TObject*) {
     dialog.reset();
 
     if (!clearAll && net == 0) return;
-    MarkPowerNet(ApsCount, ApsPoints, 0, clearAll, net);
-    MarkPowerNet(PartsCount, PartsPoints, 1, clearAll, net);
+    MarkPowerNet(ApsCount, ApsPoints, PointSets::Aps, clearAll, net);
+    MarkPowerNet(PartsCount, PartsPoints, PointSets::Parts, clearAll, net);
 }
 
-void TForm2::MarkPowerNet(int count, POINT_DATA* points, int which, bool clearAll, int net) {
+void TForm2::MarkPowerNet(int count, POINT_DATA* points, PointSets which, bool clearAll, int net) {
     if (!points) return;
     HourGlass wait;
     for (int i = 0; i < count; ++i) {

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kTopSideCode = 0;
 constexpr int kBottomSideCode = 1;
-constexpr int kPartsForm = 1;
 
 bool Exported(const IMAGE_OBJ_DATA& r, std::int32_t layerPolarity, bool objectBoard, PadExportOptions options) {
     const int shape = r.Shape & ImageShapeMask;
@@ -22,10 +21,10 @@ bool Exported(const IMAGE_OBJ_DATA& r, std::int32_t layerPolarity, bool objectBo
     return !(objectBoard && shape == ShapeRoundedRectangle);
 }
 
-void AppendLine(std::string& text, const IMAGE_OBJ_DATA& r, int side, int which) {
+void AppendLine(std::string& text, const IMAGE_OBJ_DATA& r, int side, PointSets which) {
     const int shape = r.Shape & ImageShapeMask;
     const float none = 0;
-    if (which == kPartsForm) {
+    if (which == PointSets::Parts) {
         const AnsiString shapeText = Platform::Format("FIGDEG:=%dX%d", shape, r.Rotation);
         const AnsiString sizeText = Platform::Format("WH:=%dX%d", r.SizeX, r.SizeY);
         text += Platform::Format("%f %f %f %f %d %d %s %s %2d\n", r.X, r.Y, none, none, r.Net, side, shapeText,
@@ -38,15 +37,15 @@ void AppendLine(std::string& text, const IMAGE_OBJ_DATA& r, int side, int which)
                 .str();
 }
 
-void AppendBuffer(std::string& text, const PadExportBuffer& buffer, int side, const PadExportImage& image, int which,
-                  PadExportOptions options) {
+void AppendBuffer(std::string& text, const PadExportBuffer& buffer, int side, const PadExportImage& image,
+                  PointSets which, PadExportOptions options) {
     for (const IMAGE_OBJ_DATA& r : buffer.records)
         if (Exported(r, buffer.layerPolarity, image.objectBoard, options)) AppendLine(text, r, side, which);
 }
 
 }  // namespace
 
-std::string PadExportText(const PadExportImage& image, int which, PadExportOptions options) {
+std::string PadExportText(const PadExportImage& image, PointSets which, PadExportOptions options) {
     const int topSide = image.topSideViewed ? kTopSideCode : kBottomSideCode;
     const int bottomSide = image.topSideViewed ? kBottomSideCode : kTopSideCode;
     std::string text;

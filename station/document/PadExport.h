@@ -1,8 +1,9 @@
 #pragma once
 // The pads of the copper image as intermediate point text: every dark flash
 // of the top and bottom image buffers that carries a net becomes one line,
-// for a parts pin (which 1) or an APS point (which 0).
+// in the parts form or, for any other set, the APS form.
 #include "records/BoardRecords.h"
+#include "station/common/PointSets.h"
 
 #include <span>
 #include <string>
@@ -27,4 +28,4 @@ struct PadExportImage {
 };
 
 // The point text of the qualifying pads, top buffer first; empty when none.
-std::string PadExportText(const PadExportImage& image, int which, PadExportOptions options);
+std::string PadExportText(const PadExportImage& image, PointSets which, PadExportOptions options);

@@ -21,7 +21,7 @@ std::span<const BoardRecords::IMAGE_OBJ_DATA> Records(const BoardRecords::IMAGE_
 
 }  // namespace
 
-int TForm2::GeneratePartsDataFromPads(const AnsiString& pointPath, int which, PadExportOptions options) {
+int TForm2::GeneratePartsDataFromPads(const AnsiString& pointPath, PointSets which, PadExportOptions options) {
     Platform::PrivateTempFile text;
     if (!text.Create(kTextPrefix)) {
         ShowFileErrorBox(Handle, Platform::WindowsPath(Platform::PrivateTempFile::Folder() + "/" + kTextPrefix));

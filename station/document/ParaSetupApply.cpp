@@ -13,16 +13,15 @@
 namespace {
 
 enum PointOperation { Rotate = 0, Mirror = 1, Change = 2 };
-constexpr int kApsSet = 0;
 
-void TransformSide(TForm2& form, int which, const SideTransform& side) {
+void TransformSide(TForm2& form, PointSets which, const SideTransform& side) {
     for (int turn = 0; turn < side.quarterTurns; ++turn) form.TransformPoints(Rotate, which);
     if (side.mirror) form.TransformPoints(Mirror, which);
 }
 
 // The rotate, mirror and change operations act on the viewed side, so the
 // second side's run between two sign flips of it; the view follows once.
-void RunPointTransforms(TForm2& form, int which, const ParaSetupRequest& request) {
+void RunPointTransforms(TForm2& form, PointSets which, const ParaSetupRequest& request) {
     form.RedrawEnabled = false;
     TransformSide(form, which, request.firstSide);
     form.Side = -form.Side;
@@ -36,11 +35,11 @@ void RunPointTransforms(TForm2& form, int which, const ParaSetupRequest& request
 // The fixture positions of every APS point; the view shows no fixture
 // positions, so nothing is redrawn.
 void RunFixtureTransforms(TForm2& form, const ParaSetupRequest& request) {
-    TransformPoints(&form, form.ApsCount, form.ApsPoints, kApsSet, FixtureTransform::Shift,
+    TransformPoints(&form, form.ApsCount, form.ApsPoints, PointSets::Aps, FixtureTransform::Shift,
                     BoardRecords::PointSideAll, request.fixtureShiftX, request.fixtureShiftY);
     for (int turn = 0; turn < request.fixture.quarterTurns; ++turn)
-        TransformFixture(&form, FixtureTransform::Rotate, kApsSet);
-    if (request.fixture.mirror) TransformFixture(&form, FixtureTransform::Mirror, kApsSet);
+        TransformFixture(&form, FixtureTransform::Rotate, PointSets::Aps);
+    if (request.fixture.mirror) TransformFixture(&form, FixtureTransform::Mirror, PointSets::Aps);
 }
 
 }  // namespace
@@ -61,8 +60,8 @@ void TForm2::ApplyParaSetup(int page) {
     }
 
     switch (request.runRequest) {
-    case ParaRunRequests::Aps:
-    case ParaRunRequests::Parts: RunPointTransforms(*this, request.runRequest, request); break;
+    case ParaRunRequests::Aps: RunPointTransforms(*this, PointSets::Aps, request); break;
+    case ParaRunRequests::Parts: RunPointTransforms(*this, PointSets::Parts, request); break;
     case ParaRunRequests::Fixture: RunFixtureTransforms(*this, request); break;
     default:
         if (request.viewChanged) Fresh2Click(Fresh2);

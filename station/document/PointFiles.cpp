@@ -31,8 +31,8 @@ AnsiString TForm2::BoardFilePath(const AnsiString& name) const {
     return (IncludeTrailingBackslash(BoardFolder) + name).UpperCase();
 }
 
-int TForm2::LoadPointSet(int which) {
-    const bool parts = which == 1;
+int TForm2::LoadPointSet(PointSets which) {
+    const bool parts = which == PointSets::Parts;
     const PointSetTexts& texts = parts ? kPartsTexts : kApsTexts;
     // The set's commands wait for the set: a load that fails leaves them off.
     WithdrawPointSetItems(which);
@@ -40,7 +40,7 @@ int TForm2::LoadPointSet(int which) {
     else FreeApsData();
 
     const AnsiString path = BoardFilePath(parts ? BoardRecords::PartsFileName : BoardRecords::ApsFileName);
-    if (PointFiles::ConvertOldPointFile(path, parts ? 1 : 0) < 0) return 0;
+    if (PointFiles::ConvertOldPointFile(path, PointSetCode(parts ? PointSets::Parts : PointSets::Aps)) < 0) return 0;
     const bool refused = PointFiles::UpgradePointFile(path) == PointFiles::UpgradeStatus::Refused;
 
     POINT_FILE_HEADER& header = parts ? PartsHeader : ApsHeader;
@@ -84,8 +84,8 @@ int TForm2::LoadPointSet(int which) {
     return count;
 }
 
-int TForm2::LoadApsData() { return LoadPointSet(0); }
-int TForm2::LoadPartsData() { return LoadPointSet(1); }
+int TForm2::LoadApsData() { return LoadPointSet(PointSets::Aps); }
+int TForm2::LoadPartsData() { return LoadPointSet(PointSets::Parts); }
 
 void TForm2::FreeApsData() {
     FreeRecordBlock(ApsPoints);
@@ -101,9 +101,9 @@ void TForm2::FreePartsData() {
     PartsCount = PartsCapacity = 0;
 }
 
-bool TForm2::SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which,
+bool TForm2::SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* records, PointSets which,
                            const AnsiString& path) {
-    const bool parts = which == 1;
+    const bool parts = which == PointSets::Parts;
     if (!records) {
         if (!path.IsEmpty()) ShowMessage(AnsiString(parts ? "Parts " : "APS ") + "Data not found...");
         return true;   // nothing held, nothing to lose
@@ -125,16 +125,16 @@ bool TForm2::SavePointFile(POINT_FILE_HEADER& header, int count, POINT_DATA* rec
 }
 
 bool TForm2::SaveAllPointFiles() {
-    const bool aps = SavePointFile(ApsHeader, ApsCount, ApsPoints, 0, "");
-    const bool parts = SavePointFile(PartsHeader, PartsCount, PartsPoints, 1, "");
+    const bool aps = SavePointFile(ApsHeader, ApsCount, ApsPoints, PointSets::Aps, "");
+    const bool parts = SavePointFile(PartsHeader, PartsCount, PartsPoints, PointSets::Parts, "");
     return aps && parts;
 }
 
-int TForm2::ReloadPointData(int which) {
+int TForm2::ReloadPointData(PointSets which) {
     TopHomeCached = false;
     BottomHomeCached = false;
-    ShowPointSet(which == 1 ? 1 : 0);
-    if (which == 1) {
+    ShowPointSet(which);
+    if (which == PointSets::Parts) {
         const int count = LoadPartsData();
         UpdateDataHeader(PartsHeader, PartsCount, PartsPoints);
         UpdateChnbRange(PartsHeader, PartsCount, PartsPoints);

@@ -6,9 +6,9 @@
 #include "records/PointText.h"
 #include "station/common/FileErrorBox.h"
 
-int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, int which) {
+int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiString& workingPath, PointSets which) {
     // The records are written as the text is read, the header at the end.
-    PointText::PointReader points(which);
+    PointText::PointReader points(PointSetCode(which));
     if (!points.Open(textPath)) {
         ShowFileErrorBox(Handle, textPath);
         return 0;
@@ -36,7 +36,7 @@ int TForm2::ConvertTextToWorkingFile(const AnsiString& textPath, const AnsiStrin
     if (count == 0) {
         // The working file keeps what it held.
         ShowMessage("Error... <<Total=0>>");
-        SetDataChanged(true, which == 1 ? 1 : 0);
+        SetDataChanged(true, which);
         return 0;
     }
     header = PointText::HeaderFor(count);

@@ -35,7 +35,7 @@ float BoxCentreY(const TForm2& form) { return (form.LayerTable[0].MinY + form.La
 
 }  // namespace
 
-void TForm2::RotatePoints(int count, POINT_DATA* records, int which, bool all) {
+void TForm2::RotatePoints(int count, POINT_DATA* records, PointSets which, bool all) {
     if (!records) return;
     {
         HourGlass wait;
@@ -53,7 +53,7 @@ void TForm2::RotatePoints(int count, POINT_DATA* records, int which, bool all) {
     if (!all) Fresh2Click(Fresh2);
 }
 
-void TForm2::MirrorPoints(int count, POINT_DATA* records, int which, bool all) {
+void TForm2::MirrorPoints(int count, POINT_DATA* records, PointSets which, bool all) {
     if (!records) return;
     {
         HourGlass wait;
@@ -70,7 +70,7 @@ void TForm2::MirrorPoints(int count, POINT_DATA* records, int which, bool all) {
     if (!all) Fresh2Click(Fresh2);
 }
 
-void TForm2::ReverseSidePoints(int count, POINT_DATA* records, int which, bool all) {
+void TForm2::ReverseSidePoints(int count, POINT_DATA* records, PointSets which, bool all) {
     if (!records) return;
     {
         HourGlass wait;
@@ -84,7 +84,7 @@ void TForm2::ReverseSidePoints(int count, POINT_DATA* records, int which, bool a
             if (records[i].Side == kSideInExchange) records[i].Side = PointSideBottom;
 
         // Only the channel ranges follow; the rest of the header stays.
-        POINT_FILE_HEADER& header = which == 1 ? PartsHeader : ApsHeader;
+        POINT_FILE_HEADER& header = which == PointSets::Parts ? PartsHeader : ApsHeader;
         for (int side : {PointSideTop, PointSideBottom}) {
             header.LowestChnb[side] = kNoLowestChnb;
             header.HighestChnb[side] = kNoHighestChnb;
@@ -100,21 +100,22 @@ void TForm2::ReverseSidePoints(int count, POINT_DATA* records, int which, bool a
     if (!all) Fresh2Click(Fresh2);
 }
 
-void TForm2::TransformPoints(int type, int which) {
+void TForm2::TransformPoints(int type, PointSets which) {
     if (type == Reverse) {
         TopHomeCached = false;
         BottomHomeCached = false;
     } else {
         (Side > 0 ? TopHomeCached : BottomHomeCached) = false;
     }
-    const int count = which == 1 ? PartsCount : ApsCount;
-    POINT_DATA* records = which == 1 ? PartsPoints : ApsPoints;
+    const int count = which == PointSets::Parts ? PartsCount : ApsCount;
+    POINT_DATA* records = which == PointSets::Parts ? PartsPoints : ApsPoints;
     switch (type) {
     case Rotate: RotatePoints(count, records, which, false); break;
     case Mirror: MirrorPoints(count, records, which, false); break;
     case Reverse:
-        if (which != 1 && MessageBox(Handle, "Change APS?", MessageText(MessageRow::MessageCaption).c_str(),
-                                     MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (which != PointSets::Parts &&
+            MessageBox(Handle, "Change APS?", MessageText(MessageRow::MessageCaption).c_str(),
+                       MB_YESNO | MB_ICONQUESTION) != IDYES)
             return;
         ReverseSidePoints(count, records, which, false);
         break;

@@ -47,7 +47,7 @@ void TSelLayerFile::FormShow(TObject*) {
     NoConvertedLayers = true;
     CheckListBox1->Color = clWindow;
     BoardName = ExtractFileName(ExcludeTrailingBackslash(BoardFolder));
-    Label1->Caption = MessageText(1073) + " : " + BoardName;
+    Label1->Caption = MessageText(MessageRow::BoardName) + " : " + BoardName;
     BuildLayerList();
     ColorCommand(99);
     Panel2->Visible = FullMode;
@@ -57,12 +57,12 @@ void TSelLayerFile::FormShow(TObject*) {
     }
     OKBtn->Caption = MessageText(MessageRow::Ok);
     CancelBtn->Caption = MessageText(MessageRow::Cancel);
-    AllEnable1->Caption = MessageText(448);
-    AllDisable1->Caption = MessageText(449);
-    Invert1->Caption = MessageText(450);
-    SpeedButton1->Hint = MessageText(500);
-    SpeedButton2->Hint = MessageText(348);
-    SpeedButton3->Hint = MessageText(110);
+    AllEnable1->Caption = MessageText(MessageRow::AllEnable);
+    AllDisable1->Caption = MessageText(MessageRow::AllDisable);
+    Invert1->Caption = MessageText(MessageRow::AllInvert);
+    SpeedButton1->Hint = MessageText(MessageRow::Load);
+    SpeedButton2->Hint = MessageText(MessageRow::Save);
+    SpeedButton3->Hint = MessageText(MessageRow::Default);
 }
 
 void TSelLayerFile::FillCheckList(int stored) {
@@ -78,7 +78,8 @@ void TSelLayerFile::FillCheckList(int stored) {
             CheckListBox1->Width = CheckListBox1->Width + wider;
         }
     }
-    Label1->Hint = MessageText(1074) + " : " + IntToStr(static_cast<int>(CheckListBox1->Items->Count));
+    Label1->Hint =
+        MessageText(MessageRow::TotalLayers) + " : " + IntToStr(static_cast<int>(CheckListBox1->Items->Count));
 }
 
 void TSelLayerFile::CheckListBox1MouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {

@@ -14,6 +14,7 @@
 #include "platform/system/TextFiles.h"
 #include "platform/system/AtomicFile.h"
 #include "station/common/FileErrorBox.h"
+#include "station/common/MessageRows.h"
 
 #include <string>
 
@@ -74,7 +75,7 @@ void TSelLayerFile::ColorCommand(int code) {
         for (int i = 0; i < ColorCount; ++i) shown[i] = SelLayerSwatches[i] ? SelLayerSwatches[i]->Brush->Color : Colors[i];
         const AnsiString text = ColorFiles::Text(shown);
         SaveDialog1->InitialDir = ColorFileFolder(BoardFolder);
-        SaveDialog1->Title = MessageText(460);
+        SaveDialog1->Title = MessageText(MessageRow::SaveColorFile);
         if (!SaveDialog1->Execute()) return;
         if (!Platform::WriteFileAtomically(SaveDialog1->FileName, text.str()))
             ShowFileErrorBox(Handle, SaveDialog1->FileName);
@@ -82,7 +83,7 @@ void TSelLayerFile::ColorCommand(int code) {
     }
     case 30: {
         OpenDialog1->InitialDir = ColorFileFolder(BoardFolder);
-        OpenDialog1->Title = MessageText(459);
+        OpenDialog1->Title = MessageText(MessageRow::OpenColorFile);
         if (!OpenDialog1->Execute()) return;
         std::string bytes;
         TColor read[ColorCount];

@@ -46,14 +46,16 @@ void TForm2::UnitAdj1Click(TObject*) {
 
     if (item < 0 || factor < 0 || factor >= UnitFactorCount) return;
     switch (item) {
-    case TUnitAdjForm::ItemAps: ScalePoints(ApsHeader, ApsCount, ApsPoints, 0, divide, factor); break;
-    case TUnitAdjForm::ItemParts: ScalePoints(PartsHeader, PartsCount, PartsPoints, 1, divide, factor); break;
+    case TUnitAdjForm::ItemAps: ScalePoints(ApsHeader, ApsCount, ApsPoints, PointSets::Aps, divide, factor); break;
+    case TUnitAdjForm::ItemParts:
+        ScalePoints(PartsHeader, PartsCount, PartsPoints, PointSets::Parts, divide, factor);
+        break;
     case TUnitAdjForm::ItemGerberImage: ScaleImage(divide, factor, flashes, lines); break;
     default: break;
     }
 }
 
-void TForm2::ScalePoints(POINT_FILE_HEADER& header, int count, POINT_DATA* records, int which, bool divide,
+void TForm2::ScalePoints(POINT_FILE_HEADER& header, int count, POINT_DATA* records, PointSets which, bool divide,
                          int index) {
     if (index < 0 || index >= UnitFactorCount) return;
     const float factor = UnitFactors[index];

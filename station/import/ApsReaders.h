@@ -3,6 +3,7 @@
 // Each takes the board window, the chosen files and the file it writes, and
 // reports its own failures.
 #include "platform/system/AnsiString.h"
+#include "station/common/PointSets.h"
 
 class TForm2;
 
@@ -18,9 +19,9 @@ bool ReadOlitecDspData(TForm2* form, const AnsiString& first, const AnsiString& 
 bool ReadUcamUdlData(TForm2* form, const AnsiString& first, const AnsiString& text);
 
 // Readers that write the APS working point file `output` themselves.
-// dataKind 0: APS data.
+// dataKind: the set marked changed when no point was read.
 bool ReadHiokiSpdData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& output,
-                      int dataKind);
+                      PointSets dataKind);
 // gridMode 1: grid data, 0: fly data.
 bool ReadQtFatData(TForm2* form, const AnsiString& file, const AnsiString& output, int gridMode);
 bool ReadEmmaIpcData(TForm2* form, const AnsiString& file, const AnsiString& output);

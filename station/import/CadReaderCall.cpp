@@ -53,7 +53,7 @@ void RunCadReader(TForm2& form) {
     // The library reads the parts from the file: changes still in memory go
     // there first, and a save that failed keeps them from being replaced.
     if (form.PartsPoints && form.PartsChanged &&
-        !form.SavePointFile(form.PartsHeader, form.PartsCount, form.PartsPoints, 1, "")) {
+        !form.SavePointFile(form.PartsHeader, form.PartsCount, form.PartsPoints, PointSets::Parts, "")) {
         FreeLibrary(library);
         return;
     }
@@ -66,7 +66,7 @@ void RunCadReader(TForm2& form) {
     const BoardBox board = BoardLayerBox(form).value_or(BoardBox{});
     const std::int32_t result = rdCad(path.c_str(), board.maxX, board.maxY, board.minX, board.minY, mode.c_str());
     if (result > 0) {
-        form.ReloadPointData(1);
+        form.ReloadPointData(PointSets::Parts);
         form.Fresh2Click(form.Fresh2);
     }
     FreeLibrary(library);

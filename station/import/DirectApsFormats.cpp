@@ -355,10 +355,4 @@ POINT_FILE_HEADER HeaderBuilder::Header(const HeaderRules& rules) const {
     return header;
 }
 
-POINT_FILE_HEADER HeaderFor(const std::vector<POINT_DATA>& points, const HeaderRules& rules) {
-    HeaderBuilder builder;
-    for (const POINT_DATA& p : points) builder.Add(p);
-    return builder.Header(rules);
-}
-
 }  // namespace DirectAps

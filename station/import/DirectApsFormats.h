@@ -73,7 +73,6 @@ private:
     ImportedPoints::PointExtent extent_;
     std::int64_t count_ = 0;
 };
-POINT_FILE_HEADER HeaderFor(const std::vector<POINT_DATA>& points, const HeaderRules& rules);
 
 // HIOKI and QT FAT widen the extents by this many mils.
 inline constexpr float kWideMargin = 400;

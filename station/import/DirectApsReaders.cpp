@@ -27,14 +27,13 @@ using DirectAps::POINT_DATA;
 
 constexpr int kFileNotExistRow = 707;    // "File Not Exist !"
 constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
-constexpr int kMemoryFailureRow = 457;   // "Memory Failure ..."
 
 // The working file written as the points are read, its header at the end.
 // Without points the old file stays and the board's APS data count as
 // changed.
 class ApsFileOut {
 public:
-    ApsFileOut(TForm2* form, const AnsiString& output, int dataKind)
+    ApsFileOut(TForm2* form, const AnsiString& output, PointSets dataKind)
         : form_(form), dataKind_(dataKind), out_(*form, output) {}
     void Add(const POINT_DATA& point) {
         ++points_;
@@ -48,14 +47,14 @@ public:
 
 private:
     TForm2* form_;
-    int dataKind_;
+    PointSets dataKind_;
     std::int64_t points_ = 0;
     ImportedPoints::PointFileOut out_;
     DirectAps::HeaderBuilder header_;
 };
 
 bool WriteApsFile(TForm2* form, const AnsiString& output, const std::vector<POINT_DATA>& points,
-                  const DirectAps::HeaderRules& rules, int dataKind) {
+                  const DirectAps::HeaderRules& rules, PointSets dataKind) {
     ApsFileOut out(form, output, dataKind);
     for (const POINT_DATA& point : points) out.Add(point);
     return out.Finish(rules);
@@ -96,7 +95,7 @@ ProbotFiles ProbotFilesOf(const AnsiString& chosen) {
 }  // namespace
 
 bool ReadHiokiSpdData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& output,
-                      int dataKind) {
+                      PointSets dataKind) {
     ApsFileOut out(form, output, dataKind);
     const auto add = [&out](const POINT_DATA& point) { out.Add(point); };
     const AnsiString files[] = {first, second};
@@ -155,7 +154,7 @@ bool ReadProbotHlsData(TForm2* form, const AnsiString& file, const AnsiString& o
     try {
         nets = DirectAps::ReadProbotNets(net);
     } catch (const std::bad_alloc&) {
-        ShowErrorBox(form, MessageText(kMemoryFailureRow));
+        ShowErrorBox(form, MessageText(MessageRow::MemoryFailure));
         return false;
     }
     if (!nets) {

@@ -19,7 +19,7 @@ constexpr UINT kQuestion = MB_YESNOCANCEL | MB_ICONQUESTION | MB_DEFBUTTON2;
 
 void TForm2::GeneratePartsData1Click(TObject* Sender) {
     const auto* item = dynamic_cast<TComponent*>(Sender);
-    const int which = item ? static_cast<int>(item->Tag) : 0;
+    const PointSets which = PointSetOfCode(item ? static_cast<int>(item->Tag) : 0);
     const bool parts = which == PointSets::Parts;
     const int answer = Application->MessageBox(MessageText(parts ? kSkipResistedRow : kTestPointsOnlyRow).c_str(),
                                                MessageText(kMessageCaptionRow).c_str(), kQuestion);

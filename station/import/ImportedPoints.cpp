@@ -42,14 +42,6 @@ std::int64_t LeadingWide(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> ShortLines(std::string_view text) {
-    ShortLineReader reader;
-    reader.View(text);
-    std::vector<std::string> lines;
-    for (std::string line; reader.Next(line);) lines.push_back(line);
-    return lines;
-}
-
 bool ShortLineReader::Next(std::string& line) {
     if (emptyLineNext_) {
         emptyLineNext_ = false;

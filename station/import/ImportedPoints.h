@@ -25,13 +25,10 @@ inline constexpr std::size_t kLineLength = 79;
 // pad size.
 inline constexpr std::int16_t kPadHalfSize = 10;
 
-// The lines of a text as a reader of 80-byte line buffers gets them: CR LF or
-// LF ends a line, and a line longer than kLineLength characters is cut into
-// lines of that length (when the last of them is full, an empty line, its
-// line end, follows).
-std::vector<std::string> ShortLines(std::string_view text);
-
-// The same lines one at a time from a file, which is read as they are taken.
+// The lines of a file as a reader of 80-byte line buffers gets them, one at a
+// time as they are taken: CR LF or LF ends a line, and a line longer than
+// kLineLength characters is cut into lines of that length (when the last of
+// them is full, an empty line, its line end, follows).
 class ShortLineReader {
 public:
     bool Open(const AnsiString& path) { return window_.Open(path); }

@@ -1,6 +1,6 @@
 // The board window's Input command: an APS file of one of the testers'
-// formats becomes the board's APS working point file, or (which 1) the CAD
-// and BOM reader library fills the parts working point file.
+// formats becomes the board's APS working point file, or (for the parts) the
+// CAD and BOM reader library fills the parts working point file.
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
 #include "station/common/PointSets.h"
@@ -25,7 +25,7 @@ bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& fi
     case ApsReader::ViaPointText: return form.ImportViaPointText(first, second, output, last) > 0;
     case ApsReader::JmtData: return form.ImportJmtData(first, output);
     case ApsReader::AtgAtfData: return form.ImportAtgAtfData(first, output);
-    case ApsReader::HiokiSpd: return ReadHiokiSpdData(&form, first, second, output, last);
+    case ApsReader::HiokiSpd: return ReadHiokiSpdData(&form, first, second, output, PointSetOfCode(last));
     case ApsReader::QtFat: return ReadQtFatData(&form, first, output, last);
     case ApsReader::OwnApsFile: return form.ImportOwnApsFile(first, output);
     case ApsReader::EmmaIpc: return ReadEmmaIpcData(&form, first, output);
@@ -36,8 +36,8 @@ bool RunApsReader(TForm2& form, const InputFormat& format, const ChosenInput& fi
     return false;
 }
 
-void TForm2::InputData(int which) {
-    if (which == 1) {
+void TForm2::InputData(PointSets which) {
+    if (which == PointSets::Parts) {
         RunCadReader(*this);
         return;
     }
@@ -47,6 +47,6 @@ void TForm2::InputData(int which) {
     if (!format) return;
     const TCursor saved = Screen->Cursor;
     Screen->Cursor = crHourGlass;
-    if (RunApsReader(*this, *format, files, BoardFolder + "\\ApsW.QRN")) LoadWorkingData(0);
+    if (RunApsReader(*this, *format, files, BoardFolder + "\\ApsW.QRN")) LoadWorkingData(PointSets::Aps);
     Screen->Cursor = saved;
 }

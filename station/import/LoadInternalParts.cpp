@@ -34,12 +34,12 @@ void TForm2::LoadInternalPartsClick(TObject*) {
     else if (files.filterIndex == kBoardPointFiles)
         loaded = ImportBoardPointFiles(files.first, files.second, output, 0, PointSets::Parts);
     if (loaded) {
-        ReloadPointData(1);
+        ReloadPointData(PointSets::Parts);
         // Without an image layer the parts stay where they are.
         const float dx = LayerCount > 0 ? PartsHeader.MinX - LayerTable[0].MinX : 0;
         const float dy = LayerCount > 0 ? PartsHeader.MinY - LayerTable[0].MinY : 0;
         if (PartsPoints && (std::fabs(dx) >= kFarOffBoardMils || std::fabs(dy) >= kFarOffBoardMils))
-            ApplyShift(this, kAllSides, PartsCount, dx, dy, PartsPoints, 1, false);
+            ApplyShift(this, kAllSides, PartsCount, dx, dy, PartsPoints, PointSets::Parts, false);
         else
             Fresh2Click(Fresh2);
     }

@@ -49,12 +49,6 @@ POINT_FILE_HEADER BareHeader(int count) {
 
 }  // namespace
 
-void TForm2::MakePointRecord(int index, POINT_DATA* records, const AnsiString& name, float minX, float minY,
-                             float maxX, float maxY, int side, int net, int shape) {
-    if (!records || index < 0) return;
-    records[index] = PinsNets::MakePointRecord(index, name.str(), minX, minY, maxX, maxY, side, net, shape);
-}
-
 int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const AnsiString& boardFolder) {
     if (count <= 0 || !records || !DirectoryExists(boardFolder)) return 0;
     Platform::PrivateTempFile text;
@@ -83,7 +77,7 @@ int TForm2::WritePinsAsPartsText(int count, const POINT_DATA* records, const Ans
     }
     AnsiString folder = boardFolder;
     while (folder.Length() > 0 && folder[folder.Length()] == '\\') folder = folder.SubString(1, folder.Length() - 1);
-    const int converted = ConvertTextToWorkingFile(text.Path(), folder + "\\" + PartsFileName, 1);
+    const int converted = ConvertTextToWorkingFile(text.Path(), folder + "\\" + PartsFileName, PointSets::Parts);
     text.Remove();
     return converted == 1 ? written : 0;
 }
@@ -123,10 +117,10 @@ void LoadPartsFrameSet(TForm2& board, const AnsiString& setFolder) {
         }
         if (records.empty()) return;
         POINT_FILE_HEADER header = BareHeader(static_cast<int>(records.size()));
-        if (!board.SavePointFile(header, header.Count, records.data(), 2, framePath)) return;
+        if (!board.SavePointFile(header, header.Count, records.data(), PointSets::PartFrames, framePath)) return;
         noLayerFailed = WritePartsFrameImage(&board, header, records.data(), board.BoardFolder);
         if (board.WritePinsAsPartsText(static_cast<int>(records.size()), records.data(), board.BoardFolder) > 0)
-            board.ReloadPointData(1);
+            board.ReloadPointData(PointSets::Parts);
     }
     // The layer selection may open: it is no longer busy. Layers that failed
     // were named already; the board keeps what it shows.

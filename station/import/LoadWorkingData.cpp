@@ -8,10 +8,10 @@
 
 #include <cmath>
 
-void TForm2::LoadWorkingData(int which) {
-    const bool parts = which == 1;
+void TForm2::LoadWorkingData(PointSets which) {
+    const bool parts = which == PointSets::Parts;
     const std::optional<BoardBox> board = BoardLayerBox(*this);
-    ReloadPointData(parts ? 1 : 0);
+    ReloadPointData(which);
     // Without an image layer there is no board to move the points onto.
     if (!board) {
         Fresh2Click(Fresh2);
@@ -23,10 +23,10 @@ void TForm2::LoadWorkingData(int which) {
     const bool loaded = (parts ? PartsPoints : ApsPoints) != nullptr;
     const bool farOff = loaded && (std::fabs(dx) >= kFarOffBoardMils || std::fabs(dy) >= kFarOffBoardMils);
     if (parts && farOff) {
-        ApplyShift(this, kAllSides, PartsCount, dx, dy, PartsPoints, 1, false);
+        ApplyShift(this, kAllSides, PartsCount, dx, dy, PartsPoints, PointSets::Parts, false);
     } else if (!parts && farOff && ShiftApsOntoBoard()) {
-        ApplyShift(this, kAllSides, ApsCount, dx, dy, ApsPoints, 0, false);
-        SavePointFile(ApsHeader, ApsCount, ApsPoints, 0, "");
+        ApplyShift(this, kAllSides, ApsCount, dx, dy, ApsPoints, PointSets::Aps, false);
+        SavePointFile(ApsHeader, ApsCount, ApsPoints, PointSets::Aps, "");
     } else {
         Fresh2Click(Fresh2);
     }

@@ -93,12 +93,3 @@ void PanelDataWriter::Add(const PanelEntry& panel) {
 bool PanelDataWriter::Seal() { return begun_ && out_.Seal(); }
 
 bool PanelDataWriter::Commit() { return begun_ && out_.Commit(); }
-
-bool WritePanelDataFile(const AnsiString& boardFolder, const PanelBox& box, const std::vector<PanelEntry>& panels,
-                        std::string* error) {
-    PanelDataWriter out(boardFolder, box);
-    for (const PanelEntry& panel : panels) out.Add(panel);
-    if (out.Commit()) return true;
-    if (error) *error = out.Error();
-    return false;
-}

@@ -72,7 +72,3 @@ private:
     Platform::TextWriter out_;
     bool begun_ = false;
 };
-
-// The same for a list of panels.
-bool WritePanelDataFile(const AnsiString& boardFolder, const PanelBox& box, const std::vector<PanelEntry>& panels,
-                        std::string* error = nullptr);

@@ -108,7 +108,7 @@ int GeneratePartsFrame(TForm2* board, const POINT_FILE_HEADER& partsHeader, cons
         }
         if (frames.empty()) return 0;
         POINT_FILE_HEADER header = FrameHeader(partsHeader, static_cast<int>(frames.size()));
-        if (!board->SavePointFile(header, header.Count, frames.data(), 2, output)) return 0;
+        if (!board->SavePointFile(header, header.Count, frames.data(), PointSets::PartFrames, output)) return 0;
         // Layers that cannot be written are named; the frames are in their file.
         const bool layers = WritePartsFrameImage(board, header, frames.data(), board->BoardFolder);
         if (noLayerFailed) *noLayerFailed = layers;

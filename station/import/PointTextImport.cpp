@@ -14,7 +14,7 @@ constexpr char kPointTextPrefix[] = "wqzqrnx-points-";
 
 }  // namespace
 
-int ImportThroughPointText(TForm2& form, const AnsiString& output, int which, const PointTextWriter& reader) {
+int ImportThroughPointText(TForm2& form, const AnsiString& output, PointSets which, const PointTextWriter& reader) {
     Platform::PrivateTempFile text;
     if (!text.Create(kPointTextPrefix)) {
         ShowMessage(AnsiString("The point text cannot be written:\n") + text.Error().c_str());
@@ -43,7 +43,7 @@ int TForm2::ImportViaPointText(const AnsiString& first, const AnsiString& second
     if (filterIndex == 8) UdlDensityText = kUdlDoubleDensity;
     if (filterIndex == 9) UdlDensityText = kUdlSingleDensity;
     const PointTextReader reader = PointTextReaderFor(filterIndex, first);
-    return ImportThroughPointText(*this, output, 0, [&](const AnsiString& text) {
+    return ImportThroughPointText(*this, output, PointSets::Aps, [&](const AnsiString& text) {
         switch (reader) {
         case PointTextReader::AtgZuo: return ReadAtgZuoData(this, first, second, text);
         case PointTextReader::AtgRef: return ReadAtgRefData(this, first, text);

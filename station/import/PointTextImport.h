@@ -3,6 +3,7 @@
 // a working point file. The text is a private temporary file, deleted once
 // it is converted or the reader has failed.
 #include "platform/system/AnsiString.h"
+#include "station/common/PointSets.h"
 
 #include <functional>
 
@@ -12,6 +13,6 @@ class TForm2;
 // its own errors).
 using PointTextWriter = std::function<bool(const AnsiString& textPath)>;
 
-// The conversion's result (which 1: parts form, else APS form), or 0 when
-// the reader failed or the temporary file could not be made.
-int ImportThroughPointText(TForm2& form, const AnsiString& output, int which, const PointTextWriter& reader);
+// The conversion's result (the parts form for the parts, else the APS form),
+// or 0 when the reader failed or the temporary file could not be made.
+int ImportThroughPointText(TForm2& form, const AnsiString& output, PointSets which, const PointTextWriter& reader);

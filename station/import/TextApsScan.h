@@ -13,8 +13,6 @@
 
 namespace TextAps {
 
-inline bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 inline bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // A reading position in a file: lines and words are taken from it in turn.

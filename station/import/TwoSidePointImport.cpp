@@ -44,7 +44,7 @@ POINT_DATA PointOf(const TwoSidePointFile::Record& record, std::int16_t side, in
 }  // namespace
 
 bool TForm2::ImportBoardPointFiles(const AnsiString& first, const AnsiString& second, const AnsiString& output,
-                                   int modelFlag, int which) {
+                                   int modelFlag, PointSets which) {
     Platform::AtomicFileWriter out;
     if (!out.Begin(output)) {
         ShowFileErrorBox(Handle, output);
@@ -84,7 +84,7 @@ bool TForm2::ImportBoardPointFiles(const AnsiString& first, const AnsiString& se
         // The working file keeps what it held.
         out.Discard();
         ShowMessage("Error... <<Total=0>>");
-        SetDataChanged(true, which == PointSets::Parts ? 1 : 0);
+        SetDataChanged(true, which);
         return false;
     }
     header.Count = static_cast<std::int32_t>(count);

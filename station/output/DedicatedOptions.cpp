@@ -74,8 +74,3 @@ void TakeDedicatedOutputChoices(TForm2* board, const TTPForm& dialog) {
     board->ImpedIndex = dialog.ImpedIndex;
     board->OpenImpedIndex = dialog.OpenImpedIndex;
 }
-
-void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog) {
-    TakeDedicatedChoices(board, dialog);
-    TakeDedicatedOutputChoices(board, dialog);
-}

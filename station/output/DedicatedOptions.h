@@ -16,7 +16,6 @@ TTPForm* ShowDedicatedOptions(TForm2* board);
 // Copies the confirmed choices into the board window's members: first those
 // that collecting the points needs (brand, filling, start channel, the
 // FOREVER options), then those of the output (Auto View, channel map, pin
-// code, format, the test values). TakeDedicatedOptions does both.
+// code, format, the test values).
 void TakeDedicatedChoices(TForm2* board, const TTPForm& dialog);
 void TakeDedicatedOutputChoices(TForm2* board, const TTPForm& dialog);
-void TakeDedicatedOptions(TForm2* board, const TTPForm& dialog);

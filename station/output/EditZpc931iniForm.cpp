@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr int kFileChangedRow = 38;   // "File has been changed. Save File ?"
 constexpr char kFourBlanks[] = "    ";
 constexpr char kSavedText[] = "Data Already Save To \n\n";
 constexpr char kSavedCaption[] = " Data Save To File ";
@@ -118,7 +117,7 @@ void TEditZpc931iniForm::FormCloseQuery(TObject*, bool& CanClose) {
     if (!Changed() && DiffersFromCopy()) SetChanged(true);
     if (!Changed()) return;
     const AnsiString text =
-        AnsiString(Zpc931Ini::kPath) + kFourBlanks + "\n\n" + MessageText(kFileChangedRow) + kFourBlanks;
+        AnsiString(Zpc931Ini::kPath) + kFourBlanks + "\n\n" + MessageText(MessageRow::SaveChangedFile) + kFourBlanks;
     const int answer = MessageBox(Handle, text.c_str(), MessageText(MessageRow::MessageCaption).c_str(),
                                   MB_YESNOCANCEL | MB_ICONEXCLAMATION);
     if (answer == IDCANCEL) CanClose = false;

@@ -69,12 +69,6 @@ inline void StoreLittle16(std::string& out, std::size_t offset, std::uint32_t va
 inline void StoreLittle32(std::string& out, std::size_t offset, std::uint32_t value) {
     Detail::StoreLittle<4>(Detail::At<4>(out, offset), value);
 }
-inline void StoreBig16(std::string& out, std::size_t offset, std::uint32_t value) {
-    Detail::StoreBig<2>(Detail::At<2>(out, offset), value);
-}
-inline void StoreBig32(std::string& out, std::size_t offset, std::uint32_t value) {
-    Detail::StoreBig<4>(Detail::At<4>(out, offset), value);
-}
 
 // A word that would reach past the end of `bytes` throws std::out_of_range.
 inline std::uint32_t Little16At(const std::string& bytes, std::size_t offset) {

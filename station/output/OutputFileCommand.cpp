@@ -24,7 +24,6 @@ const char OutputFileFilter[] =
 
 namespace {
 
-constexpr int kPartsSet = 1;
 constexpr int kBbtReport = 0, kIctReport = 1;
 constexpr int kQrnXVariant = 0, kT80Variant = 1;
 constexpr int kMaps = 0, kGridFiles = 1;
@@ -45,7 +44,7 @@ void PrepareDialog(TSaveDialog& dialog, const TForm2& board) {
 
 void RunWriter(TForm2& b, int entry, const AnsiString& file, const OutputFileWriters& w) {
     switch (entry) {
-    case OutputPartsNsp: w.pointFile(b, b.PartsHeader, b.PartsCount, b.PartsPoints, kPartsSet, file); return;
+    case OutputPartsNsp: w.pointFile(b, b.PartsHeader, b.PartsCount, b.PartsPoints, PointSets::Parts, file); return;
     case OutputQznBbt: w.qznReport(file, kBbtReport, b.ApsPoints, b.ApsCount, b.ApsHeader); return;
     case OutputQznIct: w.qznReport(file, kIctReport, b.ApsPoints, b.ApsCount, b.ApsHeader); return;
     case OutputTtiQrnX:
@@ -70,7 +69,7 @@ const OutputFileWriters& StationOutputFileWriters() {
         .boardPointFiles = [](TForm2& b, const AnsiString& file, BoardRecords::POINT_FILE_HEADER& header, int count,
                               BoardRecords::POINT_DATA* points) { b.ExportBoardPointFiles(file, header, count, points); },
         .pointFile = [](TForm2& b, BoardRecords::POINT_FILE_HEADER& header, int count,
-                        BoardRecords::POINT_DATA* points, int which,
+                        BoardRecords::POINT_DATA* points, PointSets which,
                         const AnsiString& file) { b.SavePointFile(header, count, points, which, file); },
         .qznReport = WriteQznReport,
         .ttuRepairData = WriteTtuRepairData,

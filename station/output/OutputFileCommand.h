@@ -5,6 +5,7 @@
 // reports its own success and failure.
 #include "platform/system/AnsiString.h"
 #include "records/BoardRecords.h"
+#include "station/common/PointSets.h"
 
 #include <functional>
 
@@ -24,7 +25,7 @@ struct OutputFileWriters {
     using IMAGE_OBJ_DATA = BoardRecords::IMAGE_OBJ_DATA;
 
     std::function<void(TForm2&, const AnsiString&, POINT_FILE_HEADER&, int, POINT_DATA*)> boardPointFiles;
-    std::function<void(TForm2&, POINT_FILE_HEADER&, int, POINT_DATA*, int which, const AnsiString&)> pointFile;
+    std::function<void(TForm2&, POINT_FILE_HEADER&, int, POINT_DATA*, PointSets which, const AnsiString&)> pointFile;
     std::function<void(const AnsiString&, int mode, POINT_DATA*, int, POINT_FILE_HEADER&)> qznReport;
     std::function<void(const AnsiString&, POINT_FILE_HEADER&, int, POINT_DATA*, IMAGE_OBJ_DATA*, IMAGE_OBJ_DATA*,
                        int keyInMode, int variant)>

@@ -114,6 +114,12 @@ int ScanTecnostUserDisk(std::string directory, const AnsiString& saveDir, const 
     if (disk.newBoard) {
         disk.entryOffset = TecnostEntriesAt + TecnostEntrySize * read;
         ++disk.boardNumber;
+        // Number 0 would end the next scan at the new entry, and a number
+        // past the entry's 16 bits would read back as another board's.
+        if (disk.boardNumber < 1 || disk.boardNumber > TecnostHighestBoardNumber) {
+            disk.readable = false;
+            return Failed;
+        }
     }
     const AnsiString number(disk.boardNumber);
     disk.boardPath = disk.folder + "\\BOARD" + number + ".DAT";

@@ -32,6 +32,8 @@ inline constexpr std::size_t TecnostNameLength = 40;
 inline constexpr std::size_t TecnostUsedAt = 54;
 inline constexpr std::size_t TecnostNumberAt = 62;
 inline constexpr int TecnostMostBoards = 128;
+// The board number is a signed 16-bit word, not 0 in a used entry.
+inline constexpr int TecnostHighestBoardNumber = 32767;
 
 inline constexpr char TecnostWarningCaption[] = "Warning";
 
@@ -72,8 +74,9 @@ struct TecnostUserDisk {
 // the board's entry (its name matched without regard to case) and number,
 // or, for a new board, the number after the last entry's and the place after
 // the entries read. Result the adaptor code of the disk's model, or -1: for
-// a directory that is missing or too short (`readable` stays false), or for
-// an unknown model, which is told on standard output.
+// a directory that is missing or too short, or whose last entry leaves a new
+// board no number from 1 to 32767 (`readable` false), or for an unknown
+// model, which is told on standard output.
 int ReadTecnostUserDisk(const AnsiString& saveDir, const AnsiString& boardName, TecnostUserDisk& disk);
 // The same for the directory's bytes as read; none when it could not be.
 int ScanTecnostUserDisk(std::string directory, const AnsiString& saveDir, const AnsiString& boardName,

@@ -24,7 +24,6 @@ const char TestProgramFilter[] =
 
 namespace {
 
-constexpr int kPartsSet = 1;
 constexpr char kPro[] = ".PRO";
 constexpr char kItp[] = ".ITP";
 constexpr char kQzn[] = ".QZN";
@@ -82,7 +81,7 @@ std::vector<AnsiString> ConverterArguments(const AnsiString& model, const AnsiSt
 const TestProgramSteps& StationTestProgramSteps() {
     static const TestProgramSteps steps{
         .writeTestProgram = WriteTestProgram,
-        .reloadParts = [](TForm2& b) { b.ReloadPointData(kPartsSet); },
+        .reloadParts = [](TForm2& b) { b.ReloadPointData(PointSets::Parts); },
         .writeTr518aSpg = [](TForm2& b, const AnsiString& file) { b.WriteTr518aSpg(file); },
         .writeTriBoardView = WriteTriBoardView,
     };

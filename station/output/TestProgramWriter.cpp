@@ -17,7 +17,6 @@ namespace {
 using TestProgramText::Form;
 
 constexpr char kReportName[] = "REPORT_ICT.TXT";
-constexpr int kPartsSet = 1;
 
 void PutInOrder(TForm2* window, Form form) {
     const auto keepResponsive = [] { Application->ProcessMessages(); };
@@ -28,7 +27,8 @@ void PutInOrder(TForm2* window, Form form) {
         return;
     }
     if (form == Form::Zpc931Itp) TestProgramOrder::SelectByTrimmedName(records, count);
-    if (TestProgramOrder::SortByPartName(records, count, keepResponsive)) window->SetDataChanged(true, kPartsSet);
+    if (TestProgramOrder::SortByPartName(records, count, keepResponsive))
+        window->SetDataChanged(true, PointSets::Parts);
 }
 
 std::string ProgramText(TForm2* window, Form form) {

@@ -70,7 +70,7 @@ void TForm2::CompileApsParts(bool copyNets) {
         }
     }
 
-    SetDataChanged(true, 0);
-    SetDataChanged(true, 1);
+    SetDataChanged(true, PointSets::Aps);
+    SetDataChanged(true, PointSets::Parts);
     Screen->Cursor = savedCursor;
 }

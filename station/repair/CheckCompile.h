@@ -3,6 +3,7 @@
 // line of the first layer. The routines behind TForm2::CheckCompileData that
 // its tests and benchmark call directly.
 #include "station/document/Form2.h"
+#include "station/common/PointSets.h"
 #include "station/repair/CandidateGrid.h"
 #include "station/repair/PointCompile.h"
 
@@ -48,6 +49,7 @@ PointCompile::Bounds PadBox(const TForm2::IMAGE_OBJ_DATA& pad);
 PointCompile::Bounds LineBox(const TForm2::IMAGE_OBJ_DATA& line);
 
 // The whole check of one set, as TForm2::CheckCompileData makes it with Scan::Indexed.
-void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full, int which, PointCompile::Scan scan);
+void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full, PointSets which,
+                 PointCompile::Scan scan);
 
 }  // namespace CheckCompile

@@ -38,8 +38,8 @@ void TForm2::CheckCompile(int full) {
         dialog->ProgressBar1->Visible = true;
     }
     CheckCompileText = "";
-    if (ApsDataShownAndEnabled()) CheckCompileData(ApsCount, ApsPoints, full, 0);
-    if (PartsDataShownAndEnabled()) CheckCompileData(PartsCount, PartsPoints, full, 1);
+    if (ApsDataShownAndEnabled()) CheckCompileData(ApsCount, ApsPoints, full, PointSets::Aps);
+    if (PartsDataShownAndEnabled()) CheckCompileData(PartsCount, PartsPoints, full, PointSets::Parts);
 
     // The box belongs to the dialog while the dialog is up.
     const HWND owner = dialog ? dialog->Handle.get() : Handle.get();

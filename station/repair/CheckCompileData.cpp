@@ -45,7 +45,7 @@ private:
     double threshold_ = 0;
 };
 
-AnsiString FindingsBlock(int which, int total, int checked, int unusual) {
+AnsiString FindingsBlock(PointSets which, int total, int checked, int unusual) {
     return MessageText(RowCheck) + PointCompile::SetNameText(which) + MessageText(MessageRow::NoCompilePoint) +
            "\n\n " + MessageText(RowTotalPointCount) + IntToStr(total) + "\n " + MessageText(RowCheckPointCount) +
            IntToStr(checked) + "\n " + MessageText(MessageRow::UnusualPointCount) + IntToStr(unusual);
@@ -53,7 +53,8 @@ AnsiString FindingsBlock(int which, int total, int checked, int unusual) {
 
 }  // namespace
 
-void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full, int which, PointCompile::Scan scan) {
+void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full, PointSets which,
+                 PointCompile::Scan scan) {
     if (!points) return;
     const bool partial = full == 0;
     int unusual = 0;
@@ -65,7 +66,7 @@ void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full,
 
     FullCheckView view(partial ? nullptr : CheckCompileForm, count);
     view.Line("");
-    view.Line(which == 1 ? "Check Parts data" : "Check APS data");
+    view.Line(which == PointSets::Parts ? "Check Parts data" : "Check APS data");
     view.Line("");
 
     const std::int16_t side = board.Side > 0 ? BoardRecords::PointSideTop : BoardRecords::PointSideBottom;
@@ -98,6 +99,6 @@ void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full,
 
 }  // namespace CheckCompile
 
-void TForm2::CheckCompileData(int count, POINT_DATA* points, int full, int which) {
+void TForm2::CheckCompileData(int count, POINT_DATA* points, int full, PointSets which) {
     CheckCompile::CheckPoints(*this, count, points, full, which, PointCompile::Scan::Indexed);
 }

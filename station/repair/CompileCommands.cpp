@@ -36,12 +36,14 @@ void TForm2::Compile1Click(TObject*) {
     if (PartsAdvanceDue(*this)) PartsAdvance1Click(nullptr);
 }
 
-int TForm2::CompileData(int which) {
-    if (which == 1) return RunCompile(PartsCount, PartsPoints, 1);
-    return RunCompile(ApsCount, ApsPoints, 0);
+int TForm2::CompileData(PointSets which) {
+    if (which == PointSets::Parts) return RunCompile(PartsCount, PartsPoints, PointSets::Parts);
+    return RunCompile(ApsCount, ApsPoints, PointSets::Aps);
 }
 
-int TForm2::RunCompile(int count, POINT_DATA* points, int which) { return CompilePointNets(count, points, which); }
+int TForm2::RunCompile(int count, POINT_DATA* points, PointSets which) {
+    return CompilePointNets(count, points, which);
+}
 
 void TForm2::CompileApsParts1Click(TObject*) {
     const int answer = MessageBox(Handle, LinkQuestion, MessageText(MessageRow::MessageCaption).c_str(),

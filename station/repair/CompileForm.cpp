@@ -36,9 +36,9 @@ void TCompileForm::FormActivate(TObject*) {
 
     // A set counts as compiled only when its run went through: one ended by
     // Esc, or without points, gets no mark and is not linked.
-    const bool apsCompiled = ApsDataShownAndEnabled() && board->CompileData(0) > 0;
+    const bool apsCompiled = ApsDataShownAndEnabled() && board->CompileData(PointSets::Aps) > 0;
     if (apsCompiled) outcome += " <APS OK> ";
-    const bool partsCompiled = PartsDataShownAndEnabled() && board->CompileData(1) > 0;
+    const bool partsCompiled = PartsDataShownAndEnabled() && board->CompileData(PointSets::Parts) > 0;
     if (apsCompiled && partsCompiled) {
         outcome += " <-> ";
         board->CompileApsParts(false);

@@ -40,7 +40,7 @@ int NextAutoNet() {
 
 }  // namespace
 
-int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, int which, Scan scan) {
+int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, PointSets which, Scan scan) {
     if (!points) return -1;
     int result = 1;
     UnusualPoints unusual;
@@ -93,6 +93,6 @@ int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, int whic
 
 }  // namespace PointCompile
 
-int TForm2::CompilePointNets(int count, POINT_DATA* points, int which) {
+int TForm2::CompilePointNets(int count, POINT_DATA* points, PointSets which) {
     return PointCompile::CompilePoints(*this, count, points, which, PointCompile::Scan::Indexed);
 }

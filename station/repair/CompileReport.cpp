@@ -29,13 +29,13 @@ void UnusualPoints::Add(int chnb) {
     list_ += " chnb= " + entry;
 }
 
-AnsiString SetNameText(int which) {
-    return MessageText(which == 1 ? MessageRow::PartsDataReport : MessageRow::ApsDataReport);
+AnsiString SetNameText(PointSets which) {
+    return MessageText(which == PointSets::Parts ? MessageRow::PartsDataReport : MessageRow::ApsDataReport);
 }
 
 bool UnusualPoints::ListClosed() const { return count_ > ListedPoints; }
 
-AnsiString UnusualPoints::ReportText(int which, const AnsiString& earlier) const {
+AnsiString UnusualPoints::ReportText(PointSets which, const AnsiString& earlier) const {
     AnsiString text = earlier.IsEmpty() ? "" : "\n\n";
     text += MessageText(RowCompile) + SetNameText(which) + MessageText(MessageRow::NoCompilePoint) + "\n\n " +
             MessageText(MessageRow::UnusualPointCount) + IntToStr(count_) + "\n" + list_;

@@ -20,12 +20,6 @@ constexpr std::int32_t kLetterShift = 256;
 
 }  // namespace
 
-int CellByWalk(const Axis& axis, float v) {
-    for (int i = 0; i < axis.count; ++i)
-        if (InCell(axis, i, v)) return i;
-    return -1;
-}
-
 int CellOf(const Axis& axis, float v) {
     if (axis.count <= 0 || axis.size == 0 || !std::isfinite(v)) return -1;
     // The cells are disjoint: the estimate is off by at most one.

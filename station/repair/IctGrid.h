@@ -21,8 +21,6 @@ struct Axis {
 
 // The index of the cell that holds v, or -1.
 int CellOf(const Axis& axis, float v);
-// The same by the walk over every cell.
-int CellByWalk(const Axis& axis, float v);
 
 // (first letter + a) * 256 + (first number + n), cut to 16 bits and
 // sign-extended.

@@ -70,11 +70,3 @@ void TKeyInForm::ImportCircuitLineErrors(const AnsiString& fileName) {
 }
 
 void TKeyInForm::ImportOsErrors(const AnsiString& fileName) { FillList(*this, fileName, ErrorReports::OsLines); }
-
-int TKeyInForm::TakeLeadingNumber(AnsiString& text, bool* fits) {
-    std::string rest = text.str();
-    const std::optional<int> number = ErrorReports::TakeLeadingNumber(rest);
-    text = AnsiString(std::move(rest));
-    if (fits) *fits = number.has_value();
-    return number.value_or(0);
-}

@@ -65,8 +65,6 @@ void TKeyInForm::SetCaptions() {
     constexpr int kBoardRow = 1063;
     constexpr int kPartsIdRow = 1072;
     constexpr int kNetRow = 326;
-    constexpr int kLoadRow = 500;
-    constexpr int kSaveRow = 348;
     constexpr int kClearRow = 888;
     Caption = MessageText(kCaptionRow) + "...";
     CheckBox1->Caption = MessageText(kRealTimeRow);
@@ -76,8 +74,8 @@ void TKeyInForm::SetCaptions() {
     CheckBox4->Caption = MessageText(kNetRow);
     OKBtn->Caption = MessageText(MessageRow::Ok);
     CancelBtn->Caption = MessageText(MessageRow::Cancel);
-    SpeedButton11->Hint = MessageText(kLoadRow);
-    SpeedButton12->Hint = MessageText(kSaveRow);
+    SpeedButton11->Hint = MessageText(MessageRow::Load);
+    SpeedButton12->Hint = MessageText(MessageRow::Save);
     SpeedButton13->Hint = MessageText(kClearRow);
 }
 

@@ -123,10 +123,6 @@ public:
     void ImportAtgErrors(const AnsiString& fileName);
     void ImportCircuitLineErrors(const AnsiString& fileName);
     void ImportOsErrors(const AnsiString& fileName);
-    // The leading digits of text as a number (0 when it begins with none);
-    // text keeps what follows them. Digits beyond a 32-bit integer give 0
-    // and clear `fits`.
-    static int TakeLeadingNumber(AnsiString& text, bool* fits = nullptr);
 
     // The plain name of a mode ("Dedicated" for any value outside 0..7).
     static const char* ModeName(int mode);

@@ -15,12 +15,6 @@ inline constexpr int CheckStateColumn = 4;
 inline constexpr int LastNoteColumn = 4;
 // Rows added at once when no row is free.
 inline constexpr int GrowthRows = 32;
-// Message rows of the texts that the kind and disposition cells hold, as the
-// captions of the panel's boxes do.
-inline constexpr int OpenTextRow = 1179;
-inline constexpr int ShortTextRow = 1180;
-inline constexpr int RepairTextRow = 1185;
-inline constexpr int ScrapTextRow = 1186;
 
 // A row holds a note when its query, trimmed, is not empty.
 bool IsUsed(TStringGrid* grid, int row);

@@ -24,7 +24,6 @@ namespace {
 // Setting a box below raises its click again; the wait lets those settle.
 constexpr std::uint32_t kPairSettleMs = 50;
 
-constexpr int kRowKeyinData = 1187;
 constexpr int kRowDel = 352;
 constexpr int kRowAlreadyCreated = 1190;
 constexpr int kRowReplaceQuestion = 1191;
@@ -110,7 +109,7 @@ void TForm1::AddButtonClick(TObject*) {
     const AnsiString query = AddButton->Hint.get().Trim();
     const AnsiString caption = MessageText(MessageRow::MessageCaption);
     if (query.IsEmpty()) {
-        const AnsiString text = MessageText(kRowKeyinData) + " == NULL      ";
+        const AnsiString text = MessageText(MessageRow::KeyInData) + " == NULL      ";
         MessageBox(Handle, text.c_str(), caption.c_str(), MB_OK | MB_ICONSTOP);
         return;
     }
@@ -121,17 +120,17 @@ void TForm1::AddButtonClick(TObject*) {
         grid->Row = row;
         // Also when the row was current already and no selection event came.
         KeyinNoteSelectEnabled = 1;
-        const AnsiString text = MessageText(kRowKeyinData) + " := " + query + MessageText(kRowAlreadyCreated) +
+        const AnsiString text = MessageText(MessageRow::KeyInData) + " := " + query + MessageText(kRowAlreadyCreated) +
                                 "\n\n" + MessageText(kRowReplaceQuestion);
         const int answer =
             MessageBox(Handle, text.c_str(), caption.c_str(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2);
         if (answer != IDYES) return;
     }
     grid->Cells[QueryColumn][row] = query;
-    if (OpenCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(OpenTextRow);
-    else if (ShortCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(ShortTextRow);
-    if (RepairCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(RepairTextRow);
-    else if (ScrapCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(ScrapTextRow);
+    if (OpenCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(MessageRow::NoteOpen);
+    else if (ShortCheckBox->Checked) grid->Cells[KindColumn][row] = MessageText(MessageRow::NoteShort);
+    if (RepairCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(MessageRow::NoteRepair);
+    else if (ScrapCheckBox->Checked) grid->Cells[DispositionColumn][row] = MessageText(MessageRow::NoteScrap);
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();
     KeyinNoteSelectEnabled = 1;
     grid->Row = row;
@@ -147,10 +146,10 @@ void TForm1::ModifyButtonClick(TObject*) {
     TStringGrid* grid = KeyinNoteStringGrid;
     const int row = grid->Selection.get().Top;
     AnsiString kind, disposition;
-    if (OpenCheckBox->Checked) kind = MessageText(OpenTextRow);
-    else if (ShortCheckBox->Checked) kind = MessageText(ShortTextRow);
-    if (RepairCheckBox->Checked) disposition = MessageText(RepairTextRow);
-    else if (ScrapCheckBox->Checked) disposition = MessageText(ScrapTextRow);
+    if (OpenCheckBox->Checked) kind = MessageText(MessageRow::NoteOpen);
+    else if (ShortCheckBox->Checked) kind = MessageText(MessageRow::NoteShort);
+    if (RepairCheckBox->Checked) disposition = MessageText(MessageRow::NoteRepair);
+    else if (ScrapCheckBox->Checked) disposition = MessageText(MessageRow::NoteScrap);
     grid->Cells[KindColumn][row] = kind;
     grid->Cells[DispositionColumn][row] = disposition;
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();
@@ -165,7 +164,7 @@ void TForm1::DeleteButtonClick(TObject*) {
     const int top = selection.Top;
     const int bottom = selection.Bottom;
     const int count = bottom - top + 1;
-    const AnsiString data = MessageText(kRowKeyinData);
+    const AnsiString data = MessageText(MessageRow::KeyInData);
     AnsiString text = MessageText(kRowDel) + " " + data + "\n\n No := " + IntToStr(top);
     if (count > 1) text += " ~ " + IntToStr(bottom);
     text += "\n " + data + " := " + grid->Cells[QueryColumn][top];

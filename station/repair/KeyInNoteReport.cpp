@@ -12,6 +12,7 @@
 #include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 #include "station/common/KeyInItemLists.h"
+#include "station/common/MessageRows.h"
 
 #include <ctime>
 #include <string>
@@ -105,8 +106,8 @@ void TForm1::WriteKeyInNoteReport(TForm2* board, int tell) {
     const KeyInItemLists items = ReadKeyInItemLists();
     std::vector<StateCount> open = ListedStates(items.open);
     std::vector<StateCount> shorts = ListedStates(items.shorts);
-    const AnsiString openText = MessageText(OpenTextRow).UpperCase();
-    const AnsiString repairText = MessageText(RepairTextRow).UpperCase();
+    const AnsiString openText = MessageText(MessageRow::NoteOpen).UpperCase();
+    const AnsiString repairText = MessageText(MessageRow::NoteRepair).UpperCase();
     TStringGrid* grid = KeyinNoteStringGrid;
     for (int row = 1; IsUsed(grid, row); ++row) {
         const bool isOpen = grid->Cells[KindColumn][row].UpperCase() == openText;

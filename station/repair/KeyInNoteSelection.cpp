@@ -12,6 +12,7 @@
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
 #include "station/common/KeyInState.h"
+#include "station/common/MessageRows.h"
 
 using namespace KeyInNoteGrid;
 
@@ -119,9 +120,10 @@ void TForm1::SelectKeyInNote(bool open) {
         return;
     }
     grid->Cells[QueryColumn][row] = query;
-    if (grid->Cells[KindColumn][row].IsEmpty()) grid->Cells[KindColumn][row] = MessageText(open ? OpenTextRow : ShortTextRow);
+    if (grid->Cells[KindColumn][row].IsEmpty())
+        grid->Cells[KindColumn][row] = MessageText(open ? MessageRow::NoteOpen : MessageRow::NoteShort);
     RepairCheckBox->Checked = true;
-    grid->Cells[DispositionColumn][row] = MessageText(RepairTextRow);
+    grid->Cells[DispositionColumn][row] = MessageText(MessageRow::NoteRepair);
     grid->Cells[CheckStateColumn][row] = CheckState->Text.get().Trim();
     KeyinNoteSelectEnabled = 1;
     grid->Row = row;

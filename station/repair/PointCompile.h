@@ -4,6 +4,7 @@
 #include "station/document/Form2.h"
 #include "station/repair/CandidateGrid.h"
 #include "station/common/CompileOptions.h"
+#include "station/common/PointSets.h"
 
 #include <vector>
 
@@ -71,10 +72,10 @@ bool SearchTraces(TForm2& board, const ImageIndex& index, TForm2::POINT_DATA& po
 bool SearchPolygons(const TForm2& board, const ImageIndex& index, TForm2::POINT_DATA& point, float px, float py);
 
 // The whole run, as TForm2::CompilePointNets makes it with Scan::Indexed.
-int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, int which, Scan scan);
+int CompilePoints(TForm2& board, int count, TForm2::POINT_DATA* points, PointSets which, Scan scan);
 
-// The name of a set in the reports: which 1 the parts points, else the APS points.
-AnsiString SetNameText(int which);
+// The name of a set in the reports: the parts points, else the APS points.
+AnsiString SetNameText(PointSets which);
 
 // The unusual points of one run and the report they make.
 class UnusualPoints {
@@ -85,9 +86,9 @@ public:
     const AnsiString& List() const { return list_; }
     // True once " chnb= ......" ends the list: later points are only counted.
     bool ListClosed() const;
-    // What the run appends to a report that holds `earlier`: which 0 for the
-    // APS points, 1 for the parts points.
-    AnsiString ReportText(int which, const AnsiString& earlier) const;
+    // What the run of the set `which` appends to a report that holds
+    // `earlier`.
+    AnsiString ReportText(PointSets which, const AnsiString& earlier) const;
 
 private:
     int count_ = 0;

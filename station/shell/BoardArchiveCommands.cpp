@@ -13,12 +13,11 @@
 #include "station/common/CopyStringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
-#include "station/shell/SelBoardName.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 
 constexpr int kPackCaptionRow = 509;    // "Pack"
-constexpr int kUnpackCaptionRow = 258;  // "UnPack"
 
 struct FrameLayer {
     const char* folder;
@@ -42,11 +41,9 @@ void TForm1::UnPack1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int
         Platform::Forms::DropPendingPopupMenu();
         UnPack1->Caption = MessageText(kPackCaptionRow);
         board->PackData();
-        UnPack1->Caption = MessageText(kUnpackCaptionRow);
+        UnPack1->Caption = MessageText(MessageRow::UnPack);
     }
 }
-
-bool TForm1::DeleteFolder(const AnsiString& path) { return TSelBoardName::DeleteFolder(path); }
 
 void TForm1::AddPartsFrameLayers() {
     TForm2* board = ActiveBoardWindow();

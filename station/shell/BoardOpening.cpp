@@ -26,6 +26,7 @@
 #include "station/shell/SelBoardName.h"
 #include "station/view/BoardViewState.h"
 #include "station/view/SmallViewShared.h"
+#include "station/common/MessageRows.h"
 
 #include <string>
 
@@ -94,7 +95,7 @@ void TForm1::OpenBoard() {
 
 bool TForm1::SelectLayerFiles(const AnsiString& folder, TStringList* list, bool fillCheckList, bool allLayers) {
     auto* dialog = new TSelLayerFile(this);
-    dialog->Caption = MessageText(261);
+    dialog->Caption = MessageText(MessageRow::SelectLayer);
     dialog->BoardFolder = folder;
     dialog->FullMode = fillCheckList;
     dialog->AllLayersMode = allLayers;

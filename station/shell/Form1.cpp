@@ -24,6 +24,7 @@
 #include "station/shell/FileVersionText.h"
 #include "station/shell/LanguageChoice.h"
 #include "station/shell/ParaForm.h"
+#include "station/common/MessageRows.h"
 
 #include <algorithm>
 
@@ -205,10 +206,10 @@ void TForm1::SetupKeyInNoteGrid() {
 
 void TForm1::SetKeyInNoteGridHeader() {
     TStringGrid* grid = KeyinNoteStringGrid;
-    grid->Cells[1][0] = MessageText(1187);
-    grid->Cells[2][0] = MessageText(1179) + "/" + MessageText(1180);
-    grid->Cells[3][0] = MessageText(1185) + "/" + MessageText(1186);
-    grid->Cells[4][0] = MessageText(1188);
+    grid->Cells[1][0] = MessageText(MessageRow::KeyInData);
+    grid->Cells[2][0] = MessageText(MessageRow::NoteOpen) + "/" + MessageText(MessageRow::NoteShort);
+    grid->Cells[3][0] = MessageText(MessageRow::NoteRepair) + "/" + MessageText(MessageRow::NoteScrap);
+    grid->Cells[4][0] = MessageText(MessageRow::CheckState);
     // Their titles are longer than their marks: the columns show them whole.
     for (int col : {kNoteKindColumn, kNoteDispositionColumn})
         grid->ColWidths[col] = std::max(kNoteColumnWidths[col], grid->TextColumnWidth(grid->Cells[col][0]));

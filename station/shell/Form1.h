@@ -500,8 +500,6 @@ public:
     // one packs the active board window's board.
     void UnPack2Click(TObject* Sender);
     void UnPack1MouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-    // Removes a folder tree (never a drive root); true when it is gone.
-    bool DeleteFolder(const AnsiString& path);
     // The layer list, the check list and the board window's layer list
     // become the board's parts-frame layers that exist.
     void AddPartsFrameLayers();
@@ -510,18 +508,14 @@ public:
     // A length in mils shown in the display unit (toMm), or a typed value in
     // the display unit back to mils; unchanged unless the unit is mm.
     long double ConvertUnit(bool toMm, float value) const override;
-    // Starts a program or document and returns at once; false when it could
-    // not be started (the callers that must say so do). The parameter text
-    // is split by the Windows rules.
-    bool RunProgram(const AnsiString& file, const AnsiString& parameters);
+    // Starts a program or document with its arguments given one by one (a
+    // filled-in path stays one argument) and returns at once; false when it
+    // could not be started (the callers that must say so do).
+    bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) override;
     // As RunProgram, then blocks until the started program has ended; it runs
     // in `folder` when one is given, else in this process's current folder.
     // The program's exit status, kProgramNotStarted when it did not start.
     static constexpr int kProgramNotStarted = -1;
-    int RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder = "");
-    // The same with the arguments given one by one: a filled-in path stays
-    // one argument. `parameters` above is then only their recorded form.
-    bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) override;
     int RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args,
                           const AnsiString& folder = "");
     // Creates every missing level of a folder path; false at the first level

@@ -47,12 +47,12 @@ void TForm1::Reverse1MouseUp(TObject*, TMouseButton Button, TShiftState, int, in
 
 void TForm1::RotateAPS1Click(TObject* Sender) {
     const int tag = TagOf(Sender);
-    if (TForm2* board = ActiveBoardWindow()) board->TransformPoints(tag % 10, tag / 10);
+    if (TForm2* board = ActiveBoardWindow()) board->TransformPoints(tag % 10, PointSetOfCode(tag / 10));
 }
 
 void TForm1::RotateFixture1Click(TObject* Sender) {
     const int tag = TagOf(Sender);
-    if (TForm2* board = ActiveBoardWindow()) TransformFixture(board, tag % 10, tag / 10);
+    if (TForm2* board = ActiveBoardWindow()) TransformFixture(board, tag % 10, PointSetOfCode(tag / 10));
 }
 
 void TForm1::Input1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int) {
@@ -63,7 +63,7 @@ void TForm1::Input1MouseUp(TObject*, TMouseButton Button, TShiftState, int, int)
 }
 
 void TForm1::LoadAps1Click(TObject* Sender) {
-    if (TForm2* board = ActiveBoardWindow()) board->InputData(TagOf(Sender));
+    if (TForm2* board = ActiveBoardWindow()) board->InputData(PointSetOfCode(TagOf(Sender)));
 }
 
 void TForm1::LoadPartsFrame1Click(TObject*) {

@@ -46,15 +46,11 @@ void TForm2::BindForwarders() {
     SaveAll1->OnClick = [](TObject*) {
         if (Form1) Form1->SaveAllChildren();
     };
-    InputFile1->OnClick = [this](TObject*) { InputData(0); };
+    InputFile1->OnClick = [this](TObject*) { InputData(PointSets::Aps); };
 }
 
 void TForm2::InputGerber1Click(TObject* Sender) {
     if (Form1) Form1->InputGerber1Click(Sender);
-}
-
-void TForm2::AboutQZ7101Click(TObject* Sender) {
-    if (Form1) Form1->AboutQZ7101Click(Sender);
 }
 
 void TForm2::LineSwitch1Click(TObject* Sender) {

@@ -13,6 +13,7 @@
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/LanguageChoice.h"
 #include "station/common/ValueText.h"
+#include "station/common/MessageRows.h"
 
 #include <exception>
 
@@ -136,7 +137,6 @@ constexpr int kCoolBarFontSizeRow = 252;
 constexpr int kCoolBarFontNameRow = 253;
 constexpr int kMainTitleRow = 256;
 constexpr int kAboutRow = 257;
-constexpr int kUnPackRow = 258;
 constexpr int kNormalIcRow = 1168;
 constexpr int kResistorsRow = 1169;
 constexpr int kTransistorRow = 1170;
@@ -179,7 +179,7 @@ void TForm1::ApplyLanguage() {
 
     MainTitle = MessageText(kMainTitleRow);
     FindItem("AboutQZ7101")->Caption = MessageText(kAboutRow);
-    UnPack1->Caption = MessageText(kUnPackRow);
+    UnPack1->Caption = MessageText(MessageRow::UnPack);
     UnPack1->Hint = UnPack1->Caption.get();
     UnPack2->Caption = UnPack1->Caption.get() + "...";
     Caption = MainTitle;

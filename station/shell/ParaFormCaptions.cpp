@@ -10,13 +10,13 @@
 #include "platform/forms/PageControl.h"
 #include "platform/system/StringList.h"
 #include "station/common/ValueText.h"
+#include "station/common/MessageRows.h"
 
 namespace {
 
 constexpr int kFontSizeRow = 254;
 constexpr int kFontNameRow = 255;
 constexpr int kFormRow = 42;            // "Parameter Setup..."
-constexpr int kDefaultRow = 110;
 constexpr int kColorPageRow = 111;
 constexpr int kPrintRow = 119;
 constexpr int kRotateRow = 126;
@@ -48,7 +48,7 @@ void TParaForm::SetCaptions() {
         int row;
     } captions[] = {
         {TabSheet1, kColorPageRow},
-        {BitBtn2, kDefaultRow},
+        {BitBtn2, MessageRow::Default},
         {AutoReverse1, 1079},
         {SpeedButton2, kApsRow},
         {SpeedButton3, 1077},

@@ -71,15 +71,17 @@ void TParaForm::BuildLayout() {
     Caption = "Parameter Setup...";
     BorderStyle = bsDialog;
     Position = poScreenCenter;
-    SetBounds(0, 0, 440, 350);
+    // Wide enough for the row of tabs the dialog shows (the compare page's
+    // is hidden) in either language: the pages' controls keep their places.
+    SetBounds(0, 0, 700, 350);
 
     ColorDialog1 = new TColorDialog(this);
     ColorDialog1->Name = "ColorDialog1";
 
-    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 434, 282);
+    PageControl1 = Place<TPageControl>(this, this, "PageControl1", 0, 0, 694, 282);
     PageControl1->Align = alTop;
 
-    OKBtn = Place<TButton>(this, this, "OKBtn", 180, 290, 75, 25);
+    OKBtn = Place<TButton>(this, this, "OKBtn", 312, 290, 75, 25);
     OKBtn->Caption = "OK";
     OKBtn->Default = true;
     OKBtn->ModalResult = mrOk;

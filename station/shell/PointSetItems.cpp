@@ -12,9 +12,10 @@ struct PointSetItems {
     std::vector<TMenuItem*> transforms;   // rotate, mirror, change side
 };
 
-PointSetItems ItemsOf(int which) {
+PointSetItems ItemsOf(PointSets which) {
     if (!Form1) return {};
-    if (which == 1) return {{Form1->ShowPartData1}, {Form1->RotatePart1, Form1->MirrorPart1, Form1->ChangePart1}};
+    if (which == PointSets::Parts)
+        return {{Form1->ShowPartData1}, {Form1->RotatePart1, Form1->MirrorPart1, Form1->ChangePart1}};
     return {{Form1->ShowAPSData1, Form1->ShowAPSData2, Form1->ShowAPSData3},
             {Form1->RotateAPS1, Form1->MirrorAPS1, Form1->ChangeAps1}};
 }
@@ -26,18 +27,18 @@ void SetEnabled(const std::vector<TMenuItem*>& items, bool enabled) {
 
 }  // namespace
 
-void WithdrawPointSetItems(int which) {
+void WithdrawPointSetItems(PointSets which) {
     const PointSetItems items = ItemsOf(which);
     SetEnabled(items.shown, false);
     SetEnabled(items.transforms, false);
-    if (which == 1 && !items.shown.empty() && items.shown.front()) items.shown.front()->Visible = false;
+    if (which == PointSets::Parts && !items.shown.empty() && items.shown.front()) items.shown.front()->Visible = false;
 }
 
-void OfferPointSetItems(int which) {
+void OfferPointSetItems(PointSets which) {
     const PointSetItems items = ItemsOf(which);
     if (items.shown.empty() || !items.shown.front()) return;
     TMenuItem* show = items.shown.front();
-    if (which == 1) show->Visible = true;
+    if (which == PointSets::Parts) show->Visible = true;
     SetEnabled(items.shown, true);
     SetEnabled(items.transforms, show->Checked.get());
 }

@@ -49,6 +49,7 @@ void HideAreaGridOption() {
     if (Form1 && Form1->ShowAreaGrid1) Form1->ShowAreaGrid1->Visible = false;
 }
 
-void ShowPointSet(int which) {
-    if (TMenuItem* item = MainViewOptionItem(which == 1 ? PartDataOption : ApsDataOption)) item->Checked = true;
+void ShowPointSet(PointSets which) {
+    const int option = which == PointSets::Parts ? PartDataOption : ApsDataOption;
+    if (TMenuItem* item = MainViewOptionItem(option)) item->Checked = true;
 }

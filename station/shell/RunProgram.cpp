@@ -4,7 +4,6 @@
 #include "station/shell/ShellRunAndWait.h"
 
 #include "platform/forms/Application.h"
-#include "platform/system/CommandLine.h"
 #include "platform/system/Shell.h"
 
 namespace {
@@ -25,10 +24,6 @@ HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool n
     return info.hProcess;
 }
 
-std::vector<AnsiString> Arguments(const AnsiString& parameters) {
-    return Platform::SplitCommandLineArguments(parameters.str());
-}
-
 HWND ActiveWindow() {
     TForm* active = Screen->ActiveForm;
     return active ? active->Handle.get() : nullptr;
@@ -46,19 +41,11 @@ int Wait(HANDLE process) {
 
 }  // namespace
 
-bool TForm1::RunProgram(const AnsiString& file, const AnsiString& parameters) {
-    return RunProgram(file, Arguments(parameters));
-}
-
 bool TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) {
     HANDLE process = Start(file, args, args.empty(), nullptr);
     if (!process) return false;
     CloseHandle(process);
     return true;
-}
-
-int TForm1::RunProgramAndWait(const AnsiString& file, const AnsiString& parameters, const AnsiString& folder) {
-    return Wait(Start(file, Arguments(parameters), parameters.IsEmpty(), ActiveWindow(), true, folder));
 }
 
 int TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args, const AnsiString& folder) {

@@ -30,7 +30,7 @@ void TSelBoardName::FormShow(TObject*) {
     if (!drive.IsEmpty()) DriveComboBox1->Drive = drive[1];
     DriveReady = 1;
     DriveComboBox1Change(DriveComboBox1);
-    SelectLabel1->Caption = MessageText(364);
+    SelectLabel1->Caption = MessageText(MessageRow::FileNameLabel);
     OKBtn->Caption = MessageText(MessageRow::Ok);
     CancelBtn->Caption = MessageText(MessageRow::Cancel);
 }

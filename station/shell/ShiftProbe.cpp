@@ -13,7 +13,7 @@
 
 #include <memory>
 
-void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, int which) {
+void ShiftApsByOffset(TForm2* form, int count, TForm2::POINT_DATA* points, PointSets which) {
     if (!points) return;
     const ShiftGesture gesture = ReadShiftGesture(form);
     const PointHits hits = CountPointHits(form, count, points, gesture);

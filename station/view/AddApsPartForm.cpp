@@ -58,13 +58,3 @@ void TAddApsPartForm::ExchangeData(bool toEdits) {
     filled_ = {groupX_.Fields(), groupY_.Fields(), groupSecondX_.Fields(), groupSecondY_.Fields(), MaskEdit4->Text,
                MaskEdit1->Text};
 }
-
-float TAddApsPartForm::ToDisplayUnit(bool toDisplay, float value) const {
-    return ConvertForDisplay(DisplayUnit, toDisplay, value);
-}
-
-AnsiString TAddApsPartForm::DecimalDigitsText(float& value, int scale) const { return FractionText(value, scale); }
-
-AnsiString TAddApsPartForm::WholeNumberText(bool& negative, float value) const {
-    return IntegerText(value, negative);
-}

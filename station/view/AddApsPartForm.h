@@ -37,11 +37,6 @@ public:
     // true: fill every field from PointRecord; false: read them back into it.
     void ExchangeData(bool toEdits);
 
-    // Thin names over the shared coordinate texts (CoordinateText.h).
-    float ToDisplayUnit(bool toDisplay, float value) const;
-    AnsiString DecimalDigitsText(float& value, int scale) const;
-    AnsiString WholeNumberText(bool& negative, float value) const;
-
 private:
     struct FilledTexts {
         CoordinateFields x, y, ux, uy;

@@ -9,6 +9,7 @@
 #include "station/document/LayerRewrite.h"
 #include "station/common/MessageRows.h"
 #include "station/view/AddPoint.h"
+#include "station/view/BoardViewState.h"
 #include "station/view/DeleteDataForm.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointHits.h"
@@ -24,9 +25,8 @@ namespace {
 
 constexpr int kAddDeleteRow = 96;
 
-// The dialog's choices, kept from one region to the next.
-int keptItem = TDeleteDataForm::ItemAps;
-int keptMethod = TDeleteDataForm::MethodOutside;
+static_assert(BoardViewState::DeleteRegion{}.item == TDeleteDataForm::ItemAps);
+static_assert(BoardViewState::DeleteRegion{}.method == TDeleteDataForm::MethodOutside);
 
 struct Region {
     float minX = 0, minY = 0, maxX = 0, maxY = 0;
@@ -64,23 +64,25 @@ void EraseRubberBand(TForm2* form) {
     form->RubberRectShown = false;
 }
 
-// Asks what to delete; false on anything but OK.
+// Asks what to delete, offering the board's last choices; false on anything
+// but OK.
 bool AskWhatToDelete(TForm2* form) {
+    BoardViewState::DeleteRegion& kept = form->ViewState.deleteRegion;
     auto dialog = std::make_unique<TDeleteDataForm>(form);
     dialog->Caption = MessageText(kAddDeleteRow);
     dialog->OKBtn->Caption = MessageText(MessageRow::DialogOk);
     dialog->CancelBtn->Caption = MessageText(MessageRow::DialogCancel);
-    dialog->Item1->ItemIndex = keptItem;
-    dialog->Method1->ItemIndex = keptMethod;
+    dialog->Item1->ItemIndex = kept.item;
+    dialog->Method1->ItemIndex = kept.method;
     if (dialog->ShowModal() != mrOk) return false;
-    keptItem = dialog->Item1->ItemIndex;
-    keptMethod = dialog->Method1->ItemIndex;
+    kept.item = dialog->Item1->ItemIndex;
+    kept.method = dialog->Method1->ItemIndex;
     return true;
 }
 
 }  // namespace
 
-void MarkPointsDeleted(TForm2* form, int count, bool inside, int which, POINT_DATA* points) {
+void MarkPointsDeleted(TForm2* form, int count, bool inside, PointSets which, POINT_DATA* points) {
     const Region region = GestureRegion(form);
     if (!points || !region.Large()) return;
     {
@@ -114,13 +116,14 @@ void AddDeletePoints(TForm2* form) {
     EraseRubberBand(form);
     if (!confirmed) return;
 
-    const bool inside = keptMethod == TDeleteDataForm::MethodInside;
-    switch (keptItem) {
+    const BoardViewState::DeleteRegion& chosen = form->ViewState.deleteRegion;
+    const bool inside = chosen.method == TDeleteDataForm::MethodInside;
+    switch (chosen.item) {
     case TDeleteDataForm::ItemAps:
-        MarkPointsDeleted(form, form->ApsCount, inside, 0, form->ApsPoints);
+        MarkPointsDeleted(form, form->ApsCount, inside, PointSets::Aps, form->ApsPoints);
         break;
     case TDeleteDataForm::ItemParts:
-        MarkPointsDeleted(form, form->PartsCount, inside, 1, form->PartsPoints);
+        MarkPointsDeleted(form, form->PartsCount, inside, PointSets::Parts, form->PartsPoints);
         break;
     case TDeleteDataForm::ItemGerberImage: DeleteGerberImage(form, region, inside); break;
     default: break;

@@ -95,8 +95,8 @@ void AddPointAt(TForm2* form) {
     if (dialog->Tag != 1) return;
 
     bool stored = false;
-    if (apsOpen && dialog->AddApsPointCkBox->Checked) stored |= AddPointRecord(form, 0);
-    if (partsOpen && dialog->AddPartPointCkBox->Checked) stored |= AddPointRecord(form, 1);
+    if (apsOpen && dialog->AddApsPointCkBox->Checked) stored |= AddPointRecord(form, PointSets::Aps);
+    if (partsOpen && dialog->AddPartPointCkBox->Checked) stored |= AddPointRecord(form, PointSets::Parts);
     if (stored) DropViewedHomeCache(form);
     DrawBoard(form);
 }

@@ -22,8 +22,8 @@ struct PointSet {
     POINT_FILE_HEADER& header;
 };
 
-PointSet SetOf(TForm2* form, int which) {
-    if (which == 1)
+PointSet SetOf(TForm2* form, PointSets which) {
+    if (which == PointSets::Parts)
         return {form->PartsPoints, form->PartsPointsHandle, form->PartsCount, form->PartsCapacity, form->PartsHeader};
     return {form->ApsPoints, form->ApsPointsHandle, form->ApsCount, form->ApsCapacity, form->ApsHeader};
 }
@@ -54,15 +54,15 @@ int FirstFreeSlot(const PointSet& set, int slots) {
     return -1;
 }
 
-void ReportGrowthFailure(TForm2* form, int which) {
-    const char* text = which == 1 ? "Work Parts Buffer Allocation..." : "Work APS Buffer Allocation...";
+void ReportGrowthFailure(TForm2* form, PointSets which) {
+    const char* text = which == PointSets::Parts ? "Work Parts Buffer Allocation..." : "Work APS Buffer Allocation...";
     TForm* active = Screen->ActiveForm;
     MessageBox(active ? active->Handle : form->Handle, text, "Memory Edrror", MB_OK | MB_ICONWARNING);
 }
 
 // The new block is filled before the old one goes, so a failure leaves the
 // set usable as it was.
-bool Grow(TForm2* form, int which, const PointSet& set, int slots) {
+bool Grow(TForm2* form, PointSets which, const PointSet& set, int slots) {
     const int grown = slots + kPointSetGrowth;
     POINT_DATA* block = AllocateRecordBlock<POINT_DATA>(grown);
     if (!block) {
@@ -105,7 +105,7 @@ int MaxChannelNumber(int count, const POINT_DATA* points) {
     return highest;
 }
 
-bool AddPointRecord(TForm2* form, int which, const POINT_DATA& record) {
+bool AddPointRecord(TForm2* form, PointSets which, const POINT_DATA& record) {
     const PointSet set = SetOf(form, which);
     if (!set.points) return false;
     int slots = std::max(set.capacity, set.count);
@@ -126,6 +126,6 @@ bool AddPointRecord(TForm2* form, int which, const POINT_DATA& record) {
     return true;
 }
 
-bool AddPointRecord(TForm2* form, int which) {
+bool AddPointRecord(TForm2* form, PointSets which) {
     return AddApsPartForm && AddPointRecord(form, which, AddApsPartForm->PointRecord);
 }

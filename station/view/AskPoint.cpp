@@ -18,17 +18,15 @@ namespace {
 
 using PointRecord = TForm2::POINT_DATA;
 
-constexpr int kParts = 1;
-
 // What an OK of Point Info2 with a change asks of the board: the channel
 // shift over the whole set, Shift All over the viewed side, then the edited
 // point itself.
-void ApplyPointEdit(TForm2* form, int count, PointRecord* points, int which, int picked) {
+void ApplyPointEdit(TForm2* form, int count, PointRecord* points, PointSets which, int picked) {
     const TPointForm2& dialog = *PointForm2;
     if (dialog.ShiftChnbBox->Checked && dialog.ChnbDelta != 0) {
         for (int i = 0; i < count; ++i)
             if (points[i].Chnb >= dialog.OrigChnb) points[i].Chnb += dialog.ChnbDelta;
-        TForm2::UpdateChnbRange(which == kParts ? form->PartsHeader : form->ApsHeader, count, points);
+        TForm2::UpdateChnbRange(which == PointSets::Parts ? form->PartsHeader : form->ApsHeader, count, points);
         form->ShowChnbRange();
     }
     if (dialog.ShiftAll) {
@@ -50,7 +48,7 @@ void ApplyPointEdit(TForm2* form, int count, PointRecord* points, int which, int
 
 }  // namespace
 
-bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, int which, PointRecord* points) {
+bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, PointSets which, PointRecord* points) {
     if (!points) return false;
     float x, y;
     ScreenToBoard(form, form->DragStartX, form->DragStartY, &x, &y);
@@ -66,9 +64,10 @@ bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, in
     }
 
     TPointForm2& dialog = *PointForm2;
-    dialog.Caption = MessageText(MessageRow::AskPoint) + (which == kParts ? " - Parts Data" : " - APS Data") + "  Grid:" +
+    const bool parts = which == PointSets::Parts;
+    dialog.Caption = MessageText(MessageRow::AskPoint) + (parts ? " - Parts Data" : " - APS Data") + "  Grid:" +
                      AnsiString(point.Grid);
-    dialog.EditMode1->Enabled = which == kParts;
+    dialog.EditMode1->Enabled = parts;
     dialog.PointData = point;
     dialog.Unit = TheMainWindow()->ShownUnit();
     dialog.Tag = 0;
@@ -78,8 +77,9 @@ bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, in
 }
 
 void AskPoint(TForm2* form, int keyInMode, bool hover) {
-    bool hit = ApsDataShown() && ShowApsPartPointInfo(form, keyInMode, form->ApsCount, hover, 0, form->ApsPoints);
+    bool hit = ApsDataShown() &&
+               ShowApsPartPointInfo(form, keyInMode, form->ApsCount, hover, PointSets::Aps, form->ApsPoints);
     if (!hit && PartsDataShown())
-        hit = ShowApsPartPointInfo(form, keyInMode, form->PartsCount, hover, kParts, form->PartsPoints);
+        hit = ShowApsPartPointInfo(form, keyInMode, form->PartsCount, hover, PointSets::Parts, form->PartsPoints);
     if (!hit) ShowGerberPointInfo(form, false, hover);
 }

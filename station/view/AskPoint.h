@@ -6,10 +6,11 @@
 // tool and the image search are declared in MouseTools.h.
 #include "platform/graphics/Geometry.h"
 #include "station/document/Form2.h"
+#include "station/common/PointSets.h"
 
-// which 0: the APS points, 1: the part pins. True when a point was hit,
-// whatever its dialog's outcome.
-bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, int which,
+// The points of the set `which` (the part pins or the APS points). True when
+// a point was hit, whatever its dialog's outcome.
+bool ShowApsPartPointInfo(TForm2* form, int keyInMode, int count, bool hover, PointSets which,
                           TForm2::POINT_DATA* points);
 
 // Where Point Info opens beside the gesture, in screen pixels.

@@ -2,9 +2,10 @@
 // What the board view and its tools carry from one event to the next for the
 // board in the window: the overlays drawn with an inverting pen, a pending
 // shift's reference, the drag preview's slices, the net pair drawn last, the
-// Ask Point sequence of the last click and what the small views follow. The
-// board window holds one value; a board loaded into the window starts from a
-// fresh one, so nothing of the board before it reaches the next.
+// Ask Point sequence of the last click, what the small views follow, and the
+// answers a tool offers again (the "Delete" dialog's choices, the last pad
+// size). The board window holds one value; a board loaded into the window
+// starts from a fresh one, so nothing of the board before it reaches the next.
 #include "platform/graphics/Geometry.h"
 #include "station/view/GerberSearch.h"
 #include "station/view/SmallViewShared.h"
@@ -78,6 +79,21 @@ struct BoardViewState {
         bool operator==(const SmallViews&) const = default;
     };
 
+    struct DeleteRegion {
+        // The "Delete" dialog's choices (its Item1 and Method1 indexes),
+        // offered again at the next region: first APS Data and Border.
+        int item = 0;
+        int method = 1;
+        bool operator==(const DeleteRegion&) const = default;
+    };
+
+    struct PadSize {
+        // Adjust APS/Parts Size offers the size given last.
+        static constexpr float first = 10;
+        float last = first;
+        bool operator==(const PadSize&) const = default;
+    };
+
     Measure measure;
     Shift shift;
     AlignCross alignCross;
@@ -85,6 +101,8 @@ struct BoardViewState {
     DragSlices slices;
     AskPointSearch askPoint;
     SmallViews smallViews;
+    DeleteRegion deleteRegion;
+    PadSize padSize;
 };
 
 // For a board loaded into the window: a shift or a measurement still pending

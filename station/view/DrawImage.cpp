@@ -321,11 +321,6 @@ void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, 
     bands.Flush();
 }
 
-void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct, const IMAGE_OBJ_DATA* records,
-                     int count) {
-    DrawImageBuffer(form, layerCode, canvas, direct, records, count, ReadRenderOptions());
-}
-
 void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
                    const RenderOptions& options) {
     if (!canvas || !file.IsOpen() || layer < 0 || layer >= TForm2::MaxLayers || !HasScale(*form)) return;
@@ -408,8 +403,4 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
     }
     painter.Finish();
     bands.Flush();
-}
-
-void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas) {
-    DrawImageFile(form, layer, file, direct, canvas, ReadRenderOptions());
 }

@@ -13,6 +13,7 @@
 #include "station/view/GerberSearch.h"
 #include "station/view/MouseTools.h"
 #include "station/view/PointForm.h"
+#include "station/view/PolygonOutline.h"
 #include "station/view/RenderOptions.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
@@ -30,9 +31,6 @@ constexpr TColor kHighlights[] = {RGB(255, 0, 0), RGB(255, 255, 0), RGB(0, 0, 25
                                   RGB(128, 128, 128)};
 constexpr int kHighlightCount = static_cast<int>(std::size(kHighlights));
 
-// Scratch of the outline walks, kept so that its room is reused.
-PolygonOutline outline;
-
 GerberSearch StartSearch(const TForm2& form) {
     GerberSearch s;
     GestureBox(&form, s.minX, s.minY, s.maxX, s.maxY);
@@ -47,7 +45,7 @@ GerberSearch StartSearch(const TForm2& form) {
 }
 
 // Draws the element straight onto the view in the colour of its turn.
-void Highlight(TForm2& form, int index, int shown) {
+void Highlight(TForm2& form, int index, int shown, PolygonOutline& outline) {
     TCanvas& c = *form.PaintBox1->Canvas;
     const TColor colour = kHighlights[shown % kHighlightCount];
     c.Brush->Color = colour;
@@ -103,6 +101,7 @@ bool ShowGerberPointInfo(TForm2* form, bool resume, bool hover) {
     GerberSearch& search = hover ? hoverSearch : form->ViewState.askPoint.click;
     if (!resume) search = StartSearch(*form);
     const GerberSearchOptions searchOptions{options.lines, form->ObjBoard, hover};
+    PolygonOutline outline;   // the walks' scratch
 
     if (hover) {
         const GerberFound found = FindGerberElement(form->TopImage, form->TopImageCount, search, searchOptions, outline);
@@ -120,7 +119,7 @@ bool ShowGerberPointInfo(TForm2* form, bool resume, bool hover) {
         if (!resume) ShowMessage("Data not found..");
         return false;
     }
-    Highlight(*form, found.index, search.shown++);
+    Highlight(*form, found.index, search.shown++, outline);
     PointForm->ElementData = form->TopImage[found.index];
     search.next = found.next;
     if (!resume) ShowElementDialog(*form);

@@ -24,6 +24,7 @@ LayerPainter::LayerPainter(TForm2& form, const Setup& setup)
       draw_(setup.target),
       scale_(form.ViewScale),
       invScale_(1.0f / form.ViewScale),
+      sizeScale_(setup.sizeScale > 0 ? setup.sizeScale : form.ViewScale),
       originX_(form.ViewOriginX),
       originY_(form.ViewOriginY),
       flipX_(form.ViewFlipX),
@@ -125,12 +126,13 @@ void LayerPainter::ResolveAperture() {
     if (!apertureResolved_) {
         apertureResolved_ = true;
         const int shape = lastShape_;
-        fx_ = static_cast<float>(lastSizeX_ / Ext{scale_});
-        fy_ = static_cast<float>(lastSizeY_ / Ext{scale_});
+        fx_ = static_cast<float>(lastSizeX_ / Ext{sizeScale_});
+        fy_ = static_cast<float>(lastSizeY_ / Ext{sizeScale_});
         f_ = PixelLength(fx_);
         g_ = PixelLength(fy_);
         h_ = std::max(f_, g_);
         const bool wide = !thin_ && fx_ > 1 && fy_ > 1;
+        squareEnds_ = HasSquareEnds(shape) || (setup_.rotatedLineEnds && shape == ShapeRotatedRectangle);
         if (shape == ShapeThermal || shape == ShapeRing || shape == ShapeRingAlt) {
             const int m = std::min(f_, g_);
             if (thin_ || f_ < 1) w_ = base_;
@@ -184,14 +186,18 @@ void LayerPainter::LineBox(int x, int y, int f, int g) {
     }
 }
 
-void LayerPainter::Flash(const Record& r) {
-    if (FlashCulled(r)) return;
-    const int x = ToX(r.X);
-    const int y = ToY(r.Y);
+inline void LayerPainter::FlashFigure(const Record& r, int x, int y) {
     draw_->Pen->Width = base_;
     ResolveAperture();
     DrawFlashShape(lastShape_, r, x, y);
 }
+
+void LayerPainter::Flash(const Record& r) {
+    if (FlashCulled(r)) return;
+    FlashFigure(r, ToX(r.X), ToY(r.Y));
+}
+
+void LayerPainter::FlashAt(const Record& r, int x, int y) { FlashFigure(r, x, y); }
 
 void LayerPainter::DrawFlashShape(int shape, const Record& r, int x, int y) {
     TCanvas& c = *draw_;
@@ -326,7 +332,7 @@ void LayerPainter::PassOver(const Record& r) {
     if (r.Kind != ImageKindLine || LineCulled(r)) return;
     if (RepeatsLastSegment(TPoint(ToX(r.X), ToY(r.Y)), TPoint(ToX(r.X2), ToY(r.Y2)))) return;
     ResolveAperture();
-    if (!thin_) c.Pen->Width = HasSquareEnds(lastShape_) ? base_ : w_;
+    if (!thin_) c.Pen->Width = squareEnds_ ? base_ : w_;
 }
 
 bool LayerPainter::RepeatsLastSegment(const TPoint& a, const TPoint& b) {
@@ -337,11 +343,7 @@ bool LayerPainter::RepeatsLastSegment(const TPoint& a, const TPoint& b) {
     return false;
 }
 
-void LayerPainter::Line(const Record& r) {
-    if (LineCulled(r)) return;
-    const TPoint a(ToX(r.X), ToY(r.Y));
-    const TPoint b(ToX(r.X2), ToY(r.Y2));
-    if (RepeatsLastSegment(a, b)) return;
+inline void LayerPainter::LineFigure(const TPoint& a, const TPoint& b) {
     ResolveAperture();
     TCanvas& c = *draw_;
     if (thin_) {
@@ -352,13 +354,23 @@ void LayerPainter::Line(const Record& r) {
     c.Pen->Width = w_;
     c.MoveTo(a.x, a.y);
     c.LineTo(b.x, b.y);
-    if (HasSquareEnds(lastShape_)) {
+    if (squareEnds_) {
         const int f = f_;
         c.Pen->Width = base_;
         c.Rectangle(a.x - f, a.y - f, a.x + f, a.y + f);
         c.Rectangle(b.x - f, b.y - f, b.x + f, b.y + f);
     }
 }
+
+void LayerPainter::Line(const Record& r) {
+    if (LineCulled(r)) return;
+    const TPoint a(ToX(r.X), ToY(r.Y));
+    const TPoint b(ToX(r.X2), ToY(r.Y2));
+    if (RepeatsLastSegment(a, b)) return;
+    LineFigure(a, b);
+}
+
+void LayerPainter::LineBetween(const TPoint& a, const TPoint& b) { LineFigure(a, b); }
 
 void LayerPainter::AddVertex(const Record& r) { polygon_.emplace_back(ToX(r.X), ToY(r.Y)); }
 

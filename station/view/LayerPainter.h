@@ -27,6 +27,10 @@ public:
         bool lines = true;
         int base = 1;               // base pen width
         bool markedShapes = true;   // shapes 14, 15 and 17 with their marks (buffers only)
+        float sizeScale = 0;        // board units per pixel of the aperture sizes; 0: the view's
+        // Lines of rotated-rectangle apertures end in squares too, as the
+        // highlights draw them.
+        bool rotatedLineEnds = false;
     };
 
     LayerPainter(TForm2& form, const Setup& setup);
@@ -57,6 +61,11 @@ public:
 
     void Flash(const Record& record);
     void Line(const Record& record);
+    // The same for one element alone at pixel positions the caller placed
+    // (the inspectors place them as the mouse tools do): the view window and
+    // the last segment are not asked.
+    void FlashAt(const Record& record, int x, int y);
+    void LineBetween(const TPoint& from, const TPoint& to);
 
     // A band of a picture drawn by several threads draws only the figures
     // reaching its rows. The figures drawn on other rows still leave the
@@ -100,6 +109,10 @@ private:
     void ResolveAperture();
     int ToX(float x) const;
     int ToY(float y) const;
+    // A flash or a line once placed: Flash and Line take it inline, so the
+    // entries for one element cost the board view nothing.
+    [[gnu::always_inline]] void FlashFigure(const Record& record, int x, int y);
+    [[gnu::always_inline]] void LineFigure(const TPoint& from, const TPoint& to);
     void DrawFlashShape(int shape, const Record& record, int x, int y);
     // The shape a flash is drawn as, and the width of a ring's cross.
     int FlashShape(int shape) const;
@@ -123,7 +136,7 @@ private:
     std::unique_ptr<TBitmap> scratch_;
     bool pending_ = false;
 
-    float scale_, invScale_;
+    float scale_, invScale_, sizeScale_;
     int originX_, originY_, flipX_, flipY_;
     float minX_, minY_, maxX_, maxY_;
 
@@ -139,6 +152,7 @@ private:
     int lastShape_ = 0, lastSizeX_ = 0, lastSizeY_ = 0;
     float fx_ = 0, fy_ = 0;
     int f_ = 0, g_ = 0, h_ = 0, w_ = 1;
+    bool squareEnds_ = false;
 
     bool haveSegment_ = false;
     TPoint segmentFrom_, segmentTo_;

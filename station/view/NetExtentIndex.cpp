@@ -81,7 +81,6 @@ void NetExtentIndex::Widen(std::int32_t net, float minX, float minY, float maxX,
     if (Crowded(entries_.size(), table_.size())) Grow();
 }
 
-void NetExtentIndex::Merge(const NetExtentIndex& later) { MergeAbove(later, 0); }
 
 void NetExtentIndex::MergeAbove(const NetExtentIndex& later, std::int32_t above) {
     for (const Entry& entry : later.entries_)
@@ -113,8 +112,6 @@ NetExtentParts::NetExtentParts(std::size_t parts, std::pmr::memory_resource* sha
     for (std::size_t i = 0; i < count; ++i)
         parts_.emplace_back(shared, block ? block + i * kSliceBytes : nullptr, kSliceBytes);
 }
-
-void NetExtentParts::MergePart(std::size_t part, const NetExtentParts& later) { MergePartAbove(part, later, 0); }
 
 void NetExtentParts::MergePartAbove(std::size_t part, const NetExtentParts& later, std::int32_t above) {
     parts_[part].index.MergeAbove(later.parts_[part].index, above);

@@ -34,10 +34,8 @@ public:
     void Add(std::int32_t net, float minX, float minY, float maxX, float maxY, bool line) {
         Widen(net, minX, minY, maxX, maxY, line ? 1 : 0);
     }
-    // Widens every net by what a later index holds of it: as if its records
-    // had been added here.
-    void Merge(const NetExtentIndex& later);
-    // As Merge, for the nets above `above` only.
+    // Widens every net above `above` by what a later index holds of it: as if
+    // its records had been added here.
     void MergeAbove(const NetExtentIndex& later, std::int32_t above);
     // Widens one net by what a later index holds of it.
     void Merge(std::int32_t net, const Extent& later) {
@@ -123,10 +121,9 @@ public:
         }
         parts_[lastPart_].index.Add(net, minX, minY, maxX, maxY, line);
     }
-    // Widens the nets of one part by what the same part of a later index
-    // (cut into as many parts) holds. Different parts may be merged at once.
-    void MergePart(std::size_t part, const NetExtentParts& later);
-    // As MergePart, for the nets above `above` only.
+    // Widens the nets above `above` of one part by what the same part of a
+    // later index (cut into as many parts) holds. Different parts may be
+    // merged at once.
     void MergePartAbove(std::size_t part, const NetExtentParts& later, std::int32_t above);
     // Widens a net of the part (PartOf) by what a later index holds of it.
     void MergeNet(std::size_t part, std::int32_t net, const NetExtentIndex::Extent& later) {

@@ -18,7 +18,7 @@ constexpr int kWarningCaptionRow = 229;  // "Warning Message"
 using Rule = int (*)(TForm2::POINT_DATA* points, int count);
 
 void CleanUpPoints(TForm2* window, TForm2::POINT_FILE_HEADER& header, int count, TForm2::POINT_DATA* points,
-                   int which, Rule rule) {
+                   PointSets which, Rule rule) {
     if (!window || !points) return;
     {
         HourGlass wait;
@@ -35,34 +35,34 @@ void CleanUpPoints(TForm2* window, TForm2::POINT_FILE_HEADER& header, int count,
 }  // namespace
 
 void TForm2::DeleteDoublePoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
-                                int which) {
+                                PointSets which) {
     CleanUpPoints(window, header, count, points, which, MarkDoublePoints);
 }
 
 void TForm2::DeleteCoverPoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
-                               int which) {
+                               PointSets which) {
     CleanUpPoints(window, header, count, points, which, MarkCoverPoints);
 }
 
 void TForm2::DeleteNoPartIdPoints(TForm2* window, POINT_FILE_HEADER& header, int count, POINT_DATA* points,
-                                  int which) {
-    if (which != 1) return;
+                                  PointSets which) {
+    if (which != PointSets::Parts) return;
     CleanUpPoints(window, header, count, points, which, MarkNoPartIdPoints);
 }
 
 void TForm2::DeleteDPoint1Click(TObject*) {
-    if (ApsDataShown()) DeleteDoublePoints(this, ApsHeader, ApsCount, ApsPoints, 0);
-    if (PartsDataShown()) DeleteDoublePoints(this, PartsHeader, PartsCount, PartsPoints, 1);
+    if (ApsDataShown()) DeleteDoublePoints(this, ApsHeader, ApsCount, ApsPoints, PointSets::Aps);
+    if (PartsDataShown()) DeleteDoublePoints(this, PartsHeader, PartsCount, PartsPoints, PointSets::Parts);
 }
 
 void TForm2::DeleteCoverPoint1Click(TObject*) {
     const int answer = MessageBox(nullptr, MessageText(kCoverQuestionRow).c_str(),
                                   MessageText(kWarningCaptionRow).c_str(), MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2);
     if (answer != IDYES) return;
-    if (ApsDataShown()) DeleteCoverPoints(this, ApsHeader, ApsCount, ApsPoints, 0);
-    if (PartsDataShown()) DeleteCoverPoints(this, PartsHeader, PartsCount, PartsPoints, 1);
+    if (ApsDataShown()) DeleteCoverPoints(this, ApsHeader, ApsCount, ApsPoints, PointSets::Aps);
+    if (PartsDataShown()) DeleteCoverPoints(this, PartsHeader, PartsCount, PartsPoints, PointSets::Parts);
 }
 
 void TForm2::DeleteNoPartIdPoint1Click(TObject*) {
-    if (PartsDataShown()) DeleteNoPartIdPoints(this, PartsHeader, PartsCount, PartsPoints, 1);
+    if (PartsDataShown()) DeleteNoPartIdPoints(this, PartsHeader, PartsCount, PartsPoints, PointSets::Parts);
 }

@@ -14,12 +14,8 @@
 namespace {
 
 constexpr int kCircleSizeRow = 1139;   // "Circle Size"
-constexpr float kFirstPadSize = 10;
 constexpr float kSmallestPadSize = 1;
 const AnsiString kStopAnswer = "0";
-
-// The size last given, offered again for as long as the program runs.
-float lastPadSize = kFirstPadSize;
 
 }  // namespace
 
@@ -31,24 +27,26 @@ void TForm2::ChangePins1Click(TObject*) {
         renamed = NameTransistorPins(PartsPoints, PartsCount);
     }
     ShowMessage(" Change Parts ID\n\n Total Point =: " + IntToStr(renamed) + "  ");
-    if (renamed > 0) SetDataChanged(true, 1);
+    if (renamed > 0) SetDataChanged(true, PointSets::Parts);
 }
 
 void TForm2::AdjustApsPartsSize1Click(TObject*) {
-    AnsiString answer = FloatToStr(lastPadSize);
+    float& lastSize = ViewState.padSize.last;
+    AnsiString answer = FloatToStr(lastSize);
     // Cancel changes nothing, rather than resizing with the offered size.
     if (!InputQuery(AdjustApsPartsSize1->Caption, MessageText(kCircleSizeRow) + " : ", answer)) return;
     answer = answer.Trim();
     if (answer == kStopAnswer) return;
     float size = static_cast<float>(StrToFloat(answer));
     if (size < kSmallestPadSize) size = kSmallestPadSize;
-    lastPadSize = size;
+    lastSize = size;
     {
         HourGlass wait;
         const std::int16_t side = Side <= 0 ? BoardRecords::PointSideBottom : BoardRecords::PointSideTop;
-        if (ApsDataShownAndEnabled() && SetRoundPadSize(ApsPoints, ApsCount, side, size) > 0) SetDataChanged(true, 0);
+        if (ApsDataShownAndEnabled() && SetRoundPadSize(ApsPoints, ApsCount, side, size) > 0)
+            SetDataChanged(true, PointSets::Aps);
         if (PartsDataShownAndEnabled() && SetRoundPadSize(PartsPoints, PartsCount, side, size) > 0)
-            SetDataChanged(true, 1);
+            SetDataChanged(true, PointSets::Parts);
     }
     DropViewedHomeCache(this);
     Fresh2Click(Fresh2);

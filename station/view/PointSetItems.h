@@ -5,9 +5,10 @@
 // first and offers them again once the set is in memory, so that no command
 // is offered with nothing behind it. Without the main window each call does
 // nothing.
+#include "station/common/PointSets.h"
 
-// which 0: APS, 1: parts (whose Show item is also hidden).
-void WithdrawPointSetItems(int which);
+// The parts' Show item is also hidden.
+void WithdrawPointSetItems(PointSets which);
 // The Show items enabled (the parts' shown); the transforms only while the
 // set is shown.
-void OfferPointSetItems(int which);
+void OfferPointSetItems(PointSets which);

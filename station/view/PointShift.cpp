@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::POINT_DATA* points, int which,
+void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::POINT_DATA* points, PointSets which,
                 bool areaMode) {
     if (!points) return;
     const float* area = form->ShiftArea;   // min X, max Y, max X, min Y as chosen

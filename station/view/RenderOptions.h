@@ -4,6 +4,7 @@
 // one reading of them per drawing call.
 #include "platform/graphics/Color.h"
 #include "station/common/DrawingSettings.h"
+#include "station/common/PointSets.h"
 
 class TMenuItem;
 
@@ -46,6 +47,6 @@ enum ViewOptionTag : int {
 TMenuItem* MainViewOptionItem(int tag);
 // This edition offers no area grid: its view option is hidden.
 void HideAreaGridOption();
-// Checks Show APS Data (which 0) or Show Part Data (which 1), so that a set
-// just loaded is drawn.
-void ShowPointSet(int which);
+// Checks Show Part Data for the parts, else Show APS Data, so that a set just
+// loaded is drawn.
+void ShowPointSet(PointSets which);

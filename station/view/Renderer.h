@@ -31,12 +31,9 @@ constexpr int kLayerBands = 8;
 // with the net pair of MarkedNets at (code div 1000). With direct false a
 // negative layer is composed off screen and XOR-copied onto the canvas.
 void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct,
-                     const BoardRecords::IMAGE_OBJ_DATA* records, int count);
-void DrawImageBuffer(TForm2* form, int layerCode, TCanvas* canvas, bool direct,
                      const BoardRecords::IMAGE_OBJ_DATA* records, int count, const RenderOptions& options);
 
 // One middle layer read from the start of its open file.
-void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas);
 void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, TCanvas* canvas,
                    const RenderOptions& options);
 
@@ -50,8 +47,9 @@ void DrawLayerZero(TForm2* form, TCanvas* canvas, const RenderOptions& options);
 void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly);
 void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, const RenderOptions& options);
 
-// One flash or one trace at its board position in the canvas's pen colour,
-// sizes taken with the given scale.
+// One flash or one trace at its board position, drawn as the view draws it
+// in the canvas's pen colour (the brush takes it too), sizes taken with the
+// given scale; the pen width is kept.
 void DrawPad(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
 void DrawTrace(TForm2* form, TCanvas* canvas, float scale, BoardRecords::IMAGE_OBJ_DATA record);
 

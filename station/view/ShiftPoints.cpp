@@ -81,7 +81,7 @@ bool CountPointsInRect(TForm2* form, int count, TForm2::POINT_DATA* points) {
     return true;
 }
 
-void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftState shift, int which) {
+void ShiftPointData(TForm2* form, int count, TForm2::POINT_DATA* points, TShiftState shift, PointSets which) {
     if (!points) return;
     DropViewedHomeCache(form);
     const bool ctrl = shift.Contains(ssCtrl);

@@ -19,17 +19,17 @@ void RunReleaseTool(TForm2* form, TShiftState shift) {
     case ToolMode::Ruler2: MeasureDistance(form); break;
     case ToolMode::ShiftImage: ShiftGerberImage(form, shift); break;
     case ToolMode::ShiftAps:
-        if (apsShown) ShiftPointData(form, form->ApsCount, form->ApsPoints, shift, 0);
+        if (apsShown) ShiftPointData(form, form->ApsCount, form->ApsPoints, shift, PointSets::Aps);
         break;
     case ToolMode::ShiftParts:
-        if (partsShown) ShiftPointData(form, form->PartsCount, form->PartsPoints, shift, 1);
+        if (partsShown) ShiftPointData(form, form->PartsCount, form->PartsPoints, shift, PointSets::Parts);
         break;
     case ToolMode::AddDelete:
     case ToolMode::AddDelete2: AddDeletePoints(form); break;
     case ToolMode::ShowNet:
     case ToolMode::ShowNet2: ShowNetAt(form); break;
     case ToolMode::SetProbeCoordinate:
-        if (apsShown) ShiftApsByOffset(form, form->ApsCount, form->ApsPoints, 0);
+        if (apsShown) ShiftApsByOffset(form, form->ApsCount, form->ApsPoints, PointSets::Aps);
         break;
     case ToolMode::AskPoint:
     case ToolMode::AskPoint2: AskPoint(form, KeyInMode(), false); break;

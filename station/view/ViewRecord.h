@@ -1,6 +1,8 @@
 #pragma once
 // The view record kept whole while the view is pointed at another surface
 // (a small view, the printer page) and put back afterwards.
+#include "station/common/ViewWindowWords.h"
+
 class TForm2;
 
 struct SavedViewRecord {
@@ -11,7 +13,7 @@ struct SavedViewRecord {
     int originX = 0;
     int originY = 0;
     float scale = 0;
-    float window[11] {};
+    float window[ViewWindowWords] {};
 };
 
 SavedViewRecord SaveViewRecord(const TForm2& form);

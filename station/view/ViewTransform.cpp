@@ -10,10 +10,16 @@
 #include "station/view/Truncate.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
 using Ext = long double;
+
+// The point files' box starts inverted at these corners, so that any point
+// widens it; a board without layers and points shows 0 .. kEmptyBoardExtent.
+constexpr float kPointBoxSeed = 32000;
+constexpr float kEmptyBoardExtent = 16000;
 
 }  // namespace
 
@@ -43,8 +49,8 @@ void SetViewWindow(TForm2* form, float scale, float centreX, float centreY) {
 void FitViewScale(TForm2* form) {
     // A surface with no pixels has no scale; the view stays as it is.
     if (form->ViewWidth < 1 || form->ViewHeight < 1) return;
-    float window[11];
-    for (int i = 0; i < 11; ++i) window[i] = form->ViewWindow[i];
+    float window[ViewWindowWords];
+    std::copy(std::begin(form->ViewWindow), std::end(form->ViewWindow), window);
     const float cx = static_cast<float>((Ext{window[ViewMinX]} + window[ViewMaxX]) * 0.5);
     const float cy = static_cast<float>((Ext{window[ViewMinY]} + window[ViewMaxY]) * 0.5);
     window[ViewCentreX] = cx;
@@ -63,7 +69,7 @@ void FitViewScale(TForm2* form) {
     form->ViewOriginX = TruncToInt((form->ViewFlipX > 0 ? Ext{x0} : Ext{x1}) / scale);
     form->ViewOriginY = TruncToInt((form->ViewFlipY > 0 ? Ext{y1} : Ext{y0}) / scale);
 
-    for (int i = 0; i < 11; ++i) form->ViewWindow[i] = window[i];
+    std::copy(std::begin(window), std::end(window), form->ViewWindow);
 }
 
 void LoadBoardView(TForm2* form, bool reload) {
@@ -99,7 +105,7 @@ void SetBoardWindow(TForm2* form) {
     TForm2::LAYER_HEAD_DATA& first = form->LayerTable[0];
     if (form->LayerCount == 0) {
         // Without layers the point files give the extents.
-        float box[4] = {32000, 32000, -32000, -32000};
+        float box[4] = {kPointBoxSeed, kPointBoxSeed, -kPointBoxSeed, -kPointBoxSeed};
         auto widen = [&box](const TForm2::POINT_FILE_HEADER& header) {
             box[0] = std::min(box[0], header.MinX);
             box[1] = std::min(box[1], header.MinY);
@@ -110,11 +116,11 @@ void SetBoardWindow(TForm2* form) {
         if (form->PartsPoints && form->PartsCount > 0) widen(form->PartsHeader);
         if (box[0] > box[2]) {
             box[0] = 0;
-            box[2] = 16000;
+            box[2] = kEmptyBoardExtent;
         }
         if (box[1] > box[3]) {
             box[1] = 0;
-            box[3] = 16000;
+            box[3] = kEmptyBoardExtent;
         }
         first.MinX = box[0];
         first.MinY = box[1];

@@ -1,10 +1,9 @@
 #pragma once
 // The board window's view: paint-box pixels to board units and back, the
 // board window that the view covers and its fitted scale and origin.
-class TForm2;
+#include "station/common/ViewWindowWords.h"
 
-// Indexes of TForm2::ViewWindow.
-enum ViewWindowWord { ViewMinX = 0, ViewMinY = 1, ViewMaxX = 2, ViewMaxY = 3, ViewCentreX = 4, ViewCentreY = 5 };
+class TForm2;
 
 void ScreenToBoard(const TForm2* form, int screenX, int screenY, float* boardX, float* boardY);
 void BoardToScreen(const TForm2* form, int* screenX, int* screenY, float boardX, float boardY);

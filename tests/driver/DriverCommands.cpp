@@ -147,7 +147,8 @@ const DriverCommand kCommands[] = {
     {"DedicatedOptions",
      [](TForm2& b) {
          if (TTPForm* options = ShowDedicatedOptions(&b)) {
-             TakeDedicatedOptions(&b, *options);
+             TakeDedicatedChoices(&b, *options);
+             TakeDedicatedOutputChoices(&b, *options);
              delete options;
          }
      }},
@@ -170,7 +171,7 @@ const DriverCommand kCommands[] = {
          Form1->DisplayUnit = LengthUnit::Mm;
          b.Fresh2Click(b.Fresh2);
      }},
-    {"InputAps", [](TForm2& b) { b.InputData(0); }},
+    {"InputAps", [](TForm2& b) { b.InputData(PointSets::Aps); }},
     // File > Output, hidden in this edition.
     {"OutputFile", [](TForm2& b) { b.OutputFile1Click(b.OutputFile1); }},
     // The function bar shown, as its Option item will show it, with the APS
@@ -203,7 +204,7 @@ const DriverCommand kCommands[] = {
          b.CompileApsParts1Click(nullptr);
      }},
     // The parts input: the CAD and BOM reader library's work window.
-    {"InputParts", [](TForm2& b) { b.InputData(1); }},
+    {"InputParts", [](TForm2& b) { b.InputData(PointSets::Parts); }},
     // The parts-ID tools' palette of numbering directions on its pages in turn.
     {"HandPalette", ShowHandPalettes},
     // The Normal parts-ID tool, as its hidden button would press it.

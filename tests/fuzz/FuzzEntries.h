@@ -52,6 +52,11 @@ int FuzzAscBoardText(const std::uint8_t* data, std::size_t size);
 // The input as "Zpc931.INI", loaded by the editor that Edit ZPC931.INI shows.
 int FuzzZpc931Ini(const std::uint8_t* data, std::size_t size);
 
+// Tester outputs (FuzzOutputTargets.cpp).
+// The input as a TECNOST user disk's directory "UDIR", updated by the four
+// TECNOST writers in turn, twice, for a small board.
+int FuzzTecnostUserDisk(const std::uint8_t* data, std::size_t size);
+
 // Repair key-in (FuzzRepairTargets.cpp).
 // The input loaded by the Key In window's Load as a file of this type (1 a
 // key-in list, 2 to 6 the testers' reports), then its first lines located

@@ -113,7 +113,7 @@ bool RunInput(int filterIndex, std::string_view input) {
     }
     const FolderBytes before = Snapshot(board);
     FuzzAnswers::ChooseFiles(chosen, filterIndex);
-    window.InputData(0);
+    window.InputData(PointSets::Aps);
     FuzzAnswers::ForgetChoice();
     const FolderBytes after = Snapshot(board);
     const bool imported = after.count(kApsFile) && after.at(kApsFile) != before.at(kApsFile);

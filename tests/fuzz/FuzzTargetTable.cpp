@@ -91,6 +91,9 @@ const FuzzTarget kTargets[] = {
     {"keyin_notes", FuzzKeyInNotes, {}},
     {"panel_data", FuzzPanelData, {}},
 
+    // The TECNOST user disk's directory: its starting inputs are in the regression folder.
+    {"tecnost_user_disk", FuzzTecnostUserDisk, {}},
+
     // Board archives handed to Unpack: their starting inputs are in the regression folders.
     {"archive_cab", FuzzArchiveCab, {}},
     {"archive_arj", FuzzArchiveArj, {}},

@@ -20,6 +20,8 @@
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -174,6 +176,31 @@ TEST_F(ClippedCaptions, AHiddenControlIsJudgedByItsOwnRoomAndAPageTheUserCanTurn
     for (const auto& clipped : Platform::Testing::ClippedCaptions(form))
         problems.insert(clipped.control + ": " + clipped.problem.substr(0, clipped.problem.find(' ')));
     EXPECT_EQ(problems, (std::set<std::string>{"HiddenNarrow: needs", "UnderEdit: covered"}));
+}
+
+// A tab bar shows its tabs side by side: on a bar too narrow for all of them
+// the tabs from the first that does not fit whole to the last are cut.
+TEST_F(ClippedCaptions, TabsPastTheEndOfTheirBarAreCut) {
+    const char* const captions[] = {"Color Setup", "APS", "Fixture", "Compare", "Image Layer", "Key In"};
+    for (const auto& [name, width] : {std::pair{"Narrow", 220}, std::pair{"Wide", 600}}) {
+        auto* pages = Place<TPageControl>(form, &form, name, 8, name == std::string("Narrow") ? 8 : 200, width, 150);
+        for (const char* caption : captions) {
+            auto* sheet = new TTabSheet(&form);
+            sheet->PageControl = pages;
+            sheet->Caption = caption;
+        }
+    }
+    const auto clipped = Platform::Testing::ClippedCaptions(form);
+    ASSERT_FALSE(clipped.empty());
+    const std::string firstCut = clipped.front().control;
+    ASSERT_EQ(firstCut.rfind("Narrow tab ", 0), 0u) << firstCut;
+    const std::size_t first = std::stoul(firstCut.substr(std::string("Narrow tab ").size()));
+    EXPECT_GT(first, 0u) << "the first tab fits";
+    std::vector<std::string> expected, found;
+    for (std::size_t i = first; i < std::size(captions); ++i)
+        expected.push_back("Narrow tab " + std::to_string(i) + " " + captions[i]);
+    for (const auto& c : clipped) found.push_back(c.control + " " + c.text);
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(ClippedCaptions, MeasuresInTheFontTheControlShows) {

@@ -1,15 +1,18 @@
 // Notebooks, page controls and memos: pages that show one at a time with the
 // controls placed on them, tab changes that OnChanging may refuse, hidden
-// tabs, and memo lines that show and report their changes.
+// tabs, and memo lines that show and report their changes and keep every
+// character through a user's edit.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/Memo.h"
 #include "platform/forms/PageControl.h"
 #include "platform/script/Input.h"
+#include "tests/platform/CodePageScope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -140,6 +143,28 @@ TEST_F(PagesFixture, MemoLinesAddedOneByOneShowTheWholeText) {
     ASSERT_NE(shown.find('>'), std::string::npos);
     shown.erase(shown.find('>'), 1);
     EXPECT_EQ(shown, "\r\nCheck APS data\r\n\r\nUnusual Point:\r\n1:  chnb= 7");
+}
+
+// A key typed into the memo takes its text back from the editor: a no-break
+// space (0xA0 in code page 1252) must come back as itself, not as a blank.
+TEST_F(PagesFixture, MemoKeepsANoBreakSpaceThroughAnEdit) {
+    const CodePageScope western(1252);
+    auto* memo = new TMemo(&form);
+    const std::string text = "a\xA0" "b\r\nc d\xA0";
+    memo->Text = text.c_str();
+    Script::typeText(memo, ">");
+    ASSERT_TRUE(memo->Modified);
+    std::string edited = memo->Text.get().str();
+    ASSERT_NE(edited.find('>'), std::string::npos);
+    edited.erase(edited.find('>'), 1);
+    EXPECT_EQ(edited, text);
+    ASSERT_EQ(memo->Lines->Count, 2);
+    const auto withoutTyped = [](std::string line) {
+        line.erase(std::remove(line.begin(), line.end(), '>'), line.end());
+        return line;
+    };
+    EXPECT_EQ(withoutTyped(memo->Lines->Strings[0].str()), "a\xA0" "b");
+    EXPECT_EQ(withoutTyped(memo->Lines->Strings[1].str()), "c d\xA0");
 }
 
 }  // namespace

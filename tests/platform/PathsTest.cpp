@@ -1,6 +1,6 @@
-#include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/platform/CodePageScope.h"
 #include "tests/platform/TestDrives.h"
 
 #include <cstdlib>
@@ -11,18 +11,6 @@
 #include <vector>
 
 namespace fs = std::filesystem;
-
-namespace {
-
-class CodePageScope {
-public:
-    explicit CodePageScope(int cp) : saved_(Platform::CurrentCodePage()) { Platform::SetCurrentCodePage(cp); }
-    ~CodePageScope() { Platform::SetCurrentCodePage(saved_); }
-private:
-    int saved_;
-};
-
-}  // namespace
 
 TEST(Paths, MapsWindowsPathsToNativeOnes) {
     struct Case { const char* windows; std::string native; };

@@ -43,7 +43,7 @@ open_setup() {
 }
 # OK at the foot of the dialog.
 close_setup() {
-  click_in "$dialog" 217 302
+  click_in "$dialog" 349 302
   wait_gone 'Parameter Setup\.\.\.' || fail "the dialog stayed open after OK"
   settle
 }
@@ -71,11 +71,10 @@ echo "APS points after the new colour: $drawn orange pixels, $left magenta"
 [ "$left" -eq 0 ] || fail "APS points were left in the old colour"
 copper_before="$(count_in orange "$area" '#00FFFF')"
 
-# The Image Layer page: the tab row scrolled to its end, the page's tab,
-# then 2 typed into Top Image Layer of Merge Image Layer.
+# The Image Layer page: its tab, the seventh of the row, which shows every
+# tab whole; then 2 typed into Top Image Layer of Merge Image Layer.
 open_setup second
-for _ in 1 2 3 4 5 6; do click_in "$dialog" 431 13; settle; done
-click_in "$dialog" 212 13
+click_in "$dialog" 480 13
 settle
 click_in "$dialog" 150 65
 xdotool key ctrl+a
@@ -95,7 +94,7 @@ counts="$(find "$board" -maxdepth 1 -iname 'LayerCnt.ini' | head -n 1)"
 # Ctrl+S again: the Image Layer page, last used, is in front.
 open_setup reopened
 [ "$(count_in reopened "$dbox" "$lime")" -eq 0 ] || fail "the dialog did not reopen on the page last used"
-tabs="440x30+$dx+$dy"
+tabs="700x30+$dx+$dy"
 echo "tab row: $(differ_in merge-typed reopened "$tabs") pixels differ from the Image Layer page's, $(differ_in color-page reopened "$tabs") from the Color page's"
 [ "$(differ_in merge-typed reopened "$tabs")" -lt 50 ] || fail "the reopened dialog does not show the Image Layer page"
 close_setup

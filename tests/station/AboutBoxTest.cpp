@@ -104,9 +104,10 @@ TEST_F(AboutBoxOwnProcess, AboutHandsOverTheCaptionTitleVersionCompanyAndDataFol
     EXPECT_TRUE(record_->headerCalls.empty());
 }
 
-TEST_F(AboutBoxOwnProcess, TheBoardWindowsAboutForwardsToTheMainWindow) {
+TEST_F(AboutBoxOwnProcess, TheMainWindowsAboutWorksWhileABoardWindowIsOpen) {
     auto* window = new TForm2(Form1);
-    window->AboutQZ7101Click(nullptr);
+    ASSERT_EQ(window->Owner.get(), Form1);
+    Form1->AboutQZ7101Click(Form1->AboutQZ7101);
     EXPECT_EQ(record_->aboutCalls.size(), 1u);
 }
 

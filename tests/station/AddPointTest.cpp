@@ -111,8 +111,8 @@ TEST(AddPointSearch, KeepsAPadNetAboveSixteenBits) {
 
 using AddPointWindow = BoardWindowTest;
 
-// Hands the window a copy of `points` as its APS (which 0) or parts set.
-void GiveSet(TForm2* window, int which, const std::vector<POINT_DATA>& points, int capacity) {
+// Hands the window a copy of `points` as its set `which`.
+void GiveSet(TForm2* window, PointSets which, const std::vector<POINT_DATA>& points, int capacity) {
     auto* block = AllocateRecordBlock<POINT_DATA>(capacity);
     std::copy(points.begin(), points.end(), block);
     for (int i = int(points.size()); i < capacity; ++i) {
@@ -120,7 +120,7 @@ void GiveSet(TForm2* window, int which, const std::vector<POINT_DATA>& points, i
         block[i].State = PointStateDeleted;
         block[i].X = block[i].Y = 0;
     }
-    if (which == 0) {
+    if (which == PointSets::Aps) {
         window->FreeApsData();
         window->ApsPoints = block;
         window->ApsPointsHandle = block;
@@ -167,8 +167,8 @@ TEST_F(AddPointWindow, ExistingPointsLendChannelPartsIdAndContents) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        GiveSet(window, 0, c.aps, int(c.aps.size()) + 1);
-        GiveSet(window, 1, c.parts, int(c.parts.size()) + 1);
+        GiveSet(window, PointSets::Aps, c.aps, int(c.aps.size()) + 1);
+        GiveSet(window, PointSets::Parts, c.parts, int(c.parts.size()) + 1);
         POINT_DATA r = NewRecord(50, 50);
         r.Side = PointSideTop;
         const ExistingPoints found = FindExistingPoints(window, c.clickX, 50, r);
@@ -183,12 +183,12 @@ TEST_F(AddPointWindow, ReusesADeletedSlotNearbyElseTheFirstFreeOne) {
     OpenWindow("REUSE", Board{});
     std::vector<POINT_DATA> points = {ApsPoint({.x = 10, .y = 10, .chnb = 0}), ApsPoint({.x = 100, .y = 100, .chnb = 1})};
     points[1].State = PointStateDeleted;
-    GiveSet(window, 0, points, 4);
+    GiveSet(window, PointSets::Aps, points, 4);
     window->ApsChanged = false;
 
     POINT_DATA near = NewRecord(101, 99);
     near.Chnb = 1;
-    ASSERT_TRUE(AddPointRecord(window, 0, near));
+    ASSERT_TRUE(AddPointRecord(window, PointSets::Aps, near));
     EXPECT_EQ(window->ApsCount, 2);
     EXPECT_EQ(window->ApsPoints[1].X, 101);
     EXPECT_TRUE(window->ApsChanged);
@@ -196,7 +196,7 @@ TEST_F(AddPointWindow, ReusesADeletedSlotNearbyElseTheFirstFreeOne) {
     POINT_DATA far = NewRecord(300, 400);
     far.Chnb = 12;
     far.Side = PointSideBottom;
-    ASSERT_TRUE(AddPointRecord(window, 0, far));
+    ASSERT_TRUE(AddPointRecord(window, PointSets::Aps, far));
     EXPECT_EQ(window->ApsCount, 3);
     EXPECT_EQ(window->ApsCapacity, 4);
     EXPECT_EQ(window->ApsPoints[2].X, 300);
@@ -212,28 +212,29 @@ TEST_F(AddPointWindow, ReusesADeletedSlotNearbyElseTheFirstFreeOne) {
 
 TEST_F(AddPointWindow, AFullSetGrowsBy200AndTheNext199FitWithout) {
     OpenWindow("GROW", Board{});
-    GiveSet(window, 1, {PartPin({.part = "U1", .pin = "1", .x = 5, .y = 5})}, 1);
-    ASSERT_TRUE(AddPointRecord(window, 1, NewRecord(20, 20)));
+    GiveSet(window, PointSets::Parts, {PartPin({.part = "U1", .pin = "1", .x = 5, .y = 5})}, 1);
+    ASSERT_TRUE(AddPointRecord(window, PointSets::Parts, NewRecord(20, 20)));
     EXPECT_EQ(window->PartsCapacity, 1 + kPointSetGrowth);
     EXPECT_EQ(window->PartsCount, 2);
     EXPECT_STREQ(window->PartsPoints[0].PartsId, "U1.1");
     const POINT_DATA* block = window->PartsPoints;
-    for (int i = 1; i < kPointSetGrowth; ++i) ASSERT_TRUE(AddPointRecord(window, 1, NewRecord(20 + 3 * i, 20)));
+    for (int i = 1; i < kPointSetGrowth; ++i)
+        ASSERT_TRUE(AddPointRecord(window, PointSets::Parts, NewRecord(20 + 3 * i, 20)));
     EXPECT_EQ(window->PartsPoints, block);
     EXPECT_EQ(window->PartsCount, 1 + kPointSetGrowth);
     EXPECT_EQ(window->PartsHeader.Count, 1 + kPointSetGrowth);
-    ASSERT_TRUE(AddPointRecord(window, 1, NewRecord(2000, 20)));
+    ASSERT_TRUE(AddPointRecord(window, PointSets::Parts, NewRecord(2000, 20)));
     EXPECT_EQ(window->PartsCapacity, 1 + 2 * kPointSetGrowth);
 }
 
 TEST_F(AddPointWindow, AFailedGrowthKeepsTheSetAndTellsTheOperator) {
     OpenWindow("NOMEM", Board{});
-    GiveSet(window, 0, {ApsPoint({.x = 5, .y = 5, .chnb = 0})}, 1);
+    GiveSet(window, PointSets::Aps, {ApsPoint({.x = 5, .y = 5, .chnb = 0})}, 1);
     window->ApsChanged = false;
     const POINT_DATA* block = window->ApsPoints;
     RecordBlockRefused = [](std::int64_t) { return true; };
     ExpectBox("Work APS Buffer Allocation...", "Memory Edrror");
-    const bool stored = AddPointRecord(window, 0, NewRecord(20, 20));
+    const bool stored = AddPointRecord(window, PointSets::Aps, NewRecord(20, 20));
     RecordBlockRefused = nullptr;
     EXPECT_FALSE(stored);
     EXPECT_EQ(window->ApsPoints, block);

@@ -33,7 +33,7 @@ TEST_F(BoardWindowCommands, PackSavesTheChangedSetsAndKeepsTheBottomViewsLayerOr
     window->ViewFlipX = -1;
     window->LayerList->Exchange(0, 1);
     window->ApsPoints[0].Net = 77;
-    window->SetDataChanged(true, 0);
+    window->SetDataChanged(true, PointSets::Aps);
 
     // The packing itself is left at its layer dialog.
     Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).CancelBtn->Click(); });

@@ -20,6 +20,7 @@
 #include "station/shell/ArchiverStandIns.h"
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
+#include "station/shell/SelBoardName.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "platform/testing/TestEnvironment.h"
@@ -77,12 +78,12 @@ TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
 TEST_F(BoardArchive, DeleteFolderRefusesRootsAndRemovesATree) {
     fs::create_directories(NativePath("C:\\GONE\\SUB"));
     WriteNativeFile(NativePath("C:\\GONE\\SUB\\FILE.TXT"), "x");
-    EXPECT_FALSE(Form1->DeleteFolder("C:\\"));
-    EXPECT_FALSE(Form1->DeleteFolder("C:"));
+    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:\\"));
+    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:"));
     EXPECT_TRUE(fs::exists(NativePath("C:\\GONE\\SUB\\FILE.TXT")));
-    EXPECT_TRUE(Form1->DeleteFolder(" C:\\GONE "));
+    EXPECT_TRUE(TSelBoardName::DeleteFolder(" C:\\GONE "));
     EXPECT_FALSE(fs::exists(NativePath("C:\\GONE")));
-    EXPECT_TRUE(Form1->DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
+    EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
 }
 
 TEST_F(BoardArchive, TheLayerListBecomesTheBoardsPartsFrameLayers) {
@@ -160,7 +161,7 @@ TEST_F(BoardArchive, APackWhosePointsCannotBeSavedStopsAtTheSavesMessage) {
     OpenWindow("UNSAVED", board);
     ASSERT_EQ(window->LoadApsData(), 3);
     window->ApsPoints[0].Net = 55;
-    window->SetDataChanged(true, 0);
+    window->SetDataChanged(true, PointSets::Aps);
     const FileSizeLimit full(400);   // the disk is full: no point file fits
     ASSERT_TRUE(full.Set());
     ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\ApsW.QRN").UpperCase(), MessageText(10));

@@ -168,11 +168,11 @@ TEST_F(BoardPointSets, SaveLeavesOutDeletedPointsAndClearsOnlyTheFlagOfItsOwnFil
 
     // Unchanged: nothing is written.
     window->ApsPoints[0].Net = 77;
-    EXPECT_TRUE(window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, 0, ""));
+    EXPECT_TRUE(window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, PointSets::Aps, ""));
     EXPECT_EQ(ReadNative(apsNative), before);
 
     window->ApsPoints[1].State = PointStateDeleted;
-    window->SetDataChanged(true, 0);
+    window->SetDataChanged(true, PointSets::Aps);
     EXPECT_TRUE(window->SaveAllPointFiles());
     EXPECT_FALSE(window->ApsChanged);
     EXPECT_EQ(window->ApsHeader.Count, 3);
@@ -189,15 +189,16 @@ TEST_F(BoardPointSets, SaveLeavesOutDeletedPointsAndClearsOnlyTheFlagOfItsOwnFil
 
     // A named file: written as it stands, the flag keeps its value; which 2
     // (part frames) is accepted.
-    window->SetDataChanged(true, 0);
+    window->SetDataChanged(true, PointSets::Aps);
     const AnsiString frames = folder.windows + "\\PartsFrameW.QRN";
-    EXPECT_TRUE(window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, 2, frames));
+    EXPECT_TRUE(
+        window->SavePointFile(window->ApsHeader, window->ApsCount, window->ApsPoints, PointSets::PartFrames, frames));
     EXPECT_TRUE(window->ApsChanged);
     EXPECT_EQ(ReadNative(folder.native + "/PartsFrameW.QRN").size(), 352u + 2 * 152);
 
     // No records and a named file: said, nothing written.
     Script::expectMessageBox(IDOK, "Parts Data not found...");
-    EXPECT_TRUE(window->SavePointFile(window->PartsHeader, 0, nullptr, 1, folder.windows + "\\X.QRN"));
+    EXPECT_TRUE(window->SavePointFile(window->PartsHeader, 0, nullptr, PointSets::Parts, folder.windows + "\\X.QRN"));
     EXPECT_FALSE(fs::exists(folder.native + "/X.QRN"));
 }
 
@@ -211,8 +212,8 @@ TEST_F(BoardPointSets, AFailedSaveKeepsTheOldFileAndTheFlagAndSaysWhere) {
     // The parts file cannot be replaced: a folder stands in its place.
     fs::remove(folder.native + "/PartsW.QRN");
     fs::create_directories(folder.native + "/PartsW.QRN/KEEP");
-    window->SetDataChanged(true, 0);
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Aps);
+    window->SetDataChanged(true, PointSets::Parts);
     window->ApsPoints[0].Net = 55;
     ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\PartsW.QRN").UpperCase(), MessageText(10));
     EXPECT_FALSE(window->SaveAllPointFiles());
@@ -232,7 +233,7 @@ TEST_F(BoardPointSets, ReloadTakesTheFileAgainWithTheSavesStatistics) {
     std::vector<POINT_DATA> rewritten = NoChannelPins();
     rewritten.push_back(PartPin({.part = "C1", .pin = "1", .x = 9, .y = 9, .chnb = 4}));
     WriteNativeFile(folder.native + "/PartsW.QRN", PointFileBytes(rewritten));
-    EXPECT_EQ(window->ReloadPointData(1), 3);
+    EXPECT_EQ(window->ReloadPointData(PointSets::Parts), 3);
     EXPECT_FALSE(window->TopHomeCached);
     EXPECT_FALSE(window->BottomHomeCached);
     EXPECT_EQ(window->PartsHeader.LowestChnb[0], 4);

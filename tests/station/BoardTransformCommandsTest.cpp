@@ -312,20 +312,20 @@ TEST_F(BoardTransformCommands, TheMainWindowsItemsReachTheirTransform) {
     ASSERT_GT(window->Side, 0) << "the top side viewed";
     struct Case {
         const char* item;
-        int which;
+        PointSets which;
         float x, y;
         std::int16_t halfWidth, halfHeight, side;
         float fixtureX, fixtureY;
     } cases[] = {
         // The first layer's box is set to (0, 0) .. (500, 400): centre (250, 200), mirror sum 500.
-        {"RotateAPS1", 0, 250, 350, 4, 10, PointSideTop, 100, 200},
-        {"MirrorAPS1", 0, 400, 200, 10, 4, PointSideTop, 100, 200},
-        {"ChangeAps1", 0, 100, 200, 10, 4, PointSideBottom, 100, 200},
-        {"RotatePart1", 1, 350, 50, 8, 20, PointSideTop, 400, 300},
-        {"MirrorPart1", 1, 100, 300, 20, 8, PointSideTop, 400, 300},
-        {"ChangePart1", 1, 400, 300, 20, 8, PointSideBottom, 400, 300},
-        {"RotateFixture1", 0, 100, 200, 10, 4, PointSideTop, 200, 900},
-        {"MirrorFixture1", 0, 100, 200, 10, 4, PointSideTop, 400, 200},
+        {"RotateAPS1", PointSets::Aps, 250, 350, 4, 10, PointSideTop, 100, 200},
+        {"MirrorAPS1", PointSets::Aps, 400, 200, 10, 4, PointSideTop, 100, 200},
+        {"ChangeAps1", PointSets::Aps, 100, 200, 10, 4, PointSideBottom, 100, 200},
+        {"RotatePart1", PointSets::Parts, 350, 50, 8, 20, PointSideTop, 400, 300},
+        {"MirrorPart1", PointSets::Parts, 100, 300, 20, 8, PointSideTop, 400, 300},
+        {"ChangePart1", PointSets::Parts, 400, 300, 20, 8, PointSideBottom, 400, 300},
+        {"RotateFixture1", PointSets::Aps, 100, 200, 10, 4, PointSideTop, 200, 900},
+        {"MirrorFixture1", PointSets::Aps, 100, 200, 10, 4, PointSideTop, 400, 200},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(window->LoadApsData(), 2);
@@ -335,14 +335,15 @@ TEST_F(BoardTransformCommands, TheMainWindowsItemsReachTheirTransform) {
         window->LayerTable[0].MinX = window->LayerTable[0].MinY = 0;
         window->LayerTable[0].MaxX = 500;
         window->LayerTable[0].MaxY = 400;
-        const std::vector<POINT_DATA> untouched = Points(c.which == 1 ? window->ApsPoints : window->PartsPoints,
-                                                         c.which == 1 ? window->ApsCount : window->PartsCount);
+        const bool parts = c.which == PointSets::Parts;
+        const std::vector<POINT_DATA> untouched =
+            Points(parts ? window->ApsPoints : window->PartsPoints, parts ? window->ApsCount : window->PartsCount);
         if (std::string(c.item) == "ChangeAps1") Script::expectMessageBox(IDYES, "Change APS?");
         TMenuItem* item = StationTest::Find<TMenuItem>(Form1, c.item);
         ASSERT_NE(item, nullptr) << c.item;
         item->OnClick(item);
 
-        const POINT_DATA& p = c.which == 1 ? window->PartsPoints[0] : window->ApsPoints[0];
+        const POINT_DATA& p = parts ? window->PartsPoints[0] : window->ApsPoints[0];
         EXPECT_FLOAT_EQ(p.X, c.x) << c.item;
         EXPECT_FLOAT_EQ(p.Y, c.y) << c.item;
         EXPECT_EQ(p.PadHalfWidth, c.halfWidth) << c.item;
@@ -350,9 +351,9 @@ TEST_F(BoardTransformCommands, TheMainWindowsItemsReachTheirTransform) {
         EXPECT_EQ(p.Side, c.side) << c.item;
         EXPECT_FLOAT_EQ(p.FixtureX, c.fixtureX) << c.item;
         EXPECT_FLOAT_EQ(p.FixtureY, c.fixtureY) << c.item;
-        EXPECT_TRUE(c.which == 1 ? window->PartsChanged : window->ApsChanged) << c.item;
-        ExpectPoints(c.which == 1 ? window->ApsPoints : window->PartsPoints, untouched);
-        EXPECT_FALSE(c.which == 1 ? window->ApsChanged : window->PartsChanged) << c.item;
+        EXPECT_TRUE(parts ? window->PartsChanged : window->ApsChanged) << c.item;
+        ExpectPoints(parts ? window->ApsPoints : window->PartsPoints, untouched);
+        EXPECT_FALSE(parts ? window->ApsChanged : window->PartsChanged) << c.item;
     }
 }
 

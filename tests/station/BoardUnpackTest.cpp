@@ -786,7 +786,7 @@ TEST_F(BoardUnpackOverOldBoard, AnOpenBoardWhoseCloseIsCancelledKeepsItsFolder) 
     const std::map<std::string, std::string> before = FilesBelow(Data());
     OpenOldBoard();
     TForm2* board = Form2;
-    board->SetDataChanged(true, 0);
+    board->SetDataChanged(true, PointSets::Aps);
 
     ExpectOpen("C:\\OUT\\B7.CAB");
     Script::expectMessageBox(IDCANCEL, AnsiString("APS / PARTS Data\n\n") + MessageText(38));

@@ -1,11 +1,15 @@
 // Two boards opened one after the other into the one board window: what the
 // view and its tools kept for the first board (a measurement's rubber line, a
 // shift's reference, the net pair drawn, the drag preview's slices, the align
-// cross, the Ask Point sequence, what the overview follows) is gone when the
-// second arrives, and a tool left halfway on the first does not finish on it.
+// cross, the Ask Point sequence, what the overview follows, the answers a tool
+// offers again) is gone when the second arrives, and a tool left halfway on
+// the first does not finish on it.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/Buttons.h"
+#include "platform/forms/GroupBoxes.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/ModalDriver.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/Timer.h"
 #include "platform/script/Mouse.h"
@@ -16,6 +20,7 @@
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
+#include "station/view/DeleteDataForm.h"
 #include "station/view/PointForm.h"
 #include "station/view/ShiftGesture.h"
 #include "station/view/TimeSlices.h"
@@ -109,11 +114,55 @@ protected:
     }
     static void Move(TPoint p) { Script::mouseMove(Form2->PaintBox1, p.x, p.y); }
 
+    // The next "Delete" dialog: checks the choices it offers, then chooses
+    // `item` and `method` and presses OK, or Cancel.
+    static void ExpectDeleteDialog(int offeredItem, int offeredMethod, int item, int method, bool ok) {
+        Script::expectModal("DeleteDataForm", [=](TForm& f) {
+            auto& dialog = static_cast<TDeleteDataForm&>(f);
+            EXPECT_EQ(dialog.Item1->ItemIndex, offeredItem);
+            EXPECT_EQ(dialog.Method1->ItemIndex, offeredMethod);
+            dialog.Item1->ItemIndex = item;
+            dialog.Method1->ItemIndex = method;
+            (ok ? dialog.OKBtn : dialog.CancelBtn)->Click();
+        });
+    }
+    // A region around the board's pad dragged with the Add/Delete tool.
+    static void DragDeleteRegion(BoardPlace at) {
+        const TPoint pad = PixelOf(at.PadX(), at.PadY());
+        Form1->Tag = ToolMode::AddDelete;
+        Script::mouseDown(Form2->PaintBox1, mbLeft, pad.x - 40, pad.y - 40);
+        Script::mouseMove(Form2->PaintBox1, pad.x + 40, pad.y + 40, TShiftState{ssLeft});
+        Script::mouseUp(Form2->PaintBox1, mbLeft, pad.x + 40, pad.y + 40);
+        Form1->Tag = ToolMode::None;
+    }
+    // Adjust APS/Parts Size: checks the size it offers and types `typed`.
+    static void AdjustPadSize(const AnsiString& offered, const AnsiString& typed) {
+        Script::Expect<Script::InputCall>(
+            Script::kInputBox, {},
+            [offered, typed](Script::InputCall& call) {
+                EXPECT_EQ(call.value, offered);
+                call.value = typed;
+                call.accepted = true;
+            },
+            "size");
+        Form2->AdjustApsPartsSize1Click(Form2->AdjustApsPartsSize1);
+    }
+    // Answers that the tools offer again, given on the open board while no
+    // point set is shown, so that they change nothing of it: the parts and
+    // Delete (inside) in the "Delete" dialog, a pad size of 25.
+    static void GiveToolAnswers(BoardPlace at) {
+        ExpectDeleteDialog(TDeleteDataForm::ItemAps, TDeleteDataForm::MethodOutside, TDeleteDataForm::ItemParts,
+                           TDeleteDataForm::MethodInside, true);
+        DragDeleteRegion(at);
+        AdjustPadSize("10", "25");
+    }
+
     // Every tool that keeps something between events, used on the open board
     // as a user would; a measurement and a shift are left halfway.
     static void UseEveryTool(BoardPlace at) {
         const TPoint pad = PixelOf(at.PadX(), at.PadY());
         const TPoint point = PixelOf(at.PointX(), at.PointY());
+        GiveToolAnswers(at);
 
         Click(pad, ToolMode::ShowNet);
         Script::expectModal("PointForm", [](TForm& f) { static_cast<TPointForm&>(f).OKBtn->Click(); });
@@ -153,7 +202,8 @@ const Piece kPieces[] = {
     PieceOf("measure", &BoardViewState::measure),       PieceOf("shift", &BoardViewState::shift),
     PieceOf("align cross", &BoardViewState::alignCross), PieceOf("nets", &BoardViewState::nets),
     PieceOf("drag slices", &BoardViewState::slices),     PieceOf("ask point", &BoardViewState::askPoint),
-    PieceOf("small views", &BoardViewState::smallViews),
+    PieceOf("small views", &BoardViewState::smallViews), PieceOf("delete region", &BoardViewState::deleteRegion),
+    PieceOf("pad size", &BoardViewState::padSize),
 };
 
 TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecond) {
@@ -174,6 +224,23 @@ TEST_F(BoardViewStateTest, EveryPieceTheToolsSetOnTheFirstBoardIsFreshOnTheSecon
     EXPECT_EQ(window->ShiftState, ShiftStep::Idle);
     EXPECT_FALSE(window->ShiftAreaMode);
     EXPECT_FALSE(window->CancelShift1->Visible.get());
+}
+
+// The answers given on the first board are not offered on the second: the
+// "Delete" dialog opens with APS Data and Border, the pad size with 10.
+TEST_F(BoardViewStateTest, ToolsOfferTheirFirstAnswersOnTheSecondBoard) {
+    GiveToolAnswers(kFirst);
+    ExpectDeleteDialog(TDeleteDataForm::ItemParts, TDeleteDataForm::MethodInside, TDeleteDataForm::ItemParts,
+                       TDeleteDataForm::MethodInside, false);
+    DragDeleteRegion(kFirst);
+    AdjustPadSize("25", "0");
+
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
+    ExpectDeleteDialog(TDeleteDataForm::ItemAps, TDeleteDataForm::MethodOutside, TDeleteDataForm::ItemAps,
+                       TDeleteDataForm::MethodOutside, false);
+    DragDeleteRegion(kSecond);
+    AdjustPadSize("10", "0");
+    EXPECT_FALSE(Form2->ApsChanged || Form2->PartsChanged);
 }
 
 TEST_F(BoardViewStateTest, AShiftOrAMeasurementLeftHalfwayDoesNotFinishOnTheSecondBoard) {

@@ -98,14 +98,14 @@ TEST_F(BoardWindow, StartsAsAnEmptyTopSideDocument) {
 
 TEST_F(BoardWindow, SetDataChangedMarksTheNamedSet) {
     TForm2* board = OpenBoard({});
-    board->SetDataChanged(true, 1);
+    board->SetDataChanged(true, PointSets::Parts);
     EXPECT_TRUE(board->PartsChanged);
     EXPECT_FALSE(board->ApsChanged);
-    board->SetDataChanged(true, 0);
-    board->SetDataChanged(false, 1);
+    board->SetDataChanged(true, PointSets::Aps);
+    board->SetDataChanged(false, PointSets::Parts);
     EXPECT_TRUE(board->ApsChanged);
     EXPECT_FALSE(board->PartsChanged);
-    board->SetDataChanged(false, 7);
+    board->SetDataChanged(false, PointSets::PartFrames);
     EXPECT_FALSE(board->ApsChanged);
 }
 

@@ -114,7 +114,7 @@ TEST_F(CopperTestFixture, TheCompileFindsAPointOnAPadsEdgeThatTheCheckDoesNot) {
     std::vector<IMAGE_OBJ_DATA> image = {Pad(ShapeRectangle, 100, 100, 10, 6, 20)};
     EXPECT_FALSE(OnCopper(image, 110, 100));
     std::vector<POINT_DATA> point = {ApsPoint({.x = 110, .y = 100})};
-    EXPECT_EQ(board->CompilePointNets(1, point.data(), 0), 1);
+    EXPECT_EQ(board->CompilePointNets(1, point.data(), PointSets::Aps), 1);
     EXPECT_EQ(point[0].Net, 20);
 }
 

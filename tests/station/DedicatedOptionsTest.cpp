@@ -94,7 +94,8 @@ TEST_F(DedicatedOptionsTest, TheWindowsChoicesFillTheDialogAndTheConfirmedOnesCo
         d.OKBtn->Click();
     }));
     EXPECT_EQ(dialog->Owner.get(), window);
-    TakeDedicatedOptions(window, *dialog);
+    TakeDedicatedChoices(window, *dialog);
+    TakeDedicatedOutputChoices(window, *dialog);
 
     EXPECT_EQ(window->TesterCompany, "FOREVER");
     EXPECT_EQ(window->ForeverDefFileName, "C:\\OS2000\\X.UGO");
@@ -135,7 +136,8 @@ TEST_F(DedicatedOptionsTest, ForeverOptionsComeBackOnlyWhereTheyApply) {
             d.ComboBox1->Text = c.brand;
             d.OKBtn->Click();
         }));
-        TakeDedicatedOptions(window, *dialog);
+        TakeDedicatedChoices(window, *dialog);
+        TakeDedicatedOutputChoices(window, *dialog);
         const bool on = c.twoPoint && std::string(c.brand) == "FOREVER";
         EXPECT_EQ(window->TesterCompany, c.company);
         EXPECT_EQ(window->ForeverTwoPoint, on);
@@ -183,7 +185,8 @@ TEST_F(DedicatedOptionsTest, AChannelMapIsPickedByButtonOrDoubleClick) {
         EXPECT_EQ(d.Edit3->Text.get(), "C:\\WQZ\\TCRT\\A.TCR");
         d.OKBtn->Click();
     }));
-    TakeDedicatedOptions(window, *dialog);
+    TakeDedicatedChoices(window, *dialog);
+    TakeDedicatedOutputChoices(window, *dialog);
     EXPECT_EQ(window->TcrFileName, "C:\\WQZ\\TCRT\\A.TCR");
     EXPECT_EQ(window->TesterCompany, "SINK");
 }

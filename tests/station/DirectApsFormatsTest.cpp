@@ -89,7 +89,7 @@ TEST(HiokiPoints, TwoFilesGiveSideZeroThenSideOneWithTheNetAsName) {
     EXPECT_FLOAT_EQ(points[0].Y, 100.0f);
 
     const float minX = static_cast<float>(-100.5 * kUm), maxY = static_cast<float>(2540.0 * kUm);
-    ExpectHeader(HeaderFor(points, {kWideMargin, false, 0}),
+    ExpectHeader(DirectApsPoints::HeaderFor(points, {kWideMargin, false, 0}),
                  WrittenHeader({.minX = minX - 400, .minY = -400, .maxX = static_cast<float>(1000.0 * kUm) + 400,
                                 .maxY = maxY + 400, .lowestChnb = {12, 20}, .highestChnb = {14, 21}, .count = 4}));
 }
@@ -119,7 +119,7 @@ TEST(QtFatPoints, BlocksFromOneOnWithSideLettersAndGridPairs) {
                                });
     EXPECT_EQ(grid.lastBlock, 2);
     const float maxX = static_cast<float>(25400 * kTenthUm), maxY = static_cast<float>(30000 * kTenthUm);
-    ExpectHeader(HeaderFor(grid.points, {kWideMargin, true, grid.lastBlock}),
+    ExpectHeader(DirectApsPoints::HeaderFor(grid.points, {kWideMargin, true, grid.lastBlock}),
                  WrittenHeader({.minX = static_cast<float>(-5000 * kTenthUm) - 400, .minY = -400, .maxX = maxX + 400,
                                 .maxY = maxY + 400, .lowestChnb = {11, 10}, .highestChnb = {11, 13}, .count = 3,
                                 .sideCount = {1, 2}, .blockCount = 2}));
@@ -150,7 +150,7 @@ TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
                               {5, 3, 300, 400, 300, 400, 10, 10, 5, 1},
                               {6, 8, 20, -40, 20, -40, 15, 15, 2, 1},
                           });
-    ExpectHeader(HeaderFor(points, {0, true, 0}),
+    ExpectHeader(DirectApsPoints::HeaderFor(points, {0, true, 0}),
                  WrittenHeader({.minX = -140, .minY = -200, .maxX = 300, .maxY = 400, .lowestChnb = {1, 4},
                                 .highestChnb = {3, 6}, .count = 6, .sideCount = {3, 3}}));
 }
@@ -199,13 +199,13 @@ TEST(ProbotPoints, SideCodesNetsCarriedAndYWithoutItsMinus) {
                               at(9, 7, 8000, 9000, 0),
                           });
     const auto mils = [](double v) { return static_cast<float>(v * kMetricUnit); };
-    ExpectHeader(HeaderFor(points, {0, true, 0}),
+    ExpectHeader(DirectApsPoints::HeaderFor(points, {0, true, 0}),
                  WrittenHeader({.minX = mils(1000), .minY = mils(2000), .maxX = mils(8000), .maxY = mils(9000),
                                 .lowestChnb = {0, 1}, .highestChnb = {9, 8}, .count = 10, .sideCount = {6, 4}}));
 }
 
 TEST(DirectApsHeader, NoPointsLeavesExtentsAndRangesZero) {
-    ExpectHeader(HeaderFor({}, {kWideMargin, true, 3}), WrittenHeader({.blockCount = 3}));
+    ExpectHeader(DirectApsPoints::HeaderFor({}, {kWideMargin, true, 3}), WrittenHeader({.blockCount = 3}));
 }
 
 }  // namespace

@@ -51,17 +51,17 @@ protected:
 
 TEST_F(DirectApsImport, HiokiWritesBothSidesWholeWithWidenedExtents) {
     const AnsiString top = Put("TOP.SPD", "TOP.SPD"), bottom = Put("BOT.SPD", "BOT.SPD");
-    ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), 0));
+    ASSERT_TRUE(ReadHiokiSpdData(window, top, bottom, Output(), PointSets::Aps));
     std::vector<POINT_DATA> points = DirectApsPoints::Hioki(DirectImportFixture("TOP.SPD"), 0);
     const std::vector<POINT_DATA> bottomPoints = DirectApsPoints::Hioki(DirectImportFixture("BOT.SPD"), 1);
     points.insert(points.end(), bottomPoints.begin(), bottomPoints.end());
-    ExpectApsFile(DirectAps::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(points, {DirectAps::kWideMargin, false, 0}), points);
 }
 
 TEST_F(DirectApsImport, HiokiSecondFileThatCannotBeReadKeepsTheOldFile) {
     const AnsiString top = Put("TOP.SPD", "TOP.SPD");
     ExpectBox(MessageText(9) + "\n" + In("MISSING.SPD"), MessageText(10));
-    EXPECT_FALSE(ReadHiokiSpdData(window, top, In("MISSING.SPD"), Output(), 0));
+    EXPECT_FALSE(ReadHiokiSpdData(window, top, In("MISSING.SPD"), Output(), PointSets::Aps));
     EXPECT_EQ(ApsFile(), kOldApsFile);
 }
 
@@ -69,7 +69,7 @@ TEST_F(DirectApsImport, NoPointKeepsTheOldFileAndMarksTheApsDataChanged) {
     WriteNativeFile(folder.native + "/EMPTY.TXT", "no point here\r\n");
     const AnsiString empty = In("EMPTY.TXT");
     const std::function<bool()> readers[] = {
-        [&] { return ReadHiokiSpdData(window, empty, "", Output(), 0); },
+        [&] { return ReadHiokiSpdData(window, empty, "", Output(), PointSets::Aps); },
         [&] { return ReadQtFatData(window, empty, Output(), 1); },
         [&] { return ReadEmmaIpcData(window, empty, Output()); },
     };
@@ -91,11 +91,11 @@ TEST_F(DirectApsImport, QtFatAndEmmaReturnFalseSilentlyWithoutTheirFile) {
 TEST_F(DirectApsImport, QtFatAndEmmaWriteTheirPoints) {
     ASSERT_TRUE(ReadQtFatData(window, Put("BOARD.FAT", "BOARD.FAT"), Output(), 1));
     const auto fat = DirectApsPoints::QtFat(DirectImportFixture("BOARD.FAT"), true);
-    ExpectApsFile(DirectAps::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(fat.points, {DirectAps::kWideMargin, true, fat.lastBlock}), fat.points);
 
     ASSERT_TRUE(ReadEmmaIpcData(window, Put("BOARD.IPC", "BOARD.IPC"), Output()));
     const auto emma = DirectApsPoints::Emma(DirectImportFixture("BOARD.IPC"));
-    ExpectApsFile(DirectAps::HeaderFor(emma, {0, true, 0}), emma);
+    ExpectApsFile(DirectApsPoints::HeaderFor(emma, {0, true, 0}), emma);
 }
 
 // The input dialog's entries 12, 13, 14, 16 and 17 reach their readers, and
@@ -134,7 +134,7 @@ TEST_F(DirectApsImport, TheInputCommandLoadsWhatEachEntrysReaderWrote) {
                 form.OkBtn->Click();
             });
         }
-        window->InputData(0);
+        window->InputData(PointSets::Aps);
         ASSERT_NE(ApsFile(), kOldApsFile) << c.filterIndex;
         ASSERT_EQ(window->ApsCount, static_cast<int>(c.expected.size())) << c.filterIndex;
         for (std::size_t i = 0; i < c.expected.size(); ++i) {
@@ -231,7 +231,7 @@ TEST_F(ProbotImport, TheUnitBoxesActAsRadioButtons) {
     });
     ASSERT_TRUE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
     const auto points = Points(DirectAps::kMetricUnit);
-    ExpectApsFile(DirectAps::HeaderFor(points, {0, true, 0}), points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(points, {0, true, 0}), points);
 }
 
 TEST_F(ProbotImport, ImperialIsTheUnitLeftChecked) {
@@ -240,7 +240,7 @@ TEST_F(ProbotImport, ImperialIsTheUnitLeftChecked) {
     });
     ASSERT_TRUE(ReadProbotHlsData(window, In("BOARD.HLS"), Output()));
     const auto points = Points(DirectAps::kImperialUnit);
-    ExpectApsFile(DirectAps::HeaderFor(points, {0, true, 0}), points);
+    ExpectApsFile(DirectApsPoints::HeaderFor(points, {0, true, 0}), points);
 }
 
 TEST_F(ProbotImport, ANetCountTooLargeIsAFormatError) {

@@ -76,14 +76,12 @@ TEST(ErrorReports, TakeLeadingNumberKeepsWhatFollowsTheDigits) {
         EXPECT_EQ(ErrorReports::TakeLeadingNumber(text), c.number) << c.text;
         EXPECT_EQ(text, c.rest) << c.text;
     }
-    AnsiString text = "42,7";
-    bool fits = false;
-    EXPECT_EQ(TKeyInForm::TakeLeadingNumber(text, &fits), 42);
-    EXPECT_TRUE(fits);
+    std::string text = "42,7";
+    EXPECT_EQ(ErrorReports::TakeLeadingNumber(text), 42);
     EXPECT_EQ(text, ",7");
     text = "99999999999";
-    EXPECT_EQ(TKeyInForm::TakeLeadingNumber(text, &fits), 0);
-    EXPECT_FALSE(fits);
+    EXPECT_EQ(ErrorReports::TakeLeadingNumber(text), std::nullopt);
+    EXPECT_EQ(text, "");
 }
 
 TEST(ErrorReports, CircuitLinePointPairs) {

@@ -69,7 +69,7 @@ protected:
     // A point edited, and the disk full from now on.
     void EditWithTheDiskFull() {
         Form2->ApsPoints[0].Net = kEditedNet;
-        Form2->SetDataChanged(true, 0);
+        Form2->SetDataChanged(true, PointSets::Aps);
         fullDisk.emplace(kFullDisk);
         ASSERT_TRUE(fullDisk->Set());
     }

@@ -1,11 +1,14 @@
 // Flashes of every aperture shape drawn from a buffer onto a bitmap, with the
-// pixels that each shape must and must not cover.
+// pixels that each shape must and must not cover; the inspector's highlight
+// of one flash or line covers what the view draws of it.
 #include "platform/graphics/Bitmap.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
@@ -125,6 +128,114 @@ TEST_F(FlashShapes, DrawPadAndDrawTraceUseTheGivenScaleForSizes) {
     EXPECT_EQ(bitmap.Canvas->Pixels[100][162], clWhite);
     EXPECT_EQ(bitmap.Canvas->Pixels[100][165], clBlack);
     EXPECT_EQ(bitmap.Canvas->Pen->Width, 1);
+}
+
+// The pixels where two pictures of one size differ, and the first of them.
+struct PixelDifference {
+    int count = 0;
+    int x = -1, y = -1;
+};
+
+PixelDifference Difference(TBitmap& a, TBitmap& b) {
+    PixelDifference d;
+    for (int y = 0; y < a.Height; ++y) {
+        const auto* rowA = static_cast<const std::uint32_t*>(a.ScanLine[y]);
+        const auto* rowB = static_cast<const std::uint32_t*>(b.ScanLine[y]);
+        for (int x = 0; x < a.Width; ++x) {
+            if (rowA[x] == rowB[x]) continue;
+            if (d.count++ == 0) {
+                d.x = x;
+                d.y = y;
+            }
+        }
+    }
+    return d;
+}
+
+// A black 200-pixel picture, with pen and brush of width 1 in the
+// highlight's colour.
+void ClearForHighlight(TCanvas& c, TColor colour) {
+    c.Brush->Color = clBlack;
+    c.Brush->Style = bsSolid;
+    c.FillRect(Rect(0, 0, 200, 200));
+    c.Pen->Color = colour;
+    c.Brush->Color = colour;
+    c.Pen->Width = 1;
+}
+
+struct InspectorCase {
+    const char* what;
+    float extent;   // the board square the 200-pixel view shows
+    IMAGE_OBJ_DATA record;
+};
+
+// The inspector's highlight in the layer colour over the view's picture of
+// the same record: a highlight that misses a pixel of its element, or spills
+// over, shows the element as it is not.
+TEST_F(FlashShapes, TheInspectorCoversExactlyWhatTheViewDrawsOfAFlashOrALine) {
+    auto movedTo = [](IMAGE_OBJ_DATA r, float at) {
+        r.X = r.Y = at;
+        return r;
+    };
+    auto line = [](XY from, XY to, std::int16_t half, std::int16_t shape) {
+        return Line({.from = from, .to = to, .halfWidth = half, .shape = shape});
+    };
+    const InspectorCase cases[] = {
+        {"1: circle", 200, Shape(1, 20)},
+        {"2: round", 200, Shape(2, 15)},
+        {"3: rectangle", 200, Shape(3, 20, 12)},
+        {"4: thermal", 200, Shape(4, 20)},
+        {"5: rectangle", 200, Shape(5, 20, 12)},
+        {"6: oblong", 200, Shape(6, 20, 12)},
+        {"8: ring", 200, Shape(8, 20, 12)},
+        {"9: ring", 200, Shape(9, 20)},
+        {"10: hexagon", 200, Shape(10, 20, 0, 30, 6)},
+        {"12: rotated rectangle", 200, Shape(12, 20, 8, 30)},
+        {"line of 1", 200, line({30, 60}, {170, 120}, 6, 1)},
+        {"line of 2", 200, line({30, 60}, {170, 60}, 6, 2)},
+        {"line of 3, square ends", 200, line({30, 60}, {170, 120}, 6, 3)},
+        {"line of 5, square ends", 200, line({30, 60}, {30, 160}, 6, 5)},
+        {"line of a thermal", 200, line({30, 60}, {170, 120}, 10, 4)},
+        {"line of a ring", 200, line({30, 60}, {170, 120}, 10, 8)},
+        {"line of a ring 9", 200, line({30, 60}, {170, 60}, 10, 9)},
+        // Ten pixels a mil: 3 mils are 30 pixels to the view, not 29.
+        {"rectangle at 0.1 mil a pixel", 20, movedTo(Shape(5, 3, 2), 10.04f)},
+        {"round at 0.1 mil a pixel", 20, movedTo(Shape(2, 3), 10.04f)},
+        {"line at 0.1 mil a pixel", 20, line({2.04f, 5.04f}, {17.04f, 5.04f}, 3, 2)},
+    };
+    RenderOptions withLines;
+    withLines.lines = true;
+    TBitmap highlight;
+    highlight.SetSize(200, 200);
+    TCanvas& c = *highlight.Canvas;
+    for (const InspectorCase& k : cases) {
+        ShowBoardWindow(200, 200, k.extent);
+        Draw(k.record, withLines);
+        ClearForHighlight(c, kLayer);
+        if (k.record.Kind == ImageKindFlash) DrawPad(window, &c, window->ViewScale, k.record);
+        else DrawTrace(window, &c, window->ViewScale, k.record);
+        const PixelDifference d = Difference(bitmap, highlight);
+        EXPECT_EQ(d.count, 0) << k.what << ", first at " << d.x << ", " << d.y;
+        EXPECT_EQ(c.Pen->Width, 1) << k.what;
+    }
+}
+
+// What the inspector alone does: a trace of a rotated rectangle ends in
+// squares, as the net highlight draws it; a deleted record or a pad without
+// a size shows nothing.
+TEST_F(FlashShapes, TheInspectorsOwnEndsAndEmptyRecords) {
+    TCanvas& c = *bitmap.Canvas;
+    ClearForHighlight(c, clWhite);
+    DrawTrace(window, &c, 1.0f, Line({.from = {40, 100}, .to = {160, 100}, .halfWidth = 6, .shape = 12}));
+    EXPECT_EQ(At(-60 - 5, 5), clWhite) << "square end beyond the round cap";
+    EXPECT_EQ(At(60 + 5, -5), clWhite);
+    EXPECT_EQ(At(0, 0), clWhite);
+    ClearForHighlight(c, clWhite);
+    DrawTrace(window, &c, 1.0f, Line({.from = {40, 100}, .to = {160, 100}, .halfWidth = 6, .shape = 0}));
+    DrawPad(window, &c, 1.0f, Shape(0, 10));
+    DrawPad(window, &c, 1.0f, Shape(2, 0));
+    DrawPad(window, &c, 1.0f, Shape(5, -4, 3));
+    for (int dx : {-60, -3, 0, 3, 60}) EXPECT_EQ(At(dx, 0), clBlack) << dx;
 }
 
 }  // namespace

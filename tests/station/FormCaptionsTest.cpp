@@ -186,7 +186,7 @@ TEST_P(StationCaptions, TheMouseToolsDialogs) {
     MeasureNextAndCancel("PointForm2");
     AskPoint(board, KeyInForm->Label1->Tag, false);
     MeasureNextAndCancel("XYForm");
-    ShiftApsByOffset(board, board->ApsCount, board->ApsPoints, 0);
+    ShiftApsByOffset(board, board->ApsCount, board->ApsPoints, PointSets::Aps);
 
     // Point Info on the copper beside the points, the points hidden.
     Form1->ShowAPSData1->Checked = false;

@@ -4,10 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 using namespace ImportedPoints;
+
+std::vector<std::string> ShortLines(std::string_view text) {
+    ShortLineReader reader;
+    reader.View(text);
+    std::vector<std::string> lines;
+    for (std::string line; reader.Next(line);) lines.push_back(line);
+    return lines;
+}
 
 TEST(ImportedPoints, LinesEndAtLineFeedsAndLongOnesGoOnAsFurtherLines) {
     const std::string full(79, 'a');

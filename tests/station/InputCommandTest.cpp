@@ -128,7 +128,7 @@ TEST_F(InputCommand, AStationApsFileIsCopiedLoadedAndMovedOntoTheBoard) {
     const std::string far = PointFileBytes({ApsPoint({.x = 2400, .y = 2500}), ApsPoint({.x = 2600, .y = 2500})});
     WriteNativeFile(folder.native + "/far.qrn", far);
     Choose({In("far.qrn")}, 15);
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     ASSERT_EQ(window->ApsCount, 2);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].X, 400);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].Y, 500);
@@ -146,12 +146,12 @@ TEST_F(InputCommand, AReaderThatFailsOrIsNotThereLoadsNothing) {
     Choose({In("a.an2"), In("b.qrn")}, 10);
     // The JMT reader's side chooser, cancelled.
     Script::expectModal("SelLoadSideForm", [](TForm& f) { static_cast<TSelLoadSideForm&>(f).CancelBtn->Click(); });
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     Choose({In("b.qrn")}, 15);
     ExpectBox(MessageText(11) + "\n\n" + In("b.qrn") + "  ", MessageText(10));
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     Script::expectDialog<TOpenDialog>(Script::kOpenDialog, [](TOpenDialog&) { return false; });
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     EXPECT_EQ(ApsFile(), kOldFile);
     EXPECT_EQ(window->ApsPoints, nullptr);
     EXPECT_FALSE(Form1->ShowAPSData1->Checked);
@@ -171,7 +171,7 @@ TEST_F(InputCommand, UcamFiltersSetTheDensityAndLeaveNoTemporaryFile) {
 
 TEST_F(InputCommand, PointTextIsAPrivateFileDeletedAfterTheConversion) {
     AnsiString used;
-    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), 0, [&](const AnsiString& text) {
+    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), PointSets::Aps, [&](const AnsiString& text) {
         used = text;
         struct stat st {};
         EXPECT_EQ(::stat(text.c_str(), &st), 0);
@@ -188,7 +188,7 @@ TEST_F(InputCommand, PointTextIsAPrivateFileDeletedAfterTheConversion) {
 
 TEST_F(InputCommand, PointTextOfAFailedReaderIsDeletedAndNotConverted) {
     AnsiString used;
-    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), 0, [&](const AnsiString& text) {
+    const int result = ImportThroughPointText(*window, In("ApsW.QRN"), PointSets::Aps, [&](const AnsiString& text) {
         used = text;
         WriteNativeFile(text.c_str(), "100 200 0 0 5 1 2 0 12 8\n");
         return false;
@@ -250,7 +250,7 @@ TEST_F(CadReaderCallOwnProcess, PassesThePartsPathTheFirstAndLastLayerBoxesAndTh
     window->LayerTable[0] = LAYER_HEAD_DATA{.MinX = -100, .MinY = 50, .MaxX = 900, .MaxY = 800};
     window->LayerTable[1] = LAYER_HEAD_DATA{.MinX = -9000, .MinY = -9000, .MaxX = 9000, .MaxY = 9000};
     window->LayerTable[2] = LAYER_HEAD_DATA{.MinX = 0, .MinY = -20, .MaxX = 1200, .MaxY = 700};
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     ASSERT_EQ(Record().calls, 1);
     EXPECT_EQ(Record().path, (folder.windows + "\\PartsW.QRN").str());
     EXPECT_EQ(Record().maxX, 1200);
@@ -262,7 +262,7 @@ TEST_F(CadReaderCallOwnProcess, PassesThePartsPathTheFirstAndLastLayerBoxesAndTh
     window->LayerCount = 0;
     Form1->EnglishCaptions = 0;
     script_(RdCadStubScript{});
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().mode, "Chinese_non-Debug");
     EXPECT_EQ(Record().maxX, 0);
     EXPECT_EQ(Record().minY, 0);
@@ -273,13 +273,13 @@ TEST_F(CadReaderCallOwnProcess, ChangedPartsAreSavedFirstAndUnchangedOnesAreNot)
     OpenWithParts({PartPin({.part = "U1", .pin = "1", .x = 10, .y = 20})});
     ASSERT_EQ(window->LoadPartsData(), 1);
     WriteNativeFile(folder.native + "/PartsW.QRN", "the file as the library finds it");
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().partsFileBytes, "the file as the library finds it");
 
     window->PartsPoints[0].X = 77;
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     script_(RdCadStubScript{});
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     const PointFile saved = ParsePointFile(Record().partsFileBytes);
     ASSERT_EQ(saved.points.size(), 1u);
     EXPECT_EQ(saved.points[0].X, 77);
@@ -292,9 +292,9 @@ TEST_F(CadReaderCallOwnProcess, ChangedPartsThatCannotBeSavedKeepTheLibraryFromB
     // A folder stands where the parts file is to be written.
     fs::remove(folder.native + "/PartsW.QRN");
     fs::create_directories(folder.native + "/PartsW.QRN/KEEP");
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     ExpectBox(MessageText(9) + "\n" + (folder.windows + "\\PartsW.QRN").UpperCase(), MessageText(10));
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().calls, 0);
     EXPECT_TRUE(window->PartsChanged);
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());
@@ -308,7 +308,7 @@ TEST_F(CadReaderCallOwnProcess, ReloadsOnlyAboveZeroAndAlwaysFreesTheLibrary) {
         const std::string saved =
             PointFileBytes({PartPin({.part = "U2", .pin = "1", .x = 1, .y = 2}), PartPin({.part = "U2", .pin = "2"})});
         script_(RdCadStubScript{.result = result, .writeParts = true, .newParts = saved});
-        window->InputData(1);
+        window->InputData(PointSets::Parts);
         ASSERT_EQ(Record().calls, 1);
         EXPECT_EQ(window->PartsCount, result > 0 ? 2 : 1);
         EXPECT_STREQ(window->PartsPoints[0].PartsId, result > 0 ? "U2.1" : "U1.1");
@@ -328,11 +328,11 @@ TEST_F(CadReaderCallOwnProcess, AnOverlongPathIsRefusedBeforeTheLibraryLoads) {
         EXPECT_NE(call.text.Pos("too long"), 0) << call.text.c_str();
         EXPECT_NE(call.text.Pos("\\PartsW.QRN"), 0);
     });
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     // One character less fits, and goes on to load the library.
     window->BoardFolder = "C:\\" + AnsiString(std::string(245, 'B').c_str());
     ExpectBox("QzRdCad.Dll  Error...", MessageText(10));
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
     EXPECT_EQ(Record().calls, 0);
 }
 
@@ -341,7 +341,7 @@ TEST_F(CadReaderCallOwnProcess, NoLibraryOrNoExportIsAnError) {
     for (const char* library : {"NoSuchRdCad.dll", "DynLoadProbe.dll"}) {
         Platform::Testing::LibraryStandIn other("QzRdCad.dll", library);
         ExpectBox("QzRdCad.Dll  Error...", MessageText(10));
-        window->InputData(1);
+        window->InputData(PointSets::Parts);
     }
     EXPECT_EQ(Record().calls, 0);
     EXPECT_TRUE(OnlyTheTestsLoadIsLeft());

@@ -171,7 +171,7 @@ TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
                 parts[c].index.Add(r.net, r.minX, r.minY, r.maxX, r.maxY, r.line);
             }
         NetExtentIndex oneByOne;
-        for (const Run& run : parts) oneByOne.Merge(run.index);
+        for (const Run& run : parts) oneByOne.MergeAbove(run.index, 0);
         expectSame(oneByOne, runs + " one by one");
 
         for (const std::size_t cutInto : {1u, 4u, 8u}) {
@@ -189,7 +189,7 @@ TEST(NetExtents, IndexesMergedEqualOneBuiltFromEveryRecord) {
             ASSERT_EQ(board.Parts(), cutInto);
             // Last part first: no part depends on another.
             for (std::size_t part = cutInto; part-- > 0;)
-                for (const NetExtentParts& layer : layers) board.MergePart(part, layer);
+                for (const NetExtentParts& layer : layers) board.MergePartAbove(part, layer, 0);
             expectSame(board, runs + " in " + std::to_string(cutInto) + " parts");
         }
     }

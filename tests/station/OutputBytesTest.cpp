@@ -15,7 +15,7 @@ TEST(OutputBytes, WordsAreWrittenInTheirByteOrderWithTheLowBitsOfTheValue) {
     struct Case {
         const char* what;
         void (*append)(std::string&, std::uint32_t);
-        void (*store)(std::string&, std::size_t, std::uint32_t);
+        void (*store)(std::string&, std::size_t, std::uint32_t);   // null: no writer stores this word
         std::uint32_t value;
         std::string bytes;
     };
@@ -24,15 +24,16 @@ TEST(OutputBytes, WordsAreWrittenInTheirByteOrderWithTheLowBitsOfTheValue) {
         {"little 16 of a wider value", AppendLittle16, StoreLittle16, 0xABCD8765, "\x65\x87"},
         {"little 16 of -1", AppendLittle16, StoreLittle16, static_cast<std::uint32_t>(-1), "\xFF\xFF"},
         {"little 32", AppendLittle32, StoreLittle32, 0x12345678, "\x78\x56\x34\x12"},
-        {"big 16", AppendBig16, StoreBig16, 0x1234, "\x12\x34"},
-        {"big 16 of a wider value", AppendBig16, StoreBig16, 0x00010550, "\x05\x50"},
-        {"big 32", AppendBig32, StoreBig32, 0x12345678, "\x12\x34\x56\x78"},
-        {"big 32 of 0xC0", AppendBig32, StoreBig32, 0xC0, std::string("\0\0\0\xC0", 4)},
+        {"big 16", AppendBig16, nullptr, 0x1234, "\x12\x34"},
+        {"big 16 of a wider value", AppendBig16, nullptr, 0x00010550, "\x05\x50"},
+        {"big 32", AppendBig32, nullptr, 0x12345678, "\x12\x34\x56\x78"},
+        {"big 32 of 0xC0", AppendBig32, nullptr, 0xC0, std::string("\0\0\0\xC0", 4)},
     };
     for (const Case& c : cases) {
         std::string appended = "head";
         c.append(appended, c.value);
         EXPECT_EQ(appended, "head" + c.bytes) << c.what;
+        if (!c.store) continue;
 
         // Stored over the middle of bytes already written, touching no other.
         std::string stored = "<" + std::string(c.bytes.size(), '.') + ">";

@@ -86,8 +86,9 @@ protected:
         w.boardPointFiles = [this](TForm2&, const AnsiString& f, POINT_FILE_HEADER& h, int n, POINT_DATA* p) {
             calls.push_back({"boardPointFiles", f, &h, n, p, -1, -1, nullptr, nullptr, Screen->Cursor});
         };
-        w.pointFile = [this](TForm2&, POINT_FILE_HEADER& h, int n, POINT_DATA* p, int which, const AnsiString& f) {
-            calls.push_back({"pointFile", f, &h, n, p, which, -1, nullptr, nullptr, Screen->Cursor});
+        w.pointFile = [this](TForm2&, POINT_FILE_HEADER& h, int n, POINT_DATA* p, PointSets which,
+                             const AnsiString& f) {
+            calls.push_back({"pointFile", f, &h, n, p, PointSetCode(which), -1, nullptr, nullptr, Screen->Cursor});
         };
         w.qznReport = [this](const AnsiString& f, int mode, POINT_DATA* p, int n, POINT_FILE_HEADER& h) {
             calls.push_back({"qznReport", f, &h, n, p, mode, -1, nullptr, nullptr, Screen->Cursor});

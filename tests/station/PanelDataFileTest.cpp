@@ -26,6 +26,16 @@ protected:
     BoardFolder folder;
 };
 
+// The file of a list of panels, written as the importer writes it.
+bool WritePanelDataFile(const AnsiString& boardFolder, const PanelBox& box, const std::vector<PanelEntry>& panels,
+                        std::string* error = nullptr) {
+    PanelDataWriter out(boardFolder, box);
+    for (const PanelEntry& panel : panels) out.Add(panel);
+    if (out.Commit()) return true;
+    if (error) *error = out.Error();
+    return false;
+}
+
 void ExpectPanels(const std::vector<PanelEntry>& read, const std::vector<PanelEntry>& expected) {
     ASSERT_EQ(read.size(), expected.size());
     for (std::size_t i = 0; i < read.size(); ++i) {

@@ -136,6 +136,17 @@ TEST_F(PartsAdvance, AssignGridCodesGivesEachPinTheCodeOfItsCell) {
     EXPECT_EQ(window->PartsPoints[0].Grid, Code('Z', 9));
 }
 
+// The cell of v found by trying every cell: a cell holds its near edge and
+// not its far one, in the axis's direction.
+int CellByWalk(const IctGrid::Axis& axis, float v) {
+    for (int i = 0; i < axis.count; ++i) {
+        const double near = static_cast<double>(axis.start + i * axis.size);
+        const double far = static_cast<double>(axis.start + (i + 1) * axis.size);
+        if (axis.backward ? far < v && v <= near : near <= v && v < far) return i;
+    }
+    return -1;
+}
+
 TEST(IctGridCells, ArithmeticAndNetMapEqualTheWalks) {
     std::mt19937 random(55);
     std::uniform_int_distribution<int> corner(-2000, 2000), count(-1, 40), pick(0, 3);
@@ -153,7 +164,7 @@ TEST(IctGridCells, ArithmeticAndNetMapEqualTheWalks) {
         }
         for (int i = 0; i < 20; ++i) values.push_back(static_cast<float>(corner(random)) + 0.25f * pick(random));
         for (float v : values)
-            ASSERT_EQ(IctGrid::CellOf(axis, v), IctGrid::CellByWalk(axis, v)) << a << " " << b << " " << n << " " << v;
+            ASSERT_EQ(IctGrid::CellOf(axis, v), CellByWalk(axis, v)) << a << " " << b << " " << n << " " << v;
     }
 
     std::vector<POINT_DATA> aps;

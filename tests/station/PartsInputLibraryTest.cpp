@@ -70,7 +70,7 @@ TEST_F(PartsInputLibrary, AConvertedIpcExportBecomesTheBoardsParts) {
         Script::expectMessageBox(IDOK, "Parts Data Load OK");
         Click(work, "btnSave");
     });
-    window->InputData(1);
+    window->InputData(PointSets::Parts);
 
     ASSERT_EQ(window->PartsCount, static_cast<int>(pins.size()));
     for (std::size_t i = 0; i < pins.size(); ++i) {

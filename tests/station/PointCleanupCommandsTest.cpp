@@ -185,7 +185,7 @@ TEST_F(PointCleanupCommands, PinsWithoutPartNameGoFromThePartsFileOnly) {
     EXPECT_EQ(window->ApsCount, 2);
 
     // The APS set handed to the command stays as it is.
-    TForm2::DeleteNoPartIdPoints(window, window->ApsHeader, window->ApsCount, window->ApsPoints, 0);
+    TForm2::DeleteNoPartIdPoints(window, window->ApsHeader, window->ApsCount, window->ApsPoints, PointSets::Aps);
     EXPECT_EQ(ApsFile(), apsBytes);
     EXPECT_NE(window->ApsPoints[1].State, PointStateDeleted);
 
@@ -198,7 +198,7 @@ TEST_F(PointCleanupCommands, PinsWithoutPartNameGoFromThePartsFileOnly) {
 
 TEST_F(PointCleanupCommands, NoPointsDoNothing) {
     for (auto* op : {&TForm2::DeleteDoublePoints, &TForm2::DeleteCoverPoints, &TForm2::DeleteNoPartIdPoints})
-        op(window, window->PartsHeader, 3, nullptr, 1);
+        op(window, window->PartsHeader, 3, nullptr, PointSets::Parts);
     EXPECT_EQ(PartsFile(), partsBytes);
     EXPECT_FALSE(window->PartsChanged);
     EXPECT_FALSE(Rendered());

@@ -66,7 +66,7 @@ protected:
         AutoNetCounter = -999;
     }
 
-    int Compile(std::vector<IMAGE_OBJ_DATA>& image, std::vector<POINT_DATA>& points, int which = 0,
+    int Compile(std::vector<IMAGE_OBJ_DATA>& image, std::vector<POINT_DATA>& points, PointSets which = PointSets::Aps,
                 Scan scan = Scan::Indexed) {
         board->TopImage = image.empty() ? nullptr : image.data();
         board->TopImageCount = static_cast<int>(image.size());
@@ -209,7 +209,7 @@ TEST_F(PointCompileTest, ReportListsElevenChannelsAndCountsTheRest) {
     std::vector<POINT_DATA> thirteen;
     for (int chnb = 1; chnb <= 13; ++chnb) thirteen.push_back(PartPin({.part = "U1", .pin = "1"}));
     for (int i = 0; i < 13; ++i) thirteen[static_cast<std::size_t>(i)].Chnb = i == 12 ? 1000 : i + 1;
-    EXPECT_EQ(Compile(nothing, thirteen, 1), 1);
+    EXPECT_EQ(Compile(nothing, thirteen, PointSets::Parts), 1);
     EXPECT_EQ(std::string(recorder.report.c_str()),
               "earlier\n\nCompile Parts data , No Compile point \n\n Unusual Point Count= 13\n"
               "\n chnb= 1 ,        chnb= 2 ,        chnb= 3 ,        chnb= 4 ,       "
@@ -324,7 +324,7 @@ TEST_F(PointCompileTest, ProgressBarMovesAtMostItsMaximum) {
 TEST_F(PointCompileTest, WithoutPointsNothingHappens) {
     std::vector<IMAGE_OBJ_DATA> nothing;
     board->TopImage = nullptr;
-    EXPECT_EQ(board->CompilePointNets(3, nullptr, 0), -1);
+    EXPECT_EQ(board->CompilePointNets(3, nullptr, PointSets::Aps), -1);
     EXPECT_FALSE(board->ApsChanged);
     EXPECT_EQ(recorder.steps + recorder.fills, 0);
     EXPECT_EQ(AutoNetCounter, -999);
@@ -415,12 +415,12 @@ TEST_F(PointCompileTest, IndexedRunEqualsThePlainScanOnRandomBoards) {
         std::vector<POINT_DATA> plainPoints = points;
         AutoNetCounter = 600;
         recorder.report = "";
-        EXPECT_EQ(Compile(plainImage, plainPoints, 0, Scan::Plain), 1);
+        EXPECT_EQ(Compile(plainImage, plainPoints, PointSets::Aps, Scan::Plain), 1);
         const AnsiString plainReport = recorder.report;
 
         AutoNetCounter = 600;
         recorder.report = "";
-        EXPECT_EQ(Compile(image, points, 0, Scan::Indexed), 1);
+        EXPECT_EQ(Compile(image, points, PointSets::Aps, Scan::Indexed), 1);
         EXPECT_EQ(recorder.report, plainReport);
         int moved = 0;
         int netChanged = 0;

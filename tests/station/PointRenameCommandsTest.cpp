@@ -133,7 +133,7 @@ TEST_F(PointRenameCommands, ChangePinsSaysHowManyAndMarksTheSetOnlyWhenAnyChange
 }
 
 TEST_F(PointRenameCommands, AdjustSizeSetsTheRoundPadsOfTheViewedSide) {
-    // The sizes are kept for the program's life, so the steps run in turn.
+    // The board keeps the size given last, so the steps run in turn.
     const std::vector<std::int16_t> before = ApsHalfWidths();
 
     ExpectSizeQuestion("10", "0");

@@ -36,7 +36,7 @@ TEST_F(PointShift, MovesThePointsOfASideOrOfAllSidesInsideTheArea) {
         std::copy(std::begin(area), std::end(area), window->ShiftArea);
         window->ApsChanged = false;
         window->TopHomeCached = window->BottomHomeCached = true;
-        ApplyShift(window, c.side, 4, 10, -20, points.data(), 0, c.area);
+        ApplyShift(window, c.side, 4, 10, -20, points.data(), PointSets::Aps, c.area);
         for (int i = 0; i < 4; ++i) {
             SCOPED_TRACE(testing::Message() << "side " << c.side << ", area " << c.area << ", point " << i);
             const float x = start[i].x + (c.moved[i] ? -10 : 0), y = start[i].y + (c.moved[i] ? 20 : 0);
@@ -51,7 +51,7 @@ TEST_F(PointShift, MovesThePointsOfASideOrOfAllSidesInsideTheArea) {
         EXPECT_FALSE(window->TopHomeCached || window->BottomHomeCached);
     }
     window->PartsChanged = false;
-    ApplyShift(window, kAllSides, 0, 1, 1, nullptr, 1, false);
+    ApplyShift(window, kAllSides, 0, 1, 1, nullptr, PointSets::Parts, false);
     EXPECT_FALSE(window->PartsChanged);
 }
 

@@ -75,7 +75,7 @@ TEST_F(PointTransforms, FourQuarterTurnsRestoreAPointAndExchangeItsPadEachTime) 
     Open({OffsetApsPoint(100, 0, PointSideTop)}, {}, -50, -50, 50, 50);
     const float expected[][4] = {{0, -100, 2, -101}, {-100, 0, -101, -2}, {0, 100, -2, 101}, {100, 0, 101, 2}};
     for (int turn = 0; turn < 4; ++turn) {
-        window->RotatePoints(window->ApsCount, window->ApsPoints, 0, true);
+        window->RotatePoints(window->ApsCount, window->ApsPoints, PointSets::Aps, true);
         const POINT_DATA& p = window->ApsPoints[0];
         EXPECT_FLOAT_EQ(p.X, expected[turn][0]) << "turn " << turn + 1;
         EXPECT_FLOAT_EQ(p.Y, expected[turn][1]) << "turn " << turn + 1;
@@ -92,14 +92,14 @@ TEST_F(PointTransforms, MirrorTwiceRestoresXAndNegatesOnlyANonzeroRotation) {
     POINT_DATA turned = OffsetApsPoint(30, 70, PointSideTop);
     turned.Rotation = 30;
     Open({OffsetApsPoint(50, 10, PointSideTop), turned}, {}, 0, 0, 200, 100);
-    window->MirrorPoints(window->ApsCount, window->ApsPoints, 0, true);
+    window->MirrorPoints(window->ApsCount, window->ApsPoints, PointSets::Aps, true);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].X, 150);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].ImportX, 149);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].Y, 10);
     EXPECT_EQ(window->ApsPoints[0].Rotation, 0);
     EXPECT_FLOAT_EQ(window->ApsPoints[1].X, 170);
     EXPECT_EQ(window->ApsPoints[1].Rotation, -30);
-    window->MirrorPoints(window->ApsCount, window->ApsPoints, 0, true);
+    window->MirrorPoints(window->ApsCount, window->ApsPoints, PointSets::Aps, true);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].X, 50);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].ImportX, 51);
     EXPECT_FLOAT_EQ(window->ApsPoints[1].X, 30);
@@ -128,8 +128,8 @@ TEST_F(PointTransforms, ARunOfTheViewedSideLeavesTheOtherRecords) {
         for (int i = 0; i < 3; ++i) window->PartsPoints[i] = points[i];
         window->PartsChanged = false;
         window->Side = c.viewedSide;
-        if (c.kind == Rotate) window->RotatePoints(window->PartsCount, window->PartsPoints, 1, c.all);
-        else window->MirrorPoints(window->PartsCount, window->PartsPoints, 1, c.all);
+        if (c.kind == Rotate) window->RotatePoints(window->PartsCount, window->PartsPoints, PointSets::Parts, c.all);
+        else window->MirrorPoints(window->PartsCount, window->PartsPoints, PointSets::Parts, c.all);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(window->PartsPoints[i].X != points[i].X, c.changed[i])
                 << "kind " << c.kind << " all " << c.all << " side " << c.viewedSide << " record " << i;
@@ -146,7 +146,7 @@ TEST_F(PointTransforms, ReverseExchangesTheSidesAndTheHeaderTakesTheChangedRecor
         OffsetApsPoint(5, 5, PointSideTop, 9),    OffsetApsPoint(6, 6, 5, 200)};
     Open(points, {}, 0, 0, 100, 100);
     const POINT_FILE_HEADER before = window->ApsHeader;
-    window->ReverseSidePoints(window->ApsCount, window->ApsPoints, 0, true);
+    window->ReverseSidePoints(window->ApsCount, window->ApsPoints, PointSets::Aps, true);
     const std::int16_t sides[] = {PointSideBottom, PointSideTop, PointSideBottom, PointSideBoth, PointSideBottom, 5};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(window->ApsPoints[i].Side, sides[i]) << "record " << i;
     EXPECT_EQ(window->ApsHeader.LowestChnb[PointSideBottom], -3);
@@ -163,7 +163,7 @@ TEST_F(PointTransforms, ReverseExchangesTheSidesAndTheHeaderTakesTheChangedRecor
 
     // Back again: every record where it was, but the one of side -1, which
     // went to the bottom and now comes to the top.
-    window->ReverseSidePoints(window->ApsCount, window->ApsPoints, 0, true);
+    window->ReverseSidePoints(window->ApsCount, window->ApsPoints, PointSets::Aps, true);
     const std::int16_t back[] = {PointSideTop, PointSideBottom, PointSideTop, PointSideBoth, PointSideTop, 5};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(window->ApsPoints[i].Side, back[i]) << "record " << i;
 }
@@ -171,7 +171,7 @@ TEST_F(PointTransforms, ReverseExchangesTheSidesAndTheHeaderTakesTheChangedRecor
 TEST_F(PointTransforms, ASideWithNoChangedRecordGetsTheEmptyRange) {
     Open({}, {OffsetApsPoint(1, 1, PointSideTop, 4), OffsetApsPoint(2, 2, PointSideBoth, 8)}, 0, 0, 100, 100);
     const POINT_FILE_HEADER aps = window->ApsHeader;
-    window->ReverseSidePoints(window->PartsCount, window->PartsPoints, 1, true);
+    window->ReverseSidePoints(window->PartsCount, window->PartsPoints, PointSets::Parts, true);
     EXPECT_EQ(window->PartsHeader.LowestChnb[PointSideTop], 32768);
     EXPECT_EQ(window->PartsHeader.HighestChnb[PointSideTop], -32768);
     EXPECT_EQ(window->PartsHeader.LowestChnb[PointSideBottom], 4);
@@ -183,9 +183,9 @@ TEST_F(PointTransforms, ASideWithNoChangedRecordGetsTheEmptyRange) {
 
 TEST_F(PointTransforms, NoRecordsChangeNothing) {
     Open({}, {}, 0, 0, 100, 100);
-    window->RotatePoints(3, nullptr, 0, true);
-    window->MirrorPoints(3, nullptr, 1, false);
-    window->ReverseSidePoints(3, nullptr, 0, true);
+    window->RotatePoints(3, nullptr, PointSets::Aps, true);
+    window->MirrorPoints(3, nullptr, PointSets::Parts, false);
+    window->ReverseSidePoints(3, nullptr, PointSets::Aps, true);
     EXPECT_FALSE(window->ApsChanged);
     EXPECT_FALSE(window->PartsChanged);
 }
@@ -210,35 +210,35 @@ TEST_F(PointTransforms, ChangeOfSideAsksForTheApsSetOnly) {
 
     cache(true);
     expectQuestion(IDNO);
-    window->TransformPoints(2, 0);
+    window->TransformPoints(2, PointSets::Aps);
     EXPECT_EQ(window->ApsPoints[0].Side, PointSideTop);
     EXPECT_FALSE(window->ApsChanged);
     EXPECT_FALSE(window->TopHomeCached || window->BottomHomeCached);
 
     expectQuestion(IDYES);
-    window->TransformPoints(2, 0);
+    window->TransformPoints(2, PointSets::Aps);
     EXPECT_EQ(window->ApsPoints[0].Side, PointSideBottom);
     EXPECT_EQ(window->ApsPoints[1].Side, PointSideTop);
     EXPECT_TRUE(window->ApsChanged);
 
-    window->TransformPoints(2, 1);   // no question for the parts
+    window->TransformPoints(2, PointSets::Parts);   // no question for the parts
     EXPECT_EQ(window->PartsPoints[0].Side, PointSideBottom);
     EXPECT_TRUE(window->PartsChanged);
 
     cache(true);
-    window->TransformPoints(0, 1);
+    window->TransformPoints(0, PointSets::Parts);
     EXPECT_FALSE(window->TopHomeCached) << "the viewed side's home image";
     EXPECT_TRUE(window->BottomHomeCached);
     window->Side = 0;
     cache(true);
-    window->TransformPoints(1, 0);
+    window->TransformPoints(1, PointSets::Aps);
     EXPECT_TRUE(window->TopHomeCached);
     EXPECT_FALSE(window->BottomHomeCached);
 
     // An unknown type transforms nothing.
     window->ApsChanged = false;
     const std::vector<POINT_DATA> before = Aps();
-    window->TransformPoints(7, 0);
+    window->TransformPoints(7, PointSets::Aps);
     EXPECT_FALSE(window->ApsChanged);
     EXPECT_EQ(std::memcmp(before.data(), window->ApsPoints, before.size() * sizeof(POINT_DATA)), 0);
 }

@@ -106,7 +106,8 @@ TEST_F(ShellRoutines, ForceFoldersTakesLongPathsWhole) {
 
 TEST_F(ShellRoutines, RunProgramAndWaitReturnsAfterTheProgramEnded) {
     RegisterArgsWriter("Writer.exe", "0.2");
-    Form1->RunProgramAndWait("C:\\TOOLS\\WRITER.EXE", "\"C:\\WinQrnX.qzl\\My Board\\A.TXT\" -n");
+    Form1->RunProgramAndWait("C:\\TOOLS\\WRITER.EXE",
+                             std::vector<AnsiString>{"C:\\WinQrnX.qzl\\My Board\\A.TXT", "-n"});
     EXPECT_EQ(ReadNative(ArgsFile()), "C:\\WinQrnX.qzl\\My Board\\A.TXT|-n|");
 }
 
@@ -141,18 +142,21 @@ TEST_F(ShellRoutines, RunProgramAndWaitRunsInTheFolderGivenAndReturnsTheExitStat
     };
     const std::string script = "pwd -P > '" + ArgsFile() + "'; exit \"$1\"";
     RegisterScriptStandIn("Status.exe", script);
-    EXPECT_EQ(Form1->RunProgramAndWait("C:\\TOOLS\\STATUS.EXE", "3", "C:\\WORK\\HERE"), 3);
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\TOOLS\\STATUS.EXE", std::vector<AnsiString>{"3"}, "C:\\WORK\\HERE"),
+              3);
     EXPECT_EQ(ReadNative(ArgsFile()), Physical("C:\\WORK\\HERE"));
     EXPECT_EQ(Form1->RunProgramAndWait("Status.exe", std::vector<AnsiString>{"0"}, "C:\\WORK"), 0);
     EXPECT_EQ(ReadNative(ArgsFile()), Physical("C:\\WORK"));
-    EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", "x", "C:\\WORK"), -1) << "nothing started";
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", std::vector<AnsiString>{"x"}, "C:\\WORK"), -1)
+        << "nothing started";
 }
 
 // The routines tell a program that cannot start by their result and show
 // nothing themselves: each caller says it in its own words.
 TEST_F(ShellRoutines, AProgramThatCannotStartIsToldByTheResultAndNotReported) {
-    EXPECT_FALSE(Form1->RunProgram("C:\\NOWHERE\\MISSING.EXE", "x"));
-    EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", ""), TForm1::kProgramNotStarted);
+    EXPECT_FALSE(Form1->RunProgram("C:\\NOWHERE\\MISSING.EXE", std::vector<AnsiString>{"x"}));
+    EXPECT_EQ(Form1->RunProgramAndWait("C:\\NOWHERE\\MISSING.EXE", std::vector<AnsiString>{}),
+              TForm1::kProgramNotStarted);
     EXPECT_EQ(Form1->RunProgramAndWait("C:\\WinQrnX.qzl\\BOARD\\REPORT.TXT", std::vector<AnsiString>{}),
               TForm1::kProgramNotStarted);
     EXPECT_TRUE(Script::recordedTexts().empty()) << "no box was shown";

@@ -374,7 +374,8 @@ TEST_F(ShiftTools, FixtureTransformsRotateMirrorAndShiftThePairOfTheChosenSide) 
     for (const Case& c : cases) {
         std::vector<POINT_DATA> p = points;
         board.ApsChanged = false;
-        TransformPoints(&board, 2, p.data(), 0, c.type, c.side, c.type == FixtureTransform::Shift ? 10 : 500,
+        TransformPoints(&board, 2, p.data(), PointSets::Aps, c.type, c.side,
+                        c.type == FixtureTransform::Shift ? 10 : 500,
                         c.type == FixtureTransform::Shift ? 20 : 500);
         EXPECT_FLOAT_EQ(p[0].FixtureX, c.top.x) << c.type;
         EXPECT_FLOAT_EQ(p[0].FixtureY, c.top.y) << c.type;

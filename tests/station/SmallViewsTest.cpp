@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -43,7 +45,7 @@ Board SampleBoard(int extraFlashes = 0) {
 struct ViewSnapshot {
     int width, height, halfWidth, halfHeight, originX, originY;
     float scale;
-    std::array<float, 11> window;
+    std::array<float, ViewWindowWords> window;
     bool lines, aps, nets, mark;
     bool operator==(const ViewSnapshot&) const = default;
 };
@@ -53,7 +55,7 @@ ViewSnapshot Snapshot(const TForm2& form) {
                     form.ViewOriginY, form.ViewScale, {}, Form1->LineSwitch1->GetChecked(),
                     Form1->ShowAPSData1->GetChecked(), Form1->ShowNet1->GetChecked(),
                     Form1->DrawMark1->GetChecked()};
-    for (int i = 0; i < 11; ++i) s.window[i] = form.ViewWindow[i];
+    std::copy(std::begin(form.ViewWindow), std::end(form.ViewWindow), s.window.begin());
     return s;
 }
 

@@ -349,6 +349,11 @@ TEST(TecnostProgram, EachFailureGivesItsBoxAndLeavesTheDirectoryAsItWas) {
              BoardFixture::WriteNativeFile(Native("BOARD1.DAT"), "the board MY");
          },
          kNameRefused},
+        // The next number would be 0, which ends the scan, or past the
+        // entry's 16 bits, which reads back as -32768: no entry would name
+        // the new board's file.
+        {"a last entry numbered -1", "P1", disk({.entries = {{"A1", -1}}, .counter = 0x8100}), kReadOpen},
+        {"a last entry numbered 32767", "P1", disk({.entries = {{"A1", 32767}}, .counter = 0x8100}), kReadOpen},
         {"a full counter", "P1", disk({.entries = {{"A1", 1}}, .counter = 0x8800}), kFull},
         {"a counter beyond 128", "P1", disk({.entries = {{"A1", 1}}, .counter = 0x8900}), kFull},
         {"a board file that cannot be written", "P1",

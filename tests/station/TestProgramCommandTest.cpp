@@ -69,8 +69,8 @@ protected:
         Form1->SaveDialog2->InitialDir = "";
         Form1->SaveDialog2->FilterIndex = 1;
         OpenWindow("AB12.V2", FixtureBoard());
-        window->ReloadPointData(0);
-        window->ReloadPointData(1);
+        window->ReloadPointData(PointSets::Aps);
+        window->ReloadPointData(PointSets::Parts);
         chosenFolder = fs::path(Platform::DriveRoot('D')) / "t";
         fs::create_directories(chosenFolder);
         ConverterCalls().clear();
@@ -168,8 +168,8 @@ TEST_F(TestProgramCommandTest, EachEntryWritesItsFilesAndStartsItsConverter) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        window->ReloadPointData(1);
-        window->SetDataChanged(false, 1);
+        window->ReloadPointData(PointSets::Parts);
+        window->SetDataChanged(false, PointSets::Parts);
         steps.clear();
         ConverterCalls().clear();
         ExpectSave(AnsiString(kChosen), c.entry);
@@ -232,7 +232,7 @@ TEST_F(TestProgramCommandTest, TheNextUseOpensInTheChosenFolder) {
 
 TEST_F(TestProgramCommandTest, CancelChangesNothing) {
     window->PartsPoints[0].Chnb = 77;
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     const std::string before = [&] {
         std::string bytes;
         Platform::ReadWholeFile(window->BoardFolder + "\\PartsW.QRN", bytes);
@@ -252,7 +252,7 @@ TEST_F(TestProgramCommandTest, CancelChangesNothing) {
 
 TEST_F(TestProgramCommandTest, UnsavedPartsEditsAreSavedFirstSoTheReloadReturnsThem) {
     CopyTextField(window->PartsPoints[1].Contents, std::string_view("EDITED"));
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     ExpectSave(AnsiString(kChosen), TestProgramItpPro);
     Run();
     EXPECT_EQ(steps, (std::vector<std::string>{".PRO", "reload", ".ITP"}));
@@ -263,7 +263,7 @@ TEST_F(TestProgramCommandTest, UnsavedPartsEditsAreSavedFirstSoTheReloadReturnsT
 
 TEST_F(TestProgramCommandTest, APartsFileThatCannotBeSavedStopsTheCommand) {
     window->PartsPoints[0].Chnb = 77;
-    window->SetDataChanged(true, 1);
+    window->SetDataChanged(true, PointSets::Parts);
     fs::remove(folder.native + "/PartsW.QRN");
     fs::create_directories(folder.native + "/PartsW.QRN");
     ExpectSave(AnsiString(kChosen), TestProgramItpPro);

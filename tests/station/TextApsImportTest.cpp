@@ -119,7 +119,7 @@ TEST_F(TextApsImport, EachEntryLoadsItsFilesPointsWithTheirSides) {
         for (const auto& [fixture, name] : c.files) chosen.push_back(Put(fixture, name));
         Choose(chosen, c.filterIndex);
         if (c.formatBox) ExpectBox(MessageText(11) + "\n" + chosen.front(), MessageText(10));
-        window->InputData(0);
+        window->InputData(PointSets::Aps);
         ExpectLoaded(ImportFixture(c.expected), c.expected);
         EXPECT_NE(ApsFile(), kOldFile) << c.expected;
         EXPECT_FALSE(PointTextLeft()) << c.expected;
@@ -154,7 +154,7 @@ TEST_F(TextApsImport, TwoFileReadersSkipAFileThatCannotBeRead) {
     const AnsiString bottom = Put("BOT.ZUO", "BOT.ZUO");
     Choose({In("TOP.ZUO"), bottom}, 3);
     ExpectBox(MessageText(9) + "\n" + In("TOP.ZUO"), MessageText(10));
-    window->InputData(0);
+    window->InputData(PointSets::Aps);
     ASSERT_EQ(window->ApsCount, 2);
     EXPECT_EQ(window->ApsPoints[0].Side, 1);
 

@@ -188,7 +188,7 @@ TEST_F(TwoSideImport, PairsAsTheFilesHoldThem) {
             names[i] = **files[i] == kMissing ? In(name) : Write(name, **files[i]);
         }
         for (const auto& [row, file] : c.boxes) ExpectErrorBox(row, names[file]);
-        ASSERT_TRUE(window->ImportBoardPointFiles(names[0], names[1], In("ApsW.QRN"), c.modelFlag, 0));
+        ASSERT_TRUE(window->ImportBoardPointFiles(names[0], names[1], In("ApsW.QRN"), c.modelFlag, PointSets::Aps));
         const PointFile written = ParsePointFile(ApsFile());
         EXPECT_EQ(written.header.Count, static_cast<std::int32_t>(c.points.size()));
         ASSERT_EQ(written.points.size(), c.points.size());
@@ -217,7 +217,7 @@ TEST_F(TwoSideImport, EveryFieldOfARecordAndTheHeader) {
     second.blockWord = -6;
 
     ASSERT_TRUE(window->ImportBoardPointFiles(Write("A.BNS", firstBytes), Write("A.TNS", Bytes(second)),
-                                              In("ApsW.QRN"), 0, 0));
+                                              In("ApsW.QRN"), 0, PointSets::Aps));
     const PointFile written = ParsePointFile(ApsFile());
     ASSERT_EQ(written.points.size(), 2u);
 
@@ -238,19 +238,19 @@ TEST_F(TwoSideImport, EveryFieldOfARecordAndTheHeader) {
 
 TEST_F(TwoSideImport, NoPointKeepsTheOldFileAndMarksTheDataTheOutputHolds) {
     const AnsiString empty = Write("EMPTY.BOT", Bytes(FixtureFile{}));
-    for (const int which : {0, 1}) {
-        SCOPED_TRACE(which);
-        window->SetDataChanged(false, 0);
-        window->SetDataChanged(false, 1);
+    for (const PointSets which : {PointSets::Aps, PointSets::Parts}) {
+        SCOPED_TRACE(PointSetCode(which));
+        window->SetDataChanged(false, PointSets::Aps);
+        window->SetDataChanged(false, PointSets::Parts);
         Script::expectMessageBox(IDOK, kTotalZero);
         EXPECT_FALSE(window->ImportBoardPointFiles(empty, "", In("ApsW.QRN"), 0, which));
         EXPECT_EQ(ApsFile(), kOldFile);
-        EXPECT_EQ(window->ApsChanged, which == 0);
-        EXPECT_EQ(window->PartsChanged, which == 1);
+        EXPECT_EQ(window->ApsChanged, which == PointSets::Aps);
+        EXPECT_EQ(window->PartsChanged, which == PointSets::Parts);
     }
     // Nothing chosen at all reads as no point.
     Script::expectMessageBox(IDOK, kTotalZero);
-    EXPECT_FALSE(window->ImportBoardPointFiles("", "", In("ApsW.QRN"), 1, 0));
+    EXPECT_FALSE(window->ImportBoardPointFiles("", "", In("ApsW.QRN"), 1, PointSets::Aps));
     EXPECT_EQ(ApsFile(), kOldFile);
 }
 
@@ -258,13 +258,13 @@ TEST_F(TwoSideImport, AnOutputThatCannotBeWrittenIsTold) {
     const AnsiString top = Write("A.TOP", Bytes(FixtureFile{{{.chnb = 1}}}));
     // Without its folder the output cannot even be begun: nothing is read.
     ExpectErrorBox(9, In("NOFOLDER\\OUT.QRN"));
-    EXPECT_FALSE(window->ImportBoardPointFiles(top, In("NONE.BOT"), In("NOFOLDER\\OUT.QRN"), 0, 0));
+    EXPECT_FALSE(window->ImportBoardPointFiles(top, In("NONE.BOT"), In("NOFOLDER\\OUT.QRN"), 0, PointSets::Aps));
     Script::verifyAndReset();
     // A folder in its place is found when the file is put there.
     fs::create_directories(Native("OUT.QRN/KEEP"));
     ExpectErrorBox(9, In("NONE.BOT"));
     ExpectErrorBox(9, In("OUT.QRN"));
-    EXPECT_FALSE(window->ImportBoardPointFiles(top, In("NONE.BOT"), In("OUT.QRN"), 0, 0));
+    EXPECT_FALSE(window->ImportBoardPointFiles(top, In("NONE.BOT"), In("OUT.QRN"), 0, PointSets::Aps));
     EXPECT_TRUE(fs::is_directory(Native("OUT.QRN/KEEP")));
     EXPECT_FALSE(fs::exists(Native("NOFOLDER")));
 }
@@ -345,7 +345,7 @@ TEST_F(TwoSideImport, InputAndLoadInternalPartsReachTheImportWithTheirModelFlagA
             },
             "OpenDialog2");
         if (c.parts) window->LoadInternalPartsClick(nullptr);
-        else window->InputData(0);
+        else window->InputData(PointSets::Aps);
         const int count = c.parts ? window->PartsCount : window->ApsCount;
         const POINT_DATA* points = c.parts ? window->PartsPoints : window->ApsPoints;
         ASSERT_EQ(count, 2);

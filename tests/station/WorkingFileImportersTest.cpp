@@ -224,7 +224,7 @@ TEST_F(LoadAfterImport, PartsAreMovedFromAThousandMilsOffNotBefore) {
     for (const float off : {999.0f, 1000.0f, -1000.0f}) {
         SCOPED_TRACE(off);
         WritePoints("PartsW.QRN", off);
-        window->LoadWorkingData(1);
+        window->LoadWorkingData(PointSets::Parts);
         ASSERT_EQ(window->PartsCount, 2);
         const bool moved = off != 999.0f;
         EXPECT_FLOAT_EQ(window->PartsPoints[0].X, moved ? 900 : 900 + off);
@@ -241,7 +241,7 @@ TEST_F(LoadAfterImport, ApsIsMovedAndSavedOnlyWithShiftApsCode) {
         SCOPED_TRACE(shift);
         ParaForm->ShiftApsCodeCkBox->Checked = shift;
         WritePoints("ApsW.QRN", 2000);
-        window->LoadWorkingData(0);
+        window->LoadWorkingData(PointSets::Aps);
         ASSERT_EQ(window->ApsCount, 2);
         EXPECT_FLOAT_EQ(window->ApsPoints[0].X, shift ? 900 : 2900);
         EXPECT_FALSE(window->ApsChanged) << "saved when moved";
@@ -256,8 +256,8 @@ TEST_F(LoadAfterImport, NothingMovesWithoutALayer) {
     window->LayerCount = 0;
     WritePoints("ApsW.QRN", 5000);
     WritePoints("PartsW.QRN", 5000);
-    window->LoadWorkingData(0);
-    window->LoadWorkingData(1);
+    window->LoadWorkingData(PointSets::Aps);
+    window->LoadWorkingData(PointSets::Parts);
     ASSERT_EQ(window->ApsCount, 2);
     ASSERT_EQ(window->PartsCount, 2);
     EXPECT_FLOAT_EQ(window->ApsPoints[0].X, 5900);

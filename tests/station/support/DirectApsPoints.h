@@ -10,6 +10,14 @@
 
 namespace DirectApsPoints {
 
+// The header of the points as the readers build it, a point at a time.
+inline DirectAps::POINT_FILE_HEADER HeaderFor(const std::vector<DirectAps::POINT_DATA>& points,
+                                              const DirectAps::HeaderRules& rules) {
+    DirectAps::HeaderBuilder builder;
+    for (const DirectAps::POINT_DATA& p : points) builder.Add(p);
+    return builder.Header(rules);
+}
+
 inline std::vector<DirectAps::POINT_DATA> Hioki(const std::string& file, std::int16_t side) {
     TextAps::Scanner in(file);
     std::vector<DirectAps::POINT_DATA> points;
