@@ -1,27 +1,64 @@
 #include "bench/BoardSession.h"
 
+#include "bench/EscapeEverything.h"
+
 #include "platform/app/AppHost.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Buttons.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "station/document/Form2.h"
+#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/view/ViewTransform.h"
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
-BoardSession::BoardSession(int& argc, char** argv) {
+namespace {
+
+using OpeningClock = std::chrono::steady_clock;
+
+// Answers the layer dialog with OK as it is shown, noting when; every other
+// call takes its Escape answer.
+class LayerDialogOk : public EscapeEverything {
+public:
+    bool Play(const char* kind, const AnsiString& name, std::type_index type, void* call) override {
+        if (std::string_view(kind) != Script::kModalForm || name != "SelLayerFile")
+            return EscapeEverything::Play(kind, name, type, call);
+        okAt = OpeningClock::now();
+        static_cast<TSelLayerFile*>(static_cast<TForm*>(call))->OKBtn->Click();
+        return true;
+    }
+    OpeningClock::time_point okAt;
+};
+
+// The longest a board may take to be drawn before the opening counts as failed.
+constexpr std::chrono::seconds kLongestOpening{60};
+
+}  // namespace
+
+BoardSession::BoardSession(int& argc, char** argv, int screenWidth, int screenHeight) {
     // Nothing of the user's own settings is read or changed by a benchmark.
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     std::string folder = (fs::temp_directory_path() / "wqzqrnx-bench-XXXXXX").string();
     if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot create a scratch folder");
     scratch_ = folder;
+    if (screenWidth > 0 && screenHeight > 0) {
+        // The offscreen platform reads its screens from a file.
+        const fs::path screens = fs::path(scratch_) / "screens.json";
+        std::ofstream(screens) << "{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": "
+                               << screenWidth << ", \"height\": " << screenHeight << "}]}\n";
+        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 0);
+    }
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
     fs::create_directories(fs::path(scratch_) / "drives");
     ::setenv("WQZQRNX_DRIVES", (fs::path(scratch_) / "drives").c_str(), 1);
     ::setenv("WQZQRNX_REGISTRY", (fs::path(scratch_) / "registry").c_str(), 1);
@@ -53,4 +90,29 @@ TForm2* BoardSession::Open(const std::string& nativeFolder, int width, int heigh
     // As a board load does: whether the board came from an object file.
     window_->UpdateLayerMenu();
     return window_;
+}
+
+BoardSession::UserOpening BoardSession::OpenAsUser(const std::string& nativeFolder, int width, int height) {
+    const fs::path folder = fs::absolute(nativeFolder).lexically_normal();
+    if (!fs::is_regular_file(folder / "LayerName.QRN")) throw std::runtime_error("no LayerName.QRN in " + folder.string());
+    LayerDialogOk answers;
+    Script::SetDriver(&answers);
+    if (!Form1->Visible.get()) {
+        Form1->SetBounds(0, 0, width, height);
+        Form1->Show();
+    }
+    // As the board picker hands the board to the main window.
+    Form1->DataFolder = Platform::WindowsPath(folder.parent_path().string());
+    Form1->BoardName = folder.filename().string().c_str();
+    Form1->BoardPath = (Form1->DataFolder + "\\" + Form1->BoardName).UpperCase();
+    Form1->OpenBoard();
+    // A new board window loads and draws the board at its first paint; a
+    // reused one has drawn it by now.
+    const auto deadline = OpeningClock::now() + kLongestOpening;
+    while (!(Form2 && Form2->BackBuffer) && OpeningClock::now() < deadline) Application->ProcessMessages();
+    const auto drawn = OpeningClock::now();
+    Script::SetDriver(nullptr);
+    if (!Form2 || !Form2->BackBuffer) throw std::runtime_error("the board was not drawn: " + folder.string());
+    return {std::chrono::duration<double, std::milli>(drawn - answers.okAt).count(), Form2->BackBuffer->Width,
+            Form2->BackBuffer->Height};
 }

@@ -57,16 +57,24 @@ RecordStream RecordStream::OfHeader(Platform::File& file, const LAYER_HEAD_DATA&
     return RecordStream(file, std::clamp<std::int64_t>(RecordCount(header), 0, room));
 }
 
+std::int64_t EveryRecordCount(std::int64_t fileSize) {
+    return fileSize > kHeaderSize ? (fileSize - kHeaderSize) / kRecordSize : 0;
+}
+
+bool ReadEveryRecordInto(Platform::File& file, IMAGE_OBJ_DATA* records, std::int64_t count) {
+    if (count < 0 || EveryRecordCount(file.Size()) != count || !file.Seek(kHeaderSize)) return false;
+    const auto bytes = static_cast<std::size_t>(count * kRecordSize);
+    return count == 0 || (records && file.Read(records, bytes) == bytes);
+}
+
 bool ReadEveryRecord(Platform::File& file, OwnedRecordBlock<IMAGE_OBJ_DATA>& records, int& count) {
     records.reset();
     count = 0;
-    const std::int64_t size = file.Size();
-    const std::int64_t records64 = size > kHeaderSize ? (size - kHeaderSize) / kRecordSize : 0;
-    if (records64 > std::numeric_limits<int>::max() || !file.Seek(kHeaderSize)) return false;
-    if (records64 == 0) return true;
-    OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlock<IMAGE_OBJ_DATA>(records64));
-    const auto bytes = static_cast<std::size_t>(records64 * kRecordSize);
-    if (!block || file.Read(block.get(), bytes) != bytes) return false;
+    const std::int64_t records64 = EveryRecordCount(file.Size());
+    if (records64 > std::numeric_limits<int>::max()) return false;
+    if (records64 == 0) return file.Seek(kHeaderSize);
+    OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlockToFill<IMAGE_OBJ_DATA>(records64));
+    if (!block || !ReadEveryRecordInto(file, block.get(), records64)) return false;
     records = std::move(block);
     count = static_cast<int>(records64);
     return true;

@@ -34,6 +34,11 @@ bool ReadHeader(Platform::File& file, LAYER_HEAD_DATA& header);
 // cannot be read whole or holds more records than an int counts; a file of
 // no record gives true and no block.
 bool ReadEveryRecord(Platform::File& file, OwnedRecordBlock<IMAGE_OBJ_DATA>& records, int& count);
+// How many records ReadEveryRecord reads from a file of that size.
+std::int64_t EveryRecordCount(std::int64_t fileSize);
+// The same records into a block of room for `count`: true when the file
+// holds exactly that many and they were read whole.
+bool ReadEveryRecordInto(Platform::File& file, IMAGE_OBJ_DATA* records, std::int64_t count);
 
 // The image records of an open layer file handed out one at a time but read
 // in large blocks. The stream ends at its record limit or at the first failed

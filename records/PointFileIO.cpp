@@ -103,7 +103,7 @@ ReadStatus ReadPointFile(const AnsiString& path, POINT_FILE_HEADER& header, POIN
 
     POINT_DATA* block = nullptr;
     if (read.Count > 0) {
-        block = AllocateRecordBlock<POINT_DATA>(read.Count);
+        block = AllocateRecordBlockToFill<POINT_DATA>(read.Count);
         if (!block) return ReadStatus::NoMemory;
         const std::size_t bytes = static_cast<std::size_t>(read.Count) * sizeof(POINT_DATA);
         if (!file.Seek(kHeaderSize) || file.Read(block, bytes) != bytes) {

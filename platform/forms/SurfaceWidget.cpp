@@ -1,5 +1,7 @@
 #include "platform/forms/SurfaceWidget.h"
 
+#include "platform/graphics/SurfaceImage.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
@@ -45,7 +47,7 @@ void SurfaceWidget::SyncSize() {
     if (!canvas_) return;
     const QSize wanted = size();
     if (image_.size() == wanted) return;
-    QImage grown(wanted, QImage::Format_RGB32);
+    QImage grown = Platform::Graphics::NewSurfaceImage(wanted);
     grown.fill(background_ ? ToQColor(background_()) : QColor(Qt::white));
     if (!image_.isNull() && !grown.isNull()) {
         QPainter p(&grown);

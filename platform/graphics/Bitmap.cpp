@@ -1,5 +1,6 @@
 #include "platform/graphics/Bitmap.h"
 
+#include "platform/graphics/SurfaceImage.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Paths.h"
 
@@ -9,6 +10,8 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
@@ -16,6 +19,37 @@ bool EndsWithNoCase(const std::string& s, const std::string& suffix) {
     for (std::size_t i = 0; i < suffix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(s[s.size() - suffix.size() + i])) != suffix[i]) return false;
     return true;
+}
+
+// A picture of at most 256 colours as Qt's palette picture of it, when
+// that holds every pixel's colour exactly; else null. Qt's PNG writer writes
+// it in a quarter of the bytes and without its row filters, which cost most
+// of the time of a truecolour PNG.
+QImage ExactPaletteCopy(const QImage& image) {
+    if (image.format() != QImage::Format_RGB32) return {};
+    const QImage indexed = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (indexed.isNull()) return {};
+    // Only the colour counts: the fourth byte of an RGB32 pixel is no part of it.
+    constexpr QRgb kColour = 0xffffff;
+    const QList<QRgb> table = indexed.colorTable();
+    constexpr int kPaletteSize = 256;
+    QRgb colours[kPaletteSize] = {};
+    std::copy_n(table.constData(), std::min<qsizetype>(table.size(), kPaletteSize), colours);
+    // Each row is compared whole, without a branch per pixel; an index past
+    // the table fails the picture after its row.
+    const int width = image.width(), height = image.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        const uchar* indexes = indexed.constScanLine(y);
+        QRgb differ = 0;
+        uchar highest = 0;
+        for (int x = 0; x < width; ++x) {
+            differ |= colours[indexes[x]] ^ pixels[x];
+            highest = std::max(highest, indexes[x]);
+        }
+        if ((differ & kColour) != 0 || highest >= table.size()) return {};
+    }
+    return indexed;
 }
 
 }  // namespace
@@ -43,7 +77,7 @@ void TBitmap::SetSize(int width, int height) {
     if (width == image_->width() && height == image_->height()) return;
     QImage next;
     if (width > 0 && height > 0) {
-        next = QImage(width, height, QImage::Format_RGB32);
+        next = Platform::Graphics::NewSurfaceImage(QSize(width, height));
         if (next.isNull()) throw EOutOfMemory("Out of memory for a bitmap");
         next.fill(Qt::white);
         if (!image_->isNull()) {
@@ -79,7 +113,9 @@ void TBitmap::SaveToFile(const AnsiString& fileName) const {
     // view is written in a fraction of the default time.
     constexpr int kPngQuality = 80;
     const bool png = EndsWithNoCase(path, ".png");
-    if (!image_->save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
+    const QImage palette = png ? ExactPaletteCopy(*image_) : QImage();
+    const QImage& written = palette.isNull() ? *image_ : palette;
+    if (!written.save(&buffer, png ? "PNG" : "BMP", png ? kPngQuality : -1))
         throw EInvalidGraphic("Cannot encode the bitmap");
     std::string error;
     if (!Platform::ReplaceFileContents(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),

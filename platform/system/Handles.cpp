@@ -8,12 +8,12 @@
 namespace Platform {
 namespace {
 
-std::mutex& Lock() {
+std::mutex& HandleTableLock() {
     static std::mutex m;
     return m;
 }
 
-std::map<HANDLE, std::unique_ptr<KernelObject>>& Table() {
+std::map<HANDLE, std::unique_ptr<KernelObject>>& HandleTable() {
     static std::map<HANDLE, std::unique_ptr<KernelObject>> table;
     return table;
 }
@@ -22,15 +22,15 @@ std::map<HANDLE, std::unique_ptr<KernelObject>>& Table() {
 
 HANDLE AddHandle(std::unique_ptr<KernelObject> object) {
     HANDLE h = object.get();
-    std::lock_guard guard(Lock());
-    Table().emplace(h, std::move(object));
+    std::lock_guard guard(HandleTableLock());
+    HandleTable().emplace(h, std::move(object));
     return h;
 }
 
 KernelObject* FindHandleObject(HANDLE handle) {
-    std::lock_guard guard(Lock());
-    const auto it = Table().find(handle);
-    return it == Table().end() ? nullptr : it->second.get();
+    std::lock_guard guard(HandleTableLock());
+    const auto it = HandleTable().find(handle);
+    return it == HandleTable().end() ? nullptr : it->second.get();
 }
 
 }  // namespace Platform
@@ -38,14 +38,14 @@ KernelObject* FindHandleObject(HANDLE handle) {
 BOOL CloseHandle(HANDLE handle) {
     std::unique_ptr<Platform::KernelObject> object;
     {
-        std::lock_guard guard(Platform::Lock());
-        const auto it = Platform::Table().find(handle);
-        if (it == Platform::Table().end()) {
+        std::lock_guard guard(Platform::HandleTableLock());
+        const auto it = Platform::HandleTable().find(handle);
+        if (it == Platform::HandleTable().end()) {
             SetLastError(ERROR_INVALID_HANDLE);
             return FALSE;
         }
         object = std::move(it->second);
-        Platform::Table().erase(it);
+        Platform::HandleTable().erase(it);
     }
     return TRUE;   // the object's own clean-up runs here, outside the lock
 }

@@ -179,7 +179,7 @@ int TForm2::ReadOuterImageBuffer(bool top, int index, int& count) {
     };
     // Nothing is allocated for counts that the file cannot hold.
     if (!LayerFiles::HeaderFitsFile(header, file.Size())) return readFailed();
-    IMAGE_OBJ_DATA* block = AllocateRecordBlock<IMAGE_OBJ_DATA>(records);
+    IMAGE_OBJ_DATA* block = AllocateRecordBlockToFill<IMAGE_OBJ_DATA>(records);
     if (!block) {
         Warn(Handle, "Work Pad Buffer Allocation...", "Memory Edrror");
         return kNoBuffer;
@@ -239,7 +239,7 @@ int TForm2::MergeOuterLayers(bool top, int layers, int& count) {
     if (total == 0) return kNoBuffer;
     // The merged counts are stored as int32 and the buffer is indexed by int.
     if (total * kRecordSize > std::numeric_limits<std::int32_t>::max()) return kNoBuffer;
-    IMAGE_OBJ_DATA* block = AllocateRecordBlock<IMAGE_OBJ_DATA>(total);
+    IMAGE_OBJ_DATA* block = AllocateRecordBlockToFill<IMAGE_OBJ_DATA>(total);
     if (!block) {
         Warn(Handle, "Work Pad Buffer Allocation...", "Memory Edrror");
         return kNoMemory;

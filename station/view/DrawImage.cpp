@@ -350,8 +350,9 @@ void DrawImageFile(TForm2* form, int layer, Platform::File& file, bool direct, T
         const DrawingWindow whole(*form, *canvas);
         const bool query = WantsIndex(whole, header);
         if (middle && ImageIndexesUsed()) {
+            // Held records, with their index or (at their first drawing whole) without.
             const ImageIndexes::Layer held = IndexesOf(*form).ForFile(layer, file, header, rules, query);
-            if (held.index) {
+            if (held.index || held.records) {
                 DrawOnBands(*form, bands, *canvas, whole, setup, held, rules, query, true);
                 return;
             }

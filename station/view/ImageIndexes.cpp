@@ -80,12 +80,31 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
     if (!same) {
         held.size = -1;
         held.index.reset();
+        held.heldUndrawn = false;
         if (!LayerFiles::ReadEveryRecord(file, held.records, held.count)) return {};
         held.header = header;
         held.size = size;
     }
+    if (!bins && held.heldUndrawn && !held.index) {
+        held.heldUndrawn = false;
+        return {held.records.get(), held.count, nullptr};
+    }
+    held.heldUndrawn = false;
     return {held.records.get(), held.count,
             &Current(held.index, held.records.get(), held.count, rules, header.Polarity, bins)};
+}
+
+void ImageIndexes::Hold(int layer, const LAYER_HEAD_DATA& header, std::int64_t fileSize,
+                        OwnedRecordBlock<IMAGE_OBJ_DATA> records, int count) {
+    if (layer < 0) return;
+    if (files_.size() <= static_cast<std::size_t>(layer)) files_.resize(static_cast<std::size_t>(layer) + 1);
+    File& held = files_[static_cast<std::size_t>(layer)];
+    held.index.reset();
+    held.records = std::move(records);
+    held.count = held.records ? count : 0;
+    held.header = header;
+    held.size = held.records ? fileSize : -1;
+    held.heldUndrawn = held.records != nullptr;
 }
 
 DrawingWindow::DrawingWindow(const TForm2& form, const TCanvas& target, bool band)

@@ -2,9 +2,10 @@
 // The board window's spatial indexes of its image layers, made when a view
 // that does not hold a layer whole first draws it, and dropped whenever the
 // layers are read again: the outer buffers' indexes, and the middle layers'
-// records held in memory with theirs, so that a zoomed view reads no file.
-// A drawer asks with what it would draw from; an index made from anything
-// else is never handed out.
+// records held in memory with theirs, so that a view reads no file. The
+// middle layers read whole for the net index as the board opens are held
+// from then on. A drawer asks with what it would draw from; an index made
+// from anything else is never handed out.
 #include "records/BoardRecords.h"
 #include "records/RecordBlocks.h"
 #include "platform/graphics/Geometry.h"
@@ -29,7 +30,9 @@ public:
     // With bins false the index may have none yet (a layer drawn whole
     // walks its steps and their boxes only), and a layer is held only from its
     // second drawing whole on: one picture of a board (an image written, a
-    // print) holds nothing. True makes the bins for a query.
+    // print) holds nothing. A layer held since the board opened is handed
+    // out without an index at its first drawing whole, as if read for it.
+    // True makes the bins for a query.
     Layer ForBuffer(const BoardRecords::IMAGE_OBJ_DATA* records, int count, const StepRules& rules,
                     std::int32_t layerPolarity, bool bins = true);
     // A middle layer's records after the header given (read from the file
@@ -37,6 +40,11 @@ public:
     // read whole.
     Layer ForFile(int layer, Platform::File& file, const BoardRecords::LAYER_HEAD_DATA& header,
                   const StepRules& rules, bool bins = true);
+    // Keeps a middle layer's records as ForFile reads them (after the header,
+    // to the end of the file), read from its file of that size and header:
+    // ForFile hands them out while the file has both.
+    void Hold(int layer, const BoardRecords::LAYER_HEAD_DATA& header, std::int64_t fileSize,
+              OwnedRecordBlock<BoardRecords::IMAGE_OBJ_DATA> records, int count);
 
 private:
     struct Buffer {
@@ -54,6 +62,8 @@ private:
         // The file as it was last drawn whole without being held.
         BoardRecords::LAYER_HEAD_DATA drawnWholeHeader;
         std::int64_t drawnWholeSize = -1;
+        // Held from the opening on and not drawn whole yet.
+        bool heldUndrawn = false;
     };
     static const LayerIndex& Current(std::unique_ptr<LayerIndex>& index, const BoardRecords::IMAGE_OBJ_DATA* records,
                                      int count, const StepRules& rules, std::int32_t layerPolarity, bool bins);

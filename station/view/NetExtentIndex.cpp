@@ -1,5 +1,7 @@
 #include "station/view/NetExtentIndex.h"
 
+#include "platform/system/LargeBlocks.h"
+
 #include <algorithm>
 #include <bit>
 #include <new>
@@ -105,11 +107,8 @@ std::size_t NetExtentIndex::MemoryBytes() const {
 
 NetExtentParts::NetExtentParts(std::size_t parts, std::pmr::memory_resource* shared) {
     const std::size_t count = std::max<std::size_t>(std::bit_floor(parts), 1);
-    try {
-        if (!shared) slices_.resize(count * kSliceBytes);
-    } catch (const std::bad_alloc&) {
-    }
-    unsigned char* block = slices_.empty() ? nullptr : slices_.data();
+    if (!shared) slices_.reset(Platform::AllocateLargeBlock(count * kSliceBytes));
+    auto* block = static_cast<unsigned char*>(slices_.get());
     for (std::size_t i = 0; i < count; ++i)
         parts_.emplace_back(shared, block ? block + i * kSliceBytes : nullptr, kSliceBytes);
 }

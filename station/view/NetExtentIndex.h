@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <memory>
 #include <memory_resource>
@@ -135,9 +136,9 @@ public:
 
 private:
     // A part of its own memory starts in its slice of one block whose pages
-    // are filled at once (zeroed where the parts are made): the parts'
-    // threads would otherwise take their first pages fault by fault, each
-    // holding up the others. What outgrows the slice is mapped for it.
+    // are filled at once where the parts are made (a large block): the
+    // parts' threads would otherwise take their first pages fault by fault,
+    // each holding up the others. What outgrows the slice is mapped for it.
     struct OwnMemory {
         explicit OwnMemory(void* slice, std::size_t bytes)
             : memory(slice ? std::pmr::monotonic_buffer_resource(slice, bytes, &pages)
@@ -153,7 +154,7 @@ private:
     };
     static constexpr std::size_t kSliceBytes = std::size_t{128} << 10;
     // Declared first: the parts go before it.
-    std::vector<unsigned char> slices_;
+    std::unique_ptr<void, decltype(&std::free)> slices_{nullptr, &std::free};
     std::deque<Part> parts_;
     std::int32_t lastNet_ = 0;  // below 1: entered nowhere, whatever its part
     std::size_t lastPart_ = 0;

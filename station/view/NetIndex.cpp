@@ -1,11 +1,14 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
 #include "platform/graphics/CanvasBands.h"
+#include "platform/system/LargeBlocks.h"
 #include "platform/system/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
+#include "records/RecordBlocks.h"
 #include "station/document/PartNames.h"
 #include "station/view/DenseNetExtents.h"
+#include "station/view/ImageIndexes.h"
 #include "station/view/NetExtentIndex.h"
 #include "station/view/NetIndexTime.h"
 #include "station/view/RenderProgress.h"
@@ -17,8 +20,10 @@
 #include <atomic>
 #include <bit>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <memory_resource>
 #include <new>
@@ -77,27 +82,53 @@ std::size_t IndexParts() {
     return std::bit_floor(std::clamp(std::thread::hardware_concurrency(), 1u, 16u));
 }
 
+// A middle layer's records read whole (from the header's end to the file's,
+// as a drawing reads them), into a block made on the calling thread (a band
+// thread's heap would keep it) whose pages its band thread fills: they enter
+// the index and are then held for the drawings (ImageIndexes::Hold).
+struct WholeLayer {
+    OwnedRecordBlock<BoardRecords::IMAGE_OBJ_DATA> records;
+    std::size_t bytes = 0;
+    std::int64_t count = 0;
+    std::int64_t fileSize = 0;
+    TForm2::LAYER_HEAD_DATA header;
+    bool read = false;
+};
+
 // What one layer gives the index: the records it holds (a buffer's, or as
 // many as its header counts) and the top of its nets' table.
 struct LayerPlan {
     std::int64_t count = 0;
     std::int32_t top = 0;
-    bool streamed = false;   // read from its file a block at a time
+    bool streamed = false;   // read from its file
+    WholeLayer whole;        // its block, when it is read whole
 
-    LayerPlan(const TForm2& form, int layer) {
+    LayerPlan(TForm2& form, int layer) {
         const bool outer = layer == 0 || layer == form.LayerCount - 1;
         const TForm2::LAYER_HEAD_DATA& header = form.LayerTable[layer];
         if (outer) count = layer == 0 ? form.TopImageCount : form.BottomImageCount;
         else if (form.LayerFile[layer].IsOpen()) count = static_cast<std::int64_t>(header.FlashCount) + header.LineCount;
         top = DenseNetExtents::TopFor(header.MaxNet, count);
         streamed = !outer;
+        // The counted records are the first of the whole when they start
+        // after the header; a layer whose records start elsewhere is only
+        // streamed. Without the memory the layer is streamed too.
+        Platform::File& file = form.LayerFile[layer];
+        if (!streamed || !file.IsOpen() || header.FirstOffset != sizeof(TForm2::LAYER_HEAD_DATA)) return;
+        whole.fileSize = file.Size();
+        whole.count = LayerFiles::EveryRecordCount(whole.fileSize);
+        if (whole.count >= count && whole.count <= std::numeric_limits<int>::max() &&
+            RecordBlockBytes<BoardRecords::IMAGE_OBJ_DATA>(whole.count, whole.bytes))
+            whole.records.reset(static_cast<BoardRecords::IMAGE_OBJ_DATA*>(
+                Platform::AllocateLargeBlock(whole.bytes, Platform::LargeBlockPages::Later)));
     }
 
     // The memory the layer's part takes to begin with: its table, its read
     // block and its index's first tables. What outgrows it is mapped.
     std::size_t Bytes() const {
         constexpr std::size_t kIndexBytes = std::size_t{16} << 10;
-        return DenseNetExtents::BytesFor(top) + (streamed ? LayerFiles::RecordStream::BlockBytes(count) : 0) +
+        const bool blocks = streamed && !whole.records;
+        return DenseNetExtents::BytesFor(top) + (blocks ? LayerFiles::RecordStream::BlockBytes(count) : 0) +
                kIndexBytes;
     }
 };
@@ -138,7 +169,7 @@ struct LayerNets {
     }
 };
 
-void EnterLayer(TForm2& form, int layer, const LayerPlan& plan, LayerNets& nets) {
+void EnterLayer(TForm2& form, int layer, LayerPlan& plan, LayerNets& nets) {
     nets.MakeTable(plan.top);
     if (!plan.streamed) {
         const BoardRecords::IMAGE_OBJ_DATA* records = layer == 0 ? form.TopImage : form.BottomImage;
@@ -147,6 +178,14 @@ void EnterLayer(TForm2& form, int layer, const LayerPlan& plan, LayerNets& nets)
         return;
     }
     Platform::File& file = form.LayerFile[layer];
+    WholeLayer& whole = plan.whole;
+    if (whole.records) Platform::FillLargeBlockPages(whole.records.get(), whole.bytes);
+    if (whole.records && LayerFiles::ReadHeader(file, whole.header) &&
+        LayerFiles::ReadEveryRecordInto(file, whole.records.get(), whole.count)) {
+        whole.read = true;
+        for (std::int64_t i = 0; i < plan.count; ++i) nets.Enter(whole.records[i]);
+        return;
+    }
     if (!file.IsOpen() || !file.Seek(form.LayerTable[layer].FirstOffset)) return;
     LayerFiles::RecordStream stream(file, plan.count, &nets.memory);
     while (const BoardRecords::IMAGE_OBJ_DATA* record = stream.Next()) nets.Enter(*record);
@@ -202,7 +241,7 @@ bool TForm2::BuildNetIndex() {
 
     // Every layer's part starts in its slice of one block, as large as they
     // take.
-    std::vector<LayerPlan> plans;
+    std::deque<LayerPlan> plans;
     std::vector<std::size_t> bytes;
     std::int32_t top = 0;
     long long records = 0;
@@ -218,18 +257,16 @@ bool TForm2::BuildNetIndex() {
     for (std::size_t& b : bytes) b = (b + kSliceAlign - 1) / kSliceAlign * kSliceAlign;
     std::size_t total = 0;
     for (const std::size_t b : bytes) total += b;
-    // Zeroed here, so that its pages come in on this thread at once instead
-    // of fault by fault on the band threads side by side; a line longer, so
-    // that the slices begin on lines. Without it each layer's memory is mapped
-    // for it.
-    std::vector<unsigned char> block;
+    // Its pages come in here at once instead of fault by fault on the band
+    // threads side by side; a line longer, so that the slices begin on lines.
+    // Without it each layer's memory is mapped for it.
+    const std::unique_ptr<void, decltype(&std::free)> block(Platform::AllocateClearedLargeBlock(total + kSliceAlign),
+                                                            &std::free);
     unsigned char* first = nullptr;
-    try {
-        block.resize(total + kSliceAlign);
-        void* start = block.data();
-        std::size_t room = block.size();
+    if (block) {
+        void* start = block.get();
+        std::size_t room = total + kSliceAlign;
         first = static_cast<unsigned char*>(std::align(kSliceAlign, total, start, room));
-    } catch (const std::bad_alloc&) {
     }
     std::deque<LayerNets> layers;
     for (std::size_t layer = 0, at = 0; layer < bytes.size(); at += bytes[layer++])
@@ -249,6 +286,12 @@ bool TForm2::BuildNetIndex() {
         throw;
     }
     NetIndex = index.release();
+    for (int layer = 0; layer < LayerCount; ++layer) {
+        WholeLayer& whole = plans[static_cast<std::size_t>(layer)].whole;
+        if (whole.read)
+            IndexesOf(*this).Hold(layer, whole.header, whole.fileSize, std::move(whole.records),
+                                  static_cast<int>(whole.count));
+    }
     IndexedBox whole;
     for (const LayerNets& nets : layers)
         if (nets.box.set) whole.Widen(nets.box.box[0], nets.box.box[1], nets.box.box[2], nets.box.box[3]);

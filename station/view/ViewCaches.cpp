@@ -19,9 +19,13 @@ ViewCache OverviewCacheOf(TForm2& form, bool top) {
 ViewCache OverviewCacheOf(TForm2& form) { return OverviewCacheOf(form, form.Side > 0); }
 
 void StoreViewCache(ViewCache cache, TCanvas* source, int width, int height) {
-    delete cache.bitmap;
-    cache.bitmap = nullptr;
-    cache.bitmap = NewSurfaceBitmap(width, height);
+    // The last picture's bitmap of that size is copied over whole: a new
+    // one would take its megabytes afresh at every home drawing.
+    if (!cache.bitmap || cache.bitmap->Width != width || cache.bitmap->Height != height) {
+        delete cache.bitmap;
+        cache.bitmap = nullptr;
+        cache.bitmap = NewSurfaceBitmap(width, height);
+    }
     const TRect area = Rect(0, 0, width, height);
     cache.bitmap->Canvas->CopyMode = cmSrcCopy;
     cache.bitmap->Canvas->CopyRect(area, source, area);

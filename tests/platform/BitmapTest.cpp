@@ -119,6 +119,59 @@ TEST(Bitmap, PngsOfLongRowsAndNarrowColumnsLoadBackWithTheSamePixels) {
     }
 }
 
+namespace {
+
+// Whether a PNG holds whole colours per pixel (colour types 2 and 6), not
+// indexes into a palette (3) or grey levels (0).
+bool PngIsTrueColour(const char* windowsPath) {
+    std::ifstream png(Platform::NativePath(windowsPath), std::ios::binary);
+    // Signature (8), chunk length and type (8), width and height (8), bit depth (1).
+    constexpr std::streamoff kColourTypeOffset = 25;
+    constexpr int kTrueColour = 2, kTrueColourAlpha = 6;
+    png.seekg(kColourTypeOffset);
+    const int type = png.get();
+    return type == kTrueColour || type == kTrueColourAlpha;
+}
+
+}  // namespace
+
+// A picture of few colours, as a board view is, is written with a palette,
+// every pixel's colour exact whatever the fourth byte of its pixels; one of
+// more colours than a palette holds stays truecolour.
+TEST(Bitmap, PngsOfFewColoursAreWrittenWithAPaletteAndTheSamePixels) {
+    struct Case {
+        int colours;
+        bool trueColour;
+    };
+    std::filesystem::create_directories(Platform::NativePath("C:\\Pictures"));
+    for (const Case c : {Case{1, false}, Case{9, false}, Case{200, false}, Case{257, true}, Case{5000, true}}) {
+        TBitmap b;
+        b.SetSize(640, 480);
+        auto colour = [&](int x, int y) -> std::uint32_t {
+            const auto k = static_cast<std::uint32_t>((x / 8 + y / 8 * 80) % c.colours);
+            return k * 257;   // distinct for every k below 65,536
+        };
+        for (int y = 0; y < b.Height; ++y) {
+            auto* row = static_cast<std::uint32_t*>(b.ScanLine[y]);
+            // Some rows as the canvas writes them, some with the fourth byte clear.
+            const std::uint32_t fourth = y % 2 ? 0xff000000u : 0;
+            for (int x = 0; x < b.Width; ++x) row[x] = fourth | colour(x, y);
+        }
+        b.SaveToFile("C:\\Pictures\\Few.png");
+        EXPECT_EQ(PngIsTrueColour("C:\\Pictures\\Few.png"), c.trueColour) << c.colours << " colours";
+        TBitmap back;
+        back.LoadFromFile("C:\\Pictures\\Few.png");
+        ASSERT_EQ(back.Width, 640);
+        ASSERT_EQ(back.Height, 480);
+        int wrong = 0;
+        for (int y = 0; y < back.Height; ++y) {
+            const auto* row = static_cast<const std::uint32_t*>(back.ScanLine[y]);
+            for (int x = 0; x < back.Width; ++x) wrong += (row[x] & 0xffffff) != colour(x, y);
+        }
+        EXPECT_EQ(wrong, 0) << c.colours << " colours";
+    }
+}
+
 TEST(Bitmap, LoadingAMissingOrBrokenFileThrowsAndKeepsThePicture) {
     TBitmap b;
     Fill(b, 3, 3, clLime);
@@ -145,6 +198,25 @@ TEST(Bitmap, AssignMakesAnIndependentCopy) {
     b.Canvas->Pixels[1][1] = clBlack;
     EXPECT_EQ(Snapshot(a), original);
     EXPECT_EQ(b.Canvas->Pixels[1][1], clBlack);
+}
+
+// A picture of a board view's size has its pixels in a block of its own:
+// copies of it, and pictures drawn on after a copy, still part ways.
+TEST(Bitmap, ALargePictureAndItsCopyPartWaysWhenEitherIsDrawnOn) {
+    TBitmap a, b;
+    a.SetSize(1200, 900);
+    a.Canvas->Pixels[1199][899] = clRed;
+    b.Assign(&a);
+    b.Canvas->Pixels[1199][899] = clBlue;
+    a.Canvas->Pixels[0][0] = clLime;
+    EXPECT_EQ(a.Canvas->Pixels[1199][899], clRed);
+    EXPECT_EQ(b.Canvas->Pixels[1199][899], clBlue);
+    EXPECT_EQ(b.Canvas->Pixels[0][0], clWhite);
+    // Grown, it keeps what it held and paints the new part white.
+    a.SetSize(1300, 950);
+    EXPECT_EQ(a.Canvas->Pixels[1199][899], clRed);
+    EXPECT_EQ(a.Canvas->Pixels[0][0], clLime);
+    EXPECT_EQ(a.Canvas->Pixels[1299][949], clWhite);
 }
 
 TEST(Bitmap, ACopyKeepsABoardSizedPictureAfterItsSourceGoes) {

@@ -229,6 +229,12 @@ TEST_F(BoardRenderer, TheHomeCacheIsCopiedWhileValidAndSizedAndReplacedOtherwise
     window->TopHomeCached = false;
     DrawBoard(window, options);
     EXPECT_EQ(Back(120, 150), clAqua);
+    // Stored again at its size, the cache holds the new picture whole.
+    const TBitmap* const stored = window->TopHomeCache;
+    window->FirstLayerColor = clFuchsia;
+    DrawBoard(window, options);
+    EXPECT_EQ(Back(120, 150), clAqua);
+    EXPECT_EQ(window->TopHomeCache, stored);
 
     // A new paint-box size does not take the cache; it is replaced.
     window->FirstLayerColor = clWhite;

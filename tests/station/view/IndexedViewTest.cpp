@@ -4,6 +4,9 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/system/Files.h"
+#include "records/LayerFileIO.h"
+#include "records/RecordBlocks.h"
 #include "station/view/ImageIndexes.h"
 #include "station/view/LayerIndex.h"
 #include "station/view/LayerPainter.h"
@@ -14,9 +17,11 @@
 #include "tests/station/support/LayerRecords.h"
 #include "tests/support/NativeFile.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <gtest/gtest.h>
@@ -369,6 +374,52 @@ TEST(SharedBandWalk, ItsPiecesHoldWhatOneWalkOfEveryRecordFinds) {
     }
 }
 
+// A middle layer's records held since the board opened are handed out for
+// its file while the file has the size and header they were read with:
+// without an index at the first drawing whole (the bands walk them once),
+// with one after; a file of another header is not served from them.
+TEST(ImageIndexes, ALayerHeldAtOpeningIsHandedOutForItsOwnFileOnly) {
+    const Layer layer{"IN1", LayerTypeSignalInner, GeneratedRecords(3, 200)};
+    const std::string path = (std::filesystem::path(::testing::TempDir()) / "held-layer.qzl").string();
+    WriteNativeFile(path, LayerFileBytes(layer));
+    Platform::File file;
+    ASSERT_TRUE(file.OpenNative(path, Platform::File::Access::Read));
+    LAYER_HEAD_DATA header;
+    ASSERT_TRUE(LayerFiles::ReadHeader(file, header));
+    const int count = static_cast<int>(layer.records.size());
+    OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlock<IMAGE_OBJ_DATA>(count));
+    std::copy(layer.records.begin(), layer.records.end(), block.get());
+    const IMAGE_OBJ_DATA* const held = block.get();
+
+    ImageIndexes indexes;
+    indexes.Hold(1, header, file.Size(), std::move(block), count);
+    const StepRules rules{.fileRules = true, .lines = true, .objectBoard = false};
+    const ImageIndexes::Layer first = indexes.ForFile(1, file, header, rules, false);
+    EXPECT_EQ(first.records, held);
+    EXPECT_EQ(first.count, count);
+    EXPECT_EQ(first.index, nullptr);
+    const ImageIndexes::Layer second = indexes.ForFile(1, file, header, rules, false);
+    EXPECT_EQ(second.records, held);
+    EXPECT_NE(second.index, nullptr);
+
+    LAYER_HEAD_DATA rewritten = header;
+    rewritten.MaxNet += 1;
+    EXPECT_NE(indexes.ForFile(1, file, rewritten, rules, true).records, held);
+
+    // Cut short by another program under the same header: the records still
+    // in the file are read again, none past its end.
+    constexpr int kLeft = 100;
+    std::filesystem::resize_file(path, sizeof(LAYER_HEAD_DATA) + kLeft * sizeof(IMAGE_OBJ_DATA) + 20);
+    const ImageIndexes::Layer cut = indexes.ForFile(1, file, rewritten, rules, true);
+    ASSERT_NE(cut.records, nullptr);
+    EXPECT_EQ(cut.count, kLeft);
+    EXPECT_TRUE(std::equal(cut.records, cut.records + kLeft, layer.records.begin(),
+                           [](const IMAGE_OBJ_DATA& a, const IMAGE_OBJ_DATA& b) {
+                               return std::memcmp(&a, &b, sizeof a) == 0;
+                           }));
+    std::filesystem::remove(path);
+}
+
 // ---------------------------------------------------------------------------
 // Pixels
 
@@ -571,6 +622,28 @@ TEST_F(IndexedView, EveryHomeViewDrawnWholeTheFirstTimeIsThePictureOfTheFullPass
     }
 }
 
+// The middle layers read whole for the net index as the board opens are
+// kept: the first home view after each opening draws them from those
+// records, walked once for all bands, and is the picture of the full pass.
+TEST_F(IndexedView, TheFirstHomeViewDrawsTheMiddleLayersReadAsTheBoardOpened) {
+    Open();
+    for (const bool lines : {true, false}) {
+        for (const bool thin : {false, true}) {
+            SCOPED_TRACE(std::string(lines ? "lines" : "no lines") + (thin ? ", thin" : ""));
+            ASSERT_EQ(window->OpenGerberImage(), 4);
+            ASSERT_NE(window->ImageIndex, nullptr);
+            Home();
+            RenderOptions options;
+            options.light = false;
+            options.lines = lines;
+            options.thin = thin;
+            const std::vector<std::uint32_t> held = Render(options, true);
+            const std::vector<std::uint32_t> full = Render(options, false);
+            EXPECT_EQ(Differences(full, held), 0);
+        }
+    }
+}
+
 TEST_F(IndexedView, EveryViewOfTheSampleBoardIsThePictureOfTheFullPass) {
     OpenSample();
     const TForm2::LAYER_HEAD_DATA& top = window->LayerTable[0];
@@ -605,7 +678,15 @@ TEST_F(IndexedView, LayersReadAgainDropTheirIndexes) {
     DrawBoard(window, options);
     ASSERT_NE(window->ImageIndex, nullptr);
     ASSERT_EQ(window->OpenGerberImage(), 4);
-    EXPECT_EQ(window->ImageIndex, nullptr);
+    // The middle layers are held as just read, without the zoom's indexes.
+    const StepRules rules{.fileRules = true, .lines = options.lines, .objectBoard = window->ObjBoard};
+    for (const int layer : {1, 2}) {
+        LAYER_HEAD_DATA header;
+        ASSERT_TRUE(LayerFiles::ReadHeader(window->LayerFile[layer], header));
+        const ImageIndexes::Layer held = IndexesOf(*window).ForFile(layer, window->LayerFile[layer], header, rules, false);
+        EXPECT_NE(held.records, nullptr) << layer;
+        EXPECT_EQ(held.index, nullptr) << layer;
+    }
 }
 
 // Seven middle layers of figures over each other, each in a colour of its
