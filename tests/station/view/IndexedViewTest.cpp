@@ -39,6 +39,7 @@ using BoardFixture::LAYER_HEAD_DATA;
 using BoardFixture::LayerFileBytes;
 using BoardFixture::LayerHeaderFor;
 using BoardFixture::LayerRecords;
+using BoardFixture::Layer;
 using BoardFixture::Line;
 using BoardFixture::POINT_DATA;
 using BoardFixture::Polygon;
