@@ -3,8 +3,9 @@
 # `using namespace` breaks when the units are cut differently, and in any
 # build without units. wq_check_alone(<target>) compiles each of the target's
 # own sources alone, syntax only, with the flags its unity build has: such a
-# source fails the build with the compiler's error. The checks are build
-# steps of their own, so only what changed is checked again.
+# source fails the test entry CompileAlone with the compiler's error. The
+# checks are build steps of their own, outside the default build, so only
+# what changed is checked again.
 # WQ_CHECK_ALONE=OFF leaves them out (the release build of `make run` does);
 # without units the build itself is the check.
 option(WQ_CHECK_ALONE "Compile each source alone as well, syntax only, in a unity build" ON)
@@ -78,7 +79,7 @@ endfunction()
 # own, and its libraries' usage requirements (system headers stay system
 # headers); with the start header precompiled when one is given.
 function(_wq_alone_target check target start)
-  add_library(${check} OBJECT ${ARGN})
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${ARGN})
   get_target_property(libraries ${target} LINK_LIBRARIES)
   if(libraries)
     target_link_libraries(${check} PRIVATE ${libraries})
@@ -237,4 +238,17 @@ function(wq_check_alone_everywhere)
   foreach(below IN LISTS folders)
     wq_check_alone_everywhere(${below})
   endforeach()
+  if(ARGC EQUAL 0 AND TARGET check_alone)
+    # A test entry, not a build step: the test entries leave most cores idle
+    # while they wait on windows and processes, and the lone compiles fill
+    # them; started first, it ends with the others.
+    include(ProcessorCount)
+    ProcessorCount(cores)
+    if(cores LESS 2)
+      set(cores 2)
+    endif()
+    add_test(NAME CompileAlone
+             COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target check_alone -j ${cores})
+    set_tests_properties(CompileAlone PROPERTIES COST 100000 TIMEOUT 900)
+  endif()
 endfunction()

@@ -34,8 +34,6 @@ using UniversalTest::Failed;
 using UniversalTest::ForeverNetTableRefused;
 using UniversalTest::NothingToWrite;
 using UniversalTest::ShowTesterNotices;
-using UniversalTest::SideDown;
-using UniversalTest::SideUp;
 using UniversalTest::TesterNotice;
 using UniversalTest::WriterResult;
 using UniversalTest::Written;
