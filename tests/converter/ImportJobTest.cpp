@@ -305,21 +305,6 @@ TEST_F(ConverterFixture, AnInputWhosePathDoesNotFitTheCallersBufferIsRefused) {
     EXPECT_TRUE(converters.calls.empty());
 }
 
-}  // namespace
-
-namespace {
-
-using ConverterTest::CallExport;
-using ConverterTest::CancelDialog;
-using ConverterTest::ChooseFile;
-using ConverterTest::ConverterFixture;
-using ConverterTest::ExpectFinished;
-using ConverterTest::ExportResultTexts;
-using ConverterTest::Native;
-using ConverterTest::ReadFile;
-using ConverterTest::RecordingConverters;
-using ConverterTest::Touch;
-
 TEST_F(ConverterFixture, AFailureInsideTheJobIsShownAndTheWindowCanBeLeft) {
     Touch("C:\\DATA\\A.IPC");
     Converters().ConvertIpcNtd = [](const AnsiString&, const AnsiString&, int) -> int {
