@@ -104,15 +104,9 @@ public:
         return next < starts.size() ? starts[next] - 1 : edit_->document()->characterCount() - 1;
     }
     // The lines, the empty one after a last line end not counted.
-    int LineCount() {
-        const std::vector<int>& starts = Lines().Starts();
-        const bool endsWithLineEnd = starts.back() == edit_->document()->characterCount() - 1;
-        return static_cast<int>(starts.size()) - (endsWithLineEnd ? 1 : 0);
-    }
-    bool LastLineEnded() {
-        const std::vector<int>& starts = Lines().Starts();
-        return starts.back() == edit_->document()->characterCount() - 1;
-    }
+    int LineCount() { return static_cast<int>(Lines().Starts().size()) - (LastLineEnded() ? 1 : 0); }
+    // Whether the text ends with a line end: the last line starts at the end.
+    bool LastLineEnded() { return Lines().Starts().back() == edit_->document()->characterCount() - 1; }
     // The text of a line. The text of its block is kept, so that reading
     // the lines in turn copies each block once.
     QString LineText(int line) {
