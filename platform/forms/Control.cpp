@@ -185,7 +185,7 @@ void TControl::SyncFont() {
 void TControl::FontChanged() {
     QWidget* w = host_->Widget();
     // The canvas's font, smoothed as the widget's style wants.
-    QFont f = Platform::Graphics::ToQFont(*Font, 96);
+    QFont f = Platform::Graphics::ToQFont(*Font, Platform::Graphics::kScreenPixelsPerInch);
     f.setStyleStrategy(QFont::PreferDefault);
     w->setFont(f);
     QPalette pal = w->palette();

@@ -42,7 +42,7 @@ QColor ToQColor(TColor c) { return QColor::fromRgb(ToPixel(c)); }
 
 QFont ToQFont(const TFont& font, int dpi) {
     QFont f(QString::fromStdString(FaceNameUtf8(font)));
-    f.setPixelSize(std::max(1, (font.PixelSize() * dpi + 48) / 96));
+    f.setPixelSize(std::max(1, (font.PixelSize() * dpi + kScreenPixelsPerInch / 2) / kScreenPixelsPerInch));
     f.setBold(font.Style.Contains(fsBold));
     f.setItalic(font.Style.Contains(fsItalic));
     f.setUnderline(font.Style.Contains(fsUnderline));
@@ -57,7 +57,7 @@ QFont ToQFont(const TFont& font, int dpi) {
 
 QFont CanvasFont(const TCanvas::Impl& d, const TFont& font) {
     if (d.painter && d.painter->device()) return ToQFont(font, d.painter->device()->logicalDpiY());
-    return ToQFont(font, 96);
+    return ToQFont(font, kScreenPixelsPerInch);
 }
 
 }  // namespace Platform::Graphics

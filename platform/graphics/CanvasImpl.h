@@ -61,6 +61,8 @@ private:
 void NotifyChanged(TCanvas::Impl& d, const PixelRect& box);
 
 QColor ToQColor(TColor c);
+// The screen's pixels per inch, at which a font's pixel height counts.
+constexpr int kScreenPixelsPerInch = 96;
 // The font as Qt draws it on a device of dpi pixels per inch, without antialiasing.
 QFont ToQFont(const TFont& font, int dpi);
 // The font of a canvas for its target.

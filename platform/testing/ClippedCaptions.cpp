@@ -49,7 +49,6 @@ struct CaptionRoom {
     QRect area;            // the pixels the text covers, cut to the room
 };
 
-constexpr int kScreenDpi = 96;
 // A side long enough for any caption: the text is measured without a limit.
 constexpr int kUnbounded = 1 << 16;
 
@@ -437,7 +436,8 @@ std::string ClippedCaptionReport(TForm& form) {
 }
 
 std::string ResolvedFamily(const TFont& font) {
-    return QFontInfo(Platform::Graphics::ToQFont(font, kScreenDpi)).family().toStdString();
+    const QFont shown = Platform::Graphics::ToQFont(font, Platform::Graphics::kScreenPixelsPerInch);
+    return QFontInfo(shown).family().toStdString();
 }
 
 }  // namespace Platform::Testing
