@@ -115,3 +115,10 @@ protected:
 
 // The main window, or null before it exists and after it has gone.
 MainWindowSeam* TheMainWindow();
+
+// The answers the board tools offer again: the main window's, or without one
+// `alone`, which then lasts for this use only.
+inline ToolAnswers& KeptToolAnswersOr(ToolAnswers& alone) {
+    MainWindowSeam* mainWindow = TheMainWindow();
+    return mainWindow ? mainWindow->KeptToolAnswers() : alone;
+}

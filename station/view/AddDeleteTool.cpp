@@ -115,10 +115,8 @@ void AddDeletePoints(TForm2* form) {
     // The region stays marked while the dialog asks.
     form->RubberRectShown = true;
     form->DrawXorRect(form->DragStartX, form->DragStartY, form->DragEndX, form->DragEndY);
-    // Without a main window the answers last for this use only.
     ToolAnswers alone;
-    MainWindowSeam* mainWindow = TheMainWindow();
-    ToolAnswers::DeleteRegion& chosen = (mainWindow ? mainWindow->KeptToolAnswers() : alone).deleteRegion;
+    ToolAnswers::DeleteRegion& chosen = KeptToolAnswersOr(alone).deleteRegion;
     const bool confirmed = AskWhatToDelete(form, chosen);
     EraseRubberBand(form);
     if (!confirmed) return;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -65,11 +66,16 @@ ImageIndexes::Layer ImageIndexes::ForBuffer(const IMAGE_OBJ_DATA* records, int c
     return {records, count, &Current(buffer->index, records, count, rules, layerPolarity, bins)};
 }
 
+ImageIndexes::File& ImageIndexes::FileOf(int layer) {
+    const auto slot = static_cast<std::size_t>(layer);
+    if (files_.size() <= slot) files_.resize(slot + 1);
+    return files_[slot];
+}
+
 ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const LAYER_HEAD_DATA& header,
                                           const StepRules& rules, bool bins) {
     if (layer < 0) return {};
-    if (files_.size() <= static_cast<std::size_t>(layer)) files_.resize(static_cast<std::size_t>(layer) + 1);
-    File& held = files_[static_cast<std::size_t>(layer)];
+    File& held = FileOf(layer);
     const std::int64_t size = file.Size();
     const bool same = held.size == size && SameHeader(held.header, header);
     if (!bins && !same && (held.drawnWholeSize != size || !SameHeader(held.drawnWholeHeader, header))) {
@@ -85,11 +91,8 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
         held.header = header;
         held.size = size;
     }
-    if (!bins && held.heldUndrawn && !held.index) {
-        held.heldUndrawn = false;
-        return {held.records.get(), held.count, nullptr};
-    }
-    held.heldUndrawn = false;
+    const bool firstDrawingOfHeld = std::exchange(held.heldUndrawn, false);
+    if (!bins && firstDrawingOfHeld && !held.index) return {held.records.get(), held.count, nullptr};
     return {held.records.get(), held.count,
             &Current(held.index, held.records.get(), held.count, rules, header.Polarity, bins)};
 }
@@ -97,8 +100,7 @@ ImageIndexes::Layer ImageIndexes::ForFile(int layer, Platform::File& file, const
 void ImageIndexes::Hold(int layer, const LAYER_HEAD_DATA& header, std::int64_t fileSize,
                         OwnedRecordBlock<IMAGE_OBJ_DATA> records, int count) {
     if (layer < 0) return;
-    if (files_.size() <= static_cast<std::size_t>(layer)) files_.resize(static_cast<std::size_t>(layer) + 1);
-    File& held = files_[static_cast<std::size_t>(layer)];
+    File& held = FileOf(layer);
     held.index.reset();
     held.records = std::move(records);
     held.count = held.records ? count : 0;

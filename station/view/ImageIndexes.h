@@ -65,6 +65,8 @@ private:
         // Held from the opening on and not drawn whole yet.
         bool heldUndrawn = false;
     };
+    // The layer's entry (layer 0 or more), made when it is first asked for.
+    File& FileOf(int layer);
     static const LayerIndex& Current(std::unique_ptr<LayerIndex>& index, const BoardRecords::IMAGE_OBJ_DATA* records,
                                      int count, const StepRules& rules, std::int32_t layerPolarity, bool bins);
 

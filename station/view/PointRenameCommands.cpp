@@ -32,10 +32,8 @@ void TForm2::ChangePins1Click(TObject*) {
 }
 
 void TForm2::AdjustApsPartsSize1Click(TObject*) {
-    // Without a main window the size lasts for this use only.
     ToolAnswers alone;
-    MainWindowSeam* mainWindow = TheMainWindow();
-    float& lastSize = (mainWindow ? mainWindow->KeptToolAnswers() : alone).padSize.last;
+    float& lastSize = KeptToolAnswersOr(alone).padSize.last;
     AnsiString answer = FloatToStr(lastSize);
     // Cancel changes nothing, rather than resizing with the offered size.
     if (!InputQuery(AdjustApsPartsSize1->Caption, MessageText(kCircleSizeRow) + " : ", answer)) return;
