@@ -10,7 +10,6 @@
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
-#include "platform/system/Registry.h"
 #include "platform/testing/ClippedCaptions.h"
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"
@@ -34,6 +33,7 @@
 #include "station/view/PointForm2.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/WireHand.h"
+#include "tests/station/support/StoredLanguage.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +52,6 @@ struct Language {
 };
 constexpr Language kLanguages[] = {{"English", 0}, {"Japanese", 3}};
 
-constexpr char kLanguageKey[] = "SOFTWARE\\Corvane\\WQZQRN";
 constexpr char kDataFolder[] = "C:\\WinQrnX.qzl";
 
 void ExpectWhole(TForm& form, const char* when) { EXPECT_EQ(ClippedCaptionReport(form), "") << when; }
@@ -73,10 +72,7 @@ class StationCaptions : public ::testing::TestWithParam<Language> {
 protected:
     void SetUp() override {
         Screen->SetSizeForTests(1024, 768);
-        TRegistry registry;
-        registry.RootKey = HKEY_LOCAL_MACHINE;
-        ASSERT_TRUE(registry.OpenKey(kLanguageKey, true));
-        registry.WriteInteger("LangMode", GetParam().langMode);
+        ASSERT_NO_FATAL_FAILURE(StationTest::StoreLangMode(GetParam().langMode));
         CreateStationForms();
         Form1->Show();
         Application->ProcessMessages();

@@ -13,10 +13,10 @@
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
 #include "support/BoardFixture.h"
+#include "tests/station/support/OpenedBoard.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"
 
@@ -60,10 +60,7 @@ protected:
         Form1->Show();
         WriteTestBoard(kOne);
         WriteTestBoard(kTwo);
-        Form1->BoardPath = kOne;
-        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
-        Form1->OpenBoard();
-        Application->ProcessMessages();
+        StationTest::OpenWithLayersOk(kOne);
         ASSERT_NE(Form2, nullptr);
         ASSERT_EQ(Form2->ApsCount, 3);
         ASSERT_NE(Form2->BackBuffer, nullptr);

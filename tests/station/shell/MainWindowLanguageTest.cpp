@@ -17,6 +17,7 @@
 #include "station/shell/Form1.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FindControl.h"
+#include "tests/station/support/StoredLanguage.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -26,21 +27,9 @@ using StationTest::Find;
 
 namespace {
 
-constexpr char kLanguageKey[] = "SOFTWARE\\Corvane\\WQZQRN";
-
-std::optional<int> StoredLangMode() {
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    if (!registry.OpenKeyReadOnly(kLanguageKey) || !registry.ValueExists("LangMode")) return std::nullopt;
-    return registry.ReadInteger("LangMode");
-}
-
-void StoreLangMode(int langMode) {
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kLanguageKey, true));
-    registry.WriteInteger("LangMode", langMode);
-}
+using StationTest::kLanguageKey;
+using StationTest::StoredLangMode;
+using StationTest::StoreLangMode;
 
 class MainWindowLanguage : public ::testing::Test {
 protected:

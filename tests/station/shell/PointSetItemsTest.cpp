@@ -1,17 +1,15 @@
 // The main window's items of the point sets after a board is opened: Show
 // APS Data and Show Part Data are offered only when their set was loaded, and
 // the Rotate, Mirror and Change items of a set only while it is also shown.
-#include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
-#include "platform/script/Script.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "station/document/Form2.h"
-#include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"
 #include "support/BoardFixture.h"
+#include "tests/station/support/OpenedBoard.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -51,12 +49,8 @@ protected:
         WriteBoard(Platform::NativePath(path), board);
     }
 
-    // File > Open, OK in the layer dialog, and the board loaded by its paint.
     static void Open(const char* path) {
-        Form1->BoardPath = path;
-        Script::expectModal("SelLayerFile", [](TForm& f) { static_cast<TSelLayerFile&>(f).OKBtn->Click(); });
-        Form1->OpenBoard();
-        Application->ProcessMessages();
+        StationTest::OpenWithLayersOk(path);
         ASSERT_NE(Form2, nullptr);
         ASSERT_GT(Form2->LayerCount, 0);
     }

@@ -28,6 +28,7 @@
 #include "station/shell/LanguageChoice.h"
 #include "station/shell/Program.h"
 #include "station/shell/SelectNetForm.h"
+#include "tests/station/support/StoredLanguage.h"
 #include "tests/support/PumpEvents.h"
 
 #include <cstdio>
@@ -40,7 +41,9 @@
 
 namespace {
 
-const char kLanguageKey[] = "SOFTWARE\\Corvane\\WQZQRN";
+using StationTest::kLanguageKey;
+using StationTest::StoredLangMode;
+using StationTest::StoreLangMode;
 
 // Sets the locale variables the system language comes from, and puts back
 // what was there.
@@ -64,20 +67,6 @@ public:
 private:
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
 };
-
-void StoreLangMode(int value) {
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    ASSERT_TRUE(registry.OpenKey(kLanguageKey, true));
-    registry.WriteInteger("LangMode", value);
-}
-
-std::optional<int> StoredLangMode() {
-    TRegistry registry;
-    registry.RootKey = HKEY_LOCAL_MACHINE;
-    if (!registry.OpenKeyReadOnly(kLanguageKey) || !registry.ValueExists("LangMode")) return std::nullopt;
-    return registry.ReadInteger("LangMode");
-}
 
 TEST(StationStartup, FormsAreCreatedInTheirOrderAndTheFirstIsTheMainWindow) {
     LocaleScope locale("C");
