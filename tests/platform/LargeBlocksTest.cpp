@@ -39,7 +39,8 @@ TEST(LargeBlocks, AClearedBlockHoldsZerosAfterTheMemoryWasUsed) {
     }
 }
 
-// Its pages filled as it is made, or later on another thread.
+// Its pages filled as it is made, or later on another thread. The address
+// sanitizer is the check: a block shorter than asked fails the write to its end.
 TEST(LargeBlocks, ABlockToFillTakesItsBytesToTheLast) {
     for (const auto pages : {Platform::LargeBlockPages::Now, Platform::LargeBlockPages::Later}) {
         for (const std::size_t bytes : {std::size_t{1}, Platform::kLargeBlockBytes, (std::size_t{3} << 20) + 5}) {
