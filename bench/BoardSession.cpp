@@ -14,12 +14,9 @@
 #include "station/view/ViewTransform.h"
 
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <stdexcept>
-#include <unistd.h>
+#include <string_view>
 
 namespace fs = std::filesystem;
 
@@ -46,23 +43,8 @@ constexpr std::chrono::seconds kLongestOpening{60};
 
 }  // namespace
 
-BoardSession::BoardSession(int& argc, char** argv, int screenWidth, int screenHeight) {
-    // Nothing of the user's own settings is read or changed by a benchmark.
-    std::string folder = (fs::temp_directory_path() / "wqzqrnx-bench-XXXXXX").string();
-    if (!::mkdtemp(folder.data())) throw std::runtime_error("cannot create a scratch folder");
-    scratch_ = folder;
-    if (screenWidth > 0 && screenHeight > 0) {
-        // The offscreen platform reads its screens from a file.
-        const fs::path screens = fs::path(scratch_) / "screens.json";
-        std::ofstream(screens) << "{\"screens\": [{\"name\": \"bench\", \"x\": 0, \"y\": 0, \"width\": "
-                               << screenWidth << ", \"height\": " << screenHeight << "}]}\n";
-        ::setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens.string()).c_str(), 0);
-    }
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    fs::create_directories(fs::path(scratch_) / "drives");
-    ::setenv("WQZQRNX_DRIVES", (fs::path(scratch_) / "drives").c_str(), 1);
-    ::setenv("WQZQRNX_REGISTRY", (fs::path(scratch_) / "registry").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", scratch_.c_str(), 1);
+BoardSession::BoardSession(int& argc, char** argv, int screenWidth, int screenHeight)
+    : scratch_(screenWidth, screenHeight) {
     Platform::CreateApplicationObject(argc, argv);
     Application->CreateForm(Form1);
 }
@@ -70,8 +52,6 @@ BoardSession::BoardSession(int& argc, char** argv, int screenWidth, int screenHe
 BoardSession::~BoardSession() {
     delete window_;
     Platform::DestroyApplicationObject();
-    std::error_code ec;
-    fs::remove_all(scratch_, ec);
 }
 
 TForm2* BoardSession::Open(const std::string& nativeFolder, int width, int height) {

@@ -2,6 +2,8 @@
 // A board window for the view benchmarks: the application and main window
 // on the offscreen platform with a private registry and drive folder, and a
 // board window on a native board folder whose paint box has a given size.
+#include "bench/BenchScratch.h"
+
 #include <memory>
 #include <string>
 
@@ -37,9 +39,9 @@ public:
     UserOpening OpenAsUser(const std::string& nativeFolder, int width, int height);
 
     // A private folder that lives as long as the session.
-    const std::string& Scratch() const { return scratch_; }
+    const std::string& Scratch() const { return scratch_.Path(); }
 
 private:
-    std::string scratch_;
+    BenchScratch scratch_;
     TForm2* window_ = nullptr;
 };

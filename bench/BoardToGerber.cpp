@@ -28,7 +28,20 @@
 
 namespace {
 
-using namespace BoardRecords;
+using BoardRecords::IMAGE_OBJ_DATA;
+using BoardRecords::ImageClear;
+using BoardRecords::ImageKindLine;
+using BoardRecords::ImageKindPolygonEnd;
+using BoardRecords::ImageKindPolygonStart;
+using BoardRecords::ImageKindPolygonVertex;
+using BoardRecords::ImageShapeMask;
+using BoardRecords::LAYER_HEAD_DATA;
+using BoardRecords::LayerFileVersion;
+using BoardRecords::LayerImageFileName;
+using BoardRecords::LayerPolarityNegative;
+using BoardRecords::ShapeDeleted;
+using BoardRecords::ShapeRectangle;
+using BoardRecords::ShapeRectangleAlt;
 namespace fs = std::filesystem;
 
 // Gerber's first free aperture number.

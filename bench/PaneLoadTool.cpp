@@ -190,7 +190,8 @@ int main(int argc, char** argv) {
 
     std::optional<BenchScratch> scratch;
     try {
-        scratch.emplace("BENCH");
+        scratch.emplace();
+        scratch->Enter("BENCH");
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

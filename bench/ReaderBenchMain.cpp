@@ -30,7 +30,8 @@ public:
 int RunReaderBenchmarks(int argc, char** argv, const char* folder) {
     benchmark::Initialize(&argc, argv);
     try {
-        const BenchScratch scratch(folder);
+        BenchScratch scratch;
+        scratch.Enter(folder);
         Platform::CreateApplicationObject(argc, argv);
         AnswerFirst driver;
         Script::SetDriver(&driver);

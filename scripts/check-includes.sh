@@ -5,8 +5,10 @@
 # one it must not (docs/architecture.md draws the order):
 #   platform        platform/ includes only platform/
 #   records         records/ includes only records/ and platform/
-#   libraries       cadreader/ and converter/ include nothing from station/
-#   bench           bench/ and support/ include nothing from tests/
+#   libraries       cadreader/ includes only platform/, messages/, records/
+#                   and itself; converter/ only platform/, records/ and itself
+#   bench           bench/ includes nothing from tests/, support/ nothing from
+#                   tests/ or bench/
 #   station-order   a station sub-folder includes none above it in
 #                   common < document < view < {import, output, repair} < shell
 #                   (the three in braces stand level and may include each other)
@@ -52,8 +54,10 @@ rule_for() {
     case $from in
     platform/*) [[ $inc == platform/* ]] || REPLY=platform ;;
     records/*) [[ $inc == @(records|platform)/* ]] || REPLY=records ;;
-    cadreader/* | converter/*) [[ $inc == station/* ]] && REPLY=libraries ;;
-    bench/* | support/*) [[ $inc == tests/* ]] && REPLY=bench ;;
+    cadreader/*) [[ $inc == @(platform|messages|records|cadreader)/* ]] || REPLY=libraries ;;
+    converter/*) [[ $inc == @(platform|records|converter)/* ]] || REPLY=libraries ;;
+    bench/*) [[ $inc == tests/* ]] && REPLY=bench ;;
+    support/*) [[ $inc == @(tests|bench)/* ]] && REPLY=bench ;;
     station/*)
         station_rank "$from"; from_rank=$REPLY
         station_rank "$inc"

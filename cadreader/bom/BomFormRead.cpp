@@ -144,12 +144,12 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
     if (!spreadsheet) {
         try {
             RichEditBom->Lines->LoadFromFile(path);
-        } catch (const EFOpenError& refused) {
+        } catch (const ELineTooLong&) {
             // No BOM holds a line too long to show: the text stays as it was.
-            if (dynamic_cast<const ELineTooLong*>(&refused))
-                ReportBomFile(MessageRow::FormatError, path, {});
-            else
-                ReportBomFile(MessageRow::FileOpenFailure, path, {});
+            ReportBomFile(MessageRow::FormatError, path, {});
+            return;
+        } catch (const EFOpenError&) {
+            ReportBomFile(MessageRow::FileOpenFailure, path, {});
             return;
         }
     }

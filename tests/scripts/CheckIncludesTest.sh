@@ -88,6 +88,25 @@ out=$(bash "$check" "$tree" "$tree/kept.txt")
 rc=$?
 [[ $rc == 0 ]] || fail "mended tree: exit $rc, expected 0"$'\n'"$out"
 
+# The libraries include only the folders below them and their own, and
+# support/ nothing of bench/.
+libs=$work/libraries
+put "$libs/cadreader/C.cpp" '#include "platform/system/P.h"' '#include "messages/M.h"' '#include "records/R.h"' \
+    '#include "cadreader/work/W.h"' '#include "converter/V.h"'
+put "$libs/converter/V.cpp" '#include "platform/system/P.h"' '#include "records/R.h"' '#include "converter/job/J.h"' \
+    '#include "messages/M.h"' '#include "cadreader/work/W.h"'
+put "$libs/support/S.cpp" '#include "station/shell/Form1.h"' '#include "bench/B.h"'
+put "$libs/none.txt" '# no exception'
+out=$(bash "$check" "$libs" "$libs/none.txt")
+rc=$?
+[[ $rc == 1 ]] || fail "libraries tree: exit $rc, expected 1"
+expect_line "$out" 'cadreader/C.cpp:5: includes "converter/V.h" (libraries)'
+expect_line "$out" 'converter/V.cpp:4: includes "messages/M.h" (libraries)'
+expect_line "$out" 'converter/V.cpp:5: includes "cadreader/work/W.h" (libraries)'
+expect_line "$out" 'support/S.cpp:2: includes "bench/B.h" (bench)'
+offending=$(grep -c ': includes "' <<<"$out")
+[[ $offending == 4 ]] || fail "libraries tree: $offending offending includes reported, expected 4"$'\n'"$out"
+
 # An exception without its reason is refused.
 put "$tree/bad.txt" '[station/shell/MessageRows.h]' 'station/document/*'
 bash "$check" "$tree" "$tree/bad.txt" >/dev/null 2>&1
