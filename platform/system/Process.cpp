@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -22,24 +25,30 @@ int StatusOf(int raw) {
     return -1;
 }
 
+// argv for exec: the program's name, then the arguments, then null.
+class ArgumentVector {
+public:
+    ArgumentVector(const std::string& program, const std::vector<std::string>& args) {
+        words_.reserve(args.size() + 1);
+        words_.push_back(program);
+        words_.insert(words_.end(), args.begin(), args.end());
+        for (auto& word : words_) pointers_.push_back(word.data());
+        pointers_.push_back(nullptr);
+    }
+    char** Get() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> words_;
+    std::vector<char*> pointers_;
+};
+
 int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-          int* errorNumber, bool ownGroup, const std::string& outputFile = {}) {
-    std::vector<std::string> words;
-    words.reserve(args.size() + 1);
-    words.push_back(program);
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
+          int* errorNumber) {
+    ArgumentVector argv(program, args);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    if (!outputFile.empty()) {
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         kOutputFileMode);
-        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    }
     // The child starts with default signal handling and nothing blocked,
     // whatever this process (Qt, the sanitizers) changed.
     posix_spawnattr_t attr;
@@ -51,15 +60,10 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
     sigaddset(&defaults, SIGCHLD);
     posix_spawnattr_setsigmask(&attr, &none);
     posix_spawnattr_setsigdefault(&attr, &defaults);
-    int flags = POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF;
-    if (ownGroup) {
-        flags |= POSIX_SPAWN_SETPGROUP;
-        posix_spawnattr_setpgroup(&attr, 0);
-    }
-    posix_spawnattr_setflags(&attr, static_cast<short>(flags));
+    posix_spawnattr_setflags(&attr, static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
 
     pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.Get(), environ);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) {
@@ -69,16 +73,109 @@ int Spawn(const std::string& program, const std::vector<std::string>& args, cons
     return pid;
 }
 
+// The file execvp would run for program: a path as it stands, a bare name
+// the first executable file of that name in PATH. Empty with the error
+// execvp would give (ENOENT, or EACCES for a file it may not run).
+std::string FoundProgram(const std::string& program, int& error) {
+    if (program.find('/') != std::string::npos) return program;
+    const char* searchPath = std::getenv("PATH");
+    const std::string folders = searchPath ? searchPath : "/usr/local/bin:/usr/bin:/bin";
+    error = ENOENT;
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+        const std::string candidate = folder + "/" + program;
+        struct stat info {};
+        if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
+            error = EACCES;
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
+void SetLimit(int resource, std::uint64_t bytes) {
+    if (bytes == 0) return;
+    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+    ::setrlimit(resource, &limit);
+}
+
+// A child leading a group of its own, bound by the limits. Between fork and
+// exec the child makes only system calls: another thread of ours may hold
+// a lock it would wait for forever. A pipe closed by the exec tells the
+// parent whether the exec failed, and why.
+int ForkGroupLeader(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
+                    int* errorNumber, const std::string& outputFile, const ChildLimits& limits) {
+    const auto fail = [errorNumber](int error) {
+        if (errorNumber) *errorNumber = error;
+        return -1;
+    };
+    int searchError = 0;
+    const std::string path = FoundProgram(program, searchError);
+    if (path.empty()) return fail(searchError);
+    ArgumentVector argv(program, args);
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) return fail(errno);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        const int error = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        return fail(error);
+    }
+    if (pid == 0) {
+        ::close(report[0]);
+        ::setpgid(0, 0);
+        // Default signal handling and nothing blocked, whatever this
+        // process (Qt, the sanitizers) changed.
+        sigset_t none;
+        sigemptyset(&none);
+        ::sigprocmask(SIG_SETMASK, &none, nullptr);
+        ::signal(SIGPIPE, SIG_DFL);
+        ::signal(SIGCHLD, SIG_DFL);
+        SetLimit(RLIMIT_AS, limits.addressSpaceBytes);
+        SetLimit(RLIMIT_FSIZE, limits.fileSizeBytes);
+        int error = 0;
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) error = errno;
+        if (error == 0 && !outputFile.empty()) {
+            const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kOutputFileMode);
+            if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) error = errno;
+            if (out > STDERR_FILENO) ::close(out);
+        }
+        if (error == 0) {
+            ::execve(path.c_str(), argv.Get(), environ);
+            error = errno;
+        }
+        [[maybe_unused]] const ssize_t told = ::write(report[1], &error, sizeof error);
+        ::_exit(127);
+    }
+    // Set from both sides, so that the group exists before either goes on.
+    ::setpgid(pid, pid);
+    ::close(report[1]);
+    int childError = 0;
+    ssize_t got;
+    do got = ::read(report[0], &childError, sizeof childError);
+    while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got == static_cast<ssize_t>(sizeof childError)) {
+        WaitForProcess(pid);
+        return fail(childError);
+    }
+    return pid;
+}
+
 }  // namespace
 
 int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  int* errorNumber) {
-    return Spawn(program, args, folder, errorNumber, false);
+    return Spawn(program, args, folder, errorNumber);
 }
 
 int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                      int* errorNumber, const std::string& outputFile) {
-    return Spawn(program, args, folder, errorNumber, true, outputFile);
+                      int* errorNumber, const std::string& outputFile, const ChildLimits& limits) {
+    return ForkGroupLeader(program, args, folder, errorNumber, outputFile, limits);
 }
 
 void EndProcessGroup(int pid) {

@@ -2,10 +2,19 @@
 // Native child processes: started from an argument vector, never through a
 // shell; every child is waited for, by its owner or by a reaper, so none is
 // left behind as a zombie.
+#include <cstdint>
 #include <string>
 #include <vector>
 
 namespace Platform {
+
+// Bounds the system keeps a child to, from its first instruction on; 0 is no
+// bound. Past its address space an allocation fails; past its file size a
+// write ends it with SIGXFSZ.
+struct ChildLimits {
+    std::uint64_t addressSpaceBytes = 0;
+    std::uint64_t fileSizeBytes = 0;
+};
 
 // Starts program (a path, or a bare name looked up in PATH) with args after
 // argv[0]; folder is the working folder, empty for ours. Returns the process
@@ -17,8 +26,9 @@ int StartProcess(const std::string& program, const std::vector<std::string>& arg
 // that EndProcessGroup reaches whatever it starts in turn. With an output
 // file (a native path), the child's standard output and error go into it,
 // created new or emptied: what the program said, for the user when it fails.
+// With limits, the child is bound by them (and whatever it starts in turn).
 int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                      int* errorNumber = nullptr, const std::string& outputFile = {});
+                      int* errorNumber = nullptr, const std::string& outputFile = {}, const ChildLimits& limits = {});
 
 // Kills the group a StartProcessGroup child leads and waits for the child.
 void EndProcessGroup(int pid);
