@@ -6,7 +6,7 @@ set -euo pipefail
 # line (both only recommended by clang, so not installed with it here).
 packages=(
   cmake ninja-build g++ clang lld libclang-rt-dev llvm pkg-config ccache
-  qt6-base-dev qt6-svg-dev libfmt-dev libjpeg-dev zlib1g-dev
+  qt6-base-dev qt6-svg-dev libfmt-dev libjpeg-dev zlib1g-dev libzip-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev libxdamage-dev libxext-dev libpng-dev xdg-utils
   fontconfig fonts-dejavu-core fonts-ipafont-gothic locales

@@ -1,34 +1,41 @@
 #include "platform/system/SpreadsheetText.h"
 
+#include "platform/system/ChildWait.h"
 #include "platform/system/Files.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/Process.h"
 #include "platform/system/WorkbookSignature.h"
+#include "platform/system/ZipWorkbook.h"
 
 #include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace Platform {
 namespace {
 
 constexpr char kProgram[] = "soffice";
-constexpr std::chrono::milliseconds kPollInterval{50};
 // Of what the program says, the end is read and a line of it shown.
 constexpr std::size_t kMostOutputBytes = 16 * 1024;
 constexpr std::size_t kMostSaidCharacters = 200;
 constexpr char kErrorStart[] = "Error";
 constexpr char kWarningStart[] = "Warning";
 constexpr char kJobStart[] = "convert ";
-// A BOM sheet is a few megabytes as text; more is no BOM to hold in a grid.
-constexpr std::size_t kMostSheetTextBytes = std::size_t{64} << 20;
+// The private copy of the workbook, before and after it has its extension.
+constexpr char kTakenName[] = "workbook";
+constexpr char kCopyStem[] = "book";
+// What the program says when an allocation fails.
+constexpr std::string_view kMemoryWords[] = {"bad_alloc", "Cannot allocate memory", "out of memory"};
+// Ended by a signal: a crash, which memory refused is the likely cause of.
+constexpr int kSignalStatus = 128;
+constexpr int kFileTooLargeStatus = kSignalStatus + SIGXFSZ;
 // The text filter's options: tab separated (9), double quotes (34), UTF-8
 // (76), from line 1, standard cells, no quotes around every text cell, cells
 // as shown, values rather than formulas, blanks kept, the first sheet only.
@@ -36,21 +43,17 @@ constexpr char kTextFilter[] = "csv:Text - txt - csv (StarCalc):9,34,76,1,,0,fal
 
 // A binary workbook is read by its own filter alone: left to guess, the
 // program would take a damaged one for plain text. A zip is left to the
-// program to tell apart (".xlsx", ".ods"), whatever its name says.
+// program to tell apart, under the extension its content gives it.
 constexpr char kBinaryWorkbookExtension[] = ".xls";
 constexpr char kBinaryWorkbookFilter[] = "MS Excel 97";
 
-bool HasBinaryWorkbookName(const std::string& path) {
+std::string LowerExtension(const std::string& path) {
     std::string extension = std::filesystem::path(path).extension().string();
     for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return extension == kBinaryWorkbookExtension;
+    return extension;
 }
 
-bool ReadsAsBinaryWorkbook(const std::string& path) {
-    const WorkbookSignature signature = WorkbookSignatureOfFile(path);
-    return signature == WorkbookSignature::CompoundFile ||
-           (signature == WorkbookSignature::None && HasBinaryWorkbookName(path));
-}
+std::string Megabytes(std::uint64_t bytes) { return std::to_string((bytes + (1 << 20) - 1) >> 20) + " MB"; }
 
 // The folder as a file URL: every byte but the unreserved ones and "/" escaped.
 std::string FileUrl(const std::string& path) {
@@ -113,49 +116,128 @@ std::string ProgramSaid(const std::string& outputFile) {
 
 std::string Saying(const std::string& said) { return said.empty() ? std::string() : " (it said: " + said + ")"; }
 
-// The sheet's text, refused whole when it cannot be read or is too large.
-SheetText ReadSheetFile(const std::string& path) {
-    File file;
-    const auto unreadable = [&file] {
+// The workbook as the program gets it: a private copy (a link where the
+// file system allows one) in the folder, named with the extension its
+// content fits, and checked there, so that what was checked is what the
+// program reads. Empty, with the refusal, when it is not to be converted.
+struct PrivateCopy {
+    std::string path;
+    bool binaryFilter = false;
+    SheetText refusal;
+};
+
+PrivateCopy CopyForProgram(const std::string& workbook, const std::string& folder, const SpreadsheetLimits& limits) {
+    namespace fs = std::filesystem;
+    PrivateCopy copy;
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(workbook, error);
+    if (error) {
+        copy.refusal = Failure(SheetTextFailure::Unreadable, "It cannot be read: " + error.message() + ".");
+        return copy;
+    }
+    if (size > limits.unpackedBytes) {
+        copy.refusal = Failure(SheetTextFailure::TooLarge, "It is " + Megabytes(size) +
+                                                               ", larger than any workbook taken here (" +
+                                                               Megabytes(limits.unpackedBytes) + ").");
+        return copy;
+    }
+    const std::string taken = folder + "/" + kTakenName;
+    fs::create_hard_link(workbook, taken, error);
+    if (error && !fs::copy_file(workbook, taken, error)) {
+        copy.refusal = Failure(SheetTextFailure::Unreadable, "It cannot be read: " + error.message() + ".");
+        return copy;
+    }
+    const WorkbookSignature signature = WorkbookSignatureOfFile(taken);
+    std::string extension = LowerExtension(workbook);
+    if (signature == WorkbookSignature::CompoundFile) extension = kBinaryWorkbookExtension;
+    if (signature == WorkbookSignature::Zip) {
+        const ZipWorkbookCheck zip = CheckZipWorkbook(taken);
+        if (!zip.readable) {
+            copy.refusal = Failure(SheetTextFailure::NotAWorkbook,
+                                   "It is a zip whose directory cannot be read (" + zip.detail + "): no workbook.");
+            return copy;
+        }
+        if (zip.unpackedBytes > limits.unpackedBytes) {
+            copy.refusal = Failure(SheetTextFailure::TooLarge,
+                                   "Its zip entries unpack to " + Megabytes(zip.unpackedBytes) + ", more than the " +
+                                       Megabytes(limits.unpackedBytes) + " a workbook may take here.");
+            return copy;
+        }
+        extension = ZipWorkbookExtension(zip.kind);
+    }
+    // Without a signature only a name can make it a workbook.
+    copy.binaryFilter = extension == kBinaryWorkbookExtension;
+    copy.path = folder + "/" + kCopyStem + extension;
+    fs::rename(taken, copy.path, error);
+    if (error) {
+        copy.refusal = Failure(SheetTextFailure::NoTempFolder, "Its private copy cannot be named: " + error.message() + ".");
+        copy.path.clear();
+    }
+    return copy;
+}
+
+bool SaidMemory(const std::string& outputFile) {
+    const std::string said = FileTail(outputFile, kMostOutputBytes);
+    for (const std::string_view words : kMemoryWords)
+        if (said.find(words) != std::string::npos) return true;
+    return false;
+}
+
+// A run that ended without a sheet, or with a status that makes its sheet
+// one it did not finish.
+SheetText RunFailure(int status, const std::string& said, const SpreadsheetLimits& limits) {
+    const std::string words = ProgramSaid(said);
+    if (status == kFileTooLargeStatus)
+        return Failure(SheetTextFailure::TooLarge, "Its first sheet as text is larger than the " +
+                                                       Megabytes(limits.child.fileSizeBytes) + " " + kProgram +
+                                                       " may write here, so it was ended.");
+    if (status != 0) {
+        std::string detail = std::string(kProgram) + " ended with status " + std::to_string(status) + Saying(words) + ".";
+        if (SaidMemory(said) || status > kSignalStatus)
+            detail += " It may have needed more memory than the " + Megabytes(limits.child.addressSpaceBytes) +
+                      " it may take here.";
+        return Failure(SheetTextFailure::ProgramFailed, detail);
+    }
+    // Said nothing and wrote nothing: the way a program that handed the
+    // job to another instance of itself ends.
+    if (words.empty())
         return Failure(SheetTextFailure::NoOutput,
-                       std::string("The sheet ") + kProgram + " wrote cannot be read: " + file.Error());
-    };
-    if (!file.OpenNative(path, File::Access::Read)) return unreadable();
-    const std::int64_t size = file.Size();
-    if (size < 0) return unreadable();
-    if (static_cast<std::uint64_t>(size) > kMostSheetTextBytes)
-        return Failure(SheetTextFailure::TooLarge, "Its first sheet as text is larger than " +
-                                                       std::to_string(kMostSheetTextBytes >> 20) + " MB.");
-    SheetText result;
-    result.text.resize(static_cast<std::size_t>(size));
-    if (file.Read(result.text.data(), result.text.size()) != result.text.size() || !file.Error().empty())
-        return unreadable();
-    return result;
+                       std::string(kProgram) +
+                           " wrote no sheet and gave no reason: it could not read it as a workbook, or "
+                           "handed the job to another LibreOffice.");
+    return Failure(SheetTextFailure::NoOutput, std::string(kProgram) + " could not read it as a workbook" + Saying(words) + ".");
 }
 
 }  // namespace
 
-SheetText ReadFirstSheetAsText(const std::string& workbook, std::chrono::milliseconds timeLimit) {
-    PrivateTempFolder work("wq-sheet-");
-    if (work.Path().empty())
+SheetText::SheetText() = default;
+SheetText::~SheetText() = default;
+SheetText::SheetText(SheetText&&) noexcept = default;
+SheetText& SheetText::operator=(SheetText&&) noexcept = default;
+
+SheetText ConvertFirstSheet(const std::string& workbook, const SpreadsheetLimits& limits) {
+    auto work = std::make_unique<PrivateTempFolder>("wq-sheet-");
+    if (work->Path().empty())
         return Failure(SheetTextFailure::NoTempFolder,
-                       "No private folder can be made in " + PrivateTempFile::Folder() + ": " + work.Error());
-    const std::string profile = work.Path() + "/profile";
-    const std::string output = work.Path() + "/out";
+                       "No private folder can be made in " + PrivateTempFile::Folder() + ": " + work->Error());
+    const std::string profile = work->Path() + "/profile";
+    const std::string output = work->Path() + "/out";
     std::error_code madeOutput;
     if (!std::filesystem::create_directory(output, madeOutput))
-        return Failure(SheetTextFailure::NoTempFolder, "No output folder can be made in " + work.Path() + ": " +
+        return Failure(SheetTextFailure::NoTempFolder, "No output folder can be made in " + work->Path() + ": " +
                                                            madeOutput.message());
     const std::string absolute = std::filesystem::absolute(workbook).lexically_normal().string();
+    PrivateCopy copy = CopyForProgram(absolute, work->Path(), limits);
+    if (copy.path.empty()) return std::move(copy.refusal);
     std::vector<std::string> args = {"--headless", "--norestore", "--nolockcheck",
                                      "-env:UserInstallation=" + FileUrl(profile)};
-    if (ReadsAsBinaryWorkbook(absolute)) args.push_back(std::string("--infilter=") + kBinaryWorkbookFilter);
+    if (copy.binaryFilter) args.push_back(std::string("--infilter=") + kBinaryWorkbookFilter);
     for (const std::string& arg : {std::string("--convert-to"), std::string(kTextFilter), std::string("--outdir"),
-                                   output, absolute})
+                                   output, copy.path})
         args.push_back(arg);
-    const std::string said = work.Path() + "/said.txt";
+    const std::string said = work->Path() + "/said.txt";
     int error = 0;
-    const int pid = StartProcessGroup(kProgram, args, work.Path(), &error, said);
+    const int pid = StartProcessGroup(kProgram, args, work->Path(), &error, said, limits.child);
     if (pid < 0) {
         if (error == ENOENT)
             return Failure(SheetTextFailure::ProgramMissing,
@@ -164,36 +246,20 @@ SheetText ReadFirstSheetAsText(const std::string& workbook, std::chrono::millise
         return Failure(SheetTextFailure::ProgramFailed,
                        std::string(kProgram) + " cannot be started: " + std::strerror(error));
     }
-    const auto deadline = std::chrono::steady_clock::now() + timeLimit;
     int status = 0;
-    while (!ProcessHasEnded(pid, status)) {
-        if (std::chrono::steady_clock::now() >= deadline) {
-            EndProcessGroup(pid);
-            return Failure(SheetTextFailure::TimedOut,
-                           std::string(kProgram) + " did not finish within " +
-                               std::to_string(std::chrono::duration_cast<std::chrono::seconds>(timeLimit).count()) +
-                               " seconds and was ended" + Saying(ProgramSaid(said)) + ".");
-        }
-        std::this_thread::sleep_for(kPollInterval);
+    if (!WaitForChildWhilePainting(pid, limits.time, status)) {
+        EndProcessGroup(pid);
+        return Failure(SheetTextFailure::TimedOut,
+                       std::string(kProgram) + " did not finish within " +
+                           std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limits.time).count()) +
+                           " seconds and was ended" + Saying(ProgramSaid(said)) + ".");
     }
     const std::string written = WrittenFile(output);
-    if (written.empty()) {
-        const std::string words = ProgramSaid(said);
-        if (status != 0)
-            return Failure(SheetTextFailure::ProgramFailed,
-                           std::string(kProgram) + " ended with status " + std::to_string(status) + Saying(words) +
-                               ".");
-        // Said nothing and wrote nothing: the way a program that handed
-        // the job to another instance of itself ends.
-        if (words.empty())
-            return Failure(SheetTextFailure::NoOutput,
-                           std::string(kProgram) +
-                               " wrote no sheet and gave no reason: it could not read it as a workbook, or "
-                               "handed the job to another LibreOffice.");
-        return Failure(SheetTextFailure::NoOutput,
-                       std::string(kProgram) + " could not read it as a workbook" + Saying(words) + ".");
-    }
-    return ReadSheetFile(written);
+    if (written.empty() || status != 0) return RunFailure(status, said, limits);
+    SheetText result;
+    result.sheetFile = written;
+    result.folder = std::move(work);
+    return result;
 }
 
 }  // namespace Platform

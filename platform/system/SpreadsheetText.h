@@ -3,31 +3,61 @@
 // LibreOffice Calc ("soffice") run with a profile of its own, so that a
 // LibreOffice the user has open neither takes the job nor blocks it. The
 // program is started with an argument vector and works in a private folder
-// that is removed whatever happens.
+// that goes with the result. It gets a private copy of the workbook named
+// with the extension that fits its content, whatever the user named it, and
+// is bounded in time, memory and what it may write; a zip workbook whose
+// entries would unpack to more than a workbook may is refused before the
+// program starts. The windows go on painting while it works.
+#include "platform/system/Process.h"
+
 #include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Platform {
 
+class PrivateTempFolder;
+
 // The Debian package that brings the program.
 inline constexpr char kSpreadsheetPackage[] = "libreoffice-calc-nogui";
-inline constexpr std::chrono::seconds kSpreadsheetTimeLimit{120};
 
-enum class SheetTextFailure { None, ProgramMissing, ProgramFailed, TimedOut, NoOutput, NoTempFolder, TooLarge };
+struct SpreadsheetLimits {
+    std::chrono::milliseconds time = std::chrono::seconds(120);
+    // What a zip workbook's entries may declare they unpack to, in all, and
+    // the largest workbook file taken: a sheet of a million rows unpacks to
+    // about 110 MB.
+    std::uint64_t unpackedBytes = std::uint64_t{512} << 20;
+    // The program's address space (a sheet of a million rows takes it to
+    // under 700 MB) and the largest file it may write (the sheet's text).
+    ChildLimits child = {std::uint64_t{2} << 30, std::uint64_t{1} << 30};
+};
+
+enum class SheetTextFailure {
+    None, ProgramMissing, ProgramFailed, TimedOut, NoOutput, NoTempFolder, TooLarge, NotAWorkbook, Unreadable
+};
 
 struct SheetText {
+    SheetText();
+    ~SheetText();
+    SheetText(SheetText&&) noexcept;
+    SheetText& operator=(SheetText&&) noexcept;
+
     SheetTextFailure failure = SheetTextFailure::None;
-    // UTF-8, one line per sheet row, the cells as the sheet shows them
-    // separated by tabs; a cell holding a tab, a line break or a double
-    // quote is quoted, its quotes doubled.
-    std::string text;
+    // The native path of the sheet's text (SheetTextRows.h reads it), there
+    // while this object lives: UTF-8, one line per sheet row, the cells as
+    // the sheet shows them separated by tabs; a cell holding a tab, a line
+    // break or a double quote is quoted, its quotes doubled.
+    std::string sheetFile;
     // What went wrong, in English, for the user, with the last thing the
     // program said about it when it said anything.
     std::string detail;
+
+    // The private folder the sheet lies in.
+    std::unique_ptr<PrivateTempFolder> folder;
 };
 
-// workbook is a native path. A run that outlasts timeLimit is ended.
-SheetText ReadFirstSheetAsText(const std::string& workbook,
-                               std::chrono::milliseconds timeLimit = kSpreadsheetTimeLimit);
+// workbook is a native path.
+SheetText ConvertFirstSheet(const std::string& workbook, const SpreadsheetLimits& limits = {});
 
 }  // namespace Platform

@@ -1,10 +1,18 @@
 // The workbook-to-text conversion with stand-in "soffice" scripts put first
-// on the search path: the argument vector it gets, its output read back, and
-// each way it can fail, the private folder gone every time.
+// on the search path: the argument vector it gets, the private copy of the
+// workbook under the extension its content fits, zip workbooks refused
+// before the program starts, the program's bounds, the windows painting
+// while it runs, its output read back, and each way it can fail, the private
+// folder gone every time.
+#include "platform/forms/Application.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/PaintBox.h"
+#include "platform/system/PrivateTempFile.h"
 #include "platform/system/SpreadsheetText.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/SofficeStandIn.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Platform::SheetTextFailure;
@@ -26,8 +35,16 @@ std::string Workbook(const char* name, const std::string& bytes = "workbook") {
     return path.string();
 }
 
+std::string ZipWorkbook(const char* name, const std::vector<TestZipEntry>& entries) {
+    const std::string path = (fs::path(Platform::Testing::TestFolder()) / name).string();
+    EXPECT_TRUE(WriteTestZip(path, entries));
+    return path;
+}
+
 const std::string kCompoundFileStart("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-const std::string kZipStart("PK\x03\x04\x14\x00", 6);
+const std::vector<TestZipEntry> kXlsxEntries = {{"[Content_Types].xml", "<Types/>"}, {"xl/workbook.xml", "<workbook/>"}};
+const std::vector<TestZipEntry> kOdsEntries = {{"mimetype", "application/vnd.oasis.opendocument.spreadsheet"},
+                                               {"content.xml", "<office:document-content/>"}};
 
 // The conversion's private folders left in the temporary folder.
 int FoldersLeft() {
@@ -37,55 +54,100 @@ int FoldersLeft() {
     return left;
 }
 
+std::string ArgsFile() { return Platform::Testing::TestFolder() + "/args.txt"; }
+
 // Writes its arguments, one a line, beside the workbook, and a sheet into
 // the folder after --outdir under a name of its own.
-std::string ConvertingScript() {
-    return "printf '%s\\n' \"$@\" > '" + Platform::Testing::TestFolder() + "/args.txt'\n" +
+std::string ConvertingScript(const std::string& before = {}) {
+    return before + "printf '%s\\n' \"$@\" > '" + ArgsFile() + "'\n" +
            R"(while [ "$1" != "--outdir" ]; do shift; done
 printf 'R1\tl\316\251\n' > "$2/book-Sheet1.csv")";
 }
 
+std::vector<std::string> Arguments() {
+    std::istringstream lines(ReadNative(ArgsFile()));
+    std::vector<std::string> args;
+    for (std::string line; std::getline(lines, line);) args.push_back(line);
+    return args;
+}
+
+std::string SheetTextOf(const Platform::SheetText& sheet) {
+    return sheet.sheetFile.empty() ? std::string() : ReadNative(sheet.sheetFile);
+}
+
 }  // namespace
 
-TEST(SpreadsheetText, ConvertsInAPrivateProfileWithEachPathOneArgument) {
+TEST(SpreadsheetText, ConvertsAPrivateCopyInAPrivateProfileWithEachPathOneArgument) {
     SofficeStandIn path;
     path.Program(ConvertingScript());
     const std::string workbook = Workbook("my book.XLS");
-
-    const Platform::SheetText sheet = Platform::ReadFirstSheetAsText(workbook);
-
-    EXPECT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
-    EXPECT_EQ(sheet.text, "R1\tl\xce\xa9\n");
-    const std::string args = ReadNative(fs::path(Platform::Testing::TestFolder()) / "args.txt");
-    const std::string folder = Platform::Testing::TestFolder();
-    EXPECT_NE(args.find("--headless\n--norestore\n"), std::string::npos) << args;
-    EXPECT_NE(args.find("-env:UserInstallation=file://" + folder + "/wq-sheet-"), std::string::npos) << args;
-    EXPECT_NE(args.find("--infilter=MS Excel 97\n"), std::string::npos) << args;
-    EXPECT_NE(args.find("--convert-to\ncsv:Text - txt - csv (StarCalc):9,34,76,1,"), std::string::npos) << args;
-    EXPECT_TRUE(args.ends_with("\n" + workbook + "\n")) << args;
+    {
+        const Platform::SheetText sheet = Platform::ConvertFirstSheet(workbook);
+        EXPECT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
+        EXPECT_EQ(SheetTextOf(sheet), "R1\tl\xce\xa9\n");
+        const std::string args = ReadNative(ArgsFile());
+        const std::string folder = Platform::Testing::TestFolder();
+        EXPECT_NE(args.find("--headless\n--norestore\n"), std::string::npos) << args;
+        EXPECT_NE(args.find("-env:UserInstallation=file://" + folder + "/wq-sheet-"), std::string::npos) << args;
+        EXPECT_NE(args.find("--infilter=MS Excel 97\n"), std::string::npos) << args;
+        EXPECT_NE(args.find("--convert-to\ncsv:Text - txt - csv (StarCalc):9,34,76,1,"), std::string::npos) << args;
+        // The program reads a copy of the workbook in the private folder.
+        const std::string copy = Arguments().back();
+        EXPECT_TRUE(copy.starts_with(folder + "/wq-sheet-")) << copy;
+        EXPECT_TRUE(copy.ends_with("/book.xls")) << copy;
+        EXPECT_EQ(ReadNative(copy), "workbook");
+        // The sheet is there while the result lives, and goes with it.
+        EXPECT_EQ(FoldersLeft(), 1);
+    }
     EXPECT_EQ(FoldersLeft(), 0);
+    EXPECT_EQ(ReadNative(workbook), "workbook");
 }
 
-TEST(SpreadsheetText, OnlyABinaryWorkbookNameForcesTheWorkbookFilter) {
-    SofficeStandIn path;
-    path.Program(ConvertingScript());
-    ASSERT_EQ(Platform::ReadFirstSheetAsText(Workbook("book.ods")).failure, SheetTextFailure::None);
-    const std::string args = ReadNative(fs::path(Platform::Testing::TestFolder()) / "args.txt");
-    EXPECT_EQ(args.find("--infilter"), std::string::npos) << args;
+// The program tells a workbook by its name's extension: "BOM.TXT" holding a
+// zip workbook would not load under its own name.
+TEST(SpreadsheetText, TheProgramGetsTheExtensionTheContentFitsAndTheFilterOnlyForBinaryOnes) {
+    const struct {
+        const char* name;
+        std::string bytes;                    // empty: the zip entries
+        std::vector<TestZipEntry> entries;
+        const char* extension;
+        bool forced;
+    } cases[] = {
+        {"book.xls", "workbook", {}, ".xls", true},   // no signature: the name decides
+        {"book.ods", "workbook", {}, ".ods", false},
+        {"BOM.TXT", {}, kXlsxEntries, ".xlsx", false},
+        {"book.xls", {}, kXlsxEntries, ".xlsx", false},
+        {"BOM.TXT", {}, kOdsEntries, ".ods", false},
+        {"book.xlsx", {}, kOdsEntries, ".ods", false},
+        {"book.ods", kCompoundFileStart, {}, ".xls", true},   // a binary workbook under a new name
+        {"BOOK.XLSX", kCompoundFileStart, {}, ".xls", true},
+        {"BOM.TXT", kCompoundFileStart, {}, ".xls", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " as " + c.extension);
+        SofficeStandIn path;
+        path.Program(ConvertingScript());
+        const std::string workbook = c.bytes.empty() ? ZipWorkbook(c.name, c.entries) : Workbook(c.name, c.bytes);
+        const Platform::SheetText sheet = Platform::ConvertFirstSheet(workbook);
+        ASSERT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
+        const std::vector<std::string> args = Arguments();
+        EXPECT_TRUE(args.back().ends_with(std::string("/book") + c.extension)) << args.back();
+        EXPECT_EQ(ReadNative(ArgsFile()).find("--infilter=MS Excel 97\n") != std::string::npos, c.forced);
+    }
 }
 
 TEST(SpreadsheetText, EachFailureIsToldAndLeavesNoFolder) {
     struct Case {
         const char* name;
-        const char* script;   // null: no program on the path
+        std::string script;   // empty: no program on the path
         SheetTextFailure failure;
         const char* detail;
     };
     const Case cases[] = {
-        {"missing", nullptr, SheetTextFailure::ProgramMissing, "install the package libreoffice-calc-nogui"},
+        {"missing", {}, SheetTextFailure::ProgramMissing, "install the package libreoffice-calc-nogui"},
         {"no output", "exit 0", SheetTextFailure::NoOutput, "could not read it as a workbook"},
         {"failed", "exit 3", SheetTextFailure::ProgramFailed, "ended with status 3"},
-        {"not executable", "", SheetTextFailure::ProgramFailed, "cannot be started"},
+        {"not executable", "exit 0", SheetTextFailure::ProgramFailed, "cannot be started"},
         // No sheet: what the program said, or that it said nothing.
         {"not a workbook",
          "echo 'Warning: failed to launch javaldx' >&2\necho 'Error: source file could not be loaded' >&2",
@@ -100,17 +162,25 @@ TEST(SpreadsheetText, EachFailureIsToldAndLeavesNoFolder) {
          "ended with status 5 (it said: Error: bad profile)."},
         {"text that is no ASCII", "printf 'Error: \\316\\251 lost\\n' >&2", SheetTextFailure::NoOutput,
          "(it said: Error:  lost)"},
+        // A sheet the program did not finish is no sheet.
+        {"failed after writing", ConvertingScript() + "\nexit 4", SheetTextFailure::ProgramFailed,
+         "ended with status 4"},
+        // How the program ends when its memory runs out.
+        {"crashed", "kill -SEGV $$", SheetTextFailure::ProgramFailed,
+         "ended with status 139. It may have needed more memory than the 2048 MB it may take here."},
+        {"out of memory, saying so", "echo 'terminate called after throwing an instance of std::bad_alloc' >&2\nexit 1",
+         SheetTextFailure::ProgramFailed, "more memory than the 2048 MB"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SofficeStandIn path;
-        if (c.script) path.Program(c.script);
+        if (!c.script.empty()) path.Program(c.script);
         if (std::string(c.name) == "not executable")
             fs::permissions(fs::path(SofficeStandIn::Folder()) / "soffice", fs::perms::owner_read | fs::perms::owner_write);
-        const Platform::SheetText sheet = Platform::ReadFirstSheetAsText(Workbook("book.xls"));
+        const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"));
         EXPECT_EQ(sheet.failure, c.failure);
         EXPECT_NE(sheet.detail.find(c.detail), std::string::npos) << sheet.detail;
-        EXPECT_TRUE(sheet.text.empty());
+        EXPECT_TRUE(sheet.sheetFile.empty());
         EXPECT_EQ(FoldersLeft(), 0);
     }
 }
@@ -121,7 +191,9 @@ TEST(SpreadsheetText, ARunPastTheTimeLimitIsEndedWithWhatItStarted) {
     path.Program("/bin/sleep 30 & echo $! > \"" + Platform::Testing::TestFolder() + "/child.pid\"\nwait");
     const auto started = std::chrono::steady_clock::now();
 
-    const Platform::SheetText sheet = Platform::ReadFirstSheetAsText(Workbook("book.xls"), std::chrono::milliseconds(1500));
+    Platform::SpreadsheetLimits limits;
+    limits.time = std::chrono::milliseconds(1500);
+    const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"), limits);
 
     EXPECT_EQ(sheet.failure, SheetTextFailure::TimedOut);
     EXPECT_NE(sheet.detail.find("was ended"), std::string::npos) << sheet.detail;
@@ -140,37 +212,105 @@ TEST(SpreadsheetText, ARunPastTheTimeLimitIsEndedWithWhatItStarted) {
     EXPECT_EQ(state.find("sleep"), std::string::npos) << state;
 }
 
-TEST(SpreadsheetText, TheWorkbookFilterFollowsTheContentBeforeTheName) {
+// A zip bomb: a sheet of blanks that packs to a few hundred kilobytes and
+// would unpack to 600 MB. Its central directory says so, and it is refused
+// before the program starts; so is a zip whose directory cannot be read.
+TEST(SpreadsheetText, AZipThatUnpacksPastTheBoundIsRefusedBeforeTheProgramStarts) {
+    const std::string ran = Platform::Testing::TestFolder() + "/ran";
     const struct {
         const char* name;
-        std::string bytes;
-        bool forced;
+        std::string workbook;
+        SheetTextFailure failure;
+        const char* detail;
     } cases[] = {
-        {"book.xls", "workbook", true},           // no signature: the name decides
-        {"book.xls", kZipStart, false},           // an ".xlsx" under an old name
-        {"book.ods", kCompoundFileStart, true},   // a binary workbook under a new name
-        {"BOOK.XLSX", kCompoundFileStart, true},
-        {"book.xlsx", kZipStart, false},
+        {"bomb",
+         ZipWorkbook("BOMB.XLSX", {{"[Content_Types].xml", "<Types/>"},
+                                   {"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row><c><is><t>",
+                                    std::uint64_t{600} << 20}}),
+         SheetTextFailure::TooLarge, "Its zip entries unpack to 601 MB, more than the 512 MB a workbook may take here."},
+        {"no directory", Workbook("BROKEN.XLSX", std::string("PK\x03\x04", 4) + std::string(200, 'x')),
+         SheetTextFailure::NotAWorkbook, "It is a zip whose directory cannot be read ("},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name + (" " + std::to_string(c.bytes.size())));
+        SCOPED_TRACE(c.name);
         SofficeStandIn path;
-        path.Program(ConvertingScript());
-        ASSERT_EQ(Platform::ReadFirstSheetAsText(Workbook(c.name, c.bytes)).failure, SheetTextFailure::None);
-        const std::string args = ReadNative(fs::path(Platform::Testing::TestFolder()) / "args.txt");
-        EXPECT_EQ(args.find("--infilter=MS Excel 97\n") != std::string::npos, c.forced) << args;
+        path.Program("/usr/bin/touch '" + ran + "'");
+        EXPECT_LT(fs::file_size(c.workbook), std::uintmax_t{4} << 20);
+        const Platform::SheetText sheet = Platform::ConvertFirstSheet(c.workbook);
+        EXPECT_EQ(sheet.failure, c.failure);
+        EXPECT_NE(sheet.detail.find(c.detail), std::string::npos) << sheet.detail;
+        EXPECT_FALSE(fs::exists(ran));
+        EXPECT_EQ(FoldersLeft(), 0);
     }
+    // The same bound, lowered, refuses a workbook file larger than it.
+    SofficeStandIn path;
+    path.Program("/usr/bin/touch '" + ran + "'");
+    Platform::SpreadsheetLimits limits;
+    limits.unpackedBytes = 4;
+    const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"), limits);
+    EXPECT_EQ(sheet.failure, SheetTextFailure::TooLarge);
+    EXPECT_FALSE(fs::exists(ran));
 }
 
-TEST(SpreadsheetText, ASheetTooLargeToHoldIsRefusedWhole) {
+TEST(SpreadsheetText, TheProgramIsBoundInMemoryAndInWhatItWrites) {
+    {
+        SofficeStandIn path;
+        const std::string limitsFile = Platform::Testing::TestFolder() + "/limits.txt";
+        path.Program("/bin/grep -E 'Max (address space|file size)' /proc/$$/limits > '" + limitsFile + "'\n" +
+                     ConvertingScript());
+        ASSERT_EQ(Platform::ConvertFirstSheet(Workbook("book.xls")).failure, SheetTextFailure::None);
+        std::istringstream lines(ReadNative(limitsFile));
+        std::string line;
+        std::vector<std::string> words;
+        while (std::getline(lines, line)) {
+            std::istringstream fields(line);
+            std::string word;
+            while (fields >> word && !std::isdigit(static_cast<unsigned char>(word[0]))) {}
+            words.push_back(word);
+        }
+        EXPECT_EQ(words, (std::vector<std::string>{"1073741824", "2147483648"}));   // file size, address space
+    }
+    // A sheet past the bound of what it may write ends it, and is no sheet.
     SofficeStandIn path;
     path.Program(R"(while [ "$1" != "--outdir" ]; do shift; done
-/usr/bin/truncate -s 65M "$2/book-Sheet1.csv")");
-    const Platform::SheetText sheet = Platform::ReadFirstSheetAsText(Workbook("book.xls"));
+/usr/bin/head -c 300000 /dev/zero | /usr/bin/tr '\0' 'x' > "$2/book-Sheet1.csv")");
+    Platform::SpreadsheetLimits limits;
+    limits.child.fileSizeBytes = 100000;
+    const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"), limits);
     EXPECT_EQ(sheet.failure, SheetTextFailure::TooLarge);
-    EXPECT_NE(sheet.detail.find("larger than 64 MB"), std::string::npos) << sheet.detail;
-    EXPECT_TRUE(sheet.text.empty());
+    EXPECT_NE(sheet.detail.find("larger than the 1 MB soffice may write here"), std::string::npos) << sheet.detail;
     EXPECT_EQ(FoldersLeft(), 0);
+}
+
+namespace {
+
+class TPaintedForm : public TForm {
+public:
+    explicit TPaintedForm(TComponent* owner) : TForm(owner) {
+        SetBounds(0, 0, 200, 150);
+        Box = new TPaintBox(this);
+        Box->Parent = this;
+        Box->SetBounds(10, 10, 100, 80);
+        Box->OnPaint = [this](TObject*) { ++Paints; };
+    }
+    TPaintBox* Box {};
+    int Paints = 0;
+};
+
+}  // namespace
+
+TEST(SpreadsheetText, TheWindowsPaintWhileTheProgramWorks) {
+    TPaintedForm form(nullptr);
+    form.Show();
+    Application->ProcessMessages();
+    const int settled = form.Paints;
+    SofficeStandIn path;
+    // The run outlasts the paint; the box is drawn again meanwhile.
+    path.Program(ConvertingScript("/bin/sleep 1\n"));
+    form.Box->Invalidate();
+    const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"));
+    EXPECT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
+    EXPECT_GT(form.Paints, settled);
 }
 
 // A profile another program holds (or left locked) would make the program
@@ -187,8 +327,8 @@ while [ "$1" != "--outdir" ]; do shift; done
 printf 'R1	1K
 ' > "$2/book-Sheet1.csv")");
     const std::string workbook = Workbook("book.xls");
-    ASSERT_EQ(Platform::ReadFirstSheetAsText(workbook).failure, SheetTextFailure::None);
-    ASSERT_EQ(Platform::ReadFirstSheetAsText(workbook).failure, SheetTextFailure::None);
+    ASSERT_EQ(Platform::ConvertFirstSheet(workbook).failure, SheetTextFailure::None);
+    ASSERT_EQ(Platform::ConvertFirstSheet(workbook).failure, SheetTextFailure::None);
     std::istringstream lines(ReadNative(log));
     std::string first, second;
     std::getline(lines, first);
