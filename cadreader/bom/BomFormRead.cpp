@@ -103,8 +103,10 @@ void TfrmBom::btnBomReadClick(TObject*) {
 
 // Steps after a file was chosen: the spreadsheet through its loader, the
 // choice stored, the layout, the text, the grid emptied and the caption. A
-// file that cannot be read, or that no text pane should show, leaves the
-// window as it was.
+// workbook the loader did not take (cancelled, or unreadable and told) goes
+// the same way with the pane's text kept, and the caption still names the
+// file that text came from. A file that cannot be read, or that no text
+// pane should show, leaves the window as it was.
 void TfrmBom::ShowReadFile(const AnsiString& path) {
     const BomFileCheck check = CheckBomFile(path);
     // A workbook by its name is the spreadsheet program's to read, whatever
@@ -117,15 +119,11 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
         ReportBomFile(MessageRow::FileOpenFailure, path, check.kind == BomFileKind::Binary ? check.reason : std::string());
         return;
     }
+    bool textTaken = !spreadsheet;
     if (spreadsheet) {
-        const bool loaded = LoadSpreadsheet(path, RichEditBom);
+        textTaken = LoadSpreadsheet(path, RichEditBom);
+        if (!textTaken && autoRead_) closeAtFirstPaint_ = true;
         if (CanFocus()) SetFocus();
-        // A workbook not taken leaves the window as it was: the pane still
-        // holds the earlier BOM, which must not pass for this file.
-        if (!loaded) {
-            if (autoRead_) closeAtFirstPaint_ = true;
-            return;
-        }
     }
     // A native path, outside the drive folders, separates with "/".
     const int cut = path.LastDelimiter("\\/");
@@ -153,13 +151,14 @@ void TfrmBom::ShowReadFile(const AnsiString& path) {
             return;
         }
     }
+    // A conversion waiting to be written back stays waiting: only OK and
+    // Cancel's No settle it.
     StrGridBom->RowCount = 1;
-    // The conversion of the earlier text went with the grid.
-    ConversionPending = false;
     btnBomTran->Enabled = true;
     btnBomOk->Enabled = false;
     for (TMenuItem* item :
          {popBomUnMkStr, popBomModify, popBomDelete, popBomDelRow, popBomGSort, popBomGUnSort, popBomGFind})
         item->Enabled = false;
-    Caption = MessageText(MessageRow::LoadBomData) + " - [ " + folder + " ] - [ " + name + " ]";
+    // The pane that kept an earlier text must not pass for this file's.
+    if (textTaken) Caption = MessageText(MessageRow::LoadBomData) + " - [ " + folder + " ] - [ " + name + " ]";
 }

@@ -88,9 +88,12 @@ void TLoadExcelBomForm::FormShow(TObject*) {
     ContentPosition->Hint = "Content Position";
     BomDataRichEdit1->Font->Assign(Font);
     Tag = 0;
-    // What the load returns does not matter: the guess and the text are
-    // built from whatever the grid then holds.
-    LoadWorkbook(Hint);
+    // A workbook that cannot be read (told in a box) leaves as Cancel does:
+    // an empty grid's OK would take an empty BOM over the one in the window.
+    if (!LoadWorkbook(Hint)) {
+        Close();
+        return;
+    }
     GuessColumns();
     BuildBomData();
 }

@@ -6,7 +6,9 @@
 // workbook's path and shows it modally; Tag 1 afterwards means OK, and the
 // lines of BomDataRichEdit1 are then the BOM text.
 #include "platform/forms/Form.h"
+#include "platform/system/SheetTextRows.h"
 
+#include <functional>
 #include <string>
 
 class TButton;
@@ -55,6 +57,15 @@ public:
     void BuildBomData();
 
 private:
+    // One reading of the sheet's fields through the sink: false, with the
+    // reason, when it cannot be read.
+    using SheetReading =
+        std::function<bool(const Platform::SheetFieldSink& sink, Platform::SheetShape& shape, std::string* error)>;
+    // The sheet into the grid, sized to its rows and columns within the
+    // grid's bounds and cut to the last cell that holds anything; its fields
+    // are UTF-8 or in the library's code page. False, with the reason, when
+    // no cell holds anything or it cannot be read.
+    bool FillGridFromSheet(const SheetReading& read, bool utf8, std::string& failure);
     void BuildLayout();
     void PlaceControls();
     void EmptyGrid();

@@ -1,7 +1,9 @@
 // The BOM window opened from a work window with a loaded grid, driven
 // through the scripted driver: where it opens, its first read and the
 // cancels, workbooks through the loader by name or by content (an ".xlsx"
-// LibreOffice wrote among them), the field-number checks, the questions
+// LibreOffice wrote among them, under its own name and as "BOM.TXT"), a
+// workbook the loader cancels or cannot read leaving the text and a waiting
+// conversion, the field-number checks, the questions
 // while a conversion waits, the stored settings, the work grid's order after
 // closing, unreadable and binary files refused, texts of the BOM files' code
 // pages, Data Trans with OK, and the warning of a missing part drawn in
@@ -33,6 +35,7 @@
 #include "tests/platform/CodePageScope.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/SofficeStandIn.h"
+#include "tests/support/TestZip.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +72,21 @@ AnsiString BomFile(const char* name, const std::string& text = kBomText) {
     const AnsiString path = AnsiString("C:\\BOM\\") + name;
     EXPECT_TRUE(Platform::WriteFileAtomically(path, text));
     return path;
+}
+
+// A zip workbook in "C:\\BOM": the zip library's, with these entries.
+AnsiString ZipBomFile(const char* name, const std::vector<TestZipEntry>& entries) {
+    EXPECT_TRUE(ForceDirectories("C:\\BOM"));
+    const AnsiString path = AnsiString("C:\\BOM\\") + name;
+    EXPECT_TRUE(WriteTestZip(Platform::NativePath(path), entries));
+    return path;
+}
+
+AnsiString ReadBomString(const char* name) {
+    TRegistry settings;
+    settings.RootKey = HKEY_LOCAL_MACHINE;
+    if (!settings.OpenKey(kBomSettingsKey, false)) return {};
+    return settings.ReadString(name);
 }
 
 // The BOM window's open dialog: a file chosen, or cancelled when empty.
@@ -222,13 +240,15 @@ TEST_F(BomWindow, AWorkbookIsKnownByItsContentWhateverItsName) {
     SofficeStandIn soffice;
     soffice.Converting("R1\\t10K\\n");
     const std::string compoundFile("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
-    const std::string zip("PK\x03\x04", 4);
+    const std::string zip = "zip";
     const std::pair<const char*, std::string> files[] = {
         {"PARTS.XLSX", zip}, {"PARTS.ODS", zip}, {"PARTS.BOM", compoundFile}, {"PARTS", compoundFile}};
     for (const auto& file : files) {
         SCOPED_TRACE(file.first);
-        WithFilledWorkWindow(kPins, [&file](TfrmWork& work) {
-            const AnsiString workbook = BomFile(file.first, file.second + std::string(64, '\0'));
+        WithFilledWorkWindow(kPins, [&file, &zip](TfrmWork& work) {
+            const AnsiString workbook = file.second == zip
+                                            ? ZipBomFile(file.first, {{"xl/workbook.xml", "<workbook/>"}})
+                                            : BomFile(file.first, file.second + std::string(64, '\0'));
             ExpectBomDialog(workbook);
             Script::expectModal("LoadExcelBomForm", [workbook](TForm& form) {
                 EXPECT_EQ(form.Hint, workbook);
@@ -408,61 +428,105 @@ TEST_F(BomWindow, AnUnreadableBomFileIsToldAndTheTextStays) {
     });
 }
 
-// LibreOffice itself writes the workbook and reads it again for the loader.
-TEST_F(BomWindow, AnXlsxOfLibreOfficeReachesTheLoadersGrid) {
+// LibreOffice itself writes the workbook and reads it again for the loader,
+// under its own name and under a name that makes no workbook.
+TEST_F(BomWindow, AnXlsxOfLibreOfficeReachesTheLoadersGridWhateverItsName) {
     const std::string csv = Platform::Testing::TestFolder() + "/bom.csv";
     std::ofstream(csv) << "Designator,Value\nR1,10K\nR2,4.7K\nC5,0.1UF\n";
     const std::string xlsx = ConvertWithSoffice(csv, "xlsx");
     ASSERT_TRUE(std::filesystem::exists(xlsx));
-    WithFilledWorkWindow(kPins, [&xlsx](TfrmWork& work) {
-        ExpectBomDialog(Platform::WindowsPath(xlsx));
-        Script::expectModal("LoadExcelBomForm", [](TForm& form) {
-            auto& loader = static_cast<TLoadExcelBomForm&>(form);
-            EXPECT_EQ(loader.StringGrid1->Cells[1][1], "Designator");
-            EXPECT_EQ(loader.StringGrid1->Cells[2][3], "4.7K");
-            EXPECT_EQ(loader.StartRow->Text.get(), "2");
-            loader.OkButton->Click();
+    const std::string renamed = Platform::Testing::TestFolder() + "/BOM.TXT";
+    std::filesystem::copy_file(xlsx, renamed);
+    for (const std::string& workbook : {xlsx, renamed}) {
+        SCOPED_TRACE(workbook);
+        WithFilledWorkWindow(kPins, [&workbook](TfrmWork& work) {
+            ExpectBomDialog(Platform::WindowsPath(workbook));
+            Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+                auto& loader = static_cast<TLoadExcelBomForm&>(form);
+                EXPECT_EQ(loader.StringGrid1->Cells[1][1], "Designator");
+                EXPECT_EQ(loader.StringGrid1->Cells[2][3], "4.7K");
+                EXPECT_EQ(loader.StartRow->Text.get(), "2");
+                loader.OkButton->Click();
+            });
+            const std::string name = std::filesystem::path(workbook).filename().string();
+            ShowBom(work, [&name](TfrmBom& bom) {
+                EXPECT_EQ(PaneLines(bom),
+                          (std::vector<std::string>{"R1         10K", "R2         4.7K", "C5         0.1UF"}));
+                EXPECT_TRUE(bom.Caption.get().str().ends_with("] - [ " + name + " ]")) << bom.Caption.get();
+                bom.btnBomCancel->Click();
+            });
         });
-        ShowBom(work, [](TfrmBom& bom) {
-            EXPECT_EQ(PaneLines(bom),
-                      (std::vector<std::string>{"R1         10K", "R2         4.7K", "C5         0.1UF"}));
-            EXPECT_TRUE(bom.Caption.get().str().ends_with("] - [ bom.xlsx ]")) << bom.Caption.get();
-            bom.btnBomCancel->Click();
-        });
-    });
+    }
 }
 
-TEST_F(BomWindow, AZipThatIsNoWorkbookIsToldByTheLoaderAndNothingTaken) {
-    // A zip holding one empty text file "a.txt".
-    const std::string zip = BytesOfHexText(R"(
-        50 4B 03 04  0A 00  00 00  00 00  00 00 00 00  00 00 00 00  00 00 00 00  00 00 00 00
-        05 00  00 00  61 2E 74 78 74                                    # its local header
-        50 4B 01 02  14 00  0A 00  00 00  00 00  00 00 00 00  00 00 00 00  00 00 00 00
-        00 00 00 00  05 00  00 00  00 00  00 00  00 00  00 00 00 00  00 00 00 00
-        61 2E 74 78 74                                                  # the central directory
-        50 4B 05 06  00 00  00 00  01 00  01 00  33 00 00 00  23 00 00 00  00 00   # its end
-    )");
-    WithFilledWorkWindow(kPins, [&zip](TfrmWork& work) {
+// A zip LibreOffice cannot read as a workbook: after its box the window is
+// as a cancelled loader leaves it, the text and the caption kept; no loader
+// with an empty grid is offered, whose OK would take an empty BOM.
+TEST_F(BomWindow, AWorkbookLibreOfficeCannotReadLeavesTheWindowAsACancelDoes) {
+    WithFilledWorkWindow(kPins, [](TfrmWork& work) {
         ExpectBomDialog(BomFile("PARTS.BOM"));
-        ShowBom(work, [&zip](TfrmBom& bom) {
+        ShowBom(work, [](TfrmBom& bom) {
             const AnsiString caption = bom.Caption;
-            ExpectBomDialog(BomFile("NOTES.XLSX", zip));
+            ExpectBomDialog(ZipBomFile("NOTES.XLSX", {{"a.txt", "notes"}}));
             Script::expectMessageBox(IDOK, [](const Script::MessageBoxCall& box) {
                 EXPECT_NE(box.text.str().find("NOTES.XLSX"), std::string::npos) << box.text;
                 EXPECT_NE(box.text.str().find("could not read it as a workbook"), std::string::npos) << box.text;
                 EXPECT_EQ(box.icon, MB_ICONERROR);
             });
-            Script::expectModal("LoadExcelBomForm", [](TForm& form) {
-                auto& loader = static_cast<TLoadExcelBomForm&>(form);
-                EXPECT_EQ(loader.BomDataRichEdit1->Lines->Count, 0);
-                loader.CancelButton->Click();
-            });
             bom.btnBomRead->Click();
             EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
             EXPECT_EQ(bom.Caption.get(), caption);
+            EXPECT_EQ(ReadBomString("OpenFileName"), "NOTES.XLSX");
+            EXPECT_TRUE(bom.btnBomTran->Enabled);
             bom.btnBomCancel->Click();
         });
     });
+}
+
+// A new read, of a text or of a workbook whose loader is cancelled, runs the
+// read's steps (the settings, the grid emptied, Data Trans on, OK off) and
+// leaves a conversion waiting to be written back waiting: Cancel still asks.
+TEST_F(BomWindow, ANewReadOrACancelledLoaderKeepsAWaitingConversionWaiting) {
+    SofficeStandIn soffice;
+    soffice.Converting("R9\\t1K\\n");
+    for (const bool workbook : {false, true}) {
+        SCOPED_TRACE(workbook ? "cancelled loader" : "text");
+        WithFilledWorkWindow(kPins, [workbook](TfrmWork& work) {
+            ExpectBomDialog(BomFile("PARTS.BOM"));
+            ShowBom(work, [workbook](TfrmBom& bom) {
+                bom.btnBomTran->Click();
+                ASSERT_TRUE(bom.ConversionPending);
+                ASSERT_GT(bom.StrGridBom->RowCount, 1);
+                const AnsiString caption = bom.Caption;
+                if (workbook) {
+                    ExpectBomDialog(BomFile("LATER.XLS", "any"));
+                    Script::expectModal("LoadExcelBomForm", [](TForm& form) {
+                        static_cast<TLoadExcelBomForm&>(form).CancelButton->Click();
+                    });
+                } else {
+                    ExpectBomDialog(BomFile("LATER.BOM", "U2 LM358\r\n"));
+                }
+                bom.btnBomRead->Click();
+                EXPECT_EQ(ReadBomString("OpenFileName"), workbook ? "LATER.XLS" : "LATER.BOM");
+                EXPECT_EQ(bom.StrGridBom->RowCount, 1);
+                EXPECT_TRUE(bom.btnBomTran->Enabled);
+                EXPECT_FALSE(bom.btnBomOk->Enabled);
+                EXPECT_FALSE(bom.popBomGSort->Enabled);
+                if (workbook) {
+                    EXPECT_EQ(PaneLines(bom), (std::vector<std::string>{"R1 10K", "C5 0.1UF"}));
+                    EXPECT_EQ(bom.Caption.get(), caption);
+                } else {
+                    EXPECT_EQ(PaneLines(bom), std::vector<std::string>{"U2 LM358"});
+                    EXPECT_TRUE(bom.Caption.get().str().ends_with("] - [ LATER.BOM ]")) << bom.Caption.get();
+                }
+                EXPECT_TRUE(bom.ConversionPending);
+                Script::expectMessageBox(IDNO, kPendingQuestion);
+                bom.btnBomCancel->Click();
+                EXPECT_EQ(bom.ModalResult.get(), mrCancel);
+            });
+        });
+    }
+    EXPECT_FALSE(QzRdCad::DataModified);
 }
 
 TEST_F(BomWindow, AMissingWorkbookIsToldWithoutTheLoader) {

@@ -6,7 +6,10 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/SysFiles.h"
 #include "tests/cadreader/BomLoaderFixture.h"
+#include "tests/support/SofficeStandIn.h"
 
 #include <string>
 #include <vector>
@@ -41,6 +44,12 @@ struct LoadExcelBom : CadReaderTest::BomLoaderTest {
                 form.StartRow->Text.get().str(),   form.ContentPosition->Text.get().str()};
     }
     std::string Cell(int col, int row) const { return form.StringGrid1->Cells[col][row].str(); }
+    // A workbook by its name, for a stand-in program that never reads it.
+    static AnsiString AnyWorkbook() {
+        EXPECT_TRUE(ForceDirectories("C:\\BOM"));
+        EXPECT_TRUE(Platform::WriteFileAtomically("C:\\BOM\\PARTS.XLS", "any"));
+        return "C:\\BOM\\PARTS.XLS";
+    }
 };
 
 }  // namespace
@@ -238,9 +247,11 @@ TEST_F(LoadExcelBom, EachSettingChangedRebuildsTheText) {
     }
 }
 
-TEST_F(LoadExcelBom, ShowingLaysOutCaptionsAndHintsAndAMissingWorkbookStaysSilent) {
+TEST_F(LoadExcelBom, ShowingLaysOutCaptionsAndHints) {
+    SofficeStandIn soffice;
+    soffice.Converting("R1\\t10K\\n");
     form.Tag = 5;
-    form.Hint = "C:\\BOM\\NOSUCH.XLS";
+    form.Hint = AnyWorkbook();
     Script::expectModal("LoadExcelBomForm", [](TForm& f) {
         auto& loader = static_cast<TLoadExcelBomForm&>(f);
         EXPECT_EQ(loader.Tag, 0);
@@ -261,15 +272,26 @@ TEST_F(LoadExcelBom, ShowingLaysOutCaptionsAndHintsAndAMissingWorkbookStaysSilen
         EXPECT_EQ(TPoint(loader.Panel1->Left, loader.Panel1->Top), TPoint(702, 511));
         EXPECT_EQ(TPoint(loader.OkButton->Left, loader.OkButton->Top), TPoint(734, 625));
         EXPECT_EQ(TPoint(loader.CancelButton->Left, loader.CancelButton->Top), TPoint(846, 625));
-        EXPECT_EQ(loader.BomDataRichEdit1->Lines->Count, 0);
+        EXPECT_EQ(loader.BomDataRichEdit1->Lines->Count, 1);
         loader.CancelButton->Click();
     });
     form.ShowModal();
     EXPECT_EQ(form.Tag, 0);
 }
 
-TEST_F(LoadExcelBom, OkAloneTellsTheCallerToTakeTheText) {
+// A workbook that is not there, or cannot be read, leaves the loader as
+// Cancel does: no empty grid is offered.
+TEST_F(LoadExcelBom, AMissingWorkbookClosesTheLoaderSilently) {
     form.Hint = "C:\\BOM\\NOSUCH.XLS";
+    form.Tag = 1;
+    form.ShowModal();
+    EXPECT_EQ(form.Tag, 0);
+}
+
+TEST_F(LoadExcelBom, OkAloneTellsTheCallerToTakeTheText) {
+    SofficeStandIn soffice;
+    soffice.Converting("R1\\t10K\\n");
+    form.Hint = AnyWorkbook();
     Script::expectModal("LoadExcelBomForm", [](TForm& f) { static_cast<TLoadExcelBomForm&>(f).OkButton->Click(); });
     form.ShowModal();
     EXPECT_EQ(form.Tag, 1);

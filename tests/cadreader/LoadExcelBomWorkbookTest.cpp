@@ -1,7 +1,8 @@
 // The spreadsheet BOM loader on real workbooks through LibreOffice Calc: a
 // hand-written flat OpenDocument sheet saved as ".xls" is read, a damaged
-// ".xls" and a missing program are told in a box and leave an empty grid,
-// and no private folder is left behind.
+// ".xls" and a missing program are told in a box and leave an empty grid
+// (the loader then closes as Cancel does), and no private folder is left
+// behind.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
@@ -127,10 +128,7 @@ TEST_F(LoadExcelBomWorkbook, WithoutTheProgramTheBoxNamesItsPackage) {
     ::setenv("PATH", empty.c_str(), 1);
     ExpectErrorBox({"BOM.XLS", "libreoffice-calc-nogui"});
     form.Hint = Platform::WindowsPath(workbook);
-    Script::expectModal("LoadExcelBomForm", [this](TForm&) {
-        EXPECT_TRUE(Lines().empty());
-        form.CancelButton->Click();
-    });
+    // After the box the loader leaves as Cancel does.
     form.ShowModal();
     EXPECT_EQ(form.Tag, 0);
     EXPECT_TRUE(GridIsEmpty(form));
