@@ -6,10 +6,15 @@
 
 #include "cadreader/bom/BomConversion.h"
 #include "cadreader/bom/BomFileKind.h"
+#include "cadreader/bom/LoadExcelBomForm.h"
 #include "cadreader/entry/CallState.h"
 #include "cadreader/entry/LibraryTables.h"
 #include "cadreader/import/CadImport.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/StringGrid.h"
+#include "platform/system/Paths.h"
+#include "platform/system/SheetTextRows.h"
+#include "platform/system/ZipWorkbook.h"
 #include "platform/system/SysErrors.h"
 #include "station/shell/Form1.h"
 #include "tests/fuzz/FuzzBoard.h"
@@ -94,5 +99,42 @@ int FuzzBomText(const std::uint8_t* data, std::size_t size) {
     const auto writes = QzRdCad::WriteBackCells(cells, static_cast<int>(work.size()) + 1);
     FuzzBoard::Trace(std::to_string(bom.parts.size()) + " BOM parts, " + std::to_string(writes.size()) +
                      " work cells written");
+    return 0;
+}
+
+int FuzzSheetText(const std::uint8_t* data, std::size_t size) {
+    StartLibrary();
+    const AnsiString folder = FuzzFiles::EmptyFolder(kWorkFolder);
+    const std::string_view text = Bytes(data, size);
+    const AnsiString file = FuzzFiles::Put(folder, "book-Sheet1.csv", text);
+    // Small bounds, so that the rows and fields past them are met too.
+    const Platform::SheetBounds bounds{7, 5};
+    std::vector<std::string> fromFile, whole;
+    const auto into = [](std::vector<std::string>& fields) {
+        return [&fields](int row, int column, std::string_view field) {
+            fields.push_back(std::to_string(row) + ":" + std::to_string(column) + ":" + std::string(field));
+        };
+    };
+    Platform::SheetShape shape;
+    if (!Platform::ReadSheetFileFields(Platform::NativePath(file), bounds, into(fromFile), shape)) std::abort();
+    const Platform::SheetShape wholeShape = Platform::ReadSheetFields(text, bounds, into(whole));
+    if (fromFile != whole || shape.rows != wholeShape.rows || shape.columns != wholeShape.columns) {
+        std::fprintf(stderr, "the sheet text read from its file differs from the text read whole\n");
+        std::abort();
+    }
+    // The loader's own reading, its guess and its BOM text.
+    static TLoadExcelBomForm* const loader = new TLoadExcelBomForm(nullptr);
+    loader->LoadSheetText(AnsiString(text));
+    loader->GuessColumns();
+    loader->BuildBomData();
+    FuzzBoard::Trace(std::to_string(loader->StringGrid1->RowCount) + " grid rows, " +
+                     std::to_string(loader->BomDataRichEdit1->Lines->Count) + " BOM lines");
+    return 0;
+}
+
+int FuzzWorkbookZip(const std::uint8_t* data, std::size_t size) {
+    const Platform::ZipWorkbookCheck check = Platform::CheckZipWorkbookBytes(Bytes(data, size));
+    FuzzBoard::Trace(check.readable ? std::to_string(check.unpackedBytes) + " bytes unpacked declared"
+                                    : "refused: " + check.detail);
     return 0;
 }

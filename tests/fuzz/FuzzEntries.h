@@ -27,6 +27,13 @@ int FuzzCadImport(const char* cadType, const std::uint8_t* data, std::size_t siz
 // The input as a BOM text, read as the BOM window reads it and converted
 // with the window's default settings against a small work grid.
 int FuzzBomText(const std::uint8_t* data, std::size_t size);
+// The input as the sheet text LibreOffice writes for the spreadsheet BOM
+// loader: read from its file a block at a time into the loader's grid, the
+// columns guessed and the BOM text built; the same fields read whole.
+int FuzzSheetText(const std::uint8_t* data, std::size_t size);
+// The input as a zip workbook whose central directory is checked before
+// LibreOffice may open it.
+int FuzzWorkbookZip(const std::uint8_t* data, std::size_t size);
 
 // External formats (FuzzConverterTargets.cpp): through the converter
 // library's export, loaded by name as the station loads it, with the file

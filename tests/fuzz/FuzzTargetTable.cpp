@@ -43,6 +43,8 @@ const FuzzTarget kTargets[] = {
     {"cad_fabmaster", With<FuzzCadImport, kFabmaster>, {Cad("fabmaster-*.asc")}},
     {"cad_cadence", With<FuzzCadImport, kCadence>, {Cad("cadence-*.ict")}},
     {"bom_text", FuzzBomText, {Cad("bom-*.txt"), Shared("bom/*.csv")}},
+    {"sheet_text", FuzzSheetText, {}},
+    {"workbook_zip", FuzzWorkbookZip, {}},
 
     {"converter_lmobj", FuzzConverterLmObj, {"tests/converter/fixtures/*.OBJ"}},
     {"converter_ipc356a", FuzzConverterIpc356a, {"tests/converter/fixtures/*.356", Shared("ipc-d-356")}},
