@@ -39,7 +39,7 @@ std::string MimeType(zip_t* archive) {
     return text;
 }
 
-ZipWorkbookCheck Check(zip_t* archive) {
+ZipWorkbookCheck CheckArchive(zip_t* archive) {
     ZipWorkbookCheck check;
     check.readable = true;
     const zip_int64_t entries = zip_get_num_entries(archive, 0);
@@ -55,7 +55,7 @@ ZipWorkbookCheck Check(zip_t* archive) {
     return check;
 }
 
-ZipWorkbookCheck Unreadable(std::string why) {
+ZipWorkbookCheck UnreadableZip(std::string why) {
     ZipWorkbookCheck check;
     check.detail = std::move(why);
     return check;
@@ -73,23 +73,23 @@ ZipWorkbookCheck CheckZipWorkbook(const std::string& nativePath) {
     if (!archive) {
         zip_error_t error;
         zip_error_init_with_code(&error, code);
-        return Unreadable(ErrorText(error));
+        return UnreadableZip(ErrorText(error));
     }
-    return Check(archive.get());
+    return CheckArchive(archive.get());
 }
 
 ZipWorkbookCheck CheckZipWorkbookBytes(std::string_view bytes) {
     zip_error_t error;
     zip_error_init(&error);
     zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    if (!source) return Unreadable(ErrorText(error));
+    if (!source) return UnreadableZip(ErrorText(error));
     const Archive archive(zip_open_from_source(source, ZIP_RDONLY, &error));
     if (!archive) {
         zip_source_free(source);
-        return Unreadable(ErrorText(error));
+        return UnreadableZip(ErrorText(error));
     }
     zip_error_fini(&error);
-    return Check(archive.get());
+    return CheckArchive(archive.get());
 }
 
 }  // namespace Platform

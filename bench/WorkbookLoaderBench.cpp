@@ -1,0 +1,206 @@
+// The spreadsheet BOM loader on two large workbooks it writes at its start
+// (Office Open XML through libzip, never checked in): a sheet of 1,048,576
+// rows whose used area is 56 columns wide (a designator and a value a row,
+// one cell in column BD), and 1,000,000 rows of one column.
+//   BM_LoaderThroughLibreOffice  LoadWorkbook as the loader runs it, the
+//                                LibreOffice conversion included
+//   BM_LoaderReadingTheSheet     the same with a stand-in "soffice" that
+//                                hands over the sheet text at once, so that
+//                                only the loader's own reading is timed
+// Counters: peak_MB, the process's peak resident memory during the run (its
+// high-water mark set back before it); soffice_MB, the largest peak of the
+// children so far (ru_maxrss); the grid's rows and columns. A failure's box
+// is answered (the main's driver) and the run marked as failed.
+#include "bench/ReaderBenchMain.h"
+#include "cadreader/bom/LoadExcelBomForm.h"
+#include "cadreader/entry/CallState.h"
+#include "cadreader/entry/LibraryTables.h"
+#include "platform/forms/StringGrid.h"
+#include "platform/system/Paths.h"
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <sys/resource.h>
+#include <zip.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kWideRows = 1048576;
+constexpr int kWideColumns = 56;
+constexpr int kSingleRows = 1000000;
+constexpr char kWideLastColumn[] = "BD";
+constexpr int kValueKinds = 1000;
+
+constexpr char kContentTypes[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types">)"
+    R"(<Default Extension="rels" ContentType="application/vnd.openxmlformats-package.relationships+xml"/>)"
+    R"(<Default Extension="xml" ContentType="application/xml"/>)"
+    R"(<Override PartName="/xl/workbook.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml"/>)"
+    R"(<Override PartName="/xl/worksheets/sheet1.xml" ContentType="application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml"/>)"
+    R"(</Types>)";
+constexpr char kRootRelations[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/>)"
+    R"(</Relationships>)";
+constexpr char kWorkbook[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships">)"
+    R"(<sheets><sheet name="BOM" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+constexpr char kWorkbookRelations[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)"
+    R"(<Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/>)"
+    R"(</Relationships>)";
+
+// The sheet's XML and the text LibreOffice writes for it.
+struct Sheet {
+    std::string xml;
+    std::string text;
+};
+
+Sheet MakeSheet(int rows, bool wide) {
+    Sheet sheet;
+    sheet.xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+                R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    const std::string emptyCells(kWideColumns - 2, '\t');
+    for (int r = 1; r <= rows; ++r) {
+        sheet.xml += fmt::format(R"(<row r="{0}"><c r="A{0}" t="inlineStr"><is><t>R{0}</t></is></c>)", r);
+        sheet.text += fmt::format("R{}", r);
+        if (wide) {
+            sheet.xml += fmt::format(R"(<c r="B{}"><v>{}</v></c>)", r, r % kValueKinds);
+            sheet.text += fmt::format("\t{}", r % kValueKinds);
+            if (r == rows) {
+                sheet.xml += fmt::format(R"(<c r="{}{}"><v>1</v></c>)", kWideLastColumn, r);
+                sheet.text += emptyCells.substr(1) + "1";
+            } else {
+                sheet.text += emptyCells;
+            }
+        }
+        sheet.xml += "</row>";
+        sheet.text += "\n";
+    }
+    sheet.xml += "</sheetData></worksheet>";
+    return sheet;
+}
+
+void AddEntry(zip_t* archive, const char* name, const std::string& bytes) {
+    zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    if (!source || zip_file_add(archive, name, source, ZIP_FL_OVERWRITE) < 0) {
+        std::fprintf(stderr, "workbook_loader_bench: cannot add %s: %s\n", name, zip_strerror(archive));
+        std::exit(1);
+    }
+}
+
+// Writes the workbook and the sheet text LibreOffice makes of it.
+void WriteWorkbook(const std::string& workbook, const std::string& textFile, int rows, bool wide) {
+    const Sheet sheet = MakeSheet(rows, wide);
+    std::ofstream(textFile, std::ios::binary) << sheet.text;
+    int error = 0;
+    zip_t* archive = zip_open(workbook.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive) std::exit(1);
+    const std::string parts[] = {kContentTypes, kRootRelations, kWorkbook, kWorkbookRelations};
+    AddEntry(archive, "[Content_Types].xml", parts[0]);
+    AddEntry(archive, "_rels/.rels", parts[1]);
+    AddEntry(archive, "xl/workbook.xml", parts[2]);
+    AddEntry(archive, "xl/_rels/workbook.xml.rels", parts[3]);
+    AddEntry(archive, "xl/worksheets/sheet1.xml", sheet.xml);
+    if (zip_close(archive) != 0) std::exit(1);
+}
+
+double StatusMegabytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with(field)) return std::strtod(line.c_str() + std::string(field).size(), nullptr) / 1024;
+    return 0;
+}
+
+// The high-water mark of the resident memory set back to what is resident now.
+void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+double ChildrenPeakMegabytes() {
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+// In the scratch folder the benchmarks' main made the current one.
+struct Inputs {
+    std::string folder = fs::current_path().string();
+    std::string workbooks[2];
+    std::string texts[2];
+    std::string standInFolder;
+    std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+
+    Inputs() {
+        QzRdCad::ResetCallState();
+        QzRdCad::BindMessageTables();
+        QzRdCad::ChooseMessageTable(0);
+        for (int wide = 0; wide < 2; ++wide) {
+            workbooks[wide] = folder + (wide ? "/wide.xlsx" : "/single.xlsx");
+            texts[wide] = folder + (wide ? "/wide.csv" : "/single.csv");
+            WriteWorkbook(workbooks[wide], texts[wide], wide ? kWideRows : kSingleRows, wide != 0);
+        }
+        standInFolder = folder + "/bin";
+        fs::create_directories(standInFolder);
+    }
+    // A stand-in "soffice" that copies this sheet text where the loader looks.
+    void StandIn(const std::string& text) const {
+        const std::string program = standInFolder + "/soffice";
+        std::ofstream(program) << "#!/bin/sh\nwhile [ \"$1\" != \"--outdir\" ]; do shift; done\nexec /bin/cp '" << text
+                               << "' \"$2/book.csv\"\n";
+        fs::permissions(program, fs::perms::owner_all);
+    }
+};
+
+Inputs& TheInputs() {
+    static Inputs inputs;
+    return inputs;
+}
+
+void RunLoader(benchmark::State& state, bool throughLibreOffice) {
+    Inputs& inputs = TheInputs();
+    const bool wide = state.range(0) != 0;
+    if (throughLibreOffice) {
+        ::setenv("PATH", inputs.path.c_str(), 1);
+    } else {
+        inputs.StandIn(inputs.texts[wide]);
+        ::setenv("PATH", inputs.standInFolder.c_str(), 1);
+    }
+    int loaded = 0, rows = 0, columns = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        TLoadExcelBomForm loader(nullptr);
+        ResetPeak();
+        loaded = loader.LoadWorkbook(Platform::WindowsPath(inputs.workbooks[wide]));
+        peak = StatusMegabytes("VmHWM:");
+        rows = loader.StringGrid1->RowCount - 1;
+        columns = loader.StringGrid1->ColCount - 1;
+    }
+    ::setenv("PATH", inputs.path.c_str(), 1);
+    if (!loaded) state.SkipWithError("the workbook was not loaded");
+    state.counters["peak_MB"] = peak;
+    state.counters["soffice_MB"] = ChildrenPeakMegabytes();
+    state.counters["grid_rows"] = rows;
+    state.counters["grid_columns"] = columns;
+    state.SetLabel(wide ? "1,048,576 x 56" : "1,000,000 x 1");
+}
+
+void BM_LoaderReadingTheSheet(benchmark::State& state) { RunLoader(state, false); }
+void BM_LoaderThroughLibreOffice(benchmark::State& state) { RunLoader(state, true); }
+
+BENCHMARK(BM_LoaderReadingTheSheet)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderThroughLibreOffice)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunReaderBenchmarks(argc, argv, "BENCH"); }
