@@ -27,6 +27,9 @@ expect_state() {
   for _ in $(seq 1 100); do line="$(state "$1")"; [ -n "$line" ] && break; sleep 0.1; done
   [[ "$line" == *"$2"* ]] || fail "after '$1' the loader holds '$line', not '$2'"
 }
+# The loader shows (and paints) while LibreOffice reads the workbook, which
+# may take up to its limit of 120 s.
+wait_for 130 grep -q '^shown:' "$work/station.log" || fail "the loader read no sheet"
 expect_state shown "PartsCol C; PartSpaceMark ,; ContentCol D; ContentSpaceMark ,; StartRow 3; ContentPosition 0;"
 expect_state shown "text R1         10K|R2         10K|R3         4.7K [Ohm]|C5         0.1UF \"X7R\"|U1         LM358"
 settle
