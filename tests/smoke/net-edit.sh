@@ -32,8 +32,7 @@ net_count() { { records "$board/TOP/QRNW.QZL"; records "$board/BOTTOM/QRNW.QZL";
 
 # Ctrl+Del and the Disable Net dialog; sets dialog.
 open_disable_net() {
-  focus_window "$main"
-  xdotool key ctrl+Delete
+  answer_window "$main" key ctrl+Delete
   dialog="$(wait_window 'Disable Net\.\.\.')" || fail "Ctrl+Del opened no Disable Net dialog"
   settle
 }
@@ -70,9 +69,9 @@ pads="$(count_flashes "$top" "$net")"
 
 # Select View Net.
 xdotool key ctrl+j
-wait_window 'Select View Net' >/dev/null || fail "Ctrl+J asked for no net"
+ask="$(wait_window 'Select View Net')" || fail "Ctrl+J asked for no net"
 settle
-xdotool type --delay 20 "$net"
+answer_window "$ask" type --delay 20 "$net"
 xdotool key Return
 wait_gone 'Select View Net' || fail "Enter left the net question open"
 settle
@@ -137,8 +136,7 @@ xdotool key Return
 question="$(wait_window 'Merge Net \.\.\.')" || fail "Merge Net asked nothing"
 settle
 shot question
-focus_window "$question"
-xdotool key y
+answer_window "$question" key y
 wait_gone 'Merge Net \.\.\.' || fail "Yes left the question open"
 settle
 merged="$(net_count)"

@@ -62,9 +62,9 @@ outline="$(count_in named "$box" '#FFFF00')" hatch="$(count_in hatched "$box" '#
 [ "$hatch" -gt $((outline * 2)) ] || fail "the pins named \"===\" are not drawn hatched ($hatch against $outline pixels)"
 
 drag
-wait_window "$palette_name" >/dev/null || fail "the second drag opened no palette"
+palette="$(wait_window "$palette_name")" || fail "the second drag opened no palette"
 settle
-xdotool type --delay 50 'U9-1'
+answer_window "$palette" type --delay 50 'U9-1'
 xdotool key Tab
 xdotool type --delay 50 '74HC14'
 settle
