@@ -56,7 +56,8 @@ open_sample_board "$main"
 home="$(wait_colour "$copper" 2000)"
 [ "$home" -gt 2000 ] || fail "the board was not drawn ($home pixels)"
 board_area "$main"
-xdotool key F4
+# The main window takes the focus back from the layer dialog.
+answer_window "$main" key F4
 lines="$(wait_colour "$copper" $((home + 500)))"
 [ "$lines" -gt $((home + 500)) ] || fail "F4 drew no traces ($home -> $lines pixels)"
 settle

@@ -926,10 +926,11 @@ submit_universal_parameters() {
 # answer_box TITLE SHOT: the box of that title waited for, shot into
 # SHOT.png and answered with Enter.
 answer_box() {
-  wait_window "$1" >/dev/null || fail "no box \"$1\""
+  local box
+  box="$(wait_window "$1")" || fail "no box \"$1\""
   settle
   shot "$2"
-  xdotool key Return
+  answer_window "$box" key Return
   wait_gone "$1" || fail "the box \"$1\" stayed open"
 }
 # The rest of the universal command once a tester is chosen, up to the box
