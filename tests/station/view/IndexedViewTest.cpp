@@ -7,6 +7,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Script.h"
 #include "platform/system/Files.h"
+#include "platform/system/StringList.h"
 #include "records/LayerFileIO.h"
 #include "records/RecordBlocks.h"
 #include "station/document/BoardTransforms.h"
