@@ -7,7 +7,8 @@
 # checks are build steps of their own, outside the default build, so only
 # what changed is checked again. The first source of each unity file has no
 # neighbour before it: the target's own build compiled it alone, and its
-# check only makes sure that it still opens its unit (compile-alone.sh).
+# check only makes sure that it still opens its unit (compile-alone.sh),
+# unless a precompiled header comes before it there.
 # WQ_CHECK_ALONE=OFF leaves them out (the release build of `make run` does);
 # without units the build itself is the check.
 option(WQ_CHECK_ALONE "Compile each source alone as well, syntax only, in a unity build" ON)
@@ -108,9 +109,15 @@ function(_wq_alone_target check target start)
   endforeach()
   # A source that opens one of the target's unity files was compiled alone
   # by the target's build already: compile-alone.sh finds it there and
-  # leaves its check out.
-  get_target_property(binary_dir ${target} BINARY_DIR)
-  set(launcher bash ${WQ_COMPILE_ALONE_SCRIPT} --unity ${binary_dir}/CMakeFiles/${target}.dir/Unity)
+  # leaves its check out. Not so where the target's units are compiled with
+  # a precompiled header forced in before their first source.
+  set(launcher bash ${WQ_COMPILE_ALONE_SCRIPT})
+  get_target_property(target_precompiled ${target} PRECOMPILE_HEADERS)
+  get_target_property(target_reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(NOT target_precompiled AND NOT target_reused)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    list(APPEND launcher --unity ${binary_dir}/CMakeFiles/${target}.dir/Unity)
+  endif()
   if(start)
     target_precompile_headers(${check} PRIVATE ${start})
     list(APPEND launcher --start ${start})
