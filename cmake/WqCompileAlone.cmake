@@ -5,7 +5,10 @@
 # own sources alone, syntax only, with the flags its unity build has: such a
 # source fails the test entry CompileAlone with the compiler's error. The
 # checks are build steps of their own, outside the default build, so only
-# what changed is checked again.
+# what changed is checked again. The first source of each unity file has no
+# neighbour before it: the target's own build compiled it alone, and its
+# check only makes sure that it still opens its unit (compile-alone.sh),
+# unless a precompiled header comes before it there.
 # WQ_CHECK_ALONE=OFF leaves them out (the release build of `make run` does);
 # without units the build itself is the check.
 option(WQ_CHECK_ALONE "Compile each source alone as well, syntax only, in a unity build" ON)
@@ -104,7 +107,17 @@ function(_wq_alone_target check target start)
       set_property(TARGET ${check} PROPERTY ${property} ${value})
     endif()
   endforeach()
+  # A source that opens one of the target's unity files was compiled alone
+  # by the target's build already: compile-alone.sh finds it there and
+  # leaves its check out. Not so where the target's units are compiled with
+  # a precompiled header forced in before their first source.
   set(launcher bash ${WQ_COMPILE_ALONE_SCRIPT})
+  get_target_property(target_precompiled ${target} PRECOMPILE_HEADERS)
+  get_target_property(target_reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+  if(NOT target_precompiled AND NOT target_reused)
+    get_target_property(binary_dir ${target} BINARY_DIR)
+    list(APPEND launcher --unity ${binary_dir}/CMakeFiles/${target}.dir/Unity)
+  endif()
   if(start)
     target_precompile_headers(${check} PRIVATE ${start})
     list(APPEND launcher --start ${start})
@@ -242,8 +255,13 @@ function(wq_check_alone_everywhere)
     # A test entry, not a build step: the test entries leave most cores idle
     # while they wait on windows and processes, and the lone compiles fill
     # them; started first, it ends with the others.
-    include(ProcessorCount)
-    ProcessorCount(cores)
+    # The processors the configure may run on (nproc honours an affinity
+    # mask such as taskset's), not every processor of the machine.
+    execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE nproc_failed)
+    if(nproc_failed OR NOT cores MATCHES "^[0-9]+$")
+      include(ProcessorCount)
+      ProcessorCount(cores)
+    endif()
     if(cores LESS 2)
       set(cores 2)
     endif()

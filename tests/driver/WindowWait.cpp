@@ -4,20 +4,22 @@
 //     whose whole name matches; ends early, without one, once PID has ended
 //     (an empty PID is one that has ended).
 //   window_wait gone SECONDS PATTERN: until no visible window's name matches.
-//   window_wait new SECONDS PID [ID...]: until a visible window of PID shows
-//     that is none of the IDs; ends early, without one, once PID has ended.
+//   window_wait new SECONDS PID [ID...]: prints the first visible window of
+//     PID that is none of the IDs, once one shows; ends early, without one,
+//     once PID has ended.
 // Windows are found and names matched as `xdotool search --onlyvisible` does.
-// On a machine with more runnable work than processors the seconds stretch
-// by that ratio: the windows come that much later there, and the scripts'
-// deadlines are those of a machine with a processor to spare.
+// On a machine with more runnable work than the processors this process may
+// use the seconds stretch by that ratio (LoadStretch.h): the windows come
+// that much later there, and the scripts' deadlines are those of a machine
+// with a processor to spare.
 // Exit status: 0 it came, 1 not by SECONDS, 2 bad arguments or no display.
+#include "LoadStretch.h"
 #include "WindowSearch.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <poll.h>
 #include <set>
@@ -33,15 +35,6 @@ using Milliseconds = std::chrono::milliseconds;
 constexpr Milliseconds kProgramCheck(100);
 // The windows are walked again this often even without an event.
 constexpr Milliseconds kRescan(1000);
-
-// The runnable work per processor over the last minute, at least 1.
-double LoadStretch() {
-    std::ifstream loadAverage("/proc/loadavg");
-    double load = 0;
-    const long processors = ::sysconf(_SC_NPROCESSORS_ONLN);
-    if (!(loadAverage >> load) || processors <= 0) return 1;
-    return std::max(1.0, load / static_cast<double>(processors));
-}
 
 // A window may go between the walk's requests: its errors are expected.
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
@@ -136,7 +129,7 @@ int main(int argc, char** argv) {
     for (;;) {
         const auto lookedAt = Clock::now();
         if (const std::optional<Window> window = Look(display, request)) {
-            if (request.mode == "shown") std::printf("%lu\n", *window);
+            if (request.mode != "gone") std::printf("%lu\n", *window);
             status = 0;
             break;
         }

@@ -49,11 +49,11 @@ read -r moved _ <<<"$(points moved | tail -n 2 | head -n 1)"
 red="$(count_colour "$work/moved.png" '#FF0000')"
 yellow="$(count_colour "$work/moved.png" '#FFFF00')"
 xdotool mousemove --sync $((x1 - (x2 - x1) * 540 / 80)) "$y1" click 1
-wait_window 'Ask Point - Gerber Image' >/dev/null || fail "a click on the pad opened no Point Info"
+info="$(wait_window 'Ask Point - Gerber Image')" || fail "a click on the pad opened no Point Info"
 settle
 shot pad
 [ "$(count_colour "$work/pad.png" '#FF0000')" -gt $((red + 100)) ] || fail "the pad was not shown in red"
-xdotool key Return
+answer_window "$info" key Return
 settle
 shot trace
 [ "$(count_colour "$work/trace.png" '#FFFF00')" -gt $((yellow + 100)) ] || fail "OK did not show the trace in yellow"

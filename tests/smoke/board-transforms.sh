@@ -27,8 +27,7 @@ extent() {
 wider() { local w="${1%x*}" h="${1#*x}"; [ "$w" -gt "$h" ]; }
 higher() { local w="${1%x*}" h="${1#*x}"; [ "$h" -gt "$w" ]; }
 
-focus_window "$main"
-xdotool key F5
+answer_window "$main" key F5
 settle
 shot before
 copper_before="$(extent before '#00FFFF')"
@@ -47,8 +46,7 @@ higher "$copper_rotated" || fail "Ctrl+R did not turn the copper ($copper_before
 higher "$points_rotated" || fail "Ctrl+R did not turn the points ($points_before -> $points_rotated)"
 
 # Ctrl+I twice: turned over, then back.
-focus_window "$main"
-xdotool key ctrl+i
+answer_window "$main" key ctrl+i
 settle
 shot reversed
 over="$(differ_in rotated reversed "$area")"

@@ -24,7 +24,8 @@ window="$(wait_window_for 90 'Load BOM Data')" || fail "the loader did not show"
 state() { grep "^$1:" "$work/station.log" | tail -n 1; }
 expect_state() {
   local line
-  for _ in $(seq 1 100); do line="$(state "$1")"; [ -n "$line" ] && break; sleep 0.1; done
+  state_told() { line="$(state "$1")"; [ -n "$line" ]; }
+  wait_for 10 state_told "$1"
   [[ "$line" == *"$2"* ]] || fail "after '$1' the loader holds '$line', not '$2'"
 }
 # The loader shows (and paints) while LibreOffice reads the workbook, which

@@ -22,8 +22,10 @@ open_board() {
   main="$(wait_window "$title")" || fail "no main window"
   wait_colour '#00FFFF' 2000 >/dev/null
 }
-# Visible windows with exactly this name.
-count_windows() { xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null | wc -l; }
+# Visible windows with exactly this name, one id a line.
+windows_named() { xdotool search --onlyvisible --name "^($1)\$" 2>/dev/null; }
+count_windows() { windows_named "$1" | wc -l; }
+windows_are() { [ "$(count_windows "$1")" -eq "$2" ]; }
 
 # View > Check Compile ( Full )...: the third item up from the first of the
 # board's View menu, which ends with the two align crosses.
@@ -47,20 +49,20 @@ cp -R "$data/DEMO" "$data/SHIFTED"
 cp "$data/SHIFTED/BOTTOM/QRNW.QZL" "$data/SHIFTED/TOP/QRNW.QZL"
 before="$(md5sum <"$data/SHIFTED/ApsW.QRN")"
 open_board SHIFTED Compile
-for _ in $(seq 1 100); do [ "$(count_windows 'Compile APS / PARTS ')" -eq 2 ] && break; sleep 0.1; done
-[ "$(count_windows 'Compile APS / PARTS ')" -eq 2 ] || fail "no report box over the compile dialog"
+wait_for 10 windows_are 'Compile APS / PARTS ' 2 || fail "no report box over the compile dialog"
+# The report box lies over the compile dialog: the last in stacking order.
+report="$(windows_named 'Compile APS / PARTS ' | tail -n 1)"
 keep compile
-xdotool key Return   # the report box
-for _ in $(seq 1 50); do [ "$(count_windows 'Compile APS / PARTS ')" -eq 1 ] && break; sleep 0.1; done
+answer_window "$report" key Return
+wait_for 5 windows_are 'Compile APS / PARTS ' 1 || fail "the report box stayed open"
 dialog="$(wait_window 'Compile APS / PARTS ')" || fail "the compile dialog went with the report box"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "${WQ_SMOKE_KEEP%.png}-marks.png"
 click_in "$dialog" 159 60   # OK
 wait_gone 'Compile APS / PARTS ' || fail "the compile dialog stayed open after OK"
 # The compiled points are changed: the close asks, and Yes saves them.
-focus_window "$main"
-xdotool key alt+x
-wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
-xdotool key Return
+answer_window "$main" key alt+x
+question="$(wait_window 'Message\.\.\.')" || fail "no question about the changed points"
+answer_window "$question" key Return
 wait_exit "Yes to the question did not end the station"
 [ "$(md5sum <"$data/SHIFTED/ApsW.QRN")" != "$before" ] || fail "the compiled APS points were not saved"
 echo "1 passed, 0 failed"

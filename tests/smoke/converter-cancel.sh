@@ -14,8 +14,7 @@ lime="$(wait_colour '#00FF00' 2000)"
 [ "$lime" -gt 2000 ] || fail "no lime status line ($lime lime pixels)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 
-focus_window "$dialog"
-xdotool key Escape
+answer_window "$dialog" key Escape
 wait_exit "the call did not return after the dialog was cancelled"
 grep -qx 'result=0 fourth="" fifth=""' "$work/station.log" || fail "the call returned: $(cat "$work/station.log")"
 echo "1 passed, 0 failed"

@@ -18,8 +18,7 @@ source "$(dirname "$0")/converter-smoke-lib.sh"
 place_input "$fixtures/FABMASTER/MIXED" MIXED
 # "F" picks "Fabmaster Parts Data".
 convert_by_keys F MIXED/PINS.ASC 'Fabmaster Parts Data To Qrn'
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_exit "the call did not return after the finish box"
 grep -qxF 'result=1 fourth="C:\DATA\MIXED\PINS.ASC" fifth="C:\MERVEL\PCB\MIXED_BV"' "$work/station.log" ||
   fail "the call returned: $(cat "$work/station.log")"
@@ -34,8 +33,7 @@ start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
 settle
-focus_window "$main"
-xdotool key F11
+answer_window "$main" key F11
 settle
 xdotool key F4
 settle

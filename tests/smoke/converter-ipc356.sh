@@ -23,11 +23,8 @@ finish_conversion BOARD.356 BOARD L1 L2 BoardEdge
 
 open_converted_board 3
 # L1, the top layer, is drawn in aqua.
-for _ in $(seq 1 40); do
-  top="$(board_pixels '#00FFFF')"
-  [ "$top" -gt 2000 ] && break
-  sleep 0.5
-done
+top_drawn() { top="$(board_pixels '#00FFFF')"; [ "$top" -gt 2000 ]; }
+wait_for 20 top_drawn
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$top" -gt 2000 ] || fail "the top layer's pads are not drawn ($top pixels)"
 echo "converted board drawn: $top pixels of the top layer"

@@ -29,23 +29,19 @@ open_converted_board 4
 # L1, the top layer, is drawn in aqua: its pads as the station starts. The
 # layer dialog's colour swatches (aqua and magenta among them) can linger on
 # the screen until the board window repaints under them: they must be gone.
-for _ in $(seq 1 40); do
+pads_alone() {
   pads="$(board_pixels '#00FFFF')"
   swatch="$(count_colour "$work/board.png" '#FF00FF')"
-  [ "$pads" -gt 50 ] && [ "$swatch" -lt 100 ] && break
-  sleep 0.5
-done
+  [ "$pads" -gt 50 ] && [ "$swatch" -lt 100 ]
+}
+wait_for 20 pads_alone
 [ "$swatch" -lt 100 ] || fail "the layer dialog is still on the screen ($swatch magenta pixels)"
 [ "$pads" -gt 50 ] || fail "the pads of L1 are not drawn ($pads pixels)"
 cp "$work/screen.png" "$work/pads.png"
 # F4 (Line Switch): its traces join the pads.
-focus_window "$main"
-xdotool key F4
-for _ in $(seq 1 40); do
-  lines="$(board_pixels '#00FFFF')"
-  [ "$lines" -gt $((pads + 1000)) ] && break
-  sleep 0.5
-done
+answer_window "$main" key F4
+lines_drawn() { lines="$(board_pixels '#00FFFF')"; [ "$lines" -gt $((pads + 1000)) ]; }
+wait_for 20 lines_drawn
 if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
   cp "$work/pads.png" "${WQ_SMOKE_KEEP%.png}-pads.png"
   cp "$work/screen.png" "$WQ_SMOKE_KEEP"

@@ -24,7 +24,7 @@ dialog="$(wait_window 'Read File')" || fail "the import window asked for no file
 # subshell of its own, with the line FAILURE.
 expect_keys_to_fail() {
   local what="$1" failure="$2" path="$3" output
-  output="$( (read_file_by_keys "$dialog" F "$path" 'Fabmaster Parts Data To Qrn') 2>&1)" &&
+  output="$(catching_fail read_file_by_keys "$dialog" F "$path" 'Fabmaster Parts Data To Qrn' 2>&1)" &&
     fail "$what: the keys came to a finish box"
   grep -qxF "FAILED: $failure" <<<"$output" || fail "$what: no line \"FAILED: $failure\" in: $output"
   echo "$what: $(grep -c '^try [0-9]: the converter found no file' <<<"$output") not-found boxes answered"
@@ -37,8 +37,7 @@ expect_keys_to_fail "a job folder that exists" \
   "$work/drives/c/DATA/MIXED/PINS.ASC"
 
 question="$(wait_window Waring)" || fail "the overwrite question is gone"
-focus_window "$question"
-xdotool key Return
+answer_window "$question" key Return
 wait_exit "the call did not return after No to the overwrite question"
 grep -qx 'result=-1 fourth="" fifth=""' "$work/station.log" || fail "the call returned: $(cat "$work/station.log")"
 echo "1 passed, 0 failed"

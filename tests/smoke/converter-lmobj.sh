@@ -27,12 +27,12 @@ open_converted_board 2
 # 1CPT, the top layer, is drawn in aqua.
 # The layer dialog's colour swatches (magenta among them) can linger on the
 # screen until the board window repaints under them: they must be gone.
-for _ in $(seq 1 40); do
+top_alone() {
   top="$(board_pixels '#00FFFF')"
   swatch="$(count_colour "$work/board.png" '#FF00FF')"
-  [ "$top" -gt 200 ] && [ "$swatch" -lt 100 ] && break
-  sleep 0.5
-done
+  [ "$top" -gt 200 ] && [ "$swatch" -lt 100 ]
+}
+wait_for 20 top_alone
 [ "$swatch" -lt 100 ] || fail "the layer dialog is still on the screen ($swatch magenta pixels)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$top" -gt 200 ] || fail "the top layer's pads are not drawn ($top pixels)"

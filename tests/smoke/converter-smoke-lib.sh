@@ -74,8 +74,7 @@ convert_by_keys() {
 finish_conversion() {
   local name="$1" job="$2" layer
   shift 2
-  focus_window "$box"
-  xdotool key Return
+  answer_window "$box" key Return
   wait_exit "the call did not return after the finish box"
   grep -qxF "result=1 fourth=\"C:\\DATA\\$name\" fifth=\"C:\\MERVEL\\PCB\\$job\"" "$work/station.log" ||
     fail "the call returned: $(cat "$work/station.log")"

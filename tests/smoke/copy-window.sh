@@ -30,12 +30,10 @@ dialog_title="$(xdotool getwindowname "$dialog")"
 [ "$dialog_title" = "Copy Active Top Window [ QZ-QrnX PCB Repairin.... ]" ] ||
   fail "the dialog is titled \"$dialog_title\""
 settle
-focus_window "$dialog"
-xdotool type --delay 20 "shot"
+answer_window "$dialog" type --delay 20 "shot"
 xdotool key Return
 wait_gone 'Copy Active Top Window \[ .* \]' || fail "the save dialog stayed open"
-for _ in $(seq 1 50); do [ -s "$work/pictures/SHOT.JPG" ] && break; sleep 0.1; done
-[ -s "$work/pictures/SHOT.JPG" ] || fail "no SHOT.JPG in the dialog's folder: $(ls "$work/pictures")"
+wait_for 5 file_filled "$work/pictures/SHOT.JPG" || fail "no SHOT.JPG in the dialog's folder: $(ls "$work/pictures")"
 
 convert "$work/pictures/SHOT.JPG" "$work/shot.png" || fail "SHOT.JPG is no picture"
 read -r width height < <(identify -format '%w %h' "$work/shot.png")

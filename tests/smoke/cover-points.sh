@@ -32,8 +32,7 @@ confirm_layers
 question="$(wait_window 'Warning Message')" || fail "Delete Cover Point asked nothing"
 settle
 shot question
-focus_window "$question"
-xdotool key y
+answer_window "$question" key y
 wait_gone 'Warning Message' || fail "Yes left the question open"
 settle
 shot cleaned

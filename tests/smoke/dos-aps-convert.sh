@@ -36,8 +36,7 @@ open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
 xdotool key Up Return
 dialog="$(wait_window 'Open')" || fail "no open dialog from the Tools menu"
 settle
-focus_window "$dialog"
-xdotool type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
+answer_window "$dialog" type --delay 10 '"DEMO.BOT" "DEMO.TOP"'
 enter_until_gone 'Open' || fail "the open dialog stayed open"
 
 wait_colour '#FF00FF' 200 >/dev/null
@@ -56,15 +55,14 @@ half="$(od -An -t d2 -j "$(record_at 0 24)" -N 4 "$aps" | tr -s ' ')"
 x="$(aps_field 0 16)"
 awk -v x="$x" 'BEGIN { exit !(x > -5000 && x < 5000) }' || fail "the points were not moved back onto the board (X $x)"
 
-focus_window "$main"
-xdotool key Tab
-for _ in $(seq 1 40); do
+answer_window "$main" key Tab
+side1_shown() {
   shot side1
   convert "$work/side1.png" -crop "$board_picture" +repage "$work/side1-board.png"
   side1="$(count_colour "$work/side1-board.png" '#FF00FF')"
-  [ "$side1" -gt "$side0" ] && break
-  sleep 0.25
-done
+  [ "$side1" -gt "$side0" ]
+}
+wait_for 10 side1_shown
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/side1.png" "$WQ_SMOKE_KEEP"
 [ "$side1" -gt "$side0" ] || fail "Tab did not show the side-1 points ($side1 against $side0 fuchsia pixels)"
 

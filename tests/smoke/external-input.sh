@@ -40,8 +40,7 @@ shot sample
 
 open_external
 keep external
-focus_window "$dialog"
-xdotool key Escape
+answer_window "$dialog" key Escape
 wait_gone 'External  Image Import' || fail "the import window stayed after Escape"
 settle
 xdotool search --onlyvisible --name 'Select Layer\.\.\.' >/dev/null 2>&1 && fail "a cancelled import opened a board"
@@ -53,13 +52,11 @@ open_external
 # "F" picks "Fabmaster Parts Data".
 read_file_by_keys "$dialog" F "$work/drives/c/DATA/JOB1/Pins.asc" 'Fabmaster Parts Data To Qrn'
 settle
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 confirm_layers
 settle
 # Every layer drawn (F11), lines on (F4).
-focus_window "$main"
-xdotool key F11
+answer_window "$main" key F11
 settle
 xdotool key F4
 settle

@@ -46,24 +46,20 @@ start_top="$(colour_top grid-start '#308CC6')"
 [ -n "$start_top" ] || fail "the click on the first name selected nothing"
 xdotool key ctrl+f
 find="$(wait_window 'Find')" || fail "Ctrl+F in the grid showed no find dialog"
-focus_window "$find"
-xdotool type --delay 20 "U1-5"
+answer_window "$find" type --delay 20 "U1-5"
 xdotool key Return
 wait_window_for 3 'Search String' >/dev/null && fail "U1-5 was not found below the first row"
 keep grid-found
 found_top="$(colour_top grid-found '#0A246A')"
 [ -n "$found_top" ] && [ "$found_top" -gt $((start_top + 100)) ] ||
   fail "the grid does not show U1-5's row as the current one (row 1 at $start_top, now '$found_top')"
-focus_window "$find"
-xdotool key Return
+answer_window "$find" key Return
 over="$(wait_window 'Search String')" || fail "Find again below U1-5 said nothing"
 settle
 keep grid-over
-focus_window "$over"
-xdotool key Return
+answer_window "$over" key Return
 wait_gone 'Search String' || fail "the box stayed open"
-focus_window "$find"
-xdotool key Escape
+answer_window "$find" key Escape
 wait_gone 'Find' || fail "the find dialog stayed open"
 
 # The pane: Ctrl+M, "GND", and the count box.
@@ -74,22 +70,20 @@ keep pane-start
 before_red="$(count_in pane-start "$((WIDTH - edge - 10))x$((HEIGHT / 2))+$((X + edge + 5))+$Y" '#FF0000')"
 xdotool key ctrl+m
 ask="$(wait_window 'Mark String')" || fail "Ctrl+M in the pane asked nothing"
-focus_window "$ask"
-xdotool type --delay 20 "gnd"
+answer_window "$ask" type --delay 20 "gnd"
 xdotool key Return
 count_box=""
-for _ in $(seq 1 50); do
+count_box_shown() {
+  local id
   for id in $(xdotool search --onlyvisible --name '^Mark String$' 2>/dev/null); do
     [ "$id" != "$ask" ] && count_box="$id"
   done
-  [ -n "$count_box" ] && break
-  sleep 0.2
-done
-[ -n "$count_box" ] || fail "no box with the count"
+  [ -n "$count_box" ]
+}
+await 10 "a box with the count" count_box_shown
 settle
 keep marked
-focus_window "$count_box"
-xdotool key Return
+answer_window "$count_box" key Return
 wait_gone 'Mark String' || fail "the count box stayed open"
 settle
 keep marked-shown
@@ -107,8 +101,7 @@ unmarked_red="$(count_in unmarked "$((WIDTH - edge - 10))x$((HEIGHT / 2))+$((X +
 # EXIT asks about the unsaved grid; No leaves without saving.
 click_work_button "$edge" 1 1
 exit_box="$(wait_window 'EXIT')" || fail "EXIT asked nothing"
-focus_window "$exit_box"
-xdotool key alt+n
+answer_window "$exit_box" key alt+n
 wait_exit "No did not end the work window"
 grep -q '^RdCad returned 0$' "$work/station.log" || fail "RdCad did not return 0: $(cat "$work/station.log")"
 echo "the current name at $start_top before Find, at $found_top after (from the window's top)"

@@ -26,8 +26,7 @@ box="$(wait_window 'Warning Message')" || fail "no box naming the report"
 settle
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_gone 'Warning Message' || fail "Enter left the box open"
 settle
 
@@ -35,7 +34,7 @@ report="$data/FOREVER/Forever_Report.txt"
 [ -f "$report" ] || fail "no report"
 grep -q '^/ 40 - 9999   ( 9999 )' "$report" || fail "the report lists no missing channel: $(cat "$report")"
 grep -q '^Not Found Point :' "$report" || fail "no Not Found section"
-for _ in $(seq 1 50); do [ -s "$work/opened.txt" ] && break; sleep 0.1; done
+wait_for 5 file_filled "$work/opened.txt"
 grep -q 'Forever_Report.txt$' "$work/opened.txt" 2>/dev/null || fail "the report was not opened in the editor"
 [ ! -s "$data/FOREVER/FOREVER.FAT" ] || fail "rows were appended: $(cat "$data/FOREVER/FOREVER.FAT")"
 

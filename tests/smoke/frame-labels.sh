@@ -18,8 +18,7 @@ start_station
 main="$(wait_window "$title")" || fail "no main window"
 open_sample_board "$main"
 wait_colour '#00FFFF' 2000 >/dev/null
-focus_window "$main"
-xdotool key F11
+answer_window "$main" key F11
 settle
 xdotool key F4
 

@@ -23,10 +23,11 @@ main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 
 # show_page PAGE WIDTH HEIGHT: waits for the palette on that page, checks its
-# size and the pointer, and shoots the screen into page-PAGE.png. Sets X, Y.
+# size and the pointer, and shoots the screen into page-PAGE.png. Sets X, Y
+# and palette.
 show_page() {
-  local page="$1" width="$2" height="$3" palette WIDTH HEIGHT SCREEN WINDOW mx my
-  for _ in $(seq 1 100); do grep -q "HandPalette page $page at" "$work/station.log" && break; sleep 0.1; done
+  local page="$1" width="$2" height="$3" WIDTH HEIGHT SCREEN WINDOW mx my
+  await 10 "the driver's word that page $page is shown" in_log "HandPalette page $page at"
   palette="$(wait_window "$palette_name")" || fail "no palette on page $page"
   settle
   eval "$(xdotool getwindowgeometry --shell "$palette")"
@@ -41,18 +42,17 @@ show_page() {
 # closed PAGE TAG EDIT1 EDIT2: the palette of that page closed (the driver
 # goes on to the next page) with that direction and those edits.
 closed() {
-  for _ in $(seq 1 50); do grep -q "HandPalette page $1 Tag" "$work/station.log" && break; sleep 0.1; done
-  grep -q "HandPalette page $1 Tag" "$work/station.log" || fail "the palette of page $1 stayed open"
+  wait_for 5 in_log "HandPalette page $1 Tag" || fail "the palette of page $1 stayed open"
   grep -qx "HandPalette page $1 Tag $2 Edit1 $3 Edit2 $4" "$work/station.log" ||
     fail "page $1 did not end with Tag $2, \"$3\" and \"$4\""
 }
 
 # Page 7 closes while it is shown.
-for _ in $(seq 1 100); do grep -q "HandPalette page 7 Tag" "$work/station.log" && break; sleep 0.1; done
+wait_for 10 in_log "HandPalette page 7 Tag" || fail "page 7 did not close at once"
 grep -qx "HandPalette page 7 Tag -1 Edit1 U1-1 Edit2 4.7" "$work/station.log" || fail "page 7 did not close at once"
 
 show_page 0 136 116
-xdotool type --delay 50 'R5-'
+answer_window "$palette" type --delay 50 'R5-'
 xdotool key F2
 settle
 shot typed
@@ -60,7 +60,7 @@ click_in "$(wait_window "$palette_name")" $((34 * 2 + 17)) $((57 + 17))
 closed 0 2 R5- 4.7Kohm
 
 show_page 2 136 150
-xdotool key Escape
+answer_window "$palette" key Escape
 closed 2 -1 U1-1 4.7
 
 show_page 5 136 150

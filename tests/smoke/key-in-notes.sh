@@ -24,9 +24,9 @@ key_in() {
   xdotool mousemove --sync $((mx + 400)) $((my + 400))
   settle
   xdotool key "${1:0:1}"
-  wait_window 'Key In\.\.\.' >/dev/null || fail "typing over the board view opened no Key In window"
+  keyin="$(wait_window 'Key In\.\.\.')" || fail "typing over the board view opened no Key In window"
   settle
-  xdotool type --delay 50 "${1:1}"
+  answer_window "$keyin" type --delay 50 "${1:1}"
   xdotool key Return
   wait_gone 'Key In\.\.\.' || fail "Enter left the Key In window open"
   settle
@@ -65,10 +65,10 @@ titles again
 
 popup_in "$main" 1017 300 || fail "no menu of the note panel"
 xdotool key Up Return       # Create Report
-wait_window 'Create Report' >/dev/null || fail "Create Report named no report"
+report="$(wait_window 'Create Report')" || fail "Create Report named no report"
 settle
 shot report
-xdotool key Return
+answer_window "$report" key Return
 wait_gone 'Create Report' || fail "the report's box stayed open"
 [ -f "$board/KeyInNoteReport.txt" ] || fail "no report in the board folder"
 

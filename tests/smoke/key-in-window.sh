@@ -38,7 +38,7 @@ titles board
 
 # A digit opens the window with the digit in the entry; "+5" and Enter run 1+5.
 open_key_in 1
-xdotool type --delay 50 "+5"
+answer_window "$keyin" type --delay 50 "+5"
 xdotool key Return
 wait_gone 'Key In\.\.\.' || fail "Enter left the Key In window open"
 settle
@@ -70,7 +70,7 @@ click_in "$keyin" 40 68    # the first line
 popup_in "$keyin" 60 68 || fail "a right click in the list opened no menu"
 xdotool key Down Down Return
 find="$(wait_window 'Find')" || fail "Search opened no find dialog"
-xdotool type --delay 50 "3+4"
+answer_window "$find" type --delay 50 "3+4"
 xdotool key Return
 settle
 xdotool key Escape

@@ -19,8 +19,7 @@ printf '2\r\n1\r\n1\r\n1\r\n' >"$data/MERGED/LayerCnt.ini"
 # and OK in the layer dialog; then the board drawn.
 open_board_named() {
   local picker
-  focus_window "$main"
-  xdotool key F3
+  answer_window "$main" key F3
   picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
   click_in "$picker" 200 305
   xdotool key ctrl+a

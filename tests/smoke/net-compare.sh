@@ -38,8 +38,7 @@ main="$(wait_window "$title")" || fail "no main window"
 box="$(wait_window 'Network Comparing\.\.\.')" || fail "no box under the command's caption"
 settle
 keep box
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_gone 'Network Comparing\.\.\.' || fail "Enter left the box open"
 settle
 
@@ -49,7 +48,7 @@ settle
   fail "NET_PART.NER holds $(od -c "$board/NET_PART.NER" | head -3)"
 grep -q 'Shorted Aps Net#2 ( Chnb = 34 )' "$board/COMPARE_NET.TXT" || fail "the report names no short"
 grep -q 'Opened Aps Net#2,31' "$board/COMPARE_NET.TXT" || fail "the report names no open"
-for _ in $(seq 1 50); do [ -s "$work/opened.txt" ] && break; sleep 0.1; done
+wait_for 5 file_filled "$work/opened.txt"
 grep -q 'COMPARE_NET.TXT$' "$work/opened.txt" 2>/dev/null || fail "the report was not opened in the editor"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"

@@ -32,8 +32,7 @@ net_count() { { records "$board/TOP/QRNW.QZL"; records "$board/BOTTOM/QRNW.QZL";
 
 # Ctrl+Del and the Disable Net dialog; sets dialog.
 open_disable_net() {
-  focus_window "$main"
-  xdotool key ctrl+Delete
+  answer_window "$main" key ctrl+Delete
   dialog="$(wait_window 'Disable Net\.\.\.')" || fail "Ctrl+Del opened no Disable Net dialog"
   settle
 }
@@ -57,7 +56,8 @@ open_sample_board "$main"
 home="$(wait_colour "$copper" 2000)"
 [ "$home" -gt 2000 ] || fail "the board was not drawn ($home pixels)"
 board_area "$main"
-xdotool key F4
+# The main window takes the focus back from the layer dialog.
+answer_window "$main" key F4
 lines="$(wait_colour "$copper" $((home + 500)))"
 [ "$lines" -gt $((home + 500)) ] || fail "F4 drew no traces ($home -> $lines pixels)"
 settle
@@ -70,9 +70,9 @@ pads="$(count_flashes "$top" "$net")"
 
 # Select View Net.
 xdotool key ctrl+j
-wait_window 'Select View Net' >/dev/null || fail "Ctrl+J asked for no net"
+ask="$(wait_window 'Select View Net')" || fail "Ctrl+J asked for no net"
 settle
-xdotool type --delay 20 "$net"
+answer_window "$ask" type --delay 20 "$net"
 xdotool key Return
 wait_gone 'Select View Net' || fail "Enter left the net question open"
 settle
@@ -137,8 +137,7 @@ xdotool key Return
 question="$(wait_window 'Merge Net \.\.\.')" || fail "Merge Net asked nothing"
 settle
 shot question
-focus_window "$question"
-xdotool key y
+answer_window "$question" key y
 wait_gone 'Merge Net \.\.\.' || fail "Yes left the question open"
 settle
 merged="$(net_count)"

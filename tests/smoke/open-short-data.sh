@@ -48,12 +48,15 @@ main="$(wait_window "$title")"
 # The status bar: the bottom strip of the main window.
 eval "$(xdotool getwindowgeometry --shell "$main")"
 strip="${WIDTH}x24+${X}+$((Y + HEIGHT - 24))"
-shots=0
-for i in $(seq 1 600); do
-  [ -s "$work/viewed.log" ] && break
+shots=0 i=0
+# Shots of the run, taken until the statistic is opened (up to a minute, stretched).
+shot_the_run() {
+  [ -s "$work/viewed.log" ] && return 0
+  i=$((i + 1))
   shot "run-$i" && shots=$i
-  sleep 0.1
-done
+  return 1
+}
+wait_for 60 shot_the_run
 [ -s "$work/viewed.log" ] || fail "the statistic was not opened"
 settle
 shot after

@@ -25,9 +25,31 @@ answer_report_box
 top="$work/out/BOARD.TOP" bot="$work/out/BOARD.BOT"
 [ -f "$top" ] && [ -f "$bot" ] || fail "the pair was not written: $(ls "$work/out")"
 [ "$(head -c 8 "$top")" = "QZL760-A" ] || fail "BOARD.TOP has no model text"
-# Each file: the header, the gap of its stamp, 38 bytes a point and 2 more.
-top_size="$(stat -c %s "$top")" bot_size="$(stat -c %s "$bot")"
-[ $((bot_size - top_size)) -eq $((38 * (32 - 8))) ] || fail "sizes $top_size and $bot_size do not hold 8 and 32 points"
+# Each file: the header of 56 bytes, the gap that its own stamp gives, 38
+# bytes a point and 2 more. The two files are written one after the other,
+# so each has its own stamp (date and time codes at 40 and 42) and gap.
+two_side_header_bytes=56
+two_side_record_bytes=38
+two_side_trailer_bytes=2
+# The gap after the header of a file stamped with DATE_CODE and TIME_CODE.
+stamp_gap() {
+  local date_code="$1" time_code="$2" t d h
+  [ "$date_code" -eq 0 ] && [ "$time_code" -eq 0 ] && { echo 0; return; }
+  t=$((time_code >> 5)) d=$(((date_code - 19700) >> 5)) h=$((time_code >> 5))
+  while [ "$h" -gt 5 ]; do h=$((h >> 1)); done
+  echo $((t + d + h))
+}
+# expect_points FILE COUNT: the file's size holds COUNT points after its own gap.
+expect_points() {
+  local file="$1" count="$2" size date_code time_code gap
+  size="$(stat -c %s "$file")"
+  read -r date_code time_code <<<"$(od -An -t u2 -j 40 -N 4 "$file")"
+  gap="$(stamp_gap "$date_code" "$time_code")"
+  [ "$size" -eq $((two_side_header_bytes + gap + two_side_record_bytes * count + two_side_trailer_bytes)) ] ||
+    fail "$(basename "$file") has $size bytes, not the $count points after the gap of $gap bytes of its stamp ($date_code, $time_code)"
+  echo "$size"
+}
+top_size="$(expect_points "$top" 8)" bot_size="$(expect_points "$bot" 32)"
 
 end_station "$main"
 echo "BOARD.TOP $top_size bytes, BOARD.BOT $bot_size bytes"

@@ -45,8 +45,7 @@ choose_file() {
   settle
   keep "$3"
   windows="$(visible_windows)"
-  focus_window "$dialog"
-  xdotool key alt+n ctrl+a
+  answer_window "$dialog" key alt+n ctrl+a
   xdotool type --delay 10 "$2"
   for _ in $(seq 1 20); do
     settle
@@ -66,10 +65,7 @@ open_first_file() {
   for _ in 1 2 3; do
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
     xdotool mousemove --sync $((X + 165)) $((Y + 70)) click --repeat 2 --delay 80 1
-    for _ in $(seq 1 50); do
-      xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-      sleep 0.1
-    done
+    "$window_wait" gone 5 "$1" 2>/dev/null && return 0
   done
   fail "the dialog \"$1\" stayed open"
 }
@@ -95,8 +91,7 @@ click_unpack_for 3 'Select Layer\.\.\.'
 confirm_layers
 choose_file 'Pack' "$out/COPY1.CAB" pack
 [ "$(caption_differs sample pack)" -gt 20 ] || fail "the UnPack button did not read Pack while packing"
-for _ in $(seq 1 100); do [ -s "$out/COPY1.CAB" ] && break; sleep 0.1; done
-[ -s "$out/COPY1.CAB" ] || fail "no cabinet COPY1.CAB after the pack"
+wait_for 10 file_filled "$out/COPY1.CAB" || fail "no cabinet COPY1.CAB after the pack"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came after the pack"
 echo "packed: $(gcab -l "$out/COPY1.CAB" | tr '\n' ' ')"
 
@@ -128,11 +123,8 @@ own_files=(KeyInNoteData.bak1 KeyInNoteData.dat NOTES.TXT)
 wait_unpacked_files() {
   local expected
   expected="$( (cabinet_files "$out/COPY1.CAB"; printf '%s\n' "${own_files[@]}") | LC_ALL=C sort)"
-  for _ in $(seq 1 100); do
-    [ "$(files_below "$data/COPY1")" = "$expected" ] && return 0
-    sleep 0.1
-  done
-  return 1
+  unpacked_as_expected() { [ "$(files_below "$data/COPY1")" = "$expected" ]; }
+  wait_for 10 unpacked_as_expected
 }
 
 cp "$data/COPY1/BOTTOM/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL"

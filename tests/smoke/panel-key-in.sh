@@ -89,8 +89,7 @@ for point in 1 2; do
   [ -n "$box" ] || fail "no not-found box for point $point of panel 9"
   settle
   [ "$point" -eq 1 ] && shot notfound
-  focus_window "$box"
-  xdotool key Return
+  answer_window "$box" key Return
   answered="$box"
 done
 wait_gone 'Error Message' || fail "Enter left the second not-found box open"

@@ -25,16 +25,14 @@ wait_colour '#00FFFF' 2000 >/dev/null
 eval "$(xdotool getwindowgeometry --shell "$main")"
 area="800x560+$((X + 30))+$((Y + 110))"
 
-focus_window "$main"
-xdotool key F5
+answer_window "$main" key F5
 settle
 shot plain
 [ "$(count_in plain "$area" '#FF00FF')" -gt 50 ] || fail "F5 showed no APS points"
 
 # Ctrl+S: the dialog, in front of the board window.
 open_setup() {
-  focus_window "$main"
-  xdotool key ctrl+s
+  answer_window "$main" key ctrl+s
   dialog="$(wait_window 'Parameter Setup\.\.\.')" || fail "Ctrl+S opened no Parameter Setup"
   settle
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
@@ -55,8 +53,7 @@ open_setup color-page
 click_in "$dialog" 57 40
 colour="$(wait_window 'Select Color')" || fail "the APS button opened no colour dialog"
 settle
-focus_window "$colour"
-xdotool key alt+h ctrl+a
+answer_window "$colour" key alt+h ctrl+a
 xdotool type --delay 20 '#ff8000'
 settle
 xdotool key Return

@@ -31,18 +31,14 @@ answer() {
   box="$(wait_window 'WQzQrnX')" || fail "$2"
   settle
   shot "$1"
-  focus_window "$box"
-  xdotool key Return
+  answer_window "$box" key Return
   # The next box has the same title: this one is gone when the title names another window.
-  for _ in $(seq 1 100); do
-    [ "$(xdotool search --onlyvisible --name '^WQzQrnX$' 2>/dev/null | head -n 1)" != "$box" ] && return 0
-    sleep 0.1
-  done
-  fail "the box stayed open"
+  box_replaced() { [ "$(xdotool search --onlyvisible --name '^WQzQrnX$' 2>/dev/null | head -n 1)" != "$box" ]; }
+  wait_for 10 box_replaced || fail "the box stayed open"
 }
 answer missing "no box said that the grid file is not found"
 answer reference "no box named the missing reference channel"
-for _ in $(seq 1 100); do grep -q 'PartsAdvance done' "$work/station.log" && break; sleep 0.1; done
+wait_for 10 in_log 'PartsAdvance done'
 grep -q 'PartsAdvance done' "$work/station.log" || fail "the third run did not end"
 xdotool search --onlyvisible --name '^WQzQrnX$' >/dev/null 2>&1 && fail "the good file gave a box"
 
@@ -55,8 +51,7 @@ xdotool key Up Return
 question="$(wait_window 'Message\.\.\.')" || fail "closing the board asked nothing"
 settle
 shot question
-focus_window "$question"
-xdotool key y
+answer_window "$question" key y
 wait_gone 'Message\.\.\.' || fail "Yes left the question open"
 settle
 

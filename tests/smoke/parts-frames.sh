@@ -33,17 +33,13 @@ check_frame_layers() {
 press_layer_ok() {
   for _ in 1 2 3; do
     click_in "$1" 147 "$(( $(height_of "$1") - 20 ))"
-    for _ in $(seq 1 50); do
-      xdotool search --onlyvisible --name '^(Select Layer\.\.\.|Select Layer)$' >/dev/null 2>&1 || return 0
-      sleep 0.1
-    done
+    "$window_wait" gone 5 'Select Layer\.\.\.|Select Layer' 2>/dev/null && return 0
   done
   fail "the layer selection stayed open"
 }
 # Light off (F11) and Line Switch on (F4): every layer's lines are drawn.
 show_lines() {
-  focus_window "$1"
-  xdotool key F11
+  answer_window "$1" key F11
   settle
   xdotool key F4
   settle
@@ -54,8 +50,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' GeneratePartsFrame
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 check_frame_layers "Generate Parts Frame opened no layer selection" frame-layers
-for _ in $(seq 1 100); do grep -q 'GeneratePartsFrame done' "$work/station.log" && break; sleep 0.1; done
-grep -q 'GeneratePartsFrame done' "$work/station.log" || fail "Generate Parts Frame did not end"
+wait_for 10 in_log 'GeneratePartsFrame done' || fail "Generate Parts Frame did not end"
 [ -f "$board/PartsFrame.Top/QRNW.QZL" ] || fail "no top frame layer"
 [ -f "$board/PartsFrame.Bot/QRNW.QZL" ] || fail "no bottom frame layer"
 frames="$(point_count "$board/PartsFrameW.QRN")"
@@ -85,8 +80,7 @@ keep pins-dialog
 box=""
 # The name typed again while a busy station missed it.
 for _ in 1 2 3; do
-  focus_window "$dialog"
-  xdotool key ctrl+a
+  answer_window "$dialog" key ctrl+a
   xdotool type --delay 10 "$set_folder/PINS.ASC"
   settle
   xdotool key Return
@@ -97,8 +91,7 @@ done
 [ -n "$box" ] || fail "no question about the existing frame file"
 settle
 keep overwrite
-focus_window "$box"
-xdotool key y
+answer_window "$box" key y
 wait_gone 'Waring' || fail "the question stayed open"
 layers="$(wait_window 'Select Layer\.\.\.|Select Layer')" || fail "Load Parts Frame opened no layer selection"
 settle
@@ -108,7 +101,7 @@ click_in "$layers" 18 43
 settle
 keep load-layers
 press_layer_ok "$layers"
-for _ in $(seq 1 100); do grep -q 'LoadPartsFrame done' "$work/station.log" && break; sleep 0.1; done
+wait_for 10 in_log 'LoadPartsFrame done'
 grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts Frame did not load the 10 pins"
 records="$(point_count "$board/PartsFrameW.QRN")"
 [ "$records" -eq 13 ] || fail "$records records in PartsFrameW.QRN, not 13"
@@ -132,10 +125,9 @@ confirm_layers
 question="$(wait_window 'Message\.\.\.')" || fail "Generate Parts Data asked nothing"
 settle
 keep question
-focus_window "$question"
-xdotool key n
+answer_window "$question" key n
 wait_gone 'Message\.\.\.' || fail "No left the question open"
-for _ in $(seq 1 100); do grep -q 'GeneratePartsData done' "$work/station.log" && break; sleep 0.1; done
+wait_for 10 in_log 'GeneratePartsData done'
 pins="$(sed -n 's/.*GeneratePartsData done: \([0-9]*\) pins.*/\1/p' "$work/station.log")"
 [ "${pins:-0}" -gt 0 ] || fail "Generate Parts Data made no pins"
 [ "$(point_count "$board/PARTSW.QRN" 2>/dev/null || point_count "$board/PartsW.QRN")" -eq "$pins" ] ||

@@ -22,7 +22,7 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 start_driver 'C:\WinQrnX.qzl\DEMO' NormalPartsId
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
-for _ in $(seq 1 100); do grep -q '^PartsIdBox ' "$work/station.log" && break; sleep 0.1; done
+wait_for 10 in_log '^PartsIdBox '
 read -r x1 y1 x2 y2 <<<"$(awk '$1 == "PartsIdBox" { print $2, $3, $4, $5 }' "$work/station.log")"
 [ -n "${y2:-}" ] || fail "the driver did not tell where U1's pins are"
 box="$((x2 - x1 + 1))x$((y2 - y1 + 1))+$x1+$y1"
@@ -62,9 +62,9 @@ outline="$(count_in named "$box" '#FFFF00')" hatch="$(count_in hatched "$box" '#
 [ "$hatch" -gt $((outline * 2)) ] || fail "the pins named \"===\" are not drawn hatched ($hatch against $outline pixels)"
 
 drag
-wait_window "$palette_name" >/dev/null || fail "the second drag opened no palette"
+palette="$(wait_window "$palette_name")" || fail "the second drag opened no palette"
 settle
-xdotool type --delay 50 'U9-1'
+answer_window "$palette" type --delay 50 'U9-1'
 xdotool key Tab
 xdotool type --delay 50 '74HC14'
 settle

@@ -31,8 +31,7 @@ click_work_button "$edge" 1 0   # Data Trans
 question="$(wait_window 'Question \.\.\.')" || fail "Data Trans asked nothing about the PADVIA points"
 settle
 keep question
-focus_window "$question"
-xdotool key alt+n                 # No
+answer_window "$question" key alt+n                 # No
 wait_gone 'Question \.\.\.' || fail "the PADVIA question stayed open"
 
 for _ in $(seq 1 40); do

@@ -42,11 +42,8 @@ for _ in $(seq 1 5); do
   unit="$(unit_dialog)"
   [ -n "$unit" ] && break
   xdotool key Return
-  for _ in $(seq 1 20); do
-    unit="$(unit_dialog)"
-    [ -n "$unit" ] && break 2
-    sleep 0.1
-  done
+  unit_shown() { unit="$(unit_dialog)"; [ -n "$unit" ]; }
+  wait_for 2 unit_shown && break
 done
 [ -n "$unit" ] || fail "no unit dialog after the file was chosen"
 settle
@@ -77,8 +74,7 @@ shot top
 top="$(board_points top)"
 [ "$top" -eq 6 ] || fail "the top side shows $top points, not 6"
 
-focus_window "$main"
-xdotool key Tab
+answer_window "$main" key Tab
 settle
 shot bottom
 bottom="$(board_points bottom)"

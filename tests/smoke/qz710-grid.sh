@@ -26,8 +26,7 @@ choose_output_file "$dialog" 9 "$work/out/BOARD"
 ask="$(wait_window 'Output QZ-710 Data V3 \(\*\.GRD\) \.\.\.')" || fail "no grid space box"
 settle
 keep grid-space
-focus_window "$ask"
-xdotool key Return
+answer_window "$ask" key Return
 wait_gone 'Output QZ-710 Data V3.*' || fail "the grid space box stayed open"
 
 answer_report_box

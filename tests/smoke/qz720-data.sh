@@ -18,21 +18,17 @@ confirm_layers
 
 # The box of the caption other than window $1: the next box, once $1 is closed.
 box_gone() {
-  for _ in $(seq 1 200); do
-    xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -qx "$1" || return 0
-    sleep 0.1
-  done
-  return 1
+  local box="$1"
+  box_closed() { ! xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -qx "$box"; }
+  wait_for 20 box_closed
 }
 next_box() {
-  local id
-  for _ in $(seq 1 200); do
-    id="$(xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -vx "$1" | head -n 1)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    kill -0 "$station" 2>/dev/null || return 1
-    sleep 0.1
-  done
-  return 1
+  local id="" other="$1"
+  other_box() {
+    id="$(xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -vx "$other" | head -n 1)"
+    [ -n "$id" ] || station_ended
+  }
+  wait_for 20 other_box && [ -n "$id" ] && echo "$id"
 }
 
 # Both files of every layer, whole records after their headers.
@@ -54,8 +50,7 @@ finish_height="$(height_of "$box")"
 check_files "first run"
 first="$(md5sum "$board/TOP/LAYERW.DAT" "$board/BOTTOM/LAYERW.DAT" | cut -d' ' -f1 | paste -sd' ')"
 touch -d '2000-01-01' "$board/TOP/LAYERW.DAT" "$board/BOTTOM/WHEELW.DAT"
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 box_gone "$box" || fail "the finish box stayed open"
 
 # The question: a taller box than the finish box (the two paths and the question).
@@ -66,8 +61,7 @@ question_height="$(height_of "$question")"
 [ "$question_height" -gt "$finish_height" ] ||
   fail "the second box ($question_height pixels high) is no question listing files ($finish_height)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/question.png" "$WQ_SMOKE_KEEP"
-focus_window "$question"
-xdotool key y
+answer_window "$question" key y
 box_gone "$question" || fail "y did not answer the question"
 box="$(next_box "$question")" || fail "Yes showed no finish box"
 settle
@@ -78,8 +72,7 @@ done
 check_files "after Yes"
 [ "$(md5sum "$board/TOP/LAYERW.DAT" "$board/BOTTOM/LAYERW.DAT" | cut -d' ' -f1 | paste -sd' ')" = "$first" ] ||
   fail "the second run wrote other bytes"
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_gone "$caption" || fail "the last finish box stayed open"
 
 main="$(wait_window "$title")" || fail "no main window"

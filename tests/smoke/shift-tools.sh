@@ -24,7 +24,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' FunctionBar
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
-for _ in $(seq 1 50); do grep -q '^SpeedWire1 ' "$work/station.log" && break; sleep 0.1; done
+await 5 "the driver's place of the SpeedWire1 button" in_log '^SpeedWire1 '
 button() { awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log"; }
 read -r shift_image_x shift_image_y <<<"$(button WireCopy1)"
 read -r shift_aps_x shift_aps_y <<<"$(button WireInsert1)"
@@ -103,7 +103,7 @@ xy="$(wait_window 'Set Coordinate for Probe')" || fail "a click on R7.1 opened n
 settle
 shot probe-dialog
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/probe-dialog.png" "$WQ_SMOKE_KEEP"
-xdotool key ctrl+a
+answer_window "$xy" key ctrl+a
 xdotool type --delay 50 '1700'
 xdotool key Return
 wait_gone 'Set Coordinate for Probe' || fail "OK did not close the X/Y dialog"

@@ -7,14 +7,30 @@
 # one. After each step it waits for what it expects, with a deadline, and
 # fails when that does not come:
 #   - a window: wait_window TITLE, wait_gone TITLE, open_menu_with ...;
-#   - a file, a line in the log, any test: wait_for SECONDS COMMAND...;
+#   - a file, a line in the log, any test: await SECONDS WHAT COMMAND...,
+#     which fails naming WHAT (wait_for SECONDS COMMAND... is the same wait
+#     that returns false instead);
 #   - a colour on the screen: wait_colour; the program's end: wait_exit;
 #   - a change of the picture that it then measures: settle, which returns
 #     as soon as the station has stopped working and the screen has stopped
 #     changing (see idle_probe), so a shot taken after it shows the result
 #     of every key and click sent before.
+# Every deadline stretches by the load per processor that the script may use
+# (load_stretch: its affinity mask and its control group's quota, not every
+# processor of the machine), since a busy machine does everything that much
+# later; each wait fails at its deadline, saying what it waited for.
 # A step whose effect comes from a timer of the station longer than settle's
 # quiet span waits for that effect itself (a pixel, a window, a log line).
+#
+# How a script types. A window that has just shown may not hold the keyboard
+# focus yet (its activation comes later on a busy machine), and a key sent
+# meanwhile reaches another window, which drops it or acts on it. So every key
+# or text that follows a window's appearance goes through
+#   answer_window WINDOW XDOTOOL_ARGS...   (answer_window "$box" key Return)
+# which focuses the window, waits until it holds the focus, and only then
+# runs `xdotool XDOTOOL_ARGS...`; it fails when the window goes or never
+# takes the focus. A key to a window that has held the focus all along (the
+# main window between two of its own steps) needs no such wait.
 title='QZ-QrnX PCB Repairing Station'
 # The waits below that poll do so every tenth of a second, often hundreds
 # of times a script: a pause is a read that times out on a pipe that never
@@ -26,6 +42,9 @@ smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
 window_wait="$smoke_tools/window_wait"
 screen_shot="$smoke_tools/screen_shot"
+load_stretch="$smoke_tools/load_stretch"
+# stretched SECONDS: the seconds a wait of SECONDS gets now (see load_stretch).
+stretched() { "$load_stretch" "$1" 2>/dev/null || echo "$1"; }
 
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
@@ -41,15 +60,29 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+# fail MESSAGE: the script fails with the message and what was on the screen.
+# The report goes to the script's own output even from a function whose
+# output a caller captures or drops, and a failure in a subshell (a command
+# substitution, a pipeline) ends the script as well, not the subshell alone.
+# catching_fail COMMAND...: the command in a subshell whose failure ends that
+# subshell only, with the report on its output, for a test of a step that
+# must fail.
+exec {report_fd}>&1
+fail_owner=$$
+trap 'exit 1' USR1
+catching_fail() { (fail_owner=$BASHPID; exec {report_fd}>&1; "$@"); }
 fail() {
-  echo "FAILED: $*"
-  # What was on the screen, for a failure seen only in a log.
-  echo "visible windows (the focus on $(xdotool getwindowfocus -f 2>/dev/null)):"
-  for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
-    echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
-  done
-  for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done
+  {
+    echo "FAILED: $*"
+    # What was on the screen, for a failure seen only in a log.
+    echo "visible windows (the focus on $(xdotool getwindowfocus -f 2>/dev/null)):"
+    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+      echo "  $w \"$(xdotool getwindowname "$w" 2>/dev/null)\""
+    done
+    for f in "$work"/*.log; do echo "--- $f"; cat "$f"; done
+  } >&"$report_fd"
   [ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "$WQ_SMOKE_KEEP" 2>/dev/null
+  [ "$BASHPID" = "$fail_owner" ] || kill -USR1 "$fail_owner"
   exit 1
 }
 
@@ -63,7 +96,10 @@ start_display() {
   Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
     3>"$work/display" 2>"$work/xvfb.err" &
   xvfb=$!
-  for _ in $(seq 1 100); do
+  local limit end
+  limit="$(stretched 10)"
+  end=$((SECONDS + limit + 1))
+  while [ "$SECONDS" -lt "$end" ]; do
     n="$(head -n 1 "$work/display" 2>/dev/null)"
     if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
       export DISPLAY=":$n"
@@ -72,7 +108,7 @@ start_display() {
     kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  fail "no virtual display: $(cat "$work/xvfb.err")"
+  fail "no virtual display within $limit s: $(cat "$work/xvfb.err")"
 }
 start_display
 
@@ -86,14 +122,31 @@ export QT_QPA_PLATFORM=xcb
 # window manager the program moves the focus itself as well (a window shown a
 # moment before may take it when its activation comes through late), and keys
 # sent meanwhile go to a window that drops them; so the focus is set again
-# until it has stayed on the window for a while. False when the window is gone.
+# until it has stayed on the window while the station came to rest, for up
+# to 20 s (stretched). Status 1 when the window is gone, 2 when it never held
+# the focus.
 focus_window() {
-  for _ in $(seq 1 20); do
+  local end=$((SECONDS + $(stretched 20) + 1))
+  while :; do
     xdotool windowfocus --sync "$1" 2>/dev/null || return 1
     idle
     [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+    [ "$SECONDS" -lt "$end" ] || return 2
   done
-  return 0
+}
+# answer_window WINDOW XDOTOOL_ARGS...: the keys (or text, or clicks) of
+# `xdotool XDOTOOL_ARGS...` into WINDOW once it holds the keyboard focus
+# (focus_window); fails, naming the window, when it goes or never takes the
+# focus. The way to answer a window that has just shown.
+answer_window() {
+  local window="$1" status
+  shift
+  focus_window "$window"
+  status=$?
+  [ "$status" -eq 1 ] && fail "the window $window \"$(xdotool getwindowname "$window" 2>/dev/null)\" went before it took: $*"
+  [ "$status" -eq 0 ] ||
+    fail "the window $window \"$(xdotool getwindowname "$window" 2>/dev/null)\" never held the keyboard focus for: $*"
+  xdotool "$@"
 }
 # Starts the station in the background; its output goes to station.log.
 start_station() {
@@ -124,13 +177,13 @@ pick_in_list() {
   xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$4"))
   settle
 }
-# Waits up to 20 s for the program to end (failing with the message given
-# when it does not) and fails unless it ends with status 0 and without a
-# sanitizer's or a crash's report in its output.
+# Waits up to 20 s (stretched) for the program to end (failing with the
+# message given when it does not) and fails unless it ends with status 0 and
+# without a sanitizer's or a crash's report in its output.
+station_ended() { ! kill -0 "$station" 2>/dev/null; }
 wait_exit() {
   local rc
-  for _ in $(seq 1 200); do kill -0 "$station" 2>/dev/null || break; sleep 0.1; done
-  kill -0 "$station" 2>/dev/null && fail "$1"
+  wait_for 20 station_ended || fail "$1 (it still ran after $(stretched 20) s)"
   wait "$station"
   rc=$?
   station=""
@@ -140,14 +193,17 @@ wait_exit() {
   fi
 }
 # Ends the station as a user does (Alt+X on the main window); a question on
-# the way out (a save question) is answered with Enter.
+# the way out (a save question, a window of the station that shows after
+# Alt+X) is answered with Enter once it holds the focus.
 end_station() {
-  focus_window "$1"
-  xdotool key alt+x
-  for i in $(seq 1 30); do
-    kill -0 "$station" 2>/dev/null || break
-    [ $((i % 10)) -eq 0 ] && xdotool key Return
-    sleep 0.1
+  local before question
+  before="$(visible_windows)"
+  answer_window "$1" key alt+x
+  for _ in 1 2 3; do
+    # shellcheck disable=SC2086 # one window id a word
+    question="$("$window_wait" new 3 "$station" $before 2>/dev/null)" || break
+    focus_window "$question" && xdotool key Return
+    before="$before $question"
   done
   wait_exit "Alt+X did not end the station"
   echo "ended by Alt+X with status 0"
@@ -155,20 +211,18 @@ end_station() {
 
 # shot NAME: the whole screen into NAME.png (by screen_shot).
 shot() { "$screen_shot" "$work/$1.png" 2>/dev/null; }
-# header_gone: waits (up to 10 s) until the start-up header, whose title is
-# navy, has left the middle of the main window $main, so that a shot of the
-# board shows the board.
+# header_gone: waits (up to 10 s, stretched) until the start-up header, whose
+# title is navy, has left the middle of the main window $main, so that a
+# shot of the board shows the board; false when it stays.
 header_gone() {
   local X Y WIDTH HEIGHT SCREEN WINDOW geometry
   geometry="$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)" || return 0
   eval "$geometry"
-  for _ in $(seq 1 50); do
+  no_header_in_middle() {
     shot header-check
-    [ "$(count_in header-check "480x160+$((X + WIDTH / 2 - 240))+$((Y + HEIGHT / 2 - 80))" '#000080')" -eq 0 ] &&
-      return 0
-    sleep 0.2
-  done
-  return 1
+    [ "$(count_in header-check "480x160+$((X + WIDTH / 2 - 240))+$((Y + HEIGHT / 2 - 80))" '#000080')" -eq 0 ]
+  }
+  wait_for 10 no_header_in_middle
 }
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
@@ -210,10 +264,10 @@ records_in() { echo $((($(stat -c %s "$1") - point_header_bytes) / point_record_
 # them, Yes writes them, and it ends with status 0. Sets aps to the saved
 # "ApsW.QRN"; aps_field RECORD OFFSET prints a float field of one of its points.
 save_points_and_exit() {
-  focus_window "$1"
-  xdotool key alt+x
-  wait_window 'Message\.\.\.' >/dev/null || fail "no question about the changed points"
-  xdotool key y
+  local question
+  answer_window "$1" key alt+x
+  question="$(wait_window 'Message\.\.\.')" || fail "no question about the changed points"
+  answer_window "$question" key y
   wait_exit "the station did not end after the question"
   aps="$(find "$WQZQRNX_DRIVES" -iname 'ApsW.QRN' | head -n 1)"
 }
@@ -304,7 +358,7 @@ window_came_since() { [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]; }
 # since the list BEFORE (from visible_windows).
 window_came_within() {
   # shellcheck disable=SC2086 # one window id a word
-  "$window_wait" new "$1" "$station" $2 2>/dev/null
+  "$window_wait" new "$1" "$station" $2 >/dev/null 2>&1
 }
 height_of() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -344,16 +398,20 @@ blue_in() {
   convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
     awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($4 > 180 && $2 < 120 && $3 < 120) s += n } END { print s + 0 }'
 }
-# Waits until the screen holds more than `least` pixels of a colour; prints
-# the last count. Fails when the station ends meanwhile.
+# Waits up to 30 s (stretched) until the screen holds more than `least`
+# pixels of a colour; prints the count. Fails when the station ends
+# meanwhile or the colour does not come.
 wait_colour() {
-  local colour="$1" least="$2" n=0 end=$((SECONDS + 30))
+  local colour="$1" least="$2" n=0 limit
+  limit="$(stretched 30)"
+  local end=$((SECONDS + limit + 1))
   while :; do
     shot screen
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
-    kill -0 "$station" 2>/dev/null || fail "the station ended"
-    [ "$SECONDS" -lt "$end" ] || break
+    kill -0 "$station" 2>/dev/null || fail "the station ended while the screen was awaited to show $colour"
+    [ "$SECONDS" -lt "$end" ] ||
+      fail "the screen did not show more than $least pixels of $colour within $limit s (it shows $n)"
     sleep 0.1
   done
   echo "$n"
@@ -381,8 +439,7 @@ choose_input_files() {
 # The same up to the typed names, without the Enter.
 type_input_names() {
   local dialog="$1" downs="$2" names="$3"
-  focus_window "$dialog"
-  xdotool key Tab
+  answer_window "$dialog" key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
   settle
   xdotool key shift+Tab
@@ -416,8 +473,7 @@ record_sides() {
 # gone.
 choose_save_file() {
   local title="$1" dialog="$2" downs="$3" name="$4"
-  focus_window "$dialog"
-  xdotool key Tab
+  answer_window "$dialog" key Tab
   xdotool key --delay 50 $(printf 'Down %.0s' $(seq 1 "$downs"))
   settle
   shot types
@@ -441,16 +497,14 @@ answer_report_box() {
   shot report
   [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
   window_shown 'Error Message' && fail "an error box came"
-  focus_window "$box"
-  xdotool key Return
+  answer_window "$box" key Return
   wait_gone 'WQzQrnX' || fail "the box stayed open"
 }
 
 # F3 (File > Open) and the only board in the picker, up to the layer dialog.
 pick_only_board() {
   local main="$1" picker
-  focus_window "$main"
-  xdotool key F3
+  answer_window "$main" key F3
   picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
   click_in "$picker" 40 46
   click_in "$picker" 213 358
@@ -467,7 +521,7 @@ open_function_bar_board() {
   main="$(wait_window "$title")" || fail "no main window"
   confirm_layers
   wait_colour '#FF00FF' 1000 >/dev/null
-  for _ in $(seq 1 50); do grep -q "^$1 " "$work/station.log" && break; sleep 0.1; done
+  await 5 "the driver's place of the $1 button" in_log "^$1 "
   read -r tool_x tool_y <<<"$(awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log")"
   [ -n "${tool_y:-}" ] || fail "the driver did not tell where the $1 button is"
   settle
@@ -515,14 +569,20 @@ start_on_sample_board() {
 
 # settle: waits until the station and the screen are idle (nothing of the
 # station ran and no pixel changed for settle_quiet_ms), up to
-# settle_deadline_ms; fails when the station ended meanwhile. The quiet span
-# is longer than the station's short timers (the wheel's zoom waits two
-# ticks of 100 ms), so their work is waited for too.
+# settle_deadline_ms (stretched by idle_probe); fails when the station ended
+# meanwhile or did not come to rest by then. The quiet span is longer than
+# the station's short timers (the wheel's zoom waits two ticks of 100 ms),
+# so their work is waited for too.
 settle_quiet_ms=300
 settle_deadline_ms=30000
 settle() {
   [ $# -eq 0 ] || fail "settle takes no duration: wait for a condition instead"
   idle
+  case $? in
+    0) ;;
+    1) fail "the station and the screen did not come to rest within $((settle_deadline_ms / 1000)) s (stretched)" ;;
+    *) kill -0 "$station" 2>/dev/null && fail "settle could not watch the station and the screen" ;;
+  esac
   kill -0 "$station" 2>/dev/null || fail "the station ended"
 }
 # idle: settle's wait alone, which neither fails nor needs a running station.
@@ -531,15 +591,26 @@ idle() { "$idle_probe" "$station" "$settle_quiet_ms" "$settle_deadline_ms" 2>/de
 # the station draws on a timer for as long as the button is down.
 screen_still() { "$idle_probe" - "$settle_quiet_ms" "$settle_deadline_ms" 2>/dev/null; }
 # wait_for SECONDS COMMAND...: runs the command every tenth of a second until
-# it succeeds; false when it has not by SECONDS.
+# it succeeds; false when it has not by SECONDS (stretched).
 wait_for() {
-  local end=$((SECONDS + $1 + 1))
+  local end=$((SECONDS + $(stretched "$1") + 1))
   shift
   until "$@"; do
     [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
 }
+# await SECONDS WHAT COMMAND...: wait_for, failing with "WHAT did not come
+# within N s" when the command never succeeds.
+await() {
+  local seconds="$1" what="$2"
+  shift 2
+  wait_for "$seconds" "$@" || fail "$what did not come within $(stretched "$seconds") s"
+}
+# in_log PATTERN: a line of the station's log matches the extended pattern;
+# file_filled FILE: the file is there and not empty.
+in_log() { grep -qE -- "$1" "$work/station.log"; }
+file_filled() { [ -s "$1" ]; }
 
 # Return on every box titled like the file dialog DIALOG but the dialog
 # itself: the box the dialog shows when, its completer's list opened while a
@@ -655,16 +726,16 @@ bom_dialog_gone() { ! xdotool search --onlyvisible --name '^Load BOM Data$' 2>/d
 # workbook. Its look is kept as "loader"; then OK, which on a 1280 x 800
 # screen lies 32 right of the pane's left edge (946) and 130 below its top.
 take_loader_text() {
-  local loader="" id WIDTH HEIGHT X Y SCREEN WINDOW
-  for _ in $(seq 1 1200); do
+  local loader="" WIDTH HEIGHT X Y SCREEN WINDOW
+  loader_shown() {
+    local id
     for id in $(xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null); do
       eval "$(xdotool getwindowgeometry --shell "$id")"
       [ "$WIDTH" -ge 1200 ] && loader="$id"
     done
-    [ -n "$loader" ] && break
-    sleep 0.1
-  done
-  [ -n "$loader" ] || fail "the spreadsheet BOM loader did not show within 120 s"
+    [ -n "$loader" ]
+  }
+  await 120 "the spreadsheet BOM loader" loader_shown
   settle
   keep loader
   click_in "$loader" 1015 666
@@ -702,15 +773,16 @@ convert_bom_and_save() {
 # The BOM window and its file dialog share the title; the dialog is the
 # narrower one, and without a window manager it may lie under the window.
 bom_file_dialog() {
-  local id WIDTH HEIGHT X Y SCREEN WINDOW
-  for _ in $(seq 1 200); do
+  local found=""
+  narrow_bom_window() {
+    local id WIDTH HEIGHT X Y SCREEN WINDOW
     for id in $(xdotool search --onlyvisible --name '^Load BOM Data$' 2>/dev/null); do
       eval "$(xdotool getwindowgeometry --shell "$id")"
-      [ "$WIDTH" -lt 700 ] && { echo "$id"; return 0; }
+      [ "$WIDTH" -lt 700 ] && { found="$id"; return 0; }
     done
-    sleep 0.1
-  done
-  return 1
+    return 1
+  }
+  wait_for 20 narrow_bom_window && echo "$found"
 }
 
 # In the work window's file dialog: the CAD entry that many Downs below
@@ -770,8 +842,7 @@ save_work_grid() {
   [ -n "$question" ] || fail "Save asked nothing"
   enter_until_gone 'Save Data' "$question" || fail "the save question stayed open"   # Yes
   report="$(wait_window 'Load Parts data')" || fail "no report of the save"
-  focus_window "$report"
-  xdotool key Return
+  answer_window "$report" key Return
 }
 
 # One library call of rdcad_driver for the board copy $board, in the debug
@@ -855,10 +926,11 @@ submit_universal_parameters() {
 # answer_box TITLE SHOT: the box of that title waited for, shot into
 # SHOT.png and answered with Enter.
 answer_box() {
-  wait_window "$1" >/dev/null || fail "no box \"$1\""
+  local box
+  box="$(wait_window "$1")" || fail "no box \"$1\""
   settle
   shot "$2"
-  xdotool key Return
+  answer_window "$box" key Return
   wait_gone "$1" || fail "the box \"$1\" stayed open"
 }
 # The rest of the universal command once a tester is chosen, up to the box
@@ -872,24 +944,25 @@ finish_universal_command() {
 # dialog, which has the same title. Sets save; fails when a message box or
 # nothing comes instead.
 wait_dedicated_save() {
+  local options="$1"
   save=""
-  for _ in $(seq 1 200); do
+  save_dialog_shown() {
+    local id
     for id in $(xdotool search --onlyvisible --name '^Test Porgram\.\.\.$' 2>/dev/null); do
-      [ "$id" != "$1" ] && save="$id"
+      [ "$id" != "$options" ] && save="$id"
     done
-    [ -n "$save" ] && break
+    [ -n "$save" ] && return 0
     window_shown 'Error Message' && fail "a message box came instead"
     kill -0 "$station" 2>/dev/null || fail "the station ended"
-    sleep 0.1
-  done
-  [ -n "$save" ] || fail "no save dialog after OK"
+    return 1
+  }
+  await 20 "a save dialog after OK" save_dialog_shown
   settle
 }
 # The name $1 typed into the dedicated save dialog (from wait_dedicated_save)
 # and Enter; fails when the dialog stays open.
 save_dedicated_as() {
-  focus_window "$save"
-  xdotool key alt+n ctrl+a
+  answer_window "$save" key alt+n ctrl+a
   xdotool type --delay 10 "$1"
   settle
   xdotool key Return

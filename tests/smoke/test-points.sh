@@ -48,8 +48,7 @@ click_at $((tp_left + 177)) $((tp_top + 80))
 remind="$(wait_window 'Remind')" || fail "SAVE as QZF said nothing"
 settle
 keep remind
-focus_window "$remind"
-xdotool key Return
+answer_window "$remind" key Return
 wait_gone 'Remind' || fail "the Remind box stayed open"
 [ -f "$qzf" ] || fail "no QRNPARTS.QZF in the board folder"
 [ "$(stat -c %s "$qzf")" -eq $((9440 + 60 * 64)) ] || fail "QRNPARTS.QZF does not hold the 60 pins"
@@ -95,8 +94,7 @@ xdotool mousemove --sync $((DX + 57)) $((DY + 132)) click 1
 count_box="$(wait_window 'Change Parts name')" || fail "OK in the part-name dialog said nothing"
 settle
 keep renamed
-focus_window "$count_box"
-xdotool key Return
+answer_window "$count_box" key Return
 wait_gone 'Change Parts name' || fail "the count box stayed open"
 dialog="$(wait_window 'Change Parts name: ')" || fail "the part-name dialog did not come back after the count"
 settle
@@ -107,11 +105,9 @@ wait_gone 'Change Parts name: ' || fail "Exit did not hide the part-name dialog"
 # EXIT asks about the renamed parts; Yes saves them.
 click_work_button "$edge" 1 1
 exit_box="$(wait_window 'EXIT')" || fail "EXIT asked nothing after the renaming"
-focus_window "$exit_box"
-xdotool key alt+y
+answer_window "$exit_box" key alt+y
 saved="$(wait_window 'Load Parts data')" || fail "no report of the save"
-focus_window "$saved"
-xdotool key Return
+answer_window "$saved" key Return
 wait_exit "the work window stayed open after the save"
 grep -q '^RdCad returned 1$' "$work/station.log" || fail "RdCad did not return 1: $(cat "$work/station.log")"
 name_of() { tail -c +$(($(record_at "$1" 48) + 1)) "$board/PartsW.QRN" | head -c 8 | tr -d '\0'; }

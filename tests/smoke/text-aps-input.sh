@@ -37,8 +37,7 @@ shot top
 top="$(board_points top)"
 [ "$top" -eq 6 ] || fail "the top side shows $top points, not the first file's 6"
 
-focus_window "$main"
-xdotool key Tab
+answer_window "$main" key Tab
 settle
 shot bottom
 bottom="$(board_points bottom)"

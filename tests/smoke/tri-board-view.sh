@@ -27,8 +27,7 @@ settle
 shot box
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/box.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_gone 'TRI - Board View' || fail "Enter left the box open"
 settle
 

@@ -28,8 +28,7 @@ settle
 shot report
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/report.png" "$WQ_SMOKE_KEEP"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_gone '^Output OK$' || fail "the box stayed open"
 
 ttu="$work/out/BOARD.TTU"

@@ -67,8 +67,7 @@ save_refused() {
   local box
   box="$(wait_window 'Error Message')" || fail "$1 showed no box about the points that cannot be saved"
   keep "refused-$2"
-  focus_window "$box"
-  xdotool key Return
+  answer_window "$box" key Return
   wait_gone 'Error Message' || fail "the box after $1 stayed"
   kill -0 "$station" 2>/dev/null || fail "the station ended after $1"
   [ "$(md5sum <"$board_aps")" = "$saved" ] || fail "the board's APS file changed after $1"
@@ -78,12 +77,10 @@ eval "$(xdotool getwindowgeometry --shell "$main")"
 xdotool windowsize "$main" $((WIDTH - 120)) $((HEIGHT - 80))
 save_refused "a resize" resize
 
-focus_window "$main"
-xdotool key shift+Tab
+answer_window "$main" key shift+Tab
 save_refused "Shift+Tab" side-home
 
-focus_window "$main"
-xdotool key F3
+answer_window "$main" key F3
 picker="$(wait_window 'Open\.\.\.|Select BoardName')" || fail "F3 opened no board picker"
 click_in "$picker" 200 305
 xdotool key ctrl+a
@@ -94,11 +91,9 @@ save_refused "opening another board" open
 window_shown 'Select Layer\.\.\.' && fail "the other board was opened over the unsaved points"
 
 # Alt+X asks about the changed points; Cancel keeps the station.
-focus_window "$main"
-xdotool key alt+x
+answer_window "$main" key alt+x
 question="$(wait_window 'Message\.\.\.')" || fail "Alt+X did not ask about the changed points"
-focus_window "$question"
-xdotool key Escape
+answer_window "$question" key Escape
 wait_gone 'Message\.\.\.' || fail "Cancel did not close the question"
 kill -0 "$station" 2>/dev/null || fail "Cancel ended the station"
 

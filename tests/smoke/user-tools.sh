@@ -18,8 +18,9 @@ run_last_tool() {
   open_menu "$main" alt+t || fail "Alt+T opened no Tools menu"
   xdotool key Up Return; settle
 }
+ran_is() { [ "$(cat "$work/ran.txt" 2>/dev/null)" = "$1" ]; }
 wait_ran() {
-  for _ in $(seq 1 50); do [ "$(cat "$work/ran.txt" 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
+  wait_for 5 ran_is "$1" && return 0
   fail "the tool did not run (ran.txt: $(cat "$work/ran.txt" 2>/dev/null))"
 }
 
@@ -33,7 +34,7 @@ settle
 click_in "$customize" 314 20                     # Add
 add="$(wait_window 'Add')" || fail "no Add Tool dialog"
 settle
-xdotool type --delay 20 'Smoke Tool'
+answer_window "$add" type --delay 20 'Smoke Tool'
 xdotool key Tab
 xdotool type --delay 10 "$tool"
 shot add

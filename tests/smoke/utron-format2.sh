@@ -50,10 +50,9 @@ nets="$(grep -c '\* '$'\r''$' "$folder/BOARD1.ASC")"
 [ "$nets" -gt 0 ] || fail "no net closed with \"* \" in the channel list"
 [ -e "$work/out/BOARD1.XYZ" ] && fail "the chosen file itself was written"
 
-focus_window "$box"
-xdotool key Return
+answer_window "$box" key Return
 wait_gone 'Message\.\.\.' || fail "the box stayed open"
-for _ in $(seq 1 50); do grep -q '^TestOutputFile ' "$work/station.log" && break; sleep 0.1; done
+wait_for 5 in_log '^TestOutputFile '
 [ "$(sed -n 's/^TestOutputFile //p' "$work/station.log")" = "$folder/BOARD1.hv" ] || fail "the output file is not the pin list"
 
 main="$(wait_window "$title")" || fail "no main window"

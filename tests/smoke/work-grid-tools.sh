@@ -21,7 +21,8 @@ row_y() { echo $((Y + 2 + $1 * 21 + 10)); }
 after() { grep "^after $1:" "$work/station.log" | tail -n 1; }
 expect_after() {
   local line
-  for _ in $(seq 1 30); do line="$(after "$1")"; [ -n "$line" ] && break; sleep 0.1; done
+  wait_for 3 in_log "^after $1:"
+  line="$(after "$1")"
   [[ "$line" == *"$2"* ]] || fail "after $1 the grid holds '$line', not '$2'"
 }
 # Opens the grid's menu on a row's Item cell (a click on a name would reach
@@ -64,8 +65,7 @@ xdotool key ctrl+Delete
 question="$(wait_window 'Delete Data')" || fail "Ctrl+Del asked nothing"
 settle
 keep question
-focus_window "$question"
-xdotool key shift+Tab space
+answer_window "$question" key shift+Tab space
 wait_gone 'Delete Data' || fail "the question stayed open"
 expect_after pop1DelRow "Parts/Pins C1.1,J1.1,R1.1,R2.1,R2.2,R10.1,TP3,U2.3,U2.10,U10.1"
 expect_after pop1DelRow "Item 6,9,7,2,10,4,11,5,8,1"
@@ -77,8 +77,7 @@ keep deleted
 grid_menu 1 Down Down Down Return
 exit_box="$(wait_window 'EXIT')" || fail "leaving with deleted rows asked nothing"
 settle
-focus_window "$exit_box"
-xdotool key alt+n
+answer_window "$exit_box" key alt+n
 wait_exit "No did not end the work window"
 grep -q '^work window returned 0$' "$work/station.log" || fail "the window did not return 0: $(cat "$work/station.log")"
 cat "$work/station.log"

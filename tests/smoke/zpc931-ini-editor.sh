@@ -49,10 +49,10 @@ click_in "$dialog" $((save_x - 141)) $buttons_y   # Sort
 settle
 shot sorted
 click_in "$dialog" $save_x $buttons_y  # Save
-wait_window ' Data Save To File ' >/dev/null || fail "Save showed no box"
+saved="$(wait_window ' Data Save To File ')" || fail "Save showed no box"
 settle
 shot saved
-xdotool key Return
+answer_window "$saved" key Return
 wait_gone ' Data Save To File ' || fail "the save box stayed open"
 
 expected="$(printf '%s\r\n' '//Use_Zpc931.INI:=False' '//Parts Act Unit Mode Rng' '//----- --- ---- ---- ---' \

@@ -27,8 +27,7 @@ choose_second_file() {
   dialog="$(wait_window 'Load Parts data \(2\)')" || fail "no second dialog for the other file of the pair"
   settle
   [ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "${WQ_SMOKE_KEEP%.png}-second-dialog.png" 2>/dev/null
-  focus_window "$dialog"
-  xdotool key alt+n ctrl+a
+  answer_window "$dialog" key alt+n ctrl+a
   xdotool type --delay 10 "$board/$second"
   settle
   xdotool key Return

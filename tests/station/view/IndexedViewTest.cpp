@@ -1,17 +1,22 @@
 // The spatial index of the image layers: a query finds exactly the steps a
 // plain scan finds, and every view drawn through the indexes is the picture
 // the full pass over the records draws, pixel for pixel.
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
+#include "platform/script/Script.h"
 #include "platform/system/Files.h"
+#include "platform/system/StringList.h"
 #include "records/LayerFileIO.h"
 #include "records/RecordBlocks.h"
+#include "station/document/BoardTransforms.h"
 #include "station/view/ImageIndexes.h"
 #include "station/view/LayerIndex.h"
 #include "station/view/LayerPainter.h"
 #include "station/view/SharedBandWalk.h"
 #include "station/view/Renderer.h"
+#include "station/view/ShiftTools.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LayerRecords.h"
@@ -23,6 +28,7 @@
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <gtest/gtest.h>
 #include <string>
@@ -375,10 +381,20 @@ TEST(SharedBandWalk, ItsPiecesHoldWhatOneWalkOfEveryRecordFinds) {
     }
 }
 
+bool SameRecords(const IMAGE_OBJ_DATA* records, int count, const std::vector<IMAGE_OBJ_DATA>& expected) {
+    return records && count == static_cast<int>(expected.size()) &&
+           std::equal(records, records + count, expected.begin(), [](const IMAGE_OBJ_DATA& a, const IMAGE_OBJ_DATA& b) {
+               return std::memcmp(&a, &b, sizeof a) == 0;
+           });
+}
+
 // A middle layer's records held since the board opened are handed out for
 // its file while the file has the size and header they were read with:
 // without an index at the first drawing whole (the bands walk them once),
-// with one after; a file of another header is not served from them.
+// with one after; a file of another header is not served from them. The
+// held copy differs from the file in one record, so what is handed out
+// tells by its content where it came from (a block freed and a new one may
+// share an address).
 TEST(ImageIndexes, ALayerHeldAtOpeningIsHandedOutForItsOwnFileOnly) {
     const Layer layer{"IN1", LayerTypeSignalInner, GeneratedRecords(3, 200)};
     const std::string path = (std::filesystem::path(::testing::TempDir()) / "held-layer.qzl").string();
@@ -388,24 +404,25 @@ TEST(ImageIndexes, ALayerHeldAtOpeningIsHandedOutForItsOwnFileOnly) {
     LAYER_HEAD_DATA header;
     ASSERT_TRUE(LayerFiles::ReadHeader(file, header));
     const int count = static_cast<int>(layer.records.size());
+    std::vector<IMAGE_OBJ_DATA> heldRecords = layer.records;
+    heldRecords[count / 2].X += 7;
     OwnedRecordBlock<IMAGE_OBJ_DATA> block(AllocateRecordBlock<IMAGE_OBJ_DATA>(count));
-    std::copy(layer.records.begin(), layer.records.end(), block.get());
-    const IMAGE_OBJ_DATA* const held = block.get();
+    std::copy(heldRecords.begin(), heldRecords.end(), block.get());
 
     ImageIndexes indexes;
     indexes.Hold(1, header, file.Size(), std::move(block), count);
     const StepRules rules{.fileRules = true, .lines = true, .objectBoard = false};
     const ImageIndexes::Layer first = indexes.ForFile(1, file, header, rules, false);
-    EXPECT_EQ(first.records, held);
-    EXPECT_EQ(first.count, count);
+    EXPECT_TRUE(SameRecords(first.records, first.count, heldRecords));
     EXPECT_EQ(first.index, nullptr);
     const ImageIndexes::Layer second = indexes.ForFile(1, file, header, rules, false);
-    EXPECT_EQ(second.records, held);
+    EXPECT_TRUE(SameRecords(second.records, second.count, heldRecords));
     EXPECT_NE(second.index, nullptr);
 
     LAYER_HEAD_DATA rewritten = header;
     rewritten.MaxNet += 1;
-    EXPECT_NE(indexes.ForFile(1, file, rewritten, rules, true).records, held);
+    const ImageIndexes::Layer reread = indexes.ForFile(1, file, rewritten, rules, true);
+    EXPECT_TRUE(SameRecords(reread.records, reread.count, layer.records)) << "read again from the file";
 
     // Cut short by another program under the same header: the records still
     // in the file are read again, none past its end.
@@ -414,10 +431,7 @@ TEST(ImageIndexes, ALayerHeldAtOpeningIsHandedOutForItsOwnFileOnly) {
     const ImageIndexes::Layer cut = indexes.ForFile(1, file, rewritten, rules, true);
     ASSERT_NE(cut.records, nullptr);
     EXPECT_EQ(cut.count, kLeft);
-    EXPECT_TRUE(std::equal(cut.records, cut.records + kLeft, layer.records.begin(),
-                           [](const IMAGE_OBJ_DATA& a, const IMAGE_OBJ_DATA& b) {
-                               return std::memcmp(&a, &b, sizeof a) == 0;
-                           }));
+    EXPECT_TRUE(SameRecords(cut.records, cut.count, {layer.records.begin(), layer.records.begin() + kLeft}));
     std::filesystem::remove(path);
 }
 
@@ -688,6 +702,99 @@ TEST_F(IndexedView, LayersReadAgainDropTheirIndexes) {
         EXPECT_NE(held.records, nullptr) << layer;
         EXPECT_EQ(held.index, nullptr) << layer;
     }
+}
+
+// The commands that rewrite the layers in place (Shift Image, Rotate's
+// rewrite, a net edit) may leave a middle layer's file of the size and the
+// header it had as the board opened, when its records were held for the
+// net index. The layers here are made so: a square frame of pads about the
+// board's centre keeps the box (the header's) through a quarter turn and
+// through a shift of the area inside it, and the merge keeps the highest
+// net. Whatever the command, the middle layers are then drawn from the new
+// records, never from the copy held from the opening.
+class HeldLayerRewrite : public IndexedView {
+protected:
+    static constexpr int kLineNet = 5, kFlashNet = 7;
+    static constexpr float kCentreX = 500, kCentreY = 375, kHalfSide = 300;
+
+    static std::vector<IMAGE_OBJ_DATA> FramedRecords() {
+        std::vector<IMAGE_OBJ_DATA> r;
+        int net = 0;
+        for (const float dx : {-kHalfSide, kHalfSide})
+            for (const float dy : {-kHalfSide, kHalfSide})
+                r.push_back(Flash({.x = kCentreX + dx, .y = kCentreY + dy, .halfX = 12, .net = ++net}));
+        r.push_back(Line({.from = {450, 375}, .to = {550, 375}, .halfWidth = 9, .net = kLineNet}));
+        r.push_back(Flash({.x = 420, .y = 300, .halfX = 15, .halfY = 6, .shape = ShapeRectangle, .net = kFlashNet}));
+        return r;
+    }
+
+    void OpenFramed() {
+        Board board;
+        for (const char* name : {"TOP", "IN1", "IN2", "BOT"})
+            board.layers.push_back({name, LayerTypeSignalInner, FramedRecords()});
+        board.layers.front().type = LayerTypeSignalTop;
+        board.layers.back().type = LayerTypeSignalBottom;
+        board.aps = std::vector<POINT_DATA>{};
+        OpenWindow("REWRITE", board);
+        Show(4);
+        ASSERT_NE(window->ImageIndex, nullptr) << "the middle layers are held from the opening";
+    }
+
+    std::string MiddleFile(int layer) const {
+        return ReadNative(folder.native + "/" + (*window->LayerList)[layer].str() + "/" + LayerImageFileName);
+    }
+
+    // Runs the command on a board just opened, then checks both middle layers.
+    void ExpectTheNewRecordsDrawn(const std::function<void()>& command) {
+        OpenFramed();
+        const std::string before[2] = {MiddleFile(1), MiddleFile(2)};
+        command();
+        ASSERT_EQ(window->LayerCount, 4);
+        const StepRules rules{.fileRules = true, .lines = true, .objectBoard = window->ObjBoard};
+        for (const int layer : {1, 2}) {
+            SCOPED_TRACE("layer " + std::to_string(layer));
+            const std::string after = MiddleFile(layer);
+            const std::string& old = before[layer - 1];
+            ASSERT_EQ(after.size(), old.size()) << "the file keeps its size";
+            ASSERT_EQ(after.compare(0, sizeof(LAYER_HEAD_DATA), old, 0, sizeof(LAYER_HEAD_DATA)), 0)
+                << "the file keeps its header";
+            ASSERT_NE(after, old) << "the command changed the records";
+            LAYER_HEAD_DATA header;
+            ASSERT_TRUE(LayerFiles::ReadHeader(window->LayerFile[layer], header));
+            const ImageIndexes::Layer held =
+                IndexesOf(*window).ForFile(layer, window->LayerFile[layer], header, rules, false);
+            EXPECT_TRUE(SameRecords(held.records, held.count, LayerRecords(after)));
+        }
+        // The pictures through the held records are those of the files.
+        const View views[] = {{"home", true, {}}, {"zoomed at the centre", false, {380, 280, 620, 470}}};
+        CompareViews(views);
+    }
+};
+
+TEST_F(HeldLayerRewrite, ShiftImageOfAnAreaDrawsTheNewRecords) {
+    ExpectTheNewRecordsDrawn([this] {
+        window->ShiftArea[0] = 300;   // left, top, right, bottom
+        window->ShiftArea[1] = 500;
+        window->ShiftArea[2] = 700;
+        window->ShiftArea[3] = 250;
+        ApplyGerberShift(window, true, -30, 20);
+    });
+}
+
+TEST_F(HeldLayerRewrite, RotatesRewriteDrawsTheNewRecords) {
+    ExpectTheNewRecordsDrawn([this] {
+        TransformGerberImage(window, GerberTransform::Rotate, kCentreX, kCentreY);
+        window->OpenGerberImage();
+    });
+}
+
+TEST_F(HeldLayerRewrite, MergeNetDrawsTheNewRecords) {
+    ExpectTheNewRecordsDrawn([this] {
+        const int marked[4] = {-1, -1, kLineNet, kFlashNet};
+        std::copy(std::begin(marked), std::end(marked), window->MarkedNets);
+        Script::expectMessageBox(IDYES);
+        window->MergeNet1Click(window->MergeNet1);
+    });
 }
 
 // Seven middle layers of figures over each other, each in a colour of its
