@@ -233,7 +233,7 @@ TEST_F(SelBoardNameTest, DeleteRemovesReadOnlyContentsAndNeverFollowsALink) {
 TEST_F(SelBoardNameTest, DeleteTakesTheListedFolderWhateverItsName) {
     const std::string data = NativePath("C:\\WinQrnX.qzl");
     const std::vector<std::string> kept = {data + "/OTHER/keep.txt", NativePath("C:\\outside") + "/keep.txt",
-                                           data + "/a/b/keep.txt", data + "/x/keep.txt", data + "/??/keep.txt"};
+                                           data + "/a/b/keep.txt", data + "/x/keep.txt", data + "/?\?/keep.txt"};
     for (const std::string& file : kept) Touch(file);
     std::vector<std::string> doomed = {"Hostile"};
     for (const HostileFolders::Name& hostile : HostileFolders::kNames) {
