@@ -369,6 +369,8 @@ inline constexpr char ApsFileName[] = "ApsW.QRN";
 inline constexpr char PartsFileName[] = "PartsW.QRN";
 inline constexpr char PartsFrameFileName[] = "PartsFrameW.QRN";
 inline constexpr char LayerImageFileName[] = "QRNW.QZL";
+// The older layer image file, which the layer dialog turns into "QRNW.QZL".
+inline constexpr char OldLayerImageFileName[] = "QRN.QZL";
 inline constexpr char LayerListFileName[] = "LayerName.QRN";
 inline constexpr char IctGridFileName[] = "ICTGrid.BIN";
 inline constexpr char FrameNameFileName[] = "FrameName.Net";

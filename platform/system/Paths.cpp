@@ -145,6 +145,19 @@ bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
     return qa.compare(qb, Qt::CaseInsensitive) == 0;
 }
 
+std::string FoldedName(std::string_view name) {
+    if (IsAscii(name)) {
+        std::string folded(name);
+        for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return folded;
+    }
+    // Each character as the case-blind comparison folds it.
+    const QString text = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    std::u32string folded;
+    for (const uint c : text.toUcs4()) folded.push_back(QChar::toCaseFolded(static_cast<char32_t>(c)));
+    return QString::fromUcs4(folded.data(), static_cast<qsizetype>(folded.size())).toUtf8().toStdString();
+}
+
 std::vector<std::string> NamesInAnyCase(const std::string& folder, const std::string& name) {
     std::vector<std::string> names;
     DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());

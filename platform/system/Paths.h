@@ -40,6 +40,10 @@ bool IsPlainComponent(const AnsiString& name, int maxLen = 0);
 // as the mapping above matches them.
 bool SameNameIgnoringCase(std::string_view a, std::string_view b);
 
+// The name in one case, as the comparison above sees it: two names are the
+// same without regard to case when their folded names are equal.
+std::string FoldedName(std::string_view name);
+
 // Every name in the native folder that is `name` without regard to case, in
 // byte order: none, the one, or the same name in more than one letter case.
 std::vector<std::string> NamesInAnyCase(const std::string& folder, const std::string& name);

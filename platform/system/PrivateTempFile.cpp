@@ -1,13 +1,13 @@
 #include "platform/system/PrivateTempFile.h"
 
 #include "platform/system/Files.h"
+#include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
 #include <unistd.h>
 
 namespace Platform {
@@ -58,8 +58,7 @@ PrivateTempFolder::PrivateTempFolder(const std::string& parent, const std::strin
 }
 
 PrivateTempFolder::~PrivateTempFolder() {
-    std::error_code ignored;
-    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+    if (!path_.empty()) DeleteNativeFolderTree(path_);
 }
 
 }  // namespace Platform

@@ -110,6 +110,7 @@ int ReturnNext(TSearchRec& found) {
     found.Size = e.Size;
     found.Attr = e.Attr;
     found.Name = e.Name;
+    found.NativeName = e.NativeName;
     return 0;
 }
 
@@ -295,6 +296,7 @@ int FindFirst(const AnsiString& path, int attr, TSearchRec& found) {
         if (onDisk == "." || onDisk == "..") continue;
         TSearchRec rec;
         rec.Name = AnsiString(Platform::FromUtf8(onDisk));
+        rec.NativeName = onDisk;
         if (!MatchesPattern(rec.Name.str(), pattern)) continue;
         struct stat st {};
         if (::lstat((native + "/" + onDisk).c_str(), &st) != 0) continue;

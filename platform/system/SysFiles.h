@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 bool FileExists(const AnsiString& fileName);        // a file, not a folder
 bool DirectoryExists(const AnsiString& directory);
@@ -64,6 +65,9 @@ struct TSearchRec {
     std::int64_t Size = 0;
     int Attr = 0;
     AnsiString Name;
+    // The name as the folder lists it (UTF-8), which Name may not hold whole:
+    // what acts on the entry takes this one.
+    std::string NativeName;
     int ExcludeAttr = 0;
     std::shared_ptr<Platform::FindState> State;
 };

@@ -5,13 +5,15 @@
 #include <string>
 
 // Moves the complete board folder `fresh` into the native folder `data`
-// under its own name. Once it has come into the data folder's file system
-// under a hidden name, the kept files of the native board folder `keptFrom`
-// (none when it is empty) are copied into it. Whatever stands in the data
-// folder under that name, in any case, is then set aside and removed only
-// once the new folder is in place; when the new folder cannot be put in
-// place, what was set aside is put back. False when the data folder is as it
-// was, with `failed` naming the path that could not be made, copied or
-// moved.
-bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const std::string& keptFrom,
+// under its own name, in place of the entry `old` of `data` (its name as
+// listed there; empty when the board is new). Once the new folder has come
+// into the data folder's file system under a hidden name, the own files of
+// `old`, when it is a folder, are copied into it; `old` is then set aside
+// and removed only once the new folder is in place. No other entry of the
+// data folder is set aside or removed: when another entry has the new
+// folder's name in any case, nothing is done. Staging folders that an
+// interrupted replace left in the data folder go first. False when the data
+// folder is as it was, with `failed` naming the path that could not be made,
+// copied or moved.
+bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const std::string& old,
                         std::string& failed);

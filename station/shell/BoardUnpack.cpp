@@ -6,7 +6,8 @@
 // of the archive's name, which then takes the place of the data folder's
 // board of that name: the board data all the archive's, the technician's
 // own files of the older board carried over. No other folder of the data
-// folder is touched.
+// folder is touched; when it holds that name in more than one letter case,
+// the unpack is refused.
 #include "station/shell/Form1.h"
 
 #include "platform/dialogs/FileDialogs.h"
@@ -55,6 +56,16 @@ bool CloseBoardOf(TForm1& form, const std::string& folder) {
     Form2 = nullptr;
     form.ChildCount = 0;
     return true;
+}
+
+// The folders of the data folder, one to a line, as the system writes paths.
+AnsiString BoardFolderList(const std::string& data, const std::vector<std::string>& names) {
+    AnsiString list;
+    for (const std::string& name : names) {
+        if (!list.IsEmpty()) list += "\n";
+        list += Platform::WindowsPath(data + "/" + name);
+    }
+    return list;
 }
 
 }  // namespace
@@ -134,16 +145,20 @@ void TForm1::UnpackBoard() {
         case UnpackedTree::NoBoard: return ShowFileErrorBox(Handle, archive);
         case UnpackedTree::Refused: return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
         }
+        // The unpack acts on one folder of the data folder: the board of the
+        // name as it is on disk. Two of that name in different letter cases
+        // are two boards, and which one the archive's replaces is not for
+        // the station to guess: refused before anything is written.
         const std::string data = Platform::NativePath(DataFolder);
+        const std::vector<std::string> olds = Platform::NamesInAnyCase(data, fs::path(board).filename().string());
+        if (olds.size() > 1) return ShowFileErrorBox(Handle, BoardFolderList(data, olds));
+        const std::string old = olds.empty() ? std::string() : olds.front();
         fs::create_directories(data, error);
-        // The board of the name as the station opens it: closed first, so
-        // that its notes and layer list are written before its own files
-        // are carried over.
-        const std::string old = Platform::NativePath(DataFolder + "\\" + name);
-        if (!CloseBoardOf(*this, old)) return;
-        const bool oldBoard = fs::is_directory(fs::symlink_status(old, error));
+        // An open board of that folder is closed first, so that its notes and
+        // layer list are written before its own files are carried over.
+        if (!old.empty() && !CloseBoardOf(*this, data + "/" + old)) return;
         std::string failed;
-        if (!ReplaceBoardFolder(board, data, oldBoard ? old : std::string(), failed))
+        if (!ReplaceBoardFolder(board, data, old, failed))
             return ShowFileErrorBox(Handle, Platform::WindowsPath(failed));
     }
     BoardPath = (DataFolder + "\\" + name).UpperCase();

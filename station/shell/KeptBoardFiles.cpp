@@ -1,96 +1,98 @@
 #include "station/shell/KeptBoardFiles.h"
 
 #include "platform/system/CodePage.h"
+#include "platform/system/Files.h"
+#include "platform/system/FolderCopy.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
-#include "platform/system/SysFiles.h"
 #include "records/BoardRecords.h"
 #include "station/shell/PackedBoardFiles.h"
 
-#include <exception>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+using NameSet = std::unordered_set<std::string>;
 
-// The layer names of the board's list as the board opens with it; a list
-// that cannot be read names none.
-std::vector<std::string> ListedLayers(const fs::path& board) {
-    const AnsiString file = Platform::WindowsPath(board.string()) + "\\" + BoardRecords::LayerListFileName;
-    TStringList list;
-    try {
-        if (FileExists(file)) list.LoadFromFile(file);
-    } catch (const std::exception&) {
-        list.Clear();
-    }
-    std::vector<std::string> names;
-    for (int i = 0; i < list.Count; ++i) names.push_back(Platform::ToUtf8(list[i].str()));
-    return names;
-}
+// Files of the older board's own parts: its part frames, drawn from its
+// parts, and their names.
+constexpr const char* kFrameFiles[] = {BoardRecords::FrameNameFileName, BoardRecords::PartsFrameFileName};
+// A folder holding either is a layer: the layer dialog makes the current
+// image from the old one.
+constexpr const char* kLayerImages[] = {BoardRecords::LayerImageFileName, BoardRecords::OldLayerImageFileName};
 
-bool NamedIn(const std::string& name, const std::vector<std::string>& names) {
-    for (const std::string& one : names)
+bool IsOneOf(std::string_view name, const auto& names) {
+    for (const char* one : names)
         if (Platform::SameNameIgnoringCase(name, one)) return true;
     return false;
 }
 
-bool IsBoardData(const fs::directory_entry& entry, const std::vector<std::string>& layers) {
+// The names of a native folder, folded.
+NameSet FoldedNames(const fs::path& folder) {
+    NameSet names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.insert(Platform::FoldedName(it->path().filename().string()));
+    return names;
+}
+
+// The bytes of the board's layer list as the board opens with it: the
+// file of that exact name, else the first of that name in another case.
+std::string LayerListBytes(const fs::path& board) {
+    const std::vector<std::string> names = Platform::NamesInAnyCase(board.string(), BoardRecords::LayerListFileName);
+    if (names.empty()) return {};
+    std::string name = names.front();
+    for (const std::string& one : names)
+        if (one == BoardRecords::LayerListFileName) name = one;
+    Platform::File file;
+    if (!file.OpenNative((board / name).string(), Platform::File::Access::Read)) return {};
+    const std::int64_t size = file.Size();
+    if (size < 0 || static_cast<std::size_t>(size) > TStringList::kListFileLimit) return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    bytes.resize(file.Read(bytes.data(), bytes.size()));
+    return bytes;
+}
+
+// The layer names of the board's list, folded; a list that cannot be read
+// names none.
+NameSet ListedLayers(const fs::path& board) {
+    TStringList list;
+    list.Text = AnsiString(LayerListBytes(board));
+    NameSet names;
+    for (int i = 0; i < list.Count; ++i) names.insert(Platform::FoldedName(Platform::ToUtf8(list[i].str())));
+    return names;
+}
+
+bool HoldsLayerImage(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        if (IsOneOf(it->path().filename().string(), kLayerImages)) return true;
+    return false;
+}
+
+bool IsBoardData(const fs::directory_entry& entry, const NameSet& layers) {
     const std::string name = entry.path().filename().string();
-    for (const char* file : kPackedBoardFiles)
-        if (Platform::SameNameIgnoringCase(name, file)) return true;
+    if (IsOneOf(name, kPackedBoardFiles) || IsOneOf(name, kFrameFiles)) return true;
     std::error_code error;
     return entry.is_directory(error) &&
-           (NamedIn(name, layers) ||
-            !Platform::NamesInAnyCase(entry.path().string(), BoardRecords::LayerImageFileName).empty());
-}
-
-// One entry to `to`, a path that does not exist: a file with its bytes,
-// rights and time, a link as the link, a folder made afresh (what it holds
-// follows entry by entry). Pipes and devices hold no board file: they refuse
-// the copy.
-bool CopyOneEntry(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(from, error);
-    if (error) return false;
-    if (fs::is_symlink(status)) {
-        fs::copy_symlink(from, to, error);
-    } else if (fs::is_directory(status)) {
-        fs::create_directory(to, error);
-    } else if (fs::is_regular_file(status)) {
-        if (!fs::copy_file(from, to, error)) return false;
-        const fs::file_time_type written = fs::last_write_time(from, error);
-        if (!error) fs::last_write_time(to, written, error);
-    } else {
-        return false;
-    }
-    return !error;
-}
-
-// The entry and, for a folder, everything below it, without following links.
-bool CopyTree(const fs::path& from, const fs::path& to, std::string& failed) {
-    failed = from.string();
-    if (!CopyOneEntry(from, to)) return false;
-    std::error_code error;
-    if (fs::is_symlink(fs::symlink_status(from, error)) || !fs::is_directory(from, error)) return true;
-    for (fs::recursive_directory_iterator it(from, error), end; !error && it != end; it.increment(error)) {
-        failed = it->path().string();
-        if (!CopyOneEntry(it->path(), to / it->path().lexically_relative(from))) return false;
-    }
-    return !error;
+           (layers.count(Platform::FoldedName(name)) != 0 || HoldsLayerImage(entry.path()));
 }
 
 }  // namespace
 
 bool CopyKeptBoardFiles(const std::string& old, const std::string& fresh, std::string& failed) {
-    const std::vector<std::string> layers = ListedLayers(old);
+    const NameSet layers = ListedLayers(old);
+    const NameSet archives = FoldedNames(fresh);
     std::error_code error;
     for (fs::directory_iterator it(old, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
-        if (IsBoardData(*it, layers) || !Platform::NamesInAnyCase(fresh, name).empty()) continue;
-        if (!CopyTree(it->path(), fs::path(fresh) / name, failed)) return false;
+        if (IsBoardData(*it, layers) || archives.count(Platform::FoldedName(name)) != 0) continue;
+        if (!Platform::CopyFolderEntry(old, fresh, name, failed)) return false;
     }
     failed = old;
     return !error;

@@ -7,6 +7,7 @@
 #include "platform/forms/DriveComboBox.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
+#include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
 #include "platform/system/SysFiles.h"
 #include "station/common/FileErrorBox.h"
@@ -62,6 +63,7 @@ void TSelBoardName::DriveComboBox1Change(TObject*) {
 void TSelBoardName::ListFolders(const AnsiString& pattern) {
     DropPendingRename();
     ListView1->Items->Clear();
+    listedNames_.clear();
     TSearchRec found;
     if (FindFirst(DataFolder + pattern, faDirectory, found) == 0) {
         do {
@@ -69,6 +71,7 @@ void TSelBoardName::ListFolders(const AnsiString& pattern) {
                 TListItem* item = ListView1->Items->Add();
                 item->Caption = found.Name;
                 item->ImageIndex = 0;
+                item->Data = &listedNames_.emplace_back(found.NativeName);
             }
         } while (FindNext(found) == 0);
         FindClose(found);
@@ -147,10 +150,17 @@ void TSelBoardName::ReName1Click(TObject*) {
     if (!item) return;
     const AnsiString typed = item->Caption;
     if (typed == renameCaption_) return;
-    // A new name with a separator or ".." would move the folder elsewhere.
-    if (!Platform::IsPlainComponent(typed) ||
-        !RenameFile(DataFolder + "\\" + renameCaption_, DataFolder + "\\" + typed))
+    // A new name with a separator or ".." would move the folder elsewhere,
+    // and so would an old one that its caption does not name whole.
+    std::string* listed = ListedName(item);
+    const bool named = listed && Platform::IsPlainComponent(renameCaption_) &&
+                       Platform::ToUtf8(renameCaption_.str()) == *listed;
+    if (!named || !Platform::IsPlainComponent(typed) ||
+        !RenameFile(DataFolder + "\\" + renameCaption_, DataFolder + "\\" + typed)) {
         item->Caption = renameCaption_;
+        return;
+    }
+    *listed = Platform::ToUtf8(typed.str());
 }
 
 void TSelBoardName::DropPendingRename() {
@@ -162,10 +172,17 @@ void TSelBoardName::DropPendingRename() {
 void TSelBoardName::Delete1Click(TObject*) {
     TListItem* item = ListView1->Selected;
     if (!item) return;
+    const std::string* listed = ListedName(item);
+    if (!listed) return;
     const AnsiString path = DataFolder + "\\" + item->Caption;
     const AnsiString question = path.UpperCase() + "\nAre you sure ???";
     if (MessageBox(Handle, question.c_str(), "Delete...", MB_YESNO | MB_ICONQUESTION) == IDNO) return;
-    if (DeleteFolder(path)) item->Delete();
+    // The folder as listed: its name on disk, never its caption made a path.
+    if (DeleteNativeFolder(Platform::NativePath(DataFolder) + "/" + *listed)) item->Delete();
+}
+
+std::string* TSelBoardName::ListedName(const TListItem* item) {
+    return item ? static_cast<std::string*>(item->Data) : nullptr;
 }
 
 void TSelBoardName::PopupMenu1Popup(TObject*) {}

@@ -6,6 +6,8 @@
 #include "platform/system/AnsiString.h"
 
 #include <cstdint>
+#include <deque>
+#include <string>
 
 class TButton;
 class TDriveComboBox;
@@ -65,13 +67,20 @@ public:
     // Deletes a folder with everything in it; never follows a link and never
     // deletes a drive root. True on success.
     static bool DeleteFolder(const AnsiString& path);
+    // The same for a native folder, taken as it stands.
+    static bool DeleteNativeFolder(const std::string& folder);
 
 private:
     void BuildLayout();
     void DropPendingRename();
+    // The name on disk of a listed folder, which its caption may not hold
+    // whole (a name no code page holds, a "\" in it).
+    static std::string* ListedName(const TListItem* item);
 
     TListItem* renameItem_ = nullptr;
     AnsiString renameCaption_;
+    // The names on disk of the listed folders, each item's Data pointing at its own.
+    std::deque<std::string> listedNames_;
 };
 
 // "1,234,567": the decimal digits with a comma after every three from the right.

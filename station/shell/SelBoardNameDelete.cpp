@@ -1,22 +1,31 @@
-// Deleting a board folder with everything in it. Links are removed, never
-// followed, and no drive root is ever deleted.
+// Deleting a board folder with everything in it, by the names listed on
+// disk. Links are removed, never followed, and no drive root is ever
+// deleted.
 #include "station/shell/SelBoardName.h"
 
 #include "platform/forms/Application.h"
 #include "platform/system/FolderTree.h"
+#include "platform/system/Paths.h"
 
 namespace {
 // Entries handled per pass of one folder, "." and ".." counted as the system lists them.
 constexpr int kEntriesPerPass = 1024;
+// A folder too full for one pass takes the second.
+constexpr int kDeleteAttempts = 2;
 }  // namespace
 
 bool TSelBoardName::DeleteFolder(const AnsiString& path) {
     const AnsiString trimmed = path.Trim();
     if (Platform::IsRootFolder(trimmed)) return false;
+    return DeleteNativeFolder(Platform::NativePath(trimmed));
+}
+
+bool TSelBoardName::DeleteNativeFolder(const std::string& folder) {
     const TCursor saved = Screen->Cursor;
     Screen->Cursor = crHourGlass;
     bool done = false;
-    for (int attempt = 0; attempt < 2 && !done; ++attempt) done = Platform::DeleteFolderTree(trimmed, kEntriesPerPass);
+    for (int attempt = 0; attempt < kDeleteAttempts && !done; ++attempt)
+        done = Platform::DeleteNativeFolderTree(folder, kEntriesPerPass);
     Screen->Cursor = saved;
     return done;
 }

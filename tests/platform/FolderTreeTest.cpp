@@ -1,8 +1,10 @@
-// Deleting a folder tree: every entry goes, links are unlinked and their
-// targets stay, and roots are refused.
+// Deleting a folder tree: every entry goes, by the name it has on disk,
+// whatever a Windows path would make of that name and however deep it lies;
+// links are unlinked and their targets stay, and roots are refused.
 #include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
 #include "platform/testing/TestEnvironment.h"
+#include "support/HostileFolders.h"
 #include "tests/platform/TestDrives.h"
 
 #include <filesystem>
@@ -35,6 +37,35 @@ TEST(FolderTree, DeletesSeveralHundredEntriesAndLeavesALinkedFolderAlone) {
     EXPECT_TRUE(Platform::DeleteFolderTree("C:\\MERVEL\\PCB\\JOB1"));
 }
 
+// Each name lies in the board as a folder with a file in it: read as a
+// Windows path, "..\OTHER" was the board beside it, "..\..\outside" a
+// folder beside the data folder, and "x " (trimmed) or a name the code page
+// cannot hold named nothing at all, so the board stayed.
+TEST(FolderTree, EveryNameIsDeletedWhereItLiesAndNothingOutsideTheFolder) {
+    const fs::path data = Platform::NativePath("C:\\DATA");
+    const fs::path board = data / "BOARD";
+    for (const HostileFolders::Name& hostile : HostileFolders::kNames) Touch(board / hostile.name / "inner.txt");
+    HostileFolders::WriteNamesOutsideTheCodePage((board / "MANY").string(), 50);
+    const fs::path outside = Platform::NativePath("C:\\outside");
+    const std::vector<fs::path> kept = {data / "OTHER" / "keep.txt", outside / "keep.txt"};
+    for (const fs::path& file : kept) Touch(file);
+    fs::create_directory_symlink(outside, board / "link to outside");
+
+    EXPECT_TRUE(Platform::DeleteFolderTree("C:\\DATA\\BOARD"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(board)));
+    for (const fs::path& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+}
+
+// A path of the deepest folder would be longer than the system takes.
+TEST(FolderTree, ATreeDeeperThanAPathCanBeLongIsDeleted) {
+    const std::string name = "a-folder-of-the-tree";
+    const std::string deep = Platform::NativePath("C:\\DEEP");
+    HostileFolders::WriteDeepTree(deep, 300, name);
+    ASSERT_EQ(HostileFolders::DeepTreeLevels(deep, name), 300);
+    EXPECT_TRUE(Platform::DeleteFolderTree("C:\\DEEP"));
+    EXPECT_FALSE(fs::exists(deep));
+}
+
 TEST(FolderTree, AFolderGivenAsALinkIsUnlinked) {
     const fs::path outside = fs::path(Platform::Testing::TestFolder()) / "outside";
     Touch(outside / "keep.txt");
@@ -62,6 +93,11 @@ TEST(FolderTree, RootsAreRefused) {
         EXPECT_TRUE(Platform::IsRootFolder(root)) << root;
         EXPECT_FALSE(Platform::DeleteFolderTree(root)) << root;
     }
+    // The native form refuses the same, and a path that names no entry.
+    const std::string keep = Platform::NativePath("C:\\KEEP");
+    for (const std::string& root : {std::string("/"), std::string(""), Platform::DriveRoot('c'),
+                                    Platform::DriveRoot('c') + "/", keep + "/..", keep + "/.", keep + "/../.."})
+        EXPECT_FALSE(Platform::DeleteNativeFolderTree(root)) << root;
     EXPECT_TRUE(Platform::IsRootFolder(""));
     EXPECT_TRUE(Platform::IsRootFolder("ABC"));
     EXPECT_FALSE(Platform::IsRootFolder("C:\\KEEP"));

@@ -737,6 +737,26 @@ protected:
         ASSERT_NE(Form2, nullptr);
     }
 
+    // B7.CAB unpacked while B7 is open with changed points, ended by the box
+    // shown, answered so: the data folder, the board and its changes as they
+    // were.
+    static void ExpectUnpackEndedByTheBox(int answer, const AnsiString& box) {
+        const std::map<std::string, std::string> before = FilesBelow(Data());
+        OpenOldBoard();
+        TForm2* board = Form2;
+        board->SetDataChanged(true, PointSets::Aps);
+
+        ExpectOpen("C:\\OUT\\B7.CAB");
+        Script::expectMessageBox(answer, box);
+        Form1->UnpackBoard();
+        Application->ProcessMessages();
+
+        EXPECT_EQ(FilesBelow(Data()), before);
+        EXPECT_EQ(Form2, board);
+        EXPECT_FALSE(board->Destroying());
+        EXPECT_TRUE(board->ApsChanged);
+    }
+
     static std::string Data() { return NativePath(kDataFolder); }
     std::string source_ = Platform::Testing::TestFolder() + "/source";
 };
@@ -792,20 +812,17 @@ TEST_F(BoardUnpackOverOldBoard, AFileOfTheArchiveWinsOverTheOldBoardsOfItsName) 
 // question ends the unpack with the board open and its folder as it was.
 TEST_F(BoardUnpackOverOldBoard, AnOpenBoardWhoseCloseIsCancelledKeepsItsFolder) {
     WriteOldBoard("B7");
-    const std::map<std::string, std::string> before = FilesBelow(Data());
-    OpenOldBoard();
-    TForm2* board = Form2;
-    board->SetDataChanged(true, PointSets::Aps);
+    ExpectUnpackEndedByTheBox(IDCANCEL, AnsiString("APS / PARTS Data\n\n") + MessageText(38));
+}
 
-    ExpectOpen("C:\\OUT\\B7.CAB");
-    Script::expectMessageBox(IDCANCEL, AnsiString("APS / PARTS Data\n\n") + MessageText(38));
-    Form1->UnpackBoard();
-    Application->ProcessMessages();
-
-    EXPECT_EQ(FilesBelow(Data()), before);
-    EXPECT_EQ(Form2, board);
-    EXPECT_FALSE(board->Destroying());
-    EXPECT_TRUE(board->ApsChanged);
+// B7 and b7 are two boards on Linux, and which one the archive's B7 takes
+// the place of is not for the station to guess: the unpack is refused,
+// naming both, before anything is written. The open board of one of them is
+// not even asked to close.
+TEST_F(BoardUnpackOverOldBoard, TwoBoardsOfTheNameInDifferentCasesRefuseTheUnpack) {
+    WriteOldBoard("B7");
+    WriteOldBoard("b7");
+    ExpectUnpackEndedByTheBox(IDOK, "File Open Error.\nC:\\WinQrnX.qzl\\B7\nC:\\WinQrnX.qzl\\b7");
 }
 
 }  // namespace

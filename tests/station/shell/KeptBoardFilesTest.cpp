@@ -1,10 +1,12 @@
 // The files of an older board carried into the board unpacked over it: the
-// board data and layer folders left behind whatever the case of their names,
-// the archive's own entries winning over the old board's in any case, links
-// kept as links and files with their times.
+// board data, part frame files and layer folders left behind whatever the
+// case of their names, the archive's own entries winning over the old
+// board's in any case, links kept as links and files with their times, every
+// name carried as it is on disk at any depth.
 #include "station/shell/KeptBoardFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "support/BoardFixture.h"
+#include "support/HostileFolders.h"
 #include "tests/station/support/FilesBelow.h"
 #include "tests/support/NativeFile.h"
 
@@ -37,6 +39,9 @@ TEST_F(KeptBoardFiles, BoardDataIsKnownByItsNameInAnyCase) {
         {"layerin1.ini", "old input list"},
         {"Extra/LAYERW.DAT", "a listed layer's tester file"},
         {"Silk/qrnw.qzl", "a layer image: its folder is a layer"},
+        {"OldSilk/Qrn.Qzl", "an old layer image, which the layer dialog adopts: a layer too"},
+        {"framename.net", "the old board's part frame names"},
+        {"PARTSFRAMEW.QRN", "the old board's part frames"},
         {"REPORT.TXT", "the old board's"},
         {"KeyInNoteData.dat", "notes"},
         {"NOTES/qrnw.qzl.txt", "no layer image"},
@@ -75,6 +80,25 @@ TEST_F(KeptBoardFiles, LinksStayLinksAndFilesKeepTheirTimes) {
     EXPECT_EQ(fs::read_symlink(fresh_ + "/TESTER/LINK"), outside);
     ASSERT_TRUE(fs::is_symlink(fresh_ + "/SHORTCUT"));
     EXPECT_EQ(fs::read_symlink(fresh_ + "/SHORTCUT"), "TESTER");
+}
+
+// However a Windows path would read a name ("..\\OTHER", a name the code
+// page cannot hold) and however deep it lies, the copy is of that entry.
+TEST_F(KeptBoardFiles, EveryNameIsCarriedAsItIsOnDiskAtAnyDepth) {
+    for (const HostileFolders::Name& hostile : HostileFolders::kNames)
+        WriteNativeFile(old_ + "/" + hostile.name + "/inner.txt", hostile.why);
+    HostileFolders::WriteNamesOutsideTheCodePage(old_ + "/MANY", 20);
+    const std::string deep = "a-folder-of-the-tree";
+    HostileFolders::WriteDeepTree(old_ + "/DEEP", 300, deep);
+    fs::create_directories(fresh_);
+
+    std::string failed;
+    ASSERT_TRUE(CopyKeptBoardFiles(old_, fresh_, failed)) << failed;
+
+    for (const HostileFolders::Name& hostile : HostileFolders::kNames)
+        EXPECT_EQ(ReadNative(fresh_ + "/" + hostile.name + "/inner.txt"), hostile.why) << hostile.name;
+    EXPECT_EQ(FilesBelow(fresh_ + "/MANY"), FilesBelow(old_ + "/MANY"));
+    EXPECT_EQ(HostileFolders::DeepTreeLevels(fresh_ + "/DEEP", deep), 300);
 }
 
 }  // namespace

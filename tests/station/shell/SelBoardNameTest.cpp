@@ -14,6 +14,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/Form1.h"
 #include "station/shell/SelBoardName.h"
+#include "support/HostileFolders.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,6 +37,16 @@ std::vector<std::string> Captions(TListView* list) {
     std::vector<std::string> out;
     for (int i = 0; i < list->Items->Count; ++i) out.push_back(list->Items->Item[i]->Caption.get().str());
     return out;
+}
+
+// The item of the folder of that name on disk, which the picker keeps in
+// each item's Data (its caption may not hold the name whole).
+TListItem* ItemOnDisk(TListView* list, const std::string& name) {
+    for (int i = 0; i < list->Items->Count; ++i) {
+        TListItem* item = list->Items->Item[i];
+        if (item->Data && *static_cast<const std::string*>(item->Data) == name) return item;
+    }
+    return nullptr;
 }
 
 class SelBoardNameTest : public ::testing::Test {
@@ -211,6 +222,50 @@ TEST_F(SelBoardNameTest, DeleteRemovesReadOnlyContentsAndNeverFollowsALink) {
     EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\Linked"));
     EXPECT_FALSE(fs::is_symlink(NativePath("C:\\WinQrnX.qzl") + "/Linked"));
     EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+}
+
+// Each hostile name inside the board Hostile, and those the picker lists
+// (a name that starts with a dot is hidden) as board folders of their own.
+// The caption made a path was another board ("a\\b", "x " trimmed, "??" for
+// a name the code page cannot hold, "..\\OTHER" inside a board) or no folder
+// at all: Delete takes the folder listed, by its name on disk, and a rename
+// refuses a folder that its caption does not name.
+TEST_F(SelBoardNameTest, DeleteTakesTheListedFolderWhateverItsName) {
+    const std::string data = NativePath("C:\\WinQrnX.qzl");
+    const std::vector<std::string> kept = {data + "/OTHER/keep.txt", NativePath("C:\\outside") + "/keep.txt",
+                                           data + "/a/b/keep.txt", data + "/x/keep.txt", data + "/?\?/keep.txt"};
+    for (const std::string& file : kept) Touch(file);
+    std::vector<std::string> doomed = {"Hostile"};
+    for (const HostileFolders::Name& hostile : HostileFolders::kNames) {
+        Touch(data + "/Hostile/" + hostile.name + "/inner.txt");
+        if (hostile.name[0] == '.') continue;
+        Touch(data + "/" + hostile.name + "/inner.txt");
+        doomed.push_back(hostile.name);
+    }
+    EXPECT_FALSE(Run([&doomed](TSelBoardName& p) {
+        for (const char* misnamed : {"a\\b", "\xE5\x9F\xBA\xE6\x9D\xBF"}) {
+            TListItem* item = ItemOnDisk(p.ListView1, misnamed);
+            ASSERT_NE(item, nullptr) << misnamed;
+            const AnsiString caption = item->Caption;
+            p.ListView1->Selected = item;
+            p.ReName1->Click();
+            Script::typeText(p.ListView1, "Renamed");
+            p.ListView1MouseDown(p.ListView1, mbLeft, {}, 1, 1);
+            EXPECT_EQ(item->Caption.get(), caption) << misnamed;
+        }
+        for (const std::string& name : doomed) {
+            TListItem* item = ItemOnDisk(p.ListView1, name);
+            ASSERT_NE(item, nullptr) << name;
+            p.ListView1->Selected = item;
+            Script::expectMessageBox(IDYES, [](const Script::MessageBoxCall&) {});
+            p.Delete1->Click();
+            EXPECT_EQ(ItemOnDisk(p.ListView1, name), nullptr) << name;
+        }
+        p.CancelBtn->Click();
+    }));
+    for (const std::string& name : doomed) EXPECT_FALSE(fs::exists(fs::symlink_status(data + "/" + name))) << name;
+    for (const std::string& file : kept) EXPECT_TRUE(fs::exists(file)) << file;
+    EXPECT_FALSE(fs::exists(data + "/Renamed"));
 }
 
 TEST_F(SelBoardNameTest, DeleteRefusesDriveRoots) {

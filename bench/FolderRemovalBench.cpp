@@ -1,0 +1,86 @@
+// Removing a board folder and carrying an older board's own files, on the
+// trees that a walk through rebuilt Windows paths could not do in time: a
+// chain of 1,000 folders (deeper than any path can be long), and 4,000 file
+// names that the English code page cannot hold. Delete Board removes the
+// folder; an unpack over the board copies the tree into the new board and
+// removes the old one. Each should stay well under 2 s.
+#include "bench/ReaderBenchMain.h"
+
+#include "platform/system/Paths.h"
+#include "station/shell/BoardFolderReplace.h"
+#include "station/shell/SelBoardName.h"
+#include "support/HostileFolders.h"
+
+#include <benchmark/benchmark.h>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLevels = 1000;
+constexpr int kNames = 4000;
+constexpr char kLevelName[] = "a-folder-of-the-tree";
+
+std::string Data() { return Platform::NativePath("C:\\DATA"); }
+
+// Delete Board handles at most 1,024 entries of a folder in each of its two
+// passes, as the system always has: its names are spread over folders.
+constexpr int kNamesPerFolder = 1000;
+
+// The technician's folder of the board B7: the deep chain, or the many names.
+void WriteTree(const std::string& folder, bool deep) {
+    if (deep) HostileFolders::WriteDeepTree(folder, kLevels, kLevelName);
+    else HostileFolders::WriteNamesOutsideTheCodePage(folder, kNames);
+}
+
+void CheckTree(const std::string& folder, bool deep) {
+    const bool whole = deep ? HostileFolders::DeepTreeLevels(folder, kLevelName) == kLevels
+                            : std::distance(fs::directory_iterator(folder), fs::directory_iterator()) == kNames;
+    if (!whole) throw std::runtime_error("the tree was not carried whole: " + folder);
+}
+
+// Delete Board on a board that holds the tree.
+void DeleteBoard(benchmark::State& state, bool deep) {
+    const std::string board = Data() + "/B7";
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (deep) WriteTree(board + "/NOTES", deep);
+        for (int i = 0; !deep && i < kNames / kNamesPerFolder; ++i)
+            HostileFolders::WriteNamesOutsideTheCodePage(board + "/NOTES" + std::to_string(i), kNamesPerFolder);
+        state.ResumeTiming();
+        if (!TSelBoardName::DeleteFolder("C:\\DATA\\B7")) throw std::runtime_error("the board stayed");
+    }
+    if (fs::exists(board)) throw std::runtime_error("the board stayed");
+}
+
+// An unpacked board B7 put in place of the data folder's B7, whose tree
+// goes on into it: the tree copied, then the old board removed. The board
+// each run leaves is the older board of the next.
+void ReplaceBoard(benchmark::State& state, bool deep) {
+    const std::string staging = Data() + "-staging";
+    WriteTree(Data() + "/B7/NOTES", deep);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::create_directories(staging + "/B7/TOP");
+        std::ofstream(staging + "/B7/LayerName.QRN") << "TOP\r\n";
+        std::ofstream(staging + "/B7/TOP/QRNW.QZL") << "layer";
+        state.ResumeTiming();
+        std::string failed;
+        if (!ReplaceBoardFolder(staging + "/B7", Data(), "B7", failed)) throw std::runtime_error("failed: " + failed);
+    }
+    CheckTree(Data() + "/B7/NOTES", deep);
+    fs::remove_all(Data() + "/B7/NOTES");
+}
+
+BENCHMARK_CAPTURE(DeleteBoard, 1000_levels, true)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(DeleteBoard, 4000_names_outside_the_code_page, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(ReplaceBoard, 1000_levels, true)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(ReplaceBoard, 4000_names_outside_the_code_page, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) { return RunReaderBenchmarks(argc, argv, "DATA"); }
