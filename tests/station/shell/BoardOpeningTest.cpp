@@ -336,4 +336,22 @@ TEST_F(BoardOpening, ANewBoardWindowOffersTheRecentBoardsOnceActive) {
     EXPECT_TRUE(Form2->Reopen1->Visible.get());
 }
 
+// A board opened into the window that showed another takes the keys, though
+// the focus was elsewhere (the open's dialogs leave it where they please): it
+// has the focus as the load ends.
+TEST_F(BoardOpening, TheBoardJustOpenedHasTheKeys) {
+    Form1->Show();
+    WriteTwoLayerBoard("ONE");
+    WriteTwoLayerBoard("TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
+    Application->ProcessMessages();
+    EXPECT_TRUE(Form2->Focused());
+    Form1->SetFocus();
+    Application->ProcessMessages();
+    ASSERT_FALSE(Form2->Focused());
+
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
+    EXPECT_TRUE(Form2->Focused());
+}
+
 }  // namespace
