@@ -11,6 +11,8 @@ packages=(
   xvfb xdotool x11-utils imagemagick poppler-utils libxfixes-dev libxdamage-dev libxext-dev libpng-dev xdg-utils
   fontconfig fonts-dejavu-core fonts-ipafont-gothic locales
   libreoffice-calc-nogui
+  # Qt's own dialogs and buttons in the desktop's language.
+  qt6-translations-l10n
   gcab cabextract arj
 )
 missing=()

@@ -22,6 +22,7 @@ void CreateApplicationObject(int& argc, char** argv) {
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     App() = std::make_unique<QApplication>(argc, argv);
+    LoadQtTranslations();
 }
 
 bool HasApplicationObject() { return QApplication::instance() != nullptr; }
@@ -29,6 +30,7 @@ bool HasApplicationObject() { return QApplication::instance() != nullptr; }
 void DestroyApplicationObject() {
     // Forms are windows: they go while the window system is still there.
     if (App()) Application->Reset();
+    UnloadQtTranslations();
     App().reset();
 }
 

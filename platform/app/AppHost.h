@@ -8,6 +8,13 @@ namespace Platform {
 // argc must outlive the application object.
 void CreateApplicationObject(int& argc, char** argv);
 bool HasApplicationObject();
+
+// Qt's own texts in the system locale's language (the locale of
+// platform/system/Locale.h), in place of any loaded before; the application
+// object loads them when it is created. False when the locale has none (or
+// names no language): Qt's texts are then English.
+bool LoadQtTranslations();
+void UnloadQtTranslations();
 void DestroyApplicationObject();
 
 // Runs what is waiting in the event loop, deferred deletes included, and

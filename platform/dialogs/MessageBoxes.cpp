@@ -8,7 +8,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 using Platform::Forms::FromQt;
@@ -43,6 +46,36 @@ QMessageBox::Icon IconOf(UINT flags) {
     }
 }
 
+// The text as the box shows it: a word wider than half the screen (a query of
+// 300 digits) may break anywhere, as the system's box breaks a word at its
+// edge, so the box stays within the screen and shows all of it; shorter
+// words wrap whole. The breaks are zero-width spaces: nothing of them shows.
+QString BreakableText(const QString& text, const QFontMetrics& metrics, int widest) {
+    constexpr char16_t kZeroWidthSpace = u'\u200B';
+    QString shown;
+    shown.reserve(text.size());
+    qsizetype at = 0;
+    while (at < text.size()) {
+        qsizetype end = at;
+        while (end < text.size() && !text[end].isSpace()) ++end;
+        const QString word = text.mid(at, end - at);
+        if (metrics.horizontalAdvance(word) <= widest) {
+            shown += word;
+        } else {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
+            qsizetype from = 0;
+            while (characters.toNextBoundary() != -1) {
+                if (from > 0) shown += QChar(kZeroWidthSpace);
+                shown += word.mid(from, characters.position() - from);
+                from = characters.position();
+            }
+        }
+        while (end < text.size() && text[end].isSpace()) shown += text[end++];
+        at = end;
+    }
+    return shown;
+}
+
 QWidget* OwnerWidget(HWND owner) {
     if (TForm* form = Screen->FormOfHandle(owner)) return HostOf(*form).Widget()->window();
     return QApplication::activeWindow();
@@ -72,7 +105,12 @@ int Ask(HWND owner, const AnsiString& text, const AnsiString& caption, const std
         }
         return call.answer;
     }
-    QMessageBox box(IconOf(iconFlags), ToQt(caption), ToQt(text), QMessageBox::NoButton, OwnerWidget(owner));
+    QMessageBox box(IconOf(iconFlags), ToQt(caption), QString(), QMessageBox::NoButton, OwnerWidget(owner));
+    // The system's box shows its text as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int halfScreen = screen ? screen->availableGeometry().width() / 2 : std::numeric_limits<int>::max();
+    box.setText(BreakableText(ToQt(text), box.fontMetrics(), halfScreen));
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& c : choices) buttons.emplace_back(box.addButton(c.button), c.answer);
     box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));

@@ -154,9 +154,10 @@ void TForm::SetFormStyle(const TFormStyle& value) {
         // An MDI child appears by itself once its constructor is done: when
         // the event loop turns, or at once when the program shows it first.
         mdiShowPending_ = true;
+        mdiCreating_ = true;
         QPointer<QWidget> guard(Host().Widget());
         QTimer::singleShot(0, Host().Widget(), [this, guard] {
-            if (guard && !Destroying()) Platform::Forms::Guarded(this, [this] { ShowPendingMdiChild(); });
+            if (guard && !Destroying()) Platform::Forms::Guarded(this, [this] { FinishMdiChildCreation(); });
         });
         return;
     }
@@ -181,8 +182,17 @@ void TForm::MdiActivationChanged() {
     if (now == activeMdiChild_) return;
     TForm* before = activeMdiChild_;
     activeMdiChild_ = now;
-    if (before && !before->Destroying() && before->OnDeactivate) before->OnDeactivate(before);
-    if (now && now->OnActivate) now->OnActivate(now);
+    if (before && !before->Destroying()) {
+        // One that never heard it was active hears nothing of the change.
+        if (before->activationPending_) before->activationPending_ = false;
+        else if (before->OnDeactivate) before->OnDeactivate(before);
+    }
+    if (now) {
+        // A child made active while its constructor runs (its design shows
+        // it) has no handlers bound yet: it hears of it once it is whole.
+        if (now->mdiCreating_) now->activationPending_ = true;
+        else if (now->OnActivate) now->OnActivate(now);
+    }
     if (mdiChildActivatedHook && activeMdiChild_ == now) mdiChildActivatedHook(this, now);
     if (activeMdiChild_ == now && !Destroying() && OnMdiChildLayout) OnMdiChildLayout(this);
 }
@@ -192,6 +202,16 @@ void TForm::MdiChildPlaced() {
     if (!sub || Destroying()) return;
     TForm* frame = FormHost::FormOfArea(sub->mdiArea());
     if (frame && !frame->Destroying() && frame->OnMdiChildLayout) frame->OnMdiChildLayout(frame);
+}
+
+void TForm::FinishMdiChildCreation() {
+    mdiCreating_ = false;
+    ShowPendingMdiChild();
+    if (!activationPending_) return;
+    activationPending_ = false;
+    QMdiSubWindow* sub = Host().SubWindow();
+    TForm* frame = sub ? FormHost::FormOfArea(sub->mdiArea()) : nullptr;
+    if (frame && !frame->Destroying() && frame->activeMdiChild_ == this && OnActivate) OnActivate(this);
 }
 
 void TForm::ShowPendingMdiChild() {
@@ -415,8 +435,19 @@ void TForm::BecomeActiveForm() {
     if (activeForm == this) return;
     TForm* before = activeForm;
     activeForm = this;
-    if (before && !before->Destroying() && before->OnDeactivate) before->OnDeactivate(before);
+    if (before && !before->Destroying()) {
+        if (before->OnDeactivate) before->OnDeactivate(before);
+        if (!before->Destroying()) before->TellActiveChild(false);
+    }
     if (activeForm == this && OnActivate) OnActivate(this);
+    if (activeForm == this && !Destroying()) TellActiveChild(true);
+}
+
+void TForm::TellActiveChild(bool active) {
+    TForm* child = activeMdiChild_;
+    if (!child || child->Destroying() || child->activationPending_) return;
+    const TNotifyEvent& handler = active ? child->OnActivate : child->OnDeactivate;
+    if (handler) handler(child);
 }
 
 void TForm::SchedulePaint() {

@@ -30,7 +30,12 @@
 //                  form of the program had it, or none did. A window that is
 //                  no form (a message box, another program) taking the focus
 //                  and giving it back fires nothing. OnDeactivate of the form
-//                  that was active comes first.
+//                  that was active comes first. An MDI child: when it becomes
+//                  its frame's active child, and while it is, whenever its
+//                  frame becomes the active form (a dialog of the program
+//                  closed); one made active while its constructor runs (its
+//                  design shows it) hears of it when the event loop turns,
+//                  its handlers bound by then.
 //   OnPaint:       after the window appears and after each expose.
 #include "platform/forms/Control.h"
 #include "platform/forms/ModalResult.h"
@@ -186,6 +191,10 @@ private:
     void WindowActivated(bool active);
     // OnActivate, and OnDeactivate of the form that was active before.
     void BecomeActiveForm();
+    // A frame that becomes (or stops being) the program's active form takes
+    // its active child along: the class library tells the form that holds
+    // the focus, which is that child.
+    void TellActiveChild(bool active);
     void SchedulePaint();
     // Runs OnPaint now (an exception goes to the application's handler).
     void Paint();
@@ -196,6 +205,9 @@ private:
     void AlignedRemainder(const TRect& remainder) override;
     void AlignControls() override;
     void ShowPendingMdiChild();
+    // The constructor is done (the event loop turned): the pending show, and
+    // the activation that came while it ran.
+    void FinishMdiChildCreation();
     void MdiActivationChanged();
     void MdiChildPlaced();
 
@@ -211,6 +223,8 @@ private:
     bool shown_ = false;
     bool modal_ = false;
     bool mdiShowPending_ = false;
+    bool mdiCreating_ = false;         // an MDI child whose constructor may still run
+    bool activationPending_ = false;   // made the active child meanwhile
     bool shownOnce_ = false;
     bool paintPending_ = false;
     bool destroyFired_ = false;

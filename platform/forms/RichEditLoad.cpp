@@ -55,13 +55,23 @@ bool LineReader::Next(std::string& line, std::size_t longest, bool& longer, bool
 }
 
 bool HasLineLongerThan(Platform::TextWindow& in, std::size_t longest) {
-    LineReader reader(in);
-    std::string line;
-    bool longer = false;
-    bool ended = false;
-    while (reader.Next(line, longest, longer, ended))
-        if (longer) return true;
-    return false;
+    // Told as soon as the line passes the bound: a file of one line of
+    // gigabytes is not read to its end to be refused.
+    std::size_t length = 0;
+    for (;;) {
+        const std::string_view ahead = in.Ahead(kLineReadAhead);
+        if (ahead.empty()) return false;
+        const std::size_t piece = FirstLineEnd(ahead);
+        if (piece > longest - length) return true;
+        in.Skip(piece);
+        if (piece == ahead.size()) {
+            length += piece;
+            continue;
+        }
+        // A CR LF is two line ends around an empty line: no length either way.
+        in.Skip(1);
+        length = 0;
+    }
 }
 
 std::vector<int> InsertLines(QTextCursor& cursor, Platform::TextWindow& in, std::size_t longest, bool endLastLine) {

@@ -27,8 +27,9 @@ private:
     Platform::TextWindow& in_;
 };
 
-// Whether a line of the text is longer than `longest` bytes; reads it
-// through from the read place.
+// Whether a line of the text is longer than `longest` bytes, read from the
+// read place on: to the end when none is, else no further than the bytes
+// that make the first such line too long (the read place stays before them).
 bool HasLineLongerThan(Platform::TextWindow& in, std::size_t longest);
 
 // Inserts the text's lines at the cursor, each cut to its first `longest`

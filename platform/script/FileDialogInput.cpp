@@ -65,6 +65,18 @@ bool fileDialogCanAccept() {
     return button && button->isEnabled();
 }
 
+std::string fileDialogAcceptText() {
+    const QPushButton* button = AcceptButton(ShownDialog());
+    return button ? button->text().toStdString() : std::string();
+}
+
+std::string fileDialogCancelText() {
+    const QFileDialog* dialog = ShownDialog();
+    const auto* buttons = dialog ? dialog->findChild<QDialogButtonBox*>() : nullptr;
+    const QPushButton* button = buttons ? buttons->button(QDialogButtonBox::Cancel) : nullptr;
+    return button ? button->text().toStdString() : std::string();
+}
+
 void cancelFileDialog() {
     while (QWidget* top = QApplication::activeModalWidget()) {
         const bool fileDialog = qobject_cast<QFileDialog*>(top) != nullptr;

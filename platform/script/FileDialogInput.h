@@ -18,6 +18,9 @@ void typeInFileDialog(const std::string& utf8, bool windowActive = true);
 void pressEnterInFileDialog();
 // Whether its Open (Save) button can be clicked.
 bool fileDialogCanAccept();
+// What its Open (Save) button and its Cancel button say, in UTF-8.
+std::string fileDialogAcceptText();
+std::string fileDialogCancelText();
 // Cancel, after closing any box shown over the dialog.
 void cancelFileDialog();
 

@@ -13,12 +13,6 @@ constexpr LCID kEnglish = 0x0409;
 constexpr LCTYPE kNoUserOverride = 0x80000000u;
 constexpr DWORD kInvalidFlags = 1004;   // ERROR_INVALID_FLAGS
 
-const char* LocaleName() {
-    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* v = std::getenv(var); v && *v) return v;
-    return "";
-}
-
 std::string Lower(std::string s) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
@@ -42,11 +36,17 @@ LCID LanguageOfLocaleName(const char* name) {
     return kEnglish;
 }
 
+const char* SystemLocaleName() {
+    for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* v = std::getenv(var); v && *v) return v;
+    return "";
+}
+
 }  // namespace Platform
 
-LCID GetSystemDefaultLCID() { return Platform::LanguageOfLocaleName(LocaleName()); }
+LCID GetSystemDefaultLCID() { return Platform::LanguageOfLocaleName(Platform::SystemLocaleName()); }
 
-LCID GetUserDefaultLCID() { return Platform::LanguageOfLocaleName(LocaleName()); }
+LCID GetUserDefaultLCID() { return Platform::LanguageOfLocaleName(Platform::SystemLocaleName()); }
 
 int GetLocaleInfoA(LCID locale, LCTYPE lcType, LPSTR lpLCData, int cchData) {
     if ((lcType & ~kNoUserOverride) != LOCALE_ILANGUAGE || cchData < 0 || (cchData > 0 && !lpLCData)) {

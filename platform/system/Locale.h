@@ -22,4 +22,8 @@ namespace Platform {
 // anything else -> 0x0409. Takes a POSIX locale name ("ja_JP.UTF-8").
 LCID LanguageOfLocaleName(const char* name);
 
+// The system locale's POSIX name ("ja_JP.UTF-8"), by the rule above; empty
+// when none is set.
+const char* SystemLocaleName();
+
 }  // namespace Platform

@@ -176,4 +176,7 @@ void TForm1::LoadBoard() {
     if (KeyinNotePanel) SetKeyInNotesChanged(false);
     LoadSaveKeyInNotes(false);
     UpdateCheckStateList();
+    // The board just opened takes the keys: a new window takes them as it
+    // is shown, a reused one from wherever the open's dialogs left them.
+    if (!Form2->Focused()) Form2->SetFocus();
 }

@@ -6,6 +6,7 @@
 #include "records/LayerFileIO.h"
 #include "station/common/SmallViewShared.h"
 #include "station/document/Form2.h"
+#include "station/view/NetTrace.h"
 #include "station/view/Renderer.h"
 #include "station/view/Truncate.h"
 #include "station/view/ViewTransform.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-using BoardRecords::HasSquareEnds;
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::ImageKindLine;
 using BoardRecords::ImageShapeMask;
 using BoardRecords::ShapeDeleted;
-using BoardRecords::ShapeRotatedRectangle;
 using BoardRecords::ShapeRoundedRectangle;
 using Ext = long double;
 
@@ -91,15 +90,7 @@ void StreamMiddleLayers(TForm2& form, int pairIndex, TCanvas& canvas, const Rend
                 canvas.LineTo(b.x, b.y);
                 continue;
             }
-            const int half = TruncToInt(r.SizeX / Ext{scale});
-            canvas.Pen->Width = std::max(2 * half, base);
-            canvas.MoveTo(a.x, a.y);
-            canvas.LineTo(b.x, b.y);
-            if (HasSquareEnds(shape) || shape == ShapeRotatedRectangle) {
-                canvas.Pen->Width = base;
-                canvas.Rectangle(a.x - half, a.y - half, a.x + half, a.y + half);
-                canvas.Rectangle(b.x - half, b.y - half, b.x + half, b.y + half);
-            }
+            NetTrace::Draw(canvas, a, b, shape, NetTrace::HalfPixels(r.SizeX, scale), base);
         }
     }
     canvas.Pen->Width = 1;

@@ -149,7 +149,7 @@ void LayerPainter::ResolveAperture() {
         g_ = PixelLength(fy_);
         h_ = std::max(f_, g_);
         const bool wide = !thin_ && fx_ > 1 && fy_ > 1;
-        squareEnds_ = HasSquareEnds(shape) || (setup_.rotatedLineEnds && shape == ShapeRotatedRectangle);
+        squareEnds_ = HasSquareEnds(shape);
         if (shape == ShapeThermal || shape == ShapeRing || shape == ShapeRingAlt) {
             const int m = std::min(f_, g_);
             if (thin_ || f_ < 1) w_ = base_;
@@ -386,8 +386,6 @@ void LayerPainter::Line(const Record& r) {
     if (RepeatsLastSegment(a, b)) return;
     LineFigure(a, b);
 }
-
-void LayerPainter::LineBetween(const TPoint& a, const TPoint& b) { LineFigure(a, b); }
 
 void LayerPainter::AddVertex(const Record& r) { polygon_.emplace_back(ToX(r.X), ToY(r.Y)); }
 

@@ -28,9 +28,6 @@ public:
         int base = 1;               // base pen width
         bool markedShapes = true;   // shapes 14, 15 and 17 with their marks (buffers only)
         float sizeScale = 0;        // board units per pixel of the aperture sizes; 0: the view's
-        // Lines of rotated-rectangle apertures end in squares too, as the
-        // highlights draw them.
-        bool rotatedLineEnds = false;
     };
 
     LayerPainter(TForm2& form, const Setup& setup);
@@ -61,11 +58,10 @@ public:
 
     void Flash(const Record& record);
     void Line(const Record& record);
-    // The same for one element alone at pixel positions the caller placed
-    // (the inspectors place them as the mouse tools do): the view window and
-    // the last segment are not asked.
+    // The same for one flash alone at a pixel position the caller placed
+    // (the inspectors place it as the mouse tools do): the view window is
+    // not asked.
     void FlashAt(const Record& record, int x, int y);
-    void LineBetween(const TPoint& from, const TPoint& to);
 
     // A band of a picture drawn by several threads draws only the figures
     // reaching its rows. The figures drawn on other rows still leave the
@@ -110,7 +106,7 @@ private:
     int ToX(float x) const;
     int ToY(float y) const;
     // A flash or a line once placed: Flash and Line take it inline, so the
-    // entries for one element cost the board view nothing.
+    // entry for one flash costs the board view nothing.
     [[gnu::always_inline]] void FlashFigure(const Record& record, int x, int y);
     [[gnu::always_inline]] void LineFigure(const TPoint& from, const TPoint& to);
     void DrawFlashShape(int shape, const Record& record, int x, int y);

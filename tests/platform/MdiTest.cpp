@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -272,6 +273,79 @@ TEST(Mdi, TheFrameHearsOfEveryMoveSizeStateAndActivationOfItsChildren) {
         Application->ProcessMessages();
         EXPECT_GT(heard, 0);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A child whose design shows it (its window state) before the design binds
+// its handlers, as a board window's does: it is made the active child while
+// its constructor runs.
+class TShownByDesignChild : public TForm {
+public:
+    TShownByDesignChild(TComponent* owner, std::vector<std::string>& log, const char* name) : TForm(owner) {
+        Name = name;
+        FormStyle = fsMDIChild;
+        WindowState = wsMinimized;
+        OnActivate = [&log, name](TObject*) { log.push_back(std::string("activate ") + name); };
+        OnDeactivate = [&log, name](TObject*) { log.push_back(std::string("deactivate ") + name); };
+    }
+};
+
+// Each time a child becomes the active one its OnActivate fires, as the class
+// library fires it: also for the activation that came while its constructor
+// ran, once it is whole; the child before hears OnDeactivate first.
+TEST(Mdi, AChildHearsOfEachActivationAlsoOfTheOneWhileItWasMade) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    Application->ProcessMessages();
+    std::vector<std::string> log;
+    auto* first = new TShownByDesignChild(frame, log, "First");
+    ASSERT_EQ(frame->ActiveMDIChild.get(), first);
+    Application->ProcessMessages();
+    EXPECT_EQ(log, std::vector<std::string>{"activate First"});
+
+    log.clear();
+    auto* second = new TShownByDesignChild(frame, log, "Second");
+    Application->ProcessMessages();
+    first->BringToFront();
+    Application->ProcessMessages();
+    frame->Next();
+    Application->ProcessMessages();
+    EXPECT_EQ(frame->ActiveMDIChild.get(), second);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate First", "activate Second", "deactivate Second",
+                                             "activate First", "deactivate First", "activate Second"}));
+}
+
+}  // namespace
+
+namespace {
+
+// While a child is the active one, another form of the program taking the
+// activation (a dialog shown) deactivates it and the frame's return
+// activates it again, as the class library tells the form that holds the
+// focus.
+TEST(Mdi, TheActiveChildFollowsItsFramesActivation) {
+    TFrameForm* frame = nullptr;
+    Application->CreateForm(frame);
+    frame->Show();
+    std::vector<std::string> log;
+    new TShownByDesignChild(frame, log, "Child");
+    Application->ProcessMessages();
+    ASSERT_TRUE(frame->Active);
+    log.clear();
+
+    TRenameForm dialog(nullptr);
+    dialog.Show();
+    Application->ProcessMessages();
+    ASSERT_TRUE(dialog.Active);
+    dialog.Hide();
+    frame->BringToFront();
+    Application->ProcessMessages();
+    ASSERT_TRUE(frame->Active);
+    EXPECT_EQ(log, (std::vector<std::string>{"deactivate Child", "activate Child"}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/forms/RichEditLoad.h"
 #include "platform/script/Input.h"
 #include "platform/system/CodePage.h"
 #include "platform/system/Paths.h"
@@ -379,6 +380,33 @@ TEST(RichEdit, ALineLongerThanAPaneShowsRefusesTheFileOrIsCut) {
     f.edit->Lines->LoadFromFile(PaneFile("FITS.TXT", "x\r" + fits + "\r\n"));
     ASSERT_EQ(f.edit->Lines->Count.get(), 2);
     EXPECT_EQ((*f.edit->Lines)[1].str(), fits);
+}
+
+// A file is refused as soon as a line of it passes the bound, not after the
+// rest of that line (a one-line file of gigabytes) was read too; a file whose
+// lines all fit is read to its end.
+TEST(RichEdit, ALongLineIsToldBeforeTheRestOfItIsRead) {
+    const std::size_t longest = TRichEditStrings::LongestLine;
+    struct Case {
+        const char* what;
+        std::string text;
+        bool longer;
+    };
+    const Case cases[] = {
+        {"one line of 16 MB", std::string(16 * 1024 * 1024, 'x'), true},
+        {"a long line after short ones", "a\r\nb\n" + std::string(8 * longest, 'y') + "\r\n", true},
+        {"lines as long as the bound, CR LF ended", std::string(longest, 'z') + "\r\n" + std::string(longest, 'z'),
+         false},
+        {"lines as long as the bound, CR ended", std::string(longest, 'z') + "\r" + std::string(longest, 'z') + "\r",
+         false},
+    };
+    for (const Case& c : cases) {
+        Platform::TextWindow in;
+        in.View(c.text);
+        EXPECT_EQ(Platform::Forms::HasLineLongerThan(in, longest), c.longer) << c.what;
+        if (c.longer) EXPECT_LE(in.Position(), static_cast<std::int64_t>(c.text.size() - 7 * longest)) << c.what;
+        else EXPECT_TRUE(in.AtEnd()) << c.what;
+    }
 }
 
 // The text comes back as it went in, a no-break space (0xA0 in code page

@@ -322,4 +322,36 @@ TEST_F(BoardOpening, ChangedNotesStayWithTheirBoardWhenAnotherIsOpened) {
     EXPECT_EQ(grid->Cells[1][1], "12+34");
 }
 
+// The board window copies the main window's recent boards each time it
+// becomes the active window: also when it is first made, as the open's last
+// step, so that its File menu offers Reopen with the board just opened.
+TEST_F(BoardOpening, ANewBoardWindowOffersTheRecentBoardsOnceActive) {
+    Form1->Show();
+    WriteTwoLayerBoard("ONE");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
+    Application->ProcessMessages();
+    ASSERT_EQ(Form1->ActiveMDIChild.get(), Form2);
+    EXPECT_TRUE(Form2->ReopenFile1->Enabled.get());
+    EXPECT_EQ(Form2->Reopen1->Caption.get(), "C:\\WINQRNX.QZL\\ONE");
+    EXPECT_TRUE(Form2->Reopen1->Visible.get());
+}
+
+// A board opened into the window that showed another takes the keys, though
+// the focus was elsewhere (the open's dialogs leave it where they please): it
+// has the focus as the load ends.
+TEST_F(BoardOpening, TheBoardJustOpenedHasTheKeys) {
+    Form1->Show();
+    WriteTwoLayerBoard("ONE");
+    WriteTwoLayerBoard("TWO");
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\ONE");
+    Application->ProcessMessages();
+    EXPECT_TRUE(Form2->Focused());
+    Form1->SetFocus();
+    Application->ProcessMessages();
+    ASSERT_FALSE(Form2->Focused());
+
+    OpenWithLayersOk("C:\\WINQRNX.QZL\\TWO");
+    EXPECT_TRUE(Form2->Focused());
+}
+
 }  // namespace

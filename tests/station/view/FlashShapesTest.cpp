@@ -177,7 +177,8 @@ struct InspectorCase {
 
 // The inspector's highlight in the layer colour over the view's picture of
 // the same record: a highlight that misses a pixel of its element, or spills
-// over, shows the element as it is not.
+// over, shows the element as it is not. (A trace of a thermal or ring
+// aperture is highlighted as Show Net draws it: NetHighlightTest.)
 TEST_F(FlashShapes, TheInspectorCoversExactlyWhatTheViewDrawsOfAFlashOrALine) {
     auto movedTo = [](IMAGE_OBJ_DATA r, float at) {
         r.X = r.Y = at;
@@ -201,9 +202,6 @@ TEST_F(FlashShapes, TheInspectorCoversExactlyWhatTheViewDrawsOfAFlashOrALine) {
         {"line of 2", 200, line({30, 60}, {170, 60}, 6, 2)},
         {"line of 3, square ends", 200, line({30, 60}, {170, 120}, 6, 3)},
         {"line of 5, square ends", 200, line({30, 60}, {30, 160}, 6, 5)},
-        {"line of a thermal", 200, line({30, 60}, {170, 120}, 10, 4)},
-        {"line of a ring", 200, line({30, 60}, {170, 120}, 10, 8)},
-        {"line of a ring 9", 200, line({30, 60}, {170, 60}, 10, 9)},
         // Ten pixels a mil: 3 mils are 30 pixels to the view, not 29.
         {"rectangle at 0.1 mil a pixel", 20, movedTo(Shape(5, 3, 2), 10.04f)},
         {"round at 0.1 mil a pixel", 20, movedTo(Shape(2, 3), 10.04f)},

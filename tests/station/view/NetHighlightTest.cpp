@@ -1,6 +1,7 @@
 // The net highlight over the picture: big nets by their line count in the
 // net index, the action layers of the middle layers, and the pair colours.
 #include "platform/forms/PaintBox.h"
+#include "platform/graphics/Bitmap.h"
 #include "station/shell/Form1.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"
@@ -14,6 +15,7 @@ namespace {
 using BoardFixture::Board;
 using BoardFixture::BoardWindowTest;
 using BoardFixture::Flash;
+using BoardFixture::IMAGE_OBJ_DATA;
 using BoardFixture::kMiddleLayerColour;
 using BoardFixture::kTopLayerColour;
 using BoardFixture::Layer;
@@ -136,6 +138,56 @@ TEST_F(NetHighlight, MiddleLayersTakeTheNetColourOnlyInActionLayers) {
     EXPECT_EQ(Screen(100, 80), options.netColorB);
     EXPECT_EQ(Screen(100, 41), options.netColorA);   // pen 2 x the half size: 4 wide
     EXPECT_EQ(Screen(10, 40), clBlack);
+}
+
+// The point inspector highlights a trace as Show Net draws it, whatever its
+// aperture: pen 2 x its half size, square ends for the rectangles. A thermal
+// or ring trace of half size 10 at a pixel a mil is 20 pixels wide in both,
+// not the 4 of a ring's outline; a deleted record is not highlighted.
+TEST_F(NetHighlight, TheInspectorHighlightsATraceAsShowNetDrawsIt) {
+    Layer top{"TOP", LayerTypeSignalTop, {Flash({.x = 5, .y = 5, .halfX = 1, .net = 9})}};
+    Layer middle{"MID", LayerTypeSignalInner, {}};
+    const std::int16_t shapes[] = {1, 3, 4, 8, 9, 12};
+    float y = 20;
+    for (std::int16_t shape : shapes) {
+        middle.records.push_back(Line({.from = {30, y}, .to = {170, y + 4}, .halfWidth = 10, .net = 5, .shape = shape}));
+        y += 28;
+    }
+    Layer bottom{"BOT", LayerTypeSignalBottom, {Flash({.x = 195, .y = 195, .halfX = 1, .net = 9})}};
+    Open({{top, middle, bottom}});
+    RenderOptions options = Options();
+    options.bigNetLines = 100;
+    options.actionLayers = 2;
+
+    auto blank = [](TBitmap& b) {
+        b.SetSize(200, 200);
+        b.Canvas->Brush->Color = clBlack;
+        b.Canvas->Brush->Style = bsSolid;
+        b.Canvas->FillRect(Rect(0, 0, 200, 200));
+    };
+    TBitmap showNet, inspector;
+    blank(showNet);
+    blank(inspector);
+    DrawNets(window, 0, showNet.Canvas, false, options);
+    TCanvas& c = *inspector.Canvas;
+    c.Pen->Color = c.Brush->Color = options.netColorA;
+    c.Pen->Width = 1;
+    for (const IMAGE_OBJ_DATA& record : middle.records) DrawTrace(window, &c, window->ViewScale, record);
+    EXPECT_EQ(c.Pen->Width, 1);
+    int differing = 0, covered = 0;
+    for (int py = 0; py < 200; ++py)
+        for (int px = 0; px < 200; ++px) {
+            differing += showNet.Canvas->Pixels[px][py] != inspector.Canvas->Pixels[px][py];
+            covered += inspector.Canvas->Pixels[px][py] == options.netColorA;
+        }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(covered, 6 * 140 * 18);
+
+    IMAGE_OBJ_DATA deleted = middle.records[0];
+    deleted.Shape = BoardRecords::ShapeDeleted;
+    blank(inspector);
+    DrawTrace(window, &c, window->ViewScale, deleted);
+    EXPECT_EQ(inspector.Canvas->Pixels[100][200 - 22], clBlack);
 }
 
 }  // namespace
