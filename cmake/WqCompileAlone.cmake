@@ -17,70 +17,99 @@ set(WQ_COMPILE_ALONE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/compile-alone.sh)
 if(WQ_CHECK_ALONE AND CMAKE_UNITY_BUILD)
   add_custom_target(check_alone)
 endif()
-# Most of a lone compile is the headers. A header that at least this many
-# sources of a target begin with is compiled once into a precompiled header
-# for their checks: a source that begins with it reads the same text either
-# way, so it is still checked alone (compile-alone.sh makes sure it still
-# begins so, and compiles it without the header otherwise).
+# Most of a lone compile is the headers, and most of that the standard ones.
+# The text a source begins with, up to its first line other than an include,
+# a blank one, a // comment or `#pragma once`, is a run of whole headers:
+# its own includes, or, going into its first include, that header's leading
+# includes, and so on. Such a run that at least this many sources of a
+# target begin with is compiled once into a precompiled header for their
+# checks: a source that begins with it reads the same text either way, so
+# it is still checked alone (compile-alone.sh makes sure it still begins so,
+# and compiles it without the header otherwise).
 set(WQ_ALONE_SHARED_START 8)
 
-# _wq_first_include(<file> <var>): the project header that <file> includes
-# before any line other than a blank one, a // comment or `#pragma once`;
-# empty when it begins otherwise. compile-alone.sh reads files by this rule.
-function(_wq_first_include file out)
-  get_property(known GLOBAL PROPERTY "wq_first_include:${file}" SET)
+# _wq_leading_includes(<file> <var>): the headers <file> includes before
+# any other line, in order: a project header by its full path, any other
+# as `<name>`. A quoted include that names no project file ends the run,
+# as does an include written otherwise. compile-alone.sh reads files by
+# this rule.
+function(_wq_leading_includes file out)
+  get_property(known GLOBAL PROPERTY "wq_leading:${file}" SET)
   if(known)
-    get_property(result GLOBAL PROPERTY "wq_first_include:${file}")
+    get_property(result GLOBAL PROPERTY "wq_leading:${file}")
     set(${out} "${result}" PARENT_SCOPE)
     return()
   endif()
-  set(result "")
-  file(STRINGS ${file} lines LIMIT_COUNT 80)
+  set(result)
+  file(STRINGS ${file} lines LIMIT_COUNT 200)
+  get_filename_component(dir ${file} DIRECTORY)
   foreach(line IN LISTS lines)
     string(STRIP "${line}" line)
     if(line STREQUAL "" OR line STREQUAL "#pragma once" OR
        (line MATCHES "^//" AND NOT line MATCHES "\\\\$"))
       continue()
     endif()
-    if(line MATCHES "^#include \"([^\"]+)\"[ \t]*(//.*)?$")
-      set(name ${CMAKE_MATCH_1})
-      get_filename_component(dir ${file} DIRECTORY)
-      foreach(base ${dir} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
-        if(EXISTS ${base}/${name})
-          cmake_path(SET result NORMALIZE ${base}/${name})
-          break()
-        endif()
-      endforeach()
-      if(NOT result MATCHES "^${PROJECT_SOURCE_DIR}/")
-        set(result "")
-      endif()
+    if(line MATCHES "\\\\$")
+      break()  # it goes on into the next line
     endif()
-    break()
+    if(line MATCHES "^#include <([^<>\"]+)>[ \t]*(//.*)?$")
+      list(APPEND result "<${CMAKE_MATCH_1}>")
+      continue()
+    endif()
+    if(NOT line MATCHES "^#include \"([^\"]+)\"[ \t]*(//.*)?$")
+      break()
+    endif()
+    set(name ${CMAKE_MATCH_1})
+    set(found "")
+    foreach(base ${dir} ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+      if(EXISTS ${base}/${name})
+        cmake_path(SET found NORMALIZE ${base}/${name})
+        break()
+      endif()
+    endforeach()
+    if(NOT found MATCHES "^${PROJECT_SOURCE_DIR}/")
+      break()
+    endif()
+    list(APPEND result ${found})
   endforeach()
-  set_property(GLOBAL PROPERTY "wq_first_include:${file}" "${result}")
+  set_property(GLOBAL PROPERTY "wq_leading:${file}" "${result}")
   set(${out} "${result}" PARENT_SCOPE)
 endfunction()
 
-# _wq_start_headers(<file> <var>): the headers <file> begins with: its first
-# include, that header's first include, and so on.
-function(_wq_start_headers file out)
-  set(headers)
+# _wq_start_runs(<file> <var>): the runs of headers <file> begins with, each
+# as its headers joined by `|`, the longest text first: its own leading
+# includes, fewer of them, down to its first include alone; then the same
+# inside that first include, when it is a project header; and so on.
+function(_wq_start_runs file out)
+  set(runs)
+  set(visited)
   set(current ${file})
-  while(TRUE)
-    _wq_first_include(${current} next)
-    if(NOT next OR next IN_LIST headers)
-      break()
+  while(current AND NOT current IN_LIST visited)
+    list(APPEND visited ${current})
+    _wq_leading_includes(${current} leading)
+    list(LENGTH leading count)
+    while(count GREATER 0)
+      list(SUBLIST leading 0 ${count} run)
+      string(JOIN "|" run ${run})
+      list(APPEND runs "${run}")
+      math(EXPR count "${count} - 1")
+    endwhile()
+    set(current "")
+    if(leading)
+      list(GET leading 0 first)
+      if(NOT first MATCHES "^<")
+        set(current ${first})
+      endif()
     endif()
-    list(APPEND headers ${next})
-    set(current ${next})
   endwhile()
-  set(${out} ${headers} PARENT_SCOPE)
+  set(${out} ${runs} PARENT_SCOPE)
 endfunction()
 
-# _wq_alone_target(<check> <target> <start header or ""> <sources>...): an
+# _wq_alone_target(<check> <target> <start run or ""> <sources>...): an
 # object library that checks the sources with every flag of <target>: its
 # own, and its libraries' usage requirements (system headers stay system
-# headers); with the start header precompiled when one is given.
+# headers); with the run of headers they start with precompiled when one is
+# given.
 function(_wq_alone_target check target start)
   add_library(${check} OBJECT EXCLUDE_FROM_ALL ${ARGN})
   get_target_property(libraries ${target} LINK_LIBRARIES)
@@ -119,8 +148,13 @@ function(_wq_alone_target check target start)
     list(APPEND launcher --unity ${binary_dir}/CMakeFiles/${target}.dir/Unity)
   endif()
   if(start)
-    target_precompile_headers(${check} PRIVATE ${start})
-    list(APPEND launcher --start ${start})
+    string(REPLACE "|" ";" headers "${start}")
+    target_precompile_headers(${check} PRIVATE ${headers})
+    # One header a line, for compile-alone.sh to compare each source with.
+    set(run_file ${PROJECT_BINARY_DIR}/CMakeFiles/${check}.dir/start-run)
+    string(REPLACE "|" "\n" lines "${start}\n")
+    file(CONFIGURE OUTPUT ${run_file} CONTENT "${lines}" @ONLY)
+    list(APPEND launcher --start ${run_file})
   else()
     get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
     if(precompiled)
@@ -142,15 +176,17 @@ function(wq_check_alone target)
   get_target_property(source_dir ${target} SOURCE_DIR)
   get_target_property(precompiled ${target} PRECOMPILE_HEADERS)
   set(own)
+  set(without_target_header)
   foreach(source IN LISTS sources)
     get_source_file_property(generated ${source} DIRECTORY ${source_dir} GENERATED)
     if(source MATCHES "\\.cpp$" AND NOT generated)
       # Source properties belong to the target's folder: the check is made
-      # in the top folder, so it takes over the one the build uses.
+      # in the top folder, so it takes over the one the build uses (below,
+      # once it is known which check the source goes to).
       get_source_file_property(skip_pch ${source} DIRECTORY ${source_dir} SKIP_PRECOMPILE_HEADERS)
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${source_dir})
       if(skip_pch)
-        set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        list(APPEND without_target_header ${source})
       endif()
       list(APPEND own ${source})
     endif()
@@ -159,30 +195,33 @@ function(wq_check_alone target)
   if(count LESS 2)
     return()  # one source is a unit of its own
   endif()
-  # The headers each source begins with, and how many sources begin with
-  # each. A target with a precompiled header of its own keeps it.
+  # The runs of headers each source begins with, and how many sources begin
+  # with each (a run is known by its digest in variable names). A source
+  # that its target compiles with a precompiled header of its own keeps it.
   set(index 0)
-  set(begin_headers)
+  set(runs)
   foreach(source IN LISTS own)
     set(start_${index})
-    if(NOT precompiled)
-      _wq_start_headers(${source} start_${index})
+    if(NOT precompiled OR source IN_LIST without_target_header)
+      _wq_start_runs(${source} start_${index})
     endif()
-    foreach(header IN LISTS start_${index})
-      if(NOT DEFINED begin_count_${header})
-        set(begin_count_${header} 0)
-        list(APPEND begin_headers ${header})
+    foreach(run IN LISTS start_${index})
+      string(MD5 key "${run}")
+      if(NOT DEFINED begin_count_${key})
+        set(begin_count_${key} 0)
+        set(run_${key} "${run}")
+        list(APPEND runs ${key})
       endif()
-      math(EXPR begin_count_${header} "${begin_count_${header}} + 1")
+      math(EXPR begin_count_${key} "${begin_count_${key}} + 1")
     endforeach()
     math(EXPR index "${index} + 1")
   endforeach()
-  # Each source to the shared header nearest to it, or to none; a header
+  # Each source to the longest shared run it begins with, or to none; a run
   # that fewer sources than that get is not shared after all.
   set(candidates)
-  foreach(header IN LISTS begin_headers)
-    if(begin_count_${header} GREATER_EQUAL WQ_ALONE_SHARED_START)
-      list(APPEND candidates ${header})
+  foreach(key IN LISTS runs)
+    if(begin_count_${key} GREATER_EQUAL WQ_ALONE_SHARED_START)
+      list(APPEND candidates ${key})
     endif()
   endforeach()
   while(TRUE)
@@ -191,9 +230,10 @@ function(wq_check_alone target)
     set(plain)
     foreach(source IN LISTS own)
       set(chosen "")
-      foreach(header IN LISTS start_${index})
-        if(header IN_LIST candidates)
-          set(chosen ${header})
+      foreach(run IN LISTS start_${index})
+        string(MD5 key "${run}")
+        if(key IN_LIST candidates)
+          set(chosen ${key})
           break()
         endif()
       endforeach()
@@ -209,10 +249,10 @@ function(wq_check_alone target)
       math(EXPR index "${index} + 1")
     endforeach()
     set(dropped FALSE)
-    foreach(header IN LISTS shared)
-      list(LENGTH sources_of_${header} count)
+    foreach(key IN LISTS shared)
+      list(LENGTH sources_of_${key} count)
       if(count LESS WQ_ALONE_SHARED_START)
-        list(REMOVE_ITEM candidates ${header})
+        list(REMOVE_ITEM candidates ${key})
         set(dropped TRUE)
       endif()
     endforeach()
@@ -221,12 +261,17 @@ function(wq_check_alone target)
     endif()
   endwhile()
   if(plain)
+    foreach(source IN LISTS plain)
+      if(source IN_LIST without_target_header)
+        set_source_files_properties(${source} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+      endif()
+    endforeach()
     _wq_alone_target(${target}_alone ${target} "" ${plain})
   endif()
   set(number 0)
-  foreach(header IN LISTS shared)
+  foreach(key IN LISTS shared)
     math(EXPR number "${number} + 1")
-    _wq_alone_target(${target}_alone_${number} ${target} ${header} ${sources_of_${header}})
+    _wq_alone_target(${target}_alone_${number} ${target} "${run_${key}}" ${sources_of_${key}})
   endforeach()
 endfunction()
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# compile-alone.sh [--unity FOLDER] [--start HEADER] COMPILER ARGS...: the
+# compile-alone.sh [--unity FOLDER] [--start FILE] COMPILER ARGS...: the
 # compile that CMake asks for, syntax only (cmake/WqCompileAlone.cmake). On
 # success the object it names is left empty, so that the build checks the
 # source again only when the source or a header it reads changes.
@@ -9,11 +9,13 @@
 # the check waits for) proved it, and it is not compiled again. Its
 # dependency file names that unity file, so that the check comes back when
 # the units are cut anew.
-# With --start, HEADER comes precompiled. That is the same text as the source
-# alone while the source begins with HEADER: its first include, or that
-# header's first include, and so on, before any other line but blank ones,
-# // comments and `#pragma once`. A source that no longer begins so is
-# compiled without it.
+# With --start, the headers FILE lists, one a line, come precompiled, in
+# that order. That is the same text as the source alone while the source
+# begins with them: a run of its own leading includes, or of its first
+# include's, and so on, where leading means before any other line but blank
+# ones, // comments and `#pragma once`; a project header is listed by its
+# full path, any other as `<name>`. A source that no longer begins so is
+# compiled without them.
 # CCACHE_PREFIX runs before the compiler, as ccache runs it before its own
 # compiles (scripts/measure-build-cost.sh times each compile so).
 set -u
@@ -44,23 +46,27 @@ for ((i = 0; i < ${#args[@]}; i++)); do
   esac
 done
 
+# Each check starts a shell of its own, some thousand of them in all: what
+# it looks up it looks up without starting another program.
+
 # The unity file of the folder $unity that includes the source first, before
-# any other line but blank ones and comments; nothing when none does.
+# any other line but blank ones and comments, in $unit; empty when none does.
 opening_unit() {
-  local unit line
-  for unit in "$unity"/unity_*_cxx.cxx; do
-    [ -f "$unit" ] || continue
+  local candidate line
+  unit=
+  for candidate in "$unity"/unity_*_cxx.cxx; do
+    [ -f "$candidate" ] || continue
     while IFS= read -r line || [ -n "$line" ]; do
       case $line in
         '' | '/*'*'*/' | //*) continue ;;
-        "#include \"$source\"") echo "$unit"; return ;;
+        "#include \"$source\"") unit=$candidate; return ;;
       esac
       break
-    done <"$unit"
+    done <"$candidate"
   done
 }
 if [ -n "$unity" ] && [ -n "$source" ] && [ -n "$object" ]; then
-  unit=$(opening_unit)
+  opening_unit
   if [ -n "$unit" ]; then
     [ -z "$depfile" ] || printf '%s: %s %s\n' "$object" "$source" "$unit" >"$depfile"
     : >"$object"
@@ -68,38 +74,73 @@ if [ -n "$unity" ] && [ -n "$source" ] && [ -n "$object" ]; then
   fi
 fi
 
-# The project header that FILE includes first by the rule above; nothing
-# when the file begins otherwise.
-first_include() {
-  local file=$1 line name base
+# PATH with its `.` and `..` steps and doubled slashes taken out, in $normal
+# (a step that is a link is not followed, as CMake's path normalising).
+normalize() {
+  local step
+  local -a steps=() kept=()
+  IFS=/ read -r -a steps <<<"$1"
+  for step in "${steps[@]}"; do
+    case $step in
+      '' | .) ;;
+      ..) [ ${#kept[@]} -gt 0 ] && unset 'kept[${#kept[@]}-1]' ;;
+      *) kept+=("$step") ;;
+    esac
+  done
+  normal=
+  for step in "${kept[@]}"; do normal+=/$step; done
+  [ -n "$normal" ] || normal=/
+}
+
+# The headers FILE includes before any other line, by the rule above, in
+# $leading; a quoted include that names no file ends them.
+leading_includes() {
+  local file=$1 line name base normal
+  leading=()
   while IFS= read -r line || [ -n "$line" ]; do
     line=${line%$'\r'}
     line=${line#"${line%%[![:space:]]*}"}
     line=${line%"${line##*[![:space:]]}"}
     case $line in
       '' | '#pragma once') continue ;;
-      //*\\) return ;;
+      # A line that goes on takes the next one into it, an include's
+      # comment as well as a comment's.
+      *\\) return ;;
       //*) continue ;;
     esac
-    if [[ $line =~ ^#include\ \"([^\"]+)\"[[:space:]]*(//.*)?$ ]]; then
-      name=${BASH_REMATCH[1]}
-      for base in "${file%/*}" "${includes[@]}"; do
-        if [ -f "$base/$name" ]; then
-          realpath -ms "$base/$name"
-          return
-        fi
-      done
+    if [[ $line =~ ^#include\ \<([^\<\>\"]+)\>[[:space:]]*(//.*)?$ ]]; then
+      leading+=("<${BASH_REMATCH[1]}>")
+      continue
     fi
-    return
+    [[ $line =~ ^#include\ \"([^\"]+)\"[[:space:]]*(//.*)?$ ]] || return
+    name=${BASH_REMATCH[1]}
+    normal=
+    for base in "${file%/*}" "${includes[@]}"; do
+      if [ -f "$base/$name" ]; then
+        normalize "$base/$name"
+        break
+      fi
+    done
+    [ -n "$normal" ] || return
+    leading+=("$normal")
   done <"$file"
 }
 
 begins_with_start() {
-  local file=$source depth
+  local file=$source depth i
+  local -a wanted leading
+  mapfile -t wanted <"$start" || return 1
+  [ ${#wanted[@]} -gt 0 ] || return 1
   for ((depth = 0; depth < 32; depth++)); do
-    file=$(first_include "$file")
-    [ -n "$file" ] || return 1
-    [ "$file" = "$start" ] && return 0
+    leading_includes "$file"
+    if [ ${#leading[@]} -ge ${#wanted[@]} ]; then
+      for ((i = 0; i < ${#wanted[@]}; i++)); do
+        [ "${leading[i]}" = "${wanted[i]}" ] || break
+      done
+      [ "$i" -eq ${#wanted[@]} ] && return 0
+    fi
+    [ ${#leading[@]} -gt 0 ] && [[ ${leading[0]} != '<'* ]] || return 1
+    file=${leading[0]}
   done
   return 1
 }
