@@ -90,25 +90,30 @@ fail() {
 # names it only once it takes connections, so smoke tests run side by side,
 # and servers of other sessions never share a display; it does not reset
 # when its last client leaves, so the readiness probe's own disconnect cannot
-# leave the program a server in the middle of a reset.
+# leave the program a server in the middle of a reset. Two servers started
+# at the same moment can still both reach for one display, and the loser
+# ends at once ("server already running"): it is started again, as long as
+# the limit allows.
 start_display() {
-  local n=""
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
-    3>"$work/display" 2>"$work/xvfb.err" &
-  xvfb=$!
-  local limit end
+  local n="" limit end attempts=0
   limit="$(stretched 10)"
   end=$((SECONDS + limit + 1))
   while [ "$SECONDS" -lt "$end" ]; do
+    if [ -z "${xvfb:-}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
+      [ -n "${xvfb:-}" ] && wait "$xvfb" 2>/dev/null
+      attempts=$((attempts + 1))
+      Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
+        3>"$work/display" 2>"$work/xvfb.err" &
+      xvfb=$!
+    fi
     n="$(head -n 1 "$work/display" 2>/dev/null)"
     if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
       export DISPLAY=":$n"
       return 0
     fi
-    kill -0 "$xvfb" 2>/dev/null || break
     sleep 0.1
   done
-  fail "no virtual display within $limit s: $(cat "$work/xvfb.err")"
+  fail "no virtual display within $limit s ($attempts servers started; the last said: $(cat "$work/xvfb.err"))"
 }
 start_display
 
