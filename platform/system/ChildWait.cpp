@@ -77,10 +77,15 @@ bool WaitForChildWhilePainting(int pid, std::chrono::milliseconds limit, int& st
     }
     QTimer limitTimer;
     limitTimer.setSingleShot(true);
+    limitTimer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&limitTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    limitTimer.start(MillisecondsLeft(deadline));
     while (!ProcessHasEnded(pid, status)) {
-        if (MillisecondsLeft(deadline) == 0) return false;
+        const int left = MillisecondsLeft(deadline);
+        if (left == 0) return false;
+        // The loop may end before the deadline (a timer that fired a little
+        // early, a notice that was not the child's end): each turn waits for
+        // what is left, never without a limit.
+        limitTimer.start(left);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return true;
