@@ -54,4 +54,5 @@ void TAboutQrnXHeader::BuildLayout() {
     CloseTimer->Name = "CloseTimer";
     CloseTimer->Enabled = false;
     CloseTimer->OnTimer = [this](TObject* s) { CloseTimerTimer(s); };
+    OnPaint = [this](TObject* s) { FormPaint(s); };
 }

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 #include <vector>
 
@@ -411,6 +412,12 @@ void TForm::ShowNoActivate() {
 }
 
 void TForm::Hide() { SetVisible(false); }
+
+bool TForm::OnScreen() const {
+    if (!shown_) return false;
+    const QWindow* window = Host().Outer()->windowHandle();
+    return window && window->isExposed();
+}
 
 void TForm::BringToFront() {
     if (!shown_) return;

@@ -114,6 +114,10 @@ public:
     // beneath and stays above the forms raised after it, as a topmost notice
     // does; it has no border. For a notice that closes itself.
     void ShowNoActivate();
+    // True once the window system has put the shown window on the screen
+    // (it is drawn there); a window just shown is not, until the event loop
+    // has run.
+    bool OnScreen() const;
     void Hide();
     int ShowModal();
     void Close();

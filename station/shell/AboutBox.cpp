@@ -1,6 +1,8 @@
 // Help > About and the start-up header, both drawn by the about library.
 // The header's library stays loaded until Timer3's first tick, so that the
-// header can close itself before its code goes.
+// header can close itself before its code goes; a header still up then (its
+// time counts from its first drawing, which a busy machine can put off)
+// keeps it for another tick.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
@@ -17,8 +19,18 @@ namespace {
 constexpr char kLibraryError[] = "Lumivox.DLL Error...";
 constexpr int kHeaderMs = 2000;
 constexpr unsigned kHeaderUnloadMs = 4000;
+// The header's form, as the library names it.
+constexpr char kHeaderFormName[] = "AboutQrnXHeader";
 // The short pause after every unload that the station has always made.
 constexpr std::uint32_t kAfterUnloadMs = 5;
+
+bool HeaderStillUp() {
+    for (int i = 0; i < Screen->FormCount; ++i) {
+        TForm* form = Screen->Forms[i];
+        if (form->Name == kHeaderFormName && form->Visible) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -78,6 +90,7 @@ void TForm1::ShowSplash(bool show) {
 }
 
 void TForm1::Timer3Timer(TObject*) {
+    if (SplashLibrary && HeaderStillUp()) return;
     Timer3->Enabled = false;
     ShowSplash(false);
 }

@@ -1,6 +1,7 @@
 // The about library through LoadLibraryA, as the station calls it: the About
 // box with the five texts and OK, and the header that shows without taking
-// the activation, hides itself after its time and goes with the library.
+// the activation, hides itself after its time (from when it is drawn) and
+// goes with the library.
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/script/Script.h"
@@ -17,6 +18,10 @@ using AboutBoxFunction = void (*)(const char*, const char*, const char*, const c
 using AboutHeaderFunction = void (*)(int);
 
 void Advance(std::uint64_t ms) { Platform::CurrentManualClock()->Advance(ms); }
+
+// The header looks this often whether it is on the screen yet; its time
+// counts from the look that finds it there.
+constexpr std::uint64_t kLookMs = 50;
 
 TForm* FormNamed(const char* name) {
     for (int i = 0; i < Screen->FormCount; ++i)
@@ -59,6 +64,13 @@ protected:
 
     static TForm* Header() { return FormNamed("AboutQrnXHeader"); }
     static bool HeaderUp() { return Header() && Header()->Visible; }
+    // The header stays up for `ms` from now and goes at its last millisecond.
+    static void ExpectUpFor(std::uint64_t ms) {
+        Advance(ms - 1);
+        EXPECT_TRUE(HeaderUp());
+        Advance(1);
+        EXPECT_FALSE(HeaderUp());
+    }
 
     HMODULE library_ = nullptr;
     AboutBoxFunction about_ = nullptr;
@@ -105,10 +117,9 @@ TEST_F(LumivoxExportsOwnProcess, TheHeaderShowsTitleAndVersionWithoutTakingTheAc
     // Centred over the main window.
     EXPECT_EQ(Header()->Left + Header()->Width / 2, main_->Left + main_->Width / 2);
 
-    Advance(1999);
-    EXPECT_TRUE(HeaderUp());
-    Advance(1);
-    EXPECT_FALSE(HeaderUp());
+    ASSERT_TRUE(Header()->OnScreen());
+    Advance(kLookMs);
+    ExpectUpFor(2000);
     EXPECT_EQ(Screen->ActiveForm.get(), main_);
     EXPECT_TRUE(Unload());
     EXPECT_EQ(Header(), nullptr);
@@ -146,14 +157,38 @@ TEST_F(LumivoxExportsOwnProcess, NoTimeShowsNoHeader) {
     }
 }
 
-TEST_F(LumivoxExportsOwnProcess, ASecondHeaderStartsItsTimeAgain) {
+// A busy machine can take longer than the header's whole time to draw it
+// (the main window's first layout comes first): the time waits for it.
+TEST_F(LumivoxExportsOwnProcess, TheTimeCountsFromTheHeadersFirstDrawing) {
     header_(2000);
-    Advance(1500);
+    // No event loop has run: nothing is drawn yet.
+    Advance(5000);
+    ASSERT_TRUE(HeaderUp());
+    EXPECT_FALSE(Header()->OnScreen());
+    Application->ProcessMessages();
+    ASSERT_TRUE(Header()->OnScreen());
+    Advance(kLookMs);
+    ExpectUpFor(2000);
+}
+
+// ... but not for ever: one the window system never draws (no event loop
+// here) stops looking after thirty seconds and has its time from then.
+TEST_F(LumivoxExportsOwnProcess, AHeaderNeverDrawnGoesThirtySecondsAndItsTimeLater) {
     header_(2000);
+    for (int look = 0; look < 600; ++look) Advance(kLookMs);
     Advance(1999);
     EXPECT_TRUE(HeaderUp());
+    EXPECT_FALSE(Header()->OnScreen());
     Advance(1);
     EXPECT_FALSE(HeaderUp());
+}
+
+TEST_F(LumivoxExportsOwnProcess, ASecondHeaderStartsItsTimeAgain) {
+    header_(2000);
+    Application->ProcessMessages();
+    Advance(1500);
+    header_(2000);
+    ExpectUpFor(2000);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // Help > About and the start-up header through the about library: a
 // recording stand-in notes what the station hands over; a missing library,
 // export or a failing call gives "Lumivox.DLL Error..."; the header's
-// library is unloaded at Timer3's first tick; and the real library's header
-// comes and goes without taking the board window's place.
+// library is unloaded at Timer3's first tick, or a later one while the
+// header is still up; and the real library's header comes and goes without
+// taking the board window's place.
 #include "tests/station/support/NavigationFixture.h"
 
 #include "messages/MessageTables.h"
@@ -35,6 +36,10 @@ struct Failure {
 const Failure kFailures[] = {{"NoSuchLumivox.dll", false}, {"DynLoadProbe.dll", false}, {"LumivoxStub.dll", true}};
 
 void Advance(std::uint64_t ms) { Platform::CurrentManualClock()->Advance(ms); }
+
+// The real header looks this often whether it is on the screen yet; its
+// time counts from the look that finds it there.
+constexpr std::uint64_t kLookMs = 50;
 
 // The box of a failed About: an error box captioned "Error Message".
 void ExpectAboutErrorBox() {
@@ -194,6 +199,9 @@ TEST_F(RealHeaderTest, TheHeaderLeavesTheActiveBoardWindowAloneAndGoesInTime) {
     EXPECT_EQ(ActiveBoardWindow(), window);
     EXPECT_FALSE(Header()->Active);
 
+    Application->ProcessMessages();
+    ASSERT_TRUE(Header()->OnScreen());
+    Advance(kLookMs);
     Advance(1999);
     EXPECT_TRUE(HeaderUp());
     Advance(1);
@@ -202,7 +210,7 @@ TEST_F(RealHeaderTest, TheHeaderLeavesTheActiveBoardWindowAloneAndGoesInTime) {
     EXPECT_EQ(ActiveBoardWindow(), window);
     EXPECT_NE(Form1->SplashLibrary, nullptr);
 
-    Advance(2000);
+    Advance(4000 - 2000 - kLookMs);
     Application->ProcessMessages();
     EXPECT_EQ(Form1->SplashLibrary, nullptr);
     EXPECT_EQ(Header(), nullptr);
@@ -217,10 +225,34 @@ TEST_F(RealHeaderTest, ClosingTheProgramWhileTheHeaderIsUpTakesItDown) {
     EXPECT_EQ(Header(), nullptr);
 }
 
-TEST_F(RealHeaderTest, AHeaderShownOverAnActiveBoardWindowTakesNothingFromIt) {
+// On a machine so busy that the event loop does not turn for four seconds,
+// the header's first look and Timer3's first tick come together: the header
+// has its time from then, and keeps its library past that tick.
+TEST_F(RealHeaderTest, AHeaderSeenLateKeepsItsLibraryUntilItHasHadItsTime) {
     OpenAtHome();
     ShowActive();
     Advance(4000);
+    EXPECT_TRUE(HeaderUp());
+    EXPECT_NE(Form1->SplashLibrary, nullptr);
+    EXPECT_TRUE(Form1->Timer3->Enabled);
+    Advance(1999);
+    EXPECT_TRUE(HeaderUp());
+    Advance(1);
+    Application->ProcessMessages();
+    EXPECT_FALSE(HeaderUp());
+    EXPECT_NE(Form1->SplashLibrary, nullptr);
+    // Timer3's next tick, 8000 ms from the start, unloads it.
+    Advance(2000);
+    EXPECT_EQ(Form1->SplashLibrary, nullptr);
+    EXPECT_EQ(Header(), nullptr);
+}
+
+TEST_F(RealHeaderTest, AHeaderShownOverAnActiveBoardWindowTakesNothingFromIt) {
+    OpenAtHome();
+    ShowActive();
+    Advance(kLookMs);
+    Advance(2000);
+    Advance(4000 - 2000 - kLookMs);
     ASSERT_EQ(Form1->SplashLibrary, nullptr);
     Form1->ShowSplash(true);
     Application->ProcessMessages();
