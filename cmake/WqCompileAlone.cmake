@@ -13,10 +13,10 @@
 # without units the build itself is the check.
 option(WQ_CHECK_ALONE "Compile each source alone as well, syntax only, in a unity build" ON)
 set(WQ_COMPILE_ALONE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/compile-alone.sh)
-# Every check at once: cmake --build build/test --target check_alone
-if(WQ_CHECK_ALONE AND CMAKE_UNITY_BUILD)
-  add_custom_target(check_alone)
-endif()
+# Every check at once: cmake --build build/test --target check_alone. The
+# target is there in every build, empty where the checks are left out, so
+# that `make test` can always name it.
+add_custom_target(check_alone)
 # Most of a lone compile is the headers, and most of that the standard ones.
 # The text a source begins with, up to its first line other than an include,
 # a blank one, a // comment or `#pragma once`, is a run of whole headers:
@@ -296,10 +296,12 @@ function(wq_check_alone_everywhere)
   foreach(below IN LISTS folders)
     wq_check_alone_everywhere(${below})
   endforeach()
-  if(ARGC EQUAL 0 AND TARGET check_alone)
-    # A test entry, not a build step: the test entries leave most cores idle
-    # while they wait on windows and processes, and the lone compiles fill
-    # them; started first, it ends with the others.
+  if(ARGC EQUAL 0 AND WQ_CHECK_ALONE AND CMAKE_UNITY_BUILD)
+    # `make test` builds the checks with everything else, where no limit of
+    # a test entry can cut them short on a busy machine (some thousand
+    # compiles, each reading the C++20 standard headers afresh). The entry
+    # makes sure none is left, and makes those that are when ctest runs
+    # after an edit without the build.
     # The processors the configure may run on (nproc honours an affinity
     # mask such as taskset's), not every processor of the machine.
     execute_process(COMMAND nproc OUTPUT_VARIABLE cores OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE nproc_failed)
