@@ -5,10 +5,12 @@
 # own sources alone, syntax only, with the flags its unity build has: such a
 # source fails the test entry CompileAlone with the compiler's error. The
 # checks are build steps of their own, outside the default build, so only
-# what changed is checked again. The first source of each unity file has no
-# neighbour before it: the target's own build compiled it alone, and its
-# check only makes sure that it still opens its unit (compile-alone.sh),
-# unless a precompiled header comes before it there.
+# what changed is checked again; like the build's own compiles they go
+# through ccache, so that checks made again with the same text and flags
+# are found there. The first source of each unity file has no neighbour
+# before it: the target's own build compiled it alone, and its check only
+# makes sure that it still opens its unit (compile-alone.sh), unless a
+# precompiled header comes before it there.
 # WQ_CHECK_ALONE=OFF leaves them out (the release build of `make run` does);
 # without units the build itself is the check.
 option(WQ_CHECK_ALONE "Compile each source alone as well, syntax only, in a unity build" ON)
@@ -141,6 +143,9 @@ function(_wq_alone_target check target start)
   # leaves its check out. Not so where the target's units are compiled with
   # a precompiled header forced in before their first source.
   set(launcher bash ${WQ_COMPILE_ALONE_SCRIPT})
+  if(CCACHE_PROGRAM)
+    list(APPEND launcher --cache ${CCACHE_PROGRAM} ${WQ_CCACHE_SLOPPINESS} ${PROJECT_SOURCE_DIR})
+  endif()
   get_target_property(target_precompiled ${target} PRECOMPILE_HEADERS)
   get_target_property(target_reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
   if(NOT target_precompiled AND NOT target_reused)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# compile-alone.sh [--unity FOLDER] [--start FILE] COMPILER ARGS...: the
-# compile that CMake asks for, syntax only (cmake/WqCompileAlone.cmake). On
-# success the object it names is left empty, so that the build checks the
-# source again only when the source or a header it reads changes.
+# compile-alone.sh [--cache CCACHE SLOPPINESS SOURCE_DIR] [--unity FOLDER]
+# [--start FILE] COMPILER ARGS...: the compile that CMake asks for, syntax only
+# (cmake/WqCompileAlone.cmake). On success the object it names is left
+# empty, so that the build checks the source again only when the source or a
+# header it reads changes.
 # With --unity, FOLDER holds the unity files of the target's own build. A
 # source that one of them includes first, before anything else, was compiled
 # there with no neighbour before it, with the same flags: that build (which
@@ -16,19 +17,34 @@
 # ones, // comments and `#pragma once`; a project header is listed by its
 # full path, any other as `<name>`. A source that no longer begins so is
 # compiled without them.
-# CCACHE_PREFIX runs before the compiler, as ccache runs it before its own
-# compiles (scripts/measure-build-cost.sh times each compile so).
+# With --cache, the compile goes through CCACHE with SLOPPINESS, as the
+# build's own compiles do, with paths below SOURCE_DIR hashed relative to
+# it: a source and headers that compiled alone before with the same flags
+# are not compiled again (ccache keeps no failure, so a source that fails
+# is always compiled). A precompiled header is hashed as the file it is,
+# which holds the times of its headers: a check that uses one made anew is
+# not found again. Without --cache CCACHE_PREFIX runs before the compiler,
+# as ccache runs it before its own compiles (scripts/measure-build-cost.sh
+# times each compile so).
 set -u
+cache=
 unity=
-if [ "${1:-}" = --unity ]; then
-  unity=$2
-  shift 2
-fi
 start=
-if [ "${1:-}" = --start ]; then
-  start=$2
-  shift 2
-fi
+while :; do
+  case "${1:-}" in
+    --cache)
+      cache=$2
+      # A syntax-only compile leaves no object and no debug information, so
+      # the folder it runs in is left out of the hash. The headers are taken
+      # from the compiler's dependency file (depend mode), so that a check
+      # not found costs no preprocessing beside its compile.
+      export CCACHE_SLOPPINESS=$3 CCACHE_BASEDIR=$4 CCACHE_NOHASHDIR=true CCACHE_DEPEND=true
+      shift 4 ;;
+    --unity) unity=$2; shift 2 ;;
+    --start) start=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
 args=("$@")
 object=
 source=
@@ -166,5 +182,9 @@ if [ -n "$start" ] && ! begins_with_start; then
   done
   set -- "${kept[@]}"
 fi
-${CCACHE_PREFIX:+"$CCACHE_PREFIX"} "$@" -fsyntax-only || exit
+if [ -n "$cache" ]; then
+  "$cache" "$@" -fsyntax-only || exit
+else
+  ${CCACHE_PREFIX:+"$CCACHE_PREFIX"} "$@" -fsyntax-only || exit
+fi
 [ -z "$object" ] || : >"$object"
