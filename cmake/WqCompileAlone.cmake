@@ -143,6 +143,9 @@ function(_wq_alone_target check target start)
   # leaves its check out. Not so where the target's units are compiled with
   # a precompiled header forced in before their first source.
   set(launcher bash ${WQ_COMPILE_ALONE_SCRIPT})
+  foreach(assignment IN LISTS WQ_COMPILER_ENV)
+    list(APPEND launcher --env ${assignment})
+  endforeach()
   if(CCACHE_PROGRAM)
     list(APPEND launcher --cache ${CCACHE_PROGRAM} ${WQ_CCACHE_SLOPPINESS} ${PROJECT_SOURCE_DIR})
   endif()
@@ -273,10 +276,13 @@ function(wq_check_alone target)
     endforeach()
     _wq_alone_target(${target}_alone ${target} "" ${plain})
   endif()
-  set(number 0)
+  # A check is named by its run: a run that changes after a configure is a
+  # check of its own, with a precompiled header of its own. Under a reused
+  # name the old header would stay, as CMake keeps the time of the file that
+  # names the run when it writes other headers into it.
   foreach(key IN LISTS shared)
-    math(EXPR number "${number} + 1")
-    _wq_alone_target(${target}_alone_${number} ${target} "${run_${key}}" ${sources_of_${key}})
+    string(SUBSTRING ${key} 0 12 short)
+    _wq_alone_target(${target}_alone_${short} ${target} "${run_${key}}" ${sources_of_${key}})
   endforeach()
 endfunction()
 
@@ -293,7 +299,7 @@ function(wq_check_alone_everywhere)
     get_target_property(type ${target} TYPE)
     get_target_property(aside ${target} EXCLUDE_FROM_ALL)
     if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$" AND NOT aside
-       AND NOT target MATCHES "_alone(_[0-9]+)?$")
+       AND NOT target MATCHES "_alone(_[0-9a-f]+)?$")
       wq_check_alone(${target})
     endif()
   endforeach()

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# compile-alone.sh [--cache CCACHE SLOPPINESS SOURCE_DIR] [--unity FOLDER]
-# [--start FILE] COMPILER ARGS...: the compile that CMake asks for, syntax only
+# compile-alone.sh [--cache CCACHE SLOPPINESS SOURCE_DIR] [--env NAME=VALUE]...
+# [--unity FOLDER] [--start FILE] COMPILER ARGS...: the compile that CMake
+# asks for, syntax only, with each NAME=VALUE in its environment
 # (cmake/WqCompileAlone.cmake). On success the object it names is left
 # empty, so that the build checks the source again only when the source or a
 # header it reads changes.
@@ -40,6 +41,7 @@ while :; do
       # not found costs no preprocessing beside its compile.
       export CCACHE_SLOPPINESS=$3 CCACHE_BASEDIR=$4 CCACHE_NOHASHDIR=true CCACHE_DEPEND=true
       shift 4 ;;
+    --env) export "${2?}"; shift 2 ;;
     --unity) unity=$2; shift 2 ;;
     --start) start=$2; shift 2 ;;
     *) break ;;
