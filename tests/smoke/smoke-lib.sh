@@ -646,12 +646,17 @@ open_work_window() {
   # dialog only go to the typed folder, or (its list opened while the path
   # was typed) look for the file in another folder and say so in a box of
   # its own: the box is answered and the whole path typed again (Alt+N is
-  # the name field).
+  # the name field). The first time the path is typed from the private
+  # folder, where the dialog starts: its completer then never lists /tmp,
+  # whose entries come and go all the time on a busy machine, so that the
+  # dialog would never come to rest; later the dialog may be elsewhere.
   window=""
+  local typed="${board#"$work"/}/PartsW.QRN"
   for _ in 1 2 3 4; do
     focus_window "$dialog"
     xdotool key alt+n ctrl+a
-    xdotool type --delay 10 "$board/PartsW.QRN"
+    xdotool type --delay 10 "$typed"
+    typed="$board/PartsW.QRN"
     settle
     xdotool key Return
     window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
