@@ -2,10 +2,6 @@
 # missing (Debian packages), build, and then start the station or run every test.
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
-# A smoke entry spends much of its time waiting for the virtual screen and
-# the station to come to rest, so ctest runs half as many entries again as
-# there are processors.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) + $(JOBS) / 2 )))
 BUILD_TEST := build/test
 BUILD_RUN := build/release
 BUILD_FUZZ := build/fuzz
@@ -45,7 +41,7 @@ build-bench: deps configure-bench
 	@cmake --build $(BUILD_RUN) -j $(JOBS)
 
 test: build-test
-	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(TEST_JOBS) --timeout 600
+	@cd $(BUILD_TEST) && ctest --output-on-failure -j $(JOBS) --timeout 600
 
 run: build-run
 	@bash scripts/run-station.sh $(BUILD_RUN)/bin
