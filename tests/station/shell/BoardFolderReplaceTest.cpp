@@ -97,6 +97,15 @@ class BoardFolderReplace : public ::testing::Test {
 protected:
     void TearDown() override { WatchReplaceSteps({}); }
 
+    // The new board B7 staged and the old one with its notes in the data
+    // folder, afresh.
+    void WriteBothBoards() {
+        fs::remove_all(data_);
+        fs::remove_all(staging_);
+        Write(staging_, kNewBoard);
+        Write(data_, OldBoardWithNotes());
+    }
+
     std::string data_ = Platform::Testing::TestFolder() + "/data";
     std::string staging_ = Platform::Testing::TestFolder() + "/staging";
 };
@@ -329,10 +338,7 @@ TEST_F(BoardFolderReplace, AStepThatFailsLeavesTheDataFolderAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(data_);
-        fs::remove_all(staging_);
-        Write(staging_, kNewBoard);
-        Write(data_, OldBoardWithNotes());
+        WriteBothBoards();
         const Files before = FilesBelow(data_);
         WatchReplaceSteps([&](ReplaceStep step) {
             if (step == c.step) return EIO;
@@ -369,10 +375,7 @@ TEST_F(BoardFolderReplace, ANewBoardThatCannotGoInAndAnOldOneThatCannotGoBackAre
     newBoard["KeyInNoteData.bak1"] = "older notes";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::remove_all(data_);
-        fs::remove_all(staging_);
-        Write(staging_, kNewBoard);
-        Write(data_, OldBoardWithNotes());
+        WriteBothBoards();
         const Files before = FilesBelow(data_);
         const Files oldBoard = FilesBelow(data_ + "/B7");
         const std::string taken = data_ + "/B7";
