@@ -32,8 +32,8 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
 // board it replaces: a copy of a new board or an old board already
 // replaced is removed; an old board set aside goes back under its recorded
 // name when nothing of that name is there. Whatever might be the only copy
-// of a board stays: a set-aside whose name is taken, and every hidden
-// entry this station did not make so.
+// of a board stays: a set-aside whose name is taken, and one without a
+// record of its name (an older station's).
 void TidyStagingFolders(const std::string& data);
 
 // The steps of a replace, in the order they may run; a station that is
