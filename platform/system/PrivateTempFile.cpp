@@ -58,7 +58,7 @@ PrivateTempFolder::PrivateTempFolder(const std::string& parent, const std::strin
 }
 
 PrivateTempFolder::~PrivateTempFolder() {
-    if (!path_.empty()) DeleteNativeFolderTree(path_);
+    if (!path_.empty() && !kept_) DeleteNativeFolderTree(path_);
 }
 
 }  // namespace Platform

@@ -53,10 +53,13 @@ public:
 
     const std::string& Path() const { return path_; }
     const std::string& Error() const { return error_; }
+    // The folder stays, with what it holds, when the object goes.
+    void Keep() { kept_ = true; }
 
 private:
     std::string path_;
     std::string error_;
+    bool kept_ = false;
 };
 
 }  // namespace Platform

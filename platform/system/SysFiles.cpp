@@ -2,6 +2,7 @@
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/EntryRenames.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 
@@ -166,10 +167,7 @@ bool RenameFile(const AnsiString& oldName, const AnsiString& newName) {
         if (from == to) return true;
         return ::rename(from.c_str(), to.c_str()) == 0;   // only the case changes
     }
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without no-replace renames: the check above must do.
-    return ::rename(from.c_str(), to.c_str()) == 0;
+    return Platform::RenameNoReplace(from, to);
 }
 
 bool CopyFile(const AnsiString& existingName, const AnsiString& newName, bool failIfExists) {

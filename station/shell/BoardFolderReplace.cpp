@@ -1,5 +1,7 @@
 #include "station/shell/BoardFolderReplace.h"
 
+#include "platform/system/EntryRenames.h"
+#include "platform/system/Files.h"
 #include "platform/system/FolderCursor.h"
 #include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
@@ -8,85 +10,165 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <filesystem>
-#include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Hidden folders of the data folder, for the moment of the swap only: the
-// prefix, then the six letters or digits of a unique name.
-constexpr std::string_view kIncomingPrefix = ".wq-unpacked-";
-constexpr std::string_view kAsidePrefix = ".wq-replaced-";
+// Hidden entries of the data folder, those of one replace sharing the six
+// letters or digits of a unique name after their prefix. The staging entry
+// holds the new board until it goes in, and what it took the place of
+// after a swap. Where the file system cannot swap, the old entry becomes
+// the holder, its own name written first into the holder's record.
+// Every move of the old entry stays within the data folder: a folder that
+// cannot be written moves so, where into another folder it would not.
+constexpr std::string_view kStagingPrefix = ".wq-unpacked-";
+constexpr std::string_view kHolderPrefix = ".wq-replaced-";
+constexpr std::string_view kRecordSuffix = ".name";
 constexpr std::size_t kUniqueLetters = 6;
+// The longest name of one entry.
+constexpr std::int64_t kLongestName = 255;
 
-bool IsStagingName(std::string_view name) {
-    for (const std::string_view prefix : {kIncomingPrefix, kAsidePrefix}) {
-        if (name.size() != prefix.size() + kUniqueLetters || !name.starts_with(prefix)) continue;
-        const std::string_view unique = name.substr(prefix.size());
-        const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-        if (std::all_of(unique.begin(), unique.end(), letterOrDigit)) return true;
-    }
-    return false;
+// The unique letters of `name` when it is `prefix`, six letters or digits
+// and `suffix`; empty otherwise.
+std::string UniquePart(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
+    if (name.size() != prefix.size() + kUniqueLetters + suffix.size() || !name.starts_with(prefix) ||
+        !name.ends_with(suffix))
+        return {};
+    const std::string_view unique = name.substr(prefix.size(), kUniqueLetters);
+    const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    return std::all_of(unique.begin(), unique.end(), letterOrDigit) ? std::string(unique) : std::string();
 }
 
-// What a replace that was stopped half-way (the station killed, the machine
-// off) left: never a board, often the size of one.
-void RemoveStagingLeftovers(const fs::path& data) {
+struct ReplaceEntries {
+    fs::path staging, holder, record;
+};
+
+ReplaceEntries EntriesOf(const fs::path& data, std::string_view unique) {
+    const std::string holder = std::string(kHolderPrefix).append(unique);
+    return {data / std::string(kStagingPrefix).append(unique), data / holder,
+            data / (holder + std::string(kRecordSuffix))};
+}
+
+enum class Presence { Absent, Present, Unknown };
+
+Presence PresenceOf(const fs::path& entry) {
     std::error_code error;
-    for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error)) {
-        std::error_code kind;
-        if (IsStagingName(it->path().filename().string()) && it->is_directory(kind) && !it->is_symlink(kind))
-            Platform::DeleteNativeFolderTree(it->path().string());
-    }
+    const fs::file_status status = fs::symlink_status(entry, error);
+    if (status.type() == fs::file_type::not_found) return Presence::Absent;
+    return error ? Presence::Unknown : Presence::Present;
 }
 
-// Renamed; or, from another file system, copied whole to a path that did
-// not exist.
+std::function<int(ReplaceStep)>& Watcher() {
+    static std::function<int(ReplaceStep)> watcher;
+    return watcher;
+}
+
+// The errno that the watcher gives the step, 0 when it may run.
+int Injected(ReplaceStep step) { return Watcher() ? Watcher()(step) : 0; }
+
+// An entry gone with all it holds: a folder by the names listed on disk,
+// anything else unlinked, never followed.
+bool RemoveEntry(const fs::path& entry) {
+    std::error_code error;
+    if (fs::is_directory(fs::symlink_status(entry, error))) return Platform::DeleteNativeFolderTree(entry.string());
+    fs::remove(entry, error);
+    return !error;
+}
+
+// Forced to the disk before the old entry moves, so that a holder is never
+// found without its name.
+bool WriteRecord(const fs::path& record, const std::string& name) {
+    Platform::File file;
+    return file.OpenNative(record.string(), Platform::File::Access::Create) &&
+           file.Write(name.data(), name.size()) == name.size() && file.Sync() && file.Close();
+}
+
+// The one entry name a record holds; empty when there is none.
+std::string ReadRecord(const fs::path& record) {
+    Platform::File file;
+    if (!file.OpenNative(record.string(), Platform::File::Access::Read)) return {};
+    const std::int64_t size = file.Size();
+    if (size <= 0 || size > kLongestName) return {};
+    std::string name(static_cast<std::size_t>(size), '\0');
+    if (file.Read(name.data(), name.size()) != name.size() || name.find('\0') != std::string::npos ||
+        !Platform::IsOneEntryName(name))
+        return {};
+    return name;
+}
+
+// An old entry set aside by a replace that was stopped: gone for good once
+// the new board went in (its staging entry gone with it), back under its
+// recorded name when the new board did not and nothing of that name
+// stands in the data folder. False when it stays: it may be the only copy
+// of a board.
+bool TidySetAside(const fs::path& data, const ReplaceEntries& entries) {
+    const Presence holder = PresenceOf(entries.holder);
+    if (holder == Presence::Unknown) return false;
+    if (holder == Presence::Present) {
+        const Presence staging = PresenceOf(entries.staging);
+        if (staging == Presence::Unknown) return false;
+        if (staging == Presence::Absent) {
+            if (!RemoveEntry(entries.holder)) return false;
+        } else {
+            const std::string name = ReadRecord(entries.record);
+            if (name.empty() || !Platform::NamesInAnyCase(data.string(), name).empty() ||
+                !Platform::RenameNoReplace(entries.holder.string(), (data / name).string()))
+                return false;
+        }
+    }
+    std::error_code error;
+    fs::remove(entries.record, error);
+    return true;
+}
+
+// Renamed over the empty `to`; or, from another file system, copied whole
+// into it.
 bool MoveFolder(const fs::path& from, const fs::path& to) {
     std::error_code error;
     fs::rename(from, to, error);
     if (error != std::errc::cross_device_link) return !error;
     fs::copy(from, to, fs::copy_options::recursive, error);
+    if (!error) fs::permissions(to, fs::status(from).permissions(), error);
     return !error;
 }
 
-// An entry of the data folder moved out of the way, beside it, and able to
-// go back. A folder is renamed within its own parent, which a folder that
-// cannot be written allows.
-class SetAside {
-public:
-    SetAside(const fs::path& data, const fs::path& entry)
-        : original_(entry), holder_(data.string(), std::string(kAsidePrefix)) {
-        if (holder_.Path().empty()) return;
-        std::error_code error;
-        const bool folder = fs::is_directory(fs::symlink_status(entry, error));
-        now_ = folder ? fs::path(holder_.Path()) : fs::path(holder_.Path()) / entry.filename();
-        fs::rename(entry, now_, error);
-        if (error) now_.clear();
+// Where the file system cannot swap: `entry` is set aside beside the new
+// board (the staging folder itself), under the holder's name with its own
+// recorded, and removed once the new board has gone in as `target`. A new
+// board that cannot go in sends it back; when it cannot go back either,
+// both stay for the user and the next unpack, and `failed` names where it
+// is.
+bool SetAsideAndPlace(Platform::PrivateTempFolder& staging, const fs::path& entry, const fs::path& target,
+                      std::string& failed) {
+    const ReplaceEntries entries =
+        EntriesOf(entry.parent_path(), UniquePart(fs::path(staging.Path()).filename().string(), kStagingPrefix));
+    std::error_code error;
+    if (Injected(ReplaceStep::RecordName) != 0 || !WriteRecord(entries.record, entry.filename().string()) ||
+        Injected(ReplaceStep::SetAside) != 0 ||
+        !Platform::RenameNoReplace(entry.string(), entries.holder.string())) {
+        fs::remove(entries.record, error);
+        return false;
     }
-    SetAside(const SetAside&) = delete;
-    SetAside& operator=(const SetAside&) = delete;
-
-    bool Done() const { return !now_.empty(); }
-    bool PutBack() {
-        std::error_code error;
-        fs::rename(now_, original_, error);
-        return !error;
+    failed = target.string();
+    if (Injected(ReplaceStep::PlaceNew) != 0 || !Platform::RenameNoReplace(staging.Path(), target.string())) {
+        if (Injected(ReplaceStep::PutBack) != 0 || !Platform::RenameNoReplace(entries.holder.string(), entry.string())) {
+            staging.Keep();
+            failed = entries.holder.string();
+            return false;
+        }
+        fs::remove(entries.record, error);
+        return false;
     }
-    // Gone for good, by the names listed on disk: folders that will not
-    // empty are made writable and tried again; links are unlinked, never
-    // followed. What stays goes with the holder.
-    void Remove() const { Platform::DeleteNativeFolderTree(holder_.Path()); }
-
-private:
-    fs::path original_;
-    fs::path now_;
-    Platform::PrivateTempFolder holder_;
-};
+    if (Injected(ReplaceStep::RemoveStaging) == 0 && RemoveEntry(entries.holder)) fs::remove(entries.record, error);
+    return true;
+}
 
 }  // namespace
 
@@ -102,32 +184,54 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
         failed = (fs::path(data) / entry).string();
         return false;
     }
-    RemoveStagingLeftovers(data);
     // The new board comes into the data folder's file system under a hidden
     // name first: a copy that fails half-way leaves no half board.
-    const Platform::PrivateTempFolder incoming(data, std::string(kIncomingPrefix));
-    if (incoming.Path().empty()) return false;
-    const fs::path arrived = fs::path(incoming.Path()) / name;
-    if (!MoveFolder(fresh, arrived)) return false;
+    Platform::PrivateTempFolder staging(data, std::string(kStagingPrefix));
+    if (staging.Path().empty()) return false;
+    const fs::path arrived = staging.Path();
+    if (Injected(ReplaceStep::Arrive) != 0 || !MoveFolder(fresh, arrived)) return false;
 
     std::error_code error;
-    std::unique_ptr<SetAside> aside;
     const fs::path entry = fs::path(data) / old;
     const fs::file_status status = old.empty() ? fs::file_status() : fs::symlink_status(entry, error);
-    if (fs::exists(status)) {
-        if (fs::is_directory(status) &&
-            !CopyKeptBoardFiles(entry.string(), arrived.string(), failed))
-            return false;
-        failed = entry.string();
-        aside = std::make_unique<SetAside>(data, entry);
-        if (!aside->Done()) return false;
-    }
-    failed = target.string();
-    fs::rename(arrived, target, error);
-    if (error) {
-        if (aside) aside->PutBack();
+    if (!fs::exists(status))
+        return Injected(ReplaceStep::PlaceNew) == 0 && Platform::RenameNoReplace(arrived.string(), target.string());
+    if (fs::is_directory(status) &&
+        (Injected(ReplaceStep::CarryKept) != 0 || !CopyKeptBoardFiles(entry.string(), arrived.string(), failed)))
         return false;
-    }
-    if (aside) aside->Remove();
+    failed = entry.string();
+    int swap = Injected(ReplaceStep::Swap);
+    if (swap == 0) swap = Platform::SwapEntries(arrived.string(), entry.string());
+    if (Platform::SwapUnsupported(swap)) return SetAsideAndPlace(staging, entry, target, failed);
+    if (swap != 0) return false;
+    // The new board stands under the old one's name, which may differ in
+    // case only: should the rename to its own fail, it opens all the same.
+    if (entry != target && Injected(ReplaceStep::MatchCase) == 0)
+        Platform::RenameNoReplace(entry.string(), target.string());
+    if (Injected(ReplaceStep::RemoveStaging) == 0) RemoveEntry(arrived);
+    else staging.Keep();
     return true;
 }
+
+void TidyStagingFolders(const std::string& data) {
+    std::vector<std::string> records, stagings;
+    std::error_code error;
+    for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if (std::string unique = UniquePart(name, kHolderPrefix, kRecordSuffix);
+            !unique.empty() && it->is_regular_file(kind) && !it->is_symlink(kind))
+            records.push_back(std::move(unique));
+        else if (std::string staged = UniquePart(name, kStagingPrefix); !staged.empty())
+            stagings.push_back(std::move(staged));
+    }
+    for (const std::string& unique : records) TidySetAside(data, EntriesOf(data, unique));
+    // A staging entry goes only once no set-aside of its replace is left:
+    // its being gone is what tells that the new board went in.
+    for (const std::string& unique : stagings) {
+        const ReplaceEntries entries = EntriesOf(data, unique);
+        if (PresenceOf(entries.holder) == Presence::Absent) RemoveEntry(entries.staging);
+    }
+}
+
+void WatchReplaceSteps(std::function<int(ReplaceStep)> watcher) { Watcher() = std::move(watcher); }

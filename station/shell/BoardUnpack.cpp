@@ -145,11 +145,14 @@ void TForm1::UnpackBoard() {
         case UnpackedTree::NoBoard: return ShowFileErrorBox(Handle, archive);
         case UnpackedTree::Refused: return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
         }
+        // A board that an unpack stopped half-way had set aside is back
+        // first, to be replaced as the board it is.
+        const std::string data = Platform::NativePath(DataFolder);
+        TidyStagingFolders(data);
         // The unpack acts on one folder of the data folder: the board of the
         // name as it is on disk. Two of that name in different letter cases
         // are two boards, and which one the archive's replaces is not for
         // the station to guess: refused before anything is written.
-        const std::string data = Platform::NativePath(DataFolder);
         const std::vector<std::string> olds = Platform::NamesInAnyCase(data, fs::path(board).filename().string());
         if (olds.size() > 1) return ShowFileErrorBox(Handle, BoardFolderList(data, olds));
         const std::string old = olds.empty() ? std::string() : olds.front();

@@ -3,8 +3,10 @@
 // the old board's own files carried into it; a move or a copy that fails
 // half-way leaves the data folder as it was. Only the folder given is set
 // aside and removed, by the names on disk of what it holds: no other board,
-// whatever the names inside it or the case of its own; the staging folders
-// of a replace stopped half-way go at the next one.
+// whatever the names inside it or the case of its own. A replace stopped
+// before any of its steps leaves the board, old or new, with its notes to
+// the next unpack, which removes only what is no board's only copy; a new
+// board that cannot go in, with an old one that cannot go back, keeps both.
 #include "station/shell/BoardFolderReplace.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/testing/TestEnvironment.h"
@@ -12,21 +14,28 @@
 #include "support/HostileFolders.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/station/support/FilesBelow.h"
+#include "tests/station/support/StoppedReplace.h"
 #include "tests/support/NativeFile.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <iterator>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 using BoardFixture::WriteNativeFile;
 using StationTest::FilesBelow;
+using StationTest::StoppedReplace;
+using Files = std::map<std::string, std::string>;
 
 const std::map<std::string, std::string> kNewBoard = {{"B7/LayerName.QRN", "TOP\r\n"},
                                                       {"B7/TOP/QRNW.QZL", std::string(4096, 'n')}};
@@ -36,6 +45,41 @@ const std::map<std::string, std::string> kOldBoard = {{"B7/LayerName.QRN", "TOP\
 
 void Write(const std::string& folder, const std::map<std::string, std::string>& files) {
     for (const auto& [path, bytes] : files) WriteNativeFile(folder + "/" + path, bytes);
+}
+
+// The files with the top folder B7 named `name`.
+Files Renamed(const Files& files, const std::string& name) {
+    Files renamed;
+    for (const auto& [path, bytes] : files)
+        renamed[path.starts_with("B7/") ? name + path.substr(2) : path] = bytes;
+    return renamed;
+}
+
+// The old board with the technician's notes.
+Files OldBoardWithNotes() {
+    Files files = kOldBoard;
+    files["B7/KeyInNoteData.dat"] = "notes";
+    files["B7/KeyInNoteData.bak1"] = "older notes";
+    return files;
+}
+
+std::vector<std::string> HiddenNames(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().starts_with(".")) names.push_back(entry.path().filename().string());
+    return names;
+}
+
+// What each hidden folder of the data folder holds.
+std::vector<Files> HiddenFolders(const std::string& data) {
+    std::vector<Files> folders;
+    for (const std::string& name : HiddenNames(data))
+        if (fs::is_directory(data + "/" + name)) folders.push_back(FilesBelow(data + "/" + name));
+    return folders;
+}
+
+bool Holds(const std::vector<Files>& all, const Files& one) {
+    return std::find(all.begin(), all.end(), one) != all.end();
 }
 
 // A folder on another file system than the test's, for a move that has to
@@ -51,6 +95,17 @@ std::string OtherFileSystem() {
 
 class BoardFolderReplace : public ::testing::Test {
 protected:
+    void TearDown() override { WatchReplaceSteps({}); }
+
+    // The new board B7 staged and the old one with its notes in the data
+    // folder, afresh.
+    void WriteBothBoards() {
+        fs::remove_all(data_);
+        fs::remove_all(staging_);
+        Write(staging_, kNewBoard);
+        Write(data_, OldBoardWithNotes());
+    }
+
     std::string data_ = Platform::Testing::TestFolder() + "/data";
     std::string staging_ = Platform::Testing::TestFolder() + "/staging";
 };
@@ -163,26 +218,191 @@ TEST_F(BoardFolderReplace, AnotherFolderOfTheNameInAnotherCaseStopsTheReplace) {
     }
 }
 
-// A replace stopped half-way leaves its hidden folders; the next one removes
-// them, and nothing else whose name only starts the same way.
-TEST_F(BoardFolderReplace, StagingFoldersLeftByAStoppedReplaceGoAtTheNext) {
-    Write(staging_, kNewBoard);
+// Hidden folders that a station of an earlier make left: its staging
+// folders only ever held a copy of a new board and go; what it set aside is
+// a board without a record of its name, and stays. Nothing whose name only
+// starts the same way is touched, and no link is followed.
+TEST_F(BoardFolderReplace, TheNextUnpackRemovesStagingFoldersAndKeepsABoardSetAsideWithoutItsName) {
     WriteNativeFile(data_ + "/.wq-unpacked-Ab12Cd/B7/TOP/QRNW.QZL", "a half-moved board");
+    fs::permissions(data_ + "/.wq-unpacked-Ab12Cd/B7", fs::perms::owner_read | fs::perms::owner_exec);
+    HostileFolders::WriteDeepTree(data_ + "/.wq-unpacked-deep01", 300, "a-folder-of-the-tree");
     WriteNativeFile(data_ + "/.wq-replaced-9xY0zq/KeyInNoteData.dat", "a board set aside");
-    fs::permissions(data_ + "/.wq-replaced-9xY0zq", fs::perms::owner_read | fs::perms::owner_exec);
-    HostileFolders::WriteDeepTree(data_ + "/.wq-replaced-deep01", 300, "a-folder-of-the-tree");
     WriteNativeFile(data_ + "/.wq-replaced-mine/keep.txt", "not a staging folder");
     WriteNativeFile(Platform::Testing::TestFolder() + "/outside/keep.txt", "beside the data folder");
     fs::create_directory_symlink(Platform::Testing::TestFolder() + "/outside", data_ + "/.wq-replaced-Link99");
+    fs::create_directory_symlink(Platform::Testing::TestFolder() + "/outside", data_ + "/.wq-unpacked-Link98");
 
-    std::string failed;
-    ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, "", failed)) << failed;
+    TidyStagingFolders(data_);
 
-    std::map<std::string, std::string> expected = kNewBoard;
-    expected[".wq-replaced-mine/keep.txt"] = "not a staging folder";
+    const Files expected = {{".wq-replaced-9xY0zq/KeyInNoteData.dat", "a board set aside"},
+                            {".wq-replaced-mine/keep.txt", "not a staging folder"}};
     EXPECT_EQ(FilesBelow(data_), expected);
-    EXPECT_TRUE(fs::is_symlink(data_ + "/.wq-replaced-Link99")) << "a link is no staging folder";
+    EXPECT_TRUE(fs::is_symlink(data_ + "/.wq-replaced-Link99"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data_ + "/.wq-unpacked-Link98")));
     EXPECT_EQ(ReadNative(Platform::Testing::TestFolder() + "/outside/keep.txt"), "beside the data folder");
+}
+
+// What stands under the board's name when the replace is stopped, and how
+// the one-step swap fares.
+struct StoppedCase {
+    const char* what;
+    const char* old;   // the old entry's name; empty for a new board
+    bool oldIsFile;
+    int swapError;
+};
+
+void PrintTo(const StoppedCase& c, std::ostream* out) { *out << c.what; }
+
+const StoppedCase kStoppedCases[] = {
+    {"the old board", "B7", false, 0},
+    {"the old board, named in another case", "b7", false, 0},
+    {"a file of the board's name", "B7", true, 0},
+    {"the old board on a file system that cannot swap", "B7", false, EINVAL},
+    {"the old board in another case, on a kernel that cannot swap", "b7", false, ENOSYS},
+    {"a file of the board's name on a file system that cannot swap", "B7", true, EINVAL},
+    {"no board of the name", "", false, 0},
+};
+
+class StoppedBoardFolderReplace : public BoardFolderReplace, public ::testing::WithParamInterface<StoppedCase> {
+protected:
+    void Prepare() {
+        const StoppedCase& c = GetParam();
+        fs::remove_all(data_);
+        fs::remove_all(staging_);
+        Write(staging_, kNewBoard);
+        WriteNativeFile(data_ + "/B8/TOP/QRNW.QZL", "another board");
+        if (c.oldIsFile) WriteNativeFile(data_ + "/" + c.old, "a file of the board's name");
+        else if (*c.old) Write(data_, Renamed(OldBoardWithNotes(), c.old));
+    }
+
+    bool Replace() {
+        std::string failed;
+        return ReplaceBoardFolder(staging_ + "/B7", data_, GetParam().old, failed);
+    }
+};
+
+// Stopped before any one of its steps, the replace leaves the old board or
+// the new one with the notes carried (a board whose name changes case only
+// may keep the old case), and the next unpack, of another board, leaves
+// exactly that and nothing hidden. Removing what an interrupted replace had
+// set aside lost the board and its notes.
+TEST_P(StoppedBoardFolderReplace, TheNextUnpackFindsTheOldBoardOrTheNewOneWithItsNotes) {
+    const StoppedCase& c = GetParam();
+    Prepare();
+    const Files before = FilesBelow(data_);
+    std::vector<ReplaceStep> steps;
+    WatchReplaceSteps([&](ReplaceStep step) {
+        steps.push_back(step);
+        return step == ReplaceStep::Swap ? c.swapError : 0;
+    });
+    ASSERT_TRUE(Replace());
+    WatchReplaceSteps({});
+    const Files after = FilesBelow(data_);
+    ASSERT_NE(after, before);
+    const std::vector<Files> accepted = {before, after, Renamed(after, *c.old ? c.old : "B7")};
+
+    for (const ReplaceStep step : steps) {
+        SCOPED_TRACE(testing::Message() << "stopped before step " << static_cast<int>(step));
+        Prepare();
+        StoppedReplace stopped(data_, step, c.swapError);
+        Replace();
+        ASSERT_TRUE(stopped.Restore());
+
+        TidyStagingFolders(data_);
+        WriteNativeFile(staging_ + "/B9/TOP/QRNW.QZL", "board nine");
+        std::string failed;
+        ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B9", data_, "", failed)) << failed;
+
+        Files files = FilesBelow(data_);
+        EXPECT_EQ(files.erase("B9/TOP/QRNW.QZL"), 1u);
+        EXPECT_TRUE(Holds(accepted, files)) << testing::PrintToString(files);
+        EXPECT_EQ(HiddenNames(data_), std::vector<std::string>());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, StoppedBoardFolderReplace, ::testing::ValuesIn(kStoppedCases));
+
+// A step that fails leaves the data folder as it was, the old board in its
+// place, and says what could not be moved.
+TEST_F(BoardFolderReplace, AStepThatFailsLeavesTheDataFolderAsItWas) {
+    struct Case {
+        const char* what;
+        ReplaceStep step;
+        bool canSwap;
+    };
+    const Case cases[] = {
+        {"the swap", ReplaceStep::Swap, true},
+        {"recording the name", ReplaceStep::RecordName, false},
+        {"setting aside", ReplaceStep::SetAside, false},
+        {"the new board going in, the old one back", ReplaceStep::PlaceNew, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBothBoards();
+        const Files before = FilesBelow(data_);
+        WatchReplaceSteps([&](ReplaceStep step) {
+            if (step == c.step) return EIO;
+            return step == ReplaceStep::Swap && !c.canSwap ? EINVAL : 0;
+        });
+        std::string failed;
+        EXPECT_FALSE(ReplaceBoardFolder(staging_ + "/B7", data_, "B7", failed));
+        WatchReplaceSteps({});
+        EXPECT_EQ(failed, data_ + "/B7");
+        EXPECT_EQ(FilesBelow(data_), before);
+        EXPECT_EQ(HiddenNames(data_), std::vector<std::string>());
+    }
+}
+
+// Where the file system cannot swap, another program makes an entry of the
+// board's name while the old board is set aside: the new board cannot go
+// in, nor the old one back. Both stay, the old one named for the user; the
+// next unpack leaves them while the name is taken and puts the old board
+// back once it is free. Deleting them both lost the board.
+TEST_F(BoardFolderReplace, ANewBoardThatCannotGoInAndAnOldOneThatCannotGoBackAreBothKept) {
+    struct Case {
+        const char* what;
+        bool folder;
+        const char* file;   // made in the folder, or the file itself; none for an empty folder
+    };
+    const Case cases[] = {
+        {"an empty folder", true, nullptr},
+        {"a folder with a file", true, "another program's"},
+        {"a file", false, "another program's"},
+    };
+    Files newBoard;
+    for (const auto& [path, bytes] : kNewBoard) newBoard[path.substr(3)] = bytes;
+    newBoard["KeyInNoteData.dat"] = "notes";
+    newBoard["KeyInNoteData.bak1"] = "older notes";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBothBoards();
+        const Files before = FilesBelow(data_);
+        const Files oldBoard = FilesBelow(data_ + "/B7");
+        const std::string taken = data_ + "/B7";
+        WatchReplaceSteps([&](ReplaceStep step) {
+            if (step == ReplaceStep::PlaceNew) {
+                if (!c.folder) WriteNativeFile(taken, c.file);
+                else if (c.file) WriteNativeFile(taken + "/other.txt", c.file);
+                else fs::create_directory(taken);
+            }
+            return step == ReplaceStep::Swap ? EINVAL : 0;
+        });
+        std::string failed;
+        EXPECT_FALSE(ReplaceBoardFolder(staging_ + "/B7", data_, "B7", failed));
+        WatchReplaceSteps({});
+        ASSERT_TRUE(failed.starts_with(data_ + "/.")) << failed;
+        EXPECT_EQ(FilesBelow(failed), oldBoard);
+        EXPECT_TRUE(Holds(HiddenFolders(data_), newBoard));
+
+        TidyStagingFolders(data_);
+        EXPECT_EQ(FilesBelow(failed), oldBoard) << "the name is still taken";
+        EXPECT_TRUE(Holds(HiddenFolders(data_), newBoard));
+
+        fs::remove_all(taken);
+        TidyStagingFolders(data_);
+        EXPECT_EQ(FilesBelow(data_), before);
+        EXPECT_EQ(HiddenNames(data_), std::vector<std::string>());
+    }
 }
 
 }  // namespace

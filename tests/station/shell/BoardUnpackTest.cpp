@@ -7,7 +7,8 @@
 // cabinets refused. Archives far larger than memory checked in memory that
 // does not grow with them; an extraction holding more than its board
 // refused; the unpacked board replacing the board of its name whole, open or
-// not.
+// not. An unpack stopped while the old board was set aside is mended by the
+// next; a board that can go neither in nor back is named where it is kept.
 #include "platform/dialogs/FileDialogs.h"
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -27,17 +28,20 @@
 #include "station/document/SelLayerFile.h"
 #include "station/shell/ArchiverStandIns.h"
 #include "station/shell/BoardArchivers.h"
+#include "station/shell/BoardFolderReplace.h"
 #include "station/shell/Form1.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/CraftedArchives.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/station/support/FilesBelow.h"
+#include "tests/station/support/StoppedReplace.h"
 #include "tests/support/NativeFile.h"
 
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -709,6 +713,11 @@ protected:
         Pack();
     }
 
+    void TearDown() override {
+        WatchReplaceSteps({});
+        BoardUnpack::TearDown();
+    }
+
     void Pack() { ASSERT_EQ(PackWithGcab(source_, "B7", NativePath("C:\\OUT") + "/B7.CAB"), 0); }
 
     // The older board under that name (the data folder's names are found
@@ -823,6 +832,59 @@ TEST_F(BoardUnpackOverOldBoard, TwoBoardsOfTheNameInDifferentCasesRefuseTheUnpac
     WriteOldBoard("B7");
     WriteOldBoard("b7");
     ExpectUnpackEndedByTheBox(IDOK, "File Open Error.\nC:\\WinQrnX.qzl\\B7\nC:\\WinQrnX.qzl\\b7");
+}
+
+// An unpack stopped while the old board was set aside (on a file system
+// that cannot swap folders in one step) leaves no board B7, only the old
+// one under a hidden name: the next unpack of B7 puts it back first and
+// replaces it, its notes carried. Removed as a leftover, it took the notes.
+TEST_F(BoardUnpackOverOldBoard, AnUnpackStoppedWhileTheOldBoardWasAsideLeavesItToTheNext) {
+    WriteOldBoard("B7");
+    {
+        StationTest::StoppedReplace stopped(Data(), ReplaceStep::PlaceNew, EINVAL);
+        ExpectOpen("C:\\OUT\\B7.CAB");
+        ExpectLayerDialogOk();
+        Form1->UnpackBoard();
+        Application->ProcessMessages();
+        ASSERT_NE(Form2, nullptr);
+        Form2->Close();
+        Application->ProcessMessages();
+        ASSERT_TRUE(stopped.Restore());
+    }
+    ASSERT_FALSE(fs::exists(Data() + "/B7"));
+
+    ExpectOpen("C:\\OUT\\B7.CAB");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+    Application->ProcessMessages();
+
+    EXPECT_EQ(FilesBelow(Data()), ArchiveWithKeptFiles());
+    ASSERT_NE(Form2, nullptr);
+    Form2->Close();
+    Application->ProcessMessages();
+}
+
+// The new board cannot go in (another program made a folder B7 while the
+// old one was set aside) and the old one cannot go back: the box names
+// where the old board was kept, whole.
+TEST_F(BoardUnpackOverOldBoard, ABoardThatCannotGoInNorBackIsNamedWhereItIsKept) {
+    WriteOldBoard("B7");
+    const std::map<std::string, std::string> oldBoard = FilesBelow(Data() + "/B7");
+    WatchReplaceSteps([](ReplaceStep step) {
+        if (step == ReplaceStep::PlaceNew) WriteNativeFile(Data() + "/B7/other.txt", "another program's");
+        return step == ReplaceStep::Swap ? EINVAL : 0;
+    });
+    AnsiString shown;
+    ExpectOpen("C:\\OUT\\B7.CAB");
+    Script::expectMessageBox(IDOK, [&shown](const Script::MessageBoxCall& box) { shown = box.text; });
+    Form1->UnpackBoard();
+    Application->ProcessMessages();
+    WatchReplaceSteps({});
+
+    const std::string lead = "File Open Error.\n";
+    ASSERT_TRUE(shown.str().starts_with(lead)) << shown.str();
+    EXPECT_EQ(FilesBelow(NativePath(shown.str().substr(lead.size()).c_str())), oldBoard);
+    EXPECT_EQ(Form2, nullptr);
 }
 
 }  // namespace
