@@ -37,10 +37,9 @@ read_file_by_keys() {
     xdotool type --delay 10 "$path"
     before="$(visible_windows)"
     enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
-    # The conversion runs before its box shows: a sanitizer build on a busy
-    # machine can take well over the usual wait for a window.
-    window_came_within 120 "$before" || fail "no finish box"
-    box="$(wait_window_for 2 "$box_title")" && return 0
+    # The conversion runs before its box shows.
+    window_came "$before" || fail "no finish box"
+    box="$(window_within 2 "$box_title")" && return 0
     other="$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)"
     other_title="$(xdotool getwindowname "$other" 2>/dev/null)"
     [ -n "$other" ] && [ "$other_title" = "$not_found_title" ] ||
