@@ -132,7 +132,7 @@ export QT_QPA_PLATFORM=xcb
 # sent meanwhile go to a window that drops them; so the focus is set again
 # until it has stayed on the window while the station came to rest, within
 # wait_limit. Status 1 when the window is gone, 2 when it never held the
-# focus.
+# focus. Scripts answer a window through answer_window, never after this alone.
 focus_window() {
   local end=$((SECONDS + wait_limit))
   while :; do
@@ -210,7 +210,7 @@ end_station() {
   for _ in 1 2 3; do
     # shellcheck disable=SC2086 # one window id a word
     question="$("$window_wait" new "$(slowed 3)" "$station" $before 2>/dev/null)" || break
-    focus_window "$question" && xdotool key Return
+    answer_window "$question" key Return
     before="$before $question"
   done
   wait_exit "Alt+X did not end the station"
@@ -310,11 +310,16 @@ window_shown() { "$window_wait" shown 0 "$1" >/dev/null 2>&1; }
 # the dialog to the typed folder or take the name its completer offers; then
 # wait_gone. False when it stays.
 enter_until_gone() {
-  local title="$1" dialog="${2:-}"
+  local title="$1" dialog="${2:-}" status
   for _ in $(seq 1 5); do
     window_shown "$title" || return 0
-    # A dialog that went meanwhile takes no Enter: it would reach another window.
-    if [ -n "$dialog" ]; then focus_window "$dialog" || continue; fi
+    if [ -n "$dialog" ]; then
+      focus_window "$dialog"
+      status=$?
+      # A dialog that went meanwhile takes no Enter: it would reach another window.
+      [ "$status" -eq 1 ] && continue
+      [ "$status" -eq 0 ] || fail "the dialog $dialog \"$title\" never held the keyboard focus for Enter"
+    fi
     xdotool key Return
     gone_within 2 "$title" && return 0
   done
@@ -345,19 +350,17 @@ popup_in() {
 # right click, the key that opens a submenu), then a wait for the menu to
 # show (a visible window of the program that was not visible before), so
 # the keys that follow reach the menu even on a loaded machine; false when
-# none came.
-open_menu_with() {
+# none came. open_menu_after COMMAND...: the same after any command.
+open_menu_with() { open_menu_after xdotool "$@"; }
+open_menu_after() {
   local before
   before="$(visible_windows)"
-  xdotool "$@"
+  "$@"
   window_came "$before" || return 1
   settle
 }
 # open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
-open_menu() {
-  focus_window "$1"
-  open_menu_with key "$2"
-}
+open_menu() { open_menu_after answer_window "$1" key "$2"; }
 # The program's visible windows, one id a line. Windows are told apart by
 # id, not counted: the start's header goes by itself about when a first
 # menu comes.
@@ -627,8 +630,7 @@ answer_boxes_over() {
   local dialog="$1" box
   for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
     [ "$box" = "$dialog" ] && continue
-    focus_window "$box"
-    xdotool key Return
+    answer_window "$box" key Return
     settle
   done
 }
@@ -656,8 +658,7 @@ open_work_window() {
   window=""
   local typed="${board#"$work"/}/PartsW.QRN"
   for _ in 1 2 3 4; do
-    focus_window "$dialog"
-    xdotool key alt+n ctrl+a
+    answer_window "$dialog" key alt+n ctrl+a
     xdotool type --delay 10 "$typed"
     typed="$board/PartsW.QRN"
     settle
@@ -719,8 +720,7 @@ open_bom_window() {
       break
     }
     xdotool windowraise "$dialog" 2>/dev/null
-    focus_window "$dialog"
-    xdotool key alt+n ctrl+a
+    answer_window "$dialog" key alt+n ctrl+a
     xdotool type --delay 10 "$bom"
     settle
     xdotool key Return
@@ -807,9 +807,8 @@ choose_cad_export() {
   name="$(basename "$path")"
   window=""
   for _ in 1 2 3 4; do
-    focus_window "$dialog"
     # Home first: a try that came to nothing has moved the list already.
-    xdotool key Tab Home $(for _ in $(seq 1 "$downs"); do echo Down; done)
+    answer_window "$dialog" key Tab Home $(for _ in $(seq 1 "$downs"); do echo Down; done)
     xdotool key shift+Tab
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$path"
