@@ -6,10 +6,8 @@
 // again; a thread whose timer is due but not yet given a processor counts as
 // running, so a loaded machine does not fool it, and so does one that sleeps
 // a fixed time between two steps of its work.
-// DEADLINE_MS stretches with the load as window_wait's seconds do.
 // Exit status: 0 idle, 1 not idle by DEADLINE_MS, 2 the program ended or no
 // display.
-#include "LoadStretch.h"
 #include "ScreenChanges.h"
 
 #include <X11/Xlib.h>
@@ -102,8 +100,7 @@ int main(int argc, char** argv) {
     }
     const std::string pid = argv[1];
     const auto quiet = std::chrono::milliseconds(std::atol(argv[2]));
-    const auto deadline =
-        Clock::now() + std::chrono::milliseconds(static_cast<long>(std::atol(argv[3]) * LoadStretch()));
+    const auto deadline = Clock::now() + std::chrono::milliseconds(std::atol(argv[3]));
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::fprintf(stderr, "idle_probe: no display\n");

@@ -8,12 +8,7 @@
 //     PID that is none of the IDs, once one shows; ends early, without one,
 //     once PID has ended.
 // Windows are found and names matched as `xdotool search --onlyvisible` does.
-// On a machine with more runnable work than the processors this process may
-// use the seconds stretch by that ratio (LoadStretch.h): the windows come
-// that much later there, and the scripts' deadlines are those of a machine
-// with a processor to spare.
 // Exit status: 0 it came, 1 not by SECONDS, 2 bad arguments or no display.
-#include "LoadStretch.h"
 #include "WindowSearch.h"
 
 #include <algorithm>
@@ -74,7 +69,7 @@ bool ParseArguments(int argc, char** argv, Request& request) {
     char* end = nullptr;
     const double seconds = std::strtod(argv[2], &end);
     if (*end != '\0' || seconds < 0) return false;
-    request.seconds = Milliseconds(static_cast<long>(seconds * LoadStretch() * 1000));
+    request.seconds = Milliseconds(static_cast<long>(seconds * 1000));
     if (request.mode == "shown" && argc <= 5) {
         request.pattern.emplace(argv[3]);
         if (argc == 5) request.program = argv[4];

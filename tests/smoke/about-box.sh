@@ -26,7 +26,7 @@ start_station
 header="" known=""
 while [ -z "$header" ]; do
   # shellcheck disable=SC2086 # one window id a word
-  window="$("$window_wait" new 20 "$station" $known 2>/dev/null)" && [ -n "$window" ] || fail "no start-up header"
+  window="$("$window_wait" new "$wait_limit" "$station" $known 2>/dev/null)" && [ -n "$window" ] || fail "no start-up header"
   if [ "$(xdotool getwindowname "$window" 2>/dev/null)" = "$title" ]; then known="$known $window"; else header="$window"; fi
 done
 header_shown() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | grep -qx "$header"; }
@@ -42,15 +42,15 @@ header_drawn() {
   header_shown || fail "the header went before it showed its title ($seen navy pixels)"
   return 1
 }
-wait_for 10 header_drawn || fail "the header showed no title ($seen navy pixels)"
+wait_for header_drawn || fail "the header showed no title ($seen navy pixels)"
 main="$(wait_window "$title")" || fail "no main window"
 # The header lay over the middle of the main window.
 middle="$(middle_of_main)"
 [ "$(navy_in header "$middle")" -ge "$seen" ] || fail "the header is not over the middle of the main window"
-wait_for 20 eval '! header_shown' || fail "the header stayed up"
+wait_for eval '! header_shown' || fail "the header stayed up"
 settle
 header_left() { shot "after"; [ "$(navy_in after "$middle")" -eq 0 ]; }
-wait_for 10 header_left || fail "the header's title stayed over the main window"
+wait_for header_left || fail "the header's title stayed over the main window"
 echo "the header showed ($seen navy pixels) and went"
 
 answer_window "$main" key F10

@@ -19,18 +19,18 @@ workbook="$work/bom-two-sheets.xls"
 
 "$program" "$workbook" >"$work/station.log" 2>&1 &
 station=$!
-window="$(wait_window_for 90 'Load BOM Data')" || fail "the loader did not show"
+window="$(wait_window 'Load BOM Data')" || fail "the loader did not show"
 # The last line the driver wrote for the event named.
 state() { grep "^$1:" "$work/station.log" | tail -n 1; }
 expect_state() {
   local line
   state_told() { line="$(state "$1")"; [ -n "$line" ]; }
-  wait_for 10 state_told "$1"
+  wait_for state_told "$1"
   [[ "$line" == *"$2"* ]] || fail "after '$1' the loader holds '$line', not '$2'"
 }
 # The loader shows (and paints) while LibreOffice reads the workbook, which
 # may take up to its limit of 120 s.
-wait_for 130 grep -q '^shown:' "$work/station.log" || fail "the loader read no sheet"
+wait_for grep -q '^shown:' "$work/station.log" || fail "the loader read no sheet"
 expect_state shown "PartsCol C; PartSpaceMark ,; ContentCol D; ContentSpaceMark ,; StartRow 3; ContentPosition 0;"
 expect_state shown "text R1         10K|R2         10K|R3         4.7K [Ohm]|C5         0.1UF \"X7R\"|U1         LM358"
 settle

@@ -49,12 +49,12 @@ cp -R "$data/DEMO" "$data/SHIFTED"
 cp "$data/SHIFTED/BOTTOM/QRNW.QZL" "$data/SHIFTED/TOP/QRNW.QZL"
 before="$(md5sum <"$data/SHIFTED/ApsW.QRN")"
 open_board SHIFTED Compile
-wait_for 10 windows_are 'Compile APS / PARTS ' 2 || fail "no report box over the compile dialog"
+wait_for windows_are 'Compile APS / PARTS ' 2 || fail "no report box over the compile dialog"
 # The report box lies over the compile dialog: the last in stacking order.
 report="$(windows_named 'Compile APS / PARTS ' | tail -n 1)"
 keep compile
 answer_window "$report" key Return
-wait_for 5 windows_are 'Compile APS / PARTS ' 1 || fail "the report box stayed open"
+wait_for windows_are 'Compile APS / PARTS ' 1 || fail "the report box stayed open"
 dialog="$(wait_window 'Compile APS / PARTS ')" || fail "the compile dialog went with the report box"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && "$screen_shot" "${WQ_SMOKE_KEEP%.png}-marks.png"
 click_in "$dialog" 159 60   # OK

@@ -24,7 +24,7 @@ finish_conversion BOARD.356 BOARD L1 L2 BoardEdge
 open_converted_board 3
 # L1, the top layer, is drawn in aqua.
 top_drawn() { top="$(board_pixels '#00FFFF')"; [ "$top" -gt 2000 ]; }
-wait_for 20 top_drawn
+wait_for top_drawn
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$top" -gt 2000 ] || fail "the top layer's pads are not drawn ($top pixels)"
 echo "converted board drawn: $top pixels of the top layer"

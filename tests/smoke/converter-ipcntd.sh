@@ -34,14 +34,14 @@ pads_alone() {
   swatch="$(count_colour "$work/board.png" '#FF00FF')"
   [ "$pads" -gt 50 ] && [ "$swatch" -lt 100 ]
 }
-wait_for 20 pads_alone
+wait_for pads_alone
 [ "$swatch" -lt 100 ] || fail "the layer dialog is still on the screen ($swatch magenta pixels)"
 [ "$pads" -gt 50 ] || fail "the pads of L1 are not drawn ($pads pixels)"
 cp "$work/screen.png" "$work/pads.png"
 # F4 (Line Switch): its traces join the pads.
 answer_window "$main" key F4
 lines_drawn() { lines="$(board_pixels '#00FFFF')"; [ "$lines" -gt $((pads + 1000)) ]; }
-wait_for 20 lines_drawn
+wait_for lines_drawn
 if [ -n "${WQ_SMOKE_KEEP:-}" ]; then
   cp "$work/pads.png" "${WQ_SMOKE_KEEP%.png}-pads.png"
   cp "$work/screen.png" "$WQ_SMOKE_KEEP"

@@ -32,7 +32,7 @@ top_alone() {
   swatch="$(count_colour "$work/board.png" '#FF00FF')"
   [ "$top" -gt 200 ] && [ "$swatch" -lt 100 ]
 }
-wait_for 20 top_alone
+wait_for top_alone
 [ "$swatch" -lt 100 ] || fail "the layer dialog is still on the screen ($swatch magenta pixels)"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$top" -gt 200 ] || fail "the top layer's pads are not drawn ($top pixels)"

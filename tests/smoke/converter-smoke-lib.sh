@@ -27,27 +27,23 @@ read_file_by_keys() {
   # title is its file's name too).
   not_found_title="$(basename "$program")"
   for try in 1 2 3; do
-    focus_window "$dialog"
-    settle
     # The file type list follows the file name; Home first, since an
     # earlier try has moved the list already.
-    xdotool key Tab Home
+    answer_window "$dialog" key Tab Home
     xdotool type --delay 20 "$key"
     xdotool key shift+Tab ctrl+a
     xdotool type --delay 10 "$path"
     before="$(visible_windows)"
     enter_until_gone 'Read File' "$dialog" || fail "the file dialog stayed open"
-    # The conversion runs before its box shows: a sanitizer build on a busy
-    # machine can take well over the usual wait for a window.
-    window_came_within 120 "$before" || fail "no finish box"
-    box="$(wait_window_for 2 "$box_title")" && return 0
+    # The conversion runs before its box shows.
+    window_came "$before" || fail "no finish box"
+    box="$(window_within 2 "$box_title")" && return 0
     other="$(comm -13 <(echo "$before") <(visible_windows) | head -n 1)"
     other_title="$(xdotool getwindowname "$other" 2>/dev/null)"
     [ -n "$other" ] && [ "$other_title" = "$not_found_title" ] ||
       fail "a box titled \"$other_title\" came in place of the finish box \"$box_title\""
     echo "try $try: the converter found no file at the typed path"
-    focus_window "$other"
-    xdotool key Return
+    answer_window "$other" key Return
     dialog="$(wait_window 'Read File')" || fail "no finish box, and the dialog did not ask again"
   done
   fail "no finish box after three tries"

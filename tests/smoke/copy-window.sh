@@ -33,7 +33,7 @@ settle
 answer_window "$dialog" type --delay 20 "shot"
 xdotool key Return
 wait_gone 'Copy Active Top Window \[ .* \]' || fail "the save dialog stayed open"
-wait_for 5 file_filled "$work/pictures/SHOT.JPG" || fail "no SHOT.JPG in the dialog's folder: $(ls "$work/pictures")"
+wait_for file_filled "$work/pictures/SHOT.JPG" || fail "no SHOT.JPG in the dialog's folder: $(ls "$work/pictures")"
 
 convert "$work/pictures/SHOT.JPG" "$work/shot.png" || fail "SHOT.JPG is no picture"
 read -r width height < <(identify -format '%w %h' "$work/shot.png")

@@ -43,7 +43,7 @@ shot save
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/save.png" "$WQ_SMOKE_KEEP"
 
 save_dedicated_as "$work/out/PROG"
-wait_for 5 in_log '^TestOutputFile '
+wait_for in_log '^TestOutputFile '
 chosen="$(sed -n 's/^TestOutputFile //p' "$work/station.log")"
 [ "$chosen" = "$work/out/PROG.RDT" ] || fail "the output file is \"$chosen\", not PROG.RDT in the folder typed"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "a message box came"

@@ -38,7 +38,7 @@ wait_dedicated_save "$dialog"
 save_dedicated_as "$work/out/PROG"
 
 data="$work/out/PROG.DAT"
-wait_for 10 file_filled "$work/viewed.log"
+wait_for file_filled "$work/viewed.log"
 [ -f "$data" ] || fail "no PROG.DAT in the folder typed"
 head -c 25 "$data" | grep -qxF 'BOARD:=  PROG            ' || fail "the data do not begin with the board name: $(head -c 40 "$data" | od -c)"
 total="$(sed -n '2s/^TOTAL:=  \([0-9]*\) *\r$/\1/p' "$data")"

@@ -62,7 +62,7 @@ side1_shown() {
   side1="$(count_colour "$work/side1-board.png" '#FF00FF')"
   [ "$side1" -gt "$side0" ]
 }
-wait_for 10 side1_shown
+wait_for side1_shown
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/side1.png" "$WQ_SMOKE_KEEP"
 [ "$side1" -gt "$side0" ] || fail "Tab did not show the side-1 points ($side1 against $side0 fuchsia pixels)"
 

@@ -22,7 +22,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' FunctionBar
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
-await 5 "the driver's place of the AnyZoomMap button" in_log '^AnyZoomMap '
+await "the driver's place of the AnyZoomMap button" in_log '^AnyZoomMap '
 button() { awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log"; }
 read -r pan_x pan_y <<<"$(button ShiftMap)"
 read -r zoom_x zoom_y <<<"$(button AnyZoomMap)"

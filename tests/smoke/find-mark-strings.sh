@@ -48,7 +48,7 @@ xdotool key ctrl+f
 find="$(wait_window 'Find')" || fail "Ctrl+F in the grid showed no find dialog"
 answer_window "$find" type --delay 20 "U1-5"
 xdotool key Return
-wait_window_for 3 'Search String' >/dev/null && fail "U1-5 was not found below the first row"
+window_within 3 'Search String' >/dev/null && fail "U1-5 was not found below the first row"
 keep grid-found
 found_top="$(colour_top grid-found '#0A246A')"
 [ -n "$found_top" ] && [ "$found_top" -gt $((start_top + 100)) ] ||
@@ -80,7 +80,7 @@ count_box_shown() {
   done
   [ -n "$count_box" ]
 }
-await 10 "a box with the count" count_box_shown
+await "a box with the count" count_box_shown
 settle
 keep marked
 answer_window "$count_box" key Return

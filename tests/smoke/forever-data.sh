@@ -29,7 +29,7 @@ save_dedicated_as "$work/out/PROG.FAT"
 
 tester="$WQZQRNX_DRIVES/c/OS2000/FATDATA/PROG/PROG.FAT"
 copy="$work/out/PROG.FAT"
-wait_for 10 file_filled "$copy"
+wait_for file_filled "$copy"
 [ -f "$tester" ] || fail "no PROG.FAT in the tester's folder"
 cmp -s "$tester" "$copy" || fail "the copy beside the name typed differs from the tester's file"
 head -n 4 "$copy" | tail -n 2 | tr -d '\r' | grep -c 'PROG.FAT$' | grep -qx 2 || fail "the head does not name PROG.FAT twice"

@@ -34,7 +34,7 @@ report="$data/FOREVER/Forever_Report.txt"
 [ -f "$report" ] || fail "no report"
 grep -q '^/ 40 - 9999   ( 9999 )' "$report" || fail "the report lists no missing channel: $(cat "$report")"
 grep -q '^Not Found Point :' "$report" || fail "no Not Found section"
-wait_for 5 file_filled "$work/opened.txt"
+wait_for file_filled "$work/opened.txt"
 grep -q 'Forever_Report.txt$' "$work/opened.txt" 2>/dev/null || fail "the report was not opened in the editor"
 [ ! -s "$data/FOREVER/FOREVER.FAT" ] || fail "rows were appended: $(cat "$data/FOREVER/FOREVER.FAT")"
 

@@ -27,7 +27,7 @@ confirm_layers
 # and palette.
 show_page() {
   local page="$1" width="$2" height="$3" WIDTH HEIGHT SCREEN WINDOW mx my
-  await 10 "the driver's word that page $page is shown" in_log "HandPalette page $page at"
+  await "the driver's word that page $page is shown" in_log "HandPalette page $page at"
   palette="$(wait_window "$palette_name")" || fail "no palette on page $page"
   settle
   eval "$(xdotool getwindowgeometry --shell "$palette")"
@@ -42,13 +42,13 @@ show_page() {
 # closed PAGE TAG EDIT1 EDIT2: the palette of that page closed (the driver
 # goes on to the next page) with that direction and those edits.
 closed() {
-  wait_for 5 in_log "HandPalette page $1 Tag" || fail "the palette of page $1 stayed open"
+  wait_for in_log "HandPalette page $1 Tag" || fail "the palette of page $1 stayed open"
   grep -qx "HandPalette page $1 Tag $2 Edit1 $3 Edit2 $4" "$work/station.log" ||
     fail "page $1 did not end with Tag $2, \"$3\" and \"$4\""
 }
 
 # Page 7 closes while it is shown.
-wait_for 10 in_log "HandPalette page 7 Tag" || fail "page 7 did not close at once"
+wait_for in_log "HandPalette page 7 Tag" || fail "page 7 did not close at once"
 grep -qx "HandPalette page 7 Tag -1 Edit1 U1-1 Edit2 4.7" "$work/station.log" || fail "page 7 did not close at once"
 
 show_page 0 136 116

@@ -48,7 +48,7 @@ settle
   fail "NET_PART.NER holds $(od -c "$board/NET_PART.NER" | head -3)"
 grep -q 'Shorted Aps Net#2 ( Chnb = 34 )' "$board/COMPARE_NET.TXT" || fail "the report names no short"
 grep -q 'Opened Aps Net#2,31' "$board/COMPARE_NET.TXT" || fail "the report names no open"
-wait_for 5 file_filled "$work/opened.txt"
+wait_for file_filled "$work/opened.txt"
 grep -q 'COMPARE_NET.TXT$' "$work/opened.txt" 2>/dev/null || fail "the report was not opened in the editor"
 
 eval "$(xdotool getwindowgeometry --shell "$main")"

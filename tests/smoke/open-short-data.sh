@@ -49,14 +49,14 @@ main="$(wait_window "$title")"
 eval "$(xdotool getwindowgeometry --shell "$main")"
 strip="${WIDTH}x24+${X}+$((Y + HEIGHT - 24))"
 shots=0 i=0
-# Shots of the run, taken until the statistic is opened (up to a minute, stretched).
+# Shots of the run, taken until the statistic is opened (within the wait limit).
 shot_the_run() {
   [ -s "$work/viewed.log" ] && return 0
   i=$((i + 1))
   shot "run-$i" && shots=$i
   return 1
 }
-wait_for 60 shot_the_run
+wait_for shot_the_run
 [ -s "$work/viewed.log" ] || fail "the statistic was not opened"
 settle
 shot after

@@ -29,7 +29,7 @@ click_unpack_for() {
   for _ in 1 2 3; do
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool mousemove --sync $((X + unpack_x)) $((Y + unpack_y)) click "$1"
-    wait_window_for 5 "$2" >/dev/null && return 0
+    window_within 5 "$2" >/dev/null && return 0
   done
   fail "a click of button $1 on UnPack brought no \"$2\""
 }
@@ -65,7 +65,7 @@ open_first_file() {
   for _ in 1 2 3; do
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
     xdotool mousemove --sync $((X + 165)) $((Y + 70)) click --repeat 2 --delay 80 1
-    "$window_wait" gone 5 "$1" 2>/dev/null && return 0
+    gone_within 5 "$1" && return 0
   done
   fail "the dialog \"$1\" stayed open"
 }
@@ -91,7 +91,7 @@ click_unpack_for 3 'Select Layer\.\.\.'
 confirm_layers
 choose_file 'Pack' "$out/COPY1.CAB" pack
 [ "$(caption_differs sample pack)" -gt 20 ] || fail "the UnPack button did not read Pack while packing"
-wait_for 10 file_filled "$out/COPY1.CAB" || fail "no cabinet COPY1.CAB after the pack"
+wait_for file_filled "$out/COPY1.CAB" || fail "no cabinet COPY1.CAB after the pack"
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came after the pack"
 echo "packed: $(gcab -l "$out/COPY1.CAB" | tr '\n' ' ')"
 
@@ -124,7 +124,7 @@ wait_unpacked_files() {
   local expected
   expected="$( (cabinet_files "$out/COPY1.CAB"; printf '%s\n' "${own_files[@]}") | LC_ALL=C sort)"
   unpacked_as_expected() { [ "$(files_below "$data/COPY1")" = "$expected" ]; }
-  wait_for 10 unpacked_as_expected
+  wait_for unpacked_as_expected
 }
 
 cp "$data/COPY1/BOTTOM/QRNW.QZL" "$data/COPY1/TOP/QRNW.QZL"

@@ -34,11 +34,11 @@ answer() {
   answer_window "$box" key Return
   # The next box has the same title: this one is gone when the title names another window.
   box_replaced() { [ "$(xdotool search --onlyvisible --name '^WQzQrnX$' 2>/dev/null | head -n 1)" != "$box" ]; }
-  wait_for 10 box_replaced || fail "the box stayed open"
+  wait_for box_replaced || fail "the box stayed open"
 }
 answer missing "no box said that the grid file is not found"
 answer reference "no box named the missing reference channel"
-wait_for 10 in_log 'PartsAdvance done'
+wait_for in_log 'PartsAdvance done'
 grep -q 'PartsAdvance done' "$work/station.log" || fail "the third run did not end"
 xdotool search --onlyvisible --name '^WQzQrnX$' >/dev/null 2>&1 && fail "the good file gave a box"
 

@@ -33,7 +33,7 @@ check_frame_layers() {
 press_layer_ok() {
   for _ in 1 2 3; do
     click_in "$1" 147 "$(( $(height_of "$1") - 20 ))"
-    "$window_wait" gone 5 'Select Layer\.\.\.|Select Layer' 2>/dev/null && return 0
+    gone_within 5 'Select Layer\.\.\.|Select Layer' && return 0
   done
   fail "the layer selection stayed open"
 }
@@ -50,7 +50,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' GeneratePartsFrame
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 check_frame_layers "Generate Parts Frame opened no layer selection" frame-layers
-wait_for 10 in_log 'GeneratePartsFrame done' || fail "Generate Parts Frame did not end"
+wait_for in_log 'GeneratePartsFrame done' || fail "Generate Parts Frame did not end"
 [ -f "$board/PartsFrame.Top/QRNW.QZL" ] || fail "no top frame layer"
 [ -f "$board/PartsFrame.Bot/QRNW.QZL" ] || fail "no bottom frame layer"
 frames="$(point_count "$board/PartsFrameW.QRN")"
@@ -84,7 +84,7 @@ for _ in 1 2 3; do
   xdotool type --delay 10 "$set_folder/PINS.ASC"
   settle
   xdotool key Return
-  box="$(wait_window_for 5 'Waring')" && break
+  box="$(window_within 5 'Waring')" && break
   # Still busy after the dialog went: wait for the question rather than type into it.
   xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog" || { box="$(wait_window 'Waring')"; break; }
 done
@@ -101,7 +101,7 @@ click_in "$layers" 18 43
 settle
 keep load-layers
 press_layer_ok "$layers"
-wait_for 10 in_log 'LoadPartsFrame done'
+wait_for in_log 'LoadPartsFrame done'
 grep -q 'LoadPartsFrame done: 10 pins' "$work/station.log" || fail "Load Parts Frame did not load the 10 pins"
 records="$(point_count "$board/PartsFrameW.QRN")"
 [ "$records" -eq 13 ] || fail "$records records in PartsFrameW.QRN, not 13"
@@ -127,7 +127,7 @@ settle
 keep question
 answer_window "$question" key n
 wait_gone 'Message\.\.\.' || fail "No left the question open"
-wait_for 10 in_log 'GeneratePartsData done'
+wait_for in_log 'GeneratePartsData done'
 pins="$(sed -n 's/.*GeneratePartsData done: \([0-9]*\) pins.*/\1/p' "$work/station.log")"
 [ "${pins:-0}" -gt 0 ] || fail "Generate Parts Data made no pins"
 [ "$(point_count "$board/PARTSW.QRN" 2>/dev/null || point_count "$board/PartsW.QRN")" -eq "$pins" ] ||

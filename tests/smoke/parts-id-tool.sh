@@ -22,7 +22,7 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 start_driver 'C:\WinQrnX.qzl\DEMO' NormalPartsId
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
-wait_for 10 in_log '^PartsIdBox '
+wait_for in_log '^PartsIdBox '
 read -r x1 y1 x2 y2 <<<"$(awk '$1 == "PartsIdBox" { print $2, $3, $4, $5 }' "$work/station.log")"
 [ -n "${y2:-}" ] || fail "the driver did not tell where U1's pins are"
 box="$((x2 - x1 + 1))x$((y2 - y1 + 1))+$x1+$y1"

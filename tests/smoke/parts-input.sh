@@ -44,11 +44,10 @@ open_sample_board "$main"
 settle
 shot before
 before="$(count_colour "$work/before.png" '#FFFF00')"
-focus_window "$main"
 # Show Part Data comes back from the settings the first run stored: when the
 # points are already drawn, F6 first hides them.
 if [ "$before" -gt 500 ]; then
-  xdotool key F6
+  answer_window "$main" key F6
   for _ in $(seq 1 60); do
     settle
     shot before
@@ -56,7 +55,7 @@ if [ "$before" -gt 500 ]; then
     [ "$before" -le 500 ] && break
   done
 fi
-xdotool key F6
+answer_window "$main" key F6
 shown="$(wait_colour '#FFFF00' $((before + 500)))"
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/screen.png" "$WQ_SMOKE_KEEP"
 [ "$shown" -gt $((before + 500)) ] || fail "F6 drew no part points ($before yellow pixels before, $shown after)"

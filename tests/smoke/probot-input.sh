@@ -43,7 +43,7 @@ for _ in $(seq 1 5); do
   [ -n "$unit" ] && break
   xdotool key Return
   unit_shown() { unit="$(unit_dialog)"; [ -n "$unit" ]; }
-  wait_for 2 unit_shown && break
+  within 2 unit_shown && break
 done
 [ -n "$unit" ] || fail "no unit dialog after the file was chosen"
 settle

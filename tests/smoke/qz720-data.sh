@@ -20,7 +20,7 @@ confirm_layers
 box_gone() {
   local box="$1"
   box_closed() { ! xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -qx "$box"; }
-  wait_for 20 box_closed
+  wait_for box_closed
 }
 next_box() {
   local id="" other="$1"
@@ -28,7 +28,7 @@ next_box() {
     id="$(xdotool search --onlyvisible --name "^($caption)\$" 2>/dev/null | grep -vx "$other" | head -n 1)"
     [ -n "$id" ] || station_ended
   }
-  wait_for 20 other_box && [ -n "$id" ] && echo "$id"
+  wait_for other_box && [ -n "$id" ] && echo "$id"
 }
 
 # Both files of every layer, whole records after their headers.

@@ -24,7 +24,7 @@ start_driver 'C:\WinQrnX.qzl\DEMO' FunctionBar
 main="$(wait_window "$title")" || fail "no main window"
 confirm_layers
 wait_colour '#FF00FF' 1000 >/dev/null
-await 5 "the driver's place of the SpeedWire1 button" in_log '^SpeedWire1 '
+await "the driver's place of the SpeedWire1 button" in_log '^SpeedWire1 '
 button() { awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log"; }
 read -r shift_image_x shift_image_y <<<"$(button WireCopy1)"
 read -r shift_aps_x shift_aps_y <<<"$(button WireInsert1)"

@@ -44,9 +44,8 @@ click_in "$keyin" 208 297   # Load
 dialog="$(wait_window 'Open')" || fail "Load opened no file dialog"
 settle
 for _ in 1 2 3; do
-  focus_window "$dialog"
   # The third type of the list: "Sink Error Data (*.dft)".
-  xdotool key Tab Home Down Down
+  answer_window "$dialog" key Tab Home Down Down
   xdotool key shift+Tab
   xdotool key ctrl+a
   xdotool type --delay 10 "SINK.DFT"

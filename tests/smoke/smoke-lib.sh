@@ -7,18 +7,21 @@
 # one. After each step it waits for what it expects, with a deadline, and
 # fails when that does not come:
 #   - a window: wait_window TITLE, wait_gone TITLE, open_menu_with ...;
-#   - a file, a line in the log, any test: await SECONDS WHAT COMMAND...,
-#     which fails naming WHAT (wait_for SECONDS COMMAND... is the same wait
-#     that returns false instead);
+#   - a file, a line in the log, any test: await WHAT COMMAND..., which
+#     fails naming WHAT (wait_for COMMAND... is the same wait that returns
+#     false instead);
 #   - a colour on the screen: wait_colour; the program's end: wait_exit;
 #   - a change of the picture that it then measures: settle, which returns
 #     as soon as the station has stopped working and the screen has stopped
 #     changing (see idle_probe), so a shot taken after it shows the result
 #     of every key and click sent before.
-# Every deadline stretches by the load per processor that the script may use
-# (load_stretch: its affinity mask and its control group's quota, not every
-# processor of the machine), since a busy machine does everything that much
-# later; each wait fails at its deadline, saying what it waited for.
+# A wait for something that comes ends when it comes, and has one deadline,
+# wait_limit: generous for a busy machine of two processors, and well inside
+# ctest's limit of an entry, so that a hang fails at the wait, saying what it
+# waited for. The few waits that judge by an absence ("no box came in 3 s":
+# a key was lost and goes again, or a box that must not come did not) are
+# given their seconds by `slowed`: times WQ_SMOKE_SLOWDOWN, 1 unless a slow
+# machine's CI sets more.
 # A step whose effect comes from a timer of the station longer than settle's
 # quiet span waits for that effect itself (a pixel, a window, a log line).
 #
@@ -42,9 +45,11 @@ smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
 window_wait="$smoke_tools/window_wait"
 screen_shot="$smoke_tools/screen_shot"
-load_stretch="$smoke_tools/load_stretch"
-# stretched SECONDS: the seconds a wait of SECONDS gets now (see load_stretch).
-stretched() { "$load_stretch" "$1" 2>/dev/null || echo "$1"; }
+wait_limit=180
+slowdown="${WQ_SMOKE_SLOWDOWN:-1}"
+[[ "$slowdown" =~ ^[1-9][0-9]*$ ]] || { echo "WQ_SMOKE_SLOWDOWN is a whole number from 1, not '$slowdown'"; exit 1; }
+# slowed SECONDS: the seconds of an absence wait of SECONDS.
+slowed() { echo $(($1 * slowdown)); }
 
 work="$(mktemp -d)"
 # The programs start in the private folder too: the work window keeps its
@@ -95,9 +100,7 @@ fail() {
 # ends at once ("server already running"): it is started again, as long as
 # the limit allows.
 start_display() {
-  local n="" limit end attempts=0
-  limit="$(stretched 10)"
-  end=$((SECONDS + limit + 1))
+  local n="" end=$((SECONDS + wait_limit)) attempts=0
   while [ "$SECONDS" -lt "$end" ]; do
     if [ -z "${xvfb:-}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
       [ -n "${xvfb:-}" ] && wait "$xvfb" 2>/dev/null
@@ -113,7 +116,7 @@ start_display() {
     fi
     sleep 0.1
   done
-  fail "no virtual display within $limit s ($attempts servers started; the last said: $(cat "$work/xvfb.err"))"
+  fail "no virtual display within $wait_limit s ($attempts servers started; the last said: $(cat "$work/xvfb.err"))"
 }
 start_display
 
@@ -127,14 +130,14 @@ export QT_QPA_PLATFORM=xcb
 # window manager the program moves the focus itself as well (a window shown a
 # moment before may take it when its activation comes through late), and keys
 # sent meanwhile go to a window that drops them; so the focus is set again
-# until it has stayed on the window while the station came to rest, for up
-# to 20 s (stretched). Status 1 when the window is gone, 2 when it never held
-# the focus.
+# until it has stayed on the window while the station came to rest, within
+# wait_limit. Status 1 when the window is gone, 2 when it never held the
+# focus. Scripts answer a window through answer_window, never after this alone.
 focus_window() {
-  local end=$((SECONDS + $(stretched 20) + 1))
+  local end=$((SECONDS + wait_limit))
   while :; do
     xdotool windowfocus --sync "$1" 2>/dev/null || return 1
-    idle
+    idle $(((end - SECONDS) * 1000))
     [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
     [ "$SECONDS" -lt "$end" ] || return 2
   done
@@ -182,13 +185,13 @@ pick_in_list() {
   xdotool key --delay 150 $(printf 'Down %.0s' $(seq 1 "$4"))
   settle
 }
-# Waits up to 20 s (stretched) for the program to end (failing with the
-# message given when it does not) and fails unless it ends with status 0 and
-# without a sanitizer's or a crash's report in its output.
+# Waits for the program to end (failing with the message given when it does
+# not) and fails unless it ends with status 0 and without a sanitizer's or a
+# crash's report in its output.
 station_ended() { ! kill -0 "$station" 2>/dev/null; }
 wait_exit() {
   local rc
-  wait_for 20 station_ended || fail "$1 (it still ran after $(stretched 20) s)"
+  wait_for station_ended || fail "$1 (it still ran after $wait_limit s)"
   wait "$station"
   rc=$?
   station=""
@@ -206,8 +209,8 @@ end_station() {
   answer_window "$1" key alt+x
   for _ in 1 2 3; do
     # shellcheck disable=SC2086 # one window id a word
-    question="$("$window_wait" new 3 "$station" $before 2>/dev/null)" || break
-    focus_window "$question" && xdotool key Return
+    question="$("$window_wait" new "$(slowed 3)" "$station" $before 2>/dev/null)" || break
+    answer_window "$question" key Return
     before="$before $question"
   done
   wait_exit "Alt+X did not end the station"
@@ -216,9 +219,9 @@ end_station() {
 
 # shot NAME: the whole screen into NAME.png (by screen_shot).
 shot() { "$screen_shot" "$work/$1.png" 2>/dev/null; }
-# header_gone: waits (up to 10 s, stretched) until the start-up header, whose
-# title is navy, has left the middle of the main window $main, so that a
-# shot of the board shows the board; false when it stays.
+# header_gone: waits until the start-up header, whose title is navy, has
+# left the middle of the main window $main, so that a shot of the board
+# shows the board; false when it stays.
 header_gone() {
   local X Y WIDTH HEIGHT SCREEN WINDOW geometry
   geometry="$(xdotool getwindowgeometry --shell "$main" 2>/dev/null)" || return 0
@@ -227,7 +230,7 @@ header_gone() {
     shot header-check
     [ "$(count_in header-check "480x160+$((X + WIDTH / 2 - 240))+$((Y + HEIGHT / 2 - 80))" '#000080')" -eq 0 ]
   }
-  wait_for 10 no_header_in_middle
+  wait_for no_header_in_middle
 }
 # keep NAME: shot NAME, also copied beside WQ_SMOKE_KEEP (as ...-NAME.png)
 # when that is set.
@@ -289,30 +292,36 @@ cpu_percent() {
   awk -v t=$((after - before)) -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.1f", 100 * t / (hz * s) }'
 }
 
-# The first visible window whose whole name matches, waited for up to 20 s
-# (wait_window_for: the seconds given); false at once when the station has
-# ended. The waits for windows are window_wait's, which the X server wakes
-# on each change of the windows; their seconds stretch when there is more
-# work than processors, since a busy machine shows the windows that much later.
-wait_window() { wait_window_for 20 "$1"; }
-wait_window_for() { "$window_wait" shown "$1" "$2" "$station" 2>/dev/null; }
-# Up to 20 s until no visible window's whole name matches.
-wait_gone() { "$window_wait" gone 20 "$1" 2>/dev/null; }
+# The first visible window whose whole name matches; false at once when the
+# station has ended (window_within SECONDS TITLE: the same, false when none
+# came within SECONDS, slowed). The waits for windows are window_wait's,
+# which the X server wakes on each change of the windows.
+wait_window() { "$window_wait" shown "$wait_limit" "$1" "$station" 2>/dev/null; }
+window_within() { "$window_wait" shown "$(slowed "$1")" "$2" "$station" 2>/dev/null; }
+# Until no visible window's whole name matches (gone_within SECONDS TITLE:
+# false when one still does after SECONDS, slowed).
+wait_gone() { "$window_wait" gone "$wait_limit" "$1" 2>/dev/null; }
+gone_within() { "$window_wait" gone "$(slowed "$1")" "$2" 2>/dev/null; }
 # Whether a visible window's whole name matches.
 window_shown() { "$window_wait" shown 0 "$1" >/dev/null 2>&1; }
 # enter_until_gone TITLE [DIALOG]: Enter on the dialog of that title (a
 # pattern; the window DIALOG, when given, focused first) until it is gone,
-# up to 5 times and 2 s after each, since an Enter may only take the dialog
-# to the typed folder or take the name its completer offers; then up to
-# 20 s for it to go. False when it stays.
+# up to 5 times and 2 s (slowed) after each, since an Enter may only take
+# the dialog to the typed folder or take the name its completer offers; then
+# wait_gone. False when it stays.
 enter_until_gone() {
-  local title="$1" dialog="${2:-}"
+  local title="$1" dialog="${2:-}" status
   for _ in $(seq 1 5); do
     window_shown "$title" || return 0
-    # A dialog that went meanwhile takes no Enter: it would reach another window.
-    if [ -n "$dialog" ]; then focus_window "$dialog" || continue; fi
+    if [ -n "$dialog" ]; then
+      focus_window "$dialog"
+      status=$?
+      # A dialog that went meanwhile takes no Enter: it would reach another window.
+      [ "$status" -eq 1 ] && continue
+      [ "$status" -eq 0 ] || fail "the dialog $dialog \"$title\" never held the keyboard focus for Enter"
+    fi
     xdotool key Return
-    "$window_wait" gone 2 "$title" 2>/dev/null && return 0
+    gone_within 2 "$title" && return 0
   done
   wait_gone "$title"
 }
@@ -338,32 +347,30 @@ popup_in() {
   open_menu_with mousemove --sync $((X + $2)) $((Y + $3)) click 3
 }
 # open_menu_with XDOTOOL_ARGS...: the xdotool step given (a menu's key, a
-# right click, the key that opens a submenu), then up to 10 s for the menu
-# to show (a visible window of the program that was not visible before), so
+# right click, the key that opens a submenu), then a wait for the menu to
+# show (a visible window of the program that was not visible before), so
 # the keys that follow reach the menu even on a loaded machine; false when
-# none came.
-open_menu_with() {
+# none came. open_menu_after COMMAND...: the same after any command.
+open_menu_with() { open_menu_after xdotool "$@"; }
+open_menu_after() {
   local before
   before="$(visible_windows)"
-  xdotool "$@"
-  window_came_within 10 "$before" || return 1
+  "$@"
+  window_came "$before" || return 1
   settle
 }
 # open_menu WINDOW KEY: a menu of the window's bar by its key (alt+f ...).
-open_menu() {
-  focus_window "$1"
-  open_menu_with key "$2"
-}
+open_menu() { open_menu_after answer_window "$1" key "$2"; }
 # The program's visible windows, one id a line. Windows are told apart by
 # id, not counted: the start's header goes by itself about when a first
 # menu comes.
 visible_windows() { xdotool search --onlyvisible --pid "$station" 2>/dev/null | sort; }
 window_came_since() { [ -n "$(comm -13 <(echo "$1") <(visible_windows))" ]; }
-# window_came_within SECONDS BEFORE: waits up to SECONDS for a window to come
-# since the list BEFORE (from visible_windows).
-window_came_within() {
+# window_came BEFORE: waits for a window to come since the list BEFORE (from
+# visible_windows).
+window_came() {
   # shellcheck disable=SC2086 # one window id a word
-  "$window_wait" new "$1" "$station" $2 >/dev/null 2>&1
+  "$window_wait" new "$wait_limit" "$station" $1 >/dev/null 2>&1
 }
 height_of() {
   local X Y WIDTH HEIGHT SCREEN WINDOW
@@ -403,20 +410,17 @@ blue_in() {
   convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
     awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($4 > 180 && $2 < 120 && $3 < 120) s += n } END { print s + 0 }'
 }
-# Waits up to 30 s (stretched) until the screen holds more than `least`
-# pixels of a colour; prints the count. Fails when the station ends
-# meanwhile or the colour does not come.
+# Waits until the screen holds more than `least` pixels of a colour; prints
+# the count. Fails when the station ends meanwhile or the colour does not come.
 wait_colour() {
-  local colour="$1" least="$2" n=0 limit
-  limit="$(stretched 30)"
-  local end=$((SECONDS + limit + 1))
+  local colour="$1" least="$2" n=0 end=$((SECONDS + wait_limit))
   while :; do
     shot screen
     n="$(count_colour "$work/screen.png" "$colour")"
     [ "$n" -gt "$least" ] && break
     kill -0 "$station" 2>/dev/null || fail "the station ended while the screen was awaited to show $colour"
     [ "$SECONDS" -lt "$end" ] ||
-      fail "the screen did not show more than $least pixels of $colour within $limit s (it shows $n)"
+      fail "the screen did not show more than $least pixels of $colour within $wait_limit s (it shows $n)"
     sleep 0.1
   done
   echo "$n"
@@ -526,7 +530,7 @@ open_function_bar_board() {
   main="$(wait_window "$title")" || fail "no main window"
   confirm_layers
   wait_colour '#FF00FF' 1000 >/dev/null
-  await 5 "the driver's place of the $1 button" in_log "^$1 "
+  await "the driver's place of the $1 button" in_log "^$1 "
   read -r tool_x tool_y <<<"$(awk -v b="$1" '$1 == b { print $2, $3 }' "$work/station.log")"
   [ -n "${tool_y:-}" ] || fail "the driver did not tell where the $1 button is"
   settle
@@ -573,44 +577,46 @@ start_on_sample_board() {
 }
 
 # settle: waits until the station and the screen are idle (nothing of the
-# station ran and no pixel changed for settle_quiet_ms), up to
-# settle_deadline_ms (stretched by idle_probe); fails when the station ended
-# meanwhile or did not come to rest by then. The quiet span is longer than
+# station ran and no pixel changed for settle_quiet_ms), within wait_limit;
+# fails when the station ended meanwhile or did not come to rest by then. The quiet span is longer than
 # the station's short timers (the wheel's zoom waits two ticks of 100 ms),
 # so their work is waited for too.
 settle_quiet_ms=300
-settle_deadline_ms=30000
 settle() {
   [ $# -eq 0 ] || fail "settle takes no duration: wait for a condition instead"
   idle
   case $? in
     0) ;;
-    1) fail "the station and the screen did not come to rest within $((settle_deadline_ms / 1000)) s (stretched)" ;;
+    1) fail "the station and the screen did not come to rest within $wait_limit s" ;;
     *) kill -0 "$station" 2>/dev/null && fail "settle could not watch the station and the screen" ;;
   esac
   kill -0 "$station" 2>/dev/null || fail "the station ended"
 }
-# idle: settle's wait alone, which neither fails nor needs a running station.
-idle() { "$idle_probe" "$station" "$settle_quiet_ms" "$settle_deadline_ms" 2>/dev/null; }
+# idle [DEADLINE_MS]: settle's wait alone (within wait_limit unless given),
+# which neither fails nor needs a running station.
+idle() { "$idle_probe" "$station" "$settle_quiet_ms" "${1:-$((wait_limit * 1000))}" 2>/dev/null; }
 # screen_still: the screen alone still for the quiet span, for a drag, while
 # the station draws on a timer for as long as the button is down.
-screen_still() { "$idle_probe" - "$settle_quiet_ms" "$settle_deadline_ms" 2>/dev/null; }
-# wait_for SECONDS COMMAND...: runs the command every tenth of a second until
-# it succeeds; false when it has not by SECONDS (stretched).
-wait_for() {
-  local end=$((SECONDS + $(stretched "$1") + 1))
+screen_still() { "$idle_probe" - "$settle_quiet_ms" $((wait_limit * 1000)) 2>/dev/null; }
+# wait_for COMMAND...: runs the command every tenth of a second until it
+# succeeds; false when it has not within wait_limit. within SECONDS
+# COMMAND...: the same, false after SECONDS (slowed).
+wait_for() { poll_until $((SECONDS + wait_limit)) "$@"; }
+within() { poll_until $((SECONDS + $(slowed "$1") + 1)) "${@:2}"; }
+poll_until() {
+  local end="$1"
   shift
   until "$@"; do
     [ "$SECONDS" -lt "$end" ] || return 1
     sleep 0.1
   done
 }
-# await SECONDS WHAT COMMAND...: wait_for, failing with "WHAT did not come
-# within N s" when the command never succeeds.
+# await WHAT COMMAND...: wait_for, failing with "WHAT did not come within
+# N s" when the command never succeeds.
 await() {
-  local seconds="$1" what="$2"
-  shift 2
-  wait_for "$seconds" "$@" || fail "$what did not come within $(stretched "$seconds") s"
+  local what="$1"
+  shift
+  wait_for "$@" || fail "$what did not come within $wait_limit s"
 }
 # in_log PATTERN: a line of the station's log matches the extended pattern;
 # file_filled FILE: the file is there and not empty.
@@ -624,8 +630,7 @@ answer_boxes_over() {
   local dialog="$1" box
   for box in $(xdotool search --onlyvisible --name '^Load Parts data$' 2>/dev/null); do
     [ "$box" = "$dialog" ] && continue
-    focus_window "$box"
-    xdotool key Return
+    answer_window "$box" key Return
     settle
   done
 }
@@ -653,13 +658,12 @@ open_work_window() {
   window=""
   local typed="${board#"$work"/}/PartsW.QRN"
   for _ in 1 2 3 4; do
-    focus_window "$dialog"
-    xdotool key alt+n ctrl+a
+    answer_window "$dialog" key alt+n ctrl+a
     xdotool type --delay 10 "$typed"
     typed="$board/PartsW.QRN"
     settle
     xdotool key Return
-    window="$(wait_window_for 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
+    window="$(window_within 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
     answer_boxes_over "$dialog"
     window_shown 'Load Parts data' || break
   done
@@ -712,18 +716,17 @@ open_bom_window() {
     # window may just be slow to show its caption.
     bom_dialog_gone "$dialog" && {
       [ -n "$through_loader" ] && take_loader_text
-      window="$(wait_window_for 10 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")"
+      window="$(wait_window "Load BOM Data - \\[ .* \\] - \\[ $name \\]")"
       break
     }
     xdotool windowraise "$dialog" 2>/dev/null
-    focus_window "$dialog"
-    xdotool key alt+n ctrl+a
+    answer_window "$dialog" key alt+n ctrl+a
     xdotool type --delay 10 "$bom"
     settle
     xdotool key Return
     # The loader comes only once LibreOffice has read the workbook.
-    [ -n "$through_loader" ] && { wait_for 5 bom_dialog_gone "$dialog"; continue; }
-    window="$(wait_window_for 5 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")" && break
+    [ -n "$through_loader" ] && { within 5 bom_dialog_gone "$dialog"; continue; }
+    window="$(window_within 5 "Load BOM Data - \\[ .* \\] - \\[ $name \\]")" && break
   done
   [ -n "$window" ] || fail "the BOM window did not read the file"
   settle
@@ -745,7 +748,7 @@ take_loader_text() {
     done
     [ -n "$loader" ]
   }
-  await 120 "the spreadsheet BOM loader" loader_shown
+  await "the spreadsheet BOM loader" loader_shown
   settle
   keep loader
   click_in "$loader" 1015 666
@@ -792,7 +795,7 @@ bom_file_dialog() {
     done
     return 1
   }
-  wait_for 20 narrow_bom_window && echo "$found"
+  wait_for narrow_bom_window && echo "$found"
 }
 
 # In the work window's file dialog: the CAD entry that many Downs below
@@ -804,15 +807,14 @@ choose_cad_export() {
   name="$(basename "$path")"
   window=""
   for _ in 1 2 3 4; do
-    focus_window "$dialog"
     # Home first: a try that came to nothing has moved the list already.
-    xdotool key Tab Home $(for _ in $(seq 1 "$downs"); do echo Down; done)
+    answer_window "$dialog" key Tab Home $(for _ in $(seq 1 "$downs"); do echo Down; done)
     xdotool key shift+Tab
     xdotool key alt+n ctrl+a
     xdotool type --delay 10 "$path"
     settle
     xdotool key Return
-    window="$(wait_window_for 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
+    window="$(window_within 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
     answer_boxes_over "$dialog"
     window_shown 'Load Parts data' || break
   done
@@ -847,7 +849,7 @@ save_work_grid() {
   local question="" report
   for _ in $(seq 1 10); do
     click_work_button "$edge" 0 1
-    question="$(wait_window_for 2 'Save Data')" && break
+    question="$(window_within 2 'Save Data')" && break
   done
   [ -n "$question" ] || fail "Save asked nothing"
   enter_until_gone 'Save Data' "$question" || fail "the save question stayed open"   # Yes
@@ -966,7 +968,7 @@ wait_dedicated_save() {
     kill -0 "$station" 2>/dev/null || fail "the station ended"
     return 1
   }
-  await 20 "a save dialog after OK" save_dialog_shown
+  await "a save dialog after OK" save_dialog_shown
   settle
 }
 # The name $1 typed into the dedicated save dialog (from wait_dedicated_save)

@@ -26,7 +26,7 @@ settle
 # Five entries down from the first: TRI-TR518A.
 choose_test_program_file "$dialog" 5 TRIA
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/types.png" "$WQ_SMOKE_KEEP"
-wait_for 5 file_filled "$work/converter.txt"
+wait_for file_filled "$work/converter.txt"
 settle
 xdotool search --onlyvisible --name '^Error Message$' >/dev/null 2>&1 && fail "an error box came"
 

@@ -20,7 +20,7 @@ run_last_tool() {
 }
 ran_is() { [ "$(cat "$work/ran.txt" 2>/dev/null)" = "$1" ]; }
 wait_ran() {
-  wait_for 5 ran_is "$1" && return 0
+  wait_for ran_is "$1" && return 0
   fail "the tool did not run (ran.txt: $(cat "$work/ran.txt" 2>/dev/null))"
 }
 

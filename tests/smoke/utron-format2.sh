@@ -52,7 +52,7 @@ nets="$(grep -c '\* '$'\r''$' "$folder/BOARD1.ASC")"
 
 answer_window "$box" key Return
 wait_gone 'Message\.\.\.' || fail "the box stayed open"
-wait_for 5 in_log '^TestOutputFile '
+wait_for in_log '^TestOutputFile '
 [ "$(sed -n 's/^TestOutputFile //p' "$work/station.log")" = "$folder/BOARD1.hv" ] || fail "the output file is not the pin list"
 
 main="$(wait_window "$title")" || fail "no main window"

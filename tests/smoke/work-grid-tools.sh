@@ -21,7 +21,7 @@ row_y() { echo $((Y + 2 + $1 * 21 + 10)); }
 after() { grep "^after $1:" "$work/station.log" | tail -n 1; }
 expect_after() {
   local line
-  wait_for 3 in_log "^after $1:"
+  wait_for in_log "^after $1:"
   line="$(after "$1")"
   [[ "$line" == *"$2"* ]] || fail "after $1 the grid holds '$line', not '$2'"
 }
