@@ -3,14 +3,12 @@
 // DEMO sample board, as a technician trying them would see it.
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
-#include "platform/forms/PaintBox.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StatusBar.h"
 #include "station/common/KeyInModes.h"
 #include "station/common/StatusPanels.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
-#include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/SampleBoard.h"
 
@@ -85,11 +83,7 @@ protected:
         CurMessageTable = MessageTableEng;
         Application->CreateForm(KeyInForm);
         OpenWindow("DEMO", SampleBoard::DemoBoard());
-        window->PaintBox1->Align = alNone;
-        window->PaintBox1->SetBounds(0, 0, 200, 200);
-        window->DeferRedraw = true;
-        LoadBoardView(window, true);
-        window->DeferRedraw = false;
+        LoadViewInPaintBox(200, 200);
     }
     static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusTextPanel]->Text; }
     static std::vector<std::string> List() {
