@@ -28,7 +28,7 @@ constexpr char kLevelName[] = "a-folder-of-the-tree";
 std::string Data() { return Platform::NativePath("C:\\DATA"); }
 
 // Delete Board handles at most 1,024 entries of a folder in each of its two
-// passes, as the system always has: its names are spread over folders.
+// passes, as the station does: its names are spread over folders.
 constexpr int kNamesPerFolder = 1000;
 
 // The technician's folder of the board B7: the deep chain, or the many names.

@@ -1,6 +1,6 @@
 #pragma once
 // The integer at the start of a text as the C library's atoi reads it, which
-// is how the converters' input formats have always been read.
+// is how the converters read the numbers of their input formats.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>

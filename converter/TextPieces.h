@@ -1,10 +1,9 @@
 #pragma once
-// Text inputs of the converters, read as their readers have always read
-// them: in pieces of at most kTextPieceMax characters (or the reader's own
-// limit), so that a longer line
-// arrives as several records. A piece ends after its line feed; a CR LF line
-// end reads as one line feed. The file is read a block at a time, so memory
-// does not grow with it.
+// Text inputs of the converters, read as the converters take them: in
+// pieces of at most kTextPieceMax characters (or the reader's own limit), so
+// that a longer line arrives as several records. A piece ends after its line
+// feed; a CR LF line end reads as one line feed. The file is read a block at
+// a time, so memory does not grow with it.
 #include "platform/system/AnsiString.h"
 #include "platform/system/Files.h"
 

@@ -45,7 +45,7 @@ std::string_view PadsText(const char (&field)[PadsTextSize]);
 
 // Every later record with the name of an earlier one goes: the last record
 // of the list takes its place and that place is looked at again. The order
-// that leaves is the one the part pass has always written.
+// that leaves is the order in which the part pass writes the pins.
 void RemoveTwinPins(std::vector<PadsPinRecord>& records);
 
 // One record line per record, its net numbered from its net text.

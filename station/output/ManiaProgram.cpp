@@ -15,7 +15,7 @@ constexpr std::uint32_t kFlagBit = 0x8000;
 constexpr std::uint32_t kEndWord = 5;
 constexpr std::uint32_t kEndMark = 0x7FFF;
 
-// In double, as the quotient by the constant 1.5625 always was.
+// The quotient by the constant 1.5625, taken in double as the station does.
 double Quotient(float v) { return static_cast<double>(v) / ManiaStep; }
 
 std::uint32_t Word(float v) { return static_cast<std::uint32_t>(TruncToInt(Quotient(v))) & 0xFFFFu; }

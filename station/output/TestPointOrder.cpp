@@ -166,7 +166,7 @@ bool FillChannelGaps(TEST_POINT_DATA*& list, int& count, FillerNets nets) {
 
     std::int64_t highest = std::numeric_limits<std::int32_t>::min();
     for (int i = 0; i < count; ++i) highest = std::max<std::int64_t>(highest, list[i].Net);
-    // Nets past the 32-bit range wrap, as they always have; the count of
+    // Nets past the 32-bit range wrap, as a 32-bit net does; the count of
     // fillers is bounded above, so each filler still has a net of its own.
     std::int64_t made = 0;
     const auto nextNet = [&] {

@@ -26,8 +26,8 @@ bool InsertFront(TEST_POINT_DATA*& list, int& count, const TEST_POINT_DATA& reco
 // The smallest channel of the list; the count must be above 0.
 int LowestChannel(const TEST_POINT_DATA* list, int count);
 
-// Rising channels, equal channels left exactly where the tester programs
-// have always had them: in the order of an exchange sort that, for each
+// Rising channels, equal channels left exactly where the station's tester
+// programs put them: in the order of an exchange sort that, for each
 // position in turn, swaps in every later record of a smaller channel.
 bool SortByChannel(TEST_POINT_DATA* list, int count);
 

@@ -2,7 +2,7 @@
 // What a tester writer leaves for the command that ran it to tell the user:
 // why it made no program, or what the Forever two-point table found. The
 // writers show no box; the command shows these, in the order they arose,
-// where the writer's boxes always stood.
+// before it tells the outcome.
 #include "platform/system/WinTypes.h"
 #include "station/output/ForeverTwoPoint.h"
 #include "station/output/TecnostUserDisk.h"
@@ -21,7 +21,7 @@ struct ForeverNetTableRefused {
 using TesterNotice = std::variant<OutOfTesterRange, TecnostWarning, ForeverNetTableRefused, ForeverTwoPointNotice>;
 
 // Each notice's box, in order. `owner` owns the boxes that belong to the
-// board window; the others have no owner, as they always had.
+// board window; the others are the station's plain boxes, with no owner.
 void ShowTesterNotices(HWND owner, const std::vector<TesterNotice>& notices);
 
 }  // namespace UniversalTest

@@ -12,7 +12,7 @@
 namespace UniversalTest {
 
 // Lengths in mils become hundredths of a millimetre by this factor, a float
-// product as the testers' files always had it.
+// product as the station writes it into the testers' files.
 inline constexpr float HundredthsMmPerMil = 2.54f;
 
 // "<name>.REF", "<name>.NET", "<name>.ZUO" (down-side records) and

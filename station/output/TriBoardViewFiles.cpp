@@ -91,7 +91,7 @@ TriFileOutcome WriteTriNailsFile(const AnsiString& path, int count, const POINT_
     std::string text = Platform::Format("%24s %d%c%d%24s %24s\n", "Test Fixture Nails ", count, '/', lastChannel,
                                         "Selected Drills", stamp)
                            .str();
-    // The nets figure is the nail count, as the tester has always been given it.
+    // The nets figure is the nail count, as the station writes it for the tester.
     text += Platform::Format("%24s %d Nails,%10d Nets %24s\n\n", " ", count, count, "INCH units").str();
     text += Platform::Format("%-12s%2s%10s%7s%5s%4s%5s%12s%20s\n\n", "Nail", "X", " Y", "Type", "Grid", "T/B", "Net",
                              "Net Name", "Virtual Pin/Via")

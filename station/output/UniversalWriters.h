@@ -132,12 +132,12 @@ struct TesterFile {
 };
 
 // Puts the files into the folder together. Old files of these names (but
-// those updated in place) are deleted first, as the writers always did, so a
-// failed run leaves none of them and never half a file; each new file goes
-// through a temporary file and all are put in place only when all were
-// written. When one cannot be put in place, those put there before go again
-// and an updated one gets its old bytes back. True when every file is in
-// place; otherwise `failed`, when given, names the file that stopped it.
+// those updated in place) are deleted first, so that a failed run leaves
+// none of them and never half a file; each new file goes through a
+// temporary file and all are put in place only when all were written. When
+// one cannot be put in place, those put there before go again and an
+// updated one gets its old bytes back. True when every file is in place;
+// otherwise `failed`, when given, names the file that stopped it.
 bool WriteTesterFiles(const AnsiString& folder, const std::vector<TesterFile>& files,
                       const TesterFile** failed = nullptr);
 

@@ -12,8 +12,9 @@
 namespace TestProgramText {
 namespace {
 
-// The share of untested pins, held in single precision as it always was (a
-// tenth of ten pins is then slightly more than 0.1), that makes a part untested.
+// The share of untested pins that makes a part untested. The station takes
+// the share in single precision: a tenth of ten pins is then slightly more
+// than 0.1, and the part counts as untested.
 constexpr double kUntestedShare = 0.1;
 // The pin lines' part column.
 constexpr std::size_t kPartColumn = 10;

@@ -13,7 +13,7 @@
 
 namespace {
 
-// Eight characters and seven blanks, as the box has always shown it.
+// Eight characters and seven blanks, as the station's box shows it.
 constexpr char CheckOkBox[] = "Ckeck OK       ";
 constexpr char CheckOkLine[] = "Ckeck OK";
 

@@ -21,7 +21,7 @@ constexpr int kHeaderMs = 2000;
 constexpr unsigned kHeaderUnloadMs = 4000;
 // The header's form, as the library names it.
 constexpr char kHeaderFormName[] = "AboutQrnXHeader";
-// The short pause after every unload that the station has always made.
+// The short pause the station makes after it unloads the about library.
 constexpr std::uint32_t kAfterUnloadMs = 5;
 
 bool HeaderStillUp() {

@@ -474,8 +474,8 @@ TEST_F(ReadAndSave, ConversionsThatGiveNoPointsLeaveTheGridEmpty) {
 }
 
 // The folder the window works in cannot take the intermediate file (a folder
-// stands where it goes): the box says "Transform Failure" as ever, and the
-// console names the file that could not be written.
+// stands where it goes): the box says "Transform Failure" as for any failed
+// conversion, and the console names the file that could not be written.
 TEST_F(ReadAndSave, AConversionThatCannotWriteItsFileNamesItOnTheConsole) {
     const AnsiString ipc = WriteImportFile("TWO.IPC", TwoPinIpc());
     EXPECT_EQ(Call(ipc, kIpcFilter, [](TfrmWork& work) {

@@ -171,7 +171,7 @@ TEST(TestPointOrder, GapsThatWouldPassA32BitListAreRefusedAndTheListKept) {
     // Gaps at the top of the channel range are filled as any others.
     Block small(List({{2147483643, 2147483647, 1, 0}, {2147483647, 5, 0, 0}}));
     ASSERT_TRUE(TestPointOrder::FillChannelGaps(small.points(), small.count(), FillerNets::CountUp));
-    // The nets past the highest wrap, as 32-bit nets always did.
+    // The nets past the highest wrap, as 32-bit nets do.
     EXPECT_EQ(Entries(small.List()), (std::vector<Entry>{{2147483643, 2147483647, 1, 0},
                                                          {2147483644, -2147483647 - 1, 1, 0},
                                                          {2147483645, -2147483647, 1, 0},

@@ -7,7 +7,6 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
-#include "platform/forms/PaintBox.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
@@ -18,7 +17,6 @@
 #include "station/common/StatusPanels.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
-#include "station/view/ViewTransform.h"
 #include "tests/station/support/BoardWindowFixture.h"
 
 #include <gtest/gtest.h>
@@ -59,11 +57,7 @@ protected:
         CurMessageTable = MessageTableEng;
         Application->CreateForm(KeyInForm);
         OpenWindow("STEP", StepBoard());
-        window->PaintBox1->Align = alNone;
-        window->PaintBox1->SetBounds(0, 0, 200, 200);
-        window->DeferRedraw = true;
-        LoadBoardView(window, true);
-        window->DeferRedraw = false;
+        LoadViewInPaintBox(200, 200);
         Status("-");
     }
     static AnsiString Status() { return Form1->StatusBar1->Panels[kStatusTextPanel]->Text; }

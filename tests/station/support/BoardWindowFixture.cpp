@@ -28,6 +28,14 @@ TForm2* BoardWindowTest::OpenWindow(const std::string& name, const Board& board)
     return window;
 }
 
+void BoardWindowTest::LoadViewInPaintBox(int width, int height) {
+    window->PaintBox1->Align = alNone;
+    window->PaintBox1->SetBounds(0, 0, width, height);
+    window->DeferRedraw = true;
+    LoadBoardView(window, true);
+    window->DeferRedraw = false;
+}
+
 void ExpectBox(const AnsiString& text, const AnsiString& caption) {
     Script::expectMessageBox(IDOK, [text, caption](const Script::MessageBoxCall& call) {
         EXPECT_EQ(call.text, text);

@@ -25,6 +25,9 @@ protected:
 
     // Shows board units 0..extent on a width x height surface and fits the scale.
     void ShowBoardWindow(int width, int height, float extent);
+    // The paint box at the window's corner, width x height, and the board's
+    // layers and points loaded into the view it shows, not yet drawn.
+    void LoadViewInPaintBox(int width, int height);
     // The pixel at a board position: in the back buffer, on the paint box's
     // surface, or on a bitmap drawn in the view's transform.
     TColor BackBufferPixel(float x, float y) const;
