@@ -116,11 +116,14 @@ public:
             report += fmt::format("\nIt holds at most {} lines and {} MB: it stops before the part \"{}\" of sheet "
                                   "row {}, and the parts from there on are left out.",
                                   WithThousands(kMostLines), kMostBytes / kBytesPerMegabyte, stopName_, stopRow_);
-        if (cutLines_ > 0)
-            report += fmt::format("\n{} longer than {} KB: the text keeps the first {} KB of each (the first is of "
-                                  "sheet row {}).",
-                                  cutLines_ == 1 ? std::string("1 line is") : fmt::format("{} lines are", cutLines_),
-                                  kLongestLine / kBytesPerKilobyte, kLongestLine / kBytesPerKilobyte, firstCutRow_);
+        const std::size_t kilobytes = kLongestLine / kBytesPerKilobyte;
+        if (cutLines_ == 1)
+            report += fmt::format("\n1 line is longer than {} KB: the text keeps its first {} KB (of sheet row {}).",
+                                  kilobytes, kilobytes, firstCutRow_);
+        else if (cutLines_ > 1)
+            report += fmt::format("\n{} lines are longer than {} KB: the text keeps the first {} KB of each (the "
+                                  "first is of sheet row {}).",
+                                  cutLines_, kilobytes, kilobytes, firstCutRow_);
         return report;
     }
 

@@ -123,10 +123,12 @@ bool TLoadExcelBomForm::FillGridFromSheet(const SheetReading& read, bool utf8, s
 
 void TLoadExcelBomForm::ReportCutCells(const AnsiString& workbook) {
     const std::string kilobytes = std::to_string(kLongestCell / kBytesPerKilobyte) + " KB";
-    const std::string count = cutCells_ == 1 ? "1 cell is" : std::to_string(cutCells_) + " cells are";
-    const AnsiString text = "Cells of the workbook are cut:\n" + workbook + "\n" +
-                            AnsiString(count + " longer than " + kilobytes + ": the grid keeps the first " +
-                                       kilobytes + " of each (the first is " + firstCutCell_.str() + ").");
+    const std::string cut = cutCells_ == 1 ? "1 cell is longer than " + kilobytes + ": the grid keeps its first " +
+                                                 kilobytes + " (" + firstCutCell_.str() + ")."
+                                           : std::to_string(cutCells_) + " cells are longer than " + kilobytes +
+                                                 ": the grid keeps the first " + kilobytes + " of each (the first is " +
+                                                 firstCutCell_.str() + ").";
+    const AnsiString text = "Cells of the workbook are cut:\n" + workbook + "\n" + AnsiString(cut);
     Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONWARNING);
 }
 

@@ -68,7 +68,7 @@ TEST_F(LoadExcelBomBounds, ACellOfAMillionQuotesIsKeptCutAndTold) {
     SofficeStandIn soffice;
     const AnsiString workbook = WorkbookGiving(soffice, "\"" + std::string(2'000'000, '"') + "\"\t10K\nR2\t1K\n");
     ExpectWarning({"Cells of the workbook are cut", "PARTS.XLSX",
-                   "1 cell is longer than 64 KB: the grid keeps the first 64 KB of each (the first is A1)."});
+                   "1 cell is longer than 64 KB: the grid keeps its first 64 KB (A1)."});
     EXPECT_EQ(form.LoadWorkbook(workbook), 1);
     EXPECT_EQ(Cell(1, 1), std::string(kLongestLine, '"'));
     EXPECT_EQ(Cell(2, 1), "10K");
@@ -86,7 +86,7 @@ TEST_F(LoadExcelBomBounds, CellsPastWhatAPaneShowsOfALineAreCutAndCountedInOneBo
     } cases[] = {
         {"a cell that just fits", full + "\tR1\n", nullptr, nullptr, full},
         {"blanks around it do not count", "  " + full + "  \tR1\n", nullptr, nullptr, full},
-        {"one byte more", full + "y\tR1\n", "1 cell is longer than 64 KB", "(the first is A1)", full},
+        {"one byte more", full + "y\tR1\n", "1 cell is longer than 64 KB", "(A1)", full},
         {"two, the first in reading order", "R1\t" + full + "yy\n" + full + "z\t\n", "2 cells are longer than 64 KB",
          "(the first is B1)", "R1"},
     };
@@ -128,8 +128,11 @@ TEST_F(LoadExcelBomBounds, TheBomTextStopsAtItsLinesOrBytesAndLongLinesAreCutEac
          {"It holds at most 1,000,000 lines and 16 MB: it stops before the part \"R\" of sheet row 31"},
          1'000'000, "R          1K"},
         {"a long line", "R1\t1K\n" + longName + "\t" + longName + "\nR3\t2K\n",
-         {"1 line is longer than 64 KB: the text keeps the first 64 KB of each (the first is of sheet row 2)."}, 3,
+         {"1 line is longer than 64 KB: the text keeps its first 64 KB (of sheet row 2)."}, 3,
          "R3         2K"},
+        {"two long lines", "R1\t1K\n" + longName + "\t" + longName + "\n" + longName + "\t" + longName + "\n",
+         {"2 lines are longer than 64 KB: the text keeps the first 64 KB of each (the first is of sheet row 2)."}, 3,
+         (longName + " " + longName).substr(0, kLongestLine)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
