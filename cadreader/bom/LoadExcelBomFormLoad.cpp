@@ -35,7 +35,7 @@ constexpr int kMostRows = 65536;
 constexpr Platform::SheetBounds kGridBounds{kMostRows, kMostColumns};
 
 // A cell keeps at most what a pane shows of a line: a longer one is no
-// designator or value, and 65,536 x 256 of them would not fit in memory.
+// designator or value, and the lines of the BOM text are made of cells.
 constexpr std::size_t kLongestCell = TRichEditStrings::LongestLine;
 constexpr std::size_t kBytesPerKilobyte = 1024;
 

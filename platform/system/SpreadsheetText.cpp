@@ -149,12 +149,12 @@ PrivateCopy CopyForProgram(const std::string& workbook, const std::string& folde
         return copy;
     }
     const std::string taken = folder + "/" + kTakenName;
-    if (!fs::copy_file(workbook, taken, error)) {
+    const std::uintmax_t copied = fs::copy_file(workbook, taken, error) ? fs::file_size(taken, error) : 0;
+    if (error) {
         copy.refusal = Failure(SheetTextFailure::Unreadable, "It cannot be read: " + error.message() + ".");
         return copy;
     }
-    const std::uintmax_t copied = fs::file_size(taken, error);
-    if (error || copied > limits.unpackedBytes) {
+    if (copied > limits.unpackedBytes) {
         copy.refusal = LargerThanTaken(copied, limits);
         return copy;
     }
