@@ -1,20 +1,25 @@
-// The spreadsheet BOM loader on two large workbooks it writes at its start
+// The spreadsheet BOM loader on four workbooks it writes at its start
 // (Office Open XML through libzip, never checked in): a sheet of 1,048,576
 // rows whose used area is 56 columns wide (a designator and a value a row,
-// one cell in column BD), and 1,000,000 rows of one column.
-//   BM_LoaderThroughLibreOffice  LoadWorkbook as the loader runs it, the
-//                                LibreOffice conversion included
+// one cell in column BD), 1,000,000 rows of one column, one cell of
+// 1,000,000 quotes, and 5,000 names in one cell beside a content of 100 KB.
+//   BM_LoaderThroughLibreOffice  the loader as showing it runs it (the
+//                                workbook read, the settings guessed, the
+//                                BOM text built), the LibreOffice
+//                                conversion included
 //   BM_LoaderReadingTheSheet     the same with a stand-in "soffice" that
 //                                hands over the sheet text at once, so that
-//                                only the loader's own reading is timed
+//                                only the loader's own work is timed
 // Counters: peak_MB, the process's peak resident memory during the run (its
 // high-water mark set back before it); soffice_MB, the largest peak of the
-// children so far (ru_maxrss); the grid's rows and columns. A failure's box
-// is answered (the main's driver) and the run marked as failed.
+// children so far (ru_maxrss); the grid's rows and columns and the lines of
+// the BOM text. Boxes (a failure, a cut told) are answered by the main's
+// driver; a failure marks the run as failed.
 #include "bench/ReaderBenchMain.h"
 #include "cadreader/bom/LoadExcelBomForm.h"
 #include "cadreader/entry/CallState.h"
 #include "cadreader/entry/LibraryTables.h"
+#include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/system/Paths.h"
 
@@ -28,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +44,14 @@ constexpr int kWideColumns = 56;
 constexpr int kSingleRows = 1000000;
 constexpr char kWideLastColumn[] = "BD";
 constexpr int kValueKinds = 1000;
+constexpr std::size_t kQuoteCount = 1000000;
+constexpr int kNameCount = 5000;
+constexpr std::size_t kContentBytes = 100 * 1024;
+
+enum Input { kSingle, kWide, kQuotes, kNamesAndContent, kInputs };
+constexpr const char* kInputNames[kInputs] = {"single", "wide", "quotes", "names"};
+constexpr const char* kInputLabels[kInputs] = {"1,000,000 x 1", "1,048,576 x 56", "a cell of 1,000,000 quotes",
+                                               "5,000 names x 100 KB"};
 
 constexpr char kContentTypes[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -68,10 +82,14 @@ struct Sheet {
     std::string text;
 };
 
-Sheet MakeSheet(int rows, bool wide) {
+constexpr char kSheetStart[] =
+    R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
+    R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+constexpr char kSheetEnd[] = "</sheetData></worksheet>";
+
+Sheet MakeRows(int rows, bool wide) {
     Sheet sheet;
-    sheet.xml = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
-                R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    sheet.xml = kSheetStart;
     const std::string emptyCells(kWideColumns - 2, '\t');
     for (int r = 1; r <= rows; ++r) {
         sheet.xml += fmt::format(R"(<row r="{0}"><c r="A{0}" t="inlineStr"><is><t>R{0}</t></is></c>)", r);
@@ -89,8 +107,41 @@ Sheet MakeSheet(int rows, bool wide) {
         sheet.xml += "</row>";
         sheet.text += "\n";
     }
-    sheet.xml += "</sheetData></worksheet>";
+    sheet.xml += kSheetEnd;
     return sheet;
+}
+
+// One row of text cells, each as LibreOffice writes it: quoted, its quotes
+// doubled, when it holds one.
+Sheet MakeRow(const std::vector<std::string>& cells) {
+    Sheet sheet;
+    sheet.xml = std::string(kSheetStart) + R"(<row r="1">)";
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        sheet.xml += fmt::format(R"(<c r="{}1" t="inlineStr"><is><t>{}</t></is></c>)", static_cast<char>('A' + c), cells[c]);
+        if (c > 0) sheet.text += "\t";
+        if (cells[c].find('"') == std::string::npos) {
+            sheet.text += cells[c];
+        } else {
+            sheet.text += '"';
+            for (const char ch : cells[c]) sheet.text += ch == '"' ? std::string(2, '"') : std::string(1, ch);
+            sheet.text += '"';
+        }
+    }
+    sheet.xml += std::string("</row>") + kSheetEnd;
+    sheet.text += "\n";
+    return sheet;
+}
+
+Sheet MakeSheet(Input input) {
+    switch (input) {
+    case kSingle: return MakeRows(kSingleRows, false);
+    case kWide: return MakeRows(kWideRows, true);
+    case kQuotes: return MakeRow({std::string(kQuoteCount, '"')});
+    default: break;
+    }
+    std::string names;
+    for (int name = 1; name <= kNameCount; ++name) names += fmt::format("{}R{}", name > 1 ? "," : "", name);
+    return MakeRow({names, std::string(kContentBytes, 'V')});
 }
 
 void AddEntry(zip_t* archive, const char* name, const std::string& bytes) {
@@ -102,8 +153,8 @@ void AddEntry(zip_t* archive, const char* name, const std::string& bytes) {
 }
 
 // Writes the workbook and the sheet text LibreOffice makes of it.
-void WriteWorkbook(const std::string& workbook, const std::string& textFile, int rows, bool wide) {
-    const Sheet sheet = MakeSheet(rows, wide);
+void WriteWorkbook(const std::string& workbook, const std::string& textFile, Input input) {
+    const Sheet sheet = MakeSheet(input);
     std::ofstream(textFile, std::ios::binary) << sheet.text;
     int error = 0;
     zip_t* archive = zip_open(workbook.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
@@ -136,8 +187,8 @@ double ChildrenPeakMegabytes() {
 // In the scratch folder the benchmarks' main made the current one.
 struct Inputs {
     std::string folder = fs::current_path().string();
-    std::string workbooks[2];
-    std::string texts[2];
+    std::string workbooks[kInputs];
+    std::string texts[kInputs];
     std::string standInFolder;
     std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
 
@@ -145,10 +196,10 @@ struct Inputs {
         QzRdCad::ResetCallState();
         QzRdCad::BindMessageTables();
         QzRdCad::ChooseMessageTable(0);
-        for (int wide = 0; wide < 2; ++wide) {
-            workbooks[wide] = folder + (wide ? "/wide.xlsx" : "/single.xlsx");
-            texts[wide] = folder + (wide ? "/wide.csv" : "/single.csv");
-            WriteWorkbook(workbooks[wide], texts[wide], wide ? kWideRows : kSingleRows, wide != 0);
+        for (int input = 0; input < kInputs; ++input) {
+            workbooks[input] = folder + "/" + kInputNames[input] + ".xlsx";
+            texts[input] = folder + "/" + kInputNames[input] + ".csv";
+            WriteWorkbook(workbooks[input], texts[input], static_cast<Input>(input));
         }
         standInFolder = folder + "/bin";
         fs::create_directories(standInFolder);
@@ -169,22 +220,25 @@ Inputs& TheInputs() {
 
 void RunLoader(benchmark::State& state, bool throughLibreOffice) {
     Inputs& inputs = TheInputs();
-    const bool wide = state.range(0) != 0;
+    const int input = static_cast<int>(state.range(0));
     if (throughLibreOffice) {
         ::setenv("PATH", inputs.path.c_str(), 1);
     } else {
-        inputs.StandIn(inputs.texts[wide]);
+        inputs.StandIn(inputs.texts[input]);
         ::setenv("PATH", inputs.standInFolder.c_str(), 1);
     }
-    int loaded = 0, rows = 0, columns = 0;
+    int loaded = 0, rows = 0, columns = 0, lines = 0;
     double peak = 0;
     for (auto _ : state) {
         TLoadExcelBomForm loader(nullptr);
         ResetPeak();
-        loaded = loader.LoadWorkbook(Platform::WindowsPath(inputs.workbooks[wide]));
+        loaded = loader.LoadWorkbook(Platform::WindowsPath(inputs.workbooks[input]));
+        loader.GuessColumns();
+        loader.BuildBomData();
         peak = StatusMegabytes("VmHWM:");
         rows = loader.StringGrid1->RowCount - 1;
         columns = loader.StringGrid1->ColCount - 1;
+        lines = loader.BomDataRichEdit1->Lines->Count;
     }
     ::setenv("PATH", inputs.path.c_str(), 1);
     if (!loaded) state.SkipWithError("the workbook was not loaded");
@@ -192,14 +246,17 @@ void RunLoader(benchmark::State& state, bool throughLibreOffice) {
     state.counters["soffice_MB"] = ChildrenPeakMegabytes();
     state.counters["grid_rows"] = rows;
     state.counters["grid_columns"] = columns;
-    state.SetLabel(wide ? "1,048,576 x 56" : "1,000,000 x 1");
+    state.counters["bom_lines"] = lines;
+    state.SetLabel(kInputLabels[input]);
 }
 
 void BM_LoaderReadingTheSheet(benchmark::State& state) { RunLoader(state, false); }
 void BM_LoaderThroughLibreOffice(benchmark::State& state) { RunLoader(state, true); }
 
-BENCHMARK(BM_LoaderReadingTheSheet)->Arg(1)->Arg(0)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoaderThroughLibreOffice)->Arg(1)->Arg(0)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LoaderReadingTheSheet)
+    ->Arg(kWide)->Arg(kSingle)->Arg(kQuotes)->Arg(kNamesAndContent)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderThroughLibreOffice)
+    ->Arg(kWide)->Arg(kSingle)->Arg(kQuotes)->Arg(kNamesAndContent)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

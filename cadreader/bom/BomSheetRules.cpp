@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace BomSheet {
@@ -11,6 +12,12 @@ namespace {
 
 constexpr int kLettersInAlphabet = 26;
 constexpr char kQuote = '"';
+constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
+// A character takes at most four bytes of UTF-8 and gives at least one
+// byte of the code page: a '?' where the code page lacks it.
+constexpr std::size_t kMostUtf8BytesPerCharacter = 4;
+
+bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
 bool IsListBreak(char c) { return c == ' ' || c == ',' || c == ';' || c == '/'; }
@@ -62,25 +69,45 @@ int ValueMarksInField(const AnsiString& field) {
     return marks;
 }
 
-AnsiString SheetCell(const AnsiString& field) {
-    const std::string trimmed = field.Trim().str();
-    if (trimmed.empty() || trimmed.front() != kQuote) return AnsiString(trimmed);
-    std::string taken;
-    std::string rest = trimmed.substr(1);
+std::string SheetCellStart(std::string_view field, std::size_t most) {
+    std::size_t begin = 0;
+    std::size_t end = field.size();
+    while (begin < end && IsBlankByte(field[begin])) ++begin;
+    while (end > begin && IsBlankByte(field[end - 1])) --end;
+    const std::string_view text = field.substr(begin, end - begin);
+    if (text.empty() || text.front() != kQuote) return std::string(text.substr(0, most));
+    std::string cell;
+    const auto take = [&cell, most](std::string_view part) { cell.append(part.substr(0, most - cell.size())); };
+    // The opening quote goes; each quote after it closes the text, unless a
+    // second one follows, which stands for one quote.
+    std::size_t at = 1;
     for (;;) {
-        const std::size_t quote = rest.find(kQuote);
-        if (quote == std::string::npos) {
-            taken += rest;
-            rest.clear();
-            break;
-        }
-        taken.append(rest, 0, quote);
-        rest.erase(0, quote + 1);
-        if (rest.empty() || rest.front() != kQuote) break;
-        taken += kQuote;   // a doubled quote stands for one
-        rest.erase(0, 1);
+        if (cell.size() == most) return cell;
+        const std::size_t quote = text.find(kQuote, at);
+        if (quote == std::string_view::npos) break;
+        take(text.substr(at, quote - at));
+        at = quote + 1;
+        if (at == text.size() || text[at] != kQuote) break;
+        take(text.substr(at, 1));
+        ++at;
     }
-    return AnsiString(taken + rest);
+    // What follows the closing quote, or all after the opening one.
+    take(text.substr(at));
+    return cell;
+}
+
+AnsiString SheetCell(const AnsiString& field) { return AnsiString(SheetCellStart(field.str(), kAll)); }
+
+KeptCell SheetCellWithin(std::string_view field, bool utf8, std::size_t most) {
+    // Trimming and unquoting touch only blanks, control characters and
+    // quotes, which UTF-8 and the code pages write alike, so they may come
+    // before the conversion. A byte more than kept tells a cut; for UTF-8
+    // the margin covers a character cut off at the end.
+    const std::size_t made = utf8 ? kMostUtf8BytesPerCharacter * (most + 2) : most + 1;
+    const std::string start = SheetCellStart(field, made);
+    const AnsiString cell = utf8 ? SheetTextInCodePage(start) : AnsiString(start);
+    if (static_cast<std::size_t>(cell.Length()) <= most) return {cell, false};
+    return {AnsiString(Platform::CutAtCharacter(cell.str(), most)), true};
 }
 
 AnsiString WithOhmWritten(const AnsiString& content) {

@@ -5,6 +5,8 @@
 #include "platform/system/AnsiString.h"
 
 #include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace BomSheet {
@@ -38,8 +40,22 @@ int ValueMarksInField(const AnsiString& field);
 
 // A field of the sheet text: trimmed of blanks and control characters, then
 // unquoted when it starts with a double quote ("a""b" is a"b; a field whose
-// closing quote is missing keeps the text after its opening one).
+// closing quote is missing keeps the text after its opening one). One pass
+// over the field, whatever its quotes.
 AnsiString SheetCell(const AnsiString& field);
+// The same, of which only the first `most` bytes are made: the field is
+// read no further than they need.
+std::string SheetCellStart(std::string_view field, std::size_t most);
+
+// A field as the cell the loader keeps, in the library's code page: the
+// cell cut to its first `most` bytes, a double-byte character never split,
+// with `cut` set when anything was left out. Only the start of the field
+// that the kept bytes come from is unquoted and converted.
+struct KeptCell {
+    AnsiString text;
+    bool cut = false;
+};
+KeptCell SheetCellWithin(std::string_view field, bool utf8, std::size_t most);
 
 // The content with its first ohm sign written out as " [Ohm]": the first
 // double-byte character led by 0xA3 where that byte leads one, else the

@@ -71,10 +71,15 @@ private:
     void EmptyGrid();
     // Tells that the workbook could not be read, and why.
     void ReportUnreadWorkbook(const AnsiString& workbook, const std::string& detail);
+    // Tells how many cells the grid keeps cut, and the first of them.
+    void ReportCutCells(const AnsiString& workbook);
 
     // The combo boxes are filled by the guess; rebuilding the text for each
     // of them would be wasted.
     bool guessing_ = false;
+    // Of the last sheet read: the cells kept cut, and where the first is.
+    int cutCells_ = 0;
+    AnsiString firstCutCell_;
 };
 
 extern TLoadExcelBomForm* LoadExcelBomForm;

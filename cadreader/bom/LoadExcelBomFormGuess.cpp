@@ -9,7 +9,9 @@
 #include "platform/forms/StringGrid.h"
 
 #include <array>
+#include <cstddef>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -64,15 +66,16 @@ int FirstDataRow(TStringGrid* grid, int partsCol, int contentCol) {
 // The field of the value cells that most often holds a value; 0 when none does.
 int ValueField(TStringGrid* grid, int contentCol, int startRow, const AnsiString& separator) {
     std::array<int, kCountedFields + 1> marks {};
+    const std::string_view mark = separator.str();
     for (int row = startRow; row < grid->RowCount; ++row) {
-        AnsiString rest = grid->Cells[contentCol][row].Trim();
-        if (rest.IsEmpty()) continue;
-        for (int field = 1;; ++field) {
-            const int at = rest.Pos(separator);
-            const AnsiString text = at > 0 ? rest.SubString(1, at - 1) : rest;
-            rest = at > 0 ? rest.SubString(at + separator.Length(), rest.Length()) : AnsiString();
-            if (field <= kCountedFields) marks[field] += BomSheet::ValueMarksInField(text);
-            if (at == 0) break;
+        const AnsiString cell = grid->Cells[contentCol][row].Trim();
+        if (cell.IsEmpty()) continue;
+        std::string_view rest = cell.str();
+        for (int field = 1; field <= kCountedFields; ++field) {
+            const std::size_t at = rest.find(mark);
+            marks[field] += BomSheet::ValueMarksInField(AnsiString(rest.substr(0, at)));
+            if (at == std::string_view::npos) break;
+            rest.remove_prefix(at + mark.size());
         }
     }
     int best = 0;

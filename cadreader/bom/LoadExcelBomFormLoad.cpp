@@ -1,6 +1,7 @@
 // Reading the workbook: its first sheet as tab-separated text through the
-// spreadsheet program, then the text into the grid, the cells trimmed and
-// unquoted, and the grid cut to the last column and row that hold anything.
+// spreadsheet program, then the text into the grid, the cells trimmed,
+// unquoted and cut to what a pane shows of a line, and the grid cut to the
+// last column and row that hold anything.
 #include "cadreader/bom/LoadExcelBomForm.h"
 
 #include "cadreader/bom/BomSheetRules.h"
@@ -16,6 +17,7 @@
 #include "platform/system/SysFiles.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -31,6 +33,11 @@ constexpr int kMostColumns = 256;
 constexpr int kMostRows = 65536;
 
 constexpr Platform::SheetBounds kGridBounds{kMostRows, kMostColumns};
+
+// A cell keeps at most what a pane shows of a line: a longer one is no
+// designator or value, and the lines of the BOM text are made of cells.
+constexpr std::size_t kLongestCell = TRichEditStrings::LongestLine;
+constexpr std::size_t kBytesPerKilobyte = 1024;
 
 // A sheet empty of cells gives no BOM, and says so rather than an empty grid.
 constexpr char kEmptyFirstSheet[] = "Its first sheet is empty (only the first sheet is read).";
@@ -60,6 +67,7 @@ int TLoadExcelBomForm::LoadWorkbook(const AnsiString& workbook) {
         }
     }
     if (!loaded) ReportUnreadWorkbook(workbook, failure);
+    else if (cutCells_ > 0) ReportCutCells(workbook);
     return loaded ? 1 : 0;
 }
 
@@ -89,11 +97,13 @@ bool TLoadExcelBomForm::FillGridFromSheet(const SheetReading& read, bool utf8, s
     int lastColumn = 1;
     int lastRow = 1;
     bool anyCell = false;
+    cutCells_ = 0;
     const auto fill = [&](int row, int col, std::string_view field) {
         if (field.empty()) return;
-        const AnsiString cell = BomSheet::SheetCell(utf8 ? BomSheet::SheetTextInCodePage(field) : AnsiString(field));
-        if (cell.IsEmpty()) return;
-        StringGrid1->Cells[col + 1][row + 1] = cell;
+        const BomSheet::KeptCell cell = BomSheet::SheetCellWithin(field, utf8, kLongestCell);
+        if (cell.text.IsEmpty()) return;
+        if (cell.cut && cutCells_++ == 0) firstCutCell_ = BomSheet::ColumnLetters(col + 1) + AnsiString(row + 1);
+        StringGrid1->Cells[col + 1][row + 1] = cell.text;
         anyCell = true;
         lastColumn = std::max(lastColumn, col + 1);
         lastRow = std::max(lastRow, row + 1);
@@ -109,6 +119,17 @@ bool TLoadExcelBomForm::FillGridFromSheet(const SheetReading& read, bool utf8, s
     StringGrid1->RowCount = lastRow + 1;
     if (!anyCell) failure = kEmptyFirstSheet;
     return anyCell;
+}
+
+void TLoadExcelBomForm::ReportCutCells(const AnsiString& workbook) {
+    const std::string kilobytes = std::to_string(kLongestCell / kBytesPerKilobyte) + " KB";
+    const std::string cut = cutCells_ == 1 ? "1 cell is longer than " + kilobytes + ": the grid keeps its first " +
+                                                 kilobytes + " (" + firstCutCell_.str() + ")."
+                                           : std::to_string(cutCells_) + " cells are longer than " + kilobytes +
+                                                 ": the grid keeps the first " + kilobytes + " of each (the first is " +
+                                                 firstCutCell_.str() + ").";
+    const AnsiString text = "Cells of the workbook are cut:\n" + workbook + "\n" + AnsiString(cut);
+    Application->MessageBox(text.c_str(), MessageText(MessageRow::LoadBomData).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 void TLoadExcelBomForm::ReportUnreadWorkbook(const AnsiString& workbook, const std::string& detail) {

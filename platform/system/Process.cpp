@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -18,6 +19,11 @@ namespace {
 
 // Only the user reads what the program said.
 constexpr mode_t kOutputFileMode = 0600;
+// What the guard of a group gets when the thread that started it ends, and
+// the signals that end the group whoever sends them.
+constexpr int kParentEndSignal = SIGTERM;
+constexpr int kGroupEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
+constexpr int kNotRunStatus = 127;
 
 int StatusOf(int raw) {
     if (WIFEXITED(raw)) return WEXITSTATUS(raw);
@@ -96,16 +102,81 @@ std::string FoundProgram(const std::string& program, int& error) {
     return {};
 }
 
-void SetLimit(int resource, std::uint64_t bytes) {
-    if (bytes == 0) return;
-    const rlimit limit{static_cast<rlim_t>(bytes), static_cast<rlim_t>(bytes)};
+void SetLimit(int resource, std::uint64_t amount) {
+    if (amount == 0) return;
+    const rlimit limit{static_cast<rlim_t>(amount), static_cast<rlim_t>(amount)};
     ::setrlimit(resource, &limit);
 }
 
-// A child leading a group of its own, bound by the limits. Between fork and
-// exec the child makes only system calls: another thread of ours may hold
-// a lock it would wait for forever. A pipe closed by the exec tells the
-// parent whether the exec failed, and why.
+[[noreturn]] void TellAndEnd(int report, int error) {
+    [[maybe_unused]] const ssize_t told = ::write(report, &error, sizeof error);
+    ::_exit(kNotRunStatus);
+}
+
+// The program itself, in the guard's group: its signals as a fresh
+// process has them, its limits, folder and output, then the exec.
+[[noreturn]] void RunProgram(const std::string& path, char** argv, const std::string& folder,
+                             const std::string& outputFile, const ChildLimits& limits, int report) {
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    SetLimit(RLIMIT_AS, limits.addressSpaceBytes);
+    SetLimit(RLIMIT_FSIZE, limits.fileSizeBytes);
+    SetLimit(RLIMIT_CPU, limits.processorSeconds);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) TellAndEnd(report, errno);
+    if (!outputFile.empty()) {
+        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kOutputFileMode);
+        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) TellAndEnd(report, errno);
+        if (out > STDERR_FILENO) ::close(out);
+    }
+    ::execve(path.c_str(), argv, environ);
+    TellAndEnd(report, errno);
+}
+
+// The group's leader: starts the program, then waits for it and ends with
+// its status (a signal's as 128 + its number, as StatusOf tells it). When
+// the thread that started the guard ends, or a signal to end comes, it
+// kills the whole group, itself last: the program and all it started end
+// with us, whatever they do with signals.
+[[noreturn]] void GuardGroup(pid_t parent, const std::string& path, char** argv, const std::string& folder,
+                             const std::string& outputFile, const ChildLimits& limits, int report) {
+    // Every signal waits for sigwaitinfo below; the program unblocks its own.
+    sigset_t all;
+    sigfillset(&all);
+    ::sigprocmask(SIG_SETMASK, &all, nullptr);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGCHLD, SIG_DFL);
+    ::prctl(PR_SET_PDEATHSIG, kParentEndSignal);
+    // A parent that ended before the line above sends nothing: nobody is
+    // left to wait for the program.
+    if (::getppid() != parent) ::_exit(kNotRunStatus);
+    // _Fork: no handlers of a process that had threads run in this one.
+    const pid_t program = ::_Fork();
+    if (program == 0) RunProgram(path, argv, folder, outputFile, limits, report);
+    if (program < 0) TellAndEnd(report, errno);
+    // The guard holds nothing of ours open: the parent reads the report to
+    // its end, and no pipe or lock of the parent lasts in here.
+    ::close(report);
+    ::close_range(0, ~0U, 0);
+    sigset_t waited;
+    sigemptyset(&waited);
+    sigaddset(&waited, SIGCHLD);
+    for (const int end : kGroupEndSignals) sigaddset(&waited, end);
+    for (;;) {
+        const int got = ::sigwaitinfo(&waited, nullptr);
+        if (got == SIGCHLD) {
+            int raw = 0;
+            if (::waitpid(program, &raw, WNOHANG) == program) ::_exit(StatusOf(raw) & 0xFF);
+        } else if (got > 0) {
+            ::kill(0, SIGKILL);
+        }
+    }
+}
+
+// A guard leading a group of its own (GuardGroup), bound by the limits.
+// Between fork and exec the children make only system calls: another
+// thread of ours may hold a lock they would wait for forever. A pipe closed
+// by the exec tells the parent whether the exec failed, and why.
 int ForkGroupLeader(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                     int* errorNumber, const std::string& outputFile, const ChildLimits& limits) {
     const auto fail = [errorNumber](int error) {
@@ -118,6 +189,7 @@ int ForkGroupLeader(const std::string& program, const std::vector<std::string>& 
     ArgumentVector argv(program, args);
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) return fail(errno);
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         const int error = errno;
@@ -128,28 +200,7 @@ int ForkGroupLeader(const std::string& program, const std::vector<std::string>& 
     if (pid == 0) {
         ::close(report[0]);
         ::setpgid(0, 0);
-        // Default signal handling and nothing blocked, whatever this
-        // process (Qt, the sanitizers) changed.
-        sigset_t none;
-        sigemptyset(&none);
-        ::sigprocmask(SIG_SETMASK, &none, nullptr);
-        ::signal(SIGPIPE, SIG_DFL);
-        ::signal(SIGCHLD, SIG_DFL);
-        SetLimit(RLIMIT_AS, limits.addressSpaceBytes);
-        SetLimit(RLIMIT_FSIZE, limits.fileSizeBytes);
-        int error = 0;
-        if (!folder.empty() && ::chdir(folder.c_str()) != 0) error = errno;
-        if (error == 0 && !outputFile.empty()) {
-            const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kOutputFileMode);
-            if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) error = errno;
-            if (out > STDERR_FILENO) ::close(out);
-        }
-        if (error == 0) {
-            ::execve(path.c_str(), argv.Get(), environ);
-            error = errno;
-        }
-        [[maybe_unused]] const ssize_t told = ::write(report[1], &error, sizeof error);
-        ::_exit(127);
+        GuardGroup(parent, path, argv.Get(), folder, outputFile, limits, report[1]);
     }
     // Set from both sides, so that the group exists before either goes on.
     ::setpgid(pid, pid);

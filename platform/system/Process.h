@@ -10,10 +10,11 @@ namespace Platform {
 
 // Bounds the system keeps a child to, from its first instruction on; 0 is no
 // bound. Past its address space an allocation fails; past its file size a
-// write ends it with SIGXFSZ.
+// write ends it with SIGXFSZ; past its processor time it is killed.
 struct ChildLimits {
     std::uint64_t addressSpaceBytes = 0;
     std::uint64_t fileSizeBytes = 0;
+    std::uint64_t processorSeconds = 0;
 };
 
 // Starts program (a path, or a bare name looked up in PATH) with args after
@@ -22,15 +23,18 @@ struct ChildLimits {
 int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                  int* errorNumber = nullptr);
 
-// As StartProcess, with the child leading a process group of its own, so
-// that EndProcessGroup reaches whatever it starts in turn. With an output
+// As StartProcess, with the child in a process group of its own, so that
+// EndProcessGroup reaches whatever it starts in turn. The group's leader is
+// a small guard of ours that waits for the program and ends with its status;
+// when the thread that started it ends (this process killed, say), the
+// guard ends the whole group, so nothing of it outlives us. With an output
 // file (a native path), the child's standard output and error go into it,
 // created new or emptied: what the program said, for the user when it fails.
 // With limits, the child is bound by them (and whatever it starts in turn).
 int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
                       int* errorNumber = nullptr, const std::string& outputFile = {}, const ChildLimits& limits = {});
 
-// Kills the group a StartProcessGroup child leads and waits for the child.
+// Kills the group of a StartProcessGroup child and waits for the child.
 void EndProcessGroup(int pid);
 
 // Blocks until the child ends. Returns its exit status, 128 + the signal

@@ -2,6 +2,7 @@
 
 #include "platform/system/ChildWait.h"
 #include "platform/system/Files.h"
+#include "platform/system/HeldTempFolder.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/Process.h"
 #include "platform/system/WorkbookSignature.h"
@@ -22,6 +23,8 @@ namespace Platform {
 namespace {
 
 constexpr char kProgram[] = "soffice";
+// Each run's private folder in the temporary folder.
+constexpr char kFolderPrefix[] = "wq-sheet-";
 // Of what the program says, the end is read and a line of it shown.
 constexpr std::size_t kMostOutputBytes = 16 * 1024;
 constexpr std::size_t kMostSaidCharacters = 200;
@@ -116,35 +119,43 @@ std::string ProgramSaid(const std::string& outputFile) {
 
 std::string Saying(const std::string& said) { return said.empty() ? std::string() : " (it said: " + said + ")"; }
 
-// The workbook as the program gets it: a private copy (a link where the
-// file system allows one) in the folder, named with the extension its
-// content fits, and checked there, so that what was checked is what the
-// program reads. Empty, with the refusal, when it is not to be converted.
+// The workbook as the program gets it: a private copy in the folder, named
+// with the extension its content fits, and checked there, so that what was
+// checked is what the program reads, whatever becomes of the workbook
+// meanwhile. Empty, with the refusal, when it is not to be converted.
 struct PrivateCopy {
     std::string path;
     bool binaryFilter = false;
     SheetText refusal;
 };
 
+SheetText LargerThanTaken(std::uintmax_t size, const SpreadsheetLimits& limits) {
+    return Failure(SheetTextFailure::TooLarge, "It is " + Megabytes(size) + ", larger than any workbook taken here (" +
+                                                   Megabytes(limits.unpackedBytes) + ").");
+}
+
 PrivateCopy CopyForProgram(const std::string& workbook, const std::string& folder, const SpreadsheetLimits& limits) {
     namespace fs = std::filesystem;
     PrivateCopy copy;
     std::error_code error;
+    // A workbook too large is refused before it is copied, its copy again.
     const std::uintmax_t size = fs::file_size(workbook, error);
     if (error) {
         copy.refusal = Failure(SheetTextFailure::Unreadable, "It cannot be read: " + error.message() + ".");
         return copy;
     }
     if (size > limits.unpackedBytes) {
-        copy.refusal = Failure(SheetTextFailure::TooLarge, "It is " + Megabytes(size) +
-                                                               ", larger than any workbook taken here (" +
-                                                               Megabytes(limits.unpackedBytes) + ").");
+        copy.refusal = LargerThanTaken(size, limits);
         return copy;
     }
     const std::string taken = folder + "/" + kTakenName;
-    fs::create_hard_link(workbook, taken, error);
-    if (error && !fs::copy_file(workbook, taken, error)) {
+    const std::uintmax_t copied = fs::copy_file(workbook, taken, error) ? fs::file_size(taken, error) : 0;
+    if (error) {
         copy.refusal = Failure(SheetTextFailure::Unreadable, "It cannot be read: " + error.message() + ".");
+        return copy;
+    }
+    if (copied > limits.unpackedBytes) {
+        copy.refusal = LargerThanTaken(copied, limits);
         return copy;
     }
     const WorkbookSignature signature = WorkbookSignatureOfFile(taken);
@@ -176,6 +187,16 @@ PrivateCopy CopyForProgram(const std::string& workbook, const std::string& folde
     return copy;
 }
 
+// The program stops writing at its file-size bound, by the signal or, where
+// it lets the signal pass, by a failed write, and may still end well: a
+// sheet that reached the bound is cut.
+bool ReachedFileSizeLimit(int status, const std::string& written, const SpreadsheetLimits& limits) {
+    if (status == kFileTooLargeStatus) return true;
+    std::error_code error;
+    return !written.empty() && limits.child.fileSizeBytes > 0 &&
+           std::filesystem::file_size(written, error) >= limits.child.fileSizeBytes && !error;
+}
+
 bool SaidMemory(const std::string& outputFile) {
     const std::string said = FileTail(outputFile, kMostOutputBytes);
     for (const std::string_view words : kMemoryWords)
@@ -187,10 +208,6 @@ bool SaidMemory(const std::string& outputFile) {
 // one it did not finish.
 SheetText RunFailure(int status, const std::string& said, const SpreadsheetLimits& limits) {
     const std::string words = ProgramSaid(said);
-    if (status == kFileTooLargeStatus)
-        return Failure(SheetTextFailure::TooLarge, "Its first sheet as text is larger than the " +
-                                                       Megabytes(limits.child.fileSizeBytes) + " " + kProgram +
-                                                       " may write here, so it was ended.");
     if (status != 0) {
         std::string detail = std::string(kProgram) + " ended with status " + std::to_string(status) + Saying(words) + ".";
         if (SaidMemory(said) || status > kSignalStatus)
@@ -216,7 +233,8 @@ SheetText::SheetText(SheetText&&) noexcept = default;
 SheetText& SheetText::operator=(SheetText&&) noexcept = default;
 
 SheetText ConvertFirstSheet(const std::string& workbook, const SpreadsheetLimits& limits) {
-    auto work = std::make_unique<PrivateTempFolder>("wq-sheet-");
+    RemoveLeftTempFolders(kFolderPrefix);
+    auto work = std::make_unique<HeldTempFolder>(kFolderPrefix);
     if (work->Path().empty())
         return Failure(SheetTextFailure::NoTempFolder,
                        "No private folder can be made in " + PrivateTempFile::Folder() + ": " + work->Error());
@@ -255,6 +273,10 @@ SheetText ConvertFirstSheet(const std::string& workbook, const SpreadsheetLimits
                            " seconds and was ended" + Saying(ProgramSaid(said)) + ".");
     }
     const std::string written = WrittenFile(output);
+    if (ReachedFileSizeLimit(status, written, limits))
+        return Failure(SheetTextFailure::TooLarge, "Its first sheet as text is larger than the " +
+                                                       Megabytes(limits.child.fileSizeBytes) + " " + kProgram +
+                                                       " may write here, so it was ended.");
     if (written.empty() || status != 0) return RunFailure(status, said, limits);
     SheetText result;
     result.sheetFile = written;

@@ -3,11 +3,13 @@
 // LibreOffice Calc ("soffice") run with a profile of its own, so that a
 // LibreOffice the user has open neither takes the job nor blocks it. The
 // program is started with an argument vector and works in a private folder
-// that goes with the result. It gets a private copy of the workbook named
+// that goes with the result; the folders of runs this user's programs were
+// killed in go at the next run. It gets a private copy of the workbook named
 // with the extension that fits its content, whatever the user named it, and
-// is bounded in time, memory and what it may write; a zip workbook whose
-// entries would unpack to more than a workbook may is refused before the
-// program starts. The windows go on painting while it works.
+// checked there: a zip workbook whose entries would unpack to more than a
+// workbook may is refused before the program starts. The program is bounded
+// in time, memory, processor time and what it may write, and ends with this
+// process. The windows go on painting while it works.
 #include "platform/system/Process.h"
 
 #include <chrono>
@@ -17,7 +19,7 @@
 
 namespace Platform {
 
-class PrivateTempFolder;
+class HeldTempFolder;
 
 // The Debian package that brings the program.
 inline constexpr char kSpreadsheetPackage[] = "libreoffice-calc-nogui";
@@ -29,8 +31,10 @@ struct SpreadsheetLimits {
     // about 110 MB.
     std::uint64_t unpackedBytes = std::uint64_t{512} << 20;
     // The program's address space (a sheet of a million rows takes it to
-    // under 700 MB) and the largest file it may write (the sheet's text).
-    ChildLimits child = {std::uint64_t{2} << 30, std::uint64_t{1} << 30};
+    // under 700 MB), the largest file it may write (the sheet's text: one
+    // that reaches it is cut, and refused) and its processor time, twice
+    // the time it is waited for, a bound of its own should nobody wait.
+    ChildLimits child = {std::uint64_t{2} << 30, std::uint64_t{1} << 30, 240};
 };
 
 enum class SheetTextFailure {
@@ -54,7 +58,7 @@ struct SheetText {
     std::string detail;
 
     // The private folder the sheet lies in.
-    std::unique_ptr<PrivateTempFolder> folder;
+    std::unique_ptr<HeldTempFolder> folder;
 };
 
 // workbook is a native path.

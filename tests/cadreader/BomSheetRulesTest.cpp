@@ -1,17 +1,20 @@
 // The spreadsheet BOM loader's rules on their own: column letters, the
-// designator and value tests, the unquoting of a field, the ohm sign and
-// the sheet text in the code page.
+// designator and value tests, the unquoting of a field in one pass and the
+// cell kept of it, the ohm sign and the sheet text in the code page.
 #include "cadreader/bom/BomSheetRules.h"
 #include "tests/platform/CodePageScope.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 using BomSheet::ColumnLetters;
 using BomSheet::IsDesignator;
 using BomSheet::IsValue;
 using BomSheet::SheetCell;
+using BomSheet::SheetCellStart;
+using BomSheet::SheetCellWithin;
 using BomSheet::SheetTextInCodePage;
 using BomSheet::ValueMarksInField;
 using BomSheet::WithOhmWritten;
@@ -56,6 +59,51 @@ TEST(BomSheetRules, FieldsAreTrimmedThenUnquoted) {
         {"", ""},
     };
     for (const auto& [field, cell] : cases) EXPECT_EQ(SheetCell(field), cell) << field;
+}
+
+// The spreadsheet program doubles every quote of a cell: a cell of four
+// million quotes is a field of eight million. Taken off one at a time from
+// the front, each quote moved the rest of the field (10^13 bytes here).
+TEST(BomSheetRules, AFieldOfManyQuotesIsUnquotedInOnePass) {
+    constexpr std::size_t kQuotes = 4'000'000;
+    const std::string field = "\"" + std::string(2 * kQuotes, '"') + "\"";
+    EXPECT_EQ(SheetCell(field).str(), std::string(kQuotes, '"'));
+    EXPECT_EQ(SheetCellStart(field, 5), "\"\"\"\"\"");
+    // A doubled quote cut in two by the end of the field gives no quote.
+    EXPECT_EQ(SheetCell(std::string(2 * kQuotes, '"')).str(), std::string(kQuotes - 1, '"'));
+}
+
+TEST(BomSheetRules, TheCellKeptIsCutToItsBoundWithoutSplittingACharacter) {
+    struct Case {
+        const char* name;
+        int codePage;
+        std::string field;
+        bool utf8;
+        std::size_t most;
+        std::string cell;
+        bool cut;
+    };
+    const std::string e = "\xC3\xA9";          // U+00E9 in UTF-8, one byte of 1252
+    const std::string big5 = "\xE4\xB8\xAD";  // U+4E2D in UTF-8, two bytes of Big5
+    const Case cases[] = {
+        {"within the bound", 1252, "\"R1,R2\"", true, 5, "R1,R2", false},
+        {"one byte more", 1252, "R1,R23", true, 5, "R1,R2", true},
+        {"quotes taken off first", 1252, "\"a\"\"b\"\"c\"", true, 4, "a\"b\"", true},
+        {"blanks trimmed, not counted", 1252, "   abc \t  ", true, 3, "abc", false},
+        {"the rest after a closing quote", 1252, "\"ab\"cd", true, 3, "abc", true},
+        {"four bytes of UTF-8 a byte", 1252, e + e + e + e + e, true, 3, "\xE9\xE9\xE9", true},
+        {"a character that does not fit goes whole", 950, big5 + big5 + big5, true, 5, "\xA4\xA4\xA4\xA4", true},
+        {"code page text", 950, "\xA4\xA4\xA4\xA4\xA4\xA4", false, 3, "\xA4\xA4", true},
+        // Not over the bound: a lead byte that ends the cell stays.
+        {"nothing to cut", 950, "ab\xA4", false, 3, "ab\xA4", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CodePageScope codePage(c.codePage);
+        const BomSheet::KeptCell kept = SheetCellWithin(c.field, c.utf8, c.most);
+        EXPECT_EQ(kept.text.str(), c.cell);
+        EXPECT_EQ(kept.cut, c.cut);
+    }
 }
 
 TEST(BomSheetRules, TheFirstOhmSignOfAValueIsWrittenOut) {

@@ -1,13 +1,17 @@
 // The workbook-to-text conversion with stand-in "soffice" scripts put first
 // on the search path: the argument vector it gets, the private copy of the
 // workbook under the extension its content fits, zip workbooks refused
-// before the program starts, the program's bounds, the windows painting
-// while it runs, its output read back, and each way it can fail, the private
-// folder gone every time.
+// before the program starts, the program's bounds, a sheet cut at its bound
+// refused, the program ended with the station, the windows painting while
+// it runs, its output read back, and each way it can fail, the private
+// folder gone every time, or at the next run when the station was killed.
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PaintBox.h"
+#include "platform/system/HeldTempFolder.h"
+#include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
+#include "platform/system/Process.h"
 #include "platform/system/SpreadsheetText.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/NativeFile.h"
@@ -17,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -252,34 +258,80 @@ TEST(SpreadsheetText, AZipThatUnpacksPastTheBoundIsRefusedBeforeTheProgramStarts
     EXPECT_FALSE(fs::exists(ran));
 }
 
-TEST(SpreadsheetText, TheProgramIsBoundInMemoryAndInWhatItWrites) {
-    {
-        SofficeStandIn path;
-        const std::string limitsFile = Platform::Testing::TestFolder() + "/limits.txt";
-        path.Program("/bin/grep -E 'Max (address space|file size)' /proc/$$/limits > '" + limitsFile + "'\n" +
-                     ConvertingScript());
-        ASSERT_EQ(Platform::ConvertFirstSheet(Workbook("book.xls")).failure, SheetTextFailure::None);
-        std::istringstream lines(ReadNative(limitsFile));
-        std::string line;
-        std::vector<std::string> words;
-        while (std::getline(lines, line)) {
-            std::istringstream fields(line);
-            std::string word;
-            while (fields >> word && !std::isdigit(static_cast<unsigned char>(word[0]))) {}
-            words.push_back(word);
-        }
-        EXPECT_EQ(words, (std::vector<std::string>{"1073741824", "2147483648"}));   // file size, address space
-    }
-    // A sheet past the bound of what it may write ends it, and is no sheet.
+TEST(SpreadsheetText, TheProgramIsBoundInMemoryProcessorTimeAndWhatItWrites) {
     SofficeStandIn path;
-    path.Program(R"(while [ "$1" != "--outdir" ]; do shift; done
-/usr/bin/head -c 300000 /dev/zero | /usr/bin/tr '\0' 'x' > "$2/book-Sheet1.csv")");
-    Platform::SpreadsheetLimits limits;
-    limits.child.fileSizeBytes = 100000;
-    const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"), limits);
-    EXPECT_EQ(sheet.failure, SheetTextFailure::TooLarge);
-    EXPECT_NE(sheet.detail.find("larger than the 1 MB soffice may write here"), std::string::npos) << sheet.detail;
+    const std::string limitsFile = Platform::Testing::TestFolder() + "/limits.txt";
+    path.Program("/bin/grep -E 'Max (cpu time|address space|file size)' /proc/$$/limits > '" + limitsFile + "'\n" +
+                 ConvertingScript());
+    ASSERT_EQ(Platform::ConvertFirstSheet(Workbook("book.xls")).failure, SheetTextFailure::None);
+    std::istringstream lines(ReadNative(limitsFile));
+    std::string line;
+    std::vector<std::string> words;
+    while (std::getline(lines, line)) {
+        std::istringstream fields(line);
+        std::string word;
+        while (fields >> word && !std::isdigit(static_cast<unsigned char>(word[0]))) {}
+        words.push_back(word);
+    }
+    // Processor seconds, file size, address space.
+    EXPECT_EQ(words, (std::vector<std::string>{"240", "1073741824", "2147483648"}));
+}
+
+// The program stops writing at the bound, ended by its signal or, where it
+// lets the signal pass, by a write that fails; it may end well all the same,
+// with a sheet cut at the bound.
+TEST(SpreadsheetText, ASheetThatReachedTheBoundOfWhatItMayWriteIsRefusedHoweverTheProgramEnded) {
+    const std::string writeSheet = R"(while [ "$1" != "--outdir" ]; do shift; done
+/usr/bin/head -c $bytes /dev/zero | /usr/bin/tr '\0' 'x' > "$2/book-Sheet1.csv")";
+    const struct {
+        const char* name;
+        std::string script;
+        bool refused;
+    } cases[] = {
+        {"ended by the signal", "bytes=300000\n" + writeSheet, true},
+        {"the signal let pass, ending well", "trap '' XFSZ\nbytes=300000\n" + writeSheet + "\nexit 0", true},
+        {"the signal let pass, ending badly", "trap '' XFSZ\nbytes=300000\n" + writeSheet + "\nexit 1", true},
+        {"just the bound", "bytes=100000\n" + writeSheet, true},
+        {"a byte under the bound", "bytes=99999\n" + writeSheet, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SofficeStandIn path;
+        path.Program(c.script);
+        Platform::SpreadsheetLimits limits;
+        limits.child.fileSizeBytes = 100000;
+        const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"), limits);
+        if (c.refused) {
+            EXPECT_EQ(sheet.failure, SheetTextFailure::TooLarge);
+            EXPECT_NE(sheet.detail.find("larger than the 1 MB soffice may write here"), std::string::npos)
+                << sheet.detail;
+            EXPECT_TRUE(sheet.sheetFile.empty());
+        } else {
+            EXPECT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
+            EXPECT_EQ(SheetTextOf(sheet).size(), 99999u);
+        }
+    }
     EXPECT_EQ(FoldersLeft(), 0);
+}
+
+// A link would be no copy: a workbook rewritten in place once checked (a
+// zip bomb for a small workbook) would reach the program unchecked.
+TEST(SpreadsheetText, TheProgramReadsACopyOfItsOwnWhateverBecomesOfTheWorkbook) {
+    const std::string workbook = ZipWorkbook("BOOK.XLSX", kXlsxEntries);
+    const std::string checked = ReadNative(workbook);
+    const std::string links = Platform::Testing::TestFolder() + "/links.txt";
+    SofficeStandIn path;
+    // Counts the workbook's names, rewrites it in place, then gives the copy
+    // it was handed as the sheet.
+    path.Program("/usr/bin/stat -c %h '" + workbook + "' > '" + links + "'\n" + "printf 'rewritten' > '" + workbook +
+                 "'\n" + R"(for copy; do :; done
+while [ "$1" != "--outdir" ]; do shift; done
+/bin/cat "$copy" > "$2/book-Sheet1.csv")");
+    const Platform::SheetText sheet = Platform::ConvertFirstSheet(workbook);
+    ASSERT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
+    EXPECT_EQ(ReadNative(links), "1\n");
+    EXPECT_EQ(ReadNative(workbook), "rewritten");
+    EXPECT_EQ(SheetTextOf(sheet), checked);
 }
 
 namespace {
@@ -336,4 +388,81 @@ printf 'R1	1K
     EXPECT_TRUE(first.starts_with("fresh /")) << first;
     EXPECT_TRUE(second.starts_with("fresh /")) << second;
     EXPECT_NE(first, second);
+}
+
+namespace {
+
+// The text of a file that another process writes, once it ends in a line
+// break; empty when it did not come within the deadline.
+std::string LineFrom(const std::string& file) {
+    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);;) {
+        const std::string text = fs::exists(file) ? ReadNative(file) : std::string();
+        if (text.ends_with('\n') || std::chrono::steady_clock::now() > deadline) return text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+// A process that has ended: gone, or a zombie that nobody has collected yet.
+bool HasEnded(int pid) {
+    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+    std::string state = fs::exists(stat) ? ReadNative(stat) : std::string();
+    const std::size_t close = state.rfind(')');
+    return close == std::string::npos || state.substr(close + 2, 1) == "Z";
+}
+
+bool EndsWithin(int pid, std::chrono::seconds limit) {
+    for (const auto deadline = std::chrono::steady_clock::now() + limit; !HasEnded(pid);) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+}  // namespace
+
+// The station killed in the middle of a conversion: the program and what it
+// started end with it, even when they let every signal pass, and the
+// folder the station could not remove goes at the next conversion, while a
+// conversion still running keeps its own.
+TEST(SpreadsheetText, TheProgramAndAllItStartedEndWithTheStationAndItsFolderGoesAtTheNextRun) {
+    const std::string folder = Platform::Testing::TestFolder();
+    SofficeStandIn path;
+    path.Program("trap '' TERM HUP INT QUIT\necho $$ > '" + folder + "/program.pid'\n/bin/sleep 1000 &\necho $! > '" +
+                 folder + "/child.pid'\nwait");
+    int error = 0;
+    const int station = Platform::StartProcess(Platform::ProgramFolder() + "/sheet_station", {Workbook("book.xls")}, {},
+                                               &error);
+    ASSERT_GT(station, 0) << std::strerror(error);
+    const std::string programLine = LineFrom(folder + "/program.pid");
+    const std::string childLine = LineFrom(folder + "/child.pid");
+    ASSERT_FALSE(programLine.empty() || childLine.empty());
+    const int program = std::stoi(programLine);
+    const int child = std::stoi(childLine);
+
+    // A conversion that runs is no folder left behind.
+    Platform::RemoveLeftTempFolders("wq-sheet-");
+    EXPECT_EQ(FoldersLeft(), 1);
+
+    ::kill(station, SIGKILL);
+    Platform::WaitForProcess(station);
+    const bool programEnded = EndsWithin(program, std::chrono::seconds(60));
+    const bool childEnded = EndsWithin(child, std::chrono::seconds(60));
+    EXPECT_TRUE(programEnded);
+    EXPECT_TRUE(childEnded);
+    // What would outlive the test, stopped all the same.
+    for (const int pid : {program, child})
+        if (!HasEnded(pid)) ::kill(pid, SIGKILL);
+
+    EXPECT_EQ(FoldersLeft(), 1);
+    path.Program(ConvertingScript());
+    {
+        const Platform::SheetText first = Platform::ConvertFirstSheet(Workbook("book.xls"));
+        ASSERT_EQ(first.failure, SheetTextFailure::None) << first.detail;
+        EXPECT_EQ(FoldersLeft(), 1);
+        const Platform::SheetText second = Platform::ConvertFirstSheet(Workbook("book.xls"));
+        ASSERT_EQ(second.failure, SheetTextFailure::None) << second.detail;
+        EXPECT_EQ(FoldersLeft(), 2);
+        EXPECT_EQ(SheetTextOf(first), "R1\tl\xce\xa9\n");
+    }
+    EXPECT_EQ(FoldersLeft(), 0);
 }

@@ -20,13 +20,14 @@ workbook="$work/bom-two-sheets.xls"
 "$program" "$workbook" >"$work/station.log" 2>&1 &
 station=$!
 window="$(wait_window 'Load BOM Data')" || fail "the loader did not show"
-# The last line the driver wrote for the event named.
+# The last line the driver wrote for the event named. The guess already
+# told each setting it changed: a change typed later is awaited until its
+# own line holds what is expected.
 state() { grep "^$1:" "$work/station.log" | tail -n 1; }
 expect_state() {
   local line
-  state_told() { line="$(state "$1")"; [ -n "$line" ]; }
-  wait_for state_told "$1"
-  [[ "$line" == *"$2"* ]] || fail "after '$1' the loader holds '$line', not '$2'"
+  state_holds() { line="$(state "$1")"; [[ "$line" == *"$2"* ]]; }
+  wait_for state_holds "$1" "$2" || fail "after '$1' the loader holds '$line', not '$2'"
 }
 # The loader shows (and paints) while LibreOffice reads the workbook, which
 # may take up to its limit of 120 s.
