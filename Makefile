@@ -30,7 +30,8 @@ configure-bench:
 configure-fuzz:
 	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON -DWQ_CHECK_ALONE=OFF >/dev/null
 
-# The test build includes the lone compiles of cmake/WqCompileAlone.cmake.
+# The test build includes the checks that compile each source alone
+# (cmake/WqCompileAlone.cmake).
 build-test: deps configure-test
 	@cmake --build $(BUILD_TEST) -j $(JOBS) --target all check_alone
 

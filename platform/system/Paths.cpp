@@ -2,6 +2,7 @@
 
 #include "platform/system/CodePage.h"
 
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <algorithm>
 #include <cctype>

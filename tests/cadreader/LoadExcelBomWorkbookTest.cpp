@@ -14,6 +14,7 @@
 #include "platform/testing/TestEnvironment.h"
 #include "tests/cadreader/BomLoaderFixture.h"
 #include "tests/cadreader/SofficeConversion.h"
+#include "wq_test_paths.h"
 
 #include <gtest/gtest.h>
 

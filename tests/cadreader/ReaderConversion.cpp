@@ -3,6 +3,7 @@
 #include "cadreader/import/CadImport.h"
 #include "platform/system/SysFiles.h"
 #include "platform/system/TextFiles.h"
+#include "wq_test_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -16,6 +16,7 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
+#include "wq_test_paths.h"
 
 #include <sys/stat.h>
 

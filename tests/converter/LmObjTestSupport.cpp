@@ -8,6 +8,7 @@
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 namespace ConverterTest {
 

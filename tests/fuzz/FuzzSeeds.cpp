@@ -1,6 +1,7 @@
 #include "tests/fuzz/FuzzSeeds.h"
 
 #include "tests/fuzz/FuzzFiles.h"
+#include "wq_test_paths.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,100 +1,47 @@
 #!/usr/bin/env bash
-# CompileAloneTest.sh COMPILE_ALONE_SH COMPILER: the lone compile keeps a
-# precompiled run of headers only for a source whose text begins with that
-# run, directly or inside its first include; any other source is compiled
-# without it, so that a header it forgot to include is still missed.
+# CompileAloneTest.sh SOURCE_DIR BUILD_DIR NINJA: the lone compile the build makes of
+# a source (cmake/WqCompileAlone.cmake), run on a copy of the source without
+# one include it needs, fails with the compiler's error; run on the source
+# as it stands, it passes. A Qt source of the platform layer shows that its
+# target's precompiled header stays out of the check.
 set -u
-script=$(realpath "$1")
-compiler=$2
+source_dir=$1
+build=$2
+ninja=$3
 failures=0
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-mkdir -p "$work/hdr"
-cat >"$work/hdr/base.h" <<'EOF'
-#pragma once
-#include <cstddef>
-struct Base { std::size_t size = 0; };
-EOF
-# A run of two headers, as the build writes it: a project header by its
-# full path, any other by its name in angle brackets.
-printf '%s\n' "$work/hdr/base.h" '<map>' >"$work/run"
-printf '#include "%s"\n#include <map>\n' "$work/hdr/base.h" >"$work/run.hxx"
-"$compiler" -std=c++20 -x c++-header "$work/run.hxx" -Xclang -emit-pch -o "$work/run.pch" ||
-    { echo "FAIL: the precompiled header was not built"; exit 1; }
-
-# The leading includes of an own header: the run, then more.
-cat >"$work/own.h" <<'EOF'
-// The own header of a source.
-#include "hdr/base.h"
-#include <map>  // what it keeps
-#include <string>
-struct Own : Base { std::map<int, std::string> names; };
-EOF
-
-# case NAME EXPECTED_STATUS KEPT(yes|no) SOURCE_TEXT: the source's lone
-# compile ends with EXPECTED_STATUS (0 compiled, 1 refused), with the
-# precompiled run kept or left out.
+# case CHECK SOURCE INCLUDE ERROR: the check CHECK's compile of SOURCE (from
+# the top folder) fails without the line INCLUDE, saying ERROR.
 case_() {
-    local name=$1 expected=$2 kept=$3 text=$4 status log
-    printf '%s\n' "$text" >"$work/$name.cpp"
-    : >"$work/args"
-    cat >"$work/compiler" <<EOF
-#!/usr/bin/env bash
-printf '%s\n' "\$@" >"$work/args"
-exec "$compiler" "\$@"
-EOF
-    chmod +x "$work/compiler"
-    log=$(cd "$work" && bash "$script" --start "$work/run" "$work/compiler" -std=c++20 -I"$work" \
-        -Xclang -include-pch -Xclang "$work/run.pch" -Xclang -include -Xclang "$work/run.hxx" \
-        -o "$work/$name.o" -c "$work/$name.cpp" 2>&1)
-    status=$?
-    [ "$status" -ne 0 ] && status=1
-    [ "$status" -eq "$expected" ] || fail "$name: ended with $status, not $expected: $log"
-    if grep -qx -- -include-pch "$work/args"; then
-        [ "$kept" = yes ] || fail "$name: the precompiled run was kept"
+    local check=$1 source=$2 include=$3 error=$4 object command copy log
+    object=CMakeFiles/$check.dir/$source.o
+    command=$("$ninja" -C "$build" -t commands -s "$object") || { fail "$source: no check $object"; return; }
+    command=${command//"$object"/"$work/alone.o"}
+    rm -f "$work/alone.o"
+    (cd "$build" && sh -c "$command") >"$work/log" 2>&1 || fail "$source: fails alone as it stands: $(cat "$work/log")"
+    [ -f "$work/alone.o" ] && [ ! -s "$work/alone.o" ] || fail "$source: the check left no empty object"
+
+    copy=$work/$(basename "$source")
+    grep -vxF "$include" "$source_dir/$source" >"$copy"
+    cmp -s "$copy" "$source_dir/$source" && { fail "$source: has no line $include"; return; }
+    # The copy finds the headers beside the source as the source does.
+    command=${command//" -c $source_dir/$source"/" -iquote $source_dir/$(dirname "$source") -c $copy"}
+    rm -f "$work/alone.o"
+    if (cd "$build" && sh -c "$command") >"$work/log" 2>&1; then
+        fail "$source: compiles alone without $include"
     else
-        [ "$kept" = no ] || fail "$name: the precompiled run was left out"
+        grep -qF "$error" "$work/log" || fail "$source: no error \"$error\" without $include: $(cat "$work/log")"
     fi
+    [ -f "$work/alone.o" ] && fail "$source: a failed check left an object"
 }
 
-case_ begins-with-the-run 0 yes \
-'#include "hdr/base.h"
-#include <map>
-std::map<int, Base> bases;'
-case_ begins-inside-its-first-include 0 yes \
-'
-#pragma once
-#include "own.h"
-Own own;'
-# Without the run, std::map is declared by no header it includes.
-case_ no-longer-begins-with-the-run 1 no \
-'#include "hdr/base.h"
-std::map<int, Base> bases;'
-case_ the-run-in-another-order 1 no \
-'#include <map>
-std::map<int, Base> bases;
-#include "hdr/base.h"'
-case_ another-run-as-long 1 no \
-'#include <vector>
-#include "hdr/base.h"
-std::map<int, Base> bases;'
-case_ code-before-the-run 0 no \
-'int before;
-#include "hdr/base.h"
-#include <map>
-std::map<int, Base> bases;'
-case_ a-comment-that-goes-on 1 no \
-'// a comment that goes on \
-#include "hdr/base.h"
-#include <map>
-std::map<int, Base> bases;'
-case_ an-include-whose-comment-goes-on 1 no \
-'#include "hdr/base.h" // the next line is this comment \
-#include <map>
-std::map<int, Base> bases;'
+case_ platform_core_alone platform/forms/RichEdit.cpp '#include <fmt/format.h>' "undeclared identifier 'fmt'"
+case_ station_core_alone station/output/ForeverFile.cpp '#include <map>' "no template named 'map'"
+case_ station_core_alone station/repair/PanelKeyIn.cpp '#include "station/common/KeyInSettings.h"' "unknown type name 'KeyInSettings'"
 
-[ "$failures" -eq 0 ] && echo "each source kept the precompiled run only where it begins with it"
+[ "$failures" -eq 0 ] && echo "each check failed without the include its source needs and passed the source as it stands"
 exit $((failures > 0))

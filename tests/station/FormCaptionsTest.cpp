@@ -34,6 +34,7 @@
 #include "station/view/ViewTransform.h"
 #include "station/view/WireHand.h"
 #include "tests/station/support/StoredLanguage.h"
+#include "wq_test_paths.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -4,6 +4,7 @@
 #include "tests/station/support/SampleBoard.h"
 
 #include "platform/testing/TestEnvironment.h"
+#include "wq_test_paths.h"
 
 #include <algorithm>
 #include <cmath>

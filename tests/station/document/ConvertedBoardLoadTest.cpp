@@ -9,6 +9,7 @@
 #include "platform/system/WinErrors.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/Form1.h"
+#include "wq_test_paths.h"
 
 #include <array>
 #include <cstring>

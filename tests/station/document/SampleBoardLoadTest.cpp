@@ -6,6 +6,7 @@
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
 #include "station/shell/Form1.h"
+#include "wq_test_paths.h"
 
 #include <filesystem>
 

@@ -19,6 +19,7 @@
 #include "station/shell/Form1.h"
 #include "tests/support/Ext2QrnStub.h"
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 #include <algorithm>
 #include <filesystem>

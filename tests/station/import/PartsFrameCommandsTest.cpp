@@ -24,6 +24,7 @@
 #include "station/import/PartsFrames.h"
 #include "station/shell/Form1.h"
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -24,6 +24,7 @@
 #include "tests/station/support/TcrFixture.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/TestStandIns.h"
+#include "wq_test_paths.h"
 
 #include <algorithm>
 #include <filesystem>

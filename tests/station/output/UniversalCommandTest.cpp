@@ -23,6 +23,7 @@
 #include "platform/system/SysFiles.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/Form1.h"
+#include "wq_test_paths.h"
 
 #include <filesystem>
 #include <fstream>

@@ -11,6 +11,7 @@
 #include "station/repair/KeyInForm.h"
 #include "support/BoardFixture.h"
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 #include <gtest/gtest.h>
 #include <string>

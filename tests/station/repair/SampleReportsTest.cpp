@@ -11,6 +11,7 @@
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/SampleBoard.h"
+#include "wq_test_paths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // The hand-made files of other testers and CAD tools that the import tests
 // read, under tests/station/import/ (the direct point readers' under direct/).
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 #include <string>
 

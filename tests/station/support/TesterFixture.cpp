@@ -9,6 +9,7 @@
 #include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 #include <fstream>
 #include <sstream>

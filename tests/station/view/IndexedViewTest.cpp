@@ -21,6 +21,7 @@
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/LayerRecords.h"
 #include "tests/support/NativeFile.h"
+#include "wq_test_paths.h"
 
 #include <algorithm>
 #include <atomic>
