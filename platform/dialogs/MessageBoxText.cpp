@@ -22,9 +22,9 @@ constexpr int kCutParagraphLines = 4;
 // room holds so is cut without being laid out whole.
 constexpr int kNarrowestCharacter = 2;
 
-// A word wider than `widest` (a query of 300 digits) may break anywhere, as
-// the system's box breaks a word at its edge; shorter words wrap whole. The
-// breaks are zero-width spaces: nothing of them shows.
+// A word wider than `widest` (a query of 300 digits) may break anywhere, so
+// that it stays within the box; shorter words wrap whole. The breaks are
+// zero-width spaces: nothing of them shows.
 QString BreakableText(const QString& text, const QFontMetrics& metrics, int widest) {
     QString shown;
     shown.reserve(text.size());
