@@ -1,5 +1,6 @@
 #include "platform/dialogs/MessageBoxes.h"
 
+#include "platform/dialogs/MessageBoxText.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/forms/ModalDriver.h"
@@ -9,7 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTextBoundaryFinder>
+#include <QTextEdit>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -46,34 +47,21 @@ QMessageBox::Icon IconOf(UINT flags) {
     }
 }
 
-// The text as the box shows it: a word wider than half the screen (a query of
-// 300 digits) may break anywhere, as the system's box breaks a word at its
-// edge, so the box stays within the screen and shows all of it; shorter
-// words wrap whole. The breaks are zero-width spaces: nothing of them shows.
-QString BreakableText(const QString& text, const QFontMetrics& metrics, int widest) {
-    constexpr char16_t kZeroWidthSpace = u'\u200B';
-    QString shown;
-    shown.reserve(text.size());
-    qsizetype at = 0;
-    while (at < text.size()) {
-        qsizetype end = at;
-        while (end < text.size() && !text[end].isSpace()) ++end;
-        const QString word = text.mid(at, end - at);
-        if (metrics.horizontalAdvance(word) <= widest) {
-            shown += word;
-        } else {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, word);
-            qsizetype from = 0;
-            while (characters.toNextBoundary() != -1) {
-                if (from > 0) shown += QChar(kZeroWidthSpace);
-                shown += word.mid(from, characters.position() - from);
-                from = characters.position();
-            }
-        }
-        while (end < text.size() && text[end].isSpace()) shown += text[end++];
-        at = end;
+// The room a box's text has on the screen. A word wider than half the
+// screen breaks. The box wraps its text at half the screen, at most 500
+// pixels, less its icon and margins. The text takes at most half the
+// screen's height: the caption, the buttons and the detail area that a cut
+// text brings have the rest, so the box and its buttons stay on the screen.
+Platform::Dialogs::BoxRoom RoomOn(const QScreen* screen) {
+    constexpr int kWrapAtMost = 500;
+    constexpr int kIconAndMargins = 100;
+    if (!screen) {
+        constexpr int kUnbounded = std::numeric_limits<int>::max() / 4;
+        return {kUnbounded, kUnbounded, kUnbounded};
     }
-    return shown;
+    const QRect room = screen->availableGeometry();
+    const int halfWidth = room.width() / 2;
+    return {halfWidth, std::max(1, std::min(halfWidth, kWrapAtMost) - kIconAndMargins), room.height() / 2};
 }
 
 QWidget* OwnerWidget(HWND owner) {
@@ -109,8 +97,17 @@ int Ask(HWND owner, const AnsiString& text, const AnsiString& caption, const std
     // The system's box shows its text as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
-    const int halfScreen = screen ? screen->availableGeometry().width() / 2 : std::numeric_limits<int>::max();
-    box.setText(BreakableText(ToQt(text), box.fontMetrics(), halfScreen));
+    const QString whole = ToQt(text);
+    const Platform::Dialogs::BoxText shown = Platform::Dialogs::FitBoxText(whole, box.fontMetrics(), RoomOn(screen));
+    box.setText(shown.shown);
+    // What the box leaves out is there to read (and to copy) in full. The
+    // detail area breaks its lines anywhere: a path of thousands of
+    // characters has no other place to break, and looking for one in it
+    // takes seconds.
+    if (shown.cut) {
+        box.setDetailedText(whole);
+        if (auto* details = box.findChild<QTextEdit*>()) details->setWordWrapMode(QTextOption::WrapAnywhere);
+    }
     std::vector<std::pair<QAbstractButton*, int>> buttons;
     for (const Choice& c : choices) buttons.emplace_back(box.addButton(c.button), c.answer);
     box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultIndex].first));

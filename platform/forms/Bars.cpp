@@ -162,6 +162,7 @@ void TToolButton::UserClicked() {
 // Tool bar ---------------------------------------------------------------------------
 
 TToolBar::TToolBar(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) {
+    SetTabStop(false);
     SetAlign(alTop);
     SetBounds(0, 0, 150, 29);
 }
@@ -281,6 +282,7 @@ TCoolBand* TCoolBands::FindBand(const TControl* control) const {
 }
 
 TCoolBar::TCoolBar(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)), Bands(new TCoolBands(this)) {
+    SetTabStop(false);
     SetAlign(alTop);
     SetBounds(0, 0, 150, 75);
 }

@@ -255,6 +255,18 @@ void TForm::SetActiveControl(TWinControl* const& control) {
     if (control && shown_ && control->CanFocus()) HostOf(*control).Widget()->setFocus(Qt::OtherFocusReason);
 }
 
+TWinControl* TForm::FirstTabStop(const TWinControl& parent) {
+    // A container comes before what it holds; one that is no tab stop (a
+    // panel, a group box) hands on to its own controls.
+    for (TControl* child : parent.children_) {
+        auto* control = dynamic_cast<TWinControl*>(child);
+        if (!control) continue;
+        if (control->tabStop_ && control->CanFocus()) return control;
+        if (TWinControl* inner = FirstTabStop(*control)) return inner;
+    }
+    return nullptr;
+}
+
 void TForm::ControlRemoved(TControl* control) {
     if (control == activeControl_) activeControl_ = nullptr;
     if (control == focusedControl_) focusedControl_ = nullptr;
@@ -378,8 +390,14 @@ void TForm::ShowWindow() {
     } else {
         RaiseWindow(w, !noActivate_);
     }
-    if (activeControl_ && activeControl_->CanFocus() && !noActivate_)
-        HostOf(*activeControl_).Widget()->setFocus(Qt::OtherFocusReason);
+    if (!noActivate_) {
+        // A form shown with no active control gives the keys to its first
+        // control in tab order, as the class library does: a dialog takes a
+        // typed name or Enter at once, without a click or a Tab first.
+        if (!activeControl_) activeControl_ = FirstTabStop(*this);
+        if (activeControl_ && activeControl_->CanFocus())
+            HostOf(*activeControl_).Widget()->setFocus(Qt::OtherFocusReason);
+    }
     // A window that appears is painted, whether or not the window system
     // sends an expose for it.
     SchedulePaint();

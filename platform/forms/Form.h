@@ -202,6 +202,8 @@ private:
     void SchedulePaint();
     // Runs OnPaint now (an exception goes to the application's handler).
     void Paint();
+    // The first control in tab order that takes the focus, within parent.
+    static TWinControl* FirstTabStop(const TWinControl& parent);
     void ControlRemoved(TControl* control);
     void FocusMovedTo(TWinControl* control);
     // Enter and Escape: the default and cancel buttons. True when used.

@@ -13,12 +13,16 @@ using Platform::Forms::ToQt;
 
 // Page ------------------------------------------------------------------------
 
-TPage::TPage(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) { SetAlign(alClient); }
+TPage::TPage(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) {
+    SetTabStop(false);
+    SetAlign(alClient);
+}
 
 // Notebook ----------------------------------------------------------------------
 
 // A new notebook has one page, "Default", as in the class library.
 TNotebook::TNotebook(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)), Pages(new TStringList) {
+    SetTabStop(false);
     Pages->SetListener([this](TStringList::Change change, int index, int other) {
         PagesChanged(change, index, other);
     });
@@ -118,7 +122,7 @@ void TNotebook::SetActivePage(const AnsiString& value) {
 
 // Tab sheet ---------------------------------------------------------------------
 
-TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) {}
+TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) { SetTabStop(false); }
 
 TTabSheet::~TTabSheet() {
     if (pageControl_) pageControl_->RemoveSheet(this);
@@ -187,6 +191,8 @@ public:
         area = new QWidget;
         layout->addWidget(tabs);
         layout->addWidget(area, 1);
+        // The control's focus is its tabs', where the arrow keys turn the pages.
+        setFocusProxy(tabs);
     }
     QTabBar* tabs;
     QWidget* area;
@@ -208,6 +214,7 @@ TabbedWidget* TabbedOf(const TControl& c) { return static_cast<TabbedWidget*>(Ho
 TPageControl::TPageControl(TComponent* owner) : TWinControl(owner, new TabbedHost(new TabbedWidget)) {
     TabbedWidget* w = TabbedOf(*this);
     HostOf(*this).Watch(w->area);
+    HostOf(*this).Watch(w->tabs);
     QObject::connect(w->tabs, &QTabBar::currentChanged, w, [this](int index) {
         if (!syncing_ && !Destroying()) TabClicked(index);
     });

@@ -63,6 +63,17 @@ void SendKey(QWidget* widget, QEvent::Type type, int qtKey, Qt::KeyboardModifier
     QApplication::sendEvent(widget, &event);
 }
 
+void PressOn(QWidget* target, WORD key, TShiftState shift) {
+    QPointer<QWidget> widget(target);
+    bool keypad = false;
+    const int qtKey = Platform::Forms::QtKeyOf(key, &keypad);
+    Qt::KeyboardModifiers mods = ModifiersOf(shift);
+    if (keypad) mods |= Qt::KeypadModifier;
+    const QString text = TextOf(key, shift);
+    SendKey(widget, QEvent::KeyPress, qtKey, mods, text);
+    if (widget) SendKey(widget, QEvent::KeyRelease, qtKey, mods, text);
+}
+
 void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
     QMouseEvent event(type, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::LeftButton, held, Qt::NoModifier);
@@ -71,15 +82,13 @@ void SendMouse(QWidget* widget, QEvent::Type type, const QPoint& at) {
 
 }  // namespace
 
-void pressKey(TWinControl* target, WORD key, TShiftState shift) {
-    QPointer<QWidget> widget(HostOf(*target).Widget());
-    bool keypad = false;
-    const int qtKey = Platform::Forms::QtKeyOf(key, &keypad);
-    Qt::KeyboardModifiers mods = ModifiersOf(shift);
-    if (keypad) mods |= Qt::KeypadModifier;
-    const QString text = TextOf(key, shift);
-    SendKey(widget, QEvent::KeyPress, qtKey, mods, text);
-    if (widget) SendKey(widget, QEvent::KeyRelease, qtKey, mods, text);
+void pressKey(TWinControl* target, WORD key, TShiftState shift) { PressOn(HostOf(*target).Widget(), key, shift); }
+
+bool pressFocusedKey(WORD key, TShiftState shift) {
+    QWidget* widget = QApplication::focusWidget();
+    if (!widget) return false;
+    PressOn(widget, key, shift);
+    return true;
 }
 
 void typeText(TWinControl* target, const AnsiString& text) {

@@ -15,6 +15,9 @@ class TMenuItem;
 namespace Script {
 // A key press and release on the control (VK_* codes).
 void pressKey(TWinControl* target, WORD key, TShiftState shift = {});
+// A key press and release where the keyboard's focus is, whichever widget
+// of a control holds it (a page control's tabs); false when none has it.
+bool pressFocusedKey(WORD key, TShiftState shift = {});
 // Each character typed in turn (printable single-byte characters).
 void typeText(TWinControl* target, const AnsiString& text);
 // Text entered through the input method (UTF-8), as a user types Japanese.

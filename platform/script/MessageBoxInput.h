@@ -1,5 +1,6 @@
 #pragma once
 // A user's look at a message box shown for real (under RealDialogs).
+#include <string>
 
 namespace Script {
 
@@ -9,9 +10,19 @@ struct ShownMessageBox {
     int screenWidth = 0, screenHeight = 0;   // the screen's room for windows
     // Every line of the text, as the box lays it out, lies within its width.
     bool textWithin = false;
+    // The whole box, every button with it, lies within the screen's room.
+    bool onScreen = false;
+    // The text as the user reads it (UTF-8, the invisible breaks left out),
+    // and the text of its detail area (empty when it has none).
+    std::string text;
+    std::string details;
+    bool detailsShown = false;
 };
 
 ShownMessageBox shownMessageBox();
+// The button that shows the detail area, as the user clicks it; false when
+// the box has none.
+bool showMessageBoxDetails();
 // Escape, as the user closes the box.
 void closeMessageBox();
 

@@ -117,5 +117,11 @@ void TSelBoardName::BuildLayout() {
     CancelBtn->Cancel = true;
     CancelBtn->ModalResult = mrCancel;
 
+    // The name comes first in tab order, so the picker takes a typed name
+    // and Enter as it opens; the drive and the list are for the mouse.
+    FileEdit1->TabOrder = 0;
+    OKBtn->TabOrder = 1;
+    CancelBtn->TabOrder = 2;
+
     OnShow = [this](TObject* s) { FormShow(s); };
 }

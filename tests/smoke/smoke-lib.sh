@@ -98,14 +98,15 @@ fail() {
 # leave the program a server in the middle of a reset. Two servers started
 # at the same moment can still both reach for one display, and the loser
 # ends at once ("server already running"): it is started again, as long as
-# the limit allows.
+# the limit allows. A script that needs another screen sets screen_size
+# (WIDTHxHEIGHT) before it sources this file.
 start_display() {
   local n="" end=$((SECONDS + wait_limit)) attempts=0
   while [ "$SECONDS" -lt "$end" ]; do
     if [ -z "${xvfb:-}" ] || ! kill -0 "$xvfb" 2>/dev/null; then
       [ -n "${xvfb:-}" ] && wait "$xvfb" 2>/dev/null
       attempts=$((attempts + 1))
-      Xvfb -displayfd 3 -screen 0 1280x800x24 -dpi 96 -nolisten tcp -noreset \
+      Xvfb -displayfd 3 -screen 0 "${screen_size:-1280x800}x24" -dpi 96 -nolisten tcp -noreset \
         3>"$work/display" 2>"$work/xvfb.err" &
       xvfb=$!
     fi

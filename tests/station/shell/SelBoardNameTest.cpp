@@ -7,6 +7,7 @@
 #include "platform/forms/DriveComboBox.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
+#include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
 #include "platform/system/Paths.h"
@@ -94,6 +95,17 @@ TEST_F(SelBoardNameTest, ListsTheSubFoldersSortedAndHandsBackTheChosenOne) {
     }));
     EXPECT_EQ(picker->BoardName, "BOARD2");
     EXPECT_EQ(picker->DataFolder, "C:\\WINQRNX.QZL");
+}
+
+// A keyboard user types the name as the picker opens, and Enter is OK.
+TEST_F(SelBoardNameTest, TheNameTakesTheKeysAsThePickerOpens) {
+    EXPECT_TRUE(Run([](TSelBoardName& p) {
+        TWinControl* focused = p.ActiveControl;
+        ASSERT_EQ(focused, p.FileEdit1);
+        Script::typeText(focused, "Zulu");
+        Script::pressKey(focused, VK_RETURN);
+    }));
+    EXPECT_EQ(picker->BoardName, "Zulu");
 }
 
 TEST_F(SelBoardNameTest, AWildcardFiltersTheListAndClearsTheName) {
