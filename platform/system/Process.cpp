@@ -226,13 +226,7 @@ Child Child::NotStarted(int error) {
 
 Child::~Child() { Release(); }
 
-Child::Child(Child&& other) noexcept
-    : pid_(std::exchange(other.pid_, -1)),
-      error_(other.error_),
-      endFd_(std::exchange(other.endFd_, -1)),
-      ownGroup_(other.ownGroup_),
-      ended_(other.ended_),
-      status_(other.status_) {}
+Child::Child(Child&& other) noexcept { *this = std::move(other); }
 
 Child& Child::operator=(Child&& other) noexcept {
     if (this != &other) {
