@@ -12,8 +12,6 @@ constexpr char kDesktopOpener[] = "xdg-open";
 bool TApplication::HelpCommand(int command, long) {
     LastHelpCommand = command;
     if (HelpFile.IsEmpty()) return false;
-    const int pid = Platform::StartProcess(kDesktopOpener, {Platform::NativePath(HelpFile)}, "");
-    if (pid < 0) return false;
-    Platform::ReleaseProcess(pid);
-    return true;
+    // Nobody waits for the opener: a reaper collects it.
+    return Platform::StartChild(kDesktopOpener, {Platform::NativePath(HelpFile)}).Started();
 }

@@ -1,5 +1,6 @@
-#include "platform/system/ChildWait.h"
-
+// The one wait for a child: blocking, with a limit, or with the windows
+// painting meanwhile; a child's end is told by its descriptor, so a wait
+// with a limit takes no processor time.
 #include "platform/system/Process.h"
 
 #include <QCoreApplication>
@@ -8,87 +9,73 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <memory>
+#include <optional>
 #include <poll.h>
-#include <sys/syscall.h>
-#include <thread>
-#include <unistd.h>
+#include <sys/wait.h>
 
 namespace Platform {
 namespace {
 
-// Where the system cannot tell the end of a child by a descriptor (before
-// Linux 5.3), it is looked for this often.
-constexpr std::chrono::milliseconds kLookInterval{50};
+using WaitClock = std::chrono::steady_clock;
 
-// A descriptor that becomes readable when the child ends; -1 when the
-// system has none to give.
-class ChildEnd {
-public:
-    explicit ChildEnd(int pid) : fd_(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
-    ~ChildEnd() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    ChildEnd(const ChildEnd&) = delete;
-    ChildEnd& operator=(const ChildEnd&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    int fd_;
-};
-
-int MillisecondsLeft(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+// Milliseconds to the deadline, at least 0; -1 without one.
+int MillisecondsTo(const std::optional<WaitClock::time_point>& deadline) {
+    if (!deadline) return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(*deadline - WaitClock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
 // Without an application there is no window to paint: the wait blocks.
-bool WaitBlocking(int pid, const ChildEnd& end, std::chrono::steady_clock::time_point deadline, int& status) {
-    while (!ProcessHasEnded(pid, status)) {
-        const int left = MillisecondsLeft(deadline);
+template <typename Ended>
+bool WaitBlocking(int endFd, const std::optional<WaitClock::time_point>& deadline, Ended ended) {
+    while (!ended()) {
+        const int left = MillisecondsTo(deadline);
         if (left == 0) return false;
-        if (end.Fd() >= 0) {
-            pollfd ready{end.Fd(), POLLIN, 0};
-            ::poll(&ready, 1, left);
-        } else {
-            std::this_thread::sleep_for(std::min(kLookInterval, std::chrono::milliseconds(left)));
-        }
+        pollfd ready{endFd, POLLIN, 0};
+        ::poll(&ready, 1, left);
+    }
+    return true;
+}
+
+template <typename Ended>
+bool WaitPainting(int endFd, const std::optional<WaitClock::time_point>& deadline, Ended ended) {
+    QEventLoop loop;
+    QSocketNotifier notifier(endFd, QSocketNotifier::Read);
+    QObject::connect(&notifier, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+    QTimer limitTimer;
+    limitTimer.setSingleShot(true);
+    limitTimer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&limitTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    while (!ended()) {
+        const int left = MillisecondsTo(deadline);
+        if (left == 0) return false;
+        // The loop may end before the deadline (a timer that fired a little
+        // early, a notice that was not the child's end): each turn waits for
+        // what is left, never past the deadline.
+        if (left > 0) limitTimer.start(left);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
     return true;
 }
 
 }  // namespace
 
-bool WaitForChildWhilePainting(int pid, std::chrono::milliseconds limit, int& status) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    if (ProcessHasEnded(pid, status)) return true;
-    const ChildEnd end(pid);
-    if (!QCoreApplication::instance()) return WaitBlocking(pid, end, deadline, status);
-
-    QEventLoop loop;
-    std::unique_ptr<QSocketNotifier> notifier;
-    QTimer look;
-    if (end.Fd() >= 0) {
-        notifier = std::make_unique<QSocketNotifier>(end.Fd(), QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, &loop, &QEventLoop::quit);
-    } else {
-        QObject::connect(&look, &QTimer::timeout, &loop, &QEventLoop::quit);
-        look.start(kLookInterval);
+std::optional<int> Child::Wait(const ChildWait& how) {
+    if (pid_ <= 0 || ended_) return status_;
+    const bool painting = how.paint && QCoreApplication::instance();
+    if (how.limit < std::chrono::milliseconds::zero() && !painting) {
+        Collect(0);
+        return status_;
     }
-    QTimer limitTimer;
-    limitTimer.setSingleShot(true);
-    limitTimer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&limitTimer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    while (!ProcessHasEnded(pid, status)) {
-        const int left = MillisecondsLeft(deadline);
-        if (left == 0) return false;
-        // The loop may end before the deadline (a timer that fired a little
-        // early, a notice that was not the child's end): each turn waits for
-        // what is left, never without a limit.
-        limitTimer.start(left);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    std::optional<WaitClock::time_point> deadline;
+    if (how.limit >= std::chrono::milliseconds::zero()) deadline = WaitClock::now() + how.limit;
+    const auto ended = [this] { return Collect(WNOHANG); };
+    if (painting ? WaitPainting(endFd_, deadline, ended) : WaitBlocking(endFd_, deadline, ended)) return status_;
+    if (how.endAtLimit) {
+        Kill();
+        Collect(0);
     }
-    return true;
+    return std::nullopt;
 }
 
 }  // namespace Platform

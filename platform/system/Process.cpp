@@ -4,13 +4,14 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 extern char** environ;
 
@@ -24,10 +25,13 @@ constexpr mode_t kOutputFileMode = 0600;
 constexpr int kParentEndSignal = SIGTERM;
 constexpr int kGroupEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kNotRunStatus = 127;
+constexpr int kSignalStatusBase = 128;
+// Where a bare name is looked for when PATH is not set.
+constexpr char kDefaultSearchPath[] = "/usr/local/bin:/usr/bin:/bin";
 
-int StatusOf(int raw) {
+int ChildStatusOf(int raw) {
     if (WIFEXITED(raw)) return WEXITSTATUS(raw);
-    if (WIFSIGNALED(raw)) return 128 + WTERMSIG(raw);
+    if (WIFSIGNALED(raw)) return kSignalStatusBase + WTERMSIG(raw);
     return -1;
 }
 
@@ -48,44 +52,15 @@ private:
     std::vector<char*> pointers_;
 };
 
-int Spawn(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-          int* errorNumber) {
-    ArgumentVector argv(program, args);
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    // The child starts with default signal handling and nothing blocked,
-    // whatever this process (Qt, the sanitizers) changed.
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, defaults;
-    sigemptyset(&none);
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGPIPE);
-    sigaddset(&defaults, SIGCHLD);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &defaults);
-    posix_spawnattr_setflags(&attr, static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF));
-
-    pid_t pid = -1;
-    const int rc = posix_spawnp(&pid, program.c_str(), &actions, &attr, argv.Get(), environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
-    if (rc != 0) {
-        if (errorNumber) *errorNumber = rc;
-        return -1;
-    }
-    return pid;
-}
-
-// The file execvp would run for program: a path as it stands, a bare name
-// the first executable file of that name in PATH. Empty with the error
-// execvp would give (ENOENT, or EACCES for a file it may not run).
+// The file the system's search would run for program: a path as it stands,
+// a bare name the first executable file of that name in PATH. Empty with
+// the error the search would give (ENOENT, or EACCES for a file it may not
+// run). Done here, never by exec's own search, which hands a file it cannot
+// run as a program to the shell.
 std::string FoundProgram(const std::string& program, int& error) {
     if (program.find('/') != std::string::npos) return program;
     const char* searchPath = std::getenv("PATH");
-    const std::string folders = searchPath ? searchPath : "/usr/local/bin:/usr/bin:/bin";
+    const std::string folders = searchPath ? searchPath : kDefaultSearchPath;
     error = ENOENT;
     for (std::size_t start = 0; start <= folders.size();) {
         std::size_t end = folders.find(':', start);
@@ -102,6 +77,18 @@ std::string FoundProgram(const std::string& program, int& error) {
     return {};
 }
 
+// What the forked side needs, made before the fork: between fork and exec
+// only system calls are made, since another thread of ours may hold a lock
+// (the allocator's, say) that the child would wait for forever.
+struct ProgramRun {
+    const char* path;
+    char** argv;
+    const char* folder;       // null: ours
+    const char* outputFile;   // null: ours
+    ChildLimits limits;
+    int report;               // where a failure before the exec is told
+};
+
 void SetLimit(int resource, std::uint64_t amount) {
     if (amount == 0) return;
     const rlimit limit{static_cast<rlim_t>(amount), static_cast<rlim_t>(amount)};
@@ -113,33 +100,35 @@ void SetLimit(int resource, std::uint64_t amount) {
     ::_exit(kNotRunStatus);
 }
 
-// The program itself, in the guard's group: its signals as a fresh
-// process has them, its limits, folder and output, then the exec.
-[[noreturn]] void RunProgram(const std::string& path, char** argv, const std::string& folder,
-                             const std::string& outputFile, const ChildLimits& limits, int report) {
+// The program itself: its signals as a fresh process has them (whatever Qt
+// or the sanitizers changed here), its limits, folder and output, then the
+// exec, which closes the report.
+[[noreturn]] void RunProgram(const ProgramRun& run) {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    SetLimit(RLIMIT_AS, limits.addressSpaceBytes);
-    SetLimit(RLIMIT_FSIZE, limits.fileSizeBytes);
-    SetLimit(RLIMIT_CPU, limits.processorSeconds);
-    if (!folder.empty() && ::chdir(folder.c_str()) != 0) TellAndEnd(report, errno);
-    if (!outputFile.empty()) {
-        const int out = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, kOutputFileMode);
-        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) TellAndEnd(report, errno);
+    ::signal(SIGPIPE, SIG_DFL);
+    ::signal(SIGCHLD, SIG_DFL);
+    SetLimit(RLIMIT_AS, run.limits.addressSpaceBytes);
+    SetLimit(RLIMIT_FSIZE, run.limits.fileSizeBytes);
+    SetLimit(RLIMIT_CPU, run.limits.processorSeconds);
+    if (run.folder && ::chdir(run.folder) != 0) TellAndEnd(run.report, errno);
+    if (run.outputFile) {
+        const int out = ::open(run.outputFile, O_WRONLY | O_CREAT | O_TRUNC, kOutputFileMode);
+        if (out < 0 || ::dup2(out, STDOUT_FILENO) < 0 || ::dup2(out, STDERR_FILENO) < 0) TellAndEnd(run.report, errno);
         if (out > STDERR_FILENO) ::close(out);
     }
-    ::execve(path.c_str(), argv, environ);
-    TellAndEnd(report, errno);
+    ::execve(run.path, run.argv, environ);
+    TellAndEnd(run.report, errno);
 }
 
 // The group's leader: starts the program, then waits for it and ends with
-// its status (a signal's as 128 + its number, as StatusOf tells it). When
-// the thread that started the guard ends, or a signal to end comes, it
+// its status (a signal's as 128 + its number, as ChildStatusOf tells it).
+// When the thread that started the guard ends, or a signal to end comes, it
 // kills the whole group, itself last: the program and all it started end
 // with us, whatever they do with signals.
-[[noreturn]] void GuardGroup(pid_t parent, const std::string& path, char** argv, const std::string& folder,
-                             const std::string& outputFile, const ChildLimits& limits, int report) {
+[[noreturn]] void GuardGroup(pid_t parent, const ProgramRun& run) {
+    ::setpgid(0, 0);
     // Every signal waits for sigwaitinfo below; the program unblocks its own.
     sigset_t all;
     sigfillset(&all);
@@ -152,11 +141,11 @@ void SetLimit(int resource, std::uint64_t amount) {
     if (::getppid() != parent) ::_exit(kNotRunStatus);
     // _Fork: no handlers of a process that had threads run in this one.
     const pid_t program = ::_Fork();
-    if (program == 0) RunProgram(path, argv, folder, outputFile, limits, report);
-    if (program < 0) TellAndEnd(report, errno);
+    if (program == 0) RunProgram(run);
+    if (program < 0) TellAndEnd(run.report, errno);
     // The guard holds nothing of ours open: the parent reads the report to
     // its end, and no pipe or lock of the parent lasts in here.
-    ::close(report);
+    ::close(run.report);
     ::close_range(0, ~0U, 0);
     sigset_t waited;
     sigemptyset(&waited);
@@ -166,96 +155,117 @@ void SetLimit(int resource, std::uint64_t amount) {
         const int got = ::sigwaitinfo(&waited, nullptr);
         if (got == SIGCHLD) {
             int raw = 0;
-            if (::waitpid(program, &raw, WNOHANG) == program) ::_exit(StatusOf(raw) & 0xFF);
+            if (::waitpid(program, &raw, WNOHANG) == program) ::_exit(ChildStatusOf(raw) & 0xFF);
         } else if (got > 0) {
             ::kill(0, SIGKILL);
         }
     }
 }
 
-// A guard leading a group of its own (GuardGroup), bound by the limits.
-// Between fork and exec the children make only system calls: another
-// thread of ours may hold a lock they would wait for forever. A pipe closed
-// by the exec tells the parent whether the exec failed, and why.
-int ForkGroupLeader(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                    int* errorNumber, const std::string& outputFile, const ChildLimits& limits) {
-    const auto fail = [errorNumber](int error) {
-        if (errorNumber) *errorNumber = error;
-        return -1;
-    };
+}  // namespace
+
+Child StartChild(const std::string& program, const std::vector<std::string>& args, const ChildOptions& options) {
     int searchError = 0;
     const std::string path = FoundProgram(program, searchError);
-    if (path.empty()) return fail(searchError);
+    if (path.empty()) return Child::NotStarted(searchError);
     ArgumentVector argv(program, args);
+    // A pipe closed by the exec tells whether the exec failed, and why.
     int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) return fail(errno);
+    if (::pipe2(report, O_CLOEXEC) != 0) return Child::NotStarted(errno);
+    const ProgramRun run{path.c_str(),
+                         argv.Get(),
+                         options.folder.empty() ? nullptr : options.folder.c_str(),
+                         options.outputFile.empty() ? nullptr : options.outputFile.c_str(),
+                         options.limits,
+                         report[1]};
     const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) {
         const int error = errno;
         ::close(report[0]);
         ::close(report[1]);
-        return fail(error);
+        return Child::NotStarted(error);
     }
     if (pid == 0) {
         ::close(report[0]);
-        ::setpgid(0, 0);
-        GuardGroup(parent, path, argv.Get(), folder, outputFile, limits, report[1]);
+        if (options.ownGroup) GuardGroup(parent, run);
+        RunProgram(run);
     }
     // Set from both sides, so that the group exists before either goes on.
-    ::setpgid(pid, pid);
+    if (options.ownGroup) ::setpgid(pid, pid);
     ::close(report[1]);
+    // Taken while the child is ours and not yet collected, so the
+    // descriptor can name no other process.
+    // (By its number: this library's header of it lacks C linkage.)
+    const int endFd = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    const int endFdError = errno;
     int childError = 0;
     ssize_t got;
     do got = ::read(report[0], &childError, sizeof childError);
     while (got < 0 && errno == EINTR);
     ::close(report[0]);
+    Child child(pid, endFd, options.ownGroup);
     if (got == static_cast<ssize_t>(sizeof childError)) {
-        WaitForProcess(pid);
-        return fail(childError);
+        child.Wait();
+        return Child::NotStarted(childError);
     }
-    return pid;
-}
-
-}  // namespace
-
-int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                 int* errorNumber) {
-    return Spawn(program, args, folder, errorNumber);
-}
-
-int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                      int* errorNumber, const std::string& outputFile, const ChildLimits& limits) {
-    return ForkGroupLeader(program, args, folder, errorNumber, outputFile, limits);
-}
-
-void EndProcessGroup(int pid) {
-    if (pid <= 0) return;
-    ::kill(-pid, SIGKILL);
-    WaitForProcess(pid);
-}
-
-int WaitForProcess(int pid) {
-    int raw = 0;
-    for (;;) {
-        if (::waitpid(pid, &raw, 0) == pid) return StatusOf(raw);
-        if (errno != EINTR) return -1;
+    // Without the descriptor no wait could keep a limit.
+    if (endFd < 0) {
+        child.Kill();
+        child.Wait();
+        return Child::NotStarted(endFdError);
     }
+    return child;
 }
 
-bool ProcessHasEnded(int pid, int& status) {
+Child Child::NotStarted(int error) {
+    Child child;
+    child.error_ = error;
+    return child;
+}
+
+Child::~Child() { Release(); }
+
+Child::Child(Child&& other) noexcept { *this = std::move(other); }
+
+Child& Child::operator=(Child&& other) noexcept {
+    if (this != &other) {
+        Release();
+        pid_ = std::exchange(other.pid_, -1);
+        error_ = other.error_;
+        endFd_ = std::exchange(other.endFd_, -1);
+        ownGroup_ = other.ownGroup_;
+        ended_ = other.ended_;
+        status_ = other.status_;
+    }
+    return *this;
+}
+
+bool Child::Collect(int waitFlags) {
     int raw = 0;
     pid_t got;
-    do got = ::waitpid(pid, &raw, WNOHANG);
+    do got = ::waitpid(pid_, &raw, waitFlags);
     while (got < 0 && errno == EINTR);
-    if (got == pid) { status = StatusOf(raw); return true; }
-    if (got < 0) { status = -1; return true; }   // not ours (any more)
-    return false;
+    if (got == 0) return false;
+    // Not ours (any more) when the wait fails.
+    status_ = got == pid_ ? ChildStatusOf(raw) : -1;
+    ended_ = true;
+    if (endFd_ >= 0) ::close(std::exchange(endFd_, -1));
+    return true;
 }
 
-void ReleaseProcess(int pid) {
-    if (pid <= 0) return;
-    std::thread([pid] { WaitForProcess(pid); }).detach();
+void Child::Kill() {
+    if (pid_ > 0 && !ended_) ::kill(ownGroup_ ? -pid_ : pid_, SIGKILL);
+}
+
+void Child::Release() {
+    if (pid_ > 0 && !ended_) {
+        if (ownGroup_) Kill();
+        std::thread([reaped = std::move(*this)]() mutable { reaped.Wait(); }).detach();
+        return;
+    }
+    if (endFd_ >= 0) ::close(std::exchange(endFd_, -1));
+    pid_ = -1;
 }
 
 }  // namespace Platform

@@ -1,8 +1,10 @@
 #pragma once
-// Native child processes: started from an argument vector, never through a
-// shell; every child is waited for, by its owner or by a reaper, so none is
-// left behind as a zombie.
+// Native child processes: one start (StartChild) from an argument vector,
+// never through a shell, and one wait (Child::Wait); every child is waited
+// for, by its owner or by a reaper, so none is left behind as a zombie.
+#include <chrono>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,34 +19,77 @@ struct ChildLimits {
     std::uint64_t processorSeconds = 0;
 };
 
-// Starts program (a path, or a bare name looked up in PATH) with args after
-// argv[0]; folder is the working folder, empty for ours. Returns the process
-// id, or -1 with the system's error number in *errorNumber.
-int StartProcess(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                 int* errorNumber = nullptr);
+struct ChildOptions {
+    // The working folder, a native path; empty for ours.
+    std::string folder;
+    // The child in a process group of its own, led by a small guard of ours
+    // that waits for the program and ends with its status. When the thread
+    // that started it ends (this process killed, say), the guard ends the
+    // whole group, so nothing of it outlives us; an ended wait or a Child
+    // dropped unwaited ends the group too. There is no group without the
+    // guard: it would outlive a killed station.
+    bool ownGroup = false;
+    // A native path: the child's standard output and error go into it,
+    // created new or emptied; what the program said, for the user when it
+    // fails.
+    std::string outputFile;
+    // The bounds of the program and of whatever it starts in turn.
+    ChildLimits limits;
+};
 
-// As StartProcess, with the child in a process group of its own, so that
-// EndProcessGroup reaches whatever it starts in turn. The group's leader is
-// a small guard of ours that waits for the program and ends with its status;
-// when the thread that started it ends (this process killed, say), the
-// guard ends the whole group, so nothing of it outlives us. With an output
-// file (a native path), the child's standard output and error go into it,
-// created new or emptied: what the program said, for the user when it fails.
-// With limits, the child is bound by them (and whatever it starts in turn).
-int StartProcessGroup(const std::string& program, const std::vector<std::string>& args, const std::string& folder,
-                      int* errorNumber = nullptr, const std::string& outputFile = {}, const ChildLimits& limits = {});
+inline constexpr std::chrono::milliseconds kWaitForever{-1};
 
-// Kills the group of a StartProcessGroup child and waits for the child.
-void EndProcessGroup(int pid);
+struct ChildWait {
+    // How long to wait; zero only looks.
+    std::chrono::milliseconds limit = kWaitForever;
+    // The windows paint and run their timers meanwhile, but take no input,
+    // which waits until the child is done, so no command can start in the
+    // middle of the one waiting.
+    bool paint = false;
+    // At the limit the child is killed, with its group when it has one,
+    // and collected.
+    bool endAtLimit = false;
+};
 
-// Blocks until the child ends. Returns its exit status, 128 + the signal
-// number when a signal ended it, -1 when pid is not a child of ours.
-int WaitForProcess(int pid);
+// A started child, or the reason it did not start. Dropped before its end,
+// a child of its own group is ended with the group; any other runs on and a
+// reaper collects it.
+class Child {
+public:
+    Child() = default;
+    ~Child();
+    Child(Child&& other) noexcept;
+    Child& operator=(Child&& other) noexcept;
 
-// True when the child has ended, with its status as WaitForProcess gives it.
-bool ProcessHasEnded(int pid, int& status);
+    bool Started() const { return pid_ > 0; }
+    // The system's error number when it did not start.
+    int Error() const { return error_; }
+    int Pid() const { return pid_; }
 
-// Hands a child that nobody will wait for to a reaper.
-void ReleaseProcess(int pid);
+    // The exit status once the child has ended (128 + the signal number when
+    // a signal ended it, -1 when it was not started or not ours to wait
+    // for); empty when the limit passed first.
+    std::optional<int> Wait(const ChildWait& how = {});
+
+private:
+    friend Child StartChild(const std::string&, const std::vector<std::string>&, const ChildOptions&);
+    Child(int pid, int endFd, bool ownGroup) : pid_(pid), endFd_(endFd), ownGroup_(ownGroup) {}
+    static Child NotStarted(int error);
+    bool Collect(int waitFlags);
+    void Kill();
+    void Release();
+
+    int pid_ = -1;
+    int error_ = 0;
+    // Readable once the child has ended.
+    int endFd_ = -1;
+    bool ownGroup_ = false;
+    bool ended_ = false;
+    int status_ = -1;
+};
+
+// Starts program (a path, or a bare name looked up in PATH, as the system's
+// own search does but never through a shell) with args after argv[0].
+Child StartChild(const std::string& program, const std::vector<std::string>& args, const ChildOptions& options = {});
 
 }  // namespace Platform

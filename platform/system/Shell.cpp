@@ -8,33 +8,27 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <optional>
 #include <string>
-#include <thread>
+#include <utility>
 
 namespace {
 
 class ProcessObject final : public Platform::KernelObject {
 public:
-    explicit ProcessObject(int pid) : pid_(pid) {}
-    ~ProcessObject() override {
-        if (!ended_) Platform::ReleaseProcess(pid_);
-    }
+    explicit ProcessObject(Platform::Child child) : child_(std::move(child)) {}
 
-    bool HasEnded() {
-        if (!ended_) ended_ = Platform::ProcessHasEnded(pid_, status_);
-        return ended_;
+    // True once the child has ended, within the limit.
+    bool Wait(std::chrono::milliseconds limit) { return child_.Wait({.limit = limit}).has_value(); }
+    // STILL_ACTIVE while the child runs.
+    DWORD Status() {
+        const std::optional<int> status = child_.Wait({.limit = std::chrono::milliseconds::zero()});
+        return status ? static_cast<DWORD>(*status) : STILL_ACTIVE;
     }
-    void Wait() {
-        if (ended_) return;
-        status_ = Platform::WaitForProcess(pid_);
-        ended_ = true;
-    }
-    int Status() const { return status_; }
 
 private:
-    int pid_;
-    bool ended_ = false;
-    int status_ = -1;
+    // Dropped unwaited, it goes to a reaper.
+    Platform::Child child_;
 };
 
 DWORD ErrorOfSpawn(int err) {
@@ -43,21 +37,21 @@ DWORD ErrorOfSpawn(int err) {
     return ERROR_ACCESS_DENIED;
 }
 
-// Starts the Windows program; the process id, or -1 with the last error set.
-int Start(const AnsiString& program, const std::vector<AnsiString>& args, const char* folder) {
+// Starts the Windows program; a child not started has the last error set.
+Platform::Child Start(const AnsiString& program, const std::vector<AnsiString>& args, const char* folder) {
     Platform::NativeCommand command;
     if (program.IsEmpty() || !Platform::NativeCommandFor(program, args, command)) {
         Platform::SetLastError(ERROR_FILE_NOT_FOUND, "The program " + program.str() + " is not available.");
-        return -1;
+        return {};
     }
-    std::string nativeFolder;
-    if (folder && *folder) nativeFolder = Platform::NativePath(folder);
-    int err = 0;
-    const int pid = Platform::StartProcess(command.program, command.args, nativeFolder, &err);
-    if (pid < 0)
-        Platform::SetLastError(ErrorOfSpawn(err), "The program " + program.str() + " cannot be started (" +
-                                                      command.program + ": " + std::strerror(err) + ").");
-    return pid;
+    Platform::ChildOptions options;
+    if (folder && *folder) options.folder = Platform::NativePath(folder);
+    Platform::Child child = Platform::StartChild(command.program, command.args, options);
+    if (!child.Started())
+        Platform::SetLastError(ErrorOfSpawn(child.Error()), "The program " + program.str() + " cannot be started (" +
+                                                                command.program + ": " +
+                                                                std::strerror(child.Error()) + ").");
+    return child;
 }
 
 }  // namespace
@@ -66,9 +60,8 @@ UINT WinExec(LPCSTR lpCmdLine, UINT) {
     if (!lpCmdLine) return ERROR_FILE_NOT_FOUND;
     std::string_view rest;
     const AnsiString program = Platform::SplitProgramName(lpCmdLine, &rest);
-    const int pid = Start(program, Platform::SplitCommandLineArguments(rest), nullptr);
-    if (pid < 0) return GetLastError();
-    Platform::ReleaseProcess(pid);
+    // Nobody waits for it: a reaper collects it.
+    if (!Start(program, Platform::SplitCommandLineArguments(rest), nullptr).Started()) return GetLastError();
     return 33;
 }
 
@@ -90,14 +83,14 @@ BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& 
         SetLastError(ERROR_NO_ASSOCIATION);
         return FALSE;
     }
-    const int pid = Start(info->lpFile, args, info->lpDirectory);
-    if (pid < 0) {
+    Platform::Child child = Start(info->lpFile, args, info->lpDirectory);
+    if (!child.Started()) {
         info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(SE_ERR_FNF));
         return FALSE;
     }
     info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(42));
-    if (info->fMask & SEE_MASK_NOCLOSEPROCESS) info->hProcess = Platform::AddHandle(std::make_unique<ProcessObject>(pid));
-    else Platform::ReleaseProcess(pid);
+    if (info->fMask & SEE_MASK_NOCLOSEPROCESS)
+        info->hProcess = Platform::AddHandle(std::make_unique<ProcessObject>(std::move(child)));
     return TRUE;
 }
 
@@ -107,17 +100,9 @@ DWORD WaitForSingleObject(HANDLE handle, DWORD milliseconds) {
         SetLastError(ERROR_INVALID_HANDLE);
         return WAIT_FAILED;
     }
-    if (milliseconds == INFINITE) {
-        process->Wait();
-        return WAIT_OBJECT_0;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    while (!process->HasEnded()) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now >= deadline) return WAIT_TIMEOUT;
-        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(deadline - now, std::chrono::milliseconds(2)));
-    }
-    return WAIT_OBJECT_0;
+    const std::chrono::milliseconds limit =
+        milliseconds == INFINITE ? Platform::kWaitForever : std::chrono::milliseconds(milliseconds);
+    return process->Wait(limit) ? WAIT_OBJECT_0 : WAIT_TIMEOUT;
 }
 
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
@@ -126,6 +111,6 @@ BOOL GetExitCodeProcess(HANDLE process, LPDWORD exitCode) {
         SetLastError(ERROR_INVALID_HANDLE);
         return FALSE;
     }
-    *exitCode = p->HasEnded() ? static_cast<DWORD>(p->Status()) : STILL_ACTIVE;
+    *exitCode = p->Status();
     return TRUE;
 }

@@ -1,6 +1,5 @@
 #include "platform/system/SpreadsheetText.h"
 
-#include "platform/system/ChildWait.h"
 #include "platform/system/Files.h"
 #include "platform/system/HeldTempFolder.h"
 #include "platform/system/PrivateTempFile.h"
@@ -15,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -254,24 +254,23 @@ SheetText ConvertFirstSheet(const std::string& workbook, const SpreadsheetLimits
                                    output, copy.path})
         args.push_back(arg);
     const std::string said = work->Path() + "/said.txt";
-    int error = 0;
-    const int pid = StartProcessGroup(kProgram, args, work->Path(), &error, said, limits.child);
-    if (pid < 0) {
-        if (error == ENOENT)
+    Child program = StartChild(
+        kProgram, args, {.folder = work->Path(), .ownGroup = true, .outputFile = said, .limits = limits.child});
+    if (!program.Started()) {
+        if (program.Error() == ENOENT)
             return Failure(SheetTextFailure::ProgramMissing,
                            std::string("LibreOffice Calc (") + kProgram +
                                ") is not installed: install the package " + kSpreadsheetPackage + ".");
         return Failure(SheetTextFailure::ProgramFailed,
-                       std::string(kProgram) + " cannot be started: " + std::strerror(error));
+                       std::string(kProgram) + " cannot be started: " + std::strerror(program.Error()));
     }
-    int status = 0;
-    if (!WaitForChildWhilePainting(pid, limits.time, status)) {
-        EndProcessGroup(pid);
+    const std::optional<int> ended = program.Wait({.limit = limits.time, .paint = true, .endAtLimit = true});
+    if (!ended)
         return Failure(SheetTextFailure::TimedOut,
                        std::string(kProgram) + " did not finish within " +
                            std::to_string(std::chrono::duration_cast<std::chrono::seconds>(limits.time).count()) +
                            " seconds and was ended" + Saying(ProgramSaid(said)) + ".");
-    }
+    const int status = *ended;
     const std::string written = WrittenFile(output);
     if (ReachedFileSizeLimit(status, written, limits))
         return Failure(SheetTextFailure::TooLarge, "Its first sheet as text is larger than the " +

@@ -122,12 +122,12 @@ private:
 // Runs the archiver Unpack runs, with the arguments Unpack gives it, in
 // `folder`; then every file written there must bear a name the check saw.
 void ExtractAndCompare(const Platform::NativeCommand& command, const fs::path& folder, const Seen& seen) {
-    const int pid = Platform::StartProcess(command.program, command.args, folder.string());
-    if (pid < 0) {
+    Platform::Child archiver = Platform::StartChild(command.program, command.args, {.folder = folder.string()});
+    if (!archiver.Started()) {
         std::fprintf(stderr, "%s did not start\n", command.program.c_str());
         std::abort();
     }
-    Platform::WaitForProcess(pid);
+    archiver.Wait();
     std::error_code error;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (it->is_directory(error)) continue;

@@ -1,6 +1,7 @@
 // Number text must not follow the process locale: the application object sets
 // the locale from the environment, and a German desktop writes "1,5".
 #include "platform/system/Format.h"
+#include "platform/system/Process.h"
 #include "platform/system/SysText.h"
 #include "platform/testing/TestEnvironment.h"
 
@@ -21,11 +22,7 @@
 #ifdef WQ_LEAK_CHECKED
 #include <sanitizer/lsan_interface.h>
 #endif
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-
-extern char** environ;
 
 namespace {
 
@@ -35,14 +32,7 @@ locale_t GermanLocale() {
     const std::string folder = Platform::Testing::TestFolder() + "/locales";
     const std::string target = folder + "/de_DE.UTF-8";
     std::filesystem::create_directories(folder);
-    std::string program = "localedef";
-    std::string input = "-i", inputName = "de_DE", charmap = "-f", charmapName = "UTF-8";
-    char* argv[] = {program.data(), input.data(), inputName.data(), charmap.data(), charmapName.data(),
-                    const_cast<char*>(target.c_str()), nullptr};
-    pid_t pid = 0;
-    if (posix_spawnp(&pid, "localedef", nullptr, nullptr, argv, environ) != 0) return nullptr;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return nullptr;
+    if (Platform::StartChild("localedef", {"-i", "de_DE", "-f", "UTF-8", target}).Wait() != 0) return nullptr;
     ::setenv("LOCPATH", folder.c_str(), 1);
     // glibc keeps the LOCPATH folder list of a locale loaded from a folder.
 #ifdef WQ_LEAK_CHECKED

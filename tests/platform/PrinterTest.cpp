@@ -24,12 +24,10 @@ std::string Pdf() { return Folder() + "/page.pdf"; }
 // False when pdftoppm is not installed.
 bool Rasterise(const std::string& pdf, int page, TBitmap& out) {
     const std::string prefix = Folder() + "/page" + std::to_string(page);
-    int error = 0;
-    const int pid = Platform::StartProcess(
-        "pdftoppm", {"-r", "72", "-png", "-f", std::to_string(page), "-l", std::to_string(page), "-singlefile", pdf, prefix},
-        "", &error);
-    if (pid < 0) return false;
-    EXPECT_EQ(Platform::WaitForProcess(pid), 0);
+    Platform::Child pdftoppm = Platform::StartChild(
+        "pdftoppm", {"-r", "72", "-png", "-f", std::to_string(page), "-l", std::to_string(page), "-singlefile", pdf, prefix});
+    if (!pdftoppm.Started()) return false;
+    EXPECT_EQ(pdftoppm.Wait(), 0);
     out.LoadFromFile((prefix + ".png").c_str());
     return true;
 }

@@ -149,7 +149,7 @@ TEST(SingleInstance, OnlyTheExactMessageActivates) {
 
 TEST(SingleInstance, TheLockIsHeldAgainstOtherProcessesAndFreedAtTheEnd) {
     if (::access("/usr/bin/flock", X_OK) != 0) GTEST_SKIP() << "no flock program to act as another process";
-    auto tryLock = [] { return Platform::WaitForProcess(Platform::StartProcess("/usr/bin/flock", {"-n", LockPath(), "true"}, "")); };
+    auto tryLock = [] { return Platform::StartChild("/usr/bin/flock", {"-n", LockPath(), "true"}).Wait(); };
     {
         Platform::SingleInstance first(kName);
         ASSERT_TRUE(first.IsFirst());

@@ -14,6 +14,7 @@
 #include "platform/system/Process.h"
 #include "platform/system/SpreadsheetText.h"
 #include "platform/testing/TestEnvironment.h"
+#include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/SofficeStandIn.h"
 #include "tests/support/TestZip.h"
@@ -390,36 +391,6 @@ printf 'R1	1K
     EXPECT_NE(first, second);
 }
 
-namespace {
-
-// The text of a file that another process writes, once it ends in a line
-// break; empty when it did not come within the deadline.
-std::string LineFrom(const std::string& file) {
-    for (const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);;) {
-        const std::string text = fs::exists(file) ? ReadNative(file) : std::string();
-        if (text.ends_with('\n') || std::chrono::steady_clock::now() > deadline) return text;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-}
-
-// A process that has ended: gone, or a zombie that nobody has collected yet.
-bool HasEnded(int pid) {
-    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
-    std::string state = fs::exists(stat) ? ReadNative(stat) : std::string();
-    const std::size_t close = state.rfind(')');
-    return close == std::string::npos || state.substr(close + 2, 1) == "Z";
-}
-
-bool EndsWithin(int pid, std::chrono::seconds limit) {
-    for (const auto deadline = std::chrono::steady_clock::now() + limit; !HasEnded(pid);) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return true;
-}
-
-}  // namespace
-
 // The station killed in the middle of a conversion: the program and what it
 // started end with it, even when they let every signal pass, and the
 // folder the station could not remove goes at the next conversion, while a
@@ -429,10 +400,8 @@ TEST(SpreadsheetText, TheProgramAndAllItStartedEndWithTheStationAndItsFolderGoes
     SofficeStandIn path;
     path.Program("trap '' TERM HUP INT QUIT\necho $$ > '" + folder + "/program.pid'\n/bin/sleep 1000 &\necho $! > '" +
                  folder + "/child.pid'\nwait");
-    int error = 0;
-    const int station = Platform::StartProcess(Platform::ProgramFolder() + "/sheet_station", {Workbook("book.xls")}, {},
-                                               &error);
-    ASSERT_GT(station, 0) << std::strerror(error);
+    Platform::Child station = Platform::StartChild(Platform::ProgramFolder() + "/sheet_station", {Workbook("book.xls")});
+    ASSERT_TRUE(station.Started()) << std::strerror(station.Error());
     const std::string programLine = LineFrom(folder + "/program.pid");
     const std::string childLine = LineFrom(folder + "/child.pid");
     ASSERT_FALSE(programLine.empty() || childLine.empty());
@@ -443,15 +412,15 @@ TEST(SpreadsheetText, TheProgramAndAllItStartedEndWithTheStationAndItsFolderGoes
     Platform::RemoveLeftTempFolders("wq-sheet-");
     EXPECT_EQ(FoldersLeft(), 1);
 
-    ::kill(station, SIGKILL);
-    Platform::WaitForProcess(station);
-    const bool programEnded = EndsWithin(program, std::chrono::seconds(60));
-    const bool childEnded = EndsWithin(child, std::chrono::seconds(60));
+    ::kill(station.Pid(), SIGKILL);
+    station.Wait();
+    const bool programEnded = ProcessEndsWithin(program, std::chrono::seconds(60));
+    const bool childEnded = ProcessEndsWithin(child, std::chrono::seconds(60));
     EXPECT_TRUE(programEnded);
     EXPECT_TRUE(childEnded);
     // What would outlive the test, stopped all the same.
     for (const int pid : {program, child})
-        if (!HasEnded(pid)) ::kill(pid, SIGKILL);
+        if (!ProcessHasEnded(pid)) ::kill(pid, SIGKILL);
 
     EXPECT_EQ(FoldersLeft(), 1);
     path.Program(ConvertingScript());

@@ -126,8 +126,7 @@ TEST_F(BoardLoadAtRest, ABoardUnpackedOverTheOpenOneOfItsNameShowsItsOwnStateAtO
     UseFirstBoard();
     const std::string source = Platform::Testing::TestFolder() + "/source";
     WriteBoardAtOrigin(source + "/ONE", 9, 8);
-    const int gcab = Platform::StartProcess("gcab", {"-c", "-z", source + "/ONE.CAB", "ONE"}, source);
-    ASSERT_EQ(gcab < 0 ? -1 : Platform::WaitForProcess(gcab), 0);
+    ASSERT_EQ(Platform::StartChild("gcab", {"-c", "-z", source + "/ONE.CAB", "ONE"}, {.folder = source}).Wait(), 0);
     Form1->ProgramFolder = "C:\\WQZ";
     RegisterArchiverStandIns();
     const AnsiString archive = Platform::WindowsPath(source + "/ONE.CAB");

@@ -70,10 +70,10 @@ using StationTest::FilesBelow;
 
 using Platform::NativePath;
 
-// The exit status of a program run in a folder and waited for.
+// The exit status of a program run in a folder and waited for; -1 when it
+// did not start.
 int Run(const std::string& program, const std::vector<std::string>& args, const std::string& folder) {
-    const int pid = Platform::StartProcess(program, args, folder);
-    return pid < 0 ? -1 : Platform::WaitForProcess(pid);
+    return Platform::StartChild(program, args, {.folder = folder}).Wait().value();
 }
 
 // Debian's arj packs the folder `folder` of `source` into `archive` (a
