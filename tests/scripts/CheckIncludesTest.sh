@@ -107,6 +107,36 @@ expect_line "$out" 'support/S.cpp:2: includes "bench/B.h" (bench)'
 offending=$(grep -c ': includes "' <<<"$out")
 [[ $offending == 4 ]] || fail "libraries tree: $offending offending includes reported, expected 4"$'\n'"$out"
 
+# The platform's floors: each step up once, a folder outside the order,
+# and the includes the order allows (down, within, between the level ones,
+# test support reaching any floor).
+plat=$work/platform
+put "$plat/platform/base/Property.h" '#include "platform/base/Other.h"' '#include "platform/system/AnsiString.h"'
+put "$plat/platform/system/S.cpp" '#include "platform/base/Property.h"' '#include "platform/graphics/Canvas.h"'
+put "$plat/platform/graphics/G.h" '#include "platform/system/S.h"' '#include "platform/forms/Property.h"'
+put "$plat/platform/forms/F.cpp" '#include "platform/dialogs/D.h"' '#include "platform/graphics/G.h"' \
+    '#include "platform/app/AppHost.h"'
+put "$plat/platform/dialogs/D.cpp" '#include "platform/forms/F.h"' '#include "platform/script/Script.h"'
+put "$plat/platform/app/A.cpp" '#include "platform/forms/F.h"' '#include "platform/testing/T.h"'
+put "$plat/platform/testing/T.cpp" '#include "platform/app/A.h"' '#include "platform/script/Script.h"'
+put "$plat/platform/demo/X.cpp" '#include "platform/forms/F.h"'
+put "$plat/platform/forms/Y.cpp" '#include "platform/demo/X.h"'
+put "$plat/none.txt" '# no exception'
+out=$(bash "$check" "$plat" "$plat/none.txt")
+rc=$?
+[[ $rc == 1 ]] || fail "platform tree: exit $rc, expected 1"
+expect_line "$out" 'platform/base/Property.h:2: includes "platform/system/AnsiString.h" (platform-order)'
+expect_line "$out" 'platform/system/S.cpp:2: includes "platform/graphics/Canvas.h" (platform-order)'
+expect_line "$out" 'platform/graphics/G.h:2: includes "platform/forms/Property.h" (platform-order)'
+expect_line "$out" 'platform/forms/F.cpp:3: includes "platform/app/AppHost.h" (platform-order)'
+expect_line "$out" 'platform/dialogs/D.cpp:2: includes "platform/script/Script.h" (platform-order)'
+expect_line "$out" 'platform/app/A.cpp:2: includes "platform/testing/T.h" (platform-order)'
+expect_line "$out" 'platform/demo/X.cpp:1: includes "platform/forms/F.h" (platform-order)'
+expect_line "$out" 'platform/forms/Y.cpp:1: includes "platform/demo/X.h" (platform-order)'
+expect_line "$out" '  platform-order    8 /    0'
+offending=$(grep -c ': includes "' <<<"$out")
+[[ $offending == 8 ]] || fail "platform tree: $offending offending includes reported, expected 8"$'\n'"$out"
+
 # An exception without its reason is refused.
 put "$tree/bad.txt" '[station/shell/MessageRows.h]' 'station/document/*'
 bash "$check" "$tree" "$tree/bad.txt" >/dev/null 2>&1
