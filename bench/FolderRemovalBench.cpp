@@ -52,7 +52,7 @@ void DeleteBoard(benchmark::State& state, bool deep) {
         for (int i = 0; !deep && i < kNames / kNamesPerFolder; ++i)
             HostileFolders::WriteNamesOutsideTheCodePage(board + "/NOTES" + std::to_string(i), kNamesPerFolder);
         state.ResumeTiming();
-        if (!TSelBoardName::DeleteFolder("C:\\DATA\\B7")) throw std::runtime_error("the board stayed");
+        if (!TSelBoardName::DeleteNativeFolder(board)) throw std::runtime_error("the board stayed");
     }
     if (fs::exists(board)) throw std::runtime_error("the board stayed");
 }

@@ -4,6 +4,11 @@
 # Reads the project's #include "..." lines and fails when a folder includes
 # one it must not (docs/architecture.md draws the order):
 #   platform        platform/ includes only platform/
+#   platform-order  a platform sub-folder includes none above it in
+#                   base < system < graphics < {forms, dialogs} < app
+#                   < {script, testing} (the folders in braces stand level;
+#                   the last two are test support); a sub-folder outside
+#                   that order is reported until it is given its place
 #   records         records/ includes only records/ and platform/
 #   libraries       cadreader/ includes only platform/, messages/, records/
 #                   and itself; converter/ only platform/, records/ and itself
@@ -31,7 +36,7 @@ exceptions=${2:-$root/scripts/include-exceptions.txt}
 cd "$root" || { echo "check-includes: no folder $root" >&2; exit 2; }
 [[ -r $exceptions ]] || { echo "check-includes: cannot read $exceptions" >&2; exit 2; }
 
-rules=(platform records libraries bench station-order)
+rules=(platform platform-order records libraries bench station-order)
 
 # The functions below answer in REPLY: a subshell per include would be slow.
 
@@ -47,12 +52,33 @@ station_rank() {
     esac
 }
 
+# A platform sub-folder's place in the order; nothing for any other.
+platform_rank() {
+    case $1 in
+    platform/base/*) REPLY=0 ;;
+    platform/system/*) REPLY=1 ;;
+    platform/graphics/*) REPLY=2 ;;
+    platform/@(forms|dialogs)/*) REPLY=3 ;;
+    platform/app/*) REPLY=4 ;;
+    platform/@(script|testing)/*) REPLY=5 ;;
+    *) REPLY= ;;
+    esac
+}
+
 # The rule an include breaks, or nothing.
 rule_for() {
     local from=$1 inc=$2 from_rank
     REPLY=
     case $from in
-    platform/*) [[ $inc == platform/* ]] || REPLY=platform ;;
+    platform/*)
+        if [[ $inc != platform/* ]]; then
+            REPLY=platform
+        else
+            platform_rank "$from"; from_rank=$REPLY
+            platform_rank "$inc"
+            if [[ -z $from_rank || -z $REPLY ]] || ((REPLY > from_rank)); then REPLY=platform-order; else REPLY=; fi
+        fi
+        ;;
     records/*) [[ $inc == @(records|platform)/* ]] || REPLY=records ;;
     cadreader/*) [[ $inc == @(platform|messages|records|cadreader)/* ]] || REPLY=libraries ;;
     converter/*) [[ $inc == @(platform|records|converter)/* ]] || REPLY=libraries ;;

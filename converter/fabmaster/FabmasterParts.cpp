@@ -11,6 +11,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/SysFiles.h"
 
 #include <new>
@@ -37,12 +38,6 @@ bool OverwriteConfirmed(const AnsiString& path) {
     const AnsiString question = "\nFile " + path + "\n\nAlready Existed\n\nOverwrite it ?";
     return MessageBox(nullptr, question.c_str(), "Waring", MB_YESNO | MB_DEFBUTTON2 | kWarningBox) == IDYES;
 }
-
-// The cursor as it was, on every way out.
-struct CursorKeeper {
-    TCursor saved = Screen->Cursor;
-    ~CursorKeeper() { Screen->Cursor = saved; }
-};
 
 int ConvertSet(TMainForm& form) {
     ClearLog();
@@ -84,8 +79,7 @@ int ConvertSet(TMainForm& form) {
         ReportNoMemory();
         return 0;
     }
-    const CursorKeeper cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
 
     double milsPerUnit = kAscMilsPerInch;
     if (!ReadPins(form, pins, nets, records, milsPerUnit)) {

@@ -10,6 +10,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/SysFiles.h"
 
 namespace {
@@ -161,13 +162,9 @@ void RunImportJob() {
         WaitAnyKey(0, 0);
     }
 
-    // The cursor comes back also when a converter fails with an exception.
-    struct CursorKeeper {
-        TCursor saved = Screen->Cursor;
-        ~CursorKeeper() { Screen->Cursor = saved; }
-    } cursor;
     if (const JobType* type = FindJobType(); type && FitsReturnBuffer(dialog->FileName)) {
-        Screen->Cursor = crHourGlass;
+        // The cursor comes back also when a converter fails with an exception.
+        const HourGlass busy;
         Application->ProcessMessages();
         if (RunConverter(*type, form)) {
             WriteReturnPath();
@@ -176,7 +173,6 @@ void RunImportJob() {
             if (type->branch == Branch::LmObj) RemoveEmptyLayerFolders(ArgText4);
         }
     }
-    Screen->Cursor = cursor.saved;
     Application->ProcessMessages();
     form->Close();
 }

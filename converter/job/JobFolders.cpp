@@ -3,7 +3,7 @@
 #include "converter/LayerImageFile.h"
 #include "converter/entry/MainForm.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/Files.h"
 #include "platform/system/FolderTree.h"
 #include "platform/system/SysFiles.h"
@@ -44,11 +44,9 @@ void RemoveLayerFolderIfEmpty(const AnsiString& layerFolder) {
 bool TMainForm::ClearJobFolder(const AnsiString& folder) {
     const AnsiString path = folder.Trim();
     if (Platform::IsRootFolder(path)) return false;
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     bool gone = false;
     for (int attempt = 0; attempt < kDeleteAttempts && !gone; ++attempt) gone = DeleteFolderTree(path);
-    Screen->Cursor = saved;
     return gone;
 }
 

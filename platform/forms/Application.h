@@ -1,10 +1,10 @@
 #pragma once
 // The application object and the screen, as the system's code reaches them
 // through the globals `Application` and `Screen`.
+#include "platform/base/Property.h"
 #include "platform/forms/Component.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Property.h"
 #include "platform/system/AnsiString.h"
 
 #include <exception>

@@ -1,7 +1,7 @@
 #pragma once
 // The root of the object model. A component belongs to an owner and is freed
 // with it; components are found by Name.
-#include "platform/forms/Property.h"
+#include "platform/base/Property.h"
 #include "platform/system/AnsiString.h"
 
 #include <vector>

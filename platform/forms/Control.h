@@ -17,9 +17,9 @@
 //    converts with ToQt/FromQt where the text meets the widget.
 //  * A control created with a form (or panel) as owner is placed on it; set
 //    `Parent` to move it elsewhere.
+#include "platform/base/Property.h"
 #include "platform/forms/Component.h"
 #include "platform/forms/Cursors.h"
-#include "platform/forms/Property.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Geometry.h"

@@ -3,7 +3,7 @@
 // set to, the pixels are stored as 32 bits: ScanLine(row) points at Width
 // 4-byte pixels laid out B, G, R, X (the X byte is 0xFF); note that TColor
 // keeps red in its low byte instead. New areas are white.
-#include "platform/forms/Property.h"
+#include "platform/base/Property.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/SysErrors.h"

@@ -4,7 +4,7 @@
 // interface (see Raster.h); Pen->Mode is a raster operation on the pixels.
 // On a printer page it draws through the printer and every pen mode draws as
 // pmCopy: compose on a bitmap first and StretchDraw it where modes matter.
-#include "platform/forms/Property.h"
+#include "platform/base/Property.h"
 #include "platform/graphics/Brush.h"
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"

@@ -3,7 +3,7 @@
 // system's font names ("MS Sans Serif", the Japanese gothic faces) to the
 // installed faces. Size (points) and Height (pixels, negative for the
 // character height) are two views of one value at 96 pixels per inch.
-#include "platform/forms/Property.h"
+#include "platform/base/Property.h"
 #include "platform/graphics/Color.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/EnumSet.h"

@@ -3,7 +3,7 @@
 // printer, so pen modes draw as pmCopy there. With no printer set up, or
 // when the layer names a PDF file, the job becomes a PDF file: the file is
 // complete after EndDoc and absent after Abort.
-#include "platform/forms/Property.h"
+#include "platform/base/Property.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/system/AnsiString.h"
 #include "platform/system/SysErrors.h"

@@ -133,4 +133,16 @@ bool CopyFolderEntry(const std::string& from, const std::string& to, const std::
     return true;
 }
 
+bool CopyFolderContents(const std::string& from, const std::string& to, std::string& failed) {
+    failed = from;
+    std::vector<FolderEntry> entries;
+    {
+        const FolderCursor source(from);
+        if (!source.IsOpen() || !source.List(entries)) return false;
+    }
+    for (const FolderEntry& entry : entries)
+        if (!CopyFolderEntry(from, to, entry.name, failed)) return false;
+    return true;
+}
+
 }  // namespace Platform

@@ -15,4 +15,10 @@ namespace Platform {
 // entry of `from` that could not be copied (what was copied before stays).
 bool CopyFolderEntry(const std::string& from, const std::string& to, const std::string& name, std::string& failed);
 
+// Every entry of the native folder `from` copied into the native folder
+// `to`, where none of their names may stand, each as CopyFolderEntry copies
+// it. `from` must be a folder and not a link. False, with `failed` naming
+// what could not be read or copied (what was copied before stays).
+bool CopyFolderContents(const std::string& from, const std::string& to, std::string& failed);
+
 }  // namespace Platform

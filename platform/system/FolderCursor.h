@@ -32,8 +32,6 @@ public:
     bool IsOpen() const { return fd_ >= 0; }
     // The folder the cursor is at, for calls relative to it (unlinkat, ...).
     int Fd() const { return fd_; }
-    // Levels below the folder the cursor started at.
-    std::size_t Depth() const { return above_.size(); }
 
     // Into the sub-folder `name` of the current folder. False, with errno set
     // and the cursor where it was, when `name` is not one entry or is no

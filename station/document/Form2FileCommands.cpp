@@ -1,16 +1,14 @@
 // The board window's own File commands.
 #include "station/document/Form2.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MainWindowLists.h"
 
 void TForm2::SaveFile1Click(TObject*) {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     SaveAllPointFiles();
-    Screen->Cursor = saved;
 }
 
 void TForm2::CloseFile1Click(TObject*) { Close(); }

@@ -4,7 +4,7 @@
 #include "station/document/SelLayerFile.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/Files.h"
 #include "platform/system/Paths.h"
 #include "platform/system/StringList.h"
@@ -26,8 +26,7 @@ bool ContainsUpper(const TStringList& list, const AnsiString& name) {
 }  // namespace
 
 void TSelLayerFile::BuildLayerList() {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     TypeList->Clear();
     TSearchRec found;
     if (FindFirst(IncludeTrailingBackslash(BoardFolder) + "*.*", faDirectory, found) == 0) {
@@ -41,7 +40,6 @@ void TSelLayerFile::BuildLayerList() {
         if (!ContainsUpper(*LayerList, (*TypeList)[i])) LayerList->Add((*TypeList)[i]);
     ReadLayerHeaders(stored, false);
     FillCheckList(stored);
-    Screen->Cursor = saved;
 }
 
 void TSelLayerFile::ReadLayerHeaders(int& start, bool showOpenErrors) {

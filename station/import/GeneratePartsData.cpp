@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"
@@ -29,8 +30,6 @@ void TForm2::GeneratePartsData1Click(TObject* Sender) {
     else options.testPointsOnly = answer == IDYES;
     const AnsiString target = BoardFilePath(parts ? BoardRecords::PartsFileName : BoardRecords::ApsFileName);
 
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     GeneratePartsDataFromPads(target, which, options);
-    Screen->Cursor = saved;
 }

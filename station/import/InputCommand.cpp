@@ -2,7 +2,7 @@
 // formats becomes the board's APS working point file, or (for the parts) the
 // CAD and BOM reader library fills the parts working point file.
 #include "messages/MessageTables.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"
@@ -45,8 +45,6 @@ void TForm2::InputData(PointSets which) {
     if (!AskInputFiles(BoardFolder, MessageText(kLoadApsDataRow), InputFilterText(), files)) return;
     const InputFormat* format = InputFormatAt(files.filterIndex);
     if (!format) return;
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     if (RunApsReader(*this, *format, files, BoardFolder + "\\ApsW.QRN")) LoadWorkingData(PointSets::Aps);
-    Screen->Cursor = saved;
 }

@@ -2,6 +2,7 @@
 // saved under another name, or from the two-side board point files.
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"
@@ -26,8 +27,7 @@ void TForm2::LoadInternalPartsClick(TObject*) {
     ChosenInput files;
     if (!AskInputFiles(BoardFolder, MessageText(kLoadPartsDataRow), kPartsFilter, files)) return;
     Application->ProcessMessages();
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     const AnsiString output = BoardFolder + "\\PartsW.QRN";
     bool loaded = false;
     if (files.filterIndex == kPartsFileCopy) loaded = CopyWorkingPointFile(Handle, files.first, output);
@@ -43,5 +43,4 @@ void TForm2::LoadInternalPartsClick(TObject*) {
         else
             Fresh2Click(Fresh2);
     }
-    Screen->Cursor = saved;
 }

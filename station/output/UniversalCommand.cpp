@@ -2,7 +2,7 @@
 // the tester, and one message that says whether the program was written.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "station/document/Form2.h"
 #include "station/output/TesterTypeForm.h"
 #include "station/output/UnivTesterParaForm.h"
@@ -24,11 +24,9 @@ void TForm2::GenerateUniversalTestProgram() {
     (new TUnivTesterParaForm(this))->ShowModal();
     UniversalTest::WriterResult result {UniversalTest::NothingToWrite};
     if (const UniversalWriter writer = UniversalWriterOf(TesterCode)) {
-        const TCursor saved = Screen->Cursor;
-        Screen->Cursor = crHourGlass;
+        const HourGlass busy;
         result = writer(UnivSaveDir, UnivFileName, ApsCount, ApsHeader, ApsPoints, DownXGridShift, DownYGridShift,
                         UpXGridShift, UpYGridShift);
-        Screen->Cursor = saved;
     }
     // Why the writer refused, or what it found, comes before the outcome.
     UniversalTest::ShowTesterNotices(Handle, result.notices);

@@ -1,6 +1,6 @@
 // The APS-parts link: each part pin that lies on an APS point's pad names
 // that point and takes its channel.
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "station/document/Form2.h"
 #include "station/repair/CandidateGrid.h"
 
@@ -30,8 +30,7 @@ void CopyText(char (&to)[N], const char (&from)[N]) {
 }  // namespace
 
 void TForm2::CompileApsParts(bool copyNets) {
-    const TCursor savedCursor = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     const std::int16_t side = Side > 0 ? BoardRecords::PointSideTop : BoardRecords::PointSideBottom;
     const int apsCount = ApsPoints ? ApsCount : 0;
     const int partsCount = PartsPoints ? PartsCount : 0;
@@ -72,5 +71,4 @@ void TForm2::CompileApsParts(bool copyNets) {
 
     SetDataChanged(true, PointSets::Aps);
     SetDataChanged(true, PointSets::Parts);
-    Screen->Cursor = savedCursor;
 }

@@ -1,7 +1,7 @@
 // The check of one point set: its unusual points counted and listed, in the
 // check dialog's memo as well for the full check.
 #include "messages/MessageTables.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/LoopKeys.h"
 #include "platform/forms/Memo.h"
 #include "platform/forms/ProgressBar.h"
@@ -61,8 +61,7 @@ void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full,
     int checked = 0;
     PointCompile::UnusualPoints list;
     const std::uint32_t start = GetTickCount();
-    const TCursor savedCursor = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
 
     FullCheckView view(partial ? nullptr : CheckCompileForm, count);
     view.Line("");
@@ -94,7 +93,6 @@ void CheckPoints(TForm2& board, int count, TForm2::POINT_DATA* points, int full,
         if (!board.CheckCompileText.IsEmpty()) board.CheckCompileText += "\n\n";
         board.CheckCompileText += FindingsBlock(which, count, checked, unusual) + "\n" + list.List();
     }
-    Screen->Cursor = savedCursor;
 }
 
 }  // namespace CheckCompile

@@ -5,6 +5,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/system/Format.h"
 #include "platform/system/SysText.h"
@@ -46,12 +47,11 @@ void CompareNets(TForm2* board, int apsCount, int partsCount, TForm2::POINT_DATA
     if (board == nullptr || apsCount <= 0 || partsCount <= 0 || !NetComparison::UsablePoints(apsPoints) ||
         !NetComparison::UsablePoints(partsPoints))
         return;
-    const TCursor savedCursor = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     const Findings found = NetComparison::LinkAndCompare(board, apsCount, partsCount, apsPoints, partsPoints,
                                                          TheMainWindow() && TheMainWindow()->ShownUnit() == LengthUnit::Mm);
     const NetComparison::WrittenFiles files = NetComparison::WriteFiles(board->BoardFolder, found);
-    Screen->Cursor = savedCursor;
+    busy.Restore();
 
     AnsiString text;
     if (found.HasUnusualNets()) {

@@ -6,6 +6,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Timer.h"
 #include "platform/system/Clock.h"
@@ -35,12 +36,11 @@ bool HeaderStillUp() {
 }  // namespace
 
 void TForm1::AboutQZ7101Click(TObject*) {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     HMODULE library = LoadLibraryA(kLumivoxLibrary);
     const auto show = library ? reinterpret_cast<AboutBoxFunction>(GetProcAddress(library, kAboutBoxExport))
                               : nullptr;
-    Screen->Cursor = saved;
+    busy.Restore();
     bool shown = false;
     if (show) {
         try {

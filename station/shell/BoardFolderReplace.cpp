@@ -2,6 +2,7 @@
 
 #include "platform/system/EntryRenames.h"
 #include "platform/system/Files.h"
+#include "platform/system/FolderCopy.h"
 #include "platform/system/FolderCursor.h"
 #include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
@@ -129,13 +130,17 @@ bool TidySetAside(const fs::path& data, const ReplaceEntries& entries) {
 }
 
 // Renamed over the empty `to`; or, from another file system, copied whole
-// into it.
-bool MoveFolder(const fs::path& from, const fs::path& to) {
-    std::error_code error;
-    fs::rename(from, to, error);
+// into it by the names on disk, a link as the link and never followed.
+// `renameError`, when not 0, is the errno the rename fails with instead of
+// running.
+bool MoveFolder(const fs::path& from, const fs::path& to, int renameError) {
+    std::error_code error(renameError, std::generic_category());
+    if (renameError == 0) fs::rename(from, to, error);
     if (error != std::errc::cross_device_link) return !error;
-    fs::copy(from, to, fs::copy_options::recursive, error);
-    if (!error) fs::permissions(to, fs::status(from).permissions(), error);
+    std::string failed;
+    if (!Platform::CopyFolderContents(from.string(), to.string(), failed)) return false;
+    error.clear();
+    fs::permissions(to, fs::symlink_status(from).permissions(), error);
     return !error;
 }
 
@@ -189,7 +194,7 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
     Platform::PrivateTempFolder staging(data, std::string(kStagingPrefix));
     if (staging.Path().empty()) return false;
     const fs::path arrived = staging.Path();
-    if (Injected(ReplaceStep::Arrive) != 0 || !MoveFolder(fresh, arrived)) return false;
+    if (!MoveFolder(fresh, arrived, Injected(ReplaceStep::Arrive))) return false;
 
     std::error_code error;
     const fs::path entry = fs::path(data) / old;

@@ -39,7 +39,7 @@ void TidyStagingFolders(const std::string& data);
 // The steps of a replace, in the order they may run; a station that is
 // stopped stops before one of them.
 enum class ReplaceStep {
-    Arrive,          // the new board moved or copied in under a hidden name
+    Arrive,          // the new board moved in under a hidden name (EXDEV: copied in)
     CarryKept,       // the old board's own files copied into it
     Swap,            // the new board and the old entry trade places in one step
     MatchCase,       // the new board takes the letter case of its own name

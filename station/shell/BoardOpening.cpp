@@ -5,11 +5,11 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/ColorDialog.h"
-#include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/CheckListBox.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/system/StringList.h"
@@ -126,8 +126,7 @@ bool TForm1::SelectLayerFiles(const AnsiString& folder, TStringList* list, bool 
 }
 
 void TForm1::LoadBoard() {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     if (ChildCount <= 0 || !Form2) {
         Form2 = new TForm2(this);
         ChildCount = 0;
@@ -169,7 +168,7 @@ void TForm1::LoadBoard() {
     // their marks gone, carry their titles again.
     Form2->ShowCursorAtRest();
     ShowZoomWindowTitles();
-    Screen->Cursor = saved;
+    busy.Restore();
 
     Form2->LoadFrameNames();
     LoadSaveSettings(true);

@@ -13,6 +13,7 @@
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/Bars.h"
 #include "platform/system/CodePage.h"
+#include "platform/system/FolderTree.h"
 #include "platform/system/Paths.h"
 #include "platform/system/PrivateTempFile.h"
 #include "platform/system/SysFiles.h"
@@ -134,7 +135,7 @@ void TForm1::UnpackBoard() {
                         break;
                     }
                 }
-                fs::remove_all(folder / kOldLayout, error);
+                Platform::DeleteNativeFolderTree((folder / kOldLayout).string());
             }
         }
         // What the archiver left is the board of the name and nothing else, or

@@ -3,7 +3,7 @@
 // coordinate pair rescaled, and the copies read into the active board's APS
 // working point file.
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/SysFiles.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/PointSets.h"
@@ -32,8 +32,7 @@ void TForm1::DosApsDataConvertforMania1Click(TObject*) {
     TForm2* board = ActiveBoardWindow();
     if (!board) return;
 
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     // A side whose copy failed stays out: a copy left by an earlier run must
     // not be read in its place.
     AnsiString copies[kSidesConverted];
@@ -45,5 +44,4 @@ void TForm1::DosApsDataConvertforMania1Click(TObject*) {
     if (board->ImportBoardPointFiles(copies[0], copies[1], board->BoardFolder + "\\ApsW.QRN", kQzl760Model,
                                      PointSets::Aps))
         board->LoadWorkingData(PointSets::Aps);
-    Screen->Cursor = saved;
 }

@@ -64,10 +64,8 @@ public:
     // The sub-folders of DataFolder that match the pattern ("\*.*").
     void ListFolders(const AnsiString& pattern);
     static AnsiString DiskFreeText(char driveLetter);
-    // Deletes a folder with everything in it; never follows a link and never
-    // deletes a drive root. True on success.
-    static bool DeleteFolder(const AnsiString& path);
-    // The same for a native folder, taken as it stands.
+    // Deletes the native folder, taken as it stands, with everything in it;
+    // never follows a link and never deletes a drive root. True on success.
     static bool DeleteNativeFolder(const std::string& folder);
 
 private:

@@ -3,9 +3,8 @@
 // deleted.
 #include "station/shell/SelBoardName.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/system/FolderTree.h"
-#include "platform/system/Paths.h"
 
 namespace {
 // Entries handled per pass of one folder, "." and ".." counted as the system lists them.
@@ -14,18 +13,10 @@ constexpr int kEntriesPerPass = 1024;
 constexpr int kDeleteAttempts = 2;
 }  // namespace
 
-bool TSelBoardName::DeleteFolder(const AnsiString& path) {
-    const AnsiString trimmed = path.Trim();
-    if (Platform::IsRootFolder(trimmed)) return false;
-    return DeleteNativeFolder(Platform::NativePath(trimmed));
-}
-
 bool TSelBoardName::DeleteNativeFolder(const std::string& folder) {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    const HourGlass busy;
     bool done = false;
     for (int attempt = 0; attempt < kDeleteAttempts && !done; ++attempt)
         done = Platform::DeleteNativeFolderTree(folder, kEntriesPerPass);
-    Screen->Cursor = saved;
     return done;
 }

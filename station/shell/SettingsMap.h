@@ -4,7 +4,7 @@
 // it, so a value cannot be written under one name and read under another.
 // The lists (custom colours, the key-in note items) and the layer colours
 // have a count of their own and are handled beside the table.
-#include "platform/forms/Property.h"
+#include "platform/base/Property.h"
 #include "platform/system/AnsiString.h"
 
 #include <cstdint>

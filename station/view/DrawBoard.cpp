@@ -1,6 +1,6 @@
 // The full render: the layers back to front, the points, the net highlight
 // and the overlays, at the home view through the per-side cache.
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CanvasBands.h"
@@ -132,8 +132,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
         }
     }
     const std::uint32_t start = GetTickCount();
-    const TCursor savedCursor = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
 
     if (!cached) {
         const ChannelRangeHidden rangeHidden;
@@ -167,7 +166,7 @@ void DrawBoard(TForm2* form, const RenderOptions& options) {
     }
     form->AlignCrossShown = false;
     form->Drawing = false;
-    Screen->Cursor = savedCursor;
+    busy.Restore();
     ShowRenderTime(start);
 }
 

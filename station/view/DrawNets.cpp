@@ -1,6 +1,6 @@
 // The net highlight: the one or two nets of a MarkedNets pair drawn over the
 // picture from the bottom buffer, the middle layer files and the top buffer.
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
 #include "records/LayerFileIO.h"
@@ -110,10 +110,8 @@ void DrawNets(TForm2* form, int pairIndex, TCanvas* canvas, bool bufferedOnly, c
         DrawImageBuffer(form, code + 2 * form->LayerCount - 1, canvas, false, form->BottomImage,
                         form->BottomImageCount, options);
     if (!bufferedOnly && form->LayerCount > 2) {
-        const TCursor saved = Screen->Cursor;
-        Screen->Cursor = crHourGlass;
+        const HourGlass busy;
         StreamMiddleLayers(*form, pairIndex, *canvas, options);
-        Screen->Cursor = saved;
     }
     DrawImageBuffer(form, code + form->LayerCount, canvas, false, form->TopImage, form->TopImageCount, options);
     form->AlignCrossShown = false;

@@ -3,7 +3,7 @@
 // on with the search of its gesture.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Canvas.h"
@@ -112,11 +112,10 @@ bool ShowGerberPointInfo(TForm2* form, bool resume, bool hover) {
         return found.Found();
     }
 
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     const GerberFound found = FindGerberElement(form->TopImage, form->TopImageCount, search, searchOptions, outline);
     // The dialog is not used under the hourglass.
-    Screen->Cursor = saved;
+    busy.Restore();
     if (!found.Found()) {
         if (!resume) ShowMessage("Data not found..");
         return false;

@@ -1,6 +1,6 @@
 #include "station/view/PointShift.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "station/view/ViewCaches.h"
 
@@ -12,8 +12,7 @@ void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::P
     const float* area = form->ShiftArea;   // min X, max Y, max X, min Y as chosen
     const float minX = std::min(area[0], area[2]), maxX = std::max(area[0], area[2]);
     const float minY = std::min(area[1], area[3]), maxY = std::max(area[1], area[3]);
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     for (int i = 0; i < count; ++i) {
         TForm2::POINT_DATA& p = points[i];
         if (side != kAllSides && p.Side != side) continue;
@@ -26,6 +25,6 @@ void ApplyShift(TForm2* form, int side, int count, float dx, float dy, TForm2::P
     form->SetDataChanged(true, which);
     // Both sides' home images hold the points where they were.
     DropHomeCaches(form);
-    Screen->Cursor = saved;
+    busy.Restore();
     form->Fresh2Click(form->Fresh2);
 }

@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Printer.h"
 #include "station/common/BoardPrintDialogs.h"
@@ -42,8 +43,7 @@ void TForm2::Print1Click(TObject*) {
 
     Printing = true;
     PaintDuringPrint = false;
-    const TCursor savedCursor = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     const SavedViewRecord saved = SaveViewRecord(*this);
     // The net highlight clears the flag, but the cross on the screen stays.
     const bool crossShown = AlignCrossShown;
@@ -60,7 +60,7 @@ void TForm2::Print1Click(TObject*) {
     }
     RestoreViewRecord(*this, saved);
     AlignCrossShown = crossShown;
-    Screen->Cursor = savedCursor;
+    busy.Restore();
     Printing = false;
     if (PaintDuringPrint && PaintBox1) PaintBox1->Invalidate();
 }

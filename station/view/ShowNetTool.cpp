@@ -1,7 +1,7 @@
 // Show Net: a click names the net of the copper under it and highlights the
 // whole net, keeping the last two nets shown to compare, view or merge them;
 // View Net frames them and Close Show Net takes them away.
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/system/SysText.h"
@@ -62,11 +62,10 @@ void ClearZoomWindows(TForm2& form) {
 }  // namespace
 
 void ShowNetAt(TForm2* form) {
-    const TCursor saved = Screen->Cursor;
-    Screen->Cursor = crHourGlass;
+    HourGlass busy;
     int net = 0;
     const bool found = FindShowNet(*form, net);
-    Screen->Cursor = saved;
+    busy.Restore();
     if (!found) return;
 
     // The copy of the back buffer takes the earlier highlight away.

@@ -1,6 +1,6 @@
 #include "station/view/ViewTransform.h"
 
-#include "platform/forms/Application.h"
+#include "platform/forms/HourGlass.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
 #include "station/document/Form2.h"
@@ -79,8 +79,7 @@ void LoadBoardView(TForm2* form, bool reload) {
     if (width < 1 || height < 1) return;
 
     if (reload) {
-        const TCursor saved = Screen->Cursor;
-        Screen->Cursor = crHourGlass;
+        const HourGlass busy;
         form->OpenGerberImage();
         form->SaveAllPointFiles();
         ReloadSavedPointSets(*form);
@@ -88,7 +87,6 @@ void LoadBoardView(TForm2* form, bool reload) {
         form->BackBuffer = nullptr;
         form->BackBuffer = NewSurfaceBitmap(width, height);
         form->BackBufferRect = Rect(0, 0, width, height);
-        Screen->Cursor = saved;
     }
 
     SetBoardWindow(form);

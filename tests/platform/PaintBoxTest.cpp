@@ -124,14 +124,14 @@ struct MouseLog {
     void Add(const std::string& s) { lines.push_back(s); }
 };
 
-std::string Buttons(TMouseButton b) { return b == mbLeft ? "L" : b == mbRight ? "R" : "M"; }
+std::string ButtonLetter(TMouseButton b) { return b == mbLeft ? "L" : b == mbRight ? "R" : "M"; }
 
 TEST(PaintBox, MouseEventsArriveInPaintBoxPixelsAndMoveTheCursor) {
     TBoxForm form(nullptr);
     TPaintBox* box = form.PaintBox1;
     MouseLog log;
     box->OnMouseDown = [&](TObject*, TMouseButton b, TShiftState s, int x, int y) {
-        log.Add("down " + Buttons(b) + (s.Contains(ssCtrl) ? " ctrl " : " ") + std::to_string(x) + "," +
+        log.Add("down " + ButtonLetter(b) + (s.Contains(ssCtrl) ? " ctrl " : " ") + std::to_string(x) + "," +
                 std::to_string(y));
     };
     box->OnMouseMove = [&](TObject*, TShiftState s, int x, int y) {
@@ -144,7 +144,7 @@ TEST(PaintBox, MouseEventsArriveInPaintBoxPixelsAndMoveTheCursor) {
         EXPECT_EQ(c, TPoint(x, y));
     };
     box->OnMouseUp = [&](TObject*, TMouseButton b, TShiftState, int x, int y) {
-        log.Add("up " + Buttons(b) + " " + std::to_string(x) + "," + std::to_string(y));
+        log.Add("up " + ButtonLetter(b) + " " + std::to_string(x) + "," + std::to_string(y));
     };
     box->OnDblClick = [&](TObject*) { log.Add("dblclick"); };
     form.Show();

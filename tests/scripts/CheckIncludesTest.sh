@@ -21,6 +21,21 @@ expect_line() {
     grep -qxF -- "$2" <<<"$1" || fail "missing line: $2"
 }
 
+# check_tree NAME FOLDER LINE...: the check, without exceptions, fails on
+# FOLDER and reports exactly the offending includes given; its output is
+# left in `out`.
+check_tree() {
+    local name=$1 folder=$2 line rc offending
+    shift 2
+    put "$folder/none.txt" '# no exception'
+    out=$(bash "$check" "$folder" "$folder/none.txt")
+    rc=$?
+    [[ $rc == 1 ]] || fail "$name tree: exit $rc, expected 1"
+    for line in "$@"; do expect_line "$out" "$line"; done
+    offending=$(grep -c ': includes "' <<<"$out")
+    [[ $offending == "$#" ]] || fail "$name tree: $offending offending includes reported, expected $#"$'\n'"$out"
+}
+
 # A tree that breaks every rule once, with one include let through by each
 # kind of exception and one exception that allows nothing.
 tree=$work/broken
@@ -96,16 +111,36 @@ put "$libs/cadreader/C.cpp" '#include "platform/system/P.h"' '#include "messages
 put "$libs/converter/V.cpp" '#include "platform/system/P.h"' '#include "records/R.h"' '#include "converter/job/J.h"' \
     '#include "messages/M.h"' '#include "cadreader/work/W.h"'
 put "$libs/support/S.cpp" '#include "station/shell/Form1.h"' '#include "bench/B.h"'
-put "$libs/none.txt" '# no exception'
-out=$(bash "$check" "$libs" "$libs/none.txt")
-rc=$?
-[[ $rc == 1 ]] || fail "libraries tree: exit $rc, expected 1"
-expect_line "$out" 'cadreader/C.cpp:5: includes "converter/V.h" (libraries)'
-expect_line "$out" 'converter/V.cpp:4: includes "messages/M.h" (libraries)'
-expect_line "$out" 'converter/V.cpp:5: includes "cadreader/work/W.h" (libraries)'
-expect_line "$out" 'support/S.cpp:2: includes "bench/B.h" (bench)'
-offending=$(grep -c ': includes "' <<<"$out")
-[[ $offending == 4 ]] || fail "libraries tree: $offending offending includes reported, expected 4"$'\n'"$out"
+check_tree libraries "$libs" \
+    'cadreader/C.cpp:5: includes "converter/V.h" (libraries)' \
+    'converter/V.cpp:4: includes "messages/M.h" (libraries)' \
+    'converter/V.cpp:5: includes "cadreader/work/W.h" (libraries)' \
+    'support/S.cpp:2: includes "bench/B.h" (bench)'
+
+# The platform's floors: each step up once, a folder outside the order,
+# and the includes the order allows (down, within, between the level ones,
+# test support reaching any floor).
+plat=$work/platform
+put "$plat/platform/base/Property.h" '#include "platform/base/Other.h"' '#include "platform/system/AnsiString.h"'
+put "$plat/platform/system/S.cpp" '#include "platform/base/Property.h"' '#include "platform/graphics/Canvas.h"'
+put "$plat/platform/graphics/G.h" '#include "platform/system/S.h"' '#include "platform/forms/Property.h"'
+put "$plat/platform/forms/F.cpp" '#include "platform/dialogs/D.h"' '#include "platform/graphics/G.h"' \
+    '#include "platform/app/AppHost.h"'
+put "$plat/platform/dialogs/D.cpp" '#include "platform/forms/F.h"' '#include "platform/script/Script.h"'
+put "$plat/platform/app/A.cpp" '#include "platform/forms/F.h"' '#include "platform/testing/T.h"'
+put "$plat/platform/testing/T.cpp" '#include "platform/app/A.h"' '#include "platform/script/Script.h"'
+put "$plat/platform/demo/X.cpp" '#include "platform/forms/F.h"'
+put "$plat/platform/forms/Y.cpp" '#include "platform/demo/X.h"'
+check_tree platform "$plat" \
+    'platform/base/Property.h:2: includes "platform/system/AnsiString.h" (platform-order)' \
+    'platform/system/S.cpp:2: includes "platform/graphics/Canvas.h" (platform-order)' \
+    'platform/graphics/G.h:2: includes "platform/forms/Property.h" (platform-order)' \
+    'platform/forms/F.cpp:3: includes "platform/app/AppHost.h" (platform-order)' \
+    'platform/dialogs/D.cpp:2: includes "platform/script/Script.h" (platform-order)' \
+    'platform/app/A.cpp:2: includes "platform/testing/T.h" (platform-order)' \
+    'platform/demo/X.cpp:1: includes "platform/forms/F.h" (platform-order)' \
+    'platform/forms/Y.cpp:1: includes "platform/demo/X.h" (platform-order)'
+expect_line "$out" '  platform-order    8 /    0'
 
 # An exception without its reason is refused.
 put "$tree/bad.txt" '[station/shell/MessageRows.h]' 'station/document/*'

@@ -33,7 +33,6 @@ namespace {
 
 using BoardFixture::Board;
 using BoardFixture::BoardWindowTest;
-using BoardFixture::ExpectBox;
 using BoardFixture::POINT_DATA;
 using BoardFixture::PointRecord;
 namespace fs = std::filesystem;
@@ -91,10 +90,20 @@ protected:
         return lines;
     }
 
-    // Runs the comparison; the box must show `box` under the command's caption.
+    // Runs the comparison; the box must show `box` under the command's
+    // caption, with the cursor shown before: the hourglass is the
+    // comparison's, not the box's.
     void Run(std::vector<POINT_DATA> aps, std::vector<POINT_DATA> parts, const std::string& box) {
-        ExpectBox(box.c_str(), window->NetCompare1->Caption);
+        Screen->Cursor = crCross;
+        Script::expectMessageBox(IDOK, [box, caption = window->NetCompare1->Caption.get()](
+                                           const Script::MessageBoxCall& call) {
+            EXPECT_EQ(call.text, box);
+            EXPECT_EQ(call.caption, caption);
+            EXPECT_EQ(Screen->Cursor, crCross);
+        });
         CompareNets(window, static_cast<int>(aps.size()), static_cast<int>(parts.size()), aps.data(), parts.data());
+        EXPECT_EQ(Screen->Cursor, crCross);
+        Screen->Cursor = crDefault;
     }
 
     std::string UnusualBox(int count) const {

@@ -1,6 +1,6 @@
 // The pieces of the Pack and Unpack commands: the archivers' stand-ins, the
-// folder deletion, the layer list set to the parts-frame layers, and the
-// UnPack button's right release.
+// layer list set to the parts-frame layers, and the UnPack button's right
+// release.
 #include "messages/MessageTables.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Bars.h"
@@ -20,7 +20,6 @@
 #include "station/shell/ArchiverStandIns.h"
 #include "station/shell/BoardArchivers.h"
 #include "station/shell/Form1.h"
-#include "station/shell/SelBoardName.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/MissingArchiver.h"
 #include "platform/testing/TestEnvironment.h"
@@ -82,17 +81,6 @@ TEST(ArchiverStandIns, EachArchiverCommandBecomesItsDebianProgram) {
         EXPECT_EQ(command.program, c.expected.program);
         EXPECT_EQ(command.args, c.expected.args);
     }
-}
-
-TEST_F(BoardArchive, DeleteFolderRefusesRootsAndRemovesATree) {
-    fs::create_directories(NativePath("C:\\GONE\\SUB"));
-    WriteNativeFile(NativePath("C:\\GONE\\SUB\\FILE.TXT"), "x");
-    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:\\"));
-    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:"));
-    EXPECT_TRUE(fs::exists(NativePath("C:\\GONE\\SUB\\FILE.TXT")));
-    EXPECT_TRUE(TSelBoardName::DeleteFolder(" C:\\GONE "));
-    EXPECT_FALSE(fs::exists(NativePath("C:\\GONE")));
-    EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\NEVER")) << "a folder that is not there counts as deleted";
 }
 
 TEST_F(BoardArchive, TheLayerListBecomesTheBoardsPartsFrameLayers) {

@@ -1,5 +1,6 @@
 // An unpacked board put in place of the data folder's board of its name:
-// whole, also over a board that cannot be written and across file systems;
+// whole, also over a board that cannot be written and across file systems,
+// where a link comes as the link;
 // the old board's own files carried into it; a move or a copy that fails
 // half-way leaves the data folder as it was. Only the folder given is set
 // aside and removed, by the names on disk of what it holds: no other board,
@@ -25,6 +26,7 @@
 #include <iterator>
 #include <gtest/gtest.h>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -142,6 +144,61 @@ TEST_F(BoardFolderReplace, ACopyFromAnotherFileSystemThatFailsLeavesTheDataFolde
     std::string failed;
     ASSERT_TRUE(ReplaceBoardFolder(far.Path() + "/B7", data_, "B7", failed)) << failed;
     EXPECT_EQ(FilesBelow(data_), kNewBoard);
+}
+
+// Across file systems the new board is copied by the names on disk, as the
+// rest of the unpack copies: a link comes as the link, whatever it leads
+// to, and nothing outside the board is read. The file system's own
+// recursive copy followed them: a link to a folder outside brought that
+// folder's files into the board, and a link to nothing failed the unpack.
+TEST_F(BoardFolderReplace, ACopyFromAnotherFileSystemTakesALinkAsTheLink) {
+    struct Way {
+        const char* what;
+        bool forced;   // the rename refused as across file systems, or a real second file system
+    };
+    const Way ways[] = {{"a rename refused as across file systems", true}, {"from another file system", false}};
+    struct Link {
+        const char* path;
+        std::string target;
+    };
+    const std::string outside = Platform::Testing::TestFolder() + "/outside";
+    const Files outsideFiles = {{"keep.txt", "beside the data folder"}};
+    Write(outside, outsideFiles);
+    const Link links[] = {{"B7/NOTES/outside", outside}, {"B7/TOP/list", "../LayerName.QRN"},
+                          {"B7/nothing", outside + "/gone"}};
+    Files expected = OldBoardWithNotes();
+    for (const auto& [path, bytes] : kOldBoard) expected.erase(path);
+    expected.insert(kNewBoard.begin(), kNewBoard.end());
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.what);
+        std::optional<Platform::PrivateTempFolder> far;
+        if (!way.forced) {
+            const std::string other = OtherFileSystem();
+            if (other.empty()) continue;   // the forced way stands for it
+            far.emplace(other, "wq-replace-test-");
+            ASSERT_FALSE(far->Path().empty());
+        }
+        const std::string source = far ? far->Path() : staging_;
+        WriteBothBoards();
+        Write(source, kNewBoard);
+        fs::create_directories(source + "/B7/NOTES");
+        for (const Link& link : links) fs::create_symlink(link.target, source + "/" + link.path);
+        WatchReplaceSteps([&](ReplaceStep step) { return way.forced && step == ReplaceStep::Arrive ? EXDEV : 0; });
+
+        std::string failed;
+        ASSERT_TRUE(ReplaceBoardFolder(source + "/B7", data_, "B7", failed)) << failed;
+        WatchReplaceSteps({});
+
+        EXPECT_TRUE(fs::exists(source + "/B7")) << "copied, not renamed";
+        for (const Link& link : links) {
+            const std::string copy = data_ + "/" + link.path;
+            ASSERT_TRUE(fs::is_symlink(copy)) << link.path;
+            EXPECT_EQ(fs::read_symlink(copy), link.target);
+            fs::remove(copy);
+        }
+        EXPECT_EQ(FilesBelow(data_), expected);
+        EXPECT_EQ(FilesBelow(outside), outsideFiles);
+    }
 }
 
 TEST_F(BoardFolderReplace, TheOldBoardsOwnFilesAreCarriedIntoTheNewOne) {

@@ -1,5 +1,6 @@
 // Unpack: with recording archivers, every kind of archive the dialog offers
-// and the older layouts tidied on the way; archives that would write outside
+// and the older layouts tidied on the way (a folder that cannot be written
+// and a link among what they leave); archives that would write outside
 // their folder, a link left by an archiver, a missing and a failing archiver
 // refused with nothing changed. With Debian's real archivers behind the
 // stand-ins: a board packed, then unpacked byte for byte and opened; ARJ
@@ -438,6 +439,32 @@ TEST_F(RecordedUnpack, ALinkOrAPipeLeftByTheArchiverRefusesTheArchive) {
     EXPECT_EQ(parameters_.size(), 2u);
     ExpectNothingUnpacked();
     EXPECT_EQ(ReadNative(outside), "not the archive's");
+}
+
+// The older layout's MERVEL goes by the names on disk, as every removal of
+// the unpack does: a folder in it that cannot be written goes too (for a
+// user other than root), and a link in it is unlinked, never followed out
+// of the private folder. A folder left behind refused the archive as
+// holding more than its board.
+TEST_F(RecordedUnpack, TheOlderLayoutsFolderGoesWholeAndALinkInItLeadsNowhere) {
+    const std::string outside = Platform::Testing::TestFolder() + "/outside";
+    WriteNativeFile(outside + "/keep.txt", "not the archive's");
+    Archive("C:\\X\\PACK7.ARJ", Arj({"MERVEL/PCB/B7/TOP/QRNW.QZL"}));
+    Writes(kArjArchiver, {{"MERVEL/PCB/B7/"}, {"MERVEL/LOCKED/NOTE.TXT"}});
+    const std::string mervel = trees_[kArjArchiver] + "/MERVEL";
+    fs::create_directory_symlink(outside, mervel + "/OUTSIDE");
+    fs::permissions(mervel + "/LOCKED", fs::perms::owner_read | fs::perms::owner_exec);
+    ExpectOpen("C:\\X\\PACK7.ARJ");
+    ExpectLayerDialogOk();
+
+    Form1->UnpackBoard();
+    fs::permissions(mervel + "/LOCKED", fs::perms::owner_all);
+
+    ASSERT_NE(Form2, nullptr);
+    EXPECT_EQ(Form2->BoardFolder, "C:\\WINQRNX.QZL\\B7");
+    EXPECT_TRUE(fs::exists(Data() + "/B7/" + kOneLayer));
+    EXPECT_FALSE(fs::exists(Data() + "/MERVEL"));
+    EXPECT_EQ(FilesBelow(outside), (std::map<std::string, std::string>{{"keep.txt", "not the archive's"}}));
 }
 
 TEST_F(RecordedUnpack, AMissingArchiverAndAFailingOneGiveTheirBoxesAndChangeNothing) {

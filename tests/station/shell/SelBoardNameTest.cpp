@@ -225,15 +225,19 @@ TEST_F(SelBoardNameTest, DeleteRemovesReadOnlyContentsAndNeverFollowsALink) {
     Touch(outside + "/keep.txt");
     fs::create_directory_symlink(outside, board + "/link");
     fs::create_symlink(outside + "/keep.txt", board + "/filelink");
-    EXPECT_TRUE(TSelBoardName::DeleteFolder("  C:\\WinQrnX.qzl\\Alpha  "));
+    EXPECT_TRUE(TSelBoardName::DeleteNativeFolder(board));
     EXPECT_FALSE(fs::exists(board));
     EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
 
     // The picked folder itself a link: the link goes, its target stays.
-    fs::create_directory_symlink(outside, NativePath("C:\\WinQrnX.qzl") + "/Linked");
-    EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\Linked"));
-    EXPECT_FALSE(fs::is_symlink(NativePath("C:\\WinQrnX.qzl") + "/Linked"));
+    const std::string linked = NativePath("C:\\WinQrnX.qzl") + "/Linked";
+    fs::create_directory_symlink(outside, linked);
+    EXPECT_TRUE(TSelBoardName::DeleteNativeFolder(linked));
+    EXPECT_FALSE(fs::is_symlink(linked));
     EXPECT_TRUE(fs::exists(outside + "/keep.txt"));
+
+    // Another program was quicker: a folder no longer there counts as deleted.
+    EXPECT_TRUE(TSelBoardName::DeleteNativeFolder(NativePath("C:\\WinQrnX.qzl") + "/NEVER"));
 }
 
 // Each hostile name inside the board Hostile, and those the picker lists
@@ -282,22 +286,22 @@ TEST_F(SelBoardNameTest, DeleteTakesTheListedFolderWhateverItsName) {
 
 TEST_F(SelBoardNameTest, DeleteRefusesDriveRoots) {
     fs::create_directories(NativePath("D:\\"));
-    const std::vector<std::string> before{fs::exists(NativePath("C:\\WinQrnX.qzl")) ? "there" : "gone"};
-    for (const char* root : {"C:\\", "C:", "  C:\\  ", "c:/", "D:\\", "\\", "/", "C:\\WinQrnX.qzl\\..",
-                             "C:\\.", "C:\\WinQrnX.qzl\\..\\..", ""})
-        EXPECT_FALSE(TSelBoardName::DeleteFolder(root)) << root;
-    EXPECT_TRUE(fs::exists(NativePath("C:\\WinQrnX.qzl") + "/Alpha"));
+    const std::string data = NativePath("C:\\WinQrnX.qzl");
+    for (const std::string& root : {NativePath("C:\\"), NativePath("c:/"), NativePath("D:\\"), std::string("/"),
+                                    data + "/..", data + "/../..", NativePath("C:\\") + "/.", std::string()})
+        EXPECT_FALSE(TSelBoardName::DeleteNativeFolder(root)) << root;
+    EXPECT_TRUE(fs::exists(data + "/Alpha"));
     EXPECT_TRUE(fs::exists(NativePath("D:\\")));
 }
 
 TEST_F(SelBoardNameTest, AVeryFullFolderTakesTheSecondAttempt) {
     const std::string board = NativePath("C:\\WinQrnX.qzl\\BOARD2");
     for (int i = 0; i < 1500; ++i) std::ofstream(board + "/f" + std::to_string(i)) << "";
-    EXPECT_TRUE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\BOARD2"));
+    EXPECT_TRUE(TSelBoardName::DeleteNativeFolder(board));
     EXPECT_FALSE(fs::exists(board));
     const std::string full = NativePath("C:\\WinQrnX.qzl\\Zulu");
     for (int i = 0; i < 2100; ++i) std::ofstream(full + "/f" + std::to_string(i)) << "";
-    EXPECT_FALSE(TSelBoardName::DeleteFolder("C:\\WinQrnX.qzl\\Zulu"));
+    EXPECT_FALSE(TSelBoardName::DeleteNativeFolder(full));
     EXPECT_EQ(std::distance(fs::directory_iterator(full), {}), 2100 - 2 * 1022);
 }
 
