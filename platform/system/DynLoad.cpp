@@ -63,15 +63,15 @@ std::string FindInProgramFolder(const std::vector<std::string>& names) {
 }
 
 // Stand-ins by the folded file name of the library they replace.
-std::map<std::string, std::string>& StandIns() {
+std::map<std::string, std::string>& LibraryStandIns() {
     static std::map<std::string, std::string> standIns;
     return standIns;
 }
 
 std::string StandInOr(const std::string& name) {
     std::lock_guard guard(Lock());
-    const auto it = StandIns().find(Folded(BaseName(name)));
-    return it == StandIns().end() ? name : it->second;
+    const auto it = LibraryStandIns().find(Folded(BaseName(name)));
+    return it == LibraryStandIns().end() ? name : it->second;
 }
 
 }  // namespace
@@ -80,9 +80,9 @@ std::string Platform::Detail::SetLibraryStandIn(const std::string& windowsName, 
     std::lock_guard guard(Lock());
     const std::string key = Folded(BaseName(windowsName));
     std::string previous;
-    if (const auto it = StandIns().find(key); it != StandIns().end()) previous = it->second;
-    if (standInName.empty()) StandIns().erase(key);
-    else StandIns()[key] = standInName;
+    if (const auto it = LibraryStandIns().find(key); it != LibraryStandIns().end()) previous = it->second;
+    if (standInName.empty()) LibraryStandIns().erase(key);
+    else LibraryStandIns()[key] = standInName;
     return previous;
 }
 
