@@ -3,8 +3,8 @@
 // under 1 s.
 #include "bench/BoardSession.h"
 
-#include "platform/system/Paths.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/shell/Form1.h"
 
 #include <benchmark/benchmark.h>

@@ -7,9 +7,9 @@
 // rectangular ones as they are, every other shape as a circle of its half size
 // X; outlines become regions, clear records a clear polarity, a negative layer
 // an inverted image.
-#include "platform/system/Files.h"
-#include "platform/system/Paths.h"
-#include "platform/system/StringList.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/text/StringList.h"
 #include "records/BoardRecords.h"
 #include "records/LayerFileIO.h"
 #include "records/RecordBlocks.h"

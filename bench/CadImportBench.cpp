@@ -9,7 +9,7 @@
 #include "cadreader/import/RecordLine.h"
 #include "cadreader/work/GridSort.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

@@ -1,7 +1,7 @@
 #pragma once
 // What the CAD import benchmarks share: the size of their boards, the
 // intermediate text every import writes, and writing an input file.
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
 

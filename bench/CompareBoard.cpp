@@ -7,7 +7,7 @@
 #include "bench/BoardOutFolders.h"
 #include "bench/BoardSession.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/repair/NetComparison.h"
 

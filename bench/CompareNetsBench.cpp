@@ -6,7 +6,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/ModalDriver.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/repair/NetComparison.h"
 #include "station/shell/Form1.h"

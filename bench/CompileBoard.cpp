@@ -7,7 +7,7 @@
 #include "bench/BoardSession.h"
 #include "support/CompileRecorder.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 
 #include <chrono>

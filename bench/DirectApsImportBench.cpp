@@ -3,7 +3,7 @@
 // under 0.5 s.
 #include "bench/BoardSession.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"
 #include "station/shell/Form1.h"

@@ -6,7 +6,7 @@
 
 #include "platform/forms/Application.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/repair/KeyInForm.h"
 
 #include <benchmark/benchmark.h>

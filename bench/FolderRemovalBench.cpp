@@ -6,7 +6,7 @@
 // removes the old one. Each should stay well under 2 s.
 #include "bench/ReaderBenchMain.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/shell/BoardFolderReplace.h"
 #include "station/shell/SelBoardName.h"
 #include "support/HostileFolders.h"

@@ -4,8 +4,8 @@
 // file). Each should stay under 0.5 s.
 #include "bench/BoardSession.h"
 
-#include "platform/system/Paths.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/import/ImportedPoints.h"
 #include "station/import/JmtData.h"

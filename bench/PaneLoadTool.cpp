@@ -29,7 +29,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/ModalDriver.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/import/SelectApsDataUnitForm.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"

@@ -2,7 +2,7 @@
 // 100,000 APS points and an ICT grid file of 100 areas of 26 x 40 cells,
 // the file read included. It should stay under 0.2 s.
 #include "bench/BoardSession.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 

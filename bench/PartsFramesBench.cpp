@@ -3,7 +3,7 @@
 // a Fabmaster set of 100,000 pins and 20,000 nets (the frame point file, the
 // layers, the parts point file and its reload). Each should stay under 1 s.
 #include "bench/BoardSession.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "records/FieldCopy.h"
 #include "station/document/Form2.h"
 #include "station/import/PartsFrames.h"

@@ -3,7 +3,7 @@
 // free angles, from the file to the written intermediate point text.
 #include "cadreader/import/CadImport.h"
 #include "bench/CadImportInputs.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

@@ -14,7 +14,7 @@
 #include "bench/FullView.h"
 
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/view/NetIndexTime.h"
 #include "station/view/Renderer.h"

@@ -11,7 +11,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ModalDriver.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "records/BoardRecords.h"
 #include "station/document/Form2.h"
 #include "station/import/InputDialog.h"

@@ -4,7 +4,7 @@
 // under 1 s.
 #include "bench/BoardSession.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 

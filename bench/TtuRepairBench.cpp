@@ -4,8 +4,8 @@
 // whole. It should stay under 1 s.
 #include "bench/BigBoardMain.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/output/TtuRepairData.h"
 #include "station/output/UniversalWriters.h"

@@ -3,7 +3,7 @@
 // stay under 0.2 s.
 #include "bench/BoardSession.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/output/TwoSidePointFile.h"
 #include "station/shell/Form1.h"

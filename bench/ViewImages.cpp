@@ -12,7 +12,7 @@
 
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/view/Renderer.h"
 #include "station/view/ViewTransform.h"

@@ -11,7 +11,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 #include "records/BoardRecords.h"
 
 #include <benchmark/benchmark.h>

@@ -21,7 +21,7 @@
 #include "cadreader/entry/LibraryTables.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>

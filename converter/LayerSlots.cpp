@@ -4,8 +4,8 @@
 #include "converter/entry/Console.h"
 #include "converter/job/JobFolders.h"
 
-#include "platform/system/OpenFileLimit.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/OpenFileLimit.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 #include <vector>

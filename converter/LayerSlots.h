@@ -5,8 +5,8 @@
 // input is read, and at the end every file gets its header and is closed.
 // The state lives as long as the library stays loaded and is put back as a
 // fresh load finds it at each call of the export (ResetConversionState).
-#include "platform/system/AnsiString.h"
-#include "platform/system/Files.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Files.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

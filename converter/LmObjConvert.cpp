@@ -15,9 +15,9 @@
 #include "converter/job/Converters.h"
 #include "converter/job/JobFolders.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <string>
 #include <utility>

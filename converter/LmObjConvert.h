@@ -3,7 +3,7 @@
 // tables, its copper layers are ordered, and their pads and lines are written
 // in two passes as layer image files below the job folder, with the layer
 // input list "LayerIn1.ini" beside them.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include "records/BoardRecords.h"
 

@@ -6,8 +6,8 @@
 #include "converter/TextChars.h"
 #include "converter/entry/ConverterState.h"
 
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 

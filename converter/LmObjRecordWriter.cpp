@@ -8,7 +8,7 @@
 #include "converter/entry/Console.h"
 #include "converter/job/JobFolders.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::LAYER_HEAD_DATA;

@@ -7,8 +7,8 @@
 #include "converter/entry/Console.h"
 #include "converter/job/Converters.h"
 
-#include "platform/system/AnsiString.h"
-#include "platform/system/Paths.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Paths.h"
 #include "records/FieldCopy.h"
 
 #include <array>

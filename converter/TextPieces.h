@@ -4,8 +4,8 @@
 // that a longer line arrives as several records. A piece ends after its line
 // feed; a CR LF line end reads as one line feed. The file is read a block at
 // a time, so memory does not grow with it.
-#include "platform/system/AnsiString.h"
-#include "platform/system/Files.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Files.h"
 
 #include <string>
 #include <vector>

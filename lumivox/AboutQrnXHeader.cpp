@@ -3,7 +3,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Timer.h"
-#include "platform/system/Version.h"
+#include "platform/system/program/Version.h"
 
 #include <utility>
 

@@ -1,7 +1,7 @@
 #include "messages/MessageTables.h"
 
 #include "messages/MessageTableExports.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <string>
 

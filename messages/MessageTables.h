@@ -5,7 +5,7 @@
 //
 // A message text is shown as it is, never used as a format string: rows hold
 // '%' and other bytes that a formatter would read (row 723 is " %").
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 extern const char* const* MessageTableChT;
 extern const char* const* MessageTableChS;

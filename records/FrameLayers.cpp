@@ -1,7 +1,7 @@
 #include "records/FrameLayers.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/FieldCopy.h"
 
 #include <algorithm>

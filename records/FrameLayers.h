@@ -4,8 +4,8 @@
 // name is written into it with a stroke font, scaled and turned to fit. The
 // station's frame generation and the converter's Fabmaster conversion both
 // write their frame layers through this one writer.
-#include "platform/system/AnsiString.h"
-#include "platform/system/Files.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Files.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

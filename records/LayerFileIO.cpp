@@ -1,6 +1,6 @@
 #include "records/LayerFileIO.h"
 
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 #include "records/PointBox.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // against the file it heads, the records read whole, and a buffer written
 // back through a temporary file. The board window's open, merge and save
 // wrap these with its layer table and messages.
-#include "platform/system/AnsiString.h"
-#include "platform/system/Files.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Files.h"
 #include "records/BoardRecords.h"
 #include "records/RecordBlocks.h"
 

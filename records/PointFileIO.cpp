@@ -1,8 +1,8 @@
 #include "records/PointFileIO.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Files.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/FieldCopy.h"
 #include "records/PointBox.h"
 #include "records/RecordBlocks.h"

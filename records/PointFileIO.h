@@ -3,7 +3,7 @@
 // reading with the header checked against the file, writing through a
 // temporary file, the two upgrades of older layouts and the header statistics.
 // The board window's load and save wrap these with its messages and flags.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <string>

@@ -4,8 +4,8 @@
 // file. Parts form (which 1): "X Y X2 Y2 net side name1 name2 pad"; APS form
 // (any other which): "X Y X2 Y2 net side shape rotation halfW halfH". Fields
 // are read as a stream of blank-separated tokens, line ends counting as blanks.
-#include "platform/system/AnsiString.h"
-#include "platform/system/TextWindow.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/TextWindow.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 // The board document's record arrays: one zero-initialised block each, its
 // size fixed when it is allocated. A block is released with FreeRecordBlock;
 // tools that grow an array allocate the new block, copy, then free the old.
-// A large block has its pages filled at once (platform/system/LargeBlocks.h).
-#include "platform/system/LargeBlocks.h"
+// A large block has its pages filled at once (platform/system/memory/LargeBlocks.h).
+#include "platform/system/memory/LargeBlocks.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 #include "support/BoardFixture.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Paths.h"
 
 #include <algorithm>
 #include <climits>

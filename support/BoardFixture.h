@@ -2,7 +2,7 @@
 // Test boards: point and image records from a few readable values, board
 // folders written with the header statistics that the station's own save
 // stores, and hostile variants of the files for the loaders' tests.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 #include "cadreader/bom/BomFileKind.h"
 
-#include "platform/system/Files.h"
-#include "platform/system/WorkbookSignature.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/workbook/WorkbookSignature.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // What a file chosen in the BOM window holds, told by its first block
 // whatever its name: a workbook for the spreadsheet loader, a BOM text for
 // the text pane, or bytes that no text pane should show.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstddef>
 #include <string>

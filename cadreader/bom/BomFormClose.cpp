@@ -16,8 +16,8 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysText.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/text/SysText.h"
 
 using QzRdCad::DataModified;
 using QzRdCad::MessageText;

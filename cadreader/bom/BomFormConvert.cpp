@@ -14,7 +14,7 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 #include <algorithm>
 #include <optional>

@@ -18,9 +18,9 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 #include <string>

@@ -14,7 +14,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 
 #include <algorithm>
 

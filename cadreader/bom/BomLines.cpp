@@ -6,7 +6,7 @@
 
 #include "cadreader/DigitChar.h"
 #include "cadreader/bom/BomText.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "cadreader/bom/BomSheetRules.h"
 
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <algorithm>
 #include <cstring>

@@ -2,7 +2,7 @@
 // The rules the spreadsheet BOM loader reads a sheet by: column letters, the
 // tests that tell part designators and values, the unquoting of a text
 // field, the ohm sign in a value, and the sheet text in the library's code page.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <array>
 #include <cstddef>

@@ -2,7 +2,7 @@
 // What the steps of the BOM conversion share on their texts: the TAB that
 // ends each item of a list kept in one text (part names, work-grid row
 // numbers, pin suffixes) and the names as they are compared.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string>
 

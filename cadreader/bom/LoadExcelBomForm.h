@@ -6,7 +6,7 @@
 // workbook's path and shows it modally; Tag 1 afterwards means OK, and the
 // lines of BomDataRichEdit1 are then the BOM text.
 #include "platform/forms/Form.h"
-#include "platform/system/SheetTextRows.h"
+#include "platform/system/workbook/SheetTextRows.h"
 
 #include <functional>
 #include <string>

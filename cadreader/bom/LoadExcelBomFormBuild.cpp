@@ -13,8 +13,8 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/text/SysText.h"
 
 #include <fmt/format.h>
 

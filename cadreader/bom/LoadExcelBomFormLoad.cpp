@@ -11,10 +11,10 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SheetTextRows.h"
-#include "platform/system/SpreadsheetText.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/workbook/SheetTextRows.h"
+#include "platform/system/workbook/SpreadsheetText.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // What RdCad was given, for the one call in progress. The library may stay
 // mapped between two calls, so each call starts from the load-time state.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

@@ -3,9 +3,9 @@
 #include "messages/LanguageCodePage.h"
 #include "messages/MessageTableExports.h"
 #include "platform/forms/Application.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <exception>
 #include <string>

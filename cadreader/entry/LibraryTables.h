@@ -3,7 +3,7 @@
 // tables itself and keeps its own current table, chosen from the registry
 // value LangMode; the station in the same process keeps its own, which the
 // library never reads or changes.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

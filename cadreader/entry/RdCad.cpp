@@ -5,8 +5,8 @@
 #include "cadreader/work/WorkForm.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/SysFiles.h"
 
 using QzRdCad::BindMessageTables;
 using QzRdCad::BoardMaxX;

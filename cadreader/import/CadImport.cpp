@@ -4,7 +4,7 @@
 #include "cadreader/import/ConsoleLines.h"
 #include "cadreader/import/NetTable.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <iterator>
 #include <new>

@@ -3,7 +3,7 @@
 // intermediate point text (RecordLine.h) into the output file: 1 when it read
 // the file (also when it wrote no record), 0 when a file cannot be opened or
 // the file lacks the section the reader looks for. Paths are Windows paths.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

@@ -3,7 +3,7 @@
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

@@ -8,7 +8,7 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <algorithm>
 #include <string>

@@ -5,7 +5,7 @@
 // the input was read to its end.
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string_view>
 

@@ -8,8 +8,8 @@
 //
 // The file is read through a sliding window: the stream holds a block and
 // the line or word being read, never the whole file.
-#include "platform/system/AnsiString.h"
-#include "platform/system/TextWindow.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/TextWindow.h"
 
 #include <cstddef>
 #include <string>

@@ -1,7 +1,7 @@
 #include "cadreader/import/ReaderTokens.h"
 
 #include "cadreader/DigitChar.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <charconv>
 #include <system_error>

@@ -5,8 +5,8 @@
 // shape 2 through-hole or 0 surface). The work window splits the lines at
 // blanks, so an empty name is written as "====" and a blank, tab or line
 // break inside a name as "_".
-#include "platform/system/AnsiString.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/AtomicFile.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The twelve kinds of file of the work window's file dialog, in filter order:
 // the 1-based filter index decides what a choice does.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

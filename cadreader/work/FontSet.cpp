@@ -2,7 +2,7 @@
 
 #include "cadreader/work/WorkSettings.h"
 #include "platform/forms/Control.h"
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 
 namespace {
 

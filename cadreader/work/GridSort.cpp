@@ -6,7 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 #include <algorithm>
 #include <numeric>

@@ -2,7 +2,7 @@
 // The sorts of a grid whose row 0 holds the column titles (the work grid,
 // and the BOM window's grid): the data rows, rows 1 and below, move whole;
 // equal keys keep their order. Both show the hourglass while they run.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TStringGrid;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The display units of the work grid ("mill", "inch", "mm") as the files
 // written from it take them: every file holds mils.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

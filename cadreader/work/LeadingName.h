@@ -1,7 +1,7 @@
 #pragma once
 // The leading name of a part name: the family that Extract and the renaming
 // work on.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

@@ -1,8 +1,8 @@
 #include "cadreader/work/PartsFileWrite.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/BoardRecords.h"
 #include "records/PointBox.h"
 #include "records/PointText.h"

@@ -2,7 +2,7 @@
 // The intermediate point text turned into the board's parts point file, as
 // the station converts it, with the records' box in the header and the parts
 // moved onto the board when their box lies far from its centre.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

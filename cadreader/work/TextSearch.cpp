@@ -10,8 +10,8 @@
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/text/SysText.h"
 
 #include <optional>
 #include <string_view>

@@ -5,7 +5,7 @@
 // gives the pane its font back. The work window and the BOM window pass
 // their own grid, pane, dialog, UnMark item and progress panel.
 #include "platform/graphics/Geometry.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TFindDialog;
 class TLabel;

@@ -12,9 +12,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/files/SysFiles.h"
 
 using QzRdCad::DataModified;
 using QzRdCad::DebugMode;

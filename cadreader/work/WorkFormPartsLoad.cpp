@@ -11,8 +11,8 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/BoardRecords.h"
 
 #include <fmt/format.h>

@@ -15,8 +15,8 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <algorithm>
 

@@ -14,7 +14,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 using QzRdCad::DataModified;
 using QzRdCad::GridColumnOr;

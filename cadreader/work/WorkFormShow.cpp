@@ -13,8 +13,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 #include <cstdint>

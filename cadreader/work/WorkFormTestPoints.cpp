@@ -18,8 +18,8 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysText.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/text/SysText.h"
 
 #include <cmath>
 #include <cstdint>

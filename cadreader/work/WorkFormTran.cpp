@@ -16,8 +16,8 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <array>
 #include <string>

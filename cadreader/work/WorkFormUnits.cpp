@@ -12,7 +12,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StatusBar.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "cadreader/work/WorkSettings.h"
 
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // Where the work window keeps its settings (position, size and fonts, and
 // the file dialogs' last choices), and reading them: a value is taken only
 // where it exists with its type, else the caller's default stays.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TRegistry;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The work window's state, library-wide as the other windows of the library
 // read it, reset each time the window is created.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 namespace QzRdCad {
 

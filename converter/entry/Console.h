@@ -3,7 +3,7 @@
 // status line of the import window, and the small message functions that
 // every converter calls. Each works on the current window and does nothing
 // when there is none; none of them fails.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // LogLine modes: a new line (unless the text is nearly empty), or always
 // joined to the line before.

@@ -2,8 +2,8 @@
 // The converter library's module state: one copy per loaded library, shared
 // by the export, the import window, the import job and the converters. It
 // lives as long as the library stays loaded.
-#include "platform/system/AnsiString.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <cstdint>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/HeaderControl.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 TMainForm* MainForm = nullptr;
 

@@ -3,8 +3,8 @@
 // header rows and a title, with a status line at the bottom. It runs the
 // import job on its first paint and is the converters' console.
 #include "platform/forms/Form.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/Files.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Files.h"
 #include "records/BoardRecords.h"
 
 #include <string_view>

@@ -2,7 +2,7 @@
 
 #include "converter/TextChars.h"
 
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 std::vector<std::string> AscFields(std::string_view line, std::size_t maxFields) {
     while (!line.empty() && IsBlankControlOrDelete(line.front())) line.remove_prefix(1);

@@ -7,7 +7,7 @@
 #include "converter/fabmaster/FabmasterLayers.h"
 #include "converter/TextPieces.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::ImageDark;

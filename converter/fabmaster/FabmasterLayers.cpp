@@ -2,7 +2,7 @@
 
 #include "converter/entry/Console.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // The part point and board edge layers of the Fabmaster conversion: one
 // layer image file each, written whole or not at all, with the records' box
 // widened by 5 % of its height.
-#include "platform/system/AnsiString.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/AtomicFile.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

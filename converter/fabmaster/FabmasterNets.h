@@ -2,7 +2,7 @@
 // The net table of a Fabmaster set, read from NETS.ASC: the number and name
 // of every net line, and the lowest number, which a pin whose net name is
 // unknown is given less 1.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstdint>
 #include <string>

@@ -5,8 +5,8 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/FieldCopy.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // the board edge, "ApsW.QRN" and "PartsW.QRN".
 #include "converter/fabmaster/FabmasterRecords.h"
 
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TMainForm;
 

@@ -5,7 +5,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/PointFileIO.h"
 
 bool TMainForm::WriteFramePointFile(BoardRecords::POINT_FILE_HEADER& header, int count, const AnsiString& path,

@@ -4,7 +4,7 @@
 #include "converter/entry/MainForm.h"
 #include "converter/fabmaster/FabmasterLayers.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <algorithm>
 

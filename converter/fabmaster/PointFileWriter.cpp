@@ -6,8 +6,8 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/FieldCopy.h"
 
 #include <algorithm>

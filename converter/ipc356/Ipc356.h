@@ -4,7 +4,7 @@
 // line records on the board-edge layer, all written through the layer slots.
 #include "converter/ipc356/Ipc356Record.h"
 
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TextPieceReader;
 

@@ -8,7 +8,7 @@
 #include "converter/entry/ConverterState.h"
 #include "converter/job/Converters.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // file of layers and net segments, of one base name, become one layer folder
 // "L<n>" per layer of the ".NTD" file, pads as flashes, segments as lines,
 // all written through the layer slots.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TextPieceReader;
 

@@ -10,7 +10,7 @@
 #include "converter/job/Converters.h"
 #include "converter/job/TypeKeys.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 AnsiString SecondInputFilePath;
 bool UcamMode = false;

@@ -4,7 +4,7 @@
 #include "converter/job/ImportJob.h"
 #include "converter/job/TypeKeys.h"
 
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // The converters that the import job runs, reached through one table so that
 // a test can put stand-ins in their place. Each returns 1 on success and 0 or
 // -1 otherwise, and reports its own errors.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <functional>
 

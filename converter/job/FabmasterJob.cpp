@@ -8,8 +8,8 @@
 
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 namespace {
 

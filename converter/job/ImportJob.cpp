@@ -11,7 +11,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/HourGlass.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // the caller's mode keywords, asks for the input file (or takes one the
 // caller named), decides the job folder, runs the converter of the input
 // type, tells the user, sets the export's result and closes the window.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TOpenDialog;
 class TMainForm;

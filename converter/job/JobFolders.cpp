@@ -4,9 +4,9 @@
 #include "converter/entry/MainForm.h"
 
 #include "platform/forms/HourGlass.h"
-#include "platform/system/Files.h"
-#include "platform/system/FolderTree.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/folders/FolderTree.h"
+#include "platform/system/files/SysFiles.h"
 
 namespace {
 // Tries at deleting a job folder.

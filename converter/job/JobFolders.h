@@ -1,7 +1,7 @@
 #pragma once
 // Layer folders of a job folder: those named without an extension, their
 // layer image files, and the removal of the ones left without records.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #include "converter/entry/ConverterState.h"
 #include "converter/job/ImportJob.h"
 
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 namespace {
 constexpr const char* kSelectKeyword = "User_Select";

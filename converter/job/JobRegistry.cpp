@@ -3,7 +3,7 @@
 #include "converter/job/ImportJob.h"
 
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 
 namespace {
 constexpr const char* kTranslationKey = "SoftWare\\Corvane\\WQZQRN\\Translation";

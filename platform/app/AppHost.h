@@ -10,7 +10,7 @@ void CreateApplicationObject(int& argc, char** argv);
 bool HasApplicationObject();
 
 // Qt's own texts in the system locale's language (the locale of
-// platform/system/Locale.h), in place of any loaded before; the application
+// platform/system/locale/Locale.h), in place of any loaded before; the application
 // object loads them when it is created. False when the locale has none (or
 // names no language): Qt's texts are then English.
 bool LoadQtTranslations();

@@ -3,7 +3,7 @@
 // them beside Qt (qt6-translations-l10n). The system's own texts come from
 // its message tables and follow its language setting, not this.
 #include "platform/app/AppHost.h"
-#include "platform/system/Locale.h"
+#include "platform/system/locale/Locale.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

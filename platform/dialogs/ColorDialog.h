@@ -4,8 +4,8 @@
 // program stores); a confirmed dialog writes back all sixteen.
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/graphics/Color.h"
-#include "platform/system/EnumSet.h"
-#include "platform/system/StringList.h"
+#include "platform/system/types/EnumSet.h"
+#include "platform/system/text/StringList.h"
 
 #include <memory>
 

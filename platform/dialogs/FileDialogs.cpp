@@ -4,8 +4,8 @@
 #include "platform/dialogs/FileFilter.h"
 #include "platform/dialogs/MappedFileDialog.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -3,9 +3,9 @@
 // and FileName go through the path mapping, and a chosen file comes back in
 // drive-letter form when it lies under a drive root (native otherwise).
 #include "platform/dialogs/CommonDialog.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/EnumSet.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/EnumSet.h"
+#include "platform/system/text/StringList.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/dialogs/FileFilter.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 namespace Platform::Dialogs {
 namespace {

@@ -2,7 +2,7 @@
 // The filter text of the file dialogs: description and pattern pairs separated
 // by "|", several patterns of one entry by ";":
 //   "Pack Data (*.cab,*.arj,*.a01)|*.cab;*.arj;*.a01|All|*.*"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <vector>
 

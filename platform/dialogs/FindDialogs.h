@@ -19,8 +19,8 @@
 //   });
 #include "platform/dialogs/CommonDialog.h"
 #include "platform/forms/Control.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/EnumSet.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/EnumSet.h"
 
 #include <memory>
 

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/DialogRun.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <QFileDialog>
 

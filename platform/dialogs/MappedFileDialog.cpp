@@ -1,7 +1,7 @@
 #include "platform/dialogs/MappedFileDialog.h"
 
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -8,7 +8,7 @@
 // disables the button) and a row picked then puts its bare name over a
 // typed path. Here a name in the field decides instead: a typed existing
 // file can always be opened.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <QFileDialog>
 #include <QStringList>

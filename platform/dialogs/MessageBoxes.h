@@ -3,9 +3,9 @@
 // the current code page. In tests the scripted driver answers them, and every
 // text and caption is recorded (platform/script/Script.h).
 #include "platform/forms/ModalResult.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/EnumSet.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/EnumSet.h"
+#include "platform/system/types/WinTypes.h"
 
 // Buttons.
 constexpr UINT MB_OK = 0x0;

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/DialogRun.h"
 #include "platform/graphics/Printer.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

@@ -4,7 +4,7 @@
 // printer and orientation that were chosen ("print to file" prints the next
 // jobs to that PDF file).
 #include "platform/dialogs/CommonDialog.h"
-#include "platform/system/EnumSet.h"
+#include "platform/system/types/EnumSet.h"
 
 enum TPrintRange { prAllPages, prSelection, prPageNums };
 enum TPrintDialogOption { poPrintToFile, poPageNums, poSelection, poWarning, poHelp, poDisablePrintToFile };

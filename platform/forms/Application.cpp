@@ -3,7 +3,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/FormHost.h"
 #include "platform/forms/KeyQueue.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "platform/forms/Component.h"
 #include "platform/forms/Cursors.h"
 #include "platform/forms/Form.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <exception>
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <QFrame>
 #include <QLabel>

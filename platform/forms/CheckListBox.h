@@ -8,7 +8,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Control.h"
 #include "platform/forms/DragDrop.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 namespace Platform::Forms {
 class CheckListModel;

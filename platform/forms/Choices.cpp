@@ -3,7 +3,7 @@
 #include "platform/forms/ComboWidget.h"
 #include "platform/forms/ItemListModel.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QComboBox>
 #include <QLineEdit>

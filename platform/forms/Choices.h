@@ -3,7 +3,7 @@
 // shows as it is: adding, inserting, deleting or sorting items shows at once,
 // and the control reads its items from the list, never from a copy.
 #include "platform/forms/Control.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "platform/forms/Component.h"
 
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <algorithm>
 

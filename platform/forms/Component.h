@@ -2,7 +2,7 @@
 // The root of the object model. A component belongs to an owner and is freed
 // with it; components are found by Name.
 #include "platform/base/Property.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <vector>
 

@@ -3,7 +3,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/WidgetHost.h"
 #include "platform/graphics/CanvasImpl.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QCursor>
 #include <QFont>

@@ -23,9 +23,9 @@
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Geometry.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/EnumSet.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/EnumSet.h"
+#include "platform/system/types/WinTypes.h"
 
 #include <functional>
 #include <memory>

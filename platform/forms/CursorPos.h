@@ -4,7 +4,7 @@
 // stands in, which every mouse event moves to where it happened, as the real
 // pointer would be.
 #include "platform/graphics/Geometry.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/types/WinTypes.h"
 
 BOOL GetCursorPos(TPoint* point);
 BOOL SetCursorPos(int x, int y);

@@ -2,7 +2,7 @@
 
 #include "platform/forms/ComboWidget.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <QComboBox>
 #include <filesystem>

@@ -1,10 +1,10 @@
 #pragma once
 // The drive combo box: one item per drive letter that is mapped (a folder
-// under the drive root, see platform/system/Paths.h), shown as "c:". Drive is
+// under the drive root, see platform/system/files/Paths.h), shown as "c:". Drive is
 // the chosen letter in lower case; a change by the user or the program fires
 // OnChange.
 #include "platform/forms/Control.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 #include <memory>
 

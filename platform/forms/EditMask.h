@@ -8,8 +8,8 @@
 // library's letter and case places are not provided: such a mask is refused.
 // The text always holds every place, an unfilled one as the blank character,
 // and keeps its literals (a save flag of 0 is taken as 1).
-#include "platform/system/AnsiString.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/forms/ModalDriver.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -39,7 +39,7 @@
 //   OnPaint:       after the window appears and after each expose.
 #include "platform/forms/Control.h"
 #include "platform/forms/ModalResult.h"
-#include "platform/system/EnumSet.h"
+#include "platform/system/types/EnumSet.h"
 
 #include <functional>
 

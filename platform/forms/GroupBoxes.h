@@ -2,7 +2,7 @@
 // Group boxes, and the radio group: a group box whose radio buttons are made
 // from its Items.
 #include "platform/forms/Control.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 #include <memory>
 

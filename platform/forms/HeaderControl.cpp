@@ -1,7 +1,7 @@
 #include "platform/forms/HeaderControl.h"
 
 #include "platform/forms/SurfaceWidget.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The help system: the help file shown by the desktop's opener.
 #include "platform/forms/Application.h"
-#include "platform/system/Paths.h"
-#include "platform/system/Process.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/process/Process.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The rows of a list box or combo box: a Qt model that reads the control's
 // Items (a TStringList) as they are, told of every change through the list's
 // listener. Only the layer's .cpp files include this header.
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 #include <QAbstractListModel>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Virtual key codes from Qt's keys and back (the scripted input uses the way
 // back). Only the layer's .cpp files include this header.
-#include "platform/system/WinTypes.h"
+#include "platform/system/types/WinTypes.h"
 
 #include <QKeyEvent>
 

@@ -6,7 +6,7 @@
 // putting back the old one.
 #include "platform/forms/Control.h"
 #include "platform/forms/ImageList.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 #include <memory>
 #include <vector>

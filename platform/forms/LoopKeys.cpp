@@ -2,7 +2,7 @@
 
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/VirtualKeys.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -3,7 +3,7 @@
 // program change of Lines or Text shows at once and fires OnChange, as does
 // the user's typing (which rewrites Lines).
 #include "platform/forms/Control.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 

@@ -4,7 +4,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/FormHost.h"
 #include "platform/forms/MenuHost.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QActionGroup>
 #include <QMdiArea>

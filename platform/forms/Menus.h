@@ -15,9 +15,9 @@
 //    child items go in by GroupIndex order.
 #include "platform/forms/Component.h"
 #include "platform/forms/Control.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/types/WinTypes.h"
 
 #include <memory>
 #include <vector>

@@ -7,7 +7,7 @@
 // Adding a kind (a common dialog): define a call struct; the dialog, while
 // Script::Active(), calls Script::Play(kind, name, call) and takes the
 // answer from the call.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string>
 #include <typeindex>

@@ -1,7 +1,7 @@
 #include "platform/forms/PageControl.h"
 
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QTabBar>
 #include <QVBoxLayout>

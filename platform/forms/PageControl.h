@@ -6,7 +6,7 @@
 // change; a user's tab click (or SelectNextPage) asks OnChanging, then fires
 // OnChange.
 #include "platform/forms/Control.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 #include <vector>
 

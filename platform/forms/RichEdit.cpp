@@ -4,9 +4,9 @@
 #include "platform/forms/RichEditLines.h"
 #include "platform/forms/RichEditLoad.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/TextWindow.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/files/TextWindow.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPlainTextEdit>

@@ -11,8 +11,8 @@
 //   RichEdit1->SelAttributes->Color = clLime;
 #include "platform/forms/Control.h"
 #include "platform/forms/Memo.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <cstddef>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "platform/forms/RichEditLoad.h"
 
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <QTextCursor>
 #include <QTextFormat>

@@ -4,7 +4,7 @@
 // the file or the bytes, converted from the code page a block of lines at a
 // time and gathered into blocks of many lines, each line ended by a line
 // separator and each block by a block end.
-#include "platform/system/TextWindow.h"
+#include "platform/system/files/TextWindow.h"
 
 #include <cstddef>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/forms/Control.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <memory>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "platform/forms/Timer.h"
 
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <QTimer>
 

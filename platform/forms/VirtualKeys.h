@@ -1,7 +1,7 @@
 #pragma once
 // Virtual key codes as the system's key handlers test them. Letters and
 // digits are their upper-case character codes ('A', '0').
-#include "platform/system/WinTypes.h"
+#include "platform/system/types/WinTypes.h"
 
 constexpr WORD VK_LBUTTON = 0x01;
 constexpr WORD VK_RBUTTON = 0x02;

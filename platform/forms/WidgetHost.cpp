@@ -8,7 +8,7 @@
 #include "platform/forms/KeyTranslation.h"
 #include "platform/forms/PendingPopupMenu.h"
 #include "platform/forms/VirtualKeys.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,7 +2,7 @@
 
 #include "platform/forms/Form.h"
 #include "platform/forms/WidgetHost.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <algorithm>
 

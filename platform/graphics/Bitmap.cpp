@@ -1,8 +1,8 @@
 #include "platform/graphics/Bitmap.h"
 
 #include "platform/graphics/SurfaceImage.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Paths.h"
 
 #include <QBuffer>
 #include <QFile>

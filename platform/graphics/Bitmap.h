@@ -5,8 +5,8 @@
 // keeps red in its low byte instead. New areas are white.
 #include "platform/base/Property.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <memory>
 

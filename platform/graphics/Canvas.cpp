@@ -4,8 +4,8 @@
 
 #include "platform/graphics/CanvasImpl.h"
 #include "platform/graphics/Raster.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <cmath>
 #include <limits>

@@ -10,7 +10,7 @@
 #include "platform/graphics/Font.h"
 #include "platform/graphics/Geometry.h"
 #include "platform/graphics/Pen.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstdint>
 #include <functional>

@@ -5,7 +5,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasImpl.h"
 #include "platform/graphics/Raster.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <cstring>
 

@@ -5,8 +5,8 @@
 #include "platform/graphics/Canvas.h"
 
 #include "platform/graphics/CanvasImpl.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <QFontMetrics>
 

@@ -1,6 +1,6 @@
 #include "platform/graphics/Font.h"
 
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <cstdlib>
 

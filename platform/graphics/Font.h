@@ -5,8 +5,8 @@
 // character height) are two views of one value at 96 pixels per inch.
 #include "platform/base/Property.h"
 #include "platform/graphics/Color.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/EnumSet.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/EnumSet.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #include "platform/graphics/JpegWriter.h"
 
-#include "platform/system/AnsiString.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/AtomicFile.h"
 
 #include <algorithm>
 #include <csetjmp>

@@ -1,7 +1,7 @@
 #include "platform/graphics/Printer.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/text/CodePage.h"
 
 #include <QBuffer>
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "platform/graphics/SurfaceImage.h"
 
-#include "platform/system/LargeBlocks.h"
+#include "platform/system/memory/LargeBlocks.h"
 
 #include <cstdint>
 #include <cstdlib>

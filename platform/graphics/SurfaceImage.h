@@ -1,6 +1,6 @@
 #pragma once
 // The 32-bit pictures that bitmaps and painted surfaces hold. A large one
-// takes its pixels from a large block (platform/system/LargeBlocks.h), whose
+// takes its pixels from a large block (platform/system/memory/LargeBlocks.h), whose
 // pages come in at once: a board view's pictures are megabytes each.
 #include <QImage>
 #include <QSize>

@@ -3,7 +3,7 @@
 // path (the controls' event translation, key preview, default buttons), as a
 // user's keys and clicks would.
 #include "platform/forms/Control.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string>
 #include <vector>

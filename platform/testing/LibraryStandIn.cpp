@@ -1,6 +1,6 @@
 #include "platform/testing/LibraryStandIn.h"
 
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 
 #include <utility>
 

@@ -3,7 +3,7 @@
 // view. The panel shows only while it is enabled (the main window enables it
 // when a board is open) and the key-in mode asks for it. Without the main
 // window each call does nothing.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // Shows the text, the panel widened to fit it.
 void ShowChannelRangeText(const AnsiString& text);

@@ -1,6 +1,6 @@
 #include "station/common/CopyStringList.h"
 
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 void CopyStringList(TStringList* destination, const TStringList* source) {
     destination->Clear();

@@ -1,7 +1,7 @@
 #pragma once
 // Lengths as the status bar and the point readouts show them: the digits the
 // user sees are those of the single-precision value, never rounded up.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The shortest fixed-notation text that reads back as the same float, cut
 // (not rounded) after `decimals` digits behind its point; a whole value has

@@ -3,7 +3,7 @@
 // side's image buffer merges (TopLayerCount, BotLayerCount) and how many
 // top layers the light view shows (TopLayerCbBox2, BotLayerCbBox2), as the
 // texts of their combo boxes.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <optional>
 

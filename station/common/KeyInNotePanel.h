@@ -4,7 +4,7 @@
 // query, which the panel's Add button makes a note of (kept as that button's
 // hint), and the current row of the notes grid. Without the main window it
 // does nothing, keeps nothing and reads as hidden.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The panel is shown and enabled exactly when its layout item (Show Keyin
 // Note) is checked; the add button's hint is emptied; Modify and Delete are

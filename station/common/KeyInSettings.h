@@ -2,7 +2,7 @@
 // The settings a key-in query is read with, taken from the Key In window and
 // the parameter form's Key In page at the time of the query. A window that
 // does not exist leaves its settings at their design state.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The parameter form's " Auto Reverse " choices.
 enum class AutoReverse { None = 0, Horizontal = 1, Vertical = 2 };

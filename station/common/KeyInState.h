@@ -1,7 +1,7 @@
 #pragma once
 // What the board window takes from the Key In window's state, answered in
 // repair/, which keeps the window. Without that window each reads as unset.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The key-in mode of its mode label.
 int KeyInMode();

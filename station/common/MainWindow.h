@@ -3,7 +3,7 @@
 // the main window; the shell's main window answers, through TheMainWindow().
 // Nothing outside the shell includes the main window's own header.
 #include "platform/graphics/Geometry.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/common/ToolAnswers.h"
 
 #include <memory>

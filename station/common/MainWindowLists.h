@@ -2,7 +2,7 @@
 // The main window's lists that the board window works on directly: the
 // layer check list of the view bar and the File menu's recent boards. Null
 // without the main window (or where its menus are not laid out).
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <vector>
 

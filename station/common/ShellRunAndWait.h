@@ -1,7 +1,7 @@
 #pragma once
 // An outside program run to its end from a writer: no pending window
 // messages are processed first and no window owns the start.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <vector>
 

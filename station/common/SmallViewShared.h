@@ -4,7 +4,7 @@
 // window's view bar that holds them (paint boxes, panels, captions). Without
 // the main window there is no box to draw in and the writers do nothing.
 #include "platform/graphics/Color.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TForm2;
 class TPaintBox;

@@ -2,7 +2,7 @@
 // The main window's status bar and its progress bar, as the board window and
 // its tools write them. Without the main window each call does nothing.
 #include "platform/graphics/Color.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // Panels that the board window writes; the main window lays out seven.
 inline constexpr int kCursorXPanel = 0;      // "X= " and the cursor's X

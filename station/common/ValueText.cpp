@@ -1,6 +1,6 @@
 #include "station/common/ValueText.h"
 
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/DigitChar.h"
 
 #include <charconv>

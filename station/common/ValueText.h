@@ -2,7 +2,7 @@
 // Numbers from the text of an edit field. They never raise an error: bad
 // input gives the fixed results that the callers rely on (-1 for an integer
 // that does not convert, 0 for a real).
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // Keeps the digits (and a leading sign or digit in the first place) and
 // converts them: "12a3" -> 123, "1-2" -> 12, "-" -> -1, "abc" -> 0.

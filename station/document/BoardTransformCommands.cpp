@@ -3,7 +3,7 @@
 // both point sets.
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/HourGlass.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/CopyStringList.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MainWindowLists.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The cursor readout of the main window's status bar: the position in the
 // display unit, the net and the unit's name, as texts.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 struct CursorReadout {
     AnsiString x;      // "X= " and the value

@@ -5,7 +5,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/MaskEdit.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/MessageRows.h"
 #include "station/common/ValueText.h"
 

@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/common/ParameterPages.h"

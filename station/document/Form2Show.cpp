@@ -5,7 +5,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/KeyInNotePanel.h"
 #include "station/common/MainOptionItems.h"
 #include "station/common/MainWindow.h"

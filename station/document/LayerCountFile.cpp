@@ -2,8 +2,8 @@
 // the parameter dialog, one digit a line, kept per board.
 #include "station/document/Form2.h"
 
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/ImageLayerCounts.h"
 

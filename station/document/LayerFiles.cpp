@@ -5,9 +5,9 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/Paths.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/LayerFileIO.h"
 #include "station/document/LayerMergeSetting.h"
 #include "station/document/LayerRewrite.h"

@@ -4,8 +4,8 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/common/MainWindow.h"
 
 namespace {

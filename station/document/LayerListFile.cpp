@@ -1,9 +1,9 @@
 #include "station/document/Form2.h"
 
-#include "platform/system/StringList.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/common/FileErrorBox.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "station/document/LayerRewrite.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 int RewriteEveryLayer(TForm2& form, const std::function<void(TForm2::IMAGE_OBJ_DATA*, int)>& change) {
     int written = 0;

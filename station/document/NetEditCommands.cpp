@@ -8,7 +8,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/document/EditNetForm.h"
 #include "station/document/LayerRewrite.h"
 

@@ -1,6 +1,6 @@
 #include "station/document/PadExport.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 
 using BoardRecords::IMAGE_OBJ_DATA;
 using BoardRecords::ImageFlagNoTestPoint;

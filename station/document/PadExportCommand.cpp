@@ -2,8 +2,8 @@
 #include "station/document/Form2.h"
 
 #include "platform/forms/Menus.h"
-#include "platform/system/Paths.h"
-#include "platform/system/PrivateTempFile.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/folders/PrivateTempFile.h"
 #include "station/document/PadExport.h"
 #include "station/common/FileErrorBox.h"
 

@@ -3,7 +3,7 @@
 // name being the name before its first "." or, without one, before its first
 // "-" ("U1.2" and "U1-2" are pins of "U1"). The comparisons allocate nothing
 // for the names that differ, so a pass over a production board stays quick.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <string_view>

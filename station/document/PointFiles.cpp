@@ -3,7 +3,7 @@
 #include "station/document/Form2.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/PointFileIO.h"
 #include "records/RecordBlocks.h"
 #include "station/common/ChannelRangePanel.h"

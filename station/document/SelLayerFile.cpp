@@ -7,9 +7,9 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/Shapes.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/MessageRows.h"
 
 TSelLayerFile::TSelLayerFile(TComponent* owner) : TForm(owner) {

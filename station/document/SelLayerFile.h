@@ -4,7 +4,7 @@
 // for one use by the main window's layer selection and freed by it.
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TButton;
 class TCheckListBox;

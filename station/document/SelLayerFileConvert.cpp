@@ -2,9 +2,9 @@
 // the same layer folder, marked as converted.
 #include "station/document/SelLayerFile.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

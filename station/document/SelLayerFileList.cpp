@@ -5,11 +5,11 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
-#include "platform/system/Files.h"
-#include "platform/system/Paths.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/SysText.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/text/SysText.h"
 #include "records/BoardRecords.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The readers of other testers' point files that the Input command runs.
 // Each takes the board window, the chosen files and the file it writes, and
 // reports its own failures.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/common/PointSets.h"
 
 class TForm2;

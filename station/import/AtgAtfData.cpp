@@ -1,6 +1,6 @@
 #include "station/import/AtgAtfData.h"
 
-#include "platform/system/CLocale.h"
+#include "platform/system/locale/CLocale.h"
 #include "station/document/Form2.h"
 #include "station/import/ImportedPoints.h"
 

@@ -3,7 +3,7 @@
 // and the step lines of the panel; the data lines from the first "%" on give
 // one point each of the first panel. The file is read a line at a time: the
 // head in one pass, the data lines in a second.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/import/PanelDataFile.h"
 

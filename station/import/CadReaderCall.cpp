@@ -3,7 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"
 #include "station/document/Form2.h"

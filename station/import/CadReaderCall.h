@@ -2,7 +2,7 @@
 // The Input command for parts: the board's parts point file handed to the CAD
 // and BOM reader library, whose work window reads a CAD export or a bill of
 // materials and saves the file; the board window then reloads the parts.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TForm2;
 

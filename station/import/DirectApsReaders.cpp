@@ -4,8 +4,8 @@
 // points.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"

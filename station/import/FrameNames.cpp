@@ -1,6 +1,6 @@
 #include "station/document/Form2.h"
 
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <cstring>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 #include "station/document/Form2.h"
 #include "station/common/FileErrorBox.h"
 

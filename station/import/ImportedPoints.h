@@ -2,9 +2,9 @@
 // What the station's own importers share: the text lines as their readers
 // take them, the numbers at the start of a text, and the working point file
 // written whole or not at all.
-#include "platform/system/AnsiString.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/TextWindow.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/TextWindow.h"
 #include "records/BoardRecords.h"
 #include "records/PointBox.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The main window's data input dialog, as the board window's import
 // commands use it: one or more files of a chosen format.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 struct ChosenInput {
     AnsiString first;

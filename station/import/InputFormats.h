@@ -2,7 +2,7 @@
 // The APS formats of the Input command, in the order of the input dialog's
 // filter: the filter index (from 1) chooses the reader, the files it takes
 // and its last argument.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <span>
 

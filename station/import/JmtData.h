@@ -2,7 +2,7 @@
 // JMT ".AN2" point lists: after the line holding "DATA BLOCK", one point per
 // line of thirteen comma-separated integers (net, -, X, Y in hundredths of a
 // millimetre, side 0 bottom / 1 top, second X, Y, five unused, channel).
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/import/ImportedPoints.h"
 

@@ -6,7 +6,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/import/ImportedPoints.h"
 #include "station/import/JmtData.h"

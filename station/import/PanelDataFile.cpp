@@ -1,8 +1,8 @@
 #include "station/import/PanelDataFile.h"
 
-#include "platform/system/SysFiles.h"
-#include "platform/system/SysText.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/text/SysText.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <cmath>
 #include <limits>

@@ -8,8 +8,8 @@
 //   1:0,0;O            the first panel at its own place
 //   <n>:<x>,<y>;<text> panel n: its origin's offset from panel 1 and the
 //                      letters that tell how it lies (D, X, Y; O none)
-#include "platform/system/AnsiString.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 // Part frames: one outline rectangle per part, built from its pins' pads,
 // kept as the board's parts frame point file and drawn on the frame layers
 // "PartsFrame.Top" and "PartsFrame.Bot".
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 class TForm2;

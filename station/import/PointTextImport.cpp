@@ -3,8 +3,8 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
-#include "platform/system/PrivateTempFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/folders/PrivateTempFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/import/ApsReaders.h"
 

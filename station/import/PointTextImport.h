@@ -2,7 +2,7 @@
 // A reader run into the intermediate point text and the text converted into
 // a working point file. The text is a private temporary file, deleted once
 // it is converted or the reader has failed.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/common/PointSets.h"
 
 #include <functional>

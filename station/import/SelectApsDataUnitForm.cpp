@@ -5,9 +5,9 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Clock.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/import/DirectApsFormats.h"
 
 #include <memory>

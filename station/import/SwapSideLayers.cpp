@@ -1,6 +1,6 @@
 #include "station/document/Form2.h"
 
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 // While the bottom side is viewed the list runs bottom first.
 void TForm2::SwapSideLayers() {

@@ -1,6 +1,6 @@
 #include "station/import/TextApsFiles.h"
 
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/common/FileErrorBox.h"
 

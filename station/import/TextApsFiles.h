@@ -3,9 +3,9 @@
 // read as it is scanned, a binary one read whole), the intermediate text
 // created and written as its lines come, and each failure told to the user
 // with the path of the file that failed.
-#include "platform/system/AnsiString.h"
-#include "platform/system/Files.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/types/WinTypes.h"
 #include "station/import/TextApsFormats.h"
 #include "station/import/TextApsScan.h"
 

@@ -4,7 +4,7 @@
 // text format's reading is a function over a scanner of the file (a binary
 // format's, over its bytes) that adds its lines; the readers of ApsReaders.h
 // open the files and report what fails.
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "station/import/TextApsScan.h"
 
 #include <cstdint>

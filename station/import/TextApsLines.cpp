@@ -1,7 +1,7 @@
 // The lines of the APS form as the point file readers write them: fixed
 // round pad of 10 mils half size, in the C locale whatever the user's, with
 // line feeds only (the text is the station's own and read back at once).
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/import/TextApsFormats.h"
 #include "station/import/TextApsScan.h"
 

@@ -2,8 +2,8 @@
 // How the point file readers walk over a file's bytes: lines taken whole
 // whatever their length, words between white space, whole integers, and
 // little-endian numbers of fixed-size records.
-#include "platform/system/AnsiString.h"
-#include "platform/system/TextWindow.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/files/TextWindow.h"
 
 #include <bit>
 #include <cstdint>

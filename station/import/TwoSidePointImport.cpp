@@ -1,8 +1,8 @@
 // The two-side board point files of the station's own testers read into a
 // working point file of the board.
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"
 #include "station/output/TwoSidePointFile.h"

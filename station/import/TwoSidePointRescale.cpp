@@ -1,7 +1,7 @@
 // A two-side board point file copied for an older tester generation, which
 // reads the second coordinate pair in tenths of a mil.
-#include "platform/system/AtomicFile.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/TwoSidePointFile.h"
 #include "station/common/FileErrorBox.h"

@@ -2,8 +2,8 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/BoardRecords.h"
 #include "station/document/Form2.h"
 #include "station/common/FileErrorBox.h"

@@ -1,8 +1,8 @@
 #pragma once
 // A working point file of the station's own format, saved under another
 // name, copied byte for byte over a board's working point file.
-#include "platform/system/AnsiString.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/WinTypes.h"
 
 // Copies `source` over `output` when its header carries the station's point
 // file version, whatever its name, and a record count of at least one that

@@ -1,7 +1,7 @@
 // "Adjacent.bin": the pairs of adjacent nets the short test data are made of.
 // The header's count is trusted only as far as the file holds records.
-#include "platform/system/Files.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/output/OpenShortData.h"
 
 #include <algorithm>

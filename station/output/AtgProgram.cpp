@@ -1,7 +1,7 @@
 // ATG A2000 and A1000: reference list, net list and the two cross-reference
 // lists of the bottom and top fixture sides.
-#include "platform/system/Clock.h"
-#include "platform/system/Format.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/text/Format.h"
 #include "station/output/TesterTextFiles.h"
 #include "station/view/Truncate.h"
 

@@ -4,7 +4,7 @@
 // coordinates: one flag marks the first point of each net, one the top side.
 // A coordinate that does not fit beside its flags refuses the whole board
 // (the refusal names the point), so a tester never reads a wrong flag.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/output/UniversalWriters.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // side, for the Output File command's APS entries.
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OutputNames.h"
 #include "station/output/SideFiles.h"

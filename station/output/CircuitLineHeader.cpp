@@ -1,7 +1,7 @@
 // The head of the CircuitLine test file: a fixed template of tagged items,
 // each the tag and a NUL, its length as a big-endian word and its value, the
 // whole closed by "###" and a NUL. Only the date and the names change.
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 #include "station/output/BinaryTesterFiles.h"
 #include "station/output/OutputBytes.h"
 

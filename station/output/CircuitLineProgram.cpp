@@ -1,6 +1,6 @@
 // CircuitLine: one test file of big-endian records after a tagged head, the
 // single-point nets first.
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/output/BinaryTesterFiles.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/TesterRange.h"

@@ -1,7 +1,7 @@
 // Test > Data Statistic: "STATISTIC_QRN.TXT", the nets without a part pin,
 // written into the board folder and opened in the text editor.
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OpenShortData.h"
 #include "station/common/FileErrorBox.h"

@@ -2,7 +2,7 @@
 // window's shared save dialog.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/common/MessageRows.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedProgram.h"

@@ -4,7 +4,7 @@
 // reported in the box every dedicated writer shows: "File Open Error." with
 // the path on the next line, captioned "Error Message", and an old file of
 // that name stays as it was.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string_view>
 #include <vector>

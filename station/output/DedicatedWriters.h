@@ -4,7 +4,7 @@
 // TForm2::TestOutputFile (a writer may set it, and TForm2::TestOutputFile2,
 // to the files it actually wrote), reports its own failures and returns
 // nothing.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,5 +1,5 @@
 // Everett Charles (ECT): an XY list of grid positions in mils, net by net.
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/output/TesterTextFiles.h"
 #include "station/view/Truncate.h"
 

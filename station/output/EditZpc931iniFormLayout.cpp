@@ -5,7 +5,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // both routes take from the user's choices.
 #include "station/output/ForeverData.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedWriters.h"
 

@@ -4,7 +4,7 @@
 // user chose. A ".UGO" file is the own test data run through the tester's
 // converter "UF.EXE"; anything else is a Forever ".FAT" or ".BLK" file made
 // from the universal test records of every APS point.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/output/ForeverFile.h"
 
 class TForm2;

@@ -1,8 +1,8 @@
 // The FOREVER ".FAT" or ".BLK" file: the universal test records of every APS
 // point made in the tester's data folder, the Forever file written beside
 // them under the FOREVER head and copied beside the chosen file.
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/ForeverData.h"
 #include "station/output/SiblingNames.h"

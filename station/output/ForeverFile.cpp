@@ -1,6 +1,6 @@
 #include "station/output/ForeverFile.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/document/Form2.h"
 #include "records/RecordBlocks.h"
 #include "station/view/Truncate.h"

@@ -4,7 +4,7 @@
 // records of a net together under one link number. A single board has one
 // section (".FAT"); a panel of B blocks (".BLK") has sections 1 to B for its
 // blocks and section B + 1 for the records of block 0.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/output/ForeverTwoPoint.h"
 #include "station/output/UniversalTestFile.h"

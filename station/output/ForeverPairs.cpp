@@ -1,6 +1,6 @@
 #include "station/output/ForeverPairs.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 
 #include <algorithm>
 #include <cctype>

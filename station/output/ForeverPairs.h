@@ -2,7 +2,7 @@
 // The checks of the Forever two-point pairs, without files or boxes: the
 // definition lines are parsed, looked up among the test points and checked,
 // giving the lines of each report section and the node rows.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <vector>

@@ -1,6 +1,6 @@
 // The test voltage and resistances of the FOREVER head, as the dedicated
 // options dialog stored them.
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 #include "station/output/ForeverData.h"
 #include "station/output/TPForm.h"
 

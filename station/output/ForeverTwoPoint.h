@@ -6,7 +6,7 @@
 // row appended to the lines of the caller's Forever file, and the findings go
 // to "Forever_Report.txt" beside the run's output. What the user is to be
 // told comes back to the caller, which shows it once the file is written.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <optional>

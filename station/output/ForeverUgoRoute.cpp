@@ -1,7 +1,7 @@
 // The FOREVER ".UGO" file: the own test data written into the converter's
 // folder, "UF.EXE" run on it and waited for, its result copied back beside
 // the chosen file.
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MainWindow.h"
 #include "station/common/ShellRunAndWait.h"

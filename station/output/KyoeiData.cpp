@@ -1,8 +1,8 @@
 // KYOEI: the tester's master directory "KYOEI\DIRMAST" beside the chosen
 // file, with its index "MASTRIDX.APC" (which names the chosen file) and the
 // one master "MSTR0001.APC" holding the nets of the list, in net groups.
-#include "platform/system/Format.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"

@@ -1,6 +1,6 @@
 // LM: a ".UDL" program of the board positions in units of 1/254 mil, net by
 // net, after one head line for each fixture side.
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/output/TesterTextFiles.h"
 #include "station/view/Truncate.h"
 

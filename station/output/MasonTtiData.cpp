@@ -1,7 +1,7 @@
 // The MASON ".mxa" data (a parameter block, then the channels net by net,
 // the list in net groups) and the TTI ".TTU" data (one line a point, the
 // list in channel order with every empty channel filled).
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"

@@ -1,6 +1,6 @@
 #include "station/output/NetChannelLines.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // coordinate text, the parts ID split, the pins of a net and the statistic.
 #include "station/output/OpenShortData.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Open and short test data of the part pins ("OPEN1.CAD", "SHORT1.CAD" for
 // side 0, "OPEN2.CAD", "SHORT2.CAD" for side 1), the adjacent-check file the
 // short data come from, and the statistic of the nets no part pin carries.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstddef>

@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/ProgressBar.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OpenShortData.h"
 #include "station/common/FileErrorBox.h"

@@ -3,7 +3,7 @@
 // written in the format of the entry the user picks in the main window's
 // shared save dialog. The command only chooses and dispatches; every writer
 // reports its own success and failure.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/common/PointSets.h"
 

@@ -1,6 +1,6 @@
 #include "station/output/OutputNames.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 
 AnsiString OutputStem(const AnsiString& name) {
     const int dot = name.LastDelimiter(".");

@@ -4,7 +4,7 @@
 // character or later ("AB12.V2" gives "AB12"); a name whose only "." leads
 // (".hidden") or that has none is its own stem. Fixed extensions or suffixes
 // are then appended.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The stem of a file name without its folder.
 AnsiString OutputStem(const AnsiString& name);

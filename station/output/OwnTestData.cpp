@@ -1,8 +1,8 @@
 // The own tester's ".DAT" test data (also the FOREVER converter's source)
 // and the TAIYO tester's list: the channels of the generator's list net by
 // net, the list already in net groups.
-#include "platform/system/Format.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"

@@ -2,9 +2,9 @@
 // the READ tester's ".NET" data (a fixed head with the net counts, then one
 // "NET=" entry per net); the list is in net groups.
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/Clock.h"
-#include "platform/system/DateTimeSeparators.h"
-#include "platform/system/Format.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/locale/DateTimeSeparators.h"
+#include "platform/system/text/Format.h"
 #include "station/document/Form2.h"
 #include "records/RecordBlocks.h"
 #include "station/output/DedicatedOutputFile.h"

@@ -2,7 +2,7 @@
 // Writers of the Output File command that work on a point array given to
 // them: the QZN test-point report and the TTU repair data. Each reports its
 // own failures and returns nothing.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 // mode 1: the ICT form; any other value the BBT form.

@@ -4,7 +4,7 @@
 // header and 128-byte records whose first 64 bytes are laid out as in V2).
 // The V3 grid file is a V3 map whose positions are the points' adaptor grid
 // positions. Little-endian and packed; every field is written by offset.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstddef>

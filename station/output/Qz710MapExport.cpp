@@ -2,7 +2,7 @@
 // the Output File command's QZ-710 entries.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OutputNames.h"
 #include "station/output/Qz710Map.h"

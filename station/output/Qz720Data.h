@@ -3,7 +3,7 @@
 // header and a 64-byte record per image record, and "WHEELW.DAT", the
 // layer's aperture wheel of 32-byte entries. Little-endian; every field is
 // written by offset.
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "records/BoardRecords.h"
 
 #include <cstddef>

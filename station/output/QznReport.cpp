@@ -2,8 +2,8 @@
 // (the point's grid position) or an in-circuit tester (its part name and
 // contents), then the board's test data extents.
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Format.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/text/Format.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/FileErrorBox.h"
 #include "station/document/Form2.h"

@@ -1,6 +1,6 @@
 #pragma once
 // Names of the files a tester writer makes beside the file the user chose.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The name without the text from its last "." on, wherever that "." stands
 // (".hidden" gives an empty name); the whole name when it has no ".".

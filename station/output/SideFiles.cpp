@@ -1,7 +1,7 @@
 #include "station/output/SideFiles.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 #include "station/common/FileErrorBox.h"
 
 void WriteSideFiles(HWND owner, const AnsiString& base, const SideFileSuffixes& suffixes,

@@ -3,8 +3,8 @@
 // common base and a suffix each. Every file is written whole or not at all:
 // one that is not in place is reported as a file that cannot be created, and
 // the report that ends the output lists only the files written.
-#include "platform/system/AnsiString.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/WinTypes.h"
 
 #include <functional>
 #include <string>

@@ -8,8 +8,8 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/ListView.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/SysText.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/text/SysText.h"
 
 #include <string>
 #include <utility>

@@ -6,8 +6,8 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/GroupBoxes.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <exception>
 #include <utility>

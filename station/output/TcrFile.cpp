@@ -2,7 +2,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "station/document/Form2.h"
 #include "records/RecordBlocks.h"
 #include "station/common/MessageRows.h"

@@ -1,7 +1,7 @@
 // TECNOST: the board recorded on the user disk of the tester type's adaptor.
 #include "station/output/TecnostProgram.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/output/TecnostAddresses.h"
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalWriters.h"

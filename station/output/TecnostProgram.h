@@ -2,7 +2,7 @@
 // The TECNOST test program: tester codes 6 to 9 record the board on the
 // TECNOST user disk under the save folder, with a board file of pin
 // addresses for the adaptor of their tester type.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalTestFile.h"

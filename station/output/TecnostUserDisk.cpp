@@ -2,7 +2,7 @@
 #include "station/output/TecnostUserDisk.h"
 
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/TecnostAddresses.h"
 #include "station/output/UniversalTestFile.h"

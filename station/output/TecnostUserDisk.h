@@ -4,7 +4,7 @@
 // each with the number of its board file "BOARD<n>.DAT". This system never
 // makes a user disk; it reads the directory and records boards in it,
 // keeping every other byte of the file. Numbers are little-endian.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <cstddef>

@@ -1,6 +1,6 @@
 // TERENIX: the points as coordinates in hundredths of a millimetre from the
 // grid's start, one a line, each net closed by "*".
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/output/TesterTextFiles.h"
 #include "station/view/Truncate.h"
 

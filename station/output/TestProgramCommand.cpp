@@ -4,7 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OutputNames.h"
 #include "station/output/TestProgramWriter.h"

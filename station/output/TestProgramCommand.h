@@ -5,7 +5,7 @@
 // are written here; the other testers' files are made by the outside
 // converter "Vorta2Test.EXE" of the program folder from the ".ITP" program.
 // Every writer reports its own failures.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <functional>

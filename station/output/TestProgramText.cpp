@@ -1,7 +1,7 @@
 #include "station/output/TestProgramText.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/Format.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/text/Format.h"
 #include "records/FieldCopy.h"
 #include "station/output/TestProgramOrder.h"
 

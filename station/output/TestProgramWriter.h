@@ -6,7 +6,7 @@
 // brings back the stored order; by part name for the ITP forms, marked changed
 // when a record moved. "REPORT_ICT.TXT", the report of untested parts, is
 // rewritten beside the program on every call.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TForm2;
 

@@ -3,7 +3,7 @@
 // why it made no program, or what the Forever two-point table found. The
 // writers show no box; the command shows these, in the order they arose,
 // before it tells the outcome.
-#include "platform/system/WinTypes.h"
+#include "platform/system/types/WinTypes.h"
 #include "station/output/ForeverTwoPoint.h"
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/TesterRange.h"

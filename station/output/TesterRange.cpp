@@ -2,7 +2,7 @@
 
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/common/MessageRows.h"
 
 namespace UniversalTest {

@@ -3,7 +3,7 @@
 // universal test records read back, net by net (the walk marks the records
 // done). Each file is named after the program and lies in the tester's folder;
 // its bytes are those of a C text-mode file, every line ended by CR LF.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/output/UniversalWriters.h"
 
 #include <ctime>

@@ -2,9 +2,9 @@
 // points, the channels of its points under the net number, in "<stem>.SPG"
 // and in a numbered listing "<stem>.SPG2", both in the folder "TR518A"
 // beside the chosen file. Either both files are written or neither.
-#include "platform/system/Format.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/OutputNames.h"
 #include "station/output/Tr518aSpgText.h"

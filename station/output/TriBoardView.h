@@ -5,7 +5,7 @@
 // (NAILS.ASC), the nets of the part pins (NETS.ASC), the part pins
 // (PINS.ASC) and the parts (PARTS.ASC). Lengths are inches; every line ends
 // with CR LF; each file is written whole or not at all.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

@@ -1,5 +1,5 @@
 // The board outline, the fixture nails and the nets of the TRI board view.
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "records/FieldCopy.h"
 #include "station/output/TriBoardView.h"
 

@@ -1,7 +1,7 @@
 // The part pins and the parts of the TRI board view: PINS.ASC lists the pins
 // part by part and records each part in the parts table, which PARTS.ASC
 // lists with its averaged place and grid.
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "records/FieldCopy.h"
 #include "station/output/TriBoardView.h"
 

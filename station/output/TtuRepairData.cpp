@@ -1,6 +1,6 @@
 #include "station/output/TtuRepairData.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/view/Truncate.h"
 
 #include <algorithm>

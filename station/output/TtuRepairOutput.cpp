@@ -2,7 +2,7 @@
 // points and outer image layers, written whole, with the box of the outcome.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"

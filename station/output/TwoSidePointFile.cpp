@@ -1,6 +1,6 @@
 #include "station/output/TwoSidePointFile.h"
 
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/document/Form2.h"
 #include "station/view/Truncate.h"
 

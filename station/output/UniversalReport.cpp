@@ -1,7 +1,7 @@
 #include "station/output/UniversalReport.h"
 
-#include "platform/system/Clock.h"
-#include "platform/system/Format.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/text/Format.h"
 #include "station/output/UniversalWriters.h"
 
 namespace UniversalTest {

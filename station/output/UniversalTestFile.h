@@ -3,7 +3,7 @@
 // every live APS test point once per fixture side it is probed from, the
 // records of one net next to each other and single-point nets last. Every
 // universal tester writer writes it first and reads it back.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "station/output/UniversalTestFile.h"
 
 #include <algorithm>

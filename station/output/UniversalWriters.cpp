@@ -1,8 +1,8 @@
 #include "station/output/UniversalWriters.h"
 
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Files.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <array>
 #include <memory>

@@ -8,7 +8,7 @@
 // Below the table of writers lie the steps they share: the common start (the
 // record file written and read back), the walk over the records net by net,
 // and the tester's files written all together or not at all.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/output/TesterNotice.h"
 #include "station/output/UniversalTestFile.h"

@@ -1,9 +1,9 @@
 // "REPORT_ICT.TXT": which parts the in-circuit test leaves untested. A part is
 // untested when at least a tenth of its pins have no channel; single-pin parts
 // are not judged.
-#include "platform/system/CodePage.h"
-#include "platform/system/Format.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/text/SysText.h"
 #include "station/output/TestProgramOrder.h"
 #include "station/output/TestProgramText.h"
 

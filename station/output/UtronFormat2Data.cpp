@@ -4,9 +4,9 @@
 // by the pin mode of the dialog; the list is in net groups.
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/system/Format.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/output/DedicatedOutputFile.h"
 #include "station/output/DedicatedWriters.h"

@@ -1,6 +1,6 @@
 #include "station/output/Zpc931IniText.h"
 
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 
 namespace Zpc931Ini {
 namespace {

@@ -4,7 +4,7 @@
 // part with its actual value, unit, test mode and range. Reading is lenient
 // (any case, any run of blanks or control characters between fields);
 // writing gives the one form the tester is known to take.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <array>
 #include <string>

@@ -3,7 +3,7 @@
 // side, an "@" after the first point marks the second.
 #include "station/repair/ErrorReports.h"
 
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/DigitChar.h"
 
 #include <array>

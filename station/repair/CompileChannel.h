@@ -2,7 +2,7 @@
 // Where a compile run shows its progress and leaves its report: the compile
 // dialog while it is up, or any other owner of a progress bar and a report
 // text (a console tool, a test's recorder).
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class CompileChannel {
 public:

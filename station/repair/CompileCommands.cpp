@@ -4,7 +4,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/common/MessageRows.h"
 #include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"

@@ -4,7 +4,7 @@
 // runs when the dialog becomes active and shows its progress on the dialog's
 // bar and its report in ResultText, then in a box.
 #include "platform/forms/Form.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/repair/CompileChannel.h"
 
 class TButton;

@@ -1,6 +1,6 @@
 // The list of a compile run's unusual points and the report block it makes.
 #include "messages/MessageTables.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/repair/PointCompile.h"
 #include "station/common/MessageRows.h"
 

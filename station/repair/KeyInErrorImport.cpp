@@ -4,7 +4,7 @@
 #include "platform/dialogs/FindDialogs.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/repair/ErrorReports.h"
 #include "station/repair/KeyInForm.h"
 #include "station/common/FileErrorBox.h"

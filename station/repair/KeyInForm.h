@@ -6,7 +6,7 @@
 // its plain name), the unit label (Label2: Tag 0 mils, 1 mm) and the scaling
 // boxes. Its own Tag is the outcome of a show: 1 run the entry, -1 do not.
 #include "platform/forms/Form.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/common/KeyInModes.h"
 
 class TButton;

@@ -1,7 +1,7 @@
 #include "station/repair/KeyInNoteGrid.h"
 
 #include "platform/forms/StringGrid.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 namespace KeyInNoteGrid {
 

@@ -2,7 +2,7 @@
 // The note grid of the main window's key-in note panel: row 0 holds the
 // titles, column 0 the row numbers, columns 1 to 4 a note (query, kind,
 // disposition, check state). Used rows stay together from row 1 on.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TStringGrid;
 

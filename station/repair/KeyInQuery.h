@@ -2,7 +2,7 @@
 // One key-in query taken apart and searched: the points it names, where they
 // were found and the texts that name the result. Finding changes nothing; the
 // board window then shows the result (TForm2::KeyInLocate).
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/view/MarkKind.h"
 
 class TForm2;

@@ -3,7 +3,7 @@
 // factor of the coordinate modes. Each works on the text alone.
 #include "station/document/Form2.h"
 
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/DigitChar.h"
 #include "station/common/KeyInSettings.h"
 

@@ -1,7 +1,7 @@
 // The board window's net comparison commands: Network Comparing and View Report.
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/repair/NetComparison.h"
 #include "station/common/NetCompareSettings.h"

@@ -1,6 +1,6 @@
 #include "station/repair/NetComparison.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 
 #include <algorithm>
 #include <cstring>

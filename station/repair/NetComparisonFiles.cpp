@@ -1,6 +1,6 @@
 // The net comparison's run over a board's point sets and the files it leaves.
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/repair/NetComparison.h"
 
 #include <vector>

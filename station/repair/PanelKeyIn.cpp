@@ -4,8 +4,8 @@
 // Real Distance query.
 #include "station/document/Form2.h"
 
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysText.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/text/SysText.h"
 #include "station/import/PanelDataFile.h"
 #include "station/common/KeyInSettings.h"
 #include "station/common/MainWindow.h"

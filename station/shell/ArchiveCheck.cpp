@@ -1,7 +1,7 @@
 #include "station/shell/ArchiveCheck.h"
 
-#include "platform/system/Files.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/Paths.h"
 #include "station/shell/ArchiveEntries.h"
 #include "station/shell/ArjVolumes.h"
 

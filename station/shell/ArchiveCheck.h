@@ -2,7 +2,7 @@
 // Whether an archive chosen for Unpack may go to its archiver: every name
 // the archiver would write, read from the archive's headers in bounded
 // memory, stays below the folder it is extracted into.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/shell/ArchiveEntries.h"
 
 namespace ArchiveCheck {

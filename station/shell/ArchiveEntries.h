@@ -4,7 +4,7 @@
 // folder is refused unopened. Only headers are read, one at a time, so the
 // memory used does not grow with the archive; counts and offsets are checked
 // against the file's size.
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 
 #include <functional>
 #include <string>

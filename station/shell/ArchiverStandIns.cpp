@@ -1,7 +1,7 @@
 #include "station/shell/ArchiverStandIns.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/Paths.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/Paths.h"
 #include "station/shell/ArjVolumes.h"
 #include "station/shell/BoardArchivers.h"
 

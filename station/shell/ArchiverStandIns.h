@@ -2,8 +2,8 @@
 // The board archivers of the Pack and Unpack commands, "cabarc.exe" and
 // "ARJ.EXE", and the Debian programs that stand in for them: gcab makes
 // cabinets, cabextract opens them, arj opens ARJ archives and sets.
-#include "platform/system/AnsiString.h"
-#include "platform/system/ProgramStandIns.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/process/ProgramStandIns.h"
 
 #include <vector>
 

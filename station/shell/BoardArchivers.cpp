@@ -1,6 +1,6 @@
 #include "station/shell/BoardArchivers.h"
 
-#include "platform/system/WinErrors.h"
+#include "platform/system/types/WinErrors.h"
 #include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 

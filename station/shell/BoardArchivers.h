@@ -1,7 +1,7 @@
 #pragma once
 // The outside archivers of the Pack and Unpack commands, found in the
 // program folder under their Windows names, and their runs.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <vector>
 

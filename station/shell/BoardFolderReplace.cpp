@@ -1,12 +1,12 @@
 #include "station/shell/BoardFolderReplace.h"
 
-#include "platform/system/EntryRenames.h"
-#include "platform/system/Files.h"
-#include "platform/system/FolderCopy.h"
-#include "platform/system/FolderCursor.h"
-#include "platform/system/FolderTree.h"
-#include "platform/system/Paths.h"
-#include "platform/system/PrivateTempFile.h"
+#include "platform/system/folders/EntryRenames.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/folders/FolderCopy.h"
+#include "platform/system/folders/FolderCursor.h"
+#include "platform/system/folders/FolderTree.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/folders/PrivateTempFile.h"
 #include "station/shell/KeptBoardFiles.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "platform/forms/ClientAreaCopy.h"
 #include "platform/forms/Menus.h"
 #include "platform/graphics/JpegWriter.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/common/FileErrorBox.h"
 
 #include <cstddef>

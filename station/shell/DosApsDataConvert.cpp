@@ -4,7 +4,7 @@
 // working point file.
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/forms/HourGlass.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/PointSets.h"
 #include "station/document/Form2.h"

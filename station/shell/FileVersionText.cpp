@@ -1,7 +1,7 @@
 #include "station/shell/FileVersionText.h"
 
-#include "platform/system/FileVersionInfo.h"
-#include "platform/system/Format.h"
+#include "platform/system/program/FileVersionInfo.h"
+#include "platform/system/text/Format.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #include "station/shell/Form1.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/SysFiles.h"
 
 // Paths of any length are handled: a long path is never cut into another one.
 // The security attributes have no meaning here; new folders get the user's

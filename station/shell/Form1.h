@@ -4,8 +4,8 @@
 // controls.
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/WinTypes.h"
 #include "station/common/MainWindow.h"
 
 #include <cstdint>

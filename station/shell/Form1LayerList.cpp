@@ -4,7 +4,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/CheckListBox.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 

@@ -7,7 +7,7 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 

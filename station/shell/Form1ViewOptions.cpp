@@ -7,7 +7,7 @@
 #include "platform/forms/CheckListBox.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/ValueText.h"

@@ -3,11 +3,11 @@
 // and started from its item otherwise.
 #include "platform/forms/Application.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/ProgramStandIns.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/WindowsFolder.h"
+#include "platform/system/process/ProgramStandIns.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/folders/WindowsFolder.h"
 #include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
 

@@ -1,10 +1,10 @@
 #include "station/shell/KeptBoardFiles.h"
 
-#include "platform/system/CodePage.h"
-#include "platform/system/Files.h"
-#include "platform/system/FolderCopy.h"
-#include "platform/system/Paths.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/folders/FolderCopy.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/text/StringList.h"
 #include "records/BoardRecords.h"
 #include "station/shell/PackedBoardFiles.h"
 

@@ -2,7 +2,7 @@
 #include "station/common/KeyInItemLists.h"
 
 #include "platform/forms/Memo.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/ParaForm.h"
 
 namespace {

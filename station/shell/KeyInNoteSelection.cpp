@@ -6,7 +6,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/CursorPos.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/common/KeyInState.h"
 #include "station/common/MessageRows.h"

@@ -8,7 +8,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 #include "station/document/Form2.h"
 #include "station/common/ActiveBoardWindow.h"
 #include "station/shell/LanguageChoice.h"

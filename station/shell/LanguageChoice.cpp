@@ -2,9 +2,9 @@
 
 #include "messages/LanguageCodePage.h"
 #include "messages/MessageTables.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/Locale.h"
-#include "platform/system/Registry.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/locale/Locale.h"
+#include "platform/system/registry/Registry.h"
 
 #include <cstring>
 #include <exception>

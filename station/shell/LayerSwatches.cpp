@@ -4,7 +4,7 @@
 
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Shapes.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 
 void TForm1::SetupLayerColors(int count) {
     if (count == -1 && !LayerSwatches[0]) {

@@ -1,7 +1,7 @@
 #include "station/common/MainWindowLists.h"
 
 #include "platform/forms/CheckListBox.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 
 TCheckListBox* LayerCheckList() { return Form1 ? Form1->CheckListBox1 : nullptr; }

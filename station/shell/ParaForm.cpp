@@ -9,8 +9,8 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/ParaFormColours.h"
 
 #include <limits>

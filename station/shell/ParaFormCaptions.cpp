@@ -8,7 +8,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/PageControl.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/ValueText.h"
 #include "station/common/MessageRows.h"
 

@@ -13,7 +13,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/ParaFormColours.h"
 #include "station/common/PlaceControl.h"
 

@@ -4,7 +4,7 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/Application.h"
-#include "platform/system/Shell.h"
+#include "platform/system/process/Shell.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "platform/forms/DriveComboBox.h"
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/common/FileErrorBox.h"
 #include "station/common/MessageRows.h"
 

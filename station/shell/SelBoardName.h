@@ -3,7 +3,7 @@
 // chosen or a name typed, with rename, delete, the drive's free space and a
 // drive switch. Created by the Open File command for one use.
 #include "platform/forms/Form.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstdint>
 #include <deque>

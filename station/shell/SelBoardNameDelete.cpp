@@ -4,7 +4,7 @@
 #include "station/shell/SelBoardName.h"
 
 #include "platform/forms/HourGlass.h"
-#include "platform/system/FolderTree.h"
+#include "platform/system/folders/FolderTree.h"
 
 namespace {
 // Entries handled per pass of one folder, "." and ".." counted as the system lists them.

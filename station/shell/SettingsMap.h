@@ -5,7 +5,7 @@
 // The lists (custom colours, the key-in note items) and the layer colours
 // have a count of their own and are handled beside the table.
 #include "platform/base/Property.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,8 +2,8 @@
 // in for them here.
 #include "station/shell/Program.h"
 
-#include "platform/system/Paths.h"
-#include "platform/system/ProgramStandIns.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/process/ProgramStandIns.h"
 #include "station/shell/ArchiverStandIns.h"
 
 #include <string>

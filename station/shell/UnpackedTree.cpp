@@ -1,6 +1,6 @@
 #include "station/shell/UnpackedTree.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <filesystem>
 #include <system_error>

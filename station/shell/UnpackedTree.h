@@ -1,7 +1,7 @@
 #pragma once
 // What an archiver left in its private folder, judged before anything of it
 // reaches the data folder.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string>
 

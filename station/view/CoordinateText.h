@@ -12,7 +12,7 @@
 // Reading back: TextToInt of the integer text (a negative result keeps the
 // old value), plus FractionDigitsToReal of the decimal text, back to mils,
 // negated when the sign box is checked.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // The texts and the sign of one coordinate group.
 struct CoordinateFields {

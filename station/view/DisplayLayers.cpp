@@ -3,7 +3,7 @@
 #include "platform/forms/Component.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MainWindowLists.h"
 #include "station/document/Form2.h"

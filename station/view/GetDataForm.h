@@ -4,7 +4,7 @@
 // only user. The row texts travel through the form's work texts: they hold
 // the initial texts while it is shown and the typed ones after an OK.
 #include "platform/forms/Form.h"
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 class TButton;
 class TComboBox;

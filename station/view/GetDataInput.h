@@ -6,7 +6,7 @@
 // label takes "Get  Data  Input" or "Data_1".."Data_3". Returns 1 for OK,
 // 2 otherwise (Cancel, Escape, the close box, or a failure while the dialog
 // is built or shown, which leaves the texts untouched).
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 int GetDataInput(const AnsiString& title, const AnsiString& label1, const AnsiString& label2,
                  const AnsiString& label3, AnsiString& text1, AnsiString& text2, AnsiString& text3, int maxLen1,

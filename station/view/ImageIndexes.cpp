@@ -1,7 +1,7 @@
 #include "station/view/ImageIndexes.h"
 
 #include "platform/graphics/Canvas.h"
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
 #include "station/view/LayerPainter.h"

@@ -2,7 +2,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "station/document/Form2.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/MainWindow.h"

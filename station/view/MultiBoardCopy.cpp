@@ -7,7 +7,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/LengthUnits.h"
 #include "station/common/MainWindow.h"
 #include "station/common/MessageRows.h"

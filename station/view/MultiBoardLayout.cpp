@@ -6,7 +6,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/MaskEdit.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/PlaceControl.h"
 #include "station/view/MultiBoard.h"
 

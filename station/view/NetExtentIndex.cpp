@@ -1,6 +1,6 @@
 #include "station/view/NetExtentIndex.h"
 
-#include "platform/system/LargeBlocks.h"
+#include "platform/system/memory/LargeBlocks.h"
 
 #include <algorithm>
 #include <bit>

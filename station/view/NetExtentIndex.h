@@ -3,7 +3,7 @@
 // Net numbers come from the files and may be anything from 1 to INT32_MAX,
 // dense or scattered: the index costs memory in proportion to the distinct
 // nets entered, and a look-up is a hash probe whatever the numbers are.
-#include "platform/system/MappedMemory.h"
+#include "platform/system/memory/MappedMemory.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The per-net extent index: for every net number the box of its image records
 // over all open layers and its line count.
 #include "platform/graphics/CanvasBands.h"
-#include "platform/system/LargeBlocks.h"
-#include "platform/system/MappedMemory.h"
+#include "platform/system/memory/LargeBlocks.h"
+#include "platform/system/memory/MappedMemory.h"
 #include "station/document/Form2.h"
 #include "records/LayerFileIO.h"
 #include "records/RecordBlocks.h"

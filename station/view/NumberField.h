@@ -3,7 +3,7 @@
 // negative number, which means none, shows empty, and a field whose text
 // is still as it was filled keeps the record's number, also one that is
 // negative or wider than the field's mask.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 AnsiString NumberFieldText(int value);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The parts-ID rules shared by the numbering tools: which names are no names
 // and which name follows another.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 // A name holding "==" stands for "no parts ID": written unchanged, never
 // counted on and given no pin suffix.

@@ -1,6 +1,6 @@
 #include "station/view/PointHits.h"
 
-#include "platform/system/Format.h"
+#include "platform/system/text/Format.h"
 #include "records/FieldCopy.h"
 #include "station/common/DecimalCut.h"
 #include "station/common/KeyInModes.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The APS point or part pin under a board position, and the text the
 // cursor readout shows for it by the Key In window's key-in mode.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

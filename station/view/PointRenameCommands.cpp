@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/MainWindow.h"
 #include "station/common/RenderOptions.h"
 #include "station/document/Form2.h"

@@ -1,7 +1,7 @@
 // The reverse-side views: one axis mirrored shows the board from below, with
 // the outer layers exchanged so that the viewed side is drawn last.
 #include "platform/forms/Menus.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/common/KeyInState.h"
 #include "station/common/StatusPanels.h"
 #include "station/document/Form2.h"

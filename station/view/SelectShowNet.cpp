@@ -4,7 +4,7 @@
 #include "messages/MessageTables.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/KeyInSettings.h"
 #include "station/common/SmallViewShared.h"
 #include "station/common/ValueText.h"

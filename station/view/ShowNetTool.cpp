@@ -4,7 +4,7 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/SmallViewShared.h"
 #include "station/common/StatusPanels.h"
 #include "station/document/Form2.h"

@@ -5,7 +5,7 @@
 
 #include "platform/forms/PaintBox.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/common/DragPreviewControls.h"
 #include "station/document/Form2.h"
 #include "station/view/BackLayers.h"

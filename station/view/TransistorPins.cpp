@@ -1,6 +1,6 @@
 #include "station/view/TransistorPins.h"
 
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/FieldCopy.h"
 
 #include <algorithm>

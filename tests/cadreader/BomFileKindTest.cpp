@@ -2,8 +2,8 @@
 // every code page the BOM files come in load, workbooks go to the loader
 // whatever their names, and binary data is refused with its reason.
 #include "cadreader/bom/BomFileKind.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <gtest/gtest.h>
 

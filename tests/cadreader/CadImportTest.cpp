@@ -8,8 +8,8 @@
 #include "cadreader/import/RecordLine.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "tests/cadreader/IpcFixture.h"
 
 #include <gtest/gtest.h>

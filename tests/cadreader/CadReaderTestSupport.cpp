@@ -6,11 +6,11 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/script/Script.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/DynLoad.h"
-#include "platform/system/Paths.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/program/DynLoad.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/files/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 // loads it, a board folder with a parts point file, the file dialog shown at
 // start, and the settings the window reads.
 #include "cadreader/entry/RdCad.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/WinTypes.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/types/WinTypes.h"
 #include "tests/cadreader/WorkGridFill.h"
 
 #include <functional>

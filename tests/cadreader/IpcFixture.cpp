@@ -1,9 +1,9 @@
 #include "tests/cadreader/IpcFixture.h"
 
 #include "cadreader/import/CadImport.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <gtest/gtest.h>
 

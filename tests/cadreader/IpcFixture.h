@@ -1,7 +1,7 @@
 #pragma once
 // Small IPC-D-356 files for the reader's tests, each field placed at its
 // columns, and the record lines a conversion wrote, split into their fields.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <string>
 #include <vector>

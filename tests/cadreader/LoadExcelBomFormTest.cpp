@@ -6,8 +6,8 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "tests/cadreader/BomLoaderFixture.h"
 #include "tests/support/SofficeStandIn.h"
 

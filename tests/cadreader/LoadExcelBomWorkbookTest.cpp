@@ -10,7 +10,7 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/cadreader/BomLoaderFixture.h"
 #include "tests/cadreader/SofficeConversion.h"

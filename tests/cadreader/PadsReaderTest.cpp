@@ -4,7 +4,7 @@
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/PadsRecords.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "tests/cadreader/IpcFixture.h"
 #include "tests/cadreader/ReaderConversion.h"
 

@@ -7,8 +7,8 @@
 #include "cadreader/import/CadImport.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "tests/cadreader/IpcFixture.h"
 #include "tests/cadreader/ReaderConversion.h"
 

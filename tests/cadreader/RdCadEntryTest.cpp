@@ -12,10 +12,10 @@
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/files/SysFiles.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #include "tests/cadreader/ReaderConversion.h"
 
 #include "cadreader/import/CadImport.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "wq_test_paths.h"
 
 #include <gtest/gtest.h>

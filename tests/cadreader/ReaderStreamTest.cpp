@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "tests/cadreader/SofficeConversion.h"
 
-#include "platform/system/Process.h"
+#include "platform/system/process/Process.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // columns, one row per part pin with its load order in "Item", mils shown,
 // modify mode and the commands of a converted export enabled. Shared by the
 // grid tools' tests and the work grid driver.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <initializer_list>
 #include <vector>

@@ -19,10 +19,10 @@
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
 #include "platform/script/Script.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/Paths.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/files/SysFiles.h"
 #include "tests/cadreader/CadReaderTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,8 @@
 #include "cadreader/entry/CallState.h"
 #include "cadreader/import/CadImport.h"
 #include "cadreader/import/RecordLine.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 #include "tests/cadreader/ReaderConversion.h"
 
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 #include "converter/entry/Export.h"
 #include "converter/job/Converters.h"
 
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <array>
 #include <filesystem>

@@ -5,7 +5,7 @@
 #include "converter/entry/MainForm.h"
 
 #include "platform/script/Script.h"
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 
 #include <fstream>
 

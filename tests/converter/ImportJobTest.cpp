@@ -10,8 +10,8 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/script/Script.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <fstream>
 

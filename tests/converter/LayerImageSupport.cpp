@@ -1,6 +1,6 @@
 #include "LayerImageSupport.h"
 
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "records/LayerFileIO.h"
 
 #include <fmt/format.h>

@@ -2,7 +2,7 @@
 // Layer image files written by the converters, read back through the
 // station's own reader, and records described field by field so that a
 // difference names the field.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "converter/LmObjConvert.h"
 #include "converter/entry/MainForm.h"
 
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 
 #include <filesystem>
 

@@ -13,7 +13,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/RichEdit.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <cstdio>
 #include <filesystem>

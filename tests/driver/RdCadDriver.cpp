@@ -8,9 +8,9 @@
 // is printed as "RdCad returned N". BOARD_FOLDER is a native folder or a
 // Windows path ("C:\...").
 #include "platform/app/AppHost.h"
-#include "platform/system/AnsiString.h"
-#include "platform/system/DynLoad.h"
-#include "platform/system/Paths.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/program/DynLoad.h"
+#include "platform/system/files/Paths.h"
 
 #include <cstdint>
 #include <cstdio>

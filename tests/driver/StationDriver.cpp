@@ -9,7 +9,7 @@
 #include "platform/app/AppHost.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/Timer.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"

@@ -15,7 +15,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "tests/cadreader/WorkGridFill.h"
 
 #include <cstdio>

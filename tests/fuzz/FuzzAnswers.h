@@ -7,7 +7,7 @@
 // are cancelled, and modal forms are left by Escape. A target plans the
 // rest: the files its next open dialog returns and the buttons a named modal
 // form is answered with.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <functional>
 #include <vector>

@@ -1,11 +1,11 @@
 #include "tests/fuzz/FuzzArchives.h"
 
-#include "platform/system/AnsiString.h"
-#include "platform/system/CodePage.h"
-#include "platform/system/Paths.h"
-#include "platform/system/PrivateTempFile.h"
-#include "platform/system/Process.h"
-#include "platform/system/ProgramStandIns.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/folders/PrivateTempFile.h"
+#include "platform/system/process/Process.h"
+#include "platform/system/process/ProgramStandIns.h"
 #include "station/shell/ArchiveCheck.h"
 #include "station/shell/ArchiverStandIns.h"
 

@@ -7,7 +7,7 @@
 // every input, as it is for every call.
 #include "tests/fuzz/FuzzEntries.h"
 
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 #include "station/import/Ext2QrnBinding.h"
 #include "tests/fuzz/FuzzAnswers.h"
 #include "tests/fuzz/FuzzBoard.h"

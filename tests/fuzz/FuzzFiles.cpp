@@ -1,6 +1,6 @@
 #include "tests/fuzz/FuzzFiles.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "tests/fuzz/FuzzBoard.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // marker are the first file, those up to the next the second, and so on; the
 // last file takes the rest, markers and all. Files live in folders of the
 // session's drive C:, emptied at every run.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstddef>
 #include <cstdint>

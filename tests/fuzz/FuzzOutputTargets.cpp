@@ -5,7 +5,7 @@
 // number of the board file it wrote.
 #include "tests/fuzz/FuzzEntries.h"
 
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/output/TecnostUserDisk.h"
 #include "station/output/UniversalWriters.h"
 #include "support/BoardFixture.h"

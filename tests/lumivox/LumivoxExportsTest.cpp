@@ -5,9 +5,9 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
-#include "platform/system/DynLoad.h"
-#include "platform/system/Version.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/program/DynLoad.h"
+#include "platform/system/program/Version.h"
 
 #include <gtest/gtest.h>
 #include <string>

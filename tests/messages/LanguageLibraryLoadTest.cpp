@@ -1,6 +1,6 @@
 // The language libraries as programs bind them: loaded by name, export looked up by name.
 #include "messages/MessageTableExports.h"
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 
 #include <gtest/gtest.h>
 

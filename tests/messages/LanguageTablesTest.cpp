@@ -1,6 +1,6 @@
 // The tables as the language libraries deliver them.
 #include "messages/MessageTableExports.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 // The callers' side: binding, the current table and MessageText.
 #include "messages/MessageTableExports.h"
 #include "messages/MessageTables.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <array>
 #include <gtest/gtest.h>

@@ -5,8 +5,8 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <gtest/gtest.h>
 

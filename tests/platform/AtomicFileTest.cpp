@@ -1,4 +1,4 @@
-#include "platform/system/AtomicFile.h"
+#include "platform/system/files/AtomicFile.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
 #include "tests/support/NativeFile.h"

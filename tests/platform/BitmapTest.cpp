@@ -1,7 +1,7 @@
 // The bitmap: size changes, the 32-bit scan line layout, files and copies.
 #include "CanvasTestSupport.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // leaves no child; the status is the program's own; a wait that reaches its
 // limit leaves the child running or ends its whole group; a group ends with
 // the thread that started it; the limits bind the program.
-#include "platform/system/Process.h"
+#include "platform/system/process/Process.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/ChildProcesses.h"
 #include "tests/support/NativeFile.h"

@@ -14,7 +14,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Font.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 #include "platform/testing/ClippedCaptions.h"
 
 #include <gtest/gtest.h>

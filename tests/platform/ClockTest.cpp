@@ -1,4 +1,4 @@
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,6 +1,6 @@
 #pragma once
 // Sets the current code page for one test and restores the previous one.
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 class CodePageScope {
 public:

@@ -1,5 +1,5 @@
-#include "platform/system/CodePage.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/types/SysErrors.h"
 #include "tests/platform/CodePageScope.h"
 
 #include <gtest/gtest.h>

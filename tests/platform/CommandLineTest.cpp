@@ -1,5 +1,5 @@
-#include "platform/system/CodePage.h"
-#include "platform/system/CommandLine.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/process/CommandLine.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "platform/dialogs/PrintDialogs.h"
 #include "platform/graphics/Printer.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 
 #include <fstream>
 #include <gtest/gtest-spi.h>

@@ -1,7 +1,7 @@
 // The drive combo box lists the mapped drives and reports the chosen one.
 #include "platform/forms/DriveComboBox.h"
 #include "platform/forms/Form.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

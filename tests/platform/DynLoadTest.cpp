@@ -1,4 +1,4 @@
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 
 #include <gtest/gtest.h>
 

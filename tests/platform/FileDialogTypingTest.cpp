@@ -6,7 +6,7 @@
 #include "platform/forms/Timer.h"
 #include "platform/script/FileDialogInput.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
 

@@ -1,5 +1,5 @@
-#include "platform/system/FileVersionInfo.h"
-#include "platform/system/Version.h"
+#include "platform/system/program/FileVersionInfo.h"
+#include "platform/system/program/Version.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/system/Files.h"
+#include "platform/system/files/Files.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
 #include "tests/support/FileSizeLimit.h"

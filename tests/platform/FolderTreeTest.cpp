@@ -1,8 +1,8 @@
 // Deleting a folder tree: every entry goes, by the name it has on disk,
 // whatever a Windows path would make of that name and however deep it lies;
 // links are unlinked and their targets stay, and roots are refused.
-#include "platform/system/FolderTree.h"
-#include "platform/system/Paths.h"
+#include "platform/system/folders/FolderTree.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 #include "support/HostileFolders.h"
 #include "tests/platform/TestDrives.h"

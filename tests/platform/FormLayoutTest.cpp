@@ -3,7 +3,7 @@
 #include "SampleForms.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/script/Input.h"
-#include "platform/system/CodePage.h"
+#include "platform/system/text/CodePage.h"
 
 #include <gtest/gtest.h>
 

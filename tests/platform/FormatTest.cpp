@@ -1,5 +1,5 @@
-#include "platform/system/Format.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <cstdint>
 #include <functional>

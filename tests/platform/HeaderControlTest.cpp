@@ -7,7 +7,7 @@
 #include "platform/forms/HeaderControl.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Input.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <gtest/gtest.h>
 

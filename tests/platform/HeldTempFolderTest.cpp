@@ -1,7 +1,7 @@
 // Held private folders and the removal of the ones left behind: only the
 // user's own folders of the prefix that nobody holds go; a held folder, a
 // link, a file, another prefix and another user's folder stay.
-#include "platform/system/HeldTempFolder.h"
+#include "platform/system/folders/HeldTempFolder.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/Memo.h"
 #include "platform/script/Input.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "platform/testing/QueuedCalls.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The JPEG writer: the rows' blue-green-red order, full colour resolution
 // for the station's pictures, and the file written whole or not at all.
 #include "platform/graphics/JpegWriter.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "tests/support/DecodedJpeg.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/NativeFile.h"

@@ -1,6 +1,6 @@
 // Large blocks: cleared when asked, whatever the memory held before, and
 // whole to their last byte.
-#include "platform/system/LargeBlocks.h"
+#include "platform/system/memory/LargeBlocks.h"
 
 #include <cstdlib>
 #include <cstring>

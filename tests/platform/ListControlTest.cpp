@@ -9,7 +9,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Input.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <gtest/gtest.h>
 

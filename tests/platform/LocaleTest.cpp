@@ -1,5 +1,5 @@
-#include "platform/system/Locale.h"
-#include "platform/system/WinErrors.h"
+#include "platform/system/locale/Locale.h"
+#include "platform/system/types/WinErrors.h"
 
 #include <cstdlib>
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
 #include "platform/script/QueuedKeys.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <gtest/gtest.h>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "platform/forms/Images.h"
 #include "platform/forms/PaintBox.h"
 #include "platform/script/Mouse.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <functional>
 #include <gtest/gtest.h>

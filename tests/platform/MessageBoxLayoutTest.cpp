@@ -8,7 +8,7 @@
 #include "platform/forms/Timer.h"
 #include "platform/script/MessageBoxInput.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A form shown as a notice appears without taking the activation: the active
 // form and the frame's active child stay, and the notice takes no focus.
 #include "SampleForms.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 // Number text must not follow the process locale: the application object sets
 // the locale from the environment, and a German desktop writes "1,5".
-#include "platform/system/Format.h"
-#include "platform/system/Process.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/Format.h"
+#include "platform/system/process/Process.h"
+#include "platform/system/text/SysText.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/CodePageScope.h"
 #include "tests/platform/TestDrives.h"

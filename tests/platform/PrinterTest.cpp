@@ -2,7 +2,7 @@
 #include "CanvasTestSupport.h"
 
 #include "platform/graphics/Printer.h"
-#include "platform/system/Process.h"
+#include "platform/system/process/Process.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "platform/system/PrivateTempFile.h"
+#include "platform/system/folders/PrivateTempFile.h"
 #include "tests/support/NativeFile.h"
 
 #include <filesystem>

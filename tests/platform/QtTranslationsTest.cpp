@@ -5,7 +5,7 @@
 #include "platform/forms/Timer.h"
 #include "platform/script/FileDialogInput.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "platform/system/CodePage.h"
-#include "platform/system/Registry.h"
-#include "platform/system/RegistryStore.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/registry/RegistryStore.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/NativeFile.h"
 

@@ -2,7 +2,7 @@
 // from its queue; calls it cannot answer and expectations left over fail the
 // test and print the recorded texts.
 #include "SampleForms.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
 

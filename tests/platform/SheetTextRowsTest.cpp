@@ -2,7 +2,7 @@
 // same fields whatever pieces the text comes in, the quoting rules, and only
 // as many rows and fields as the reader's bounds, read from a file a block
 // at a time.
-#include "platform/system/SheetTextRows.h"
+#include "platform/system/workbook/SheetTextRows.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "platform/app/AppHost.h"
-#include "platform/system/Process.h"
-#include "platform/system/SingleInstance.h"
+#include "platform/system/process/Process.h"
+#include "platform/system/program/SingleInstance.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/PumpEvents.h"
 

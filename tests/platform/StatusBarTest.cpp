@@ -5,7 +5,7 @@
 #include "platform/forms/Form.h"
 #include "platform/forms/ProgressBar.h"
 #include "platform/forms/StatusBar.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 
 #include <climits>
 

@@ -1,5 +1,5 @@
-#include "platform/system/StringList.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/types/SysErrors.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
 

@@ -1,5 +1,5 @@
-#include "platform/system/CodePage.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/text/CodePage.h"
+#include "platform/system/files/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
 #include "tests/support/NativeFile.h"

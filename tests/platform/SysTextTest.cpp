@@ -1,5 +1,5 @@
-#include "platform/system/SysErrors.h"
-#include "platform/system/SysText.h"
+#include "platform/system/types/SysErrors.h"
+#include "platform/system/text/SysText.h"
 #include "tests/platform/CodePageScope.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
 

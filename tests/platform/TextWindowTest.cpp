@@ -1,7 +1,7 @@
 // A file read through a sliding window: lines, words and line ends across
 // the window's blocks, places to return to, and a window that holds about a
 // block and what is asked for, never the whole file.
-#include "platform/system/TextWindow.h"
+#include "platform/system/files/TextWindow.h"
 #include "tests/platform/TestDrives.h"
 
 #include <gtest/gtest.h>

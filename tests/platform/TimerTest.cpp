@@ -1,6 +1,6 @@
 // Timers tick from the replaceable clock: in tests only when time advances.
 #include "platform/forms/Timer.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 
 #include <gtest/gtest.h>
 

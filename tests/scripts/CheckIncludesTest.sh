@@ -121,7 +121,7 @@ check_tree libraries "$libs" \
 # and the includes the order allows (down, within, between the level ones,
 # test support reaching any floor).
 plat=$work/platform
-put "$plat/platform/base/Property.h" '#include "platform/base/Other.h"' '#include "platform/system/AnsiString.h"'
+put "$plat/platform/base/Property.h" '#include "platform/base/Other.h"' '#include "platform/system/text/AnsiString.h"'
 put "$plat/platform/system/S.cpp" '#include "platform/base/Property.h"' '#include "platform/graphics/Canvas.h"'
 put "$plat/platform/graphics/G.h" '#include "platform/system/S.h"' '#include "platform/forms/Property.h"'
 put "$plat/platform/forms/F.cpp" '#include "platform/dialogs/D.h"' '#include "platform/graphics/G.h"' \
@@ -132,7 +132,7 @@ put "$plat/platform/testing/T.cpp" '#include "platform/app/A.h"' '#include "plat
 put "$plat/platform/demo/X.cpp" '#include "platform/forms/F.h"'
 put "$plat/platform/forms/Y.cpp" '#include "platform/demo/X.h"'
 check_tree platform "$plat" \
-    'platform/base/Property.h:2: includes "platform/system/AnsiString.h" (platform-order)' \
+    'platform/base/Property.h:2: includes "platform/system/text/AnsiString.h" (platform-order)' \
     'platform/system/S.cpp:2: includes "platform/graphics/Canvas.h" (platform-order)' \
     'platform/graphics/G.h:2: includes "platform/forms/Property.h" (platform-order)' \
     'platform/forms/F.cpp:3: includes "platform/app/AppHost.h" (platform-order)' \

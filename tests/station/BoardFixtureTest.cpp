@@ -2,7 +2,7 @@
 // raw as any loader would.
 #include "support/BoardFixture.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "tests/support/NativeFile.h"
 
 #include <cstring>

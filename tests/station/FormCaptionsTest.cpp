@@ -9,7 +9,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/ClippedCaptions.h"
 #include "station/document/Form2.h"
 #include "station/document/SelLayerFile.h"

@@ -2,7 +2,7 @@
 // will: the library loaded by name, five empty 128-byte buffers. Prints the
 // result and the last two buffers, and ends with 0 when the call returned.
 #include "platform/app/AppHost.h"
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -1,6 +1,6 @@
 #include "tests/support/RdCadStub.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <fstream>
 #include <iterator>

@@ -3,7 +3,7 @@
 //   sheet_station WORKBOOK
 // converts the workbook's first sheet as the spreadsheet BOM loader does
 // (the "soffice" found on PATH) and prints how it ended.
-#include "platform/system/SpreadsheetText.h"
+#include "platform/system/workbook/SpreadsheetText.h"
 
 #include <cstdio>
 

@@ -6,8 +6,8 @@
 #include "platform/app/AppHost.h"
 #include "platform/graphics/Printer.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
-#include "platform/system/ProgramStandIns.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/process/ProgramStandIns.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <cstdio>

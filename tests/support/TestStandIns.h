@@ -2,8 +2,8 @@
 // The program stand-ins that tests register in place of the Windows
 // programs the system starts. The test main forgets every stand-in at the
 // end of each test, so none outlives the test that registered it.
-#include "platform/system/AnsiString.h"
-#include "platform/system/ProgramStandIns.h"
+#include "platform/system/text/AnsiString.h"
+#include "platform/system/process/ProgramStandIns.h"
 
 #include <string>
 #include <utility>

@@ -2,8 +2,8 @@
 // hold every character of the stroke font into the board folder (a Windows
 // path, as the station names it) and enters the layer in the board's layer
 // list after its first layer, so that File > Open shows the labels.
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/FieldCopy.h"
 #include "records/FrameLayers.h"
 #include "records/LayerFileIO.h"

@@ -8,7 +8,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "tests/station/support/NavigationFixture.h"

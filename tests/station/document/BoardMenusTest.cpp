@@ -12,7 +12,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/Form2Forwarders.h"
 #include "station/common/MessageRows.h"
 #include "station/common/RenderOptions.h"

@@ -6,7 +6,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/document/BoardTransforms.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"

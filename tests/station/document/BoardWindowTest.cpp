@@ -12,9 +12,9 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/forms/Timer.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 

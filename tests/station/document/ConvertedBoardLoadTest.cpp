@@ -3,10 +3,10 @@
 // layers named by the layer list it wrote.
 #include "tests/station/support/BoardWindowFixture.h"
 
-#include "platform/system/DynLoad.h"
-#include "platform/system/Paths.h"
-#include "platform/system/StringList.h"
-#include "platform/system/WinErrors.h"
+#include "platform/system/program/DynLoad.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/types/WinErrors.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/Form1.h"
 #include "wq_test_paths.h"

@@ -14,7 +14,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/common/KeyInSettings.h"
 #include "station/document/EditNetForm.h"
 #include "station/shell/Form1.h"

@@ -3,8 +3,8 @@
 #include "tests/station/support/SampleBoard.h"
 
 #include "platform/forms/Application.h"
-#include "platform/system/Paths.h"
-#include "platform/system/StringList.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 #include "wq_test_paths.h"
 

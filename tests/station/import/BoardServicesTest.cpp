@@ -2,9 +2,9 @@
 // rounding, point in polygon, the side swap of the layer list and the
 // frame-name table.
 #include "platform/forms/Application.h"
-#include "platform/system/StringList.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/text/StringList.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 

@@ -10,7 +10,7 @@
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/DynLoad.h"
+#include "platform/system/program/DynLoad.h"
 #include "platform/testing/LibraryStandIn.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/import/ApsReaders.h"

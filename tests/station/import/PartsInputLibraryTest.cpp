@@ -8,7 +8,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Buttons.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/Form1.h"
 

@@ -7,7 +7,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/ListView.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/output/DedicatedOptions.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"

@@ -2,7 +2,7 @@
 // form it writes, and Sort by part name in byte order.
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/Zpc931IniFixture.h"
 

@@ -4,7 +4,7 @@
 // sections, the X mirror and the two-point table of the active board window.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "records/RecordBlocks.h"
 #include "station/output/ForeverFile.h"

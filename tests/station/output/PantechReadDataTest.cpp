@@ -3,8 +3,8 @@
 // tests/station/output/expected/, READ's dated by a fixed clock.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
-#include "platform/system/DateTimeSeparators.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/locale/DateTimeSeparators.h"
 #include "records/RecordBlocks.h"
 #include "station/output/DedicatedWriters.h"
 #include "tests/station/support/DedicatedListFixture.h"

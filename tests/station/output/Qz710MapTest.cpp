@@ -4,8 +4,8 @@
 // files that cannot be written.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 #include "records/RecordBlocks.h"
 #include "station/output/OutputBytes.h"
 #include "station/output/Qz710Map.h"

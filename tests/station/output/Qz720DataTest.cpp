@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/output/Qz720Data.h"
 #include "tests/station/support/BoardWindowFixture.h"
 #include "tests/station/support/TesterFixture.h"

@@ -10,9 +10,9 @@
 #include "platform/forms/GroupBoxes.h"
 #include "platform/forms/ListView.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
-#include "platform/system/Registry.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/registry/Registry.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/output/TPForm.h"
 #include "tests/station/support/BoardWindowFixture.h"
 

@@ -2,7 +2,7 @@
 // made by hand, and the bounded look-up of a channel's pin code.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/output/TcrFile.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/BoardWindowFixture.h"

@@ -4,7 +4,7 @@
 // which leaves the directory as it was.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/output/TecnostAddresses.h"
 #include "station/output/TecnostProgram.h"
 #include "station/output/TecnostUserDisk.h"

@@ -6,7 +6,7 @@
 #include "tests/platform/CodePageScope.h"
 #include "tests/station/support/TesterFixture.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -8,10 +8,10 @@
 #include "tests/station/support/PointFile.h"
 #include "tests/station/support/PointRecord.h"
 
-#include "platform/system/Clock.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 
 #include <algorithm>
 #include <cstddef>

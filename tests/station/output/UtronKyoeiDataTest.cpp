@@ -4,8 +4,8 @@
 // the box that lists them, and the converter started after UTRON's.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/AtomicFile.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/AtomicFile.h"
+#include "platform/system/files/SysFiles.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/output/DedicatedWriters.h"
 #include "station/shell/Form1.h"

@@ -3,7 +3,7 @@
 #include "records/LayerFileIO.h"
 #include "support/BoardFixture.h"
 
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "tests/support/NativeFile.h"
 
 #include <cstring>

@@ -9,7 +9,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/QueuedKeys.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/repair/CompileCommands.h"
 #include "station/repair/CompileForm.h"
 #include "station/shell/Form1.h"

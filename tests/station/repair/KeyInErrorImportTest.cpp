@@ -7,7 +7,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/repair/KeyInForm.h"
 #include "support/BoardFixture.h"
 #include "tests/support/NativeFile.h"

@@ -14,7 +14,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 #include "station/repair/KeyInForm.h"
 #include "station/repair/KeyInQuery.h"
 #include "station/common/KeyInSettings.h"

@@ -6,7 +6,7 @@
 #include "platform/forms/Choices.h"
 #include "platform/forms/StringGrid.h"
 #include "platform/script/Script.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "tests/station/support/RepairBoardFixture.h"

@@ -4,7 +4,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 #include "station/document/Form2.h"
 #include "station/repair/KeyInForm.h"
 #include "station/common/KeyInSettings.h"

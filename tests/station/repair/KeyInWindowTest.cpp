@@ -16,7 +16,7 @@
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/repair/KeyInForm.h"
 #include "support/BoardFixture.h"
 #include "tests/support/NativeFile.h"

@@ -5,7 +5,7 @@
 #include "platform/forms/Application.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 #include "station/common/LengthUnits.h"

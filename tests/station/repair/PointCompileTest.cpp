@@ -5,7 +5,7 @@
 #include "platform/forms/Checks.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/QueuedKeys.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/document/Form2.h"
 #include "station/repair/PointCompile.h"
 #include "station/shell/Form1.h"

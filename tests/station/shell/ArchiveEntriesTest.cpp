@@ -3,8 +3,8 @@
 // inside their folder, archives whose counts or offsets reach beyond their
 // bytes, and files that hold more than the one cabinet that was read. The
 // check of whole files: ARJ sets followed volume by volume.
-#include "platform/system/Files.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Files.h"
+#include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/ArchiveCheck.h"
 #include "station/shell/ArchiveEntries.h"

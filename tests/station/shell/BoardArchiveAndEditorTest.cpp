@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "platform/forms/BasicControls.h"
 #include "station/document/SelLayerFile.h"
 #include "station/output/EditZpc931iniForm.h"

@@ -9,7 +9,7 @@
 // the next unpack, which removes only what is no board's only copy; a new
 // board that cannot go in, with an old one that cannot go back, keeps both.
 #include "station/shell/BoardFolderReplace.h"
-#include "platform/system/PrivateTempFile.h"
+#include "platform/system/folders/PrivateTempFile.h"
 #include "platform/testing/TestEnvironment.h"
 #include "support/BoardFixture.h"
 #include "support/HostileFolders.h"

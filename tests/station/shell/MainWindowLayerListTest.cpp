@@ -7,7 +7,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/NavigationFixture.h"
 

@@ -11,7 +11,7 @@
 #include "platform/forms/Splitter.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/StringGrid.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/shell/SelectNetForm.h"
 #include "tests/station/support/FindControl.h"

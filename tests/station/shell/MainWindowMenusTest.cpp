@@ -9,7 +9,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/Shapes.h"
 #include "platform/script/Input.h"
-#include "platform/system/SysText.h"
+#include "platform/system/text/SysText.h"
 #include "station/shell/Form1.h"
 #include "tests/station/support/FindControl.h"
 #include "tests/station/support/MainWindow.h"

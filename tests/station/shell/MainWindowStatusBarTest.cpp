@@ -6,7 +6,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/StatusBar.h"
 #include "platform/forms/Timer.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
 #include "station/common/LengthUnits.h"

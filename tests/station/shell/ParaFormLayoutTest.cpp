@@ -11,7 +11,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/ParaForm.h"
 #include "tests/station/support/FindControl.h"
 

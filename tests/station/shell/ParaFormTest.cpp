@@ -16,7 +16,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 

@@ -3,8 +3,8 @@
 // the Rotate, Mirror and Change items of a set only while it is also shown.
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
-#include "platform/system/Paths.h"
-#include "platform/system/SysFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/shell/Form1.h"
 #include "station/shell/Program.h"

@@ -7,7 +7,7 @@
 #include "platform/forms/ListView.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 #include "platform/testing/TestEnvironment.h"
 #include "station/shell/AddTool.h"
 #include "station/shell/CustomTool.h"

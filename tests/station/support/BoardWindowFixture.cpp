@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/forms/PaintBox.h"
 #include "station/shell/Form1.h"

@@ -1,7 +1,7 @@
 #pragma once
 // A board window over a test board folder, with the main window it needs, and
 // the expectation of one message box with a given text and caption.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "station/document/Form2.h"
 #include "support/BoardFixture.h"
 

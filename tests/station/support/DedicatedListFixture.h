@@ -1,8 +1,8 @@
 #pragma once
 // A board window holding the dedicated generator's list, as the generator
 // leaves it for a brand's writer, and the folder C:\OUT to write into.
-#include "platform/system/Paths.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/files/Paths.h"
+#include "platform/system/files/TextFiles.h"
 #include "records/BoardRecords.h"
 #include "records/RecordBlocks.h"
 #include "tests/station/support/BoardWindowFixture.h"

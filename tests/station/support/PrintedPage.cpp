@@ -1,7 +1,7 @@
 #include "tests/station/support/PrintedPage.h"
 
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/Process.h"
+#include "platform/system/process/Process.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>

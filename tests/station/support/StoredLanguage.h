@@ -1,7 +1,7 @@
 #pragma once
 // The language stored for the station's next start, in the registry key that
 // the station and the CAD reader share.
-#include "platform/system/Registry.h"
+#include "platform/system/registry/Registry.h"
 
 #include <gtest/gtest.h>
 #include <optional>

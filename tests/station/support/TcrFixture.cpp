@@ -1,6 +1,6 @@
 #include "tests/station/support/TcrFixture.h"
 
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/output/TcrFile.h"
 #include "support/BoardFixture.h"
 

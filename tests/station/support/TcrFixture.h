@@ -1,6 +1,6 @@
 #pragma once
 // Channel-map files ("*.TCR") made by hand for the tests.
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 
 #include <cstdint>
 #include <string>

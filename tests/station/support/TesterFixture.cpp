@@ -1,8 +1,8 @@
 #include "tests/station/support/TesterFixture.h"
 
-#include "platform/system/Clock.h"
-#include "platform/system/SysFiles.h"
-#include "platform/system/TextFiles.h"
+#include "platform/system/types/Clock.h"
+#include "platform/system/files/SysFiles.h"
+#include "platform/system/files/TextFiles.h"
 #include "station/output/UniversalRecordOrder.h"
 #include "support/BoardFixture.h"
 #include "tests/station/support/FixedZone.h"

@@ -3,7 +3,7 @@
 // programs are written under and the clock they are dated by. The files each
 // writer must make from it were worked out by hand and lie, as checked in, in
 // tests/station/output/expected/ under the name "P1".
-#include "platform/system/AnsiString.h"
+#include "platform/system/text/AnsiString.h"
 #include "records/BoardRecords.h"
 #include "station/output/UniversalWriters.h"
 

@@ -4,7 +4,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/script/Script.h"
-#include "platform/system/Paths.h"
+#include "platform/system/files/Paths.h"
 #include "station/output/EditZpc931iniForm.h"
 #include "station/output/Zpc931IniText.h"
 #include "station/common/MessageRows.h"

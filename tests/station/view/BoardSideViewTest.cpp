@@ -8,7 +8,7 @@
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/document/SelLayerFile.h"
 #include "station/shell/Form1.h"
 #include "station/view/ViewTransform.h"

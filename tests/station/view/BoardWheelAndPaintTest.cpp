@@ -5,7 +5,7 @@
 #include "platform/forms/Timer.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/script/Mouse.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/view/SmallViews.h"
 #include "station/view/ViewTransform.h"
 #include "tests/station/support/NavigationFixture.h"

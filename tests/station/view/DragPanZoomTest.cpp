@@ -7,7 +7,7 @@
 #include "platform/forms/PaintBox.h"
 #include "platform/forms/Timer.h"
 #include "platform/graphics/Bitmap.h"
-#include "platform/system/Clock.h"
+#include "platform/system/types/Clock.h"
 #include "station/shell/Form1.h"
 #include "station/shell/ParaForm.h"
 #include "station/view/Renderer.h"

@@ -6,7 +6,7 @@
 #include "platform/forms/MaskEdit.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/StringList.h"
+#include "platform/system/text/StringList.h"
 #include "station/shell/Form1.h"
 #include "station/view/MouseTools.h"
 #include "station/view/MultiBoard.h"

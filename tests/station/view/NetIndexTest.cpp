@@ -1,7 +1,7 @@
 // The per-net extent index built from the open layers, its look-ups, and the
 // zooms onto nets and parts that it serves.
 #include "platform/forms/PaintBox.h"
-#include "platform/system/MappedMemory.h"
+#include "platform/system/memory/MappedMemory.h"
 #include "station/view/ViewTransform.h"
 #include "station/view/NetExtentIndex.h"
 #include "tests/station/support/BoardWindowFixture.h"

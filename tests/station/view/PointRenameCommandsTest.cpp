@@ -4,7 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Menus.h"
 #include "platform/script/Script.h"
-#include "platform/system/SysErrors.h"
+#include "platform/system/types/SysErrors.h"
 #include "records/FieldCopy.h"
 #include "station/shell/Form1.h"
 #include "station/view/TransistorPins.h"

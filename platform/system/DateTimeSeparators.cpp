@@ -1,4 +1,0 @@
-#include "platform/system/DateTimeSeparators.h"
-
-char DateSeparator = '/';
-char TimeSeparator = ':';

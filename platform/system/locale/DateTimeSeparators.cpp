@@ -1,0 +1,4 @@
+#include "platform/system/locale/DateTimeSeparators.h"
+
+char DateSeparator = '/';
+char TimeSeparator = ':';
