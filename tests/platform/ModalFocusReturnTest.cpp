@@ -1,8 +1,8 @@
 // When a modal window closes (a modal form, a message box, an input box, a
 // common dialog), the window that was active before it is active again, with
 // the keys in the control that held them: without a window manager nothing
-// else gives them back, and the keys typed next (Alt+X, a menu's key, an
-// arrow in the board view) would go nowhere until a click.
+// else gives them back, and the keys typed next (Alt+X, a menu's key, a
+// digit in the board view) would go nowhere until a click.
 #include "platform/dialogs/ColorDialog.h"
 #include "platform/dialogs/FileDialogs.h"
 #include "platform/dialogs/FolderDialog.h"
@@ -11,12 +11,10 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Buttons.h"
 #include "platform/forms/Form.h"
-#include "platform/forms/Timer.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/script/Input.h"
 #include "platform/script/QueuedKeys.h"
-#include "platform/script/Script.h"
-#include "platform/system/Clock.h"
+#include "tests/platform/UserSteps.h"
 #include "tests/support/PumpEvents.h"
 
 #include <gtest/gtest.h>
@@ -26,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kUserLooksEveryMs = 20;
-// Long enough for the slowest machine; the step fails and the modal windows
-// are closed then.
-constexpr int kUserWaitsAtMostMs = 8000;
 
 template <class Control>
 Control* PlaceControl(TForm& form, int top) {
@@ -73,41 +66,9 @@ struct AskingDialog {
     bool HoldsTheKeys() const { return form.Active && edit->Focused(); }
 };
 
-// What the user does once `ready` holds.
-struct UserStep {
-    std::string awaited;
-    std::function<bool()> ready;
-    std::function<void()> act;
-};
-
 UserStep EscapeOnceAModalWindowHoldsTheKeys() {
     return {"a modal window holding the keys", Script::modalWindowHoldsTheKeys,
             [] { Script::pressFocusedKey(VK_ESCAPE); }};
-}
-
-// Runs `modal` with a user who takes the steps in turn, one a look. A step
-// whose moment never comes fails the case, and the modal windows are closed.
-void RunModalWithUser(const std::function<void()>& modal, const std::vector<UserStep>& steps) {
-    Script::RealDialogs real;
-    Platform::SetClock(nullptr);
-    TTimer user(nullptr);
-    user.Interval = kUserLooksEveryMs;
-    std::size_t next = 0;
-    int waited = 0;
-    bool givenUp = false;
-    user.OnTimer = [&](TObject*) {
-        if (givenUp) {
-            Script::closeTopModalWindow();
-        } else if (next < steps.size() && steps[next].ready()) {
-            waited = 0;
-            steps[next++].act();
-        } else if ((waited += kUserLooksEveryMs) > kUserWaitsAtMostMs) {
-            givenUp = true;
-            ADD_FAILURE() << "never came: "
-                          << (next < steps.size() ? steps[next].awaited : "the modal window's end after the last step");
-        }
-    };
-    modal();
 }
 
 struct ModalCase {
@@ -142,7 +103,7 @@ TEST(ModalFocusReturn, TheWindowActiveBeforeTakesTheKeysAgainWhenAModalWindowClo
         SCOPED_TRACE(c.what);
         EarlierWindow before;
         ASSERT_TRUE(PumpUntil([&] { return before.HoldsTheKeys(); }));
-        RunModalWithUser(c.show, std::vector<UserStep>(c.escapes, EscapeOnceAModalWindowHoldsTheKeys()));
+        RunWithUserSteps(c.show, std::vector<UserStep>(c.escapes, EscapeOnceAModalWindowHoldsTheKeys()));
         EXPECT_TRUE(PumpUntil([&] { return before.HoldsTheKeys(); }));
     }
 }
@@ -177,7 +138,7 @@ TEST(ModalFocusReturn, ABoxOverAModalFormGivesTheKeysBackToTheFormAndTheFormToIt
                          [] { Script::pressFocusedKey(VK_ESCAPE); }});
         steps.push_back({"the form holding the keys after the box", [&] { return dialog.HoldsTheKeys(); },
                          [] { Script::pressFocusedKey(VK_ESCAPE); }});
-        RunModalWithUser([&] { dialog.form.ShowModal(); }, steps);
+        RunWithUserSteps([&] { dialog.form.ShowModal(); }, steps);
         EXPECT_TRUE(PumpUntil([&] { return before.HoldsTheKeys(); }));
     }
 }
@@ -198,7 +159,7 @@ TEST(ModalFocusReturn, WhatChangedBeforeOrWhileABoxWasUpDecidesWhereTheKeysGo) {
     } cases[] = {
         {"the user in another program as the box came",
          [&](EarlierWindow& w) {
-             RunModalWithUser(box, {EscapeOnceAModalWindowHoldsTheKeys()});
+             RunWithUserSteps(box, {EscapeOnceAModalWindowHoldsTheKeys()});
              EXPECT_TRUE(PumpUntil([&] { return w.HoldsTheKeys(); }));
              Script::leaveProgram();
          },
@@ -223,7 +184,7 @@ TEST(ModalFocusReturn, WhatChangedBeforeOrWhileABoxWasUpDecidesWhereTheKeysGo) {
         EarlierWindow window;
         ASSERT_TRUE(PumpUntil([&] { return window.HoldsTheKeys(); }));
         c.beforeTheBox(window);
-        RunModalWithUser(box, {{"the box holding the keys", Script::modalWindowHoldsTheKeys, [&] {
+        RunWithUserSteps(box, {{"the box holding the keys", Script::modalWindowHoldsTheKeys, [&] {
                                c.whileUp(window);
                                Script::pressFocusedKey(VK_ESCAPE);
                            }}});
