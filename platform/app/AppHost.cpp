@@ -1,6 +1,7 @@
 #include "platform/app/AppHost.h"
 
 #include "platform/forms/Application.h"
+#include "platform/forms/ModalReturn.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,6 +24,7 @@ void CreateApplicationObject(int& argc, char** argv) {
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Floor);
     App() = std::make_unique<QApplication>(argc, argv);
     LoadQtTranslations();
+    Platform::Forms::ReturnKeysAfterModalWindows();
 }
 
 bool HasApplicationObject() { return QApplication::instance() != nullptr; }

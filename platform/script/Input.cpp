@@ -119,6 +119,21 @@ bool screenReachable(const TForm& form) {
 
 void closeWindow(TForm* form) { Platform::Forms::FormHostOf(*form).Outer()->close(); }
 
+bool modalWindowHoldsTheKeys() {
+    QWidget* modal = QApplication::activeModalWidget();
+    const QWidget* focus = QApplication::focusWidget();
+    return modal && QApplication::activeWindow() == modal && focus && focus->window() == modal;
+}
+
+void leaveProgram() { QApplication::setActiveWindow(nullptr); }
+
+bool closeTopModalWindow() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return false;
+    modal->close();
+    return true;
+}
+
 std::string screenText(const TControl& control) {
     QWidget* w = HostOf(control).Widget();
     QString text;

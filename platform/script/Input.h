@@ -32,6 +32,15 @@ void doubleClickAt(TControl* target, int x, int y);
 // Whether the user can reach the form's window now: it is shown and no modal
 // window that does not own it blocks it.
 bool screenReachable(const TForm& form);
+// Whether the modal window on top (a modal form, a box, a common dialog)
+// is the active window with one of its controls holding the keys: what a
+// user waits for before answering it by keys.
+bool modalWindowHoldsTheKeys();
+// The user turns to another program: no window of this one is active.
+void leaveProgram();
+// The window system asks the modal window on top to close, as its close
+// button does; false when none is shown.
+bool closeTopModalWindow();
 // What the screen shows for the control, in UTF-8: a form's title, a label's,
 // button's or panel's caption, an edit's or a memo's text.
 std::string screenText(const TControl& control);

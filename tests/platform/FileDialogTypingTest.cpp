@@ -3,26 +3,22 @@
 // also when the keys reach the name field before its window is the active one
 // (a loaded machine).
 #include "platform/dialogs/FileDialogs.h"
-#include "platform/forms/Timer.h"
 #include "platform/script/FileDialogInput.h"
-#include "platform/script/Script.h"
-#include "platform/system/types/Clock.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/platform/TestDrives.h"
+#include "tests/platform/UserSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kUserStepMs = 30;
-// Long enough for the slowest machine; the dialog is cancelled then.
-constexpr int kGiveUpMs = 8000;
 
 // C:\BOARD with a parts file among many others, C:\OTHER with a few.
 void MakeFolders() {
@@ -32,26 +28,14 @@ void MakeFolders() {
     Touch(drive / "OTHER" / "NOTE.TXT");
 }
 
-// Runs the dialog with a user who, once it shows, does each step in turn
-// (one per timer tick); the dialog, and any box over it, is cancelled when
-// it is still open a while later.
-bool RunWithUser(TOpenDialog& dialog, std::vector<std::function<void()>> steps) {
-    Script::RealDialogs real;
-    Platform::SetClock(nullptr);
-    TTimer user(nullptr);
-    user.Interval = kUserStepMs;
-    std::size_t next = 0;
-    int waited = 0;
-    user.OnTimer = [&](TObject*) {
-        if ((waited += kUserStepMs) > kGiveUpMs) {
-            user.Enabled = false;
-            ADD_FAILURE() << "the dialog stayed open";
-            Script::cancelFileDialog();
-        } else if (next < steps.size() && Script::fileDialogShown()) {
-            steps[next++]();
-        }
-    };
-    return dialog.Execute();
+// Runs the dialog with a user who, while it is shown, does each step in turn
+// (one a look).
+bool RunWithUser(TOpenDialog& dialog, const std::vector<std::function<void()>>& steps) {
+    std::vector<UserStep> shownSteps;
+    for (const auto& step : steps) shownSteps.push_back({"the open dialog shown", Script::fileDialogShown, step});
+    bool accepted = false;
+    RunWithUserSteps([&] { accepted = dialog.Execute(); }, shownSteps);
+    return accepted;
 }
 
 struct TypedCase {
