@@ -30,6 +30,8 @@ click_unpack_for() {
     eval "$(xdotool getwindowgeometry --shell "$main")"
     xdotool mousemove --sync $((X + unpack_x)) $((Y + unpack_y)) click "$1"
     window_within 5 "$2" >/dev/null && return 0
+    settle   # judged at rest, as open_first_file is
+    window_shown "$2" && return 0
   done
   fail "a click of button $1 on UnPack brought no \"$2\""
 }
@@ -66,6 +68,10 @@ open_first_file() {
     eval "$(xdotool getwindowgeometry --shell "$dialog")"
     xdotool mousemove --sync $((X + 165)) $((Y + 70)) click --repeat 2 --delay 80 1
     gone_within 5 "$1" && return 0
+    # Judged at rest: a double click the station takes late would otherwise
+    # be made again on what lies under the dialog once it is gone.
+    settle
+    window_shown "$1" || return 0
   done
   fail "the dialog \"$1\" stayed open"
 }

@@ -29,11 +29,15 @@ check_frame_layers() {
   keep "$2"
   press_layer_ok "$layers"
 }
-# OK of the layer selection, pressed again while a busy station missed it.
+# OK of the layer selection, pressed again while a busy station missed it
+# (judged at rest: a click the station takes late would otherwise be made
+# again on what lies under the selection once it is gone).
 press_layer_ok() {
   for _ in 1 2 3; do
     click_in "$1" 147 "$(( $(height_of "$1") - 20 ))"
     gone_within 5 'Select Layer\.\.\.|Select Layer' && return 0
+    settle
+    window_shown 'Select Layer\.\.\.|Select Layer' || return 0
   done
   fail "the layer selection stayed open"
 }
@@ -85,7 +89,10 @@ for _ in 1 2 3; do
   settle
   xdotool key Return
   box="$(window_within 5 'Waring')" && break
-  # Still busy after the dialog went: wait for the question rather than type into it.
+  # A busy station may take the Return later than any fixed wait: the dialog
+  # is judged once the station is at rest, or the name typed again would go
+  # to the question that comes meanwhile.
+  settle
   xdotool search --onlyvisible --name '.*' 2>/dev/null | grep -qx "$dialog" || { box="$(wait_window 'Waring')"; break; }
 done
 [ -n "$box" ] || fail "no question about the existing frame file"

@@ -665,6 +665,10 @@ open_work_window() {
     settle
     xdotool key Return
     window="$(window_within 3 'Load Parts data - \[ .* \] - \[ PartsW.QRN \]')" && break
+    # A busy station may take the Return later than any fixed wait: the
+    # dialog is judged once the station is at rest, or the path typed again
+    # would go to the window that comes meanwhile.
+    settle
     answer_boxes_over "$dialog"
     window_shown 'Load Parts data' || break
   done
@@ -713,8 +717,10 @@ open_bom_window() {
   settle
   window=""
   for _ in 1 2 3; do
-    # Keys go to the dialog only while it is still there; once it is gone the
-    # window may just be slow to show its caption.
+    # Keys go to the dialog only while it is still there, judged once the
+    # station is at rest (it may take a Return later than any fixed wait);
+    # once it is gone the window may just be slow to show its caption.
+    settle
     bom_dialog_gone "$dialog" && {
       [ -n "$through_loader" ] && take_loader_text
       window="$(wait_window "Load BOM Data - \\[ .* \\] - \\[ $name \\]")"
@@ -816,6 +822,7 @@ choose_cad_export() {
     settle
     xdotool key Return
     window="$(window_within 3 "Load Parts data - \\[ .* \\] - \\[ $name \\]")" && break
+    settle   # judged at rest, as in open_work_window
     answer_boxes_over "$dialog"
     window_shown 'Load Parts data' || break
   done
