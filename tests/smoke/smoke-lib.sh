@@ -110,7 +110,8 @@ start_display() {
         3>"$work/display" 2>"$work/xvfb.err" &
       xvfb=$!
     fi
-    n="$(head -n 1 "$work/display" 2>/dev/null)"
+    n=""
+    read -r n 2>/dev/null <"$work/display"
     if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
       export DISPLAY=":$n"
       return 0
@@ -327,12 +328,21 @@ enter_until_gone() {
   wait_gone "$title"
 }
 # pointer_to X Y: the pointer moved there, waited for; `mousemove --sync`
-# alone waits for a motion that never comes when the pointer is there already.
+# alone waits 15 s for a motion that never comes when the pointer is there
+# already (a second click on the same spot).
 pointer_to() {
-  local x y
-  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=' | tr 'XY' 'xy')"
-  [ "${x:-}" = "$1" ] && [ "${y:-}" = "$2" ] && return 0
-  xdotool mousemove --sync "$1" "$2"
+  [[ "$(command xdotool getmouselocation 2>/dev/null)" =~ ^x:([0-9]+)\ y:([0-9]+) ]] &&
+    [ "${BASH_REMATCH[1]}" = "$1" ] && [ "${BASH_REMATCH[2]}" = "$2" ] && return 0
+  command xdotool mousemove --sync "$1" "$2"
+}
+# So every script's `xdotool mousemove --sync X Y ...` (one or more such moves
+# first, then what the pointer does there) moves through pointer_to.
+xdotool() {
+  while [ $# -ge 4 ] && [ "$1" = mousemove ] && [ "$2" = --sync ]; do
+    pointer_to "$3" "$4" || return
+    shift 4
+  done
+  [ $# -eq 0 ] || command xdotool "$@"
 }
 # Clicks a point given in the window's client co-ordinates.
 click_in() {
