@@ -15,11 +15,11 @@ bash "$seed" "$sample" >/dev/null || fail "the sample board could not be put int
 board="$WQZQRNX_DRIVES/c/WinQrnX.qzl/DEMO"
 parts="$board/PartsW.QRN"
 [ -f "$parts" ] || fail "no parts point file in the seeded board"
-# The grid code of each record, at +44.
+# The grid code of each record, at +44 (the record's twelfth 4-byte word).
 codes() {
-  local n i
-  n="$(point_count "$parts")"
-  for i in $(seq 0 $((n - 1))); do od -An -t d4 -j "$(record_at "$i" 44)" -N 4 "$parts" | tr -d ' '; done
+  od -An -v -t d4 -j "$point_header_bytes" "$parts" |
+    awk -v n="$(point_count "$parts")" -v per=$((point_record_bytes / 4)) \
+      '{ for (i = 1; i <= NF; i++) { if (w / per >= n) exit; if (w++ % per == 11) print $i } }'
 }
 [ -z "$(codes | grep -v '^0$')" ] || fail "the sample's pins have grid codes already"
 

@@ -45,6 +45,7 @@ smoke_tools="${WQ_SMOKE_TOOLS:-$(dirname "$1")}"
 idle_probe="$smoke_tools/idle_probe"
 window_wait="$smoke_tools/window_wait"
 screen_shot="$smoke_tools/screen_shot"
+pixel_count="$smoke_tools/pixel_count"
 wait_limit=180
 slowdown="${WQ_SMOKE_SLOWDOWN:-1}"
 [[ "$slowdown" =~ ^[1-9][0-9]*$ ]] || { echo "WQ_SMOKE_SLOWDOWN is a whole number from 1, not '$slowdown'"; exit 1; }
@@ -110,7 +111,8 @@ start_display() {
         3>"$work/display" 2>"$work/xvfb.err" &
       xvfb=$!
     fi
-    n="$(head -n 1 "$work/display" 2>/dev/null)"
+    n=""
+    read -r n 2>/dev/null <"$work/display"
     if [ -n "$n" ] && DISPLAY=":$n" xdotool getdisplaygeometry >/dev/null 2>&1; then
       export DISPLAY=":$n"
       return 0
@@ -327,12 +329,21 @@ enter_until_gone() {
   wait_gone "$title"
 }
 # pointer_to X Y: the pointer moved there, waited for; `mousemove --sync`
-# alone waits for a motion that never comes when the pointer is there already.
+# alone waits 15 s for a motion that never comes when the pointer is there
+# already (a second click on the same spot).
 pointer_to() {
-  local x y
-  eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=' | tr 'XY' 'xy')"
-  [ "${x:-}" = "$1" ] && [ "${y:-}" = "$2" ] && return 0
-  xdotool mousemove --sync "$1" "$2"
+  [[ "$(command xdotool getmouselocation 2>/dev/null)" =~ ^x:([0-9]+)\ y:([0-9]+) ]] &&
+    [ "${BASH_REMATCH[1]}" = "$1" ] && [ "${BASH_REMATCH[2]}" = "$2" ] && return 0
+  command xdotool mousemove --sync "$1" "$2"
+}
+# So every script's `xdotool mousemove --sync X Y ...` (one or more such moves
+# first, then what the pointer does there) moves through pointer_to.
+xdotool() {
+  while [ $# -ge 4 ] && [ "$1" = mousemove ] && [ "$2" = --sync ]; do
+    pointer_to "$3" "$4" || return
+    shift 4
+  done
+  [ $# -eq 0 ] || command xdotool "$@"
 }
 # Clicks a point given in the window's client co-ordinates.
 click_in() {
@@ -378,25 +389,12 @@ height_of() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$HEIGHT"
 }
-# Pixels of one colour ("#RRGGBB") in a picture; histogram_count COLOUR:
-# those of an ImageMagick histogram read from the input.
-histogram_count() {
-  awk -v c="$1" 'toupper($0) ~ toupper(c) { gsub(":", "", $1); n += $1 } END { print n + 0 }'
-}
-count_colour() { convert "$1" -format %c histogram:info:- 2>/dev/null | histogram_count "$2"; }
+# Pixels of one colour ("#RRGGBB") in a picture.
+count_colour() { "$pixel_count" count "$1" "$2"; }
 # Pixels of a colour within WxH+X+Y of the shot NAME ("$work/NAME.png"), and
 # pixels that differ there between two shots.
-# Each in one ImageMagick process: a process's start and a picture read in
-# cost more than the count.
-count_in() {
-  local histogram
-  histogram="$(convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null)" || return 1
-  histogram_count "$3" <<<"$histogram"
-}
-differ_in() {
-  convert "$work/$1.png" "$work/$2.png" -crop "$3" +repage -metric AE -compare -format '%[distortion]' info: 2>&1 |
-    cut -d' ' -f1
-}
+count_in() { "$pixel_count" count "$work/$1.png" "$3" "$2"; }
+differ_in() { "$pixel_count" differ "$work/$1.png" "$work/$2.png" "$3"; }
 # The titles of Window 1 and Window 2 beside the board view (which a located
 # query changes) of the shot NAME, into NAME-titles.png; mx and my are the
 # main window's place. titles_differ: the pixels that differ between two.
