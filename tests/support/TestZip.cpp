@@ -15,10 +15,15 @@ struct EntryStream {
     std::uint64_t at = 0;
 
     std::uint64_t Size() const { return entry->bytes.size() + entry->blanks; }
+    // A bomb's blanks run to hundreds of megabytes: they are filled a piece at
+    // a time, never a byte at a time.
     zip_int64_t Read(char* into, zip_uint64_t most) {
         const std::uint64_t count = std::min<std::uint64_t>(most, Size() - at);
-        for (std::uint64_t i = 0; i < count; ++i, ++at)
-            into[i] = at < entry->bytes.size() ? entry->bytes[at] : ' ';
+        const std::uint64_t fromBytes =
+            at < entry->bytes.size() ? std::min<std::uint64_t>(count, entry->bytes.size() - at) : 0;
+        std::copy_n(entry->bytes.data() + at, fromBytes, into);
+        std::fill_n(into + fromBytes, count - fromBytes, ' ');
+        at += count;
         return static_cast<zip_int64_t>(count);
     }
 };
