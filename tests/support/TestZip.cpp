@@ -21,7 +21,7 @@ struct EntryStream {
         const std::uint64_t count = std::min<std::uint64_t>(most, Size() - at);
         const std::uint64_t fromBytes =
             at < entry->bytes.size() ? std::min<std::uint64_t>(count, entry->bytes.size() - at) : 0;
-        std::copy_n(entry->bytes.data() + at, fromBytes, into);
+        if (fromBytes > 0) std::copy_n(entry->bytes.data() + at, fromBytes, into);
         std::fill_n(into + fromBytes, count - fromBytes, ' ');
         at += count;
         return static_cast<zip_int64_t>(count);
