@@ -4,6 +4,10 @@
 // first pin and the last one its second pin. Vias on the way are points of
 // their own. Files that declare PADS-PERFORM then go through the part pass,
 // which adds the part types and sides.
+//
+// PADS Layout writes a pair as the two pin names alone on their line, its
+// coordinates in basic units when its format line says BASIC, and the
+// vertex where a route ends on a pad on layer 65.
 #include "cadreader/DigitChar.h"
 #include "cadreader/import/CadReaders.h"
 #include "cadreader/import/ConsoleLines.h"
@@ -18,8 +22,10 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace QzRdCad {
@@ -33,6 +39,10 @@ constexpr std::size_t kGroupTextLimit = 118;
 constexpr std::size_t kShortestKeyword = 2;
 
 constexpr int kDefaultMaximumLayer = 2;
+// The layer word of a route vertex that ends on a pad: the route stays on
+// the layer it came on.
+constexpr std::string_view kEndsOnPadLayer = "65";
+constexpr double kBasicUnitsPerMil = 38100.0;
 constexpr float kUnset = -99999.0f;
 constexpr float kPadsPinHalfSize = 15.0f;
 constexpr char kVia[] = "VIA";
@@ -64,7 +74,14 @@ bool NumberFromFirstDigit(std::string_view text, int& number) {
 struct PadsHeader {
     int maximumLayer = kDefaultMaximumLayer;
     bool perform = false;
+    bool basicUnits = false;   // the format line says BASIC: whole basic units, whatever UNITS says
 };
+
+// The file's first line, "!PADS-POWERPCB-V9.5-BASIC! ...", names its format.
+bool DeclaresBasicUnits(std::string line) {
+    TrimReaderLine(line);
+    return line.starts_with('!') && Holds(line, "BASIC");
+}
 
 void ReadUnits(std::string_view line) {
     std::size_t at = line.find("UNITS") + std::string_view("UNITS").size();
@@ -76,7 +93,9 @@ void ReadUnits(std::string_view line) {
 // columns of the signal section. False when the file lacks them.
 bool ReadHeader(ReaderStream& in, PadsHeader& header) {
     std::string line;
+    bool formatLine = true;
     while (in.ReadPiece(line, kHeaderPiece)) {
+        if (std::exchange(formatLine, false)) header.basicUnits = DeclaresBasicUnits(line);
         if (line.size() == kHeaderPiece) continue;   // a piece of a longer line
         TrimReaderLine(line);
         if (line.empty()) continue;
@@ -106,7 +125,9 @@ bool IsSectionKeyword(std::string_view word) {
 class SignalPass {
 public:
     SignalPass(const PadsHeader& header, std::vector<PadsPinRecord>& pins)
-        : maximumLayer_(header.maximumLayer), factor_(CurrentUnitFactor()), pins_(pins) {
+        : maximumLayer_(header.maximumLayer),
+          factor_(header.basicUnits ? 1.0 / kBasicUnitsPerMil : CurrentUnitFactor()),
+          pins_(pins) {
         Unset(first_);
         Unset(second_);
     }
@@ -141,14 +162,23 @@ private:
         if (!name.empty()) ++ordinal_;
     }
 
-    // Three words and the rest of the line: false when the pass is over.
+    static bool IsPinPair(const std::string& a, const std::string& b) {
+        return BeginsAsName(a.front()) && a.size() >= 2 && b.size() >= 2;
+    }
+
+    // Three words and the rest of the line, or a pin pair or a signal's
+    // start alone on its line: false when the pass is over.
     bool ReadGroup(ReaderStream& in) {
         std::string a, b, c, rest;
         if (!in.ReadWord(a)) return false;
         in.ReadWord(b);
-        in.ReadWord(c);
-        in.ReadRest(rest, kSignalRestLimit);
-        if (a.size() > kGroupTextLimit || b.empty() || c.empty() || rest.size() > kGroupTextLimit) return true;
+        const bool twoWordLine = !b.empty() && (Holds(a, "*SIGNAL*") || IsPinPair(a, b)) && in.LineEndsAhead();
+        if (!twoWordLine) {
+            in.ReadWord(c);
+            in.ReadRest(rest, kSignalRestLimit);
+        }
+        if (a.size() > kGroupTextLimit || b.empty() || (c.empty() && !twoWordLine) || rest.size() > kGroupTextLimit)
+            return true;
         a = Cut(a);
         b = Cut(b);
         c = Cut(c);
@@ -162,7 +192,7 @@ private:
             return true;
         }
         if (IsSectionKeyword(a)) return false;
-        if (!BeginsAsName(a.front()) || a.size() < 2 || b.size() < 2) {
+        if (!IsPinPair(a, b)) {
             ReadCoordinates(a, b, c, rest);
             return true;
         }
@@ -172,9 +202,18 @@ private:
         return true;
     }
 
-    void ReadCoordinates(const std::string& a, const std::string& b, const std::string& c, const std::string& rest) {
-        const float x = static_cast<float>(LeadingNumber(a)) * factor_;
-        const float y = static_cast<float>(LeadingNumber(b)) * factor_;
+    // The layer word of a vertex, or of the vertex before it when the route
+    // ends there on a pad; the first vertex of a route has none before it.
+    std::string VertexLayer(const std::string& written) {
+        if (written == kEndsOnPadLayer && routeLayer_) return *routeLayer_;
+        routeLayer_ = written;
+        return written;
+    }
+
+    void ReadCoordinates(const std::string& a, const std::string& b, const std::string& word, const std::string& rest) {
+        const auto x = static_cast<float>(LeadingNumber(a) * factor_);
+        const auto y = static_cast<float>(LeadingNumber(b) * factor_);
+        const std::string c = VertexLayer(word);
         if (!IsSet(first_)) {
             int layer = 0;
             NumberFromFirstDigit(c, layer);
@@ -211,10 +250,11 @@ private:
         if (IsSet(second_)) Collect(second_);
         Unset(first_);
         Unset(second_);
+        routeLayer_.reset();
     }
 
     const int maximumLayer_;
-    const float factor_;
+    const double factor_;
     std::vector<PadsPinRecord>& pins_;
     int ordinal_ = 0;
     std::string signal_;
@@ -222,6 +262,7 @@ private:
     std::string secondPin_;
     PadsPinRecord first_{};    // the first pin of the pair, at the first coordinate line
     PadsPinRecord second_{};   // the second pin, at the last one so far
+    std::optional<std::string> routeLayer_;   // of the route's last vertex
 };
 
 }  // namespace

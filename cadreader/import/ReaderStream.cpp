@@ -1,5 +1,7 @@
 #include "cadreader/import/ReaderStream.h"
 
+#include <algorithm>
+
 namespace QzRdCad {
 
 bool ReaderStream::ReadPiece(std::string& piece, std::size_t limit) {
@@ -27,6 +29,16 @@ std::string_view ReaderStream::RestOfLine() {
 }
 
 bool ReaderStream::NextWord(std::string_view& word) { return window_.NextWord(word); }
+
+bool ReaderStream::LineEndsAhead() {
+    for (;;) {
+        const std::string_view ahead = window_.Ahead(1);
+        if (ahead.empty()) return true;
+        const std::size_t blanks = std::min(ahead.find_first_not_of(" \t"), ahead.size());
+        window_.Skip(blanks);
+        if (blanks < ahead.size()) return ahead[blanks] == '\r' || ahead[blanks] == '\n';
+    }
+}
 
 bool ReaderStream::ReadWord(std::string& word) {
     std::string_view read;

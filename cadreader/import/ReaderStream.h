@@ -50,6 +50,10 @@ public:
     bool NextWord(std::string_view& word);
     bool ReadWord(std::string& word);
 
+    // Whether the current line holds nothing more than blanks and tabs,
+    // which are passed over: its end or the file's comes next.
+    bool LineEndsAhead();
+
     bool AtEnd() { return window_.AtEnd(); }
     // Back to the start of the file, as a reader that opens it again.
     void Rewind() { window_.MoveTo(0); }

@@ -39,8 +39,11 @@ std::vector<RecordFields> Records(const std::string& bytes) {
 
 // A design file: the header lines, the three lines that name the signal
 // section's columns, and the signal lines.
-std::string PadsFile(const std::vector<std::string>& header, const std::vector<std::string>& signals) {
-    std::string file = "!PADS-POWERPCB-V3.0-MILS! DESIGN DATABASE ASCII FILE 1.0\r\n";
+constexpr char kMilsFormat[] = "!PADS-POWERPCB-V3.0-MILS! DESIGN DATABASE ASCII FILE 1.0";
+
+std::string PadsFile(const std::vector<std::string>& header, const std::vector<std::string>& signals,
+                     const std::string& format = kMilsFormat) {
+    std::string file = format + "\r\n";
     for (const std::string& line : header) file += line + "\r\n";
     file += "*REMARK* *SIGNAL* SIGNAME SIGFLAG\r\n*REMARK* REFNM.PIN REFNM.PIN FLAGS\r\n"
             "*REMARK* XLOC YLOC LAYER SEGMENTWIDTH FLAGS\r\n";
@@ -142,6 +145,85 @@ TEST(PadsReader, ThePairsFirstAndLastCoordinateLinesPlaceItsPins) {
     EXPECT_EQ(FieldOf(records, RecordField::Name), (std::vector<std::string>{"U1.4", "C1.2", "U1.5"}));
     EXPECT_EQ(FieldOf(records, RecordField::X), (std::vector<std::string>{"100.0", "180.0", "300.0"}));
     EXPECT_EQ(FieldOf(records, RecordField::Contents), (std::vector<std::string>{"GND", "GND", "GND"}));
+}
+
+// A PADS Layout export as its maker writes it: BASIC units (38,100 to the
+// mil) beside a UNITS line that says millimetres, pin pairs of two words on
+// their own lines, and routes that end on a pad on layer 65.
+TEST(PadsReader, ALayoutExportPutsEveryPinWhereTheFileDoes) {
+    const std::string lf = ReadFixture("pads-layout-basic.asc");
+    for (const std::string& bytes : {lf, WithCrLf(lf)}) {
+        const ReaderRun c = Convert(bytes);
+        ASSERT_EQ(c.result, 1) << c.console;
+        // X Y net layer name contents
+        EXPECT_EQ(Points(c), (std::vector<std::string>{
+                                 "-147.3 -30.0 1 0 C1.1 $$$16306",   // the first vertex after the pair
+                                 "152.7 -30.0 1 0 C2.1 $$$16306",    // 65 after a vertex on layer 1
+                                 "100.0 100.0 2 0 VIA GND",
+                                 "50.0 100.0 2 1 U1.4 GND",          // the maximum layer
+                                 "200.0 200.0 2 0 R1.2 GND",
+                                 "300.0 0.0 2 1 U1.5 GND",           // a pair line of three words
+                                 "400.0 -100.0 2 1 J1.1 GND",        // 65 after a vertex on layer 2
+                             }));
+    }
+}
+
+TEST(PadsReader, BasicUnitsComeFromTheFormatLineWhateverTheUnitsLineSays) {
+    const struct {
+        const char* name;
+        const char* format;   // the file's first line
+        std::vector<std::string> header;
+        const char* x;
+        const char* y;
+    } cases[] = {
+        {"BASIC", "!PADS-POWERPCB-V9.5-BASIC! DESIGN DATABASE ASCII FILE 1.0", {"UNITS 1"}, "3.0", "2.0"},
+        {"BASIC with a layer count", "!PADS-POWERPCB-V10.0-BASIC-250L! DESIGN DATABASE ASCII FILE 1.", {"UNITS 2"},
+         "3.0", "2.0"},
+        {"after blanks, in lower case", "  !pads-powerpcb-v9.5-basic!", {"UNITS 0"}, "3.0", "2.0"},
+        {"MILS: the units line counts", "!PADS-POWERPCB-V9.5-MILS!", {"UNITS 2"}, "114300000.0", "76200000.0"},
+        {"BASIC on a later line is no format", "!PADS-POWERPCB-V9.5-MILS!", {"!BASIC!", "UNITS 0"}, "114300.0",
+         "76200.0"},
+    };
+    for (const auto& c : cases) {
+        const auto records = Records(PadsFile(c.header, {"*SIGNAL* N1 0", "U1.1 U2.1 0", "114300 76200 1"}, c.format));
+        ASSERT_EQ(records.size(), 1u) << c.name;
+        EXPECT_EQ(records[0][RecordField::X], c.x) << c.name;
+        EXPECT_EQ(records[0][RecordField::Y], c.y) << c.name;
+    }
+}
+
+TEST(PadsReader, APairOrSignalLineOfTwoWordsIsReadAlone) {
+    const auto records = Records(PadsFile({}, {"*SIGNAL* GND 0", "U1.4 C1.2", "100 200 1 12 0", "180 240 1 12 0",
+                                               "*SIGNAL* VCC", "U1.5   C1.3  ", "300 400 1 12 0", "310 410 1",
+                                               "*SIGNAL* N3 0", "U1.6", "C1.4 0", "500 600 1", "510 610 1"}));
+    EXPECT_EQ(FieldOf(records, RecordField::Name),
+              (std::vector<std::string>{"U1.4", "C1.2", "U1.5", "C1.3", "U1.6", "C1.4"}));
+    EXPECT_EQ(FieldOf(records, RecordField::X),
+              (std::vector<std::string>{"100.0", "180.0", "300.0", "310.0", "500.0", "510.0"}))
+        << "a pair split over two lines still reads across the line end";
+    EXPECT_EQ(FieldOf(records, RecordField::Contents),
+              (std::vector<std::string>{"GND", "GND", "VCC", "VCC", "N3", "N3"}));
+}
+
+TEST(PadsReader, ARouteVertexOnLayer65TakesTheLayerOfTheVertexBefore) {
+    const struct {
+        const char* name;
+        std::vector<std::string> route;
+        std::vector<std::string> layers;
+    } cases[] = {
+        {"after layer 1", {"1 1 1", "2 2 1", "3 3 65"}, {"0", "0"}},
+        {"after layer 2", {"1 1 1", "2 2 2", "3 3 65"}, {"0", "1"}},
+        {"after a via's vertex", {"1 1 1", "2 2 2 12 0 STANDARDVIA", "3 3 65"}, {"0", "0", "1"}},
+        {"after another 65", {"1 1 2", "2 2 65", "3 3 65"}, {"1", "1"}},
+        // The first vertex of a pair has none before it: 65 reads as written.
+        {"a new pair starts afresh", {"1 1 2", "U3.1 U4.1 0", "3 3 65", "4 4 65"}, {"1", "0", "1"}},
+        {"31 reads as written", {"1 1 2", "2 2 31"}, {"1", "0"}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> signals = {"*SIGNAL* N1 0", "U1.1 U2.1 0"};
+        signals.insert(signals.end(), c.route.begin(), c.route.end());
+        EXPECT_EQ(FieldOf(Records(PadsFile({}, signals)), RecordField::Layer), c.layers) << c.name;
+    }
 }
 
 TEST(PadsReader, AViaIsWrittenAtOnceBetweenTheSignalsRecords) {

@@ -93,6 +93,26 @@ TEST(ReaderStream, AWordAtTheEndOfItsLineLeavesAnEmptyRest) {
     EXPECT_FALSE(in.NextLine(line));
 }
 
+TEST(ReaderStream, TheLineEndsAfterAWordWhenOnlyBlanksAndTabsFollow) {
+    const struct {
+        const char* bytes;
+        bool ends;
+        const char* next;   // the word read after the question
+    } cases[] = {
+        {"C1.1 C2.1\nnext", true, "next"}, {"C1.1 C2.1 \t \r\nnext", true, "next"}, {"C1.1 C2.1", true, ""},
+        {"C1.1 C2.1  ", true, ""},          {"C1.1 C2.1 0\n", false, "0"},         {"C1.1 C2.1\t-5 1\n", false, "-5"},
+    };
+    for (const auto& c : cases) {
+        ReaderStream in = StreamOf(c.bytes);
+        std::string word;
+        in.ReadWord(word);
+        in.ReadWord(word);
+        EXPECT_EQ(in.LineEndsAhead(), c.ends) << c.bytes;
+        in.ReadWord(word);
+        EXPECT_EQ(word, c.next) << c.bytes;
+    }
+}
+
 TEST(ReaderStream, AWordThenTheRestAsAPiece) {
     ReaderStream in = StreamOf("U1.1 U2.1 0 rest of it\nnext\n");
     std::string word, rest;
