@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace DirectAps {
@@ -147,21 +149,31 @@ std::int16_t Truncated(double value) {
     return static_cast<std::int16_t>(std::clamp(std::trunc(value), -32768.0, 32767.0));
 }
 
-// The point of a 317/327 line of a net named "NET...", or nothing. `side0`
+// The number after "NET" in the net field, or nothing when the name holds
+// none: an EMMA tester names its nets "NET<n>", a general netlist "GND" or
+// "TP9_NET".
+std::optional<std::int32_t> EmmaNet(std::string_view line) {
+    const std::string_view field = line.substr(0, kEmmaDesignatorAt);
+    const std::size_t netAt = field.find("NET", kEmmaNetNameAt);
+    if (netAt == std::string_view::npos) return std::nullopt;
+    const std::string_view number = field.substr(netAt + std::string_view("NET").size());
+    if (number.empty() || !IsDigit(number.front())) return std::nullopt;
+    return LeadingInt(number);
+}
+
+// The point of a 317/327 line of a net named "NET<n>", or nothing. `side0`
 // tells whether its side code is that of side 0.
 std::optional<POINT_DATA> EmmaPoint(std::string_view line, bool& side0) {
     const std::int32_t record = LeadingInt(line);
     if (record != kEmmaThroughHoleRecord && record != kEmmaSurfaceRecord) return std::nullopt;
-    const std::size_t netAt = line.substr(0, kEmmaDesignatorAt).find("NET", kEmmaNetNameAt);
+    const std::optional<std::int32_t> net = EmmaNet(line);
     const std::size_t sideAt = FindFrom(line, 'S', kEmmaFeatureAt);
     const std::size_t xAt = FindFrom(line, 'X', kEmmaFeatureAt);
     const std::size_t yAt = FindFrom(line, 'Y', xAt);
-    if (netAt == std::string_view::npos || sideAt == std::string_view::npos || yAt == std::string_view::npos) {
-        return std::nullopt;
-    }
+    if (!net || sideAt == std::string_view::npos || yAt == std::string_view::npos) return std::nullopt;
     side0 = LeadingInt(line.substr(sideAt + 1)) == kEmmaSide0Code;
     POINT_DATA point;
-    point.Net = LeadingInt(line.substr(netAt + 3));
+    point.Net = *net;
     const float x = Mils(LeadingReal(line.substr(xAt + 1)), kEmmaUnit);
     const float y = Mils(LeadingReal(line.substr(yAt + 1)), kEmmaUnit);
     SetPosition(point, x, y);

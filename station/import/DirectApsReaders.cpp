@@ -28,26 +28,31 @@ using DirectAps::POINT_DATA;
 constexpr int kFileNotExistRow = 707;    // "File Not Exist !"
 constexpr int kCannotConvertRow = 840;   // "Can not Convert File!!!"
 
+// What an import that read no point does to the board's changed flag: HIOKI
+// marks the data changed, the others leave the flag as it was, since nothing
+// in memory or on disk changed.
+enum class WhenEmpty { KeepFlag, MarkChanged };
+
 // The working file written as the points are read, its header at the end.
-// Without points the old file stays and the board's APS data count as
-// changed.
+// Without points the old file stays.
 class ApsFileOut {
 public:
-    ApsFileOut(TForm2* form, const AnsiString& output, PointSets dataKind)
-        : form_(form), dataKind_(dataKind), out_(*form, output) {}
+    ApsFileOut(TForm2* form, const AnsiString& output, PointSets dataKind, WhenEmpty whenEmpty = WhenEmpty::KeepFlag)
+        : form_(form), dataKind_(dataKind), whenEmpty_(whenEmpty), out_(*form, output) {}
     void Add(const POINT_DATA& point) {
         ++points_;
         header_.Add(point);
         out_.Add(point);
     }
     bool Finish(const DirectAps::HeaderRules& rules) {
-        if (points_ == 0) form_->SetDataChanged(true, dataKind_);
+        if (points_ == 0 && whenEmpty_ == WhenEmpty::MarkChanged) form_->SetDataChanged(true, dataKind_);
         return out_.Finish(header_.Header(rules));
     }
 
 private:
     TForm2* form_;
     PointSets dataKind_;
+    WhenEmpty whenEmpty_;
     std::int64_t points_ = 0;
     ImportedPoints::PointFileOut out_;
     DirectAps::HeaderBuilder header_;
@@ -96,7 +101,7 @@ ProbotFiles ProbotFilesOf(const AnsiString& chosen) {
 
 bool ReadHiokiSpdData(TForm2* form, const AnsiString& first, const AnsiString& second, const AnsiString& output,
                       PointSets dataKind) {
-    ApsFileOut out(form, output, dataKind);
+    ApsFileOut out(form, output, dataKind, WhenEmpty::MarkChanged);
     const auto add = [&out](const POINT_DATA& point) { out.Add(point); };
     const AnsiString files[] = {first, second};
     const std::int16_t sides[] = {BoardRecords::PointSideTop, BoardRecords::PointSideBottom};

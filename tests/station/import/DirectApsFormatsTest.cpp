@@ -159,6 +159,15 @@ TEST(EmmaPoints, SideZeroFirstPadsRoundOrRectangular) {
                                 .highestChnb = {3, 6}, .count = 6, .sideCount = {3, 3}}));
 }
 
+// A general IPC-D-356 netlist names its nets as its CAD tool does (GND,
+// TP9_NET): only the records of nets named "NET" and a number are read.
+TEST(EmmaPoints, ANetNameWithoutANumberAfterNetIsSkipped) {
+    ExpectRecords(EmmaPointsOf(DirectImportFixture("NAMED.IPC")), {
+                                                                      {1, 12, 100, -200, 100, -200, 30, 30, 5, 0},
+                                                                      {2, 3, 60, 60, 60, 60, 5, 5, 5, 1},
+                                                                  });
+}
+
 TEST(EmmaPoints, ALineEndingBeforeItsCoordinatesIsSkipped) {
     EXPECT_TRUE(EmmaPointsOf("327NET4             X1    -1\r\n").empty());
     EXPECT_TRUE(EmmaPointsOf("327NET4             SW1   -1          A01X+000100\r\n").empty());

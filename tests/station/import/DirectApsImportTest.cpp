@@ -70,20 +70,32 @@ TEST_F(DirectApsImport, HiokiSecondFileThatCannotBeReadKeepsTheOldFile) {
     EXPECT_EQ(ApsFile(), kOldApsFile);
 }
 
-TEST_F(DirectApsImport, NoPointKeepsTheOldFileAndMarksTheApsDataChanged) {
+// Only HIOKI marks the data changed when it read no point: after the others
+// the station does not ask to save data that did not change.
+TEST_F(DirectApsImport, NoPointKeepsTheOldFileAndTheChangedFlagAsItWasButHiokisMarksIt) {
     WriteNativeFile(folder.native + "/EMPTY.TXT", "no point here\r\n");
     const AnsiString empty = In("EMPTY.TXT");
-    const std::function<bool()> readers[] = {
-        [&] { return ReadHiokiSpdData(window, empty, "", Output(), PointSets::Aps); },
-        [&] { return ReadQtFatData(window, empty, Output(), 1); },
-        [&] { return ReadEmmaIpcData(window, empty, Output()); },
+    WriteNativeFile(folder.native + "/NETLIST.IPC",
+                    "327TP9_NET          TP9   -1          A01X+000100Y+000100X0100Y0100R000 S2\r\n"
+                    "317GND              J1    -1    D0400PA00X+000400Y+000400X0500Y0500R000 S0\r\n");
+    const struct {
+        const char* name;
+        std::function<bool()> read;
+        bool marksChanged;
+    } readers[] = {
+        {"HIOKI", [&] { return ReadHiokiSpdData(window, empty, "", Output(), PointSets::Aps); }, true},
+        {"QT FAT", [&] { return ReadQtFatData(window, empty, Output(), 1); }, false},
+        {"EMMA", [&] { return ReadEmmaIpcData(window, empty, Output()); }, false},
+        {"EMMA, a netlist of other names", [&] { return ReadEmmaIpcData(window, In("NETLIST.IPC"), Output()); }, false},
     };
-    for (const auto& read : readers) {
-        window->ApsChanged = false;
-        Script::expectMessageBox(IDOK, "Error... <<Total=0>>");
-        EXPECT_FALSE(read());
-        EXPECT_TRUE(window->ApsChanged);
-        EXPECT_EQ(ApsFile(), kOldApsFile);
+    for (const auto& reader : readers) {
+        for (const bool changed : {false, true}) {
+            window->ApsChanged = changed;
+            Script::expectMessageBox(IDOK, "Error... <<Total=0>>");
+            EXPECT_FALSE(reader.read()) << reader.name;
+            EXPECT_EQ(window->ApsChanged, changed || reader.marksChanged) << reader.name;
+            EXPECT_EQ(ApsFile(), kOldApsFile) << reader.name;
+        }
     }
 }
 
