@@ -3,7 +3,9 @@
 // chain of 1,000 folders (deeper than any path can be long), and 4,000 file
 // names that the English code page cannot hold. Delete Board removes the
 // folder; an unpack over the board copies the tree into the new board and
-// removes the old one. Each should stay well under 2 s.
+// removes the old one. Each should stay well under 2 s. And the tidy that
+// starts every unpack, on a data folder where 10,000 stopped replaces left
+// old boards set aside that it keeps: under 2 s too.
 #include "bench/ReaderBenchMain.h"
 
 #include "platform/system/files/Paths.h"
@@ -12,8 +14,11 @@
 #include "support/HostileFolders.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
@@ -76,10 +81,43 @@ void ReplaceBoard(benchmark::State& state, bool deep) {
     fs::remove_all(Data() + "/B7/NOTES");
 }
 
+// A data folder where `count` replaces, on a file system that cannot swap,
+// were stopped once the old board was set aside and the board's name taken
+// by another program's folder: each set-aside with the record of its
+// board's name, its staging folder holding the new board, and the folder
+// that took the name. The tidy keeps them all, since each set-aside may be
+// the only copy of its board. The folder's entries in all.
+std::int64_t WriteKeptSetAsides(const std::string& data, std::int64_t count) {
+    for (std::int64_t i = 0; i < count; ++i) {
+        char unique[8];
+        std::snprintf(unique, sizeof unique, "%06lld", static_cast<long long>(i));
+        const std::string board = std::string("B") + unique;
+        const std::string holder = data + "/.wq-replaced-" + unique;
+        fs::create_directories(holder);
+        std::ofstream(holder + "/KeyInNoteData.dat") << "notes";
+        std::ofstream(holder + ".name") << board;
+        fs::create_directories(data + "/.wq-unpacked-" + unique + "/TOP");
+        fs::create_directories(data + "/" + board);
+    }
+    return 4 * count;
+}
+
+// The tidy that starts an unpack, on the kept set-asides: one listing of
+// the data folder, where it listed it again for each set-aside.
+void TidyKeptSetAsides(benchmark::State& state) {
+    const std::string data = Platform::NativePath("C:\\TIDY");
+    const std::int64_t entries = WriteKeptSetAsides(data, state.range(0));
+    for (auto _ : state) TidyStagingFolders(data);
+    if (std::distance(fs::directory_iterator(data), fs::directory_iterator()) != entries)
+        throw std::runtime_error("the tidy changed what it should keep");
+    fs::remove_all(data);
+}
+
 BENCHMARK_CAPTURE(DeleteBoard, 1000_levels, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(DeleteBoard, 4000_names_outside_the_code_page, false)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(ReplaceBoard, 1000_levels, true)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK_CAPTURE(ReplaceBoard, 4000_names_outside_the_code_page, false)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(TidyKeptSetAsides)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "station/shell/ArchiveEntries.h"
 #include "station/shell/ArjVolumes.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -14,19 +15,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-ArchiveEntries::NameVisitor StayingInside(const ArchiveEntries::NameVisitor& seen) {
-    return [&seen](const std::string& name) { return ArchiveEntries::StaysInside(name) && (!seen || seen(name)); };
+ArchiveEntries::EntryVisitor StayingInside(std::uint64_t& room, const ArchiveEntries::NameVisitor& seen) {
+    return [&room, &seen](const std::string& name, std::uint64_t bytes) {
+        if (!ArchiveEntries::StaysInside(name) || bytes > room) return false;
+        room -= bytes;
+        return !seen || seen(name);
+    };
 }
 
 }  // namespace
 
-bool CabinetStaysInside(const AnsiString& path, const ArchiveEntries::NameVisitor& seen) {
+bool CabinetStaysInside(const AnsiString& path, std::uint64_t& room, const ArchiveEntries::NameVisitor& seen) {
     Platform::File file;
     return file.Open(path, Platform::File::Access::Read) &&
-           ArchiveEntries::ReadCabinetNames(file, StayingInside(seen));
+           ArchiveEntries::ReadCabinetNames(file, StayingInside(room, seen));
 }
 
-bool ArjSetStaysInside(const AnsiString& archive, const ArchiveEntries::NameVisitor& seen) {
+bool ArjSetStaysInside(const AnsiString& archive, std::uint64_t& room, const ArchiveEntries::NameVisitor& seen) {
     ArjVolumes::Set set;
     if (!ArjVolumes::SetOf(Platform::NativePath(archive), set)) return false;
     const std::string folder = fs::path(set.first).parent_path().string();
@@ -43,7 +48,7 @@ bool ArjSetStaysInside(const AnsiString& archive, const ArchiveEntries::NameVisi
         Platform::File file;
         bool continues = false;
         if (!file.OpenNative(path, Platform::File::Access::Read) ||
-            !ArchiveEntries::ReadArjNames(file, StayingInside(seen), continues))
+            !ArchiveEntries::ReadArjNames(file, StayingInside(room, seen), continues))
             return false;
         const std::string next = fs::path(ArjVolumes::VolumePath(set, volume + 1)).filename().string();
         if (!continues && Platform::NamesInAnyCase(folder, next).empty()) return true;

@@ -146,7 +146,7 @@ bool ReadCheckedArjBlock(Reader& in, std::uint64_t at, std::size_t size, std::st
 
 }  // namespace
 
-bool ReadCabinetNames(Platform::File& file, const NameVisitor& take) {
+bool ReadCabinetNames(Platform::File& file, const EntryVisitor& take) {
     Reader in(file);
     CabinetHeader header{};
     if (!in.ReadAt(0, header) || std::memcmp(header.mark, kCabinetMark, sizeof kCabinetMark) != 0) return false;
@@ -169,12 +169,13 @@ bool ReadCabinetNames(Platform::File& file, const NameVisitor& take) {
         if (!in.ReadAt(at, record) || record.folder >= header.folders || record.folder >= kFirstContinuedFolder)
             return false;
         at += sizeof record;
-        if (!in.TextAt(at, in.Size(), kLongestEntryName, name) || name.empty() || !take(name)) return false;
+        if (!in.TextAt(at, in.Size(), kLongestEntryName, name) || name.empty() || !take(name, record.size))
+            return false;
     }
     return true;
 }
 
-bool ReadArjNames(Platform::File& file, const NameVisitor& take, bool& continues) {
+bool ReadArjNames(Platform::File& file, const EntryVisitor& take, bool& continues) {
     Reader in(file);
     continues = false;
     std::uint64_t at = 0;
@@ -213,7 +214,8 @@ bool ReadArjNames(Platform::File& file, const NameVisitor& take, bool& continues
             continue;
         }
         if ((fixed.flags & kArjVolumeContinues) != 0) continues = true;
-        if (name.size() > kLongestEntryName || !take(name) || !in.Holds(at, fixed.compressedSize)) return false;
+        if (name.size() > kLongestEntryName || !take(name, fixed.originalSize) || !in.Holds(at, fixed.compressedSize))
+            return false;
         at += fixed.compressedSize;
     }
 }

@@ -1,5 +1,6 @@
 #include "station/shell/BoardArchivers.h"
 
+#include "platform/system/process/Process.h"
 #include "platform/system/types/WinErrors.h"
 #include "station/common/FileErrorBox.h"
 #include "station/shell/Form1.h"
@@ -13,7 +14,8 @@ constexpr int kArchiverSucceeded = 0;
 bool RunArchiver(TForm1& form, const char* archiver, const std::vector<AnsiString>& args, const AnsiString& folder,
                  const AnsiString& archive) {
     const AnsiString program = form.ProgramFolder + "\\" + archiver;
-    const int status = form.RunProgramAndWait(program, args, folder);
+    const Platform::ChildLimits bounds{.fileSizeBytes = kMostArchiveBytes};
+    const int status = form.RunProgramAndWait(program, args, folder, bounds);
     if (status == TForm1::kProgramNotStarted) {
         const std::string& reason = Platform::LastErrorText();
         ShowFileErrorBox(form.Handle, reason.empty() ? program : program + "\n" + AnsiString(reason));

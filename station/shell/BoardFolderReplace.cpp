@@ -5,16 +5,18 @@
 #include "platform/system/folders/FolderCopy.h"
 #include "platform/system/folders/FolderCursor.h"
 #include "platform/system/folders/FolderTree.h"
+#include "platform/system/folders/HeldTempFolder.h"
 #include "platform/system/files/Paths.h"
-#include "platform/system/folders/PrivateTempFile.h"
 #include "station/shell/KeptBoardFiles.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -29,6 +31,11 @@ namespace fs = std::filesystem;
 // the holder, its own name written first into the holder's record.
 // Every move of the old entry stays within the data folder: a folder that
 // cannot be written moves so, where into another folder it would not.
+// A replace holds its staging folder (FolderHold) from its making to its
+// end, so that the tidy of another station on the same data folder leaves
+// its entries alone: until the new board is in, the staging name names a
+// held folder (the new board arrives held); after, what is left of the
+// replace is only to be removed, by whoever comes first.
 constexpr std::string_view kStagingPrefix = ".wq-unpacked-";
 constexpr std::string_view kHolderPrefix = ".wq-replaced-";
 constexpr std::string_view kRecordSuffix = ".name";
@@ -104,29 +111,44 @@ std::string ReadRecord(const fs::path& record) {
     return name;
 }
 
+// The names that stand in the data folder, folded (Platform::FoldedName),
+// as its one listing by the tidy showed them and the tidy changed them.
+using StandingNames = std::unordered_set<std::string>;
+
 // An old entry set aside by a replace that was stopped: gone for good once
-// the new board went in (its staging entry gone with it), back under its
-// recorded name when the new board did not and nothing of that name
-// stands in the data folder. False when it stays: it may be the only copy
-// of a board.
-bool TidySetAside(const fs::path& data, const ReplaceEntries& entries) {
+// the new board went in (its staging entry gone) and an entry of its
+// recorded name stands; otherwise back under its recorded name when
+// nothing of that name stands in the data folder. False when it stays: it
+// may be the only copy of a board (its record unreadable, or its name
+// taken while the new board did not go in).
+bool TidySetAside(const ReplaceEntries& entries, StandingNames& standing) {
     const Presence holder = PresenceOf(entries.holder);
     if (holder == Presence::Unknown) return false;
     if (holder == Presence::Present) {
         const Presence staging = PresenceOf(entries.staging);
         if (staging == Presence::Unknown) return false;
-        if (staging == Presence::Absent) {
-            if (!RemoveEntry(entries.holder)) return false;
+        const std::string name = ReadRecord(entries.record);
+        if (name.empty()) return false;
+        const std::string folded = Platform::FoldedName(name);
+        if (standing.contains(folded)) {
+            if (staging == Presence::Present || !RemoveEntry(entries.holder)) return false;
         } else {
-            const std::string name = ReadRecord(entries.record);
-            if (name.empty() || !Platform::NamesInAnyCase(data.string(), name).empty() ||
-                !Platform::RenameNoReplace(entries.holder.string(), (data / name).string()))
+            if (!Platform::RenameNoReplace(entries.holder.string(), (entries.holder.parent_path() / name).string()))
                 return false;
+            standing.insert(folded);
         }
     }
     std::error_code error;
     fs::remove(entries.record, error);
     return true;
+}
+
+// Whether the replace whose staging entry `hold` tried to hold is under
+// way, in this station or another: its staging folder held, or not to be
+// told. A staging entry that is gone, or that is no folder, belongs to no
+// replace under way.
+bool UnderWay(const Platform::FolderHold& hold) {
+    return !hold.Held() && hold.Error() != ENOENT && hold.Error() != ENOTDIR && hold.Error() != ELOOP;
 }
 
 // Renamed over the empty `to`; or, from another file system, copied whole
@@ -150,7 +172,7 @@ bool MoveFolder(const fs::path& from, const fs::path& to, int renameError) {
 // board that cannot go in sends it back; when it cannot go back either,
 // both stay for the user and the next unpack, and `failed` names where it
 // is.
-bool SetAsideAndPlace(Platform::PrivateTempFolder& staging, const fs::path& entry, const fs::path& target,
+bool SetAsideAndPlace(Platform::HeldTempFolder& staging, const fs::path& entry, const fs::path& target,
                       std::string& failed) {
     const ReplaceEntries entries =
         EntriesOf(entry.parent_path(), UniquePart(fs::path(staging.Path()).filename().string(), kStagingPrefix));
@@ -190,9 +212,12 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
         return false;
     }
     // The new board comes into the data folder's file system under a hidden
-    // name first: a copy that fails half-way leaves no half board.
-    Platform::PrivateTempFolder staging(data, std::string(kStagingPrefix));
+    // name first: a copy that fails half-way leaves no half board. Renamed
+    // over the staging folder, it arrives held.
+    Platform::HeldTempFolder staging(data, std::string(kStagingPrefix));
     if (staging.Path().empty()) return false;
+    const Platform::FolderHold arriving(fresh);
+    if (!arriving.Held()) return false;
     const fs::path arrived = staging.Path();
     if (!MoveFolder(fresh, arrived, Injected(ReplaceStep::Arrive))) return false;
 
@@ -220,9 +245,11 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
 
 void TidyStagingFolders(const std::string& data) {
     std::vector<std::string> records, stagings;
+    StandingNames standing;
     std::error_code error;
     for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
+        standing.insert(Platform::FoldedName(name));
         std::error_code kind;
         if (std::string unique = UniquePart(name, kHolderPrefix, kRecordSuffix);
             !unique.empty() && it->is_regular_file(kind) && !it->is_symlink(kind))
@@ -230,12 +257,19 @@ void TidyStagingFolders(const std::string& data) {
         else if (std::string staged = UniquePart(name, kStagingPrefix); !staged.empty())
             stagings.push_back(std::move(staged));
     }
-    for (const std::string& unique : records) TidySetAside(data, EntriesOf(data, unique));
+    // Each replace's entries are tidied while its staging folder is held
+    // here, so that no other tidy works on them meanwhile.
+    for (const std::string& unique : records) {
+        const ReplaceEntries entries = EntriesOf(data, unique);
+        const Platform::FolderHold hold(entries.staging.string());
+        if (!UnderWay(hold)) TidySetAside(entries, standing);
+    }
     // A staging entry goes only once no set-aside of its replace is left:
     // its being gone is what tells that the new board went in.
     for (const std::string& unique : stagings) {
         const ReplaceEntries entries = EntriesOf(data, unique);
-        if (PresenceOf(entries.holder) == Presence::Absent) RemoveEntry(entries.staging);
+        const Platform::FolderHold hold(entries.staging.string());
+        if (!UnderWay(hold) && PresenceOf(entries.holder) == Presence::Absent) RemoveEntry(entries.staging);
     }
 }
 

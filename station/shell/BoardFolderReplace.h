@@ -17,7 +17,9 @@
 // cannot swap, `old` is set aside under a hidden name, its own name
 // recorded beside it, and removed only once the new folder is in place. No
 // other entry of the data folder is set aside or removed: when another
-// entry has the new folder's name in any case, nothing is done.
+// entry has the new folder's name in any case, nothing is done. The replace
+// holds its staging folder from its making to its end, so that the tidy of
+// another station on the same data folder leaves it alone.
 // True when the new folder is in place. False, with `failed` naming a path
 // for the user, in two cases: mostly the data folder is as it was, and
 // `failed` is the path that could not be made, copied or moved; but when
@@ -29,11 +31,14 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
 
 // What replaces stopped half-way (the station killed, the power gone) left
 // in the native folder `data`, tidied before the next one looks for the
-// board it replaces: a copy of a new board or an old board already
-// replaced is removed; an old board set aside goes back under its recorded
-// name when nothing of that name is there. Whatever might be the only copy
-// of a board stays: a set-aside whose name is taken, and one without a
-// record of its name (an older station's).
+// board it replaces: a copy of a new board is removed, and so is an old
+// board already replaced (its new board in, an entry of its name there); an
+// old board set aside goes back under its recorded name when nothing of that
+// name is there. Whatever might be the only copy of a board stays: a
+// set-aside whose name is taken while its new board is not in, and one
+// without a record of its name (an older station's). What a replace under
+// way holds, in this station or another, is left alone. The data folder is
+// listed once.
 void TidyStagingFolders(const std::string& data);
 
 // The steps of a replace, in the order they may run; a station that is

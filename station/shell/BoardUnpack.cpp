@@ -1,7 +1,9 @@
 // Unpack: a cabinet, an ARJ archive or a set of ARJ volumes becomes a board
 // of the data folder, which then opens. The names the archive would write
-// are read first, and an archive that would write outside its folder is
-// refused unopened. The archiver extracts into a private folder, where the
+// are read first, and an archive that would write outside its folder, or
+// more than a board archive may, is refused unopened. The archiver extracts
+// into a private folder (held while the unpack lasts, so that one a killed
+// station left is told apart and removed by the next unpack), where the
 // older layouts are tidied; what is left there must be the one board folder
 // of the archive's name, which then takes the place of the data folder's
 // board of that name: the board data all the archive's, the technician's
@@ -15,7 +17,7 @@
 #include "platform/system/text/CodePage.h"
 #include "platform/system/folders/FolderTree.h"
 #include "platform/system/files/Paths.h"
-#include "platform/system/folders/PrivateTempFile.h"
+#include "platform/system/folders/HeldTempFolder.h"
 #include "platform/system/files/SysFiles.h"
 #include "station/document/Form2.h"
 #include "station/shell/ArchiveCheck.h"
@@ -25,6 +27,7 @@
 #include "station/common/MessageRows.h"
 #include "station/shell/UnpackedTree.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -85,10 +88,12 @@ void TForm1::UnpackBoard() {
     name = name.SubString(1, name.Length() - ext.Length());
 
     if (ext == kCabinet || ext == kArjExtension || ext == kArjVolumeOne) {
-        const bool inside =
-            ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(arjArchive);
+        std::uint64_t room = kMostArchiveBytes;
+        const bool inside = ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive, room)
+                                            : ArchiveCheck::ArjSetStaysInside(arjArchive, room);
         if (!inside) return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
-        const Platform::PrivateTempFolder work(kUnpackTempPrefix);
+        Platform::RemoveLeftTempFolders(kUnpackTempPrefix);
+        const Platform::HeldTempFolder work(kUnpackTempPrefix);
         if (work.Path().empty()) return ShowFileErrorBox(Handle, archive);
         const fs::path folder = work.Path();
         const AnsiString windowsFolder = Platform::WindowsPath(work.Path());
@@ -118,9 +123,10 @@ void TForm1::UnpackBoard() {
             } else {
                 const fs::path carried = folder / (board + kCabinet);
                 if (fs::exists(carried)) {
-                    // The archive carried a cabinet: it is opened in turn.
+                    // The archive carried a cabinet: it is opened in turn,
+                    // within what the archive left of the room.
                     const AnsiString cabinet = Platform::WindowsPath(carried.string());
-                    if (!ArchiveCheck::CabinetStaysInside(cabinet))
+                    if (!ArchiveCheck::CabinetStaysInside(cabinet, room))
                         return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
                     if (!extract(kCabinetArchiver, {"-p", "x", cabinet})) return;
                     fs::remove(carried, error);

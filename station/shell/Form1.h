@@ -4,11 +4,13 @@
 // controls.
 #include "platform/forms/Form.h"
 #include "platform/graphics/Color.h"
+#include "platform/system/process/Process.h"
 #include "platform/system/text/AnsiString.h"
 #include "platform/system/types/WinTypes.h"
 #include "station/common/MainWindow.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class TButton;
@@ -514,10 +516,13 @@ public:
     bool RunProgram(const AnsiString& file, const std::vector<AnsiString>& args) override;
     // As RunProgram, then blocks until the started program has ended; it runs
     // in `folder` when one is given, else in this process's current folder.
+    // With `bounds` (a program that works on outside input) it runs in a
+    // process group of its own that ends with the station, held to them.
     // The program's exit status, kProgramNotStarted when it did not start.
     static constexpr int kProgramNotStarted = -1;
     int RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args,
-                          const AnsiString& folder = "");
+                          const AnsiString& folder = "",
+                          const std::optional<Platform::ChildLimits>& bounds = std::nullopt);
     // Creates every missing level of a folder path; false at the first level
     // that cannot be created (the levels made so far stay).
     bool ForceFolders(const AnsiString& path, LPSECURITY_ATTRIBUTES security = nullptr);

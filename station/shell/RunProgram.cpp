@@ -4,13 +4,18 @@
 #include "station/shell/Form1.h"
 
 #include "platform/forms/Application.h"
+#include "platform/system/process/Process.h"
 #include "platform/system/process/Shell.h"
+
+#include <optional>
+#include <vector>
 
 namespace {
 
 // The started process's handle, or null when it did not start.
 HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool noParameters, HWND owner,
-             bool processMessages = true, const AnsiString& folder = "") {
+             bool processMessages = true, const AnsiString& folder = "",
+             const std::optional<Platform::ChildLimits>& bounds = std::nullopt) {
     if (processMessages) Application->ProcessMessages();
     SHELLEXECUTEINFOA info{};
     info.cbSize = sizeof info;
@@ -20,7 +25,7 @@ HANDLE Start(const AnsiString& file, const std::vector<AnsiString>& args, bool n
     info.lpFile = file.c_str();
     info.lpDirectory = folder.IsEmpty() ? nullptr : folder.c_str();
     info.nShow = SW_SHOWDEFAULT;
-    if (!ShellExecuteExArgs(&info, args)) return nullptr;
+    if (!ShellExecuteExArgs(&info, args, bounds)) return nullptr;
     return info.hProcess;
 }
 
@@ -48,8 +53,9 @@ bool TForm1::RunProgram(const AnsiString& file, const std::vector<AnsiString>& a
     return true;
 }
 
-int TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args, const AnsiString& folder) {
-    return Wait(Start(file, args, args.empty(), ActiveWindow(), true, folder));
+int TForm1::RunProgramAndWait(const AnsiString& file, const std::vector<AnsiString>& args, const AnsiString& folder,
+                              const std::optional<Platform::ChildLimits>& bounds) {
+    return Wait(Start(file, args, args.empty(), ActiveWindow(), true, folder, bounds));
 }
 
 bool ShellRunAndWait(const AnsiString& file, const std::vector<AnsiString>& args) {

@@ -8,9 +8,11 @@
 #include "platform/system/process/ProgramStandIns.h"
 #include "station/shell/ArchiveCheck.h"
 #include "station/shell/ArchiverStandIns.h"
+#include "station/shell/BoardArchivers.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -119,24 +121,37 @@ private:
     std::map<std::string, int> names_;
 };
 
-// Runs the archiver Unpack runs, with the arguments Unpack gives it, in
-// `folder`; then every file written there must bear a name the check saw.
-void ExtractAndCompare(const Platform::NativeCommand& command, const fs::path& folder, const Seen& seen) {
-    Platform::Child archiver = Platform::StartChild(command.program, command.args, {.folder = folder.string()});
+// Runs the archiver Unpack runs, with the arguments and bounds Unpack gives
+// it, in `folder`; then every file written there must bear a name the check
+// saw, and all of them together hold no more than the `declared` bytes the
+// check took from its room.
+void ExtractAndCompare(const Platform::NativeCommand& command, const fs::path& folder, const Seen& seen,
+                       std::uint64_t declared) {
+    const Platform::ChildOptions options{
+        .folder = folder.string(), .ownGroup = true, .limits = {.fileSizeBytes = kMostArchiveBytes}};
+    Platform::Child archiver = Platform::StartChild(command.program, command.args, options);
     if (!archiver.Started()) {
         std::fprintf(stderr, "%s did not start\n", command.program.c_str());
         std::abort();
     }
     archiver.Wait();
     std::error_code error;
+    std::uint64_t written = 0;
     for (fs::recursive_directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         if (it->is_directory(error)) continue;
-        const std::string written = fs::relative(it->path(), folder).generic_string();
-        if (!seen.Has(written)) {
+        const std::string name = fs::relative(it->path(), folder).generic_string();
+        if (!seen.Has(name)) {
             std::fprintf(stderr, "%s wrote %s, a name the check did not see\n", command.program.c_str(),
-                         written.c_str());
+                         name.c_str());
             std::abort();
         }
+        if (fs::is_regular_file(it->symlink_status(error))) written += it->file_size(error);
+    }
+    if (written > declared) {
+        std::fprintf(stderr, "%s wrote %llu bytes, more than the %llu its archive declared\n",
+                     command.program.c_str(), static_cast<unsigned long long>(written),
+                     static_cast<unsigned long long>(declared));
+        std::abort();
     }
 }
 
@@ -150,8 +165,9 @@ int FuzzArchiveCab(const std::uint8_t* data, std::size_t size) {
     fs::create_directory(out);
     Seen seen;
     const AnsiString path = Platform::WindowsPath(archive.string());
-    if (!ArchiveCheck::CabinetStaysInside(path, std::ref(seen))) return 0;
-    ExtractAndCompare(CabarcCommand({"-p", "x", path}), out, seen);
+    std::uint64_t room = kMostArchiveBytes;
+    if (!ArchiveCheck::CabinetStaysInside(path, room, std::ref(seen))) return 0;
+    ExtractAndCompare(CabarcCommand({"-p", "x", path}), out, seen, kMostArchiveBytes - room);
     return 0;
 }
 
@@ -179,7 +195,9 @@ int FuzzArchiveArj(const std::uint8_t* data, std::size_t size) {
     }
     Seen seen;
     const AnsiString path = Platform::WindowsPath((fs::path(work.Path()) / "BOARD.ARJ").string());
-    if (!ArchiveCheck::ArjSetStaysInside(path, std::ref(seen))) return 0;
-    ExtractAndCompare(ArjCommand({"x", "-y", "-va", path, Platform::WindowsPath(out.string())}), out, seen);
+    std::uint64_t room = kMostArchiveBytes;
+    if (!ArchiveCheck::ArjSetStaysInside(path, room, std::ref(seen))) return 0;
+    ExtractAndCompare(ArjCommand({"x", "-y", "-va", path, Platform::WindowsPath(out.string())}), out, seen,
+                      kMostArchiveBytes - room);
     return 0;
 }

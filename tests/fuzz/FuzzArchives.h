@@ -4,7 +4,8 @@
 // runs on it. When the check lets it through, the archiver extracts it into
 // a private folder as Unpack would: a file written there under a name the
 // check did not see ends the run (the check must see every entry the
-// archiver extracts).
+// archiver extracts), as do files that hold more bytes in all than the
+// check saw declared (what the archive declares bounds what it writes).
 #include <cstddef>
 #include <cstdint>
 

@@ -38,7 +38,8 @@ DWORD ErrorOfSpawn(int err) {
 }
 
 // Starts the Windows program; a child not started has the last error set.
-Platform::Child Start(const AnsiString& program, const std::vector<AnsiString>& args, const char* folder) {
+Platform::Child Start(const AnsiString& program, const std::vector<AnsiString>& args, const char* folder,
+                      const std::optional<Platform::ChildLimits>& bounds = std::nullopt) {
     Platform::NativeCommand command;
     if (program.IsEmpty() || !Platform::NativeCommandFor(program, args, command)) {
         Platform::SetLastError(ERROR_FILE_NOT_FOUND, "The program " + program.str() + " is not available.");
@@ -46,6 +47,10 @@ Platform::Child Start(const AnsiString& program, const std::vector<AnsiString>& 
     }
     Platform::ChildOptions options;
     if (folder && *folder) options.folder = Platform::NativePath(folder);
+    if (bounds) {
+        options.ownGroup = true;
+        options.limits = *bounds;
+    }
     Platform::Child child = Platform::StartChild(command.program, command.args, options);
     if (!child.Started())
         Platform::SetLastError(ErrorOfSpawn(child.Error()), "The program " + program.str() + " cannot be started (" +
@@ -73,7 +78,8 @@ BOOL ShellExecuteExA(SHELLEXECUTEINFOA* info) {
     return ShellExecuteExArgs(info, Platform::SplitCommandLineArguments(info->lpParameters ? info->lpParameters : ""));
 }
 
-BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& args) {
+BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& args,
+                        const std::optional<Platform::ChildLimits>& bounds) {
     if (!info || !info->lpFile) {
         SetLastError(ERROR_INVALID_PARAMETER);
         return FALSE;
@@ -83,7 +89,7 @@ BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& 
         SetLastError(ERROR_NO_ASSOCIATION);
         return FALSE;
     }
-    Platform::Child child = Start(info->lpFile, args, info->lpDirectory);
+    Platform::Child child = Start(info->lpFile, args, info->lpDirectory, bounds);
     if (!child.Started()) {
         info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<std::intptr_t>(SE_ERR_FNF));
         return FALSE;

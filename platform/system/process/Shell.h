@@ -5,9 +5,11 @@
 // shell ever sees it.
 #include "platform/system/text/AnsiString.h"
 #include "platform/system/process/Handles.h"
+#include "platform/system/process/Process.h"
 #include "platform/system/types/WinErrors.h"
 #include "platform/system/types/WinTypes.h"
 
+#include <optional>
 #include <vector>
 
 constexpr ULONG SEE_MASK_NOCLOSEPROCESS = 0x00000040;
@@ -42,7 +44,11 @@ BOOL ShellExecuteExA(SHELLEXECUTEINFOA* info);
 // As ShellExecuteExA, with the program's arguments given one by one: a
 // filled-in path stays one argument whatever blanks or quotes it holds.
 // lpParameters is not read; callers keep their parameter text for display.
-BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& args);
+// With `bounds`, for a program that works on outside input, the program
+// runs in a process group of its own that ends with this process, held to
+// those bounds (Platform::ChildOptions).
+BOOL ShellExecuteExArgs(SHELLEXECUTEINFOA* info, const std::vector<AnsiString>& args,
+                        const std::optional<Platform::ChildLimits>& bounds = std::nullopt);
 
 // Waits in real time for a started process: another program does not follow
 // the test clock.

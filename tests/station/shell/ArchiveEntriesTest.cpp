@@ -2,7 +2,8 @@
 // archiver runs: cabinets and ARJ volumes crafted here, the names that stay
 // inside their folder, archives whose counts or offsets reach beyond their
 // bytes, and files that hold more than the one cabinet that was read. The
-// check of whole files: ARJ sets followed volume by volume.
+// check of whole files: ARJ sets followed volume by volume, what the entries
+// declare they unpack to held to the room the extraction has.
 #include "platform/system/files/Files.h"
 #include "platform/system/files/Paths.h"
 #include "platform/testing/TestEnvironment.h"
@@ -11,6 +12,7 @@
 #include "support/BoardFixture.h"
 #include "tests/station/support/CraftedArchives.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <optional>
@@ -36,7 +38,7 @@ std::optional<std::vector<std::string>> CabinetNames(const std::string& bytes) {
     Platform::File file;
     if (!file.OpenNative(FileOf(bytes), Platform::File::Access::Read)) return std::nullopt;
     std::vector<std::string> names;
-    const bool read = ReadCabinetNames(file, [&names](const std::string& name) {
+    const bool read = ReadCabinetNames(file, [&names](const std::string& name, std::uint64_t) {
         names.push_back(name);
         return true;
     });
@@ -51,7 +53,7 @@ std::optional<std::vector<std::string>> ArjNames(const std::string& bytes, bool*
     bool more = false;
     const bool read = ReadArjNames(
         file,
-        [&names](const std::string& name) {
+        [&names](const std::string& name, std::uint64_t) {
             names.push_back(name);
             return true;
         },
@@ -163,6 +165,43 @@ TEST(ArchiveEntries, OnlyNamesThatStayInsideTheirFolderPass) {
 
 AnsiString Windows(const std::string& native) { return Platform::WindowsPath(native); }
 
+// The ARJ check with the room of a board archive, for the checks of names.
+bool ArjSetPasses(const AnsiString& archive) {
+    std::uint64_t room = std::uint64_t{1} << 30;
+    return ArchiveCheck::ArjSetStaysInside(archive, room);
+}
+
+// What each entry declares it unpacks to is taken from the room, over every
+// entry and every volume of a set; an archive that declares more than the
+// room is refused, whatever each entry declares alone. The archiver of a
+// cabinet declaring 1.9 GB filled the temporary folder.
+TEST(ArchiveCheck, AnArchiveThatDeclaresMoreThanItsRoomIsRefused) {
+    const std::string folder = Platform::Testing::TestFolder() + "/room";
+    const std::string cabinet = folder + "/TWO.CAB";
+    BoardFixture::WriteNativeFile(cabinet, Cabinet({"TWO\\A", "TWO\\B"}, 0, 550));
+    BoardFixture::WriteNativeFile(folder + "/SET.ARJ", Arj({"SET/A"}, true, 600));
+    BoardFixture::WriteNativeFile(folder + "/SET.A01", Arj({"SET/B"}, false, 500));
+    struct Case {
+        const char* what;
+        std::string archive;
+        std::uint64_t room;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"a cabinet that fills its room", cabinet, 1100, true},
+        {"a cabinet a byte over", cabinet, 1099, false},
+        {"an ARJ set that fills its room", folder + "/SET.ARJ", 1100, true},
+        {"an ARJ set a byte over, in its second volume", folder + "/SET.ARJ", 1099, false},
+    };
+    for (const Case& c : cases) {
+        std::uint64_t room = c.room;
+        const bool passes = c.archive.ends_with(".CAB") ? ArchiveCheck::CabinetStaysInside(Windows(c.archive), room)
+                                                        : ArchiveCheck::ArjSetStaysInside(Windows(c.archive), room);
+        EXPECT_EQ(passes, c.passes) << c.what;
+        if (c.passes) EXPECT_EQ(room, 0u) << c.what;
+    }
+}
+
 // The ARJ archiver goes on from volume to volume while each says the set
 // goes on: past X.A99 to X.100.
 TEST(ArchiveCheck, AnArjSetIsFollowedToEveryVolumeTheArchiverReads) {
@@ -174,13 +213,13 @@ TEST(ArchiveCheck, AnArjSetIsFollowedToEveryVolumeTheArchiverReads) {
         std::snprintf(ext, sizeof ext, ".A%02d", i);
         BoardFixture::WriteNativeFile(volume(ext), Arj({"LONG/A"}, true));
     }
-    EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ")))) << "X.100 is missing";
+    EXPECT_FALSE(ArjSetPasses(Windows(volume(".ARJ")))) << "X.100 is missing";
     BoardFixture::WriteNativeFile(volume(".100"), Arj({"LONG/B"}));
-    EXPECT_TRUE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ"))));
-    EXPECT_TRUE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".A01")))) << "the set starts at X.ARJ";
+    EXPECT_TRUE(ArjSetPasses(Windows(volume(".ARJ"))));
+    EXPECT_TRUE(ArjSetPasses(Windows(volume(".A01")))) << "the set starts at X.ARJ";
     BoardFixture::WriteNativeFile(volume(".100"), Arj({"../x"}));
-    EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".ARJ"))));
-    EXPECT_FALSE(ArchiveCheck::ArjSetStaysInside(Windows(volume(".A01"))));
+    EXPECT_FALSE(ArjSetPasses(Windows(volume(".ARJ"))));
+    EXPECT_FALSE(ArjSetPasses(Windows(volume(".A01"))));
 }
 
 // The archiver opens the volumes after the first by the names it derives
@@ -215,7 +254,7 @@ TEST(ArchiveCheck, AnArjSetIsReadByTheNamesTheArchiverOpens) {
         const std::string folder = Platform::Testing::TestFolder() + "/case-" + std::to_string(made++);
         for (const CraftedArchives::ArjVolume& volume : c.volumes)
             BoardFixture::WriteNativeFile(folder + "/" + volume.name, Arj({"SET/A"}, volume.continues));
-        EXPECT_EQ(ArchiveCheck::ArjSetStaysInside(Windows(folder + "/" + c.chosen)), c.passes) << c.what;
+        EXPECT_EQ(ArjSetPasses(Windows(folder + "/" + c.chosen)), c.passes) << c.what;
     }
 }
 

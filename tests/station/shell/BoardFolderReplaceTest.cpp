@@ -57,12 +57,20 @@ Files Renamed(const Files& files, const std::string& name) {
     return renamed;
 }
 
-// The old board with the technician's notes.
-Files OldBoardWithNotes() {
-    Files files = kOldBoard;
+// The board with the technician's notes.
+Files WithNotes(Files files) {
     files["B7/KeyInNoteData.dat"] = "notes";
     files["B7/KeyInNoteData.bak1"] = "older notes";
     return files;
+}
+
+Files OldBoardWithNotes() { return WithNotes(kOldBoard); }
+
+// The files of the board B7 as its folder holds them.
+Files InItsFolder(const Files& files) {
+    Files inside;
+    for (const auto& [path, bytes] : files) inside[path.substr(3)] = bytes;
+    return inside;
 }
 
 std::vector<std::string> HiddenNames(const std::string& folder) {
@@ -299,6 +307,107 @@ TEST_F(BoardFolderReplace, TheNextUnpackRemovesStagingFoldersAndKeepsABoardSetAs
     EXPECT_EQ(ReadNative(Platform::Testing::TestFolder() + "/outside/keep.txt"), "beside the data folder");
 }
 
+// A set-aside whose staging folder is gone (removed by hand after a crash,
+// say) tells nothing of the new board: it goes back under its recorded
+// name while nothing of that name stands, goes once an entry of its name
+// stands (in any case: the new board may have taken another), and stays
+// when its record names no entry. Taking the gone staging folder for proof
+// that the new board went in removed the only copy of the old board.
+TEST_F(BoardFolderReplace, ASetAsideWhoseStagingFolderIsGoneGoesOnlyWhileAnEntryOfItsNameStands) {
+    enum class Outcome { Back, Removed, Kept };
+    struct Case {
+        const char* what;
+        std::string record;
+        const char* standing;   // the board under that name, if any
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        {"nothing of its name stands", "B7", nullptr, Outcome::Back},
+        {"its name stands", "B7", "B7", Outcome::Removed},
+        {"its name stands in another case", "b7", "B7", Outcome::Removed},
+        {"an empty record", "", nullptr, Outcome::Kept},
+        {"a record that names no one entry", "../B7", nullptr, Outcome::Kept},
+    };
+    const std::string holder = data_ + "/.wq-replaced-Ab12Cd";
+    const Files oldBoard = OldBoardWithNotes();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data_);
+        Write(holder, InItsFolder(oldBoard));
+        WriteNativeFile(holder + ".name", c.record);
+        if (c.standing) Write(data_, Renamed(kNewBoard, c.standing));
+
+        TidyStagingFolders(data_);
+
+        switch (c.outcome) {
+        case Outcome::Back:
+            EXPECT_EQ(FilesBelow(data_), oldBoard);
+            break;
+        case Outcome::Removed:
+            EXPECT_EQ(FilesBelow(data_), Renamed(kNewBoard, c.standing));
+            break;
+        case Outcome::Kept:
+            EXPECT_EQ(FilesBelow(holder), InItsFolder(oldBoard));
+            EXPECT_EQ(ReadNative(holder + ".name"), c.record);
+            continue;
+        }
+        EXPECT_EQ(HiddenNames(data_), std::vector<std::string>());
+    }
+}
+
+// Two stations unpack into one data folder: one stopped before each step of
+// its replace of B7 while the other tidies and replaces B9 in full. Both
+// boards stand in the end, each with its own notes carried, and nothing
+// hidden is left. The other's tidy took the first one's staging folder
+// for a leftover and removed it, the new board with it.
+TEST_F(BoardFolderReplace, TwoStationsUnpackingIntoOneDataFolderKeepBothBoards) {
+    const std::string other = Platform::Testing::TestFolder() + "/other-staging";
+    Files expected = WithNotes(kNewBoard);
+    const Files nineWithNotes = Renamed(expected, "B9");
+    expected.insert(nineWithNotes.begin(), nineWithNotes.end());
+    const Files newNine = Renamed(kNewBoard, "B9");
+    const auto prepare = [&] {
+        WriteBothBoards();
+        fs::remove_all(other);
+        Write(other, newNine);
+        Write(data_, Renamed(OldBoardWithNotes(), "B9"));
+    };
+    for (const int swapError : {0, EINVAL}) {
+        std::vector<ReplaceStep> steps;
+        prepare();
+        WatchReplaceSteps([&](ReplaceStep step) {
+            steps.push_back(step);
+            return step == ReplaceStep::Swap ? swapError : 0;
+        });
+        std::string failed;
+        ASSERT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, "B7", failed)) << failed;
+        for (const ReplaceStep stopped : steps) {
+            SCOPED_TRACE(testing::Message() << (swapError ? "no swap" : "swap") << ", stopped before step "
+                                            << static_cast<int>(stopped));
+            prepare();
+            bool otherRan = false;
+            bool inOther = false;
+            bool otherReplaced = false;
+            std::string otherFailed;
+            WatchReplaceSteps([&](ReplaceStep step) {
+                if (step == stopped && !inOther && !otherRan) {
+                    otherRan = inOther = true;
+                    TidyStagingFolders(data_);
+                    otherReplaced = ReplaceBoardFolder(other + "/B9", data_, "B9", otherFailed);
+                    inOther = false;
+                }
+                return step == ReplaceStep::Swap ? swapError : 0;
+            });
+            EXPECT_TRUE(ReplaceBoardFolder(staging_ + "/B7", data_, "B7", failed)) << failed;
+            WatchReplaceSteps({});
+            EXPECT_TRUE(otherRan);
+            EXPECT_TRUE(otherReplaced) << otherFailed;
+            EXPECT_EQ(FilesBelow(data_), expected);
+            EXPECT_EQ(HiddenNames(data_), std::vector<std::string>());
+        }
+    }
+}
+
 // What stands under the board's name when the replace is stopped, and how
 // the one-step swap fares.
 struct StoppedCase {
@@ -426,10 +535,7 @@ TEST_F(BoardFolderReplace, ANewBoardThatCannotGoInAndAnOldOneThatCannotGoBackAre
         {"a folder with a file", true, "another program's"},
         {"a file", false, "another program's"},
     };
-    Files newBoard;
-    for (const auto& [path, bytes] : kNewBoard) newBoard[path.substr(3)] = bytes;
-    newBoard["KeyInNoteData.dat"] = "notes";
-    newBoard["KeyInNoteData.bak1"] = "older notes";
+    const Files newBoard = InItsFolder(WithNotes(kNewBoard));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteBothBoards();

@@ -21,6 +21,7 @@
 #include "platform/system/text/Format.h"
 #include "platform/system/files/Paths.h"
 #include "platform/system/process/Process.h"
+#include "platform/system/folders/HeldTempFolder.h"
 #include "platform/system/folders/PrivateTempFile.h"
 #include "platform/system/process/ProgramStandIns.h"
 #include "platform/system/files/SysFiles.h"
@@ -41,10 +42,12 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <ostream>
 #include <filesystem>
@@ -148,6 +151,8 @@ protected:
 struct TreeEntry {
     std::string path;
     std::vector<std::string> cabinetNames = {};
+    // What each file of the cabinet says it unpacks to.
+    std::uint32_t cabinetFileBytes = 1;
 };
 
 void WriteEntries(const std::string& root, const std::vector<TreeEntry>& entries) {
@@ -157,7 +162,7 @@ void WriteEntries(const std::string& root, const std::vector<TreeEntry>& entries
         if (entry.path.back() == '/')
             WriteBoard(path, Board{{Layer{"TOP", LayerTypeSignalTop, {Flash({.x = 10, .y = 20, .net = 1})}}}});
         else if (entry.path.ends_with(".CAB"))
-            WriteNativeFile(path, CraftedArchives::Cabinet(entry.cabinetNames));
+            WriteNativeFile(path, CraftedArchives::Cabinet(entry.cabinetNames, 0, entry.cabinetFileBytes));
         else
             WriteNativeFile(path, "x\n");
     }
@@ -166,8 +171,9 @@ void WriteEntries(const std::string& root, const std::vector<TreeEntry>& entries
 const std::string kDataFolder = "C:\\WinQrnX.qzl";
 
 // Both archivers as recording stand-ins: each call's program and parameter
-// text, the folder it ran in, and the tree prepared for that archiver copied
-// there; each call ends with the status set.
+// text, the folder and the process group it ran in, and the tree prepared
+// for that archiver copied there; each call then runs the shell command set,
+// if any, and ends with the status set.
 class RecordedUnpack : public BoardUnpack {
 protected:
     void SetUp() override {
@@ -192,9 +198,11 @@ protected:
         for (const AnsiString& arg : args) text += " " + arg.str();
         parameters_.push_back(text);
         const std::string tree = trees_.count(archiver) ? trees_[archiver] : "";
-        const std::string script =
-            "pwd -P >> \"$1\"; [ -z \"$2\" ] || cp -R \"$2/.\" . || exit 9; exit " + std::to_string(status_);
-        return {"/bin/sh", {"-c", script, "sh", FolderRecord(), tree}};
+        if (onStart_) onStart_();
+        const std::string script = "pwd -P >> \"$1\"; cut -d' ' -f5 /proc/$$/stat >> \"$3\"; "
+                                   "[ -z \"$2\" ] || cp -R \"$2/.\" . || exit 9; " +
+                                   then_ + "\nexit " + std::to_string(status_);
+        return {"/bin/sh", {"-c", script, "sh", FolderRecord(), tree, GroupRecord()}};
     }
 
     // What the archiver of that name writes where it runs.
@@ -230,6 +238,8 @@ protected:
     }
 
     static std::string FolderRecord() { return Platform::Testing::TestFolder() + "/archiver-folders"; }
+    // The process group of each call, one to a line.
+    static std::string GroupRecord() { return Platform::Testing::TestFolder() + "/archiver-groups"; }
     static std::string Data() { return NativePath(kDataFolder); }
 
     // The archive put in place as a file of these bytes.
@@ -239,6 +249,10 @@ protected:
     int treesMade_ = 0;
     std::vector<std::string> parameters_;
     int status_ = 0;
+    // Run as each archiver is started, in this process; then by the
+    // archiver's shell after its tree is copied.
+    std::function<void()> onStart_;
+    std::string then_;
 };
 
 struct UnpackCase {
@@ -257,6 +271,8 @@ struct UnpackCase {
 void PrintTo(const UnpackCase& c, std::ostream* out) { *out << c.what; }
 
 const std::string kOneLayer = "TOP/QRNW.QZL";
+// Half of what a board archive may unpack to.
+constexpr auto kHalfABoard = static_cast<std::uint32_t>(kMostArchiveBytes / 2);
 using CraftedArchives::Arj;
 using CraftedArchives::ArjHeader;
 using CraftedArchives::Cabinet;
@@ -319,6 +335,13 @@ const UnpackCase kUnpackCases[] = {
      .calls = {"ARJ.EXE x -y -va C:\\X\\set.arj <work>"},
      .board = "C:\\WINQRNX.QZL\\SET",
      .present = {"SET/" + kOneLayer}},
+    {.what = "a cabinet that declares as much as a board archive may unpack to",
+     .chosen = "D:\\X\\FULL.CAB",
+     .archives = {{"D:\\X\\FULL.CAB", Cabinet({"FULL\\TOP\\QRNW.QZL", "FULL\\ApsW.QRN"}, 0, kHalfABoard)}},
+     .cabinetWrites = {{"FULL/"}},
+     .calls = {"cabarc.exe -p x D:\\X\\FULL.CAB"},
+     .board = "C:\\WINQRNX.QZL\\FULL",
+     .present = {"FULL/" + kOneLayer}},
     {.what = "another extension: nothing extracted, the board of the name opened",
      .chosen = "C:\\X\\B9.ZIP",
      .archives = {{"C:\\X\\B9.ZIP", "PK"}},
@@ -390,6 +413,90 @@ TEST_F(RecordedUnpack, AnArchiveThatWouldWriteOutsideItsFolderIsRefusedBeforeAny
     EXPECT_TRUE(parameters_.empty()) << parameters_.front();
     ExpectNothingUnpacked();
     EXPECT_FALSE(fs::exists(NativePath("C:\\x")));
+}
+
+// A bomb: an archive whose entries declare more than a board archive may
+// unpack to, in all, is refused before its archiver runs, each entry
+// under the bound or not; a cabinet an ARJ archive carries has only what
+// the archive left. The archiver of a cabinet of 3.4 MB wrote 1.9 GB into
+// the temporary folder.
+TEST_F(RecordedUnpack, AnArchiveThatDeclaresMoreThanABoardMayTakeIsRefusedBeforeItsArchiverRuns) {
+    constexpr std::uint32_t kHalfAndAByte = kHalfABoard + 1;
+    struct Bomb {
+        const char* chosen;
+        std::vector<std::pair<AnsiString, std::string>> archives;
+        std::vector<std::string> calls;
+    };
+    const Bomb bombs[] = {
+        {"C:\\IN\\BOMB.CAB", {{"C:\\IN\\BOMB.CAB", Cabinet({"BOMB\\A", "BOMB\\B"}, 0, kHalfAndAByte)}}, {}},
+        {"C:\\IN\\BOMB.ARJ",
+         {{"C:\\IN\\BOMB.ARJ", Arj({"BOMB/A"}, true, kHalfAndAByte)},
+          {"C:\\IN\\BOMB.A01", Arj({"BOMB/B"}, false, kHalfAndAByte)}},
+         {}},
+        {"C:\\IN\\B2.ARJ",
+         {{"C:\\IN\\B2.ARJ", Arj({"B2.CAB"}, false, kHalfABoard)}},
+         {"ARJ.EXE x -y -va C:\\IN\\B2.ARJ <work>"}},
+    };
+    Writes(kArjArchiver, {{"B2.CAB", {"B2\\TOP\\QRNW.QZL"}, kHalfAndAByte}});
+    for (const Bomb& bomb : bombs) {
+        SCOPED_TRACE(bomb.chosen);
+        parameters_.clear();
+        fs::remove(FolderRecord());
+        for (const auto& [path, bytes] : bomb.archives) Archive(path, bytes);
+        ExpectOpen(bomb.chosen);
+        Script::expectMessageBox(IDOK, AnsiString("File Version or Format Error.\n") + bomb.chosen);
+        Form1->UnpackBoard();
+        EXPECT_EQ(Calls(), bomb.calls);
+    }
+    ExpectNothingUnpacked();
+}
+
+// An archiver runs in a process group of its own, which ends with the
+// station, and writes no file larger than a board archive may unpack to:
+// one that goes on writing is stopped and the archive refused, nothing of
+// it reaching the data folder. The archiver ran in the station's group,
+// unbounded.
+TEST_F(RecordedUnpack, AnArchiverRunsInAGroupOfItsOwnAndWritesNoFilePastTheBound) {
+    Archive("C:\\X\\B6.CAB", Cabinet({"B6\\TOP\\QRNW.QZL"}));
+    Writes(kCabinetArchiver, {{"B6/"}});
+    then_ = "exec truncate -s " + std::to_string(kMostArchiveBytes + 1) + " B6/TOP/BIG.BIN";
+    ExpectOpen("C:\\X\\B6.CAB");
+    Script::expectMessageBox(IDOK, "File Open Error.\nC:\\X\\B6.CAB");
+    Form1->UnpackBoard();
+
+    EXPECT_EQ(parameters_.size(), 1u);
+    ExpectNothingUnpacked();
+    const std::string groups = ReadNative(GroupRecord());
+    ASSERT_FALSE(groups.empty());
+    EXPECT_NE(std::stol(groups), static_cast<long>(::getpgrp()));
+}
+
+// The extraction folder is the unpack's own from its making to its end, so
+// that another station's unpack meanwhile leaves it alone; one that a
+// killed station left is removed by the next unpack before its archiver
+// starts, and one another station is working in stays.
+TEST_F(RecordedUnpack, AnExtractionFolderLeftByAKilledStationGoesAtTheNextUnpackAndOneInUseStays) {
+    const std::string left = Platform::PrivateTempFile::Folder() + "/wq-unpack-Left01";
+    WriteNativeFile(left + "/B1/TOP/QRNW.QZL", "left by a killed station");
+    const Platform::HeldTempFolder working("wq-unpack-");
+    ASSERT_FALSE(working.Path().empty()) << working.Error();
+    WriteNativeFile(working.Path() + "/B2/TOP/QRNW.QZL", "another station's");
+    // Another station's unpack starts while the archiver works.
+    bool leftGone = false;
+    onStart_ = [&left, &leftGone] {
+        leftGone = !fs::exists(left);
+        Platform::RemoveLeftTempFolders("wq-unpack-");
+    };
+    Archive("C:\\X\\B3.CAB", Cabinet({"B3\\TOP\\QRNW.QZL"}));
+    Writes(kCabinetArchiver, {{"B3/"}});
+    ExpectOpen("C:\\X\\B3.CAB");
+    ExpectLayerDialogOk();
+    Form1->UnpackBoard();
+
+    EXPECT_TRUE(leftGone);
+    EXPECT_EQ(ReadNative(working.Path() + "/B2/TOP/QRNW.QZL"), "another station's");
+    EXPECT_TRUE(fs::exists(Data() + "/B3/" + kOneLayer));
+    EXPECT_NE(Form2, nullptr);
 }
 
 // The archiver opens the volumes after the first by names it derives from

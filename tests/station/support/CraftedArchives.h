@@ -14,13 +14,15 @@ inline void Put(std::string& out, std::uint64_t value, int width) {
 }
 
 // A cabinet of one folder and these file names (no data: only the records
-// are read). Its stated size counts `dataBytes` more than the bytes given
-// back, for a cabinet whose data the caller appends.
-inline std::string Cabinet(const std::vector<std::string>& names, std::uint32_t dataBytes = 0) {
+// are read), each saying it unpacks to `fileBytes`. Its stated size counts
+// `dataBytes` more than the bytes given back, for a cabinet whose data the
+// caller appends.
+inline std::string Cabinet(const std::vector<std::string>& names, std::uint32_t dataBytes = 0,
+                           std::uint32_t fileBytes = 1) {
     constexpr std::uint32_t kFirstFile = 36 + 8;
     std::string records;
     for (const std::string& name : names) {
-        Put(records, 1, 4);   // size
+        Put(records, fileBytes, 4);   // size
         Put(records, 0, 4);   // offset in the folder
         Put(records, 0, 2);   // folder
         Put(records, 0, 6);   // date, time, attributes
@@ -53,17 +55,19 @@ inline std::uint32_t ArjCrc(const std::string& bytes) {
 // The flag of an ARJ volume whose set goes on in the next volume.
 constexpr std::uint8_t kArjSetContinues = 0x04;
 
-// One ARJ header: mark, size, the 30 fixed bytes with the flags and the
-// compressed size, the name and an empty comment, the header's CRC, no
-// extended header.
-inline std::string ArjHeader(const std::string& name, std::uint32_t compressed, std::uint8_t flags = 0) {
+// One ARJ header: mark, size, the 30 fixed bytes with the flags, the
+// compressed and the original size, the name and an empty comment, the
+// header's CRC, no extended header.
+inline std::string ArjHeader(const std::string& name, std::uint32_t compressed, std::uint8_t flags = 0,
+                             std::uint32_t original = 0) {
     std::string header;
     header += static_cast<char>(30);
     header += std::string(3, '\0');
     header += static_cast<char>(flags);
     header += std::string(7, '\0');
     Put(header, compressed, 4);
-    header += std::string(14, '\0');
+    Put(header, original, 4);
+    header += std::string(10, '\0');
     header += name + '\0' + '\0';
     std::string out = "\x60\xEA";
     Put(out, static_cast<std::uint32_t>(header.size()), 2);
@@ -73,11 +77,13 @@ inline std::string ArjHeader(const std::string& name, std::uint32_t compressed, 
     return out;
 }
 
-// An ARJ volume holding these names, each with three bytes of data; one
-// that continues says so in the archive's own header.
-inline std::string Arj(const std::vector<std::string>& names, bool continues = false) {
+// An ARJ volume holding these names, each with three bytes of data that
+// say they unpack to `originalBytes`; one that continues says so in the
+// archive's own header.
+inline std::string Arj(const std::vector<std::string>& names, bool continues = false,
+                       std::uint32_t originalBytes = 3) {
     std::string out = ArjHeader("BOARD.ARJ", 0, continues ? kArjSetContinues : 0);
-    for (const std::string& name : names) out += ArjHeader(name, 3) + "abc";
+    for (const std::string& name : names) out += ArjHeader(name, 3, 0, originalBytes) + "abc";
     return out + "\x60\xEA" + std::string(2, '\0');
 }
 
