@@ -37,14 +37,21 @@ if(WQ_FUZZ)
 endif()
 target_include_directories(wq_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
-# wq_collect_sources(<var> <dir>...): every .cpp below the folders, sorted.
-function(wq_collect_sources out)
+# wq_collect_files(<var> <pattern> <dir>...): every file of the pattern
+# (e.g. *.h) below the folders, sorted.
+function(wq_collect_files out pattern)
   set(all)
   foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${pattern})
     list(APPEND all ${found})
   endforeach()
   list(SORT all)
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# wq_collect_sources(<var> <dir>...): every .cpp below the folders, sorted.
+function(wq_collect_sources out)
+  wq_collect_files(all *.cpp ${ARGN})
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
