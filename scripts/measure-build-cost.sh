@@ -47,16 +47,21 @@ awk -F': ' '
   /System time/ { sys = $2 }
   END { printf "build: wall %s, user %.1f min, system %.1f min, processor %.1f min\n",
                wall, user / 60, sys / 60, (user + sys) / 60 }' "$work/build.time"
+# The source a compile's line names: ccache moves it behind the options.
+compiled='function compiled(  i, s) {
+  for (i = 3; i <= NF; i++) if ($i ~ /\.(c|cc|cpp|cxx)$/ && $(i - 1) !~ /^-(o|MF|MT|MQ)$/) s = $i
+  return s
+}'
 # Compiles by the folder of their source; the lone compiles, the links and
 # the PCH builds apart.
-awk -v root="$work/repo/" '
+awk -v root="$work/repo/" "$compiled"'
   {
     cpu = $1 + $2
     group = "other"
     if ($0 ~ / -o [^ ]*cmake_pch[^ ]*\.(pch|gch) /) group = "(precompiled headers)"
     else if ($0 ~ / -o [^ ]*_alone\.dir\//) group = "(compiled alone)"
     else if ($0 ~ / -c /) {
-      for (i = 3; i <= NF; i++) if ($i == "-c") source = $(i + 1)
+      source = compiled()
       sub(root, "", source)
       n = split(source, part, "/")
       group = (part[1] == "tests" || part[1] == "build") && n > 2 ? part[1] "/" part[2] : part[1]
@@ -71,7 +76,7 @@ awk -v root="$work/repo/" '
     printf "  %-24s %4d commands %7.1f min\n", "all compiles and links", NR, all / 60
   }' "$times"
 echo "slowest compiles (s):"
-awk -v root="$work/repo/" '/ -c / { for (i = 3; i <= NF; i++) if ($i == "-c") s = $(i + 1); sub(root, "", s); printf "%6.1f %s\n", $1 + $2, s }' "$times" |
+awk -v root="$work/repo/" "$compiled"'/ -c / { s = compiled(); sub(root, "", s); printf "%6.1f %s\n", $1 + $2, s }' "$times" |
   sort -nr | head -n 12
 [ -n "${KEEP:-}" ] && echo "kept: $work"
 exit 0
