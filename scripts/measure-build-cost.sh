@@ -64,7 +64,9 @@ awk -v root="$work/repo/" "$compiled"'
       source = compiled()
       sub(root, "", source)
       n = split(source, part, "/")
-      group = (part[1] == "tests" || part[1] == "build") && n > 2 ? part[1] "/" part[2] : part[1]
+      # A unity unit, build/test/<folder>/CMakeFiles/<target>.dir/Unity/...,
+      # counts in the folder of its target.
+      group = part[1] == "build" && n > 4 ? part[3] : part[1]
     } else if ($0 ~ / -o /) group = "(links)"
     total[group] += cpu
     count[group]++
@@ -77,6 +79,6 @@ awk -v root="$work/repo/" "$compiled"'
   }' "$times"
 echo "slowest compiles (s):"
 awk -v root="$work/repo/" "$compiled"'/ -c / { s = compiled(); sub(root, "", s); printf "%6.1f %s\n", $1 + $2, s }' "$times" |
-  sort -nr | head -n 12
+  sort -nr | head -n 12 || true
 [ -n "${KEEP:-}" ] && echo "kept: $work"
 exit 0
