@@ -16,7 +16,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 configure-test:
-	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWQ_SANITIZE=ON -DWQ_WERROR=$(WERROR) >/dev/null
+	@cmake -S . -B $(BUILD_TEST) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DWQ_SANITIZE=ON -DWQ_WERROR=$(WERROR) -DWQ_BENCH=ON >/dev/null
 
 # run and bench share the release build; each names every option it sets, so
 # that either may follow the other. run builds the station, its libraries and
@@ -28,10 +28,10 @@ configure-bench:
 	@cmake -S . -B $(BUILD_RUN) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_TESTS=OFF -DWQ_BENCH=ON -DWQ_CHECK_ALONE=OFF >/dev/null
 
 configure-fuzz:
-	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON -DWQ_CHECK_ALONE=OFF >/dev/null
+	@CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWQ_SANITIZE=ON -DWQ_FUZZ=ON -DWQ_BENCH=OFF -DWQ_CHECK_ALONE=OFF >/dev/null
 
-# The test build includes the checks that compile each source alone
-# (cmake/WqCompileAlone.cmake).
+# The test build includes the benchmarks and their tools (built, not run)
+# and the checks that compile each source alone (cmake/WqCompileAlone.cmake).
 build-test: deps configure-test
 	@cmake --build $(BUILD_TEST) -j $(JOBS) --target all check_alone
 

@@ -9,6 +9,13 @@
 # what changed is checked again; outside the default build, under the target
 # check_alone, which `make test` builds. WQ_CHECK_ALONE=OFF leaves them out
 # (the release build of `make run` and the fuzz build do).
+#
+# A header is proved by the source of its name, which includes it. A header
+# with no such source may lean on what its includers bring first, so it is
+# compiled alone too, as CMake's header verification does: a source of one
+# include line, in the check of its folder's target. The entry
+# CompileAlone.CoversEveryTrackedSource (cmake/check-alone-coverage.sh) finds
+# a tracked source or header that no check compiles.
 option(WQ_CHECK_ALONE "Compile each source alone as well, syntax only" ON)
 # There in every build, empty where the checks are left out, so that `make
 # test` can always name it.
@@ -27,9 +34,19 @@ else()
   list(APPEND WQ_ALONE_LAUNCHER sh ${CMAKE_CURRENT_LIST_DIR}/compile-alone.sh)
 endif()
 
+# wq_alone_library(<check> <source>...): the object library of lone compiles,
+# syntax only, under check_alone.
+function(wq_alone_library check)
+  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${ARGN})
+  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON
+                        CXX_COMPILER_LAUNCHER "${WQ_ALONE_LAUNCHER}")
+  add_dependencies(check_alone ${check})
+endfunction()
+
 # wq_check_alone(<target>): the check of the target's own C++ sources, with
 # every flag the target compiles them with: its own, and its libraries'
-# usage requirements (system headers stay system headers).
+# usage requirements (system headers stay system headers). The folders of
+# the sources are noted for the headers without a source of their name.
 function(wq_check_alone target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -45,7 +62,7 @@ function(wq_check_alone target)
     return()
   endif()
   set(check ${target}_alone)
-  add_library(${check} OBJECT EXCLUDE_FROM_ALL ${own})
+  wq_alone_library(${check} ${own})
   get_target_property(libraries ${target} LINK_LIBRARIES)
   if(libraries)
     target_link_libraries(${check} PRIVATE ${libraries})
@@ -65,16 +82,63 @@ function(wq_check_alone target)
     endif()
     target_compile_definitions(${check} PRIVATE ${define_symbol})
   endif()
-  set_target_properties(${check} PROPERTIES UNITY_BUILD OFF DISABLE_PRECOMPILE_HEADERS ON
-                        CXX_COMPILER_LAUNCHER "${WQ_ALONE_LAUNCHER}")
   # What the target's own steps generate is there before its sources are checked.
   add_dependencies(${check} ${target})
-  add_dependencies(check_alone ${check})
+  foreach(source IN LISTS own)
+    cmake_path(GET source PARENT_PATH folder)
+    get_property(known GLOBAL PROPERTY "WQ_ALONE_CHECK_OF:${folder}" SET)
+    if(NOT known)
+      set_property(GLOBAL PROPERTY "WQ_ALONE_CHECK_OF:${folder}" ${check})
+      set_property(GLOBAL APPEND PROPERTY WQ_ALONE_FOLDERS ${folder})
+    endif()
+  endforeach()
+endfunction()
+
+# wq_check_lone_headers(): each header below the project's folders that has
+# no .cpp of its name, compiled alone through a source of one include line
+# (alone_headers/<header>.cpp of the build folder), in the check of the
+# first target, in the order they were checked, with a source in the
+# header's folder or below it; failing one, in the folder above, and so on.
+function(wq_check_lone_headers)
+  get_property(folders GLOBAL PROPERTY WQ_ALONE_FOLDERS)
+  get_property(tops DIRECTORY ${PROJECT_SOURCE_DIR} PROPERTY SUBDIRECTORIES)
+  wq_collect_files(headers *.h ${tops})
+  foreach(header IN LISTS headers)
+    string(REGEX REPLACE "\\.h$" ".cpp" namesake ${header})
+    if(EXISTS ${namesake})
+      continue()
+    endif()
+    cmake_path(GET header PARENT_PATH folder)
+    set(check)
+    while(NOT check AND NOT folder STREQUAL PROJECT_SOURCE_DIR)
+      foreach(candidate IN LISTS folders)
+        cmake_path(IS_PREFIX folder ${candidate} below)
+        if(below)
+          get_property(check GLOBAL PROPERTY "WQ_ALONE_CHECK_OF:${candidate}")
+          break()
+        endif()
+      endforeach()
+      cmake_path(GET folder PARENT_PATH above)
+      if(above STREQUAL folder)
+        break()
+      endif()
+      set(folder ${above})
+    endwhile()
+    if(check)
+      cmake_path(RELATIVE_PATH header BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE relative)
+      set(probe ${PROJECT_BINARY_DIR}/alone_headers/${relative}.cpp)
+      file(CONFIGURE OUTPUT ${probe} CONTENT "#include \"${relative}\"\n")
+      target_sources(${check} PRIVATE ${probe})
+    endif()
+  endforeach()
 endfunction()
 
 # wq_check_alone_everywhere([<folder>]): wq_check_alone for every library and
 # program of the folder and the folders below it that the build makes by
 # default; called once, at the end of the top folder, so none is forgotten.
+# There it also checks the headers without a source of their name, and the
+# sanitizer defaults that every program of a sanitizer build carries
+# (cmake/WqTargets.cmake), which no target names as its own.
 function(wq_check_alone_everywhere)
   if(NOT WQ_CHECK_ALONE)
     return()
@@ -95,4 +159,9 @@ function(wq_check_alone_everywhere)
   foreach(below IN LISTS folders)
     wq_check_alone_everywhere(${below})
   endforeach()
+  if(folder STREQUAL PROJECT_SOURCE_DIR)
+    wq_check_lone_headers()
+    wq_alone_library(wq_options_alone ${WQ_SANITIZER_DEFAULTS})
+    target_link_libraries(wq_options_alone PRIVATE wq_options)
+  endif()
 endfunction()

@@ -5,6 +5,9 @@ target_compile_options(wq_options INTERFACE
 if(WQ_WERROR)
   target_compile_options(wq_options INTERFACE -Werror)
 endif()
+# Built into every program of a sanitizer build (below); checked alone in
+# every test build (cmake/WqCompileAlone.cmake).
+set(WQ_SANITIZER_DEFAULTS ${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp)
 if(WQ_SANITIZE)
   target_compile_options(wq_options INTERFACE
     -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
@@ -12,7 +15,7 @@ if(WQ_SANITIZE)
   # Each executable carries the sanitizer defaults (a definition in a shared
   # library would lose to the runtime's own weak one).
   target_sources(wq_options INTERFACE
-    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${CMAKE_CURRENT_LIST_DIR}/SanitizerDefaults.cpp>)
+    $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${WQ_SANITIZER_DEFAULTS}>)
   # The programs of a sanitizer build start thousands of times (a process
   # per test suite, the programs of every smoke test). As fixed-address
   # programs they are spared relocating millions of the sanitizers' pointers
@@ -34,14 +37,21 @@ if(WQ_FUZZ)
 endif()
 target_include_directories(wq_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
 
-# wq_collect_sources(<var> <dir>...): every .cpp below the folders, sorted.
-function(wq_collect_sources out)
+# wq_collect_files(<var> <pattern> <dir>...): every file of the pattern
+# (e.g. *.h) below the folders, sorted.
+function(wq_collect_files out pattern)
   set(all)
   foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/*.cpp)
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${dir}/${pattern})
     list(APPEND all ${found})
   endforeach()
   list(SORT all)
+  set(${out} ${all} PARENT_SCOPE)
+endfunction()
+
+# wq_collect_sources(<var> <dir>...): every .cpp below the folders, sorted.
+function(wq_collect_sources out)
+  wq_collect_files(all *.cpp ${ARGN})
   set(${out} ${all} PARENT_SCOPE)
 endfunction()
 
