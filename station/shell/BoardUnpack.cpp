@@ -85,6 +85,8 @@ void TForm1::UnpackBoard() {
     name = name.SubString(1, name.Length() - ext.Length());
 
     if (ext == kCabinet || ext == kArjExtension || ext == kArjVolumeOne) {
+        // The dialog takes a typed name: one that is not there extracts nothing.
+        if (!FileExists(archive)) return ShowFileErrorBox(Handle, archive);
         const bool inside =
             ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive) : ArchiveCheck::ArjSetStaysInside(arjArchive);
         if (!inside) return ShowFileErrorBox(Handle, MessageRow::FormatError, archive);
