@@ -33,7 +33,7 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
 // replaced is removed; an old board set aside goes back under its recorded
 // name when nothing of that name is there. Whatever might be the only copy
 // of a board stays: a set-aside whose name is taken, and one without a
-// record of its name (an older station's).
+// record of its name, whose name the station cannot know.
 void TidyStagingFolders(const std::string& data);
 
 // The steps of a replace, in the order they may run; a station that is
