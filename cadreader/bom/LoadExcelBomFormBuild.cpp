@@ -178,6 +178,7 @@ void TLoadExcelBomForm::BuildBomData() {
     pane->SelLength = 0;
     if (pane->CanFocus()) pane->SetFocus();
     pane->Lines->EndUpdate();
+    hourglass.Restore();
     if (text.AnythingLeftOut())
         Application->MessageBox(text.Report().c_str(), MessageText(MessageRow::LoadBomData).c_str(),
                                 MB_OK | MB_ICONWARNING);

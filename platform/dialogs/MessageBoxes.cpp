@@ -94,7 +94,7 @@ int Ask(HWND owner, const AnsiString& text, const AnsiString& caption, const std
         return call.answer;
     }
     QMessageBox box(IconOf(iconFlags), ToQt(caption), QString(), QMessageBox::NoButton, OwnerWidget(owner));
-    // The system's box shows its text as it is, never as markup.
+    // A box shows its text as it is, never as markup.
     box.setTextFormat(Qt::PlainText);
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const QString whole = ToQt(text);
@@ -151,7 +151,7 @@ bool AskText(const AnsiString& caption, const AnsiString& prompt, AnsiString& va
 int MessageBox(HWND owner, const char* text, const char* caption, UINT flags) {
     const auto choices = ChoicesOf(flags);
     const std::size_t defaultIndex = (flags & 0xF00) >> 8;
-    // A null caption shows "Error", as the system's box does.
+    // A box given no caption is captioned "Error".
     return Ask(owner, AnsiString(text ? text : ""), AnsiString(caption ? caption : "Error"), choices, defaultIndex,
                flags);
 }

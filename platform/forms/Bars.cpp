@@ -65,7 +65,6 @@ constexpr int kBandMargin = 2;
 TToolButton::TToolButton(TComponent* owner) : TControl(owner, MakeHost(new QToolButton)) {
     QToolButton* button = ButtonOf(*this);
     button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::NoFocus);
     HostOf(*this).Bridge()->synthesizeClick = false;
     // Installed after the bridge, so it sees a press first.
     button->installEventFilter(new ArrowFilter(this, button));
@@ -162,7 +161,7 @@ void TToolButton::UserClicked() {
 // Tool bar ---------------------------------------------------------------------------
 
 TToolBar::TToolBar(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) {
-    SetTabStop(false);
+    BecomeContainer();
     SetAlign(alTop);
     SetBounds(0, 0, 150, 29);
 }
@@ -282,7 +281,7 @@ TCoolBand* TCoolBands::FindBand(const TControl* control) const {
 }
 
 TCoolBar::TCoolBar(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)), Bands(new TCoolBands(this)) {
-    SetTabStop(false);
+    BecomeContainer();
     SetAlign(alTop);
     SetBounds(0, 0, 150, 75);
 }

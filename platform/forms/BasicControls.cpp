@@ -203,9 +203,8 @@ void TButton::TextChanged() { static_cast<QPushButton*>(HostOf(*this).Widget())-
 // Panel -------------------------------------------------------------------
 
 TPanel::TPanel(TComponent* owner) : TWinControl(owner, MakeHost(new PanelWidget)) {
-    // A container, as in the class library: Tab and a form's first focus
-    // pass on to the controls it holds.
-    SetTabStop(false);
+    // Tab and a form's first focus pass on to the controls it holds.
+    BecomeContainer();
     SetBevelOuter(bvRaised);
 }
 

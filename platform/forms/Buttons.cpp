@@ -137,7 +137,6 @@ void TBitBtn::Click() {
 TSpeedButton::TSpeedButton(TComponent* owner) : TControl(owner, MakeHost(new SpeedButtonWidget)) {
     SpeedButtonWidget* button = SpeedButtonOf(*this);
     button->glyph = Glyph;
-    button->setFocusPolicy(Qt::NoFocus);
     button->setCheckable(true);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     HostOf(*this).Bridge()->synthesizeClick = false;

@@ -31,6 +31,9 @@ WidgetHost& HostOf(const TControl& control) { return *control.host_; }
 TControl::TControl(TComponent* owner, WidgetHost* host)
     : TComponent(owner), Font(new TFont), Constraints(new TSizeConstraints(this)), host_(host) {
     host_->Attach(this);
+    // A graphic control has no window to hold the keys: a click on it
+    // leaves them where they were. A windowed control sets its own.
+    host_->Widget()->setFocusPolicy(Qt::NoFocus);
     // A control made by a form or panel is placed on it, as a loaded design is.
     if (!host_->IsWindow())
         if (auto* owningWindow = dynamic_cast<TWinControl*>(owner)) SetParent(owningWindow);

@@ -311,6 +311,13 @@ protected:
 
     virtual void DoEnter();
     virtual void DoExit();
+    // A container (a panel, a bar, a group box, a page, a form's own
+    // surface): no tab stop, and no keyboard focus from a click, as in the
+    // class library, so a click on it or on a graphic control it holds
+    // leaves the keys where they were. Tab reaches one made a tab stop.
+    void BecomeContainer();
+    // Whether a click gives the control the keyboard focus.
+    void SetFocusFromClicks(bool value);
     // The rectangle of the client area left to the children; a form takes out
     // what its MDI area needs.
     virtual void AlignedRemainder(const TRect& remainder) {}
@@ -322,8 +329,11 @@ private:
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
 
+    void ApplyFocusPolicy();
+
     std::vector<TControl*> children_;
     bool tabStop_ = true;
+    bool focusFromClicks_ = true;
     bool aligning_ = false;
 };
 

@@ -78,7 +78,9 @@ std::vector<TForm*> MdiChildrenOf(QMdiArea* area) {
 TForm::TForm(TComponent* owner) : TWinControl(owner, new FormHost) {
     Screen->AddForm(this);
     HostOf(*this).Watch(Host().Client());
-    SetTabStop(false);
+    // A click on the form's own surface leaves the keys with its control; a
+    // click in an MDI child gives them to the child (below).
+    BecomeContainer();
 }
 
 TForm::~TForm() {
@@ -152,6 +154,7 @@ void TForm::SetFormStyle(const TFormStyle& value) {
         if (!frame || frame == this) throw Exception("Cannot create form. No MDI forms are currently active");
         formStyle_ = value;
         Host().BecomeMdiChild(frame->Host().MdiArea(), this);
+        SetFocusFromClicks(true);
         // An MDI child appears by itself once its constructor is done: when
         // the event loop turns, or at once when the program shows it first.
         mdiShowPending_ = true;

@@ -35,7 +35,7 @@ RadioGroupWidget* RadioGroupOf(const TControl& c) { return static_cast<RadioGrou
 TGroupBox::TGroupBox(TComponent* owner) : TGroupBox(owner, MakeHost(new QGroupBox)) {}
 
 TGroupBox::TGroupBox(TComponent* owner, Platform::Forms::WidgetHost* host) : TWinControl(owner, host) {
-    SetTabStop(false);
+    BecomeContainer();
 }
 
 void TGroupBox::TextChanged() { GroupBoxOf(*this)->setTitle(ToQt(text_)); }

@@ -105,8 +105,7 @@ THeaderControl::THeaderControl(TComponent* owner)
     : TWinControl(owner, new SurfaceHost),
       canvas_(std::make_unique<TCanvas>()),
       sections_(std::make_unique<THeaderSections>(this)) {
-    SetTabStop(false);
-    HostOf(*this).Widget()->setFocusPolicy(Qt::NoFocus);
+    BecomeContainer();
     // Sized before its surface is made, which then is made once.
     SetBounds(0, 0, 200, kDefaultHeight);
     SurfaceWidget* surface = SurfaceOf(*this);

@@ -14,7 +14,7 @@ using Platform::Forms::ToQt;
 // Page ------------------------------------------------------------------------
 
 TPage::TPage(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) {
-    SetTabStop(false);
+    BecomeContainer();
     SetAlign(alClient);
 }
 
@@ -22,7 +22,7 @@ TPage::TPage(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) {
 
 // A new notebook has one page, "Default", as in the class library.
 TNotebook::TNotebook(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)), Pages(new TStringList) {
-    SetTabStop(false);
+    BecomeContainer();
     Pages->SetListener([this](TStringList::Change change, int index, int other) {
         PagesChanged(change, index, other);
     });
@@ -122,7 +122,7 @@ void TNotebook::SetActivePage(const AnsiString& value) {
 
 // Tab sheet ---------------------------------------------------------------------
 
-TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) { SetTabStop(false); }
+TTabSheet::TTabSheet(TComponent* owner) : TWinControl(owner, MakeHost(new QWidget)) { BecomeContainer(); }
 
 TTabSheet::~TTabSheet() {
     if (pageControl_) pageControl_->RemoveSheet(this);

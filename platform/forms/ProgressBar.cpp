@@ -12,8 +12,7 @@ QProgressBar* BarOf(const TControl& c) { return static_cast<QProgressBar*>(HostO
 }  // namespace
 
 TProgressBar::TProgressBar(TComponent* owner) : TWinControl(owner, MakeHost(new QProgressBar)) {
-    SetTabStop(false);
-    HostOf(*this).Widget()->setFocusPolicy(Qt::NoFocus);
+    BecomeContainer();
     BarOf(*this)->setTextVisible(false);
     SetBounds(0, 0, 150, 16);
     ShowValue();

@@ -101,8 +101,7 @@ TStatusBar::TStatusBar(TComponent* owner)
     : TWinControl(owner, new SurfaceHost),
       canvas_(std::make_unique<TCanvas>()),
       panels_(std::make_unique<TStatusPanels>(this)) {
-    SetTabStop(false);
-    HostOf(*this).Widget()->setFocusPolicy(Qt::NoFocus);
+    BecomeContainer();
     // Sized before its surface is made, which then is made once.
     SetBounds(0, 0, 200, kDefaultHeight);
     SurfaceWidget* surface = SurfaceOf(*this);

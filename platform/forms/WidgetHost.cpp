@@ -147,12 +147,23 @@ bool EventBridge::Dispatch(QObject* watched, QEvent* event) {
     }
     case QEvent::ContextMenu: {
         auto* handler = GetPopupMenuHandler();
-        // A control without a window of its own (a tool button, a paint
-        // box) and without a menu offers its parent's, as in the class library.
-        TControl* owner = control_;
-        while (owner && !owner->PopupMenu && !dynamic_cast<TWinControl*>(owner)) owner = owner->GetParent();
-        if (!owner || !owner->PopupMenu || !handler) return false;
+        if (!handler) return false;
         auto* ce = static_cast<QContextMenuEvent*>(event);
+        if (!control_->PopupMenu) {
+            // A control with a menu of its own by nature (an edit's) shows
+            // it; any other passes the request on to its parent, windowed or
+            // not, up to the first with a pop-up menu, as the class library's
+            // controls do.
+            ce->accept();
+            replaying_ = true;
+            QApplication::sendEvent(watched, event);
+            replaying_ = false;
+            if (ce->isAccepted() || control_->Destroying()) return true;
+        }
+        TControl* owner = control_;
+        while (owner && !owner->PopupMenu) owner = owner->GetParent();
+        if (!owner) return true;
+        ce->accept();
         if (ce->reason() == QContextMenuEvent::Mouse && rightButtonHeld) {
             // Asked for at the press: the menu opens at the release, after
             // the release has reached the control under the mouse.

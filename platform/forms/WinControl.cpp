@@ -8,9 +8,7 @@
 
 using Platform::Forms::WidgetHost;
 
-TWinControl::TWinControl(TComponent* owner, WidgetHost* host) : TControl(owner, host) {
-    HostOf(*this).Widget()->setFocusPolicy(Qt::StrongFocus);
-}
+TWinControl::TWinControl(TComponent* owner, WidgetHost* host) : TControl(owner, host) { ApplyFocusPolicy(); }
 
 TWinControl::~TWinControl() {
     MarkDestroying();
@@ -67,7 +65,24 @@ void TWinControl::SetTabOrder(const int& value) {
 
 void TWinControl::SetTabStop(const bool& value) {
     tabStop_ = value;
-    HostOf(*this).Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    ApplyFocusPolicy();
+}
+
+void TWinControl::BecomeContainer() {
+    tabStop_ = false;
+    SetFocusFromClicks(false);
+}
+
+void TWinControl::SetFocusFromClicks(bool value) {
+    focusFromClicks_ = value;
+    ApplyFocusPolicy();
+}
+
+void TWinControl::ApplyFocusPolicy() {
+    Qt::FocusPolicy policy = Qt::NoFocus;
+    if (tabStop_) policy = focusFromClicks_ ? Qt::StrongFocus : Qt::TabFocus;
+    else if (focusFromClicks_) policy = Qt::ClickFocus;
+    HostOf(*this).Widget()->setFocusPolicy(policy);
 }
 
 void TWinControl::SetFocus() {

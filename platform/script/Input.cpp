@@ -19,6 +19,7 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -202,6 +203,15 @@ std::vector<std::string> openMenu(TMenuItem* item) {
     for (const QAction* a : menu->actions())
         if (a->isVisible()) shown.push_back(EntryText(a));
     emit menu->aboutToHide();
+    return shown;
+}
+
+std::vector<std::string> screenPopupMenu() {
+    std::vector<std::string> shown;
+    const auto* menu = qobject_cast<const QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return shown;
+    for (const QAction* a : menu->actions())
+        if (a->isVisible()) shown.push_back(EntryText(a));
     return shown;
 }
 

@@ -55,6 +55,9 @@ std::vector<std::string> screenMenuBar(const TForm& form);
 // returns what it shows: each visible entry's text, a shortcut after a tab,
 // "-" for a separator, and "[x] " before a checked entry; then closes it.
 std::vector<std::string> openMenu(TMenuItem* item);
+// The entries of the pop-up menu the screen shows, as openMenu gives them;
+// empty when none is open.
+std::vector<std::string> screenPopupMenu();
 // What the screen shows for the control, as pixels of its size (children and
 // what shows through from below included).
 void screenPixels(const TControl& control, TBitmap* into);

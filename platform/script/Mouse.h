@@ -17,4 +17,10 @@ void mouseWheel(TControl* target, int delta, int x, int y, TShiftState shift = {
 // A press at a point of the window's client area, delivered to whatever lies
 // there on the screen, as the window system routes it.
 void mouseDownAt(TWinControl* window, TMouseButton button, int x, int y, TShiftState shift = {});
+// A click as the window system hands over a user's, at a point of the
+// control's client area of a shown window: it goes to whatever the screen
+// shows there and takes the window system's own steps with it, the keyboard
+// focus a click gives and, for the right button, the context-menu request
+// after the press.
+void clickOnScreen(TControl* target, TMouseButton button, int x, int y);
 }  // namespace Script

@@ -36,9 +36,9 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
 // old board set aside goes back under its recorded name when nothing of that
 // name is there. Whatever might be the only copy of a board stays: a
 // set-aside whose name is taken while its new board is not in, and one
-// without a record of its name (an older station's). What a replace under
-// way holds, in this station or another, is left alone. The data folder is
-// listed once.
+// without a record of its name, whose name the station cannot know. What a
+// replace under way holds, in this station or another, is left alone. The
+// data folder is listed once.
 void TidyStagingFolders(const std::string& data);
 
 // The steps of a replace, in the order they may run; a station that is

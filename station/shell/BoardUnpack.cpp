@@ -88,6 +88,8 @@ void TForm1::UnpackBoard() {
     name = name.SubString(1, name.Length() - ext.Length());
 
     if (ext == kCabinet || ext == kArjExtension || ext == kArjVolumeOne) {
+        // The dialog takes a typed name: one that is not there extracts nothing.
+        if (!FileExists(archive)) return ShowFileErrorBox(Handle, archive);
         std::uint64_t room = kMostArchiveBytes;
         const bool inside = ext == kCabinet ? ArchiveCheck::CabinetStaysInside(archive, room)
                                             : ArchiveCheck::ArjSetStaysInside(arjArchive, room);

@@ -142,11 +142,11 @@ constexpr int kResistorsRow = 1169;
 constexpr int kTransistorRow = 1170;
 constexpr char kTransistorPins[] = " (E,B,C)";
 
-// The older station's setting that asks for English captions to be passed
-// to the CAD reader whatever language is shown.
-constexpr char kOlderStationKey[] = "\\SOFTWARE\\Corvane\\WQZ720";
-constexpr char kOlderStationBasicKey[] = "\\SOFTWARE\\Corvane\\WQZ720\\Basic";
-constexpr int kOlderStationEnglish = 2;
+// The WQZ720 setting that asks for English captions to be passed to the CAD
+// reader whatever language is shown.
+constexpr char kWqz720Key[] = "\\SOFTWARE\\Corvane\\WQZ720";
+constexpr char kWqz720BasicKey[] = "\\SOFTWARE\\Corvane\\WQZ720\\Basic";
+constexpr int kWqz720English = 2;
 
 void SetTranslatedText(TComponent* component, Text text, const AnsiString& value) {
     if (auto* item = dynamic_cast<TMenuItem*>(component)) {
@@ -158,13 +158,13 @@ void SetTranslatedText(TComponent* component, Text text, const AnsiString& value
     }
 }
 
-bool OlderStationAsksForEnglish() {
+bool Wqz720AsksForEnglish() {
     try {
         TRegistry registry;
         registry.RootKey = HKEY_LOCAL_MACHINE;
-        if (!registry.OpenKeyReadOnly(kOlderStationKey)) return false;
-        if (!registry.OpenKeyReadOnly(kOlderStationBasicKey) || !registry.ValueExists("Language")) return false;
-        return registry.ReadInteger("Language") == kOlderStationEnglish;
+        if (!registry.OpenKeyReadOnly(kWqz720Key)) return false;
+        if (!registry.OpenKeyReadOnly(kWqz720BasicKey) || !registry.ValueExists("Language")) return false;
+        return registry.ReadInteger("Language") == kWqz720English;
     } catch (const std::exception&) {
         return false;   // a value of another kind asks for nothing
     }
@@ -205,7 +205,7 @@ void TForm1::ApplyLanguage() {
 
     const AnsiString file = File1->Caption;
     const bool singleByte = static_cast<unsigned char>(file.c_str()[0]) < 0x80;
-    EnglishCaptions = singleByte || OlderStationAsksForEnglish() ? 1 : 0;
+    EnglishCaptions = singleByte || Wqz720AsksForEnglish() ? 1 : 0;
 }
 
 void TForm1::SwitchLanguage(bool keepCaptions) {

@@ -1,7 +1,9 @@
 // What the spreadsheet BOM loader keeps of a sheet, in bytes: a cell cut at
 // what a pane shows of a line, the BOM text bounded in lines and bytes, and
-// each cut told in a box; a cell of a million quotes is read in one pass.
+// each cut told in a box, the busy cursor gone before it; a cell of a million
+// quotes is read in one pass.
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/forms/Application.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
@@ -42,6 +44,7 @@ struct LoadExcelBomBounds : CadReaderTest::BomLoaderTest {
         Script::expectMessageBox(IDOK, [parts](const Script::MessageBoxCall& box) {
             EXPECT_EQ(box.caption, "Load BOM Data");
             EXPECT_EQ(box.icon, MB_ICONWARNING);
+            EXPECT_EQ(Screen->Cursor.get(), crDefault) << "the busy cursor went before the box came";
             for (const std::string& part : parts) EXPECT_NE(box.text.str().find(part), std::string::npos) << box.text;
         });
     }

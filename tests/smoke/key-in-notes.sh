@@ -63,7 +63,7 @@ shot again
 titles again
 [ "$(titles_differ located again)" -lt 10 ] || fail "a click on the note did not locate it again"
 
-popup_in "$main" 1017 300 || fail "no menu of the note panel"
+popup_in "$main" 960 450 || fail "a right click on the note grid opened no menu of the note panel"
 xdotool key Up Return       # Create Report
 report="$(wait_window 'Create Report')" || fail "Create Report named no report"
 settle

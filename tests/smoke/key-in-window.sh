@@ -4,7 +4,8 @@
 # pads, Window 1's and Window 2's titles and the status text change). With
 # "Real Time" clear, Enter collects lines in the list and the window stays;
 # the list's Search finds a line. In the board window Down, Up and Space
-# step through the list and locate each line. Alt+X ends the station.
+# step through the list and locate each line. After a click on the tool
+# bar's Zoom In a digit still opens it. Alt+X ends the station.
 set -uo pipefail
 program="$1"
 sample="$2"
@@ -100,6 +101,17 @@ done
   fail "Down did not locate the third line"
 [ "$(titles_differ step2 step4)" -lt 10 ] || fail "Up did not go back to the second line"
 [ "$(titles_differ step3 step5)" -lt 10 ] || fail "Space did not step down to the third line"
+
+# A click on the tool bar's Zoom In leaves the keys with the board window:
+# with the pointer off the board, a digit still opens the Key In window.
+click_in "$main" 150 42
+settle
+xdotool mousemove --sync $((mx + 600)) $((my + 730))
+settle
+open_key_in 7
+answer_window "$keyin" key Escape
+wait_gone 'Key In\.\.\.' || fail "Esc left the Key In window open"
+settle
 
 [ -n "${WQ_SMOKE_KEEP:-}" ] && cp "$work/located.png" "$WQ_SMOKE_KEEP"
 echo "marked $marked pixels; $lines pixels of collected lines; $selected found"

@@ -591,6 +591,24 @@ TEST_F(RecordedUnpack, AMissingArchiverAndAFailingOneGiveTheirBoxesAndChangeNoth
     ExpectNothingUnpacked();
 }
 
+// The unpack dialog takes a typed name: an archive that is not there is
+// told as a file that cannot be opened, and nothing runs.
+TEST_F(RecordedUnpack, AnArchiveThatIsNotThereCannotBeOpenedAndNothingRuns) {
+    // A volume .A01 typed beside its set's .ARJ is no more there for that.
+    Archive("C:\\X\\SET.ARJ", Arj({"SET/TOP/QRNW.QZL"}));
+    for (const char* chosen : {"C:\\X\\GONE.CAB", "C:\\X\\GONE.ARJ", "C:\\X\\SET.A01"}) {
+        SCOPED_TRACE(chosen);
+        ExpectOpen(chosen);
+        Script::expectMessageBox(IDOK, [chosen](const Script::MessageBoxCall& box) {
+            EXPECT_EQ(box.text, AnsiString("File Open Error.\n") + chosen);
+            EXPECT_EQ(box.caption, "Error Message");
+        });
+        Form1->UnpackBoard();
+    }
+    EXPECT_TRUE(parameters_.empty()) << parameters_.front();
+    ExpectNothingUnpacked();
+}
+
 TEST_F(RecordedUnpack, AnArchiverThatLeavesNoBoardOfTheNameHasNoResult) {
     Archive("C:\\X\\B4.CAB", Cabinet({"OTHER\\TOP\\QRNW.QZL"}));
     Writes(kCabinetArchiver, {{"OTHER/"}});

@@ -1,13 +1,16 @@
 // The key-in note panel on the real main window over an open board: the kind
 // and disposition pairs, the check state list, the Add, Modify, Delete and
-// Clear commands with their questions, and notes made from located queries.
+// Clear commands with their questions, notes made from located queries, and
+// the panel's menu opened from the grid.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Choices.h"
 #include "platform/forms/Memo.h"
+#include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
+#include "platform/script/Input.h"
 #include "platform/script/Mouse.h"
 #include "platform/script/Script.h"
 #include "station/shell/Form1.h"
@@ -16,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -268,6 +272,19 @@ TEST_F(KeyInNotePanel, EditsDoNothingWithoutABoardWindow) {
     Form1->SelectKeyInNote(true);
     EXPECT_EQ(Cell(1, 1), "a");
     EXPECT_EQ(Cell(1, 2), "");
+}
+
+// The panel's menu opens where a user right-clicks it: on the grid.
+TEST_F(KeyInNotePanel, ARightClickOnTheGridOpensThePanelsMenu) {
+    Form1->ShowKeyinNote3->Click();
+    ASSERT_TRUE(Form1->KeyinNotePanel->Visible.get());
+    ASSERT_TRUE(Form1->KeyinNotePanel->Enabled.get());
+    TStringGrid* grid = Form1->KeyinNoteStringGrid;
+    Script::clickOnScreen(grid, mbRight, 10, grid->Height / 2);
+    EXPECT_TRUE(Form1->KeyinNotePopupMenu->Showing());
+    EXPECT_EQ(Form1->KeyinNotePopupMenu->PopupComponent, Form1->KeyinNotePanel);
+    const std::vector<std::string> shown = Script::screenPopupMenu();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "Create Report"), shown.end());
 }
 
 }  // namespace

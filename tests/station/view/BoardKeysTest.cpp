@@ -1,15 +1,19 @@
-// Keys over the board view: the Key In window's typed first entry, the
-// numeric keypad, the shift keys, the inverting figures and Print Setup.
+// Keys over the board view: the Key In window's typed first entry (also
+// after a click on the main window's bars), the numeric keypad, the shift
+// keys, the inverting figures and Print Setup.
 #include "platform/dialogs/PrintDialogs.h"
 #include "platform/forms/Application.h"
+#include "platform/forms/Bars.h"
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Checks.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/PaintBox.h"
+#include "platform/forms/Shapes.h"
 #include "platform/forms/VirtualKeys.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Printer.h"
 #include "platform/script/Input.h"
+#include "platform/script/Mouse.h"
 #include "platform/script/Script.h"
 #include "station/repair/KeyInForm.h"
 #include "station/shell/Form1.h"
@@ -70,6 +74,40 @@ TEST_F(BoardKeys, DigitsOpenTheKeyInWindowUnlessCtrlOrAltIsHeld) {
     Press(VK_NUMPAD3, TShiftState{ssCtrl});
     KeyInForm->Label1->Tag = 3;
     Press('P', TShiftState{ssAlt});
+}
+
+// A real click on the main window's tool bar or colour bar leaves the keys
+// with the board window.
+TEST_F(BoardKeys, AToolBarOrColourBarClickLeavesTheKeysWithTheBoard) {
+    const struct {
+        const char* what;
+        TControl* control;
+    } clicks[] = {
+        {"Zoom In", Form1->ZoomIn1},
+        {"Home", Form1->GoHome1},
+        {"Zoom Out", Form1->ZoomOut1},
+        {"a layer swatch", Form1->LayerSwatches[0]},
+        {"the background swatch", Form1->LayerSwatches[TForm1::BackgroundColorIndex]},
+        {"the colour bar", Form1->ColorPanel1},
+        {"the tool bar", Form1->ToolBar2},
+    };
+    window->SetFocus();
+    Application->ProcessMessages();
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.control->Visible.get());
+        Script::clickOnScreen(c.control, mbLeft, c.control->Width - 3, c.control->Height - 3);
+        Application->ProcessMessages();
+        ExpectKeyIn("2");
+        ASSERT_TRUE(Script::pressFocusedKey('2'));
+        Application->ProcessMessages();
+        Script::verifyAndReset();
+        // Key In was shown; the board holds the keys again as it has them
+        // back when Key In closes.
+        Form1->BringToFront();
+        window->SetFocus();
+        Application->ProcessMessages();
+    }
 }
 
 TEST_F(BoardKeys, LettersOpenTheKeyInWindowByTheKeyInMode) {
