@@ -20,7 +20,7 @@ Killed KillChildren() {
     const int list = ::open(kChildrenList, O_RDONLY | O_CLOEXEC);
     if (list < 0) return Killed::Unlisted;
     Killed killed = Killed::None;
-    const auto kill = [&killed](pid_t pid) {
+    const auto end = [&killed](pid_t pid) {
         if (pid <= 0) return;
         ::kill(pid, SIGKILL);
         killed = Killed::Some;
@@ -33,12 +33,12 @@ Killed KillChildren() {
             if (piece[i] >= '0' && piece[i] <= '9') {
                 pid = pid * 10 + (piece[i] - '0');
             } else {
-                kill(pid);
+                end(pid);
                 pid = 0;
             }
         }
     }
-    kill(pid);
+    end(pid);
     ::close(list);
     return killed;
 }
