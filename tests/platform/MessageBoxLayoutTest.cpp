@@ -1,9 +1,10 @@
 // The message box shown for real: a text with a word longer than the screen
 // is wide (a query of 300 digits in a "not found" box) is broken within the
 // screen, whole; a text taller than the screen allows (a path thousands of
-// characters long, thousands of lines) is shown with its middle left out,
-// and the whole of it in the box's detail area, so that the box and its
-// buttons stay on the screen.
+// characters long, thousands of lines, lines broken by carriage returns or
+// spread by tabs) is shown with its middle left out, and the whole of it in
+// the box's detail area, so that the box and its buttons stay on the
+// screen.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Timer.h"
 #include "platform/script/MessageBoxInput.h"

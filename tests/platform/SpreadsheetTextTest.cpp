@@ -3,8 +3,10 @@
 // workbook under the extension its content fits, zip workbooks refused
 // before the program starts, the program's bounds, a sheet cut at its bound
 // refused, the program ended with the station, the windows painting while
-// it runs, its output read back, and each way it can fail, the private
-// folder gone every time, or at the next run when the station was killed.
+// it runs, its output read back, the program found on the absolute folders
+// of PATH only, and each way it can fail ("not installed" only when no
+// program was found), the private folder gone every time, or at the next
+// run when the station was killed.
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PaintBox.h"
