@@ -1,8 +1,10 @@
-// The spreadsheet BOM loader on four workbooks it writes at its start
+// The spreadsheet BOM loader on five workbooks it writes at its start
 // (Office Open XML through libzip, never checked in): a sheet of 1,048,576
 // rows whose used area is 56 columns wide (a designator and a value a row,
 // one cell in column BD), 1,000,000 rows of one column, one cell of
-// 1,000,000 quotes, and 5,000 names in one cell beside a content of 100 KB.
+// 1,000,000 quotes, 5,000 names in one cell beside a content of 100 KB, and
+// 400 rows whose contents share one text of 20,000 characters that the
+// code page (1252, English) lacks.
 //   BM_LoaderThroughLibreOffice  the loader as showing it runs it (the
 //                                workbook read, the settings guessed, the
 //                                BOM text built), the LibreOffice
@@ -47,11 +49,15 @@ constexpr int kValueKinds = 1000;
 constexpr std::size_t kQuoteCount = 1000000;
 constexpr int kNameCount = 5000;
 constexpr std::size_t kContentBytes = 100 * 1024;
+constexpr int kLackingRows = 400;
+constexpr int kLackedCharacters = 20000;
+// Kanji from the start of the unified block: none of them is in code page 1252.
+constexpr char32_t kFirstLacked = 0x4E00;
 
-enum Input { kSingle, kWide, kQuotes, kNamesAndContent, kInputs };
-constexpr const char* kInputNames[kInputs] = {"single", "wide", "quotes", "names"};
+enum Input { kSingle, kWide, kQuotes, kNamesAndContent, kLacking, kInputs };
+constexpr const char* kInputNames[kInputs] = {"single", "wide", "quotes", "names", "lacking"};
 constexpr const char* kInputLabels[kInputs] = {"1,000,000 x 1", "1,048,576 x 56", "a cell of 1,000,000 quotes",
-                                               "5,000 names x 100 KB"};
+                                               "5,000 names x 100 KB", "400 rows x 20,000 characters 1252 lacks"};
 
 constexpr char kContentTypes[] =
     R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?>)"
@@ -132,11 +138,33 @@ Sheet MakeRow(const std::vector<std::string>& cells) {
     return sheet;
 }
 
+std::string Utf8Of(char32_t c) {
+    return {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
+}
+
+// A designator and the shared text a row.
+Sheet MakeLacking() {
+    std::string shared;
+    for (int i = 0; i < kLackedCharacters; ++i) shared += Utf8Of(kFirstLacked + static_cast<char32_t>(i));
+    Sheet sheet;
+    sheet.xml = kSheetStart;
+    for (int r = 1; r <= kLackingRows; ++r) {
+        sheet.xml += fmt::format(R"(<row r="{0}"><c r="A{0}" t="inlineStr"><is><t>R{0}</t></is></c>)"
+                                 R"(<c r="B{0}" t="inlineStr"><is><t>{1}</t></is></c></row>)",
+                                 r, shared);
+        sheet.text += fmt::format("R{}\t{}\n", r, shared);
+    }
+    sheet.xml += kSheetEnd;
+    return sheet;
+}
+
 Sheet MakeSheet(Input input) {
     switch (input) {
     case kSingle: return MakeRows(kSingleRows, false);
     case kWide: return MakeRows(kWideRows, true);
     case kQuotes: return MakeRow({std::string(kQuoteCount, '"')});
+    case kLacking: return MakeLacking();
     default: break;
     }
     std::string names;
@@ -254,9 +282,11 @@ void BM_LoaderReadingTheSheet(benchmark::State& state) { RunLoader(state, false)
 void BM_LoaderThroughLibreOffice(benchmark::State& state) { RunLoader(state, true); }
 
 BENCHMARK(BM_LoaderReadingTheSheet)
-    ->Arg(kWide)->Arg(kSingle)->Arg(kQuotes)->Arg(kNamesAndContent)->Iterations(3)->Unit(benchmark::kMillisecond);
+    ->Arg(kWide)->Arg(kSingle)->Arg(kQuotes)->Arg(kNamesAndContent)->Arg(kLacking)->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderThroughLibreOffice)
-    ->Arg(kWide)->Arg(kSingle)->Arg(kQuotes)->Arg(kNamesAndContent)->Iterations(1)->Unit(benchmark::kSecond);
+    ->Arg(kWide)->Arg(kSingle)->Arg(kQuotes)->Arg(kNamesAndContent)->Arg(kLacking)->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 #pragma once
 // The text of a message box as the box shows it: within the screen's width
 // and height whatever the text holds (a path of thousands of characters, a
-// list of thousands of names). Inside the layer only.
+// list of thousands of names). The text is measured as the box lays it out:
+// a carriage return breaks the line as a line feed does, and a tab goes to
+// the next tab stop. Inside the layer only.
 #include <QString>
 
-class QFontMetrics;
+class QFont;
 
 namespace Platform::Dialogs {
 
@@ -21,6 +23,6 @@ struct BoxText {
     bool cut = false;
 };
 
-BoxText FitBoxText(const QString& text, const QFontMetrics& metrics, const BoxRoom& room);
+BoxText FitBoxText(const QString& text, const QFont& font, const BoxRoom& room);
 
 }  // namespace Platform::Dialogs

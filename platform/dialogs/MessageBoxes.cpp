@@ -98,7 +98,7 @@ int Ask(HWND owner, const AnsiString& text, const AnsiString& caption, const std
     box.setTextFormat(Qt::PlainText);
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const QString whole = ToQt(text);
-    const Platform::Dialogs::BoxText shown = Platform::Dialogs::FitBoxText(whole, box.fontMetrics(), RoomOn(screen));
+    const Platform::Dialogs::BoxText shown = Platform::Dialogs::FitBoxText(whole, box.font(), RoomOn(screen));
     box.setText(shown.shown);
     // What the box leaves out is there to read (and to copy) in full. The
     // detail area breaks its lines anywhere: a path of thousands of

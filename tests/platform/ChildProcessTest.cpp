@@ -1,11 +1,17 @@
 // Starting and waiting for children, alone or leading a group of their own
 // under a guard: a program that cannot run is refused with its error and
-// leaves no child; the status is the program's own; a wait that reaches its
-// limit leaves the child running or ends its whole group; a group ends with
-// the thread that started it; the limits bind the program.
+// leaves no child, "missing" only when the search found none; the program
+// run is the one the search found, whatever folder the child works in; the
+// status is the program's own; a wait that reaches its limit leaves the
+// child running or ends its whole group; a group ends with the thread that
+// started it, and whatever the program started ends with it, wherever it
+// moved; the limits bind the program; a system without the descriptor of a
+// child's end refuses only the children a timed wait needs it for.
+#include "platform/system/files/Paths.h"
 #include "platform/system/process/Process.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/InFolder.h"
 #include "tests/support/NativeFile.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +27,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -97,24 +104,34 @@ TEST(ChildProcess, AProgramThatCannotRunIsRefusedWithItsErrorAndLeavesNoChild) {
     // a file to a shell.
     const std::string noFormat = FileWith("no-format", "touch '" + Folder() + "/ran'\n", runnable);
     const std::string notRunnable = FileWith("not-runnable", "#!/bin/sh\n", readable);
+    const std::string noInterpreter = FileWith("no-interpreter", "#!/missing/sh\n", runnable);
+    // Found only on the entries of PATH that are no absolute folder.
+    fs::create_directories(Folder() + "/relative");
+    FileWith("wq-relative-only", "#!/bin/sh\ntouch '" + Folder() + "/ran'\n", runnable);
+    FileWith("relative/wq-relative-only", "#!/bin/sh\ntouch '" + Folder() + "/ran'\n", runnable);
     const struct {
         const char* name;
         std::string program;
         ChildOptions options;
         int error;
+        bool missing;
     } cases[] = {
         // Refused before the fork.
-        {"a bare name found nowhere", "wq-no-such-program", {}, ENOENT},
-        {"a bare name whose only file may not run", "wq-not-runnable", {}, EACCES},
+        {"a bare name found nowhere", "wq-no-such-program", {}, ENOENT, true},
+        {"a bare name found only on relative entries of PATH", "wq-relative-only", {}, ENOENT, true},
+        {"a bare name whose only file may not run", "wq-not-runnable", {}, EACCES, false},
+        {"a path to nothing", Folder() + "/missing/tool", {}, ENOENT, true},
         // Refused by the exec after the fork, or on the way to it.
-        {"a path to nothing", Folder() + "/missing/tool", {}, ENOENT},
-        {"a file that may not run", notRunnable, {}, EACCES},
-        {"a folder", Folder(), {}, EACCES},
-        {"a file of no program format", noFormat, {}, ENOEXEC},
-        {"a working folder that does not exist", "/bin/true", {.folder = Folder() + "/missing"}, ENOENT},
-        {"an output file that cannot be made", "/bin/true", {.outputFile = Folder() + "/missing/said.txt"}, ENOENT},
+        {"a file that may not run", notRunnable, {}, EACCES, false},
+        {"a folder", Folder(), {}, EACCES, false},
+        {"a file of no program format", noFormat, {}, ENOEXEC, false},
+        {"a script whose interpreter is missing", noInterpreter, {}, ENOENT, false},
+        {"a working folder that does not exist", "/bin/true", {.folder = Folder() + "/missing"}, ENOENT, false},
+        {"an output file that cannot be made", "/bin/true", {.outputFile = Folder() + "/missing/said.txt"}, ENOENT,
+         false},
     };
-    SearchPath path(bin);
+    InFolder here(Folder());
+    SearchPath path(":.:relative:" + bin);
     for (const auto& c : cases) {
         for (const bool ownGroup : kOwnGroup) {
             SCOPED_TRACE(std::string(c.name) + ", " + Way(ownGroup));
@@ -123,11 +140,44 @@ TEST(ChildProcess, AProgramThatCannotRunIsRefusedWithItsErrorAndLeavesNoChild) {
             Child child = StartChild(c.program, {}, options);
             EXPECT_FALSE(child.Started());
             EXPECT_EQ(child.Error(), c.error) << std::strerror(child.Error());
+            EXPECT_EQ(child.ProgramMissing(), c.missing);
             EXPECT_EQ(child.Wait(), -1);
             EXPECT_TRUE(NoChildProcessLeft());
         }
     }
     EXPECT_FALSE(fs::exists(Folder() + "/ran"));
+}
+
+// The child works in a folder of its own: the program it runs is the one
+// the search found from ours, never a file of the same name in its folder.
+TEST(ChildProcess, TheProgramRunIsTheOneTheSearchFoundWhateverTheChildsFolder) {
+    const fs::perms runnable = fs::perms::owner_all;
+    const std::string said = Folder() + "/said.txt";
+    // Each "tool" says where it lies.
+    for (const std::string place : {"bin", "ours", "ours/relative", "work", "work/relative"}) {
+        fs::create_directories(Folder() + "/" + place);
+        FileWith(place + "/tool", "#!/bin/sh\necho " + place + " > '" + said + "'\n", runnable);
+    }
+    InFolder here(Folder() + "/ours");
+    // An empty entry, ".", and a relative one before the absolute folder.
+    SearchPath path(":.:relative:" + Folder() + "/bin");
+    const struct {
+        const char* program;
+        const char* ran;
+    } cases[] = {
+        {"tool", "bin"},
+        {"relative/tool", "ours/relative"},
+    };
+    for (const auto& c : cases) {
+        for (const bool ownGroup : kOwnGroup) {
+            SCOPED_TRACE(std::string(c.program) + ", " + Way(ownGroup));
+            fs::remove(said);
+            Child child = StartChild(c.program, {}, {.folder = Folder() + "/work", .ownGroup = ownGroup});
+            ASSERT_TRUE(child.Started()) << std::strerror(child.Error());
+            EXPECT_EQ(child.Wait(), 0);
+            EXPECT_EQ(ReadNative(said), std::string(c.ran) + "\n");
+        }
+    }
 }
 
 TEST(ChildProcess, TheStatusIsTheProgramsOwnAndASignalsAs128PlusItsNumber) {
@@ -234,6 +284,69 @@ TEST(ChildProcess, AGroupEndsWithItsStarterAndWhenItsLeaderIsToldToEnd) {
         StopIfRunning(grandchild);
     }
     EXPECT_TRUE(NoChildProcessLeft());
+}
+
+// Whatever the program started ends with it, wherever it moved: left in
+// the program's group, in a session of its own, or orphaned there (a
+// daemon whose parent ended). Each is gone once the wait for the program
+// returns, however the program ended: by itself, at the wait's limit, or
+// with the thread that started it.
+TEST(ChildProcess, WhateverTheProgramStartedEndsWithItWhereverItMoved) {
+    const std::string pidFile = "'" + Folder() + "/grandchild.pid'";
+    const struct {
+        const char* name;
+        std::string start;
+    } leftBehind[] = {
+        {"in its group", "/bin/sleep 1000 &\necho $! > " + pidFile},
+        {"in a session of its own", "/usr/bin/setsid /bin/sleep 1000 &\necho $! > " + pidFile},
+        {"orphaned in a session of its own", "/usr/bin/setsid /bin/sh -c '/bin/sleep 1000 & echo $! > \"$0\"' " + pidFile},
+    };
+    enum class End { Itself, AtTheLimit, WithItsStarter };
+    const std::pair<End, const char*> ends[] = {
+        {End::Itself, "ending by itself"}, {End::AtTheLimit, "at the limit"}, {End::WithItsStarter, "with its starter"}};
+    for (const auto& left : leftBehind) {
+        for (const auto& way : ends) {
+            const End end = way.first;
+            SCOPED_TRACE(std::string(left.name) + ", " + way.second);
+            Child child;
+            int grandchild = -1;
+            const auto start = [&] {
+                child = StartScript(left.start + (end == End::Itself ? "\nexit 0" : "\n/bin/sleep 1000"),
+                                    {.ownGroup = true});
+                grandchild = GrandchildPid();
+            };
+            if (end == End::WithItsStarter) std::thread(start).join();
+            else start();
+            ASSERT_TRUE(child.Started()) << std::strerror(child.Error());
+            ASSERT_GT(grandchild, 0);
+            const std::optional<int> status =
+                end == End::AtTheLimit ? child.Wait({.limit = std::chrono::milliseconds(100), .endAtLimit = true})
+                                       : child.Wait({.limit = kEndLimit});
+            // The program's own status; none at the limit, and then the
+            // guard's, as when the starter ended, which ends it by SIGKILL.
+            const std::optional<int> expected[] = {0, std::nullopt, kSignalStatusBase + SIGKILL};
+            EXPECT_EQ(status, expected[static_cast<int>(end)]);
+            if (end == End::AtTheLimit) EXPECT_EQ(child.Wait(), kSignalStatusBase + SIGKILL);
+            EXPECT_TRUE(ProcessHasEnded(grandchild)) << "left running";
+            StopIfRunning(grandchild);
+        }
+    }
+    EXPECT_TRUE(NoChildProcessLeft());
+}
+
+// Where the system refuses the descriptor of a child's end (an older
+// kernel, a sandbox), children start all the same and are waited for, with
+// a limit too; only a child that a timed or painting wait needs it for is
+// refused, with the system's error.
+TEST(ChildProcess, WithoutTheDescriptorOfItsEndOnlyAChildForATimedWaitIsRefused) {
+    const std::string said = Folder() + "/said.txt";
+    Child probe = StartChild(Platform::ProgramFolder() + "/child_start_probe", {}, {.outputFile = said});
+    ASSERT_TRUE(probe.Started()) << std::strerror(probe.Error());
+    EXPECT_EQ(probe.Wait(), 0) << ReadNative(said);
+    const std::string refused = std::strerror(ENOSYS);
+    EXPECT_EQ(ReadNative(said), "alone: started, status 7; for a timed wait: not started (" + refused +
+                                    ")\nown group: started, status 7; for a timed wait: not started (" + refused +
+                                    ")\n");
 }
 
 // The kernel stops a program at its bounds: processor time (the kill at

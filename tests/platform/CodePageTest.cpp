@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <iconv.h>
+#include <string>
+#include <string_view>
+
 namespace {
 
 struct RoundTrip {
@@ -90,6 +95,131 @@ TEST(CodePage, LongTextConvertsWhole) {
     utf8 += kReplacementChar;
     EXPECT_EQ(Platform::ToUtf8(bytes, 932), utf8);
     EXPECT_EQ(Platform::FromUtf8(utf8.substr(0, utf8.size() - 3), 932), bytes.substr(0, bytes.size() - 1));
+}
+
+// iconv itself, one character or byte sequence at a time: what the
+// conversions must agree with, however long the text they are given.
+class IconvAlone {
+public:
+    IconvAlone(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+    ~IconvAlone() { iconv_close(cd_); }
+    IconvAlone(const IconvAlone&) = delete;
+    IconvAlone& operator=(const IconvAlone&) = delete;
+
+    // What iconv makes of `in`, or `replacement` when it takes none of it.
+    std::string operator()(std::string_view in, std::string_view replacement) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+        char* src = const_cast<char*>(in.data());
+        std::size_t srcLeft = in.size();
+        char out[16];
+        char* dst = out;
+        std::size_t dstLeft = sizeof out;
+        if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<std::size_t>(-1)) return std::string(replacement);
+        return std::string(out, static_cast<std::size_t>(dst - out));
+    }
+
+private:
+    iconv_t cd_;
+};
+
+std::string Utf8Of(char32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += static_cast<char>(c);
+    } else if (c < 0x800) {
+        s += static_cast<char>(0xC0 | c >> 6);
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += static_cast<char>(0xE0 | c >> 12);
+        s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | c >> 18);
+        s += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        s += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        s += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+bool IsSurrogate(char32_t c) { return c >= 0xD800 && c < 0xE000; }
+
+// A difference in a text of megabytes, told where it starts.
+::testing::AssertionResult SameText(const std::string& got, const std::string& expected) {
+    if (got == expected) return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < got.size() && at < expected.size() && got[at] == expected[at]) ++at;
+    return ::testing::AssertionFailure() << "sizes " << got.size() << " and " << expected.size()
+                                         << ", first difference at byte " << at << ": "
+                                         << ::testing::PrintToString(got.substr(at, 8)) << " instead of "
+                                         << ::testing::PrintToString(expected.substr(at, 8));
+}
+
+// Every byte of code page 1252, and every character of the basic plane and
+// a sample beyond, in one text, comes out as iconv makes of each alone:
+// what the page lacks replaced in the same pass, what iconv leaves out (the
+// tag characters) left out.
+TEST(CodePage, ASingleBytePageConvertsEveryCharacterAsIconvDoes) {
+    IconvAlone toUtf8("UTF-8", "CP1252");
+    std::string bytes, expectedUtf8;
+    for (int b = 0; b < 256; ++b) {
+        const char byte = static_cast<char>(b);
+        bytes += byte;
+        expectedUtf8 += toUtf8(std::string_view(&byte, 1), kReplacementChar);
+    }
+    EXPECT_TRUE(SameText(Platform::ToUtf8(bytes, 1252), expectedUtf8));
+
+    IconvAlone fromUtf8("CP1252", "UTF-8");
+    std::string utf8, expectedBytes;
+    for (char32_t c = 0; c <= 0x10FFFF; ++c) {
+        // Beyond the basic plane the page has nothing, and iconv leaves out
+        // the tag characters.
+        const bool tag = c >= 0xE0000 && c <= 0xE007F;
+        if (IsSurrogate(c) || (c > 0xFFFF && !tag && c % 97 != 0)) continue;
+        const std::string character = Utf8Of(c);
+        utf8 += character;
+        expectedBytes += fromUtf8(character, "?");
+    }
+    EXPECT_TRUE(SameText(Platform::FromUtf8(utf8, 1252), expectedBytes));
+}
+
+// A text of every character of the basic plane, and a few beyond, converts
+// in a double-byte page as its characters do alone, both ways, wherever the
+// pieces iconv is given end.
+TEST(CodePage, ALongTextInADoubleBytePageConvertsAsItsCharactersAlone) {
+    const struct {
+        int codePage;
+        const char* name;
+    } pages[] = {{932, "CP932"}, {936, "CP936"}, {950, "CP950"}};
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.codePage);
+        IconvAlone fromUtf8(page.name, "UTF-8");
+        IconvAlone toUtf8("UTF-8", page.name);
+        std::string utf8, expectedBytes, expectedBack;
+        for (char32_t c = 0; c <= 0x1F000; ++c) {
+            if (IsSurrogate(c) || (c > 0xFFFF && c % 97 != 0)) continue;
+            const std::string character = Utf8Of(c);
+            const std::string bytes = fromUtf8(character, "?");
+            utf8 += character;
+            expectedBytes += bytes;
+            expectedBack += toUtf8(bytes, kReplacementChar);
+        }
+        const std::string bytes = Platform::FromUtf8(utf8, page.codePage);
+        EXPECT_TRUE(SameText(bytes, expectedBytes));
+        EXPECT_TRUE(SameText(Platform::ToUtf8(bytes, page.codePage), expectedBack));
+    }
+}
+
+// A lead byte, a bad pair and a good pair at every place a piece given to
+// iconv may end.
+TEST(CodePage, DoubleByteCharactersAreWholeWhereverAPieceEnds) {
+    for (std::size_t before = 0; before < 200; ++before) {
+        SCOPED_TRACE(before);
+        const std::string start(before, 'a');
+        EXPECT_EQ(Platform::ToUtf8(start + "\x83 \x83\x41" + "\x83", 932),
+                  start + kReplacementChar + " \xE3\x82\xA2" + kReplacementChar);
+        EXPECT_EQ(Platform::FromUtf8(start + "\xE3\x82\xA2\xF0\x9F\x98\x80\xE3\x82", 932), start + "\x83\x41???");
+    }
 }
 
 TEST(CodePage, DefaultsToTheCurrentCodePage) {

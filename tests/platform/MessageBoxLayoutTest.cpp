@@ -1,9 +1,10 @@
 // The message box shown for real: a text with a word longer than the screen
 // is wide (a query of 300 digits in a "not found" box) is broken within the
 // screen, whole; a text taller than the screen allows (a path thousands of
-// characters long, thousands of lines) is shown with its middle left out,
-// and the whole of it in the box's detail area, so that the box and its
-// buttons stay on the screen.
+// characters long, thousands of lines, lines broken by carriage returns or
+// spread by tabs) is shown with its middle left out, and the whole of it in
+// the box's detail area, so that the box and its buttons stay on the
+// screen.
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Timer.h"
 #include "platform/script/MessageBoxInput.h"
@@ -60,6 +61,17 @@ std::string DeepPath(int levels, const std::string& level) {
     return path + "\\BOARD.QRN";
 }
 
+// The text as the box lays it out: a carriage return, alone or before a
+// line feed, breaks the line as a line feed does.
+std::string LaidOut(const std::string& text) {
+    std::string out;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] != '\r') out += text[at];
+        else if (at + 1 == text.size() || text[at + 1] != '\n') out += '\n';
+    }
+    return out;
+}
+
 std::string Lines(int count) {
     std::string text;
     for (int i = 1; i <= count; ++i) text += "Line " + std::to_string(i) + (i < count ? "\n" : "");
@@ -85,6 +97,15 @@ TEST(MessageBoxLayout, ATextIsShownWithinTheScreenAndWholeInTheDetailsWhenCut) {
         {"a path 10,000 levels deep", "Refused:\n" + DeepPath(10'000, "LEVEL_0123456789_"), true,
          "Refused:\nC:\\WINQRNX.QZL\\LEVEL_0123456789_0\\", "\\LEVEL_0123456789_9999\\BOARD.QRN"},
         {"3,000 lines", Lines(3000), true, "Line 1\nLine 2\n", "\nLine 2999\nLine 3000"},
+        // Line breaks and tab stops as the box lays them out, however short
+        // the text: a carriage return breaks the line, a tab takes the room
+        // to the next tab stop.
+        {"a path broken by carriage returns", "File Open Error.\n" + DeepPath(100, "\r\n"), true,
+         "File Open Error.\nC:\\WINQRNX.QZL\\\n0\\\n", "\n98\\\n99\\BOARD.QRN"},
+        {"2 KB of carriage returns", "File Open Error.\nC:\\" + std::string(2000, '\r') + "BOARD.QRN", true,
+         "File Open Error.\nC:\\\n\n", "\n\nBOARD.QRN"},
+        {"400 tabs", "Tabs:\n" + [] { std::string t; for (int i = 0; i < 400; ++i) t += "x\t"; return t; }(), true,
+         "Tabs:\nx\tx\t", "x\tx\t"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -103,7 +124,7 @@ TEST(MessageBoxLayout, ATextIsShownWithinTheScreenAndWholeInTheDetailsWhenCut) {
         EXPECT_NE(seen.first.text.find(kEllipsis), std::string::npos) << seen.first.text;
         EXPECT_TRUE(StartsWith(seen.first.text, c.start)) << seen.first.text;
         EXPECT_TRUE(EndsWith(seen.first.text, c.end)) << seen.first.text;
-        EXPECT_EQ(seen.first.details, c.text);
+        EXPECT_EQ(seen.first.details, LaidOut(c.text));
         EXPECT_FALSE(seen.first.detailsShown);
         ASSERT_TRUE(seen.expanded.shown);
         EXPECT_TRUE(seen.expanded.detailsShown);

@@ -3,8 +3,10 @@
 // workbook under the extension its content fits, zip workbooks refused
 // before the program starts, the program's bounds, a sheet cut at its bound
 // refused, the program ended with the station, the windows painting while
-// it runs, its output read back, and each way it can fail, the private
-// folder gone every time, or at the next run when the station was killed.
+// it runs, its output read back, the program found on the absolute folders
+// of PATH only, and each way it can fail ("not installed" only when no
+// program was found), the private folder gone every time, or at the next
+// run when the station was killed.
 #include "platform/forms/Application.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/PaintBox.h"
@@ -15,6 +17,7 @@
 #include "platform/system/workbook/SpreadsheetText.h"
 #include "platform/testing/TestEnvironment.h"
 #include "tests/support/ChildProcesses.h"
+#include "tests/support/InFolder.h"
 #include "tests/support/NativeFile.h"
 #include "tests/support/SofficeStandIn.h"
 #include "tests/support/TestZip.h"
@@ -149,12 +152,16 @@ TEST(SpreadsheetText, EachFailureIsToldAndLeavesNoFolder) {
         std::string script;   // empty: no program on the path
         SheetTextFailure failure;
         const char* detail;
+        std::string shell = "/bin/sh";
     };
     const Case cases[] = {
         {"missing", {}, SheetTextFailure::ProgramMissing, "install the package libreoffice-calc-nogui"},
         {"no output", "exit 0", SheetTextFailure::NoOutput, "could not read it as a workbook"},
         {"failed", "exit 3", SheetTextFailure::ProgramFailed, "ended with status 3"},
         {"not executable", "exit 0", SheetTextFailure::ProgramFailed, "cannot be started"},
+        // Installed, though the system says "No such file or directory".
+        {"its shell missing", "exit 0", SheetTextFailure::ProgramFailed,
+         "cannot be started: No such file or directory", "/missing/sh"},
         // No sheet: what the program said, or that it said nothing.
         {"not a workbook",
          "echo 'Warning: failed to launch javaldx' >&2\necho 'Error: source file could not be loaded' >&2",
@@ -181,7 +188,7 @@ TEST(SpreadsheetText, EachFailureIsToldAndLeavesNoFolder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SofficeStandIn path;
-        if (!c.script.empty()) path.Program(c.script);
+        if (!c.script.empty()) path.Program(c.script, c.shell);
         if (std::string(c.name) == "not executable")
             fs::permissions(fs::path(SofficeStandIn::Folder()) / "soffice", fs::perms::owner_read | fs::perms::owner_write);
         const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"));
@@ -190,6 +197,25 @@ TEST(SpreadsheetText, EachFailureIsToldAndLeavesNoFolder) {
         EXPECT_TRUE(sheet.sheetFile.empty());
         EXPECT_EQ(FoldersLeft(), 0);
     }
+}
+
+// The program runs in a folder of its own: the one run is found on the
+// absolute folders of PATH, whatever the empty or relative entries before
+// them find from the station's folder.
+TEST(SpreadsheetText, TheProgramIsFoundOnTheAbsoluteFoldersOfThePathOnly) {
+    SofficeStandIn path;
+    path.Program(ConvertingScript());
+    const std::string ours = Platform::Testing::TestFolder() + "/ours";
+    fs::create_directories(ours + "/bin");
+    for (const std::string& other : {ours + "/soffice", ours + "/bin/soffice"}) {
+        std::ofstream(other) << "#!/bin/sh\nexit 9\n";
+        fs::permissions(other, fs::perms::owner_all);
+    }
+    InFolder here(ours);
+    ::setenv("PATH", (":.:bin:" + SofficeStandIn::Folder()).c_str(), 1);
+    const Platform::SheetText sheet = Platform::ConvertFirstSheet(Workbook("book.xls"));
+    EXPECT_EQ(sheet.failure, SheetTextFailure::None) << sheet.detail;
+    EXPECT_EQ(SheetTextOf(sheet), "R1\tl\xce\xa9\n");
 }
 
 TEST(SpreadsheetText, ARunPastTheTimeLimitIsEndedWithWhatItStarted) {

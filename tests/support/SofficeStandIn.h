@@ -22,10 +22,10 @@ public:
 
     static std::string Folder() { return Platform::Testing::TestFolder() + "/bin"; }
 
-    // A "soffice" that runs the shell script body.
-    void Program(const std::string& body) const {
+    // A "soffice" that runs the shell script body, by the given shell.
+    void Program(const std::string& body, const std::string& shell = "/bin/sh") const {
         const std::filesystem::path program = std::filesystem::path(Folder()) / "soffice";
-        std::ofstream(program) << "#!/bin/sh\n" << body << "\n";
+        std::ofstream(program) << "#!" << shell << "\n" << body << "\n";
         std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     }
 

@@ -1,6 +1,8 @@
 // The one wait for a child: blocking, with a limit, or with the windows
 // painting meanwhile; a child's end is told by its descriptor, so a wait
-// with a limit takes no processor time.
+// with a limit takes no processor time. A child without one (a system that
+// gives none, and no timed wait asked for at its start) is looked at every
+// few milliseconds instead, and waited for without painting.
 #include "platform/system/process/Process.h"
 
 #include <QCoreApplication>
@@ -25,12 +27,16 @@ int MillisecondsTo(const std::optional<WaitClock::time_point>& deadline) {
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
+// Without a descriptor of the child, how often a wait with a limit looks.
+constexpr int kLookEveryMs = 10;
+
 // Without an application there is no window to paint: the wait blocks.
 template <typename Ended>
 bool WaitBlocking(int endFd, const std::optional<WaitClock::time_point>& deadline, Ended ended) {
     while (!ended()) {
-        const int left = MillisecondsTo(deadline);
+        int left = MillisecondsTo(deadline);
         if (left == 0) return false;
+        if (endFd < 0 && (left < 0 || left > kLookEveryMs)) left = kLookEveryMs;
         pollfd ready{endFd, POLLIN, 0};
         ::poll(&ready, 1, left);
     }
@@ -62,7 +68,7 @@ bool WaitPainting(int endFd, const std::optional<WaitClock::time_point>& deadlin
 
 std::optional<int> Child::Wait(const ChildWait& how) {
     if (pid_ <= 0 || ended_) return status_;
-    const bool painting = how.paint && QCoreApplication::instance();
+    const bool painting = how.paint && QCoreApplication::instance() && endFd_ >= 0;
     if (how.limit < std::chrono::milliseconds::zero() && !painting) {
         Collect(0);
         return status_;

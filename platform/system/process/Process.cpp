@@ -1,14 +1,19 @@
 #include "platform/system/process/Process.h"
 
+#include "platform/system/process/Descendants.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <filesystem>
+#include <string>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <utility>
@@ -20,9 +25,10 @@ namespace {
 
 // Only the user reads what the program said.
 constexpr mode_t kOutputFileMode = 0600;
-// What the guard of a group gets when the thread that started it ends, and
-// the signals that end the group whoever sends them.
-constexpr int kParentEndSignal = SIGTERM;
+// What the guard of a group gets when the thread that started it ends, or
+// when it is to end the group, and the signals that end the group whoever
+// sends them.
+constexpr int kGuardEndSignal = SIGTERM;
 constexpr int kGroupEndSignals[] = {SIGTERM, SIGHUP, SIGINT, SIGQUIT};
 constexpr int kNotRunStatus = 127;
 constexpr int kSignalStatusBase = 128;
@@ -52,29 +58,51 @@ private:
     std::vector<char*> pointers_;
 };
 
-// The file the system's search would run for program: a path as it stands,
-// a bare name the first executable file of that name in PATH. Empty with
-// the error the search would give (ENOENT, or EACCES for a file it may not
-// run). Done here, never by exec's own search, which hands a file it cannot
-// run as a program to the shell.
-std::string FoundProgram(const std::string& program, int& error) {
-    if (program.find('/') != std::string::npos) return program;
+struct FoundProgram {
+    std::string path;
+    // Empty path: the error the search gave (ENOENT, or EACCES for a file it
+    // may not run), and whether it found no file at all.
+    int error = 0;
+    bool missing = false;
+};
+
+// The file the system's search would run for program, as an absolute path,
+// since the child changes to its own folder before it runs it: a path from
+// our folder, a bare name the first executable file of that name in an
+// absolute folder of PATH. An empty or relative entry of PATH names no
+// folder the child would agree on, and is passed over. Done here, never by
+// exec's own search, which hands a file it cannot run as a program to the
+// shell.
+FoundProgram FindProgram(const std::string& program) {
+    if (program.find('/') != std::string::npos) {
+        std::error_code made;
+        const std::string path = std::filesystem::absolute(program, made).string();
+        if (made) return {{}, made.value(), false};
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) {
+            const int error = errno;
+            return {{}, error, error == ENOENT || error == ENOTDIR};
+        }
+        return {path, 0, false};
+    }
     const char* searchPath = std::getenv("PATH");
     const std::string folders = searchPath ? searchPath : kDefaultSearchPath;
-    error = ENOENT;
+    FoundProgram found{{}, ENOENT, true};
     for (std::size_t start = 0; start <= folders.size();) {
         std::size_t end = folders.find(':', start);
         if (end == std::string::npos) end = folders.size();
-        const std::string folder = end > start ? folders.substr(start, end - start) : ".";
+        const std::string folder = folders.substr(start, end - start);
+        start = end + 1;
+        if (folder.empty() || folder.front() != '/') continue;
         const std::string candidate = folder + "/" + program;
         struct stat info {};
         if (::stat(candidate.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            if (::access(candidate.c_str(), X_OK) == 0) return candidate;
-            error = EACCES;
+            if (::access(candidate.c_str(), X_OK) == 0) return {candidate, 0, false};
+            found.error = EACCES;
+            found.missing = false;
         }
-        start = end + 1;
     }
-    return {};
+    return found;
 }
 
 // What the forked side needs, made before the fork: between fork and exec
@@ -124,9 +152,12 @@ void SetLimit(int resource, std::uint64_t amount) {
 
 // The group's leader: starts the program, then waits for it and ends with
 // its status (a signal's as 128 + its number, as ChildStatusOf tells it).
-// When the thread that started the guard ends, or a signal to end comes, it
-// kills the whole group, itself last: the program and all it started end
-// with us, whatever they do with signals.
+// It is the program's subreaper: whatever the program started and left
+// comes to it, whatever group or session it moved to, and it ends all of
+// that before it goes. When the thread that started the guard ends, or a
+// signal to end comes, it ends the program too, and then itself by SIGKILL:
+// the program and all it started end with us, whatever they do with
+// signals.
 [[noreturn]] void GuardGroup(pid_t parent, const ProgramRun& run) {
     ::setpgid(0, 0);
     // Every signal waits for sigwaitinfo below; the program unblocks its own.
@@ -135,10 +166,11 @@ void SetLimit(int resource, std::uint64_t amount) {
     ::sigprocmask(SIG_SETMASK, &all, nullptr);
     ::signal(SIGPIPE, SIG_DFL);
     ::signal(SIGCHLD, SIG_DFL);
-    ::prctl(PR_SET_PDEATHSIG, kParentEndSignal);
+    ::prctl(PR_SET_PDEATHSIG, kGuardEndSignal);
     // A parent that ended before the line above sends nothing: nobody is
     // left to wait for the program.
     if (::getppid() != parent) ::_exit(kNotRunStatus);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
     // _Fork: no handlers of a process that had threads run in this one.
     const pid_t program = ::_Fork();
     if (program == 0) RunProgram(run);
@@ -153,11 +185,19 @@ void SetLimit(int resource, std::uint64_t amount) {
     for (const int end : kGroupEndSignals) sigaddset(&waited, end);
     for (;;) {
         const int got = ::sigwaitinfo(&waited, nullptr);
+        int raw = 0;
         if (got == SIGCHLD) {
-            int raw = 0;
-            if (::waitpid(program, &raw, WNOHANG) == program) ::_exit(ChildStatusOf(raw) & 0xFF);
+            // The program, or something of it that came to the guard.
+            pid_t ended;
+            while ((ended = ::waitpid(-1, &raw, WNOHANG)) > 0 && ended != program) {}
+            if (ended != program) continue;
+            // Where the kernel lists no children, what the program left runs on.
+            Detail::EndDescendants(program, raw);
+            ::_exit(ChildStatusOf(raw) & 0xFF);
         } else if (got > 0) {
-            ::kill(0, SIGKILL);
+            // Where the kernel lists no children, the group at least ends.
+            if (!Detail::EndDescendants(program, raw)) ::kill(0, SIGKILL);
+            ::kill(::getpid(), SIGKILL);
         }
     }
 }
@@ -165,14 +205,13 @@ void SetLimit(int resource, std::uint64_t amount) {
 }  // namespace
 
 Child StartChild(const std::string& program, const std::vector<std::string>& args, const ChildOptions& options) {
-    int searchError = 0;
-    const std::string path = FoundProgram(program, searchError);
-    if (path.empty()) return Child::NotStarted(searchError);
+    const FoundProgram found = FindProgram(program);
+    if (found.path.empty()) return Child::NotStarted(found.error, found.missing);
     ArgumentVector argv(program, args);
     // A pipe closed by the exec tells whether the exec failed, and why.
     int report[2];
     if (::pipe2(report, O_CLOEXEC) != 0) return Child::NotStarted(errno);
-    const ProgramRun run{path.c_str(),
+    const ProgramRun run{found.path.c_str(),
                          argv.Get(),
                          options.folder.empty() ? nullptr : options.folder.c_str(),
                          options.outputFile.empty() ? nullptr : options.outputFile.c_str(),
@@ -209,8 +248,9 @@ Child StartChild(const std::string& program, const std::vector<std::string>& arg
         child.Wait();
         return Child::NotStarted(childError);
     }
-    // Without the descriptor no wait could keep a limit.
-    if (endFd < 0) {
+    // Without the descriptor no wait could keep a limit or let the windows
+    // paint; any other wait does without it.
+    if (endFd < 0 && options.timedWait) {
         child.Kill();
         child.Wait();
         return Child::NotStarted(endFdError);
@@ -218,9 +258,10 @@ Child StartChild(const std::string& program, const std::vector<std::string>& arg
     return child;
 }
 
-Child Child::NotStarted(int error) {
+Child Child::NotStarted(int error, bool missing) {
     Child child;
     child.error_ = error;
+    child.missing_ = missing;
     return child;
 }
 
@@ -233,6 +274,7 @@ Child& Child::operator=(Child&& other) noexcept {
         Release();
         pid_ = std::exchange(other.pid_, -1);
         error_ = other.error_;
+        missing_ = other.missing_;
         endFd_ = std::exchange(other.endFd_, -1);
         ownGroup_ = other.ownGroup_;
         ended_ = other.ended_;
@@ -254,8 +296,11 @@ bool Child::Collect(int waitFlags) {
     return true;
 }
 
+// The guard of a group is told to end: it ends the program and all it
+// started, wherever they moved, and then itself by SIGKILL. A SIGKILL to the
+// group would leave what moved out of it to run on.
 void Child::Kill() {
-    if (pid_ > 0 && !ended_) ::kill(ownGroup_ ? -pid_ : pid_, SIGKILL);
+    if (pid_ > 0 && !ended_) ::kill(pid_, ownGroup_ ? kGuardEndSignal : SIGKILL);
 }
 
 void Child::Release() {

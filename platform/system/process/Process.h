@@ -23,11 +23,13 @@ struct ChildOptions {
     // The working folder, a native path; empty for ours.
     std::string folder;
     // The child in a process group of its own, led by a small guard of ours
-    // that waits for the program and ends with its status. When the thread
-    // that started it ends (this process killed, say), the guard ends the
-    // whole group, so nothing of it outlives us; an ended wait or a Child
-    // dropped unwaited ends the group too. There is no group without the
-    // guard: it would outlive a killed station.
+    // that waits for the program and ends with its status. Whatever the
+    // program started and left, in its group or in a group or session of
+    // its own, the guard ends before it goes. When the thread that started
+    // it ends (this process killed, say), the guard ends the program and
+    // all of that, so nothing of it outlives us; an ended wait or a Child
+    // dropped unwaited ends them too. There is no group without the guard:
+    // it would outlive a killed station.
     bool ownGroup = false;
     // A native path: the child's standard output and error go into it,
     // created new or emptied; what the program said, for the user when it
@@ -35,6 +37,11 @@ struct ChildOptions {
     std::string outputFile;
     // The bounds of the program and of whatever it starts in turn.
     ChildLimits limits;
+    // The child will be waited for with a limit or with the windows
+    // painting, which learn of its end through a descriptor of it: where
+    // the system gives none, such a child is not started (Error() tells
+    // why). Any other child starts without one.
+    bool timedWait = false;
 };
 
 inline constexpr std::chrono::milliseconds kWaitForever{-1};
@@ -64,23 +71,30 @@ public:
     bool Started() const { return pid_ > 0; }
     // The system's error number when it did not start.
     int Error() const { return error_; }
+    // It did not start because the search found no program: a bare name on
+    // no absolute folder of PATH, or nothing at the path given.
+    bool ProgramMissing() const { return missing_; }
     int Pid() const { return pid_; }
 
     // The exit status once the child has ended (128 + the signal number when
     // a signal ended it, -1 when it was not started or not ours to wait
-    // for); empty when the limit passed first.
+    // for); empty when the limit passed first. A child started without
+    // timedWait may have no descriptor to learn of its end by: a wait of it
+    // with a limit looks every few milliseconds, and one that would paint
+    // blocks.
     std::optional<int> Wait(const ChildWait& how = {});
 
 private:
     friend Child StartChild(const std::string&, const std::vector<std::string>&, const ChildOptions&);
     Child(int pid, int endFd, bool ownGroup) : pid_(pid), endFd_(endFd), ownGroup_(ownGroup) {}
-    static Child NotStarted(int error);
+    static Child NotStarted(int error, bool missing = false);
     bool Collect(int waitFlags);
     void Kill();
     void Release();
 
     int pid_ = -1;
     int error_ = 0;
+    bool missing_ = false;
     // Readable once the child has ended.
     int endFd_ = -1;
     bool ownGroup_ = false;
@@ -88,8 +102,9 @@ private:
     int status_ = -1;
 };
 
-// Starts program (a path, or a bare name looked up in PATH, as the system's
-// own search does but never through a shell) with args after argv[0].
+// Starts program (a path, from our folder, or a bare name looked up in the
+// absolute folders of PATH, as the system's own search does but never
+// through a shell) with args after argv[0].
 Child StartChild(const std::string& program, const std::vector<std::string>& args, const ChildOptions& options = {});
 
 }  // namespace Platform

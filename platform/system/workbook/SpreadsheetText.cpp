@@ -8,7 +8,6 @@
 #include "platform/system/workbook/ZipWorkbook.h"
 
 #include <cctype>
-#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
@@ -254,10 +253,14 @@ SheetText ConvertFirstSheet(const std::string& workbook, const SpreadsheetLimits
                                    output, copy.path})
         args.push_back(arg);
     const std::string said = work->Path() + "/said.txt";
-    Child program = StartChild(
-        kProgram, args, {.folder = work->Path(), .ownGroup = true, .outputFile = said, .limits = limits.child});
+    Child program = StartChild(kProgram, args,
+                               {.folder = work->Path(),
+                                .ownGroup = true,
+                                .outputFile = said,
+                                .limits = limits.child,
+                                .timedWait = true});
     if (!program.Started()) {
-        if (program.Error() == ENOENT)
+        if (program.ProgramMissing())
             return Failure(SheetTextFailure::ProgramMissing,
                            std::string("LibreOffice Calc (") + kProgram +
                                ") is not installed: install the package " + kSpreadsheetPackage + ".");
