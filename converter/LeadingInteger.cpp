@@ -1,20 +1,15 @@
 #include "converter/LeadingInteger.h"
 
 #include "converter/TextChars.h"
+#include "platform/system/text/Blanks.h"
 
 #include <algorithm>
 #include <limits>
 
-namespace {
-
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-}  // namespace
-
 std::int32_t LeadingInteger(std::string_view text, std::size_t& used) {
     used = 0;
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) ++i;
+    while (i < text.size() && Platform::IsScanSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     const std::size_t digits = i;

@@ -9,6 +9,7 @@
 
 #include "platform/system/text/AnsiString.h"
 #include "platform/system/files/Paths.h"
+#include "platform/system/text/Blanks.h"
 #include "records/FieldCopy.h"
 
 #include <array>
@@ -40,15 +41,8 @@ constexpr int kLayerNameColour = kLogSpeed;   // aqua
 constexpr std::string_view kRefusedNameCharacters = "<>\"|?*";
 
 bool IsLineEnd(char c) { return c == '\0' || c == '\r' || c == '\n'; }
-bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
 bool SomethingLeft(std::string_view text) { return !text.empty() && text.front() != '\0'; }
-
-std::string_view TrimBlanksAndControls(std::string_view text) {
-    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // The character at `i`, NUL beyond the end, as a C text reads it.
 char At(std::string_view text, std::size_t i) { return i < text.size() ? text[i] : '\0'; }
@@ -98,14 +92,14 @@ float LmObjMils(float fileUnits) { return fileUnits * kMilsPerFileUnit; }
 
 bool SkipBlanks(std::string_view& text) {
     if (text.empty() || IsLineEnd(text.front())) return false;
-    while (!text.empty() && IsBlankOrTab(text.front())) text.remove_prefix(1);
+    text = Platform::TrimLeadingBlanks(text);
     return SomethingLeft(text);
 }
 
 bool DropFirstField(std::string_view& text) {
     if (text.empty() || IsLineEnd(text.front())) return false;
-    while (!text.empty() && !IsBlankOrTab(text.front()) && !IsLineEnd(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrTab(text.front())) text.remove_prefix(1);
+    while (!text.empty() && !Platform::IsBlank(text.front()) && !IsLineEnd(text.front())) text.remove_prefix(1);
+    text = Platform::TrimLeadingBlanks(text);
     return SomethingLeft(text);
 }
 
@@ -188,7 +182,7 @@ void ParsePadLineRecord(std::string_view record) {
     if (layer < 0 || layer >= kLmObjLayerMax) return;
     std::vector<QZL_TMPOBJ_DATA>& items = LayerItemLists[static_cast<std::size_t>(layer)];
     if (items.empty()) {
-        const std::string_view name = TrimBlanksAndControls(FieldText(LayerDefTable[static_cast<std::size_t>(layer)].Name));
+        const std::string_view name = Platform::TrimBlanksAndControls(FieldText(LayerDefTable[static_cast<std::size_t>(layer)].Name));
         if (!name.empty()) LogLayerName(name);
     }
     items.push_back(item);

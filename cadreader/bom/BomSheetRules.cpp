@@ -1,5 +1,6 @@
 #include "cadreader/bom/BomSheetRules.h"
 
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/CodePage.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr std::size_t kAll = std::numeric_limits<std::size_t>::max();
 // A character takes at most four bytes of UTF-8 and gives at least one
 // byte of the code page: a '?' where the code page lacks it.
 constexpr std::size_t kMostUtf8BytesPerCharacter = 4;
-
-bool IsBlankByte(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 bool IsDigitByte(char c) { return c >= '0' && c <= '9'; }
 bool IsListBreak(char c) { return c == ' ' || c == ',' || c == ';' || c == '/'; }
@@ -70,11 +69,7 @@ int ValueMarksInField(const AnsiString& field) {
 }
 
 std::string SheetCellStart(std::string_view field, std::size_t most) {
-    std::size_t begin = 0;
-    std::size_t end = field.size();
-    while (begin < end && IsBlankByte(field[begin])) ++begin;
-    while (end > begin && IsBlankByte(field[end - 1])) --end;
-    const std::string_view text = field.substr(begin, end - begin);
+    const std::string_view text = Platform::TrimBlanksAndControls(field);
     if (text.empty() || text.front() != kQuote) return std::string(text.substr(0, most));
     std::string cell;
     const auto take = [&cell, most](std::string_view part) { cell.append(part.substr(0, most - cell.size())); };

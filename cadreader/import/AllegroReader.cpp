@@ -8,6 +8,7 @@
 #include "cadreader/import/ReaderStream.h"
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
 #include <array>
 #include <cstddef>
@@ -37,14 +38,6 @@ constexpr std::size_t kShortestBracketedPin = kPinOpen.size() + kPinClose.size()
 
 enum class Layout { Comma, Blank };
 
-bool IsControl(char c) { return static_cast<unsigned char>(c) < ' '; }
-bool IsBlankOrControl(char c) { return c == ' ' || IsControl(c); }
-
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && IsBlankOrControl(text.front())) text.remove_prefix(1);
-    while (!text.empty() && IsBlankOrControl(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 std::string Upper(std::string_view text) { return AnsiString(text).UpperCase().str(); }
 
@@ -92,7 +85,7 @@ public:
         std::size_t at = 0;
         while (at < line_.size() && fields.count < ColumnCount) {
             if (fields.count + 1 == ColumnCount) {
-                while (at < line_.size() && (IsBlankOrControl(line_[at]) || EndsField(at, fields.count))) ++at;
+                while (at < line_.size() && (Platform::IsBlankOrControl(line_[at]) || EndsField(at, fields.count))) ++at;
                 Keep(fields, line_.substr(at));
                 break;
             }
@@ -106,7 +99,7 @@ public:
 
 private:
     static void Keep(Fields& fields, std::string_view field) {
-        field = Trim(field);
+        field = Platform::TrimBlanksAndControls(field);
         if (!field.empty()) fields.text[fields.count++] = field;
     }
 
@@ -115,7 +108,7 @@ private:
     bool EndsField(std::size_t at, std::size_t column) const {
         const char c = line_[at];
         if (c == ',') return true;
-        if (layout_ == Layout::Comma || (c != ' ' && !IsControl(c))) return false;
+        if (layout_ == Layout::Comma || !Platform::IsBlankOrControl(c)) return false;
         return !(c == ' ' && column == Value && line_.find(kPinOpen, at + 2) != std::string_view::npos);
     }
 

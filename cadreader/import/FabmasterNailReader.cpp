@@ -14,6 +14,7 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
 #include <optional>
 #include <string>
@@ -28,20 +29,12 @@ constexpr std::size_t kPointWordLength = 3;   // "PIN" or "VIA"
 
 bool IsNailListHeader(std::string_view line) { return Holds(line, "NAIL") && Holds(line, "PIN/VIA"); }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 // Where the PIN word stands, else the VIA word.
 std::optional<std::size_t> PointWordAt(std::string_view line) {
     std::size_t at = line.find("PIN");
     if (at == std::string_view::npos) at = line.find("VIA");
     if (at == std::string_view::npos) return std::nullopt;
     return at;
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    text = DropLeadingBlanks(text);
-    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-    return text;
 }
 
 // A nail of no pin ("." or nothing after the word) is named from its line:
@@ -51,10 +44,10 @@ std::string NameFromLine(std::string_view line, bool dotted) {
     std::string text(line);
     for (char& c : text)
         if (static_cast<unsigned char>(c) < ' ') c = ' ';
-    std::string_view name = TrimBlanks(text);
-    if (dotted) name = TrimBlanks(CutAt(name, "."));
+    std::string_view name = Platform::TrimBlanks(text);
+    if (dotted) name = Platform::TrimBlanks(CutAt(name, "."));
     const std::size_t blank = name.find(' ');
-    return std::string(blank == std::string_view::npos ? name : DropLeadingBlanks(name.substr(blank + 1)));
+    return std::string(blank == std::string_view::npos ? name : Platform::TrimLeadingBlanks(name.substr(blank + 1)));
 }
 
 // A net written as a number keeps its number, and the nets named later are
@@ -85,7 +78,7 @@ void ReadNail(std::string_view line, RecordFile& out) {
     std::string_view afterHash = line.substr(hash + 1);
     const std::string_view net = TakeWord(afterHash);
     const std::string_view netName = TakeWord(afterHash);
-    if (afterHash.empty() || !IsBlank(afterHash.front())) return;
+    if (afterHash.empty() || !Platform::IsBlank(afterHash.front())) return;
 
     std::string_view position = dollar < *word ? line.substr(dollar + 1, *word - dollar - 1) : std::string_view();
     TakeWord(position);   // the nail number

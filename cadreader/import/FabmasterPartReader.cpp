@@ -10,6 +10,7 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
 #include <algorithm>
 #include <string>
@@ -28,10 +29,10 @@ bool IsPartListHeader(std::string_view line) { return Holds(line, "PART") && Hol
 std::string DeviceOf(std::string_view text) {
     const std::size_t bar = text.find('|');
     if (bar == std::string_view::npos || bar + 1 == text.size()) return {};
-    std::string device(DropLeadingBlanks(text.substr(bar + 1)));
+    std::string device(Platform::TrimLeadingBlanks(text.substr(bar + 1)));
     device.resize(std::min(device.find_first_of("',"), device.size()));
     for (char& c : device)
-        if (c == ' ' || c == '\t') c = '_';
+        if (Platform::IsBlank(c)) c = '_';
     return device;
 }
 
@@ -42,7 +43,7 @@ void ReadPart(const std::string& piece, RecordFile& out) {
     const std::string_view part = TakeWord(rest);
     const std::string_view x = TakeWord(rest);
     if (part.empty() || x.empty()) return;
-    const std::string_view fromY = DropLeadingBlanks(rest);
+    const std::string_view fromY = Platform::TrimLeadingBlanks(rest);
     std::string_view afterY = fromY;
     const std::string_view y = TakeWord(afterY);
     const std::string device = DeviceOf(fromY);

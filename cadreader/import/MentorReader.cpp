@@ -13,6 +13,7 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
 #include <fmt/format.h>
 
@@ -99,7 +100,7 @@ std::string NetNameOf(const std::string& line) {
     const char* second = SkipToNextToken(line.c_str());
     std::string name = Token(second);
     if (name.starts_with('/')) name.erase(0, 1);
-    std::erase_if(name, [](char c) { return c == ' ' || c == '\t'; });
+    std::erase_if(name, Platform::IsBlank);
     return name.substr(0, kNetNameLength);
 }
 
@@ -153,7 +154,7 @@ private:
     // tabs, upper-cased, its line end kept.
     bool ReadLine(std::string& line) {
         while (in_.ReadPiece(line, kMentorLinePiece)) {
-            line = AnsiString(DropLeadingBlanks(line)).UpperCase().str();
+            line = AnsiString(Platform::TrimLeadingBlanks(line)).UpperCase().str();
             if (line.size() >= kShortestMentorLine) return true;
         }
         return false;

@@ -18,6 +18,7 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
 #include <array>
 #include <charconv>
@@ -85,7 +86,7 @@ bool DeclaresBasicUnits(std::string line) {
 
 void ReadUnits(std::string_view line) {
     std::size_t at = line.find("UNITS") + std::string_view("UNITS").size();
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    while (at < line.size() && Platform::IsBlank(line[at])) ++at;
     if (at < line.size() && IsDigit(line[at])) UnitIndex = kUnitOfDigit[static_cast<std::size_t>(line[at] - '0')];
 }
 

@@ -2,6 +2,7 @@
 
 #include "cadreader/import/ReaderText.h"
 #include "cadreader/import/ReaderTokens.h"
+#include "platform/system/text/Blanks.h"
 
 #include <utility>
 
@@ -17,9 +18,9 @@ std::string_view PcadDefinitionKey(std::string_view word) { return CutTo(CutAt(w
 
 PcadDefinitions::PcadDefinitions(std::string text) : text_(std::move(text)) {
     for (std::size_t at = 0; at < text_.size();) {
-        while (at < text_.size() && IsScanSpace(text_[at])) ++at;
+        while (at < text_.size() && Platform::IsScanSpace(text_[at])) ++at;
         const std::size_t start = at;
-        while (at < text_.size() && !IsScanSpace(text_[at])) ++at;
+        while (at < text_.size() && !Platform::IsScanSpace(text_[at])) ++at;
         if (at > start) words_.push_back(CutTo(std::string_view(text_).substr(start, at - start), kPcadWordLimit));
     }
     // Each table holds, word by word, where the next word of its kind is.

@@ -16,6 +16,7 @@
 #include "cadreader/import/RecordLine.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
+#include "platform/system/text/Blanks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,7 +64,7 @@ void ReadUnits(ReaderStream& in) {
     int openLines = 0, closeLines = 0;
     std::string_view read;
     while (in.NextLine(read)) {
-        const std::string line = AnsiString(DropLeadingBlanks(read)).UpperCase().str();
+        const std::string line = AnsiString(Platform::TrimLeadingBlanks(read)).UpperCase().str();
         if (line.starts_with('%')) continue;
         if (Holds(line, "DBUNIT")) UnitIndex = DatabaseUnit(line);
         if (Holds(line, "{")) ++openLines;
@@ -82,11 +83,11 @@ std::string CollectDefinitions(ReaderStream& in) {
     };
     std::string_view read;
     while (in.NextLine(read)) {
-        std::string_view line = DropLeadingBlanks(read);
+        std::string_view line = Platform::TrimLeadingBlanks(read);
         if (line.starts_with('%') || !Holds(line, "{COMP_DEF")) continue;
         keep(line);
         while (in.NextLine(read)) {
-            line = DropLeadingBlanks(read);
+            line = Platform::TrimLeadingBlanks(read);
             if (line.starts_with('%') || line.size() + kCrLfLength < kShortestDefinitionLine) continue;
             keep(line);
             if (line.starts_with('}')) break;
@@ -116,7 +117,7 @@ bool NamesBottomLayer(std::string_view name) {
 
 // The digit after "{Ro" and its blanks; anything but 0 to 3 is 0.
 int RotationAfter(std::string_view text) {
-    text = DropLeadingBlanks(text);
+    text = Platform::TrimLeadingBlanks(text);
     if (text.empty() || text.front() < '0' || text.front() > '9') return 0;
     const int rotation = text.front() - '0';
     return rotation <= kLastRotation ? rotation : 0;
@@ -251,7 +252,7 @@ private:
     void ReadAttributes(Placement& p) {
         std::string_view line = in_.RestOfLine();
         for (;;) {
-            line = DropLeadingBlanks(line);
+            line = Platform::TrimLeadingBlanks(line);
             if (line.starts_with('}')) return;
             ReadAttributeLine(line, p);
             if (!in_.NextLine(line)) return;

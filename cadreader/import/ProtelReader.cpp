@@ -11,7 +11,9 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -28,16 +30,16 @@ constexpr float kProtelPadHalfSize = 20.0f;
 // "RES 10K" is "10K"; a line without a blank is taken whole.
 std::string PartType(std::string_view line) {
     const std::size_t blank = line.find(' ');
-    if (blank != std::string_view::npos) line = DropLeadingBlanks(line.substr(blank + 1));
+    if (blank != std::string_view::npos) line = Platform::TrimLeadingBlanks(line.substr(blank + 1));
     return std::string(CutTo(line, kProtelPartTypeLength));
 }
 
 // The first word and the word after it; a missing word reads as 0.
 void ReadPosition(std::string_view line, float& x, float& y) {
-    line = DropLeadingBlanks(line);
+    line = Platform::TrimLeadingBlanks(line);
     x = static_cast<float>(LeadingNumber(line));
-    const std::size_t gap = line.find_first_of(" \t");
-    y = gap == std::string_view::npos ? 0.0f : static_cast<float>(LeadingNumber(DropLeadingBlanks(line.substr(gap))));
+    const auto gap = std::ranges::find_if(line, Platform::IsBlank);
+    y = gap == line.end() ? 0.0f : static_cast<float>(LeadingNumber(Platform::TrimLeadingBlanks({gap, line.end()})));
 }
 
 class ComponentPass {

@@ -1,6 +1,6 @@
 #include "cadreader/import/ReaderStream.h"
 
-#include <algorithm>
+#include "platform/system/text/Blanks.h"
 
 namespace QzRdCad {
 
@@ -34,9 +34,9 @@ bool ReaderStream::LineEndsAhead() {
     for (;;) {
         const std::string_view ahead = window_.Ahead(1);
         if (ahead.empty()) return true;
-        const std::size_t blanks = std::min(ahead.find_first_not_of(" \t"), ahead.size());
-        window_.Skip(blanks);
-        if (blanks < ahead.size()) return ahead[blanks] == '\r' || ahead[blanks] == '\n';
+        const std::string_view rest = Platform::TrimLeadingBlanks(ahead);
+        window_.Skip(ahead.size() - rest.size());
+        if (!rest.empty()) return rest.front() == '\r' || rest.front() == '\n';
     }
 }
 

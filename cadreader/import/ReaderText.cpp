@@ -1,19 +1,16 @@
 #include "cadreader/import/ReaderText.h"
 
+#include "platform/system/text/Blanks.h"
+
 #include <algorithm>
 
 namespace QzRdCad {
 
-std::string_view DropLeadingBlanks(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(" \t");
-    return start == std::string_view::npos ? std::string_view() : text.substr(start);
-}
-
 std::string_view TakeWord(std::string_view& text) {
-    text = DropLeadingBlanks(text);
-    const std::size_t end = std::min(text.find_first_of(" \t"), text.size());
-    const std::string_view word = text.substr(0, end);
-    text.remove_prefix(end);
+    text = Platform::TrimLeadingBlanks(text);
+    const auto end = std::ranges::find_if(text, Platform::IsBlank);
+    const std::string_view word(text.begin(), end);
+    text = std::string_view(end, text.end());
     return word;
 }
 

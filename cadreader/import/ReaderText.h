@@ -1,5 +1,5 @@
 #pragma once
-// Small text helpers of the CAD readers: cuts, blanks and substring tests on
+// Small text helpers of the CAD readers: cuts, words and substring tests on
 // the lines and words a ReaderStream gives.
 #include <cstddef>
 #include <string_view>
@@ -8,13 +8,6 @@ namespace QzRdCad {
 
 // What a line read with its CR LF end counts in length tests.
 inline constexpr std::size_t kCrLfLength = 2;
-
-// White space as scanf's "%s" skips it: blank, tab, CR, LF, vertical tab and
-// form feed.
-inline bool IsScanSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
-
-// The text without its leading blanks and tabs.
-std::string_view DropLeadingBlanks(std::string_view text);
 
 // The text up to the first occurrence of the marker (all of it without one).
 std::string_view CutAt(std::string_view text, std::string_view marker);

@@ -2,6 +2,7 @@
 
 #include "cadreader/DigitChar.h"
 #include "platform/system/text/AnsiString.h"
+#include "platform/system/text/Blanks.h"
 
 #include <charconv>
 #include <system_error>
@@ -10,7 +11,6 @@ namespace QzRdCad {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 }  // namespace
@@ -18,16 +18,14 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 const char* SkipToNextToken(const char* position) {
     if (!position) return nullptr;
     const char* p = position;
-    while (*p != '\0' && !IsSpace(*p) && !IsLineEnd(*p)) ++p;
-    while (IsSpace(*p)) ++p;
+    while (*p != '\0' && !Platform::IsBlank(*p) && !IsLineEnd(*p)) ++p;
+    while (Platform::IsBlank(*p)) ++p;
     return *p == '\0' || IsLineEnd(*p) ? nullptr : p;
 }
 
 std::string NextToken(std::string_view line) {
-    std::size_t start = 0;
-    while (start < line.size() && IsSpace(line[start])) ++start;
-    const std::size_t end = line.find(' ', start);
-    return std::string(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    line = Platform::TrimLeadingBlanks(line);
+    return std::string(line.substr(0, line.find(' ')));
 }
 
 int CountTokens(std::string_view line) {
@@ -36,7 +34,7 @@ int CountTokens(std::string_view line) {
     bool inToken = false;
     for (const char c : line) {
         if (IsLineEnd(c)) break;
-        const bool separator = IsSpace(c);
+        const bool separator = Platform::IsBlank(c);
         if (!separator && !inToken) ++count;
         inToken = !separator;
     }
@@ -45,26 +43,22 @@ int CountTokens(std::string_view line) {
 
 int IsNotNumericToken(std::string_view text) {
     constexpr std::size_t kLookedAt = 139;
-    text = text.substr(0, kLookedAt);
-    std::size_t start = 0;
-    while (start < text.size() && IsSpace(text[start])) ++start;
-    if (start == text.size()) return -1;
-    for (std::size_t i = start; i < text.size() && !IsSpace(text[i]); ++i)
+    text = Platform::TrimLeadingBlanks(text.substr(0, kLookedAt));
+    if (text.empty()) return -1;
+    for (std::size_t i = 0; i < text.size() && !Platform::IsBlank(text[i]); ++i)
         if (!IsDigit(text[i]) && text[i] != '+' && text[i] != '-' && text[i] != '.') return 1;
     return 0;
 }
 
 void TrimReaderLine(std::string& line) {
-    std::size_t start = 0;
-    while (start < line.size() && IsSpace(line[start])) ++start;
-    std::size_t end = line.size();
-    while (end > start && IsLineEnd(line[end - 1])) --end;
-    line = AnsiString(line.substr(start, end - start)).UpperCase().str();
+    std::string_view text = Platform::TrimLeadingBlanks(line);
+    while (!text.empty() && IsLineEnd(text.back())) text.remove_suffix(1);
+    line = AnsiString(text).UpperCase().str();
 }
 
 double LeadingNumber(std::string_view text) {
+    text = Platform::TrimLeadingBlanks(text);
     std::size_t i = 0;
-    while (i < text.size() && IsSpace(text[i])) ++i;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     const std::size_t start = i;

@@ -11,6 +11,7 @@
 #include "cadreader/import/ReaderTokens.h"
 #include "cadreader/import/ReaderUnits.h"
 #include "cadreader/import/RecordLine.h"
+#include "platform/system/text/Blanks.h"
 
 #include <fmt/format.h>
 
@@ -95,7 +96,7 @@ public:
     void Load(ReaderStream& in) {
         std::string piece;
         while (in.ReadPiece(piece, kLinePiece))
-            lines_.push_back(AnsiString(DropLeadingBlanks(piece)).UpperCase().str());
+            lines_.push_back(AnsiString(Platform::TrimLeadingBlanks(piece)).UpperCase().str());
         for (std::size_t line = 0; line < lines_.size(); ++line) IndexPlaces(line);
     }
 
@@ -141,7 +142,7 @@ private:
         const std::size_t at = line.find(reference);
         if (at == std::string_view::npos || at == 0) return std::nullopt;
         const std::size_t end = at + reference.size();
-        if ((line[at - 1] != ' ' && line[at - 1] != '\t') || end >= line.size() || line[end] != ' ')
+        if (!Platform::IsBlank(line[at - 1]) || end >= line.size() || line[end] != ' ')
             return std::nullopt;
         // Through-hole (DIP) and component-side (SMD_C) parts are on the top,
         // solder-side ones (SMD_S) on the bottom.
@@ -171,7 +172,7 @@ public:
         const int net = GetNetNumber(kTheNet);
         std::string piece;
         while (in_.ReadPiece(piece, kLinePiece)) {
-            const std::string line = AnsiString(DropLeadingBlanks(piece)).UpperCase().str();
+            const std::string line = AnsiString(Platform::TrimLeadingBlanks(piece)).UpperCase().str();
             if (Holds(line, "UNIT")) UnitIndex = UnitNamedIn(line);
             if (const std::optional<PinLine> pin = SplitPinLine(line)) Write(*pin, net);
         }

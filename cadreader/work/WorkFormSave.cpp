@@ -17,6 +17,7 @@
 #include "platform/forms/BasicControls.h"
 #include "platform/forms/Menus.h"
 #include "platform/forms/StringGrid.h"
+#include "platform/system/text/Blanks.h"
 
 #include <charconv>
 #include <cmath>
@@ -62,7 +63,7 @@ constexpr SavedColumn kSavedColumns[SavedFieldCount] = {
 
 std::string_view LeadingText(const AnsiString& cell) {
     std::string_view s(cell.c_str(), static_cast<std::size_t>(cell.Length()));
-    while (!s.empty() && (s.front() == ' ' || (s.front() >= '\t' && s.front() <= '\r'))) s.remove_prefix(1);
+    while (!s.empty() && Platform::IsScanSpace(s.front())) s.remove_prefix(1);
     if (!s.empty() && s.front() == '+' && !(s.size() > 1 && s[1] == '-')) s.remove_prefix(1);
     return s;
 }

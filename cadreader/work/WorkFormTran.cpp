@@ -18,6 +18,7 @@
 #include "platform/forms/StringGrid.h"
 #include "platform/system/files/SysFiles.h"
 #include "platform/system/files/TextFiles.h"
+#include "platform/system/text/Blanks.h"
 
 #include <array>
 #include <string>
@@ -49,7 +50,7 @@ constexpr std::size_t kRecordLineLength = 82;
 constexpr std::size_t kLineReadLimit = 127;
 constexpr int kLineFields = 9;
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' ' || c == '\x7f'; }
+bool IsBlankControlOrDelete(char c) { return Platform::IsBlankOrControl(c) || c == '\x7f'; }
 
 // The next run of the text as a line read with the limit: up to and with
 // its line feed, or the limit's worth of characters.
@@ -69,7 +70,7 @@ std::array<std::string_view, kLineFields> SplitFields(std::string_view line) {
     std::array<std::string_view, kLineFields> fields;
     std::size_t at = 0;
     for (std::string_view& field : fields) {
-        while (at < line.size() && IsBlankOrControl(line[at])) ++at;
+        while (at < line.size() && IsBlankControlOrDelete(line[at])) ++at;
         std::size_t blank = line.find(' ', at);
         if (blank == std::string_view::npos) blank = line.size();
         field = line.substr(at, blank - at);

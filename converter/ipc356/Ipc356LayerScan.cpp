@@ -6,6 +6,7 @@
 #include "converter/LayerSlots.h"
 #include "converter/TextPieces.h"
 #include "converter/entry/Console.h"
+#include "platform/system/text/Blanks.h"
 
 #include <algorithm>
 
@@ -24,7 +25,7 @@ std::vector<std::string> Words(const std::string& text) {
     std::vector<std::string> words;
     std::string word;
     for (char c : text) {
-        if (static_cast<unsigned char>(c) > ' ') {
+        if (!Platform::IsBlankOrControl(c)) {
             word += c;
         } else if (!word.empty()) {
             words.push_back(word);
@@ -46,7 +47,7 @@ bool NamesMetricUnits(const std::string& parameter) {
 
 void RefuseUnits(const std::string& parameter) {
     std::string shown = parameter;
-    while (!shown.empty() && static_cast<unsigned char>(shown.back()) <= ' ') shown.pop_back();
+    while (!shown.empty() && Platform::IsBlankOrControl(shown.back())) shown.pop_back();
     ShowWarning(" Metric units <" + AnsiString(shown) + ">\n\n Only data in 0.0001 inch can be converted !!", "Error");
 }
 

@@ -2,6 +2,7 @@
 
 #include "converter/LeadingInteger.h"
 #include "converter/TextChars.h"
+#include "platform/system/text/Blanks.h"
 
 #include <algorithm>
 #include <limits>
@@ -24,7 +25,7 @@ bool AllDigits(std::string_view s) { return !s.empty() && std::all_of(s.begin(),
 std::string_view NetToken(const std::string& piece) {
     if (piece.size() < kNetColumn) return {};
     std::size_t end = kNetColumn - 1;
-    while (end < piece.size() && !IsBlankOrControl(piece[end])) ++end;
+    while (end < piece.size() && !Platform::IsBlankOrControl(piece[end])) ++end;
     return std::string_view(piece).substr(kNetColumn - 1, end - (kNetColumn - 1));
 }
 

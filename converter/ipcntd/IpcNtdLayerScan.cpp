@@ -7,6 +7,7 @@
 #include "converter/TextChars.h"
 #include "converter/TextPieces.h"
 #include "converter/entry/Console.h"
+#include "platform/system/text/Blanks.h"
 
 namespace IpcNtd {
 
@@ -34,9 +35,7 @@ constexpr LayerWord kLayerWords[] = {
 };
 
 std::string LineForScan(const std::string& piece) {
-    std::size_t start = 0;
-    while (start < piece.size() && (piece[start] == ' ' || piece[start] == '\t')) ++start;
-    std::string line = piece.substr(start);
+    std::string line(Platform::TrimLeadingBlanks(piece));
     for (char& c : line)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
     return line;

@@ -11,6 +11,7 @@
 #include "converter/TextPieces.h"
 #include "converter/entry/Console.h"
 
+#include "platform/system/text/Blanks.h"
 #include "records/FieldCopy.h"
 
 #include <optional>
@@ -135,7 +136,7 @@ bool ReadTaggedSegment(const std::string& line, Segment& s) {
     const std::string points = line.substr(0, marker + 1);
     if (points.find(',') == kNoPosition || points.size() < kShortestTaggedPoints) return false;
     std::size_t start = 0;
-    while (start < points.size() && (points[start] == ' ' || points[start] == '\t')) ++start;
+    while (start < points.size() && Platform::IsBlank(points[start])) ++start;
     // The first number stands at the start; the others follow a "," each.
     s.x1 = IntegerAt(points, start, kNoPosition, pos);
     return TakeCoordinate(points, pos, s.y1) && TakeCoordinate(points, pos, s.x2) && TakeCoordinate(points, pos, s.y2);

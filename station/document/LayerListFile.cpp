@@ -1,5 +1,6 @@
 #include "station/document/Form2.h"
 
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/StringList.h"
 #include "platform/system/types/SysErrors.h"
 #include "platform/system/files/SysFiles.h"
@@ -12,7 +13,7 @@ bool HoldsAName(const AnsiString& path) {
     std::string bytes;
     if (!FileExists(path) || !Platform::ReadWholeFile(path, bytes)) return false;
     for (const char c : bytes)
-        if (static_cast<unsigned char>(c) > ' ') return true;
+        if (!Platform::IsBlankOrControl(c)) return true;
     return false;
 }
 

@@ -1,5 +1,6 @@
 #include "station/import/AscBoardText.h"
 
+#include "platform/system/text/Blanks.h"
 #include "station/import/ImportedPoints.h"
 
 #include <algorithm>
@@ -35,17 +36,15 @@ std::vector<std::string_view> Lines(std::string_view text) {
     return lines;
 }
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 // Controls count as blanks; tokens the line lacks are empty.
 std::array<std::string_view, kMaxTokens> Tokens(std::string_view line) {
     std::array<std::string_view, kMaxTokens> tokens{};
     std::size_t at = 0;
     for (std::size_t n = 0; n < kMaxTokens; ++n) {
-        while (at < line.size() && IsBlankOrControl(line[at])) ++at;
+        while (at < line.size() && Platform::IsBlankOrControl(line[at])) ++at;
         if (at == line.size()) break;
         const std::size_t start = at;
-        while (at < line.size() && !IsBlankOrControl(line[at])) ++at;
+        while (at < line.size() && !Platform::IsBlankOrControl(line[at])) ++at;
         tokens[n] = line.substr(start, at - start);
     }
     return tokens;

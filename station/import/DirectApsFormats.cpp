@@ -1,5 +1,6 @@
 #include "station/import/DirectApsFormats.h"
 
+#include "platform/system/text/Blanks.h"
 #include "station/common/DigitChar.h"
 #include "station/import/ImportedPoints.h"
 #include "station/import/TextApsScan.h"
@@ -52,14 +53,6 @@ constexpr std::size_t kProbotSpareEntries = 100;
 constexpr std::int32_t kProbotSide0Bit = 1;
 constexpr std::int32_t kProbotSide1Bit = 2;
 
-bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view SkipBlanksAndTabs(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && IsBlankOrTab(text[at])) ++at;
-    return text.substr(at);
-}
-
 // The tester's own reader keeps the line end, so its length rules count it.
 bool StartsNumber(std::string_view text, std::size_t lengthWithLineEnd) {
     return text.size() + 1 >= lengthWithLineEnd && !text.empty() && (IsDigit(text[0]) || text[0] == '-');
@@ -67,7 +60,7 @@ bool StartsNumber(std::string_view text, std::size_t lengthWithLineEnd) {
 
 std::string_view AfterNextBlank(std::string_view text) {
     const std::size_t at = text.find(' ');
-    return at == std::string_view::npos ? std::string_view{} : SkipBlanksAndTabs(text.substr(at + 1));
+    return at == std::string_view::npos ? std::string_view{} : Platform::TrimLeadingBlanks(text.substr(at + 1));
 }
 
 std::size_t BlankSeparatedWords(std::string_view text) {
@@ -97,7 +90,7 @@ constexpr std::size_t kHiokiYLength = 3;
 constexpr std::size_t kHiokiNetLength = 2;
 
 std::optional<POINT_DATA> HiokiPoint(std::string_view line, std::int16_t side) {
-    line = SkipBlanksAndTabs(line);
+    line = Platform::TrimLeadingBlanks(line);
     if (!StartsNumber(line, kHiokiLineLength) || BlankSeparatedWords(line) < kHiokiWords) return std::nullopt;
     POINT_DATA point;
     point.Chnb = LeadingInt(line);
@@ -126,9 +119,9 @@ std::vector<std::string_view> QtFatFields(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t at = 0;
     while (fields.size() < kQtFatFields) {
-        while (at < line.size() && IsBlankOrTab(line[at])) ++at;
+        while (at < line.size() && Platform::IsBlank(line[at])) ++at;
         const std::size_t start = at;
-        while (at < line.size() && !IsBlankOrTab(line[at])) ++at;
+        while (at < line.size() && !Platform::IsBlank(line[at])) ++at;
         if (at >= line.size() || at == start) break;
         fields.push_back(line.substr(start, at - start));
     }
@@ -314,13 +307,13 @@ std::vector<POINT_DATA> ReadProbotPoints(std::string_view hlsFile, std::string_v
             code = word ? TextAps::WholeInteger(*word) : std::nullopt;
             sdeLeft = code.has_value();
         }
-        line = SkipBlanksAndTabs(line);
-        const std::size_t gapAt = line.find_first_of(" \t");
-        if (gapAt == std::string_view::npos) continue;
+        line = Platform::TrimLeadingBlanks(line);
+        const auto gap = std::ranges::find_if(line, Platform::IsBlank);
+        if (gap == line.end()) continue;
         if (const auto named = netOfLine.find(k); named != netOfLine.end()) net = named->second;
         if (!code) continue;
 
-        std::string_view yText = SkipBlanksAndTabs(line.substr(gapAt + 1));
+        std::string_view yText = Platform::TrimLeadingBlanks({gap + 1, line.end()});
         if (!yText.empty() && yText[0] == '-') yText.remove_prefix(1);
         POINT_DATA point;
         point.Chnb = k;

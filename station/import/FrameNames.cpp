@@ -1,5 +1,6 @@
 #include "station/document/Form2.h"
 
+#include "platform/system/text/Blanks.h"
 #include "platform/system/files/TextFiles.h"
 
 #include <cstring>
@@ -13,16 +14,6 @@ namespace {
 constexpr std::size_t kPieceLength = 119;
 // A parts ID of more characters (its line end counted) ends the table.
 constexpr std::size_t kLongestPartsId = 30;
-
-bool IsBlankOrControl(unsigned char c) { return c <= ' '; }
-
-std::string TrimBlanksAndControls(const std::string& s) {
-    std::size_t first = 0;
-    std::size_t last = s.size();
-    while (first < last && IsBlankOrControl(static_cast<unsigned char>(s[first]))) ++first;
-    while (last > first && IsBlankOrControl(static_cast<unsigned char>(s[last - 1]))) --last;
-    return s.substr(first, last - first);
-}
 
 // Leading blanks skipped; reading stops at the first character that is not a
 // digit; text that begins with none reads as 0.
@@ -71,8 +62,8 @@ void TForm2::LoadFrameNames() {
     if (!Platform::ReadWholeFile(path, bytes)) return;
     const std::vector<std::string> lines = ReadPieces(bytes);
     if (lines.size() <= 2) return;
-    if (TrimBlanksAndControls(lines[0]) != "PinsFrameData") return;
-    if (TrimBlanksAndControls(lines[1]) != "Side,Net,PartsID") return;
+    if (Platform::TrimBlanksAndControls(lines[0]) != "PinsFrameData") return;
+    if (Platform::TrimBlanksAndControls(lines[1]) != "Side,Net,PartsID") return;
 
     FrameNames = new FRAME_NAME_DATA[lines.size()]();
     int stored = 0;

@@ -3,6 +3,7 @@
 #include "messages/MessageTables.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/files/AtomicFile.h"
+#include "platform/system/text/Blanks.h"
 #include "station/document/Form2.h"
 #include "station/common/FileErrorBox.h"
 
@@ -15,11 +16,9 @@ namespace ImportedPoints {
 
 namespace {
 
-bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
-
 std::string_view AfterBlanks(std::string_view text) {
     std::size_t at = 0;
-    while (at < text.size() && IsSpace(text[at])) ++at;
+    while (at < text.size() && Platform::IsScanSpace(text[at])) ++at;
     return text.substr(at);
 }
 

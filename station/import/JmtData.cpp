@@ -1,5 +1,7 @@
 #include "station/import/JmtData.h"
 
+#include "platform/system/text/Blanks.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -34,7 +36,8 @@ constexpr std::int32_t kNoChannel = -1;
 
 using Fields = std::array<std::int64_t, kFieldCount>;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r'; }
+// What may stand before a field: white space, a line feed excepted.
+bool IsSpaceButLineFeed(char c) { return Platform::IsScanSpace(c) && c != '\n'; }
 
 // Thirteen integers, each after optional blanks, separated by commas; what
 // follows the thirteenth is not looked at.
@@ -47,7 +50,7 @@ std::optional<Fields> ReadFields(std::string_view line) {
             if (at == end || *at != ',') return std::nullopt;
             ++at;
         }
-        while (at != end && IsBlank(*at)) ++at;
+        while (at != end && IsSpaceButLineFeed(*at)) ++at;
         if (at != end && *at == '+') ++at;
         std::int32_t value = 0;
         const auto [next, ec] = std::from_chars(at, end, value);

@@ -4,6 +4,7 @@
 #include "records/PointText.h"
 #include "station/import/ImportedPoints.h"
 #include "station/common/FileErrorBox.h"
+#include "platform/system/text/Blanks.h"
 
 namespace {
 
@@ -16,12 +17,11 @@ constexpr double kMilsPerMillimetre = 39.370078;
 // Where the search for the blank before Y starts, past the one before X.
 constexpr std::size_t kYSearchOffset = 3;
 
-bool IsSeparator(char c) { return c == ' ' || c == '\t'; }
 bool StartsWithDigit(const std::string& line) { return !line.empty() && line[0] >= '0' && line[0] <= '9'; }
 
 std::size_t SeparatorFrom(std::string_view line, std::size_t from) {
     std::size_t at = std::min(from, line.size());
-    while (at < line.size() && !IsSeparator(line[at])) ++at;
+    while (at < line.size() && !Platform::IsBlank(line[at])) ++at;
     return at;
 }
 

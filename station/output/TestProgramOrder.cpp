@@ -1,5 +1,6 @@
 #include "station/output/TestProgramOrder.h"
 
+#include "platform/system/text/Blanks.h"
 #include "records/FieldCopy.h"
 #include "station/common/DigitChar.h"
 
@@ -175,15 +176,8 @@ bool HasPin(std::string_view name, PartNameKey key) { return name.size() > stati
 
 std::string_view NameOf(const POINT_DATA& record) { return FieldText(record.PartsId); }
 
-std::string_view TrimmedName(std::string_view name) {
-    const auto blank = [](char c) { return static_cast<unsigned char>(c) <= ' '; };
-    while (!name.empty() && blank(name.front())) name.remove_prefix(1);
-    while (!name.empty() && blank(name.back())) name.remove_suffix(1);
-    return name;
-}
-
 bool IsListedName(std::string_view name) {
-    const std::string_view trimmed = TrimmedName(name);
+    const std::string_view trimmed = Platform::TrimBlanksAndControls(name);
     return !trimmed.empty() && trimmed.find("==") == std::string_view::npos;
 }
 
@@ -203,7 +197,7 @@ void SelectByTrimmedName(POINT_DATA* records, int count) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!IsListedName(entries[i].name)) continue;
         listed.push_back(i);
-        names.push_back(TrimmedName(entries[i].name));
+        names.push_back(Platform::TrimBlanksAndControls(entries[i].name));
     }
     std::vector<std::string_view> sorted = names;
     std::sort(sorted.begin(), sorted.end());

@@ -34,8 +34,6 @@ bool HasPin(std::string_view name, PartNameKey key);
 
 // The record's part name, up to its NUL and never beyond its field.
 std::string_view NameOf(const POINT_DATA& record);
-// The name without the blanks and control bytes around it.
-std::string_view TrimmedName(std::string_view name);
 // A name the "_ZPC931.ITP" form writes and orders: not empty once trimmed,
 // and without "==".
 bool IsListedName(std::string_view name);

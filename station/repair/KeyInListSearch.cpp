@@ -6,6 +6,7 @@
 #include "platform/dialogs/FindDialogs.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/RichEdit.h"
+#include "platform/system/text/Blanks.h"
 #include "station/common/DigitChar.h"
 
 #include <algorithm>
@@ -15,11 +16,9 @@ namespace {
 
 constexpr const char* kNotFound = "String not found!!";
 
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
 std::string WithoutBlanks(const AnsiString& text) {
     std::string s = text.str();
-    s.erase(std::remove_if(s.begin(), s.end(), IsBlank), s.end());
+    s.erase(std::remove_if(s.begin(), s.end(), Platform::IsBlankOrControl), s.end());
     return s;
 }
 

@@ -3,6 +3,8 @@
 // coordinate form a point reads (TX..,Y..) or (BX..,Y..).
 #include "station/repair/ErrorReports.h"
 
+#include "platform/system/text/Blanks.h"
+
 namespace ErrorReports {
 namespace {
 
@@ -10,16 +12,6 @@ namespace {
 constexpr std::size_t kFirstNameColon = 9;
 constexpr std::size_t kFormProbeLines = 12;
 constexpr int kGroupWords = 5;
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string Trimmed(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) ++begin;
-    while (end > begin && IsBlank(text[end - 1])) --end;
-    return std::string(text.substr(begin, end - begin));
-}
 
 std::optional<std::size_t> NameColon(const std::string& line) {
     const std::size_t colon = line.find(':');
@@ -78,12 +70,12 @@ Lines OsLines(const Lines& report) {
         const std::optional<std::size_t> colon = NameColon(line);
         if (!colon) continue;
         const std::string board = line.substr(0, *colon);
-        std::string rest = Trimmed(std::string_view(line).substr(*colon + 1));
+        std::string rest(Platform::TrimBlanksAndControls(std::string_view(line).substr(*colon + 1)));
         bool named = false;
         while (!rest.empty()) {
             std::string words[kGroupWords];
             for (std::string& word : words) word = TakeWord(rest);
-            rest = Trimmed(rest);
+            rest = std::string(Platform::TrimBlanksAndControls(rest));
             const std::string& first = words[3];
             const std::string& second = words[4];
             if (second.empty()) continue;

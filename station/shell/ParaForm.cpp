@@ -9,6 +9,7 @@
 #include "platform/forms/Menus.h"
 #include "platform/forms/PageControl.h"
 #include "platform/forms/Shapes.h"
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/StringList.h"
 #include "platform/system/text/SysText.h"
 #include "station/common/ParaFormColours.h"
@@ -29,15 +30,13 @@ constexpr int kLastViewColourTag = 7;
 constexpr int kPrintColourTag = 10;
 constexpr char kZeroShift[] = "0";
 
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
 // The integer at the start of a text, after blanks and with one sign: 0
 // when no digit follows; none when it does not fit in an int, which the
 // callers treat as no number.
 std::optional<int> LeadingInteger(const AnsiString& text) {
     const std::string& s = text.str();
     std::size_t at = 0;
-    while (at < s.size() && IsSpace(s[at])) ++at;
+    while (at < s.size() && Platform::IsScanSpace(s[at])) ++at;
     bool negative = false;
     if (at < s.size() && (s[at] == '+' || s[at] == '-')) negative = s[at++] == '-';
     long long value = 0;

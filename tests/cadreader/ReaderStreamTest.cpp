@@ -17,7 +17,6 @@
 
 using QzRdCad::CutAt;
 using QzRdCad::CutTo;
-using QzRdCad::DropLeadingBlanks;
 using QzRdCad::ReaderStream;
 
 namespace {
@@ -133,8 +132,6 @@ TEST(ReaderText, Cuts) {
     EXPECT_EQ(CutAt("NET1", "}"), "NET1");
     EXPECT_EQ(CutTo("ABCDEFGHIJ", 4), "ABCD");
     EXPECT_EQ(CutTo("AB", 4), "AB");
-    EXPECT_EQ(DropLeadingBlanks(" \t x y "), "x y ");
-    EXPECT_EQ(DropLeadingBlanks(" \t "), "");
 }
 
 TEST(ReaderStream, AFileOpenedAsTextHasItsLinesEndedByLf) {

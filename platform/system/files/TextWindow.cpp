@@ -1,5 +1,7 @@
 #include "platform/system/files/TextWindow.h"
 
+#include "platform/system/text/Blanks.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -8,8 +10,6 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kBlockSize = 64 * 1024;
-
-bool IsScanSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
 
 }  // namespace
 

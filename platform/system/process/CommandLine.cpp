@@ -1,13 +1,9 @@
 #include "platform/system/process/CommandLine.h"
 
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/CodePage.h"
 
 namespace Platform {
-namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-}  // namespace
 
 std::vector<AnsiString> SplitCommandLineArguments(std::string_view text) {
     const int codePage = CurrentCodePage();

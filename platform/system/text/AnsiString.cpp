@@ -1,5 +1,6 @@
 #include "platform/system/text/AnsiString.h"
 
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/CodePage.h"
 #include "platform/system/types/SysErrors.h"
 #include "platform/system/text/SysText.h"
@@ -21,8 +22,6 @@ void ForEachChar(const std::string& s, F&& f) {
         i += len;
     }
 }
-
-bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 }  // namespace
 
@@ -99,13 +98,13 @@ AnsiString AnsiString::LowerCase() const {
 // we support, so trimming bytes <= ' ' from either end never splits a character.
 AnsiString AnsiString::TrimLeft() const {
     std::size_t b = 0;
-    while (b < data_.size() && IsBlank(data_[b])) ++b;
+    while (b < data_.size() && Platform::IsBlankOrControl(data_[b])) ++b;
     return AnsiString(data_.substr(b));
 }
 
 AnsiString AnsiString::TrimRight() const {
     std::size_t e = data_.size();
-    while (e > 0 && IsBlank(data_[e - 1])) --e;
+    while (e > 0 && Platform::IsBlankOrControl(data_[e - 1])) --e;
     return AnsiString(data_.substr(0, e));
 }
 

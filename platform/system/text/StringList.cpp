@@ -1,6 +1,7 @@
 #include "platform/system/text/StringList.h"
 
 #include "platform/system/files/AtomicFile.h"
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/CodePage.h"
 #include "platform/system/types/SysErrors.h"
 #include "platform/system/text/SysText.h"
@@ -23,7 +24,7 @@ bool NeedsQuotes(const std::string& s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
         if (Platform::IsLeadByte(cp, c) && i + 1 < s.size()) { ++i; continue; }
-        if (c <= ' ' || c == '"' || c == ',') return true;
+        if (Platform::IsBlankOrControl(s[i]) || c == '"' || c == ',') return true;
     }
     return false;
 }
@@ -253,7 +254,7 @@ TStringList::CommaTextProperty& TStringList::CommaTextProperty::operator=(const 
                 p += lead ? 2 : 1;
             }
         } else {
-            while (p < s.size() && static_cast<unsigned char>(s[p]) > ' ' && s[p] != ',') {
+            while (p < s.size() && !Platform::IsBlankOrControl(s[p]) && s[p] != ',') {
                 const bool lead = Platform::IsLeadByte(cp, static_cast<unsigned char>(s[p])) && p + 1 < s.size();
                 item.append(s, p, lead ? 2 : 1);
                 p += lead ? 2 : 1;

@@ -1,6 +1,7 @@
 #include "platform/system/text/SysText.h"
 
 #include "platform/system/locale/CLocale.h"
+#include "platform/system/text/Blanks.h"
 #include "platform/system/types/SysErrors.h"
 
 #include <algorithm>
@@ -33,7 +34,6 @@ AnsiString HexText(unsigned long long value, int digits) {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int HexValue(char c) {
@@ -48,7 +48,7 @@ int HexValue(char c) {
 bool TryStrToInt(const AnsiString& s, int& value) {
     const std::string& t = s.str();
     std::size_t i = 0;
-    while (i < t.size() && IsBlank(t[i])) ++i;
+    while (i < t.size() && Platform::IsBlank(t[i])) ++i;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
     bool hex = false;
@@ -92,7 +92,7 @@ bool TryStrToFloat(const AnsiString& s, double& value) {
         while (at + n < t.size() && IsDigit(t[at + n])) ++n;
         return n;
     };
-    while (i < t.size() && IsBlank(t[i])) ++i;
+    while (i < t.size() && Platform::IsBlank(t[i])) ++i;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
     const std::size_t start = i;
@@ -112,7 +112,7 @@ bool TryStrToFloat(const AnsiString& s, double& value) {
         i += n;
     }
     const std::size_t end = i;
-    while (i < t.size() && IsBlank(t[i])) ++i;
+    while (i < t.size() && Platform::IsBlank(t[i])) ++i;
     if (i != t.size()) return false;
 
     // The text is checked above, so strtod stops where the number ends.
