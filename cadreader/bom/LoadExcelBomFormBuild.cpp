@@ -13,6 +13,7 @@
 #include "platform/forms/HourGlass.h"
 #include "platform/forms/RichEdit.h"
 #include "platform/forms/StringGrid.h"
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/CodePage.h"
 #include "platform/system/text/SysText.h"
 
@@ -55,12 +56,6 @@ AnsiString SeparatorOf(TComboBox* box) {
     return mark.IsEmpty() ? AnsiString(" ") : mark;
 }
 
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
-    return text;
-}
-
 // The field at `position` of the cell, each field trimmed; the whole cell
 // for 0, the last field when there are fewer. One pass over the cell.
 std::string_view ContentOf(std::string_view cell, int position, std::string_view separator) {
@@ -68,10 +63,10 @@ std::string_view ContentOf(std::string_view cell, int position, std::string_view
     for (int skipped = 1; skipped < position; ++skipped) {
         const std::size_t at = cell.find(separator);
         if (at == std::string_view::npos) break;
-        cell = Trimmed(cell.substr(at + separator.size()));
+        cell = Platform::TrimBlanksAndControls(cell.substr(at + separator.size()));
     }
     const std::size_t at = cell.find(separator);
-    return at == std::string_view::npos ? cell : Trimmed(cell.substr(0, at));
+    return at == std::string_view::npos ? cell : Platform::TrimBlanksAndControls(cell.substr(0, at));
 }
 
 // 1000000 as 1,000,000.
@@ -158,15 +153,15 @@ void TLoadExcelBomForm::BuildBomData() {
         // Copies: reading a cell past the columns may move the others.
         const AnsiString partsCell = grid->Cells[partsCol][row];
         const AnsiString contentsCell = grid->Cells[contentCol][row];
-        const std::string_view parts = Trimmed(partsCell.str());
-        const std::string_view contents = Trimmed(contentsCell.str());
+        const std::string_view parts = Platform::TrimBlanksAndControls(partsCell.str());
+        const std::string_view contents = Platform::TrimBlanksAndControls(contentsCell.str());
         if (parts.empty() && contents.empty()) continue;
         if (!contents.empty()) content = AnsiString(ContentOf(contents, position, contentMark));
         // Each name from the left, an empty one between two separators too.
         for (std::size_t from = 0; from < parts.size() && !full;) {
             const std::size_t at = parts.find(partsMark, from);
             const std::size_t end = at == std::string_view::npos ? parts.size() : at;
-            const std::string_view name = Trimmed(parts.substr(from, end - from));
+            const std::string_view name = Platform::TrimBlanksAndControls(parts.substr(from, end - from));
             from = at == std::string_view::npos ? parts.size() : at + partsMark.size();
             content = BomSheet::WithOhmWritten(content);
             full = !text.Add(PaddedName(name) + " " + content.str(), row, name);
