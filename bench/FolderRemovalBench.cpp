@@ -84,9 +84,9 @@ void ReplaceBoard(benchmark::State& state, bool deep) {
 // A data folder where `count` replaces, on a file system that cannot swap,
 // were stopped once the old board was set aside and the board's name taken
 // by another program's folder: each set-aside with the record of its
-// board's name, its staging folder holding the new board, and the folder
-// that took the name. The tidy keeps them all, since each set-aside may be
-// the only copy of its board. The folder's entries in all.
+// board's name, its staging folder holding the new board, its lock file,
+// and the folder that took the name. The tidy keeps them all, since each
+// set-aside may be the only copy of its board. The folder's entries in all.
 std::int64_t WriteKeptSetAsides(const std::string& data, std::int64_t count) {
     for (std::int64_t i = 0; i < count; ++i) {
         char unique[8];
@@ -97,9 +97,10 @@ std::int64_t WriteKeptSetAsides(const std::string& data, std::int64_t count) {
         std::ofstream(holder + "/KeyInNoteData.dat") << "notes";
         std::ofstream(holder + ".name") << board;
         fs::create_directories(data + "/.wq-unpacked-" + unique + "/TOP");
+        std::ofstream(data + "/.wq-unpacked-" + unique + ".lock").flush();
         fs::create_directories(data + "/" + board);
     }
-    return 4 * count;
+    return 5 * count;
 }
 
 // The tidy that starts an unpack, on the kept set-asides: one listing of

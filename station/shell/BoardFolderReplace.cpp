@@ -4,17 +4,13 @@
 #include "platform/system/files/Files.h"
 #include "platform/system/folders/FolderCopy.h"
 #include "platform/system/folders/FolderCursor.h"
-#include "platform/system/folders/FolderTree.h"
-#include "platform/system/folders/HeldTempFolder.h"
 #include "platform/system/files/Paths.h"
 #include "station/shell/KeptBoardFiles.h"
+#include "station/shell/ReplaceHold.h"
 
-#include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cstdint>
 #include <filesystem>
-#include <string_view>
+#include <string>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
@@ -24,54 +20,17 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Hidden entries of the data folder, those of one replace sharing the six
-// letters or digits of a unique name after their prefix. The staging entry
-// holds the new board until it goes in, and what it took the place of
-// after a swap. Where the file system cannot swap, the old entry becomes
-// the holder, its own name written first into the holder's record.
+// The new board comes in under the staging entry's name; where the file
+// system cannot swap, the old entry becomes the holder (ReplaceHold.h).
 // Every move of the old entry stays within the data folder: a folder that
-// cannot be written moves so, where into another folder it would not.
-// A replace holds its staging folder (FolderHold) from its making to its
-// end, so that the tidy of another station on the same data folder leaves
-// its entries alone: until the new board is in, the staging name names a
-// held folder (the new board arrives held); after, what is left of the
-// replace is only to be removed, by whoever comes first.
-constexpr std::string_view kStagingPrefix = ".wq-unpacked-";
-constexpr std::string_view kHolderPrefix = ".wq-replaced-";
-constexpr std::string_view kRecordSuffix = ".name";
-constexpr std::size_t kUniqueLetters = 6;
+// cannot be written moves so, where into another folder it would not. A
+// replace holds its lock file from before its staging folder is made to
+// its end, so that the tidy of another station on the same data folder
+// leaves its entries alone; what a replace left when it was stopped is
+// tidied under the same lock, by one tidy at a time.
+
 // The longest name of one entry.
 constexpr std::int64_t kLongestName = 255;
-
-// The unique letters of `name` when it is `prefix`, six letters or digits
-// and `suffix`; empty otherwise.
-std::string UniquePart(std::string_view name, std::string_view prefix, std::string_view suffix = {}) {
-    if (name.size() != prefix.size() + kUniqueLetters + suffix.size() || !name.starts_with(prefix) ||
-        !name.ends_with(suffix))
-        return {};
-    const std::string_view unique = name.substr(prefix.size(), kUniqueLetters);
-    const auto letterOrDigit = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-    return std::all_of(unique.begin(), unique.end(), letterOrDigit) ? std::string(unique) : std::string();
-}
-
-struct ReplaceEntries {
-    fs::path staging, holder, record;
-};
-
-ReplaceEntries EntriesOf(const fs::path& data, std::string_view unique) {
-    const std::string holder = std::string(kHolderPrefix).append(unique);
-    return {data / std::string(kStagingPrefix).append(unique), data / holder,
-            data / (holder + std::string(kRecordSuffix))};
-}
-
-enum class Presence { Absent, Present, Unknown };
-
-Presence PresenceOf(const fs::path& entry) {
-    std::error_code error;
-    const fs::file_status status = fs::symlink_status(entry, error);
-    if (status.type() == fs::file_type::not_found) return Presence::Absent;
-    return error ? Presence::Unknown : Presence::Present;
-}
 
 std::function<int(ReplaceStep)>& Watcher() {
     static std::function<int(ReplaceStep)> watcher;
@@ -81,15 +40,6 @@ std::function<int(ReplaceStep)>& Watcher() {
 // The errno that the watcher gives the step, 0 when it may run.
 int Injected(ReplaceStep step) { return Watcher() ? Watcher()(step) : 0; }
 
-// An entry gone with all it holds: a folder by the names listed on disk,
-// anything else unlinked, never followed.
-bool RemoveEntry(const fs::path& entry) {
-    std::error_code error;
-    if (fs::is_directory(fs::symlink_status(entry, error))) return Platform::DeleteNativeFolderTree(entry.string());
-    fs::remove(entry, error);
-    return !error;
-}
-
 // Forced to the disk before the old entry moves, so that a holder is never
 // found without its name.
 bool WriteRecord(const fs::path& record, const std::string& name) {
@@ -98,8 +48,11 @@ bool WriteRecord(const fs::path& record, const std::string& name) {
            file.Write(name.data(), name.size()) == name.size() && file.Sync() && file.Close();
 }
 
-// The one entry name a record holds; empty when there is none.
+// The one entry name a record holds; empty when there is none, or when the
+// record is a link.
 std::string ReadRecord(const fs::path& record) {
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(record, error))) return {};
     Platform::File file;
     if (!file.OpenNative(record.string(), Platform::File::Access::Read)) return {};
     const std::int64_t size = file.Size();
@@ -143,14 +96,6 @@ bool TidySetAside(const ReplaceEntries& entries, StandingNames& standing) {
     return true;
 }
 
-// Whether the replace whose staging entry `hold` tried to hold is under
-// way, in this station or another: its staging folder held, or not to be
-// told. A staging entry that is gone, or that is no folder, belongs to no
-// replace under way.
-bool UnderWay(const Platform::FolderHold& hold) {
-    return !hold.Held() && hold.Error() != ENOENT && hold.Error() != ENOTDIR && hold.Error() != ELOOP;
-}
-
 // Renamed over the empty `to`; or, from another file system, copied whole
 // into it by the names on disk, a link as the link and never followed.
 // `renameError`, when not 0, is the errno the rename fails with instead of
@@ -172,10 +117,8 @@ bool MoveFolder(const fs::path& from, const fs::path& to, int renameError) {
 // board that cannot go in sends it back; when it cannot go back either,
 // both stay for the user and the next unpack, and `failed` names where it
 // is.
-bool SetAsideAndPlace(Platform::HeldTempFolder& staging, const fs::path& entry, const fs::path& target,
-                      std::string& failed) {
-    const ReplaceEntries entries =
-        EntriesOf(entry.parent_path(), UniquePart(fs::path(staging.Path()).filename().string(), kStagingPrefix));
+bool SetAsideAndPlace(HeldReplace& replace, const fs::path& entry, const fs::path& target, std::string& failed) {
+    const ReplaceEntries& entries = replace.Entries();
     std::error_code error;
     if (Injected(ReplaceStep::RecordName) != 0 || !WriteRecord(entries.record, entry.filename().string()) ||
         Injected(ReplaceStep::SetAside) != 0 ||
@@ -184,15 +127,17 @@ bool SetAsideAndPlace(Platform::HeldTempFolder& staging, const fs::path& entry, 
         return false;
     }
     failed = target.string();
-    if (Injected(ReplaceStep::PlaceNew) != 0 || !Platform::RenameNoReplace(staging.Path(), target.string())) {
+    if (Injected(ReplaceStep::PlaceNew) != 0 ||
+        !Platform::RenameNoReplace(entries.staging.string(), target.string())) {
         if (Injected(ReplaceStep::PutBack) != 0 || !Platform::RenameNoReplace(entries.holder.string(), entry.string())) {
-            staging.Keep();
+            replace.KeepStaging();
             failed = entries.holder.string();
             return false;
         }
         fs::remove(entries.record, error);
         return false;
     }
+    replace.KeepStaging();
     if (Injected(ReplaceStep::RemoveStaging) == 0 && RemoveEntry(entries.holder)) fs::remove(entries.record, error);
     return true;
 }
@@ -212,64 +157,67 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
         return false;
     }
     // The new board comes into the data folder's file system under a hidden
-    // name first: a copy that fails half-way leaves no half board. Renamed
-    // over the staging folder, it arrives held.
-    Platform::HeldTempFolder staging(data, std::string(kStagingPrefix));
-    if (staging.Path().empty()) return false;
-    const Platform::FolderHold arriving(fresh);
-    if (!arriving.Held()) return false;
-    const fs::path arrived = staging.Path();
+    // name first: a copy that fails half-way leaves no half board.
+    HeldReplace replace = HeldReplace::Begin(data);
+    if (!replace.Held()) return false;
+    const fs::path arrived = replace.Entries().staging;
     if (!MoveFolder(fresh, arrived, Injected(ReplaceStep::Arrive))) return false;
 
     std::error_code error;
     const fs::path entry = fs::path(data) / old;
     const fs::file_status status = old.empty() ? fs::file_status() : fs::symlink_status(entry, error);
-    if (!fs::exists(status))
-        return Injected(ReplaceStep::PlaceNew) == 0 && Platform::RenameNoReplace(arrived.string(), target.string());
+    if (!fs::exists(status)) {
+        if (Injected(ReplaceStep::PlaceNew) != 0 || !Platform::RenameNoReplace(arrived.string(), target.string()))
+            return false;
+        replace.KeepStaging();
+        return true;
+    }
     if (fs::is_directory(status) &&
         (Injected(ReplaceStep::CarryKept) != 0 || !CopyKeptBoardFiles(entry.string(), arrived.string(), failed)))
         return false;
     failed = entry.string();
     int swap = Injected(ReplaceStep::Swap);
     if (swap == 0) swap = Platform::SwapEntries(arrived.string(), entry.string());
-    if (Platform::SwapUnsupported(swap)) return SetAsideAndPlace(staging, entry, target, failed);
+    if (Platform::SwapUnsupported(swap)) return SetAsideAndPlace(replace, entry, target, failed);
     if (swap != 0) return false;
     // The new board stands under the old one's name, which may differ in
     // case only: should the rename to its own fail, it opens all the same.
     if (entry != target && Injected(ReplaceStep::MatchCase) == 0)
         Platform::RenameNoReplace(entry.string(), target.string());
-    if (Injected(ReplaceStep::RemoveStaging) == 0) RemoveEntry(arrived);
-    else staging.Keep();
+    // The old board, now under the staging name, goes with the hold.
+    if (Injected(ReplaceStep::RemoveStaging) != 0) replace.KeepStaging();
     return true;
 }
 
 void TidyStagingFolders(const std::string& data) {
-    std::vector<std::string> records, stagings;
+    // The letters of each replace that left a staging entry, a record or a
+    // lock file, once each in the order listed. A holder without a record
+    // is a board whose name the station cannot know: it stays as it is.
+    std::vector<std::string> replaces;
+    std::unordered_set<std::string> listed;
     StandingNames standing;
     std::error_code error;
     for (fs::directory_iterator it(data, error), end; !error && it != end; it.increment(error)) {
         const std::string name = it->path().filename().string();
         standing.insert(Platform::FoldedName(name));
-        std::error_code kind;
-        if (std::string unique = UniquePart(name, kHolderPrefix, kRecordSuffix);
-            !unique.empty() && it->is_regular_file(kind) && !it->is_symlink(kind))
-            records.push_back(std::move(unique));
-        else if (std::string staged = UniquePart(name, kStagingPrefix); !staged.empty())
-            stagings.push_back(std::move(staged));
+        std::string unique;
+        const ReplaceEntryKind kind = KindOfReplaceEntry(name, unique);
+        if (kind != ReplaceEntryKind::None && kind != ReplaceEntryKind::Holder && listed.insert(unique).second)
+            replaces.push_back(std::move(unique));
     }
-    // Each replace's entries are tidied while its staging folder is held
-    // here, so that no other tidy works on them meanwhile.
-    for (const std::string& unique : records) {
-        const ReplaceEntries entries = EntriesOf(data, unique);
-        const Platform::FolderHold hold(entries.staging.string());
-        if (!UnderWay(hold)) TidySetAside(entries, standing);
-    }
-    // A staging entry goes only once no set-aside of its replace is left:
-    // its being gone is what tells that the new board went in.
-    for (const std::string& unique : stagings) {
-        const ReplaceEntries entries = EntriesOf(data, unique);
-        const Platform::FolderHold hold(entries.staging.string());
-        if (!UnderWay(hold) && PresenceOf(entries.holder) == Presence::Absent) RemoveEntry(entries.staging);
+    // Each replace's entries are tidied while its lock file is held here, so
+    // that neither the replace that made them nor another tidy works on them
+    // meanwhile. One whose lock file another holds is under way, in this
+    // station or another; one whose lock file cannot be held (another
+    // user's, or no file) is not this station's to tell.
+    for (const std::string& unique : replaces) {
+        const HeldReplace replace = HeldReplace::Take(data, unique);
+        if (!replace.Held()) continue;
+        const ReplaceEntries& entries = replace.Entries();
+        TidySetAside(entries, standing);
+        // A staging entry goes only once no set-aside of its replace is
+        // left: its being gone is what tells that the new board went in.
+        if (PresenceOf(entries.holder) == Presence::Absent) RemoveEntry(entries.staging);
     }
 }
 

@@ -18,8 +18,10 @@
 // recorded beside it, and removed only once the new folder is in place. No
 // other entry of the data folder is set aside or removed: when another
 // entry has the new folder's name in any case, nothing is done. The replace
-// holds its staging folder from its making to its end, so that the tidy of
-// another station on the same data folder leaves it alone.
+// holds a lock file beside its hidden entries from before it makes them to
+// its end, so that the tidy of another station on the same data folder,
+// on this machine or on another through a file system whose server takes
+// locks, leaves them alone.
 // True when the new folder is in place. False, with `failed` naming a path
 // for the user, in two cases: mostly the data folder is as it was, and
 // `failed` is the path that could not be made, copied or moved; but when
@@ -36,9 +38,10 @@ bool ReplaceBoardFolder(const std::string& fresh, const std::string& data, const
 // old board set aside goes back under its recorded name when nothing of that
 // name is there. Whatever might be the only copy of a board stays: a
 // set-aside whose name is taken while its new board is not in, and one
-// without a record of its name, whose name the station cannot know. What a
-// replace under way holds, in this station or another, is left alone. The
-// data folder is listed once.
+// without a record of its name, whose name the station cannot know. The
+// tidy holds each replace's lock file while it works on its entries, and
+// leaves alone those of a replace whose lock file another holds (under way,
+// in this station or another). The data folder is listed once.
 void TidyStagingFolders(const std::string& data);
 
 // The steps of a replace, in the order they may run; a station that is

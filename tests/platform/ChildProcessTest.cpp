@@ -3,7 +3,8 @@
 // leaves no child, "missing" only when the search found none; the program
 // run is the one the search found, whatever folder the child works in; the
 // status is the program's own; a wait that reaches its limit leaves the
-// child running or ends its whole group; a group ends with the thread that
+// child running or ends its whole group, a guard that does not end when
+// told held a few seconds at most; a group ends with the thread that
 // started it, and whatever the program started ends with it, wherever it
 // moved; the limits bind the program; a system without the descriptor of a
 // child's end refuses only the children a timed wait needs it for.
@@ -23,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <sys/stat.h>
@@ -243,6 +245,32 @@ TEST(ChildProcess, AWaitThatReachesItsLimitLeavesTheChildOrEndsItsWholeGroup) {
             << "ended and collected";
         StopIfRunning(grandchild);
     }
+    EXPECT_TRUE(NoChildProcessLeft());
+}
+
+// A guard that does not end when told holds the wait at the limit a few
+// seconds only: then it is killed with its group, which ends what its
+// program left there. (A descendant asleep on a network mount that does not
+// answer would hold the guard so; here the guard is stopped.) The wait
+// waited for the guard for good, and the window's thread with it.
+TEST(ChildProcess, AGuardThatDoesNotEndWhenToldHoldsTheWaitOnlyAFewSeconds) {
+    Child child = StartScript(WithGrandchild(), {.ownGroup = true});
+    ASSERT_TRUE(child.Started()) << std::strerror(child.Error());
+    const int grandchild = GrandchildPid();
+    ASSERT_GT(grandchild, 0);
+    ASSERT_EQ(::kill(child.Pid(), SIGSTOP), 0);
+    // On a thread of its own, so that a wait that would never return fails
+    // the test instead of holding it.
+    std::future<std::optional<int>> waited = std::async(std::launch::async, [&child] {
+        return child.Wait({.limit = std::chrono::milliseconds(100), .endAtLimit = true});
+    });
+    const bool returned = waited.wait_for(kEndLimit) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "the wait still holds";
+    if (!returned) ::kill(child.Pid(), SIGKILL);
+    EXPECT_EQ(waited.get(), std::nullopt);
+    EXPECT_EQ(child.Wait({.limit = kEndLimit}), kSignalStatusBase + SIGKILL);
+    EXPECT_TRUE(ProcessEndsWithin(grandchild, kEndLimit)) << "killed with the group";
+    StopIfRunning(grandchild);
     EXPECT_TRUE(NoChildProcessLeft());
 }
 

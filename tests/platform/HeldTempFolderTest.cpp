@@ -1,13 +1,11 @@
 // Held private folders and the removal of the ones left behind: only the
 // user's own folders of the prefix that nobody holds go; a held folder, a
-// link, a file, another prefix and another user's folder stay. Holds on a
-// folder of another's making, and why one is not taken.
+// link, a file, another prefix and another user's folder stay.
 #include "platform/system/folders/HeldTempFolder.h"
 #include "platform/testing/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -60,41 +58,4 @@ TEST(HeldTempFolder, TheFolderGoesWithItsObject) {
         std::ofstream(fs::path(path) / "sheet.csv") << "R1\t1K\n";
     }
     EXPECT_FALSE(fs::exists(path));
-}
-
-// A folder is held by one hold at a time, also within one process, and a
-// hold not taken says why: the tidy of a shared folder leaves what another
-// holds, and takes what is gone, or no folder, for nobody's.
-TEST(HeldTempFolder, AFolderIsHeldByOneHoldAtATimeAndAHoldNotTakenSaysWhy) {
-    const fs::path shared = fs::path(Platform::Testing::TestFolder()) / "shared";
-    fs::create_directories(shared / "folder");
-    std::ofstream(shared / "file") << "not a folder";
-    fs::create_directory_symlink(shared / "folder", shared / "link");
-    std::string kept;
-    {
-        Platform::HeldTempFolder held(shared.string(), "wq-test-");
-        ASSERT_EQ(fs::path(held.Path()).parent_path(), shared) << held.Error();
-        const struct {
-            std::string path;
-            int error;
-            int orError;
-        } cases[] = {
-            {held.Path(), EWOULDBLOCK, EWOULDBLOCK},
-            {(shared / "none").string(), ENOENT, ENOENT},
-            {(shared / "file").string(), ENOTDIR, ENOTDIR},
-            {(shared / "link").string(), ENOTDIR, ELOOP},
-        };
-        for (const auto& c : cases) {
-            const Platform::FolderHold hold(c.path);
-            EXPECT_FALSE(hold.Held()) << c.path;
-            EXPECT_TRUE(hold.Error() == c.error || hold.Error() == c.orError) << c.path << ": " << hold.Error();
-        }
-        const Platform::FolderHold folder((shared / "folder").string());
-        EXPECT_TRUE(folder.Held());
-        EXPECT_FALSE(Platform::FolderHold((shared / "folder").string()).Held()) << "held above";
-        held.Keep();
-        kept = held.Path();
-    }
-    EXPECT_TRUE(fs::is_directory(kept)) << "kept";
-    EXPECT_TRUE(Platform::FolderHold(kept).Held()) << "let go of with its object";
 }

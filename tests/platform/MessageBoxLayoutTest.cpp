@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kLookEveryMs = 20;
+constexpr int kLookAtTheBoxEveryMs = 20;
 // Long enough for the slowest machine; the box is closed then.
-constexpr int kGiveUpMs = 8000;
+constexpr int kGiveUpOnTheBoxMs = 8000;
 const std::string kEllipsis = "\u2026";
 
 struct Looks {
@@ -34,7 +34,7 @@ Looks ShowAndLook(const std::string& text) {
     Script::RealDialogs real;
     Platform::SetClock(nullptr);
     TTimer look(nullptr);
-    look.Interval = kLookEveryMs;
+    look.Interval = kLookAtTheBoxEveryMs;
     int waited = 0;
     Looks seen;
     look.OnTimer = [&](TObject*) {
@@ -44,7 +44,7 @@ Looks ShowAndLook(const std::string& text) {
         } else {
             seen.expanded = Script::shownMessageBox();
         }
-        if (seen.first.shown || (waited += kLookEveryMs) > kGiveUpMs) {
+        if (seen.first.shown || (waited += kLookAtTheBoxEveryMs) > kGiveUpOnTheBoxMs) {
             look.Enabled = false;
             Script::closeMessageBox();
         }

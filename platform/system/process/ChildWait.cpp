@@ -11,6 +11,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
 #include <optional>
 #include <poll.h>
 #include <sys/wait.h>
@@ -29,6 +31,9 @@ int MillisecondsTo(const std::optional<WaitClock::time_point>& deadline) {
 
 // Without a descriptor of the child, how often a wait with a limit looks.
 constexpr int kLookEveryMs = 10;
+// How long a child told to end is waited for before it is killed outright,
+// with its group, and again after that.
+constexpr std::chrono::seconds kToldToEndLimit{3};
 
 // Without an application there is no window to paint: the wait blocks.
 template <typename Ended>
@@ -77,11 +82,21 @@ std::optional<int> Child::Wait(const ChildWait& how) {
     if (how.limit >= std::chrono::milliseconds::zero()) deadline = WaitClock::now() + how.limit;
     const auto ended = [this] { return Collect(WNOHANG); };
     if (painting ? WaitPainting(endFd_, deadline, ended) : WaitBlocking(endFd_, deadline, ended)) return status_;
-    if (how.endAtLimit) {
-        Kill();
-        Collect(0);
-    }
+    if (how.endAtLimit) EndAndCollect();
     return std::nullopt;
+}
+
+// A guard told to end waits for all its program started; one of them that
+// no signal reaches (asleep on a network mount that does not answer) would
+// hold the guard, and with it this thread, for good. Past the limit the
+// guard goes with its group by SIGKILL, which it cannot hold off, and what
+// still is not collected then goes to a reaper with the Child.
+void Child::EndAndCollect() {
+    Kill();
+    const auto ended = [this] { return Collect(WNOHANG); };
+    if (WaitBlocking(endFd_, WaitClock::now() + kToldToEndLimit, ended) || !ownGroup_) return;
+    ::kill(-pid_, SIGKILL);
+    WaitBlocking(endFd_, WaitClock::now() + kToldToEndLimit, ended);
 }
 
 }  // namespace Platform

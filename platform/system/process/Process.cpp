@@ -251,8 +251,7 @@ Child StartChild(const std::string& program, const std::vector<std::string>& arg
     // Without the descriptor no wait could keep a limit or let the windows
     // paint; any other wait does without it.
     if (endFd < 0 && options.timedWait) {
-        child.Kill();
-        child.Wait();
+        child.EndAndCollect();
         return Child::NotStarted(endFdError);
     }
     return child;

@@ -54,7 +54,8 @@ struct ChildWait {
     // middle of the one waiting.
     bool paint = false;
     // At the limit the child is killed, with its group when it has one,
-    // and collected.
+    // and collected; the wait for that end is itself bounded to a few
+    // seconds.
     bool endAtLimit = false;
 };
 
@@ -90,6 +91,10 @@ private:
     static Child NotStarted(int error, bool missing = false);
     bool Collect(int waitFlags);
     void Kill();
+    // Kill, then the wait for its end, bounded: a group whose guard does
+    // not end in time is killed whole. Not collected when even that does
+    // not end it.
+    void EndAndCollect();
     void Release();
 
     int pid_ = -1;

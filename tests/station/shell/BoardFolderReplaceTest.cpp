@@ -6,9 +6,11 @@
 // aside and removed, by the names on disk of what it holds: no other board,
 // whatever the names inside it or the case of its own. A replace stopped
 // before any of its steps leaves the board, old or new, with its notes to
-// the next unpack, which removes only what is no board's only copy; a new
-// board that cannot go in, with an old one that cannot go back, keeps both.
+// the next unpack, which removes only what is no board's only copy, and
+// nothing whose lock file another holds; a new board that cannot go in,
+// with an old one that cannot go back, keeps both.
 #include "station/shell/BoardFolderReplace.h"
+#include "platform/system/files/HeldLockFile.h"
 #include "platform/system/folders/PrivateTempFile.h"
 #include "platform/testing/TestEnvironment.h"
 #include "support/BoardFixture.h"
@@ -296,9 +298,15 @@ TEST_F(BoardFolderReplace, TheNextUnpackRemovesStagingFoldersAndKeepsABoardSetAs
     WriteNativeFile(Platform::Testing::TestFolder() + "/outside/keep.txt", "beside the data folder");
     fs::create_directory_symlink(Platform::Testing::TestFolder() + "/outside", data_ + "/.wq-replaced-Link99");
     fs::create_directory_symlink(Platform::Testing::TestFolder() + "/outside", data_ + "/.wq-unpacked-Link98");
+    // A station killed before it made its staging folder leaves its lock
+    // file alone; a link in a lock file's place holds nothing.
+    WriteNativeFile(data_ + "/.wq-unpacked-Lone01.lock", "");
+    fs::create_symlink(Platform::Testing::TestFolder() + "/outside/keep.txt", data_ + "/.wq-unpacked-Link97.lock");
 
     TidyStagingFolders(data_);
 
+    EXPECT_TRUE(fs::is_symlink(data_ + "/.wq-unpacked-Link97.lock"));
+    fs::remove(data_ + "/.wq-unpacked-Link97.lock");
     const Files expected = {{".wq-replaced-9xY0zq/KeyInNoteData.dat", "a board set aside"},
                             {".wq-replaced-mine/keep.txt", "not a staging folder"}};
     EXPECT_EQ(FilesBelow(data_), expected);
@@ -355,8 +363,47 @@ TEST_F(BoardFolderReplace, ASetAsideWhoseStagingFolderIsGoneGoesOnlyWhileAnEntry
     }
 }
 
+// What a replace under way left is tidied only once nobody holds its lock
+// file: while a station on another machine sharing the data folder holds
+// it (where a hold on a folder would not reach), the tidy leaves it all;
+// then it takes the lock itself, tidies as ever, and the lock file goes
+// with the rest. Taking the other's staging folder for a leftover removed
+// the new board under way, and a set-aside put back made its replace fail.
+TEST_F(BoardFolderReplace, WhatAReplaceLeftIsTidiedOnlyOnceNobodyHoldsItsLockFile) {
+    const std::string lock = ".wq-unpacked-Ab12Cd.lock";
+    const struct {
+        const char* what;
+        Files left;
+        Files tidied;
+    } cases[] = {
+        {"the new board arriving", {{".wq-unpacked-Ab12Cd/TOP/QRNW.QZL", "new"}, {lock, ""}}, {}},
+        {"the old board set aside beside the new one",
+         {{".wq-unpacked-Ab12Cd/TOP/QRNW.QZL", "new"},
+          {".wq-replaced-Ab12Cd/TOP/QRNW.QZL", "old"},
+          {".wq-replaced-Ab12Cd.name", "B7"},
+          {lock, ""}},
+         {{"B7/TOP/QRNW.QZL", "old"}}},
+        {"its lock file alone, made first", {{lock, ""}}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(data_);
+        Write(data_, c.left);
+        {
+            const Platform::HeldLockFile other = Platform::HeldLockFile::OpenOrMake(data_ + "/" + lock);
+            ASSERT_TRUE(other.Held()) << other.Error();
+            TidyStagingFolders(data_);
+            EXPECT_EQ(FilesBelow(data_), c.left);
+        }
+        TidyStagingFolders(data_);
+        EXPECT_EQ(FilesBelow(data_), c.tidied);
+        EXPECT_EQ(HiddenNames(data_), std::vector<std::string>());
+    }
+}
+
 // Two stations unpack into one data folder: one stopped before each step of
-// its replace of B7 while the other tidies and replaces B9 in full. Both
+// its replace of B7 (its lock file held by it at each) while the other
+// tidies and replaces B9 in full. Both
 // boards stand in the end, each with its own notes carried, and nothing
 // hidden is left. The other's tidy took the first one's staging folder
 // for a leftover and removed it, the new board with it.
@@ -375,8 +422,15 @@ TEST_F(BoardFolderReplace, TwoStationsUnpackingIntoOneDataFolderKeepBothBoards) 
     for (const int swapError : {0, EINVAL}) {
         std::vector<ReplaceStep> steps;
         prepare();
+        // Before each step, its one lock file held, for any other station.
         WatchReplaceSteps([&](ReplaceStep step) {
             steps.push_back(step);
+            std::vector<std::string> locks;
+            for (const std::string& name : HiddenNames(data_))
+                if (name.ends_with(".lock")) locks.push_back(name);
+            EXPECT_EQ(locks.size(), 1u) << testing::PrintToString(HiddenNames(data_));
+            for (const std::string& name : locks)
+                EXPECT_EQ(Platform::HeldLockFile::OpenOrMake(data_ + "/" + name).Error(), EWOULDBLOCK) << name;
             return step == ReplaceStep::Swap ? swapError : 0;
         });
         std::string failed;
