@@ -1,10 +1,5 @@
 #pragma once
-// The character classes the converters read their text inputs by: plain
-// ASCII tests, whatever the C library's locale.
-#include "platform/system/text/Blanks.h"
+// The digit test the converters read their text inputs by: a plain ASCII
+// test, whatever the C library's locale.
 
 constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// A space or a control character below it (tab, line ends, NUL), and DEL
-// too (the Fabmaster files).
-constexpr bool IsBlankControlOrDelete(char c) { return Platform::IsBlankOrControl(c) || c == '\x7F'; }

@@ -50,8 +50,6 @@ constexpr std::size_t kRecordLineLength = 82;
 constexpr std::size_t kLineReadLimit = 127;
 constexpr int kLineFields = 9;
 
-bool IsBlankControlOrDelete(char c) { return Platform::IsBlankOrControl(c) || c == '\x7f'; }
-
 // The next run of the text as a line read with the limit: up to and with
 // its line feed, or the limit's worth of characters.
 std::string_view NextLine(std::string_view text, std::size_t& at) {
@@ -70,7 +68,7 @@ std::array<std::string_view, kLineFields> SplitFields(std::string_view line) {
     std::array<std::string_view, kLineFields> fields;
     std::size_t at = 0;
     for (std::string_view& field : fields) {
-        while (at < line.size() && IsBlankControlOrDelete(line[at])) ++at;
+        while (at < line.size() && Platform::IsBlankControlOrDelete(line[at])) ++at;
         std::size_t blank = line.find(' ', at);
         if (blank == std::string_view::npos) blank = line.size();
         field = line.substr(at, blank - at);

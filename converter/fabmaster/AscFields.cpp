@@ -1,16 +1,15 @@
 #include "converter/fabmaster/AscFields.h"
 
-#include "converter/TextChars.h"
-
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/SysText.h"
 
 std::vector<std::string> AscFields(std::string_view line, std::size_t maxFields) {
-    while (!line.empty() && IsBlankControlOrDelete(line.front())) line.remove_prefix(1);
-    while (!line.empty() && IsBlankControlOrDelete(line.back())) line.remove_suffix(1);
+    while (!line.empty() && Platform::IsBlankControlOrDelete(line.front())) line.remove_prefix(1);
+    while (!line.empty() && Platform::IsBlankControlOrDelete(line.back())) line.remove_suffix(1);
     std::vector<std::string> fields;
     std::string field;
     for (const char c : line) {
-        if (IsBlankControlOrDelete(c)) {
+        if (Platform::IsBlankControlOrDelete(c)) {
             if (!field.empty()) {
                 if (fields.size() == maxFields) break;
                 fields.push_back(std::move(field));

@@ -1,8 +1,8 @@
 #include "converter/fabmaster/FabmasterNets.h"
 
 #include "converter/LeadingInteger.h"
-#include "converter/TextChars.h"
 #include "converter/TextPieces.h"
+#include "platform/system/text/Blanks.h"
 
 #include <algorithm>
 #include <limits>
@@ -21,8 +21,8 @@ bool IsNetLine(const std::string& line) { return !line.empty() && line.front() =
 
 std::string NetName(const std::string& line) {
     std::string_view name = std::string_view(line).substr(kNetNameColumn, kFabmasterNameMax);
-    while (!name.empty() && IsBlankControlOrDelete(name.front())) name.remove_prefix(1);
-    const auto end = std::find_if(name.begin(), name.end(), IsBlankControlOrDelete);
+    while (!name.empty() && Platform::IsBlankControlOrDelete(name.front())) name.remove_prefix(1);
+    const auto end = std::find_if(name.begin(), name.end(), Platform::IsBlankControlOrDelete);
     return std::string(name.begin(), end);
 }
 

@@ -7,16 +7,9 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QTest>
 #include <QWheelEvent>
 #include <QWindow>
-
-QT_BEGIN_NAMESPACE
-// Qt's GUI library hands a window a mouse event as the window system does
-// (Qt's own test library declares it so).
-Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
-                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
-                                      Qt::KeyboardModifiers mods, int timestamp);
-QT_END_NAMESPACE
 
 namespace Script {
 namespace {
@@ -56,10 +49,6 @@ void Send(TControl* target, QEvent::Type type, Qt::MouseButton button, Qt::Mouse
           TShiftState shift) {
     SendTo(HostOf(*target).Client(), type, button, held, x, y, shift);
 }
-
-// Milliseconds between two clicks on the screen: far more than any double
-// click's interval.
-constexpr int kClicksApart = 10'000;
 
 }  // namespace
 
@@ -104,18 +93,17 @@ void mouseDownAt(TWinControl* window, TMouseButton button, int x, int y, TShiftS
 }
 
 void clickOnScreen(TControl* target, TMouseButton button, int x, int y) {
-    static int timestamp = 0;
     QWidget* widget = HostOf(*target).Client();
     QPointer<QWindow> window = widget->window()->windowHandle();
     if (!window || !widget->isVisible()) return fail("A click on the screen needs a control that is shown.");
-    const QPointF local(widget->mapTo(widget->window(), QPoint(x, y)));
-    const QPointF global(widget->mapToGlobal(QPoint(x, y)));
+    const QPoint local = widget->mapTo(widget->window(), QPoint(x, y));
+    // The test library reads the point (0, 0) as the window's middle.
+    if (local.isNull()) return fail("A click on the screen cannot be at the window's own corner.");
     const Qt::MouseButton b = QtButton(button);
-    timestamp += kClicksApart;
-    qt_handleMouseEvent(window, local, global, b, b, QEvent::MouseButtonPress, Qt::NoModifier, timestamp);
-    if (window)
-        qt_handleMouseEvent(window, local, global, Qt::NoButton, b, QEvent::MouseButtonRelease, Qt::NoModifier,
-                            timestamp + 1);
+    // The test library's clicks lie apart by more than a double click's
+    // interval; the press may close the window, which then takes no release.
+    QTest::mousePress(window, b, Qt::NoModifier, local);
+    if (window) QTest::mouseRelease(window, b, Qt::NoModifier, local);
 }
 
 }  // namespace Script

@@ -6,6 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/forms/Application.h"
 #include "platform/forms/HourGlass.h"
+#include "platform/system/text/Blanks.h"
 #include "platform/system/text/Format.h"
 #include "platform/system/folders/PrivateTempFile.h"
 #include "platform/system/files/SysFiles.h"
@@ -37,9 +38,8 @@ constexpr char kNoName[] = "-";
 
 // A name as the point text carries it: trimmed, "-" when nothing is left.
 std::string TextName(std::string_view name) {
-    const auto blankOrControl = [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7F; };
-    while (!name.empty() && blankOrControl(name.front())) name.remove_prefix(1);
-    while (!name.empty() && blankOrControl(name.back())) name.remove_suffix(1);
+    while (!name.empty() && Platform::IsBlankControlOrDelete(name.front())) name.remove_prefix(1);
+    while (!name.empty() && Platform::IsBlankControlOrDelete(name.back())) name.remove_suffix(1);
     return name.empty() ? std::string(kNoName) : std::string(name);
 }
 

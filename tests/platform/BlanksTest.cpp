@@ -17,9 +17,11 @@ TEST(Blanks, EveryByteFallsInTheClassesItsNameSays) {
         const bool blank = byte == ' ' || byte == '\t';
         const bool scanSpace = blank || byte == '\r' || byte == '\n' || byte == '\v' || byte == '\f';
         const bool blankOrControl = byte <= ' ';
+        const bool blankControlOrDelete = blankOrControl || byte == 0x7F;
         EXPECT_EQ(Platform::IsBlank(c), blank) << byte;
         EXPECT_EQ(Platform::IsScanSpace(c), scanSpace) << byte;
         EXPECT_EQ(Platform::IsBlankOrControl(c), blankOrControl) << byte;
+        EXPECT_EQ(Platform::IsBlankControlOrDelete(c), blankControlOrDelete) << byte;
     }
 }
 

@@ -5,7 +5,8 @@
 # dialog Tab reaches the format list, fifteen Downs pick "EMMA Data (*.IPC)"
 # (the sixteenth format), and a netlist whose nets have a CAD tool's names
 # (GND, TP9_NET: no number after "NET") is typed in. The reader finds no
-# point of an EMMA tester: its box says so, the board's APS file stays as it
+# point of an EMMA tester: its box says so (the station's "Error...
+# <<Total=0>>", captioned with its name), the board's APS file stays as it
 # was, and Alt+X ends the station at once with exit status 0, asking nothing:
 # no data changed.
 set -uo pipefail
@@ -36,6 +37,10 @@ choose_input_files "$dialog" 15 NETLIST.IPC
 box="$("$window_wait" new "$wait_limit" "$station" $before 2>/dev/null)" || fail "no box after the import"
 settle
 keep box
+# "Error... <<Total=0>>" comes in a box of the station's own name; another
+# format's reader, or a file it could not open, says so under "Error Message".
+caption="$(xdotool getwindowname "$box" 2>/dev/null)"
+[ "$caption" = 'WQzQrnX' ] || fail "the box after the import is \"$caption\", not the reader's count of no point"
 answer_window "$box" key Return
 box_gone() { ! visible_windows | grep -qx "$box"; }
 await "the box closing" box_gone

@@ -25,7 +25,12 @@ blue_in() {
   convert "$work/$1.png" -crop "$2" +repage -format %c histogram:info:- |
     awk -F'[(),]' '{ n = $1; gsub(/[: ]/, "", n); if ($4 > 180 && $2 < 120 && $3 < 120) s += n } END { print s + 0 }'
 }
+# A digit over the board view, once the main window holds the keys: it takes
+# them back by itself after the Key In window closes, and keeps them through
+# a click on its tool bar, and nothing here focuses it (which would hide a
+# fault of either).
 open_key_in() {
+  keys_back "$main" "the main window before $1"
   xdotool key "$1"
   keyin="$(wait_window 'Key In\.\.\.')" || fail "typing $1 over the board view opened no Key In window"
   settle
@@ -88,6 +93,7 @@ settle
 # caret on the found last line: in the board window Down wraps to 1+5, then
 # Down, Down, Up and Space locate 2+6, 3+4, 2+6 and 3+4.
 step=0
+keys_back "$main" "the main window after the Key In window"
 for key in Down Down Down Up space; do
   step=$((step + 1))
   xdotool key "$key"

@@ -18,10 +18,6 @@ program="$1"
 source "$(dirname "$0")/smoke-lib.sh"
 
 picker_title='Open\.\.\.|Select BoardName'
-# holds_keys WINDOW: the keyboard focus is on WINDOW. keys_back WINDOW WHAT:
-# waits until it is, with nothing here focusing it.
-holds_keys() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
-keys_back() { await "the keys back on $2" holds_keys "$1"; }
 # refused_by_box WHAT: the box "Error Message" that came for WHAT, closed by
 # Enter.
 refused_by_box() {

@@ -33,7 +33,9 @@
 # which focuses the window, waits until it holds the focus, and only then
 # runs `xdotool XDOTOOL_ARGS...`; it fails when the window goes or never
 # takes the focus. A key to a window that has held the focus all along (the
-# main window between two of its own steps) needs no such wait.
+# main window between two of its own steps) needs no such wait; where the
+# point is that the station keeps or gives back the keys by itself, the key
+# follows keys_back, which waits for that without focusing anything.
 title='QZ-QrnX PCB Repairing Station'
 # The waits below that poll do so every tenth of a second, often hundreds
 # of times a script: a pause is a read that times out on a pipe that never
@@ -129,6 +131,12 @@ export WQZQRNX_DRIVES="$work/drives"
 export WQZQRNX_REGISTRY="$work/registry"
 export QT_QPA_PLATFORM=xcb
 
+# holds_keys WINDOW: the keyboard focus is on WINDOW. keys_back WINDOW WHAT:
+# waits until it is, with nothing here focusing it (for a step whose point is
+# that the station keeps or gives back the keys by itself), failing with
+# "the keys back on WHAT did not come ...".
+holds_keys() { [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ]; }
+keys_back() { await "the keys back on $2" holds_keys "$1"; }
 # focus_window WINDOW: the keyboard focus on that window, held. Without a
 # window manager the program moves the focus itself as well (a window shown a
 # moment before may take it when its activation comes through late), and keys
@@ -141,7 +149,7 @@ focus_window() {
   while :; do
     xdotool windowfocus --sync "$1" 2>/dev/null || return 1
     idle $(((end - SECONDS) * 1000))
-    [ "$(xdotool getwindowfocus -f 2>/dev/null)" = "$1" ] && return 0
+    holds_keys "$1" && return 0
     [ "$SECONDS" -lt "$end" ] || return 2
   done
 }

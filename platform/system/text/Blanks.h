@@ -18,6 +18,9 @@ constexpr bool IsScanSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r')
 // library's Trim drops.
 constexpr bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
+// The same or DEL, which some CAD tools' text files carry among the blanks.
+constexpr bool IsBlankControlOrDelete(char c) { return IsBlankOrControl(c) || c == '\x7F'; }
+
 // The text without its leading blanks and tabs.
 constexpr std::string_view TrimLeadingBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
